@@ -19,7 +19,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 900
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure --no-label-summary -j $(JOBS) --timeout 900
 
 run: build
 	@if [ -x $(BUILD_DIR)/Sayline/sayline ]; then exec $(BUILD_DIR)/Sayline/sayline; \
