@@ -1,0 +1,61 @@
+#include "Kestrun/AudioChunking.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Kestrun/Logging.h"
+#include "Kestrun/WhisperError.h"
+
+namespace kestrun {
+namespace {
+
+std::string describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const WhisperError& failure) {
+    return failure.message();
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return "Unknown error";
+  }
+}
+
+}  // namespace
+
+std::vector<TranscriptionResult> AudioChunking::updateSeekOffsetsForResults(const std::vector<ChunkTranscription>& chunkedResults,
+                                                                           const std::vector<AudioChunk>& audioChunks) {
+  std::vector<TranscriptionResult> output;
+  std::exception_ptr firstFailure;
+  const std::size_t count = std::min(chunkedResults.size(), audioChunks.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const ChunkTranscription& outcome = chunkedResults[i];
+    if (outcome.error) {
+      Logging::error("Error transcribing chunk " + std::to_string(i) + ": " + describe(outcome.error));
+      if (!firstFailure) firstFailure = outcome.error;
+      continue;
+    }
+    if (outcome.results.empty()) continue;
+    const float seekTime = static_cast<float>(audioChunks[i].seekOffsetIndex) / 16000.0f;
+    const auto sampleOffset = static_cast<std::int64_t>(seekTime * 16000.0f);
+    for (TranscriptionResult result : outcome.results) {
+      for (TranscriptionSegment& segment : result.segments) {
+        segment.seek += sampleOffset;
+        segment.start += seekTime;
+        segment.end += seekTime;
+        if (segment.words) {
+          for (WordTiming& word : *segment.words) {
+            word.start += seekTime;
+            word.end += seekTime;
+          }
+        }
+      }
+      result.seekTime = seekTime;
+      output.push_back(std::move(result));
+    }
+  }
+  if (firstFailure) std::rethrow_exception(firstFailure);
+  return output;
+}
+
+}  // namespace kestrun

@@ -1,0 +1,195 @@
+#include "Platform/Audio/CaptureEngine.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Platform/Audio/AudioConverter.h"
+#include "Platform/Audio/AudioError.h"
+#include "Platform/Audio/InputDevices.h"
+#include "Platform/Audio/PulseConnection.h"
+
+namespace platform::audio {
+
+// State touched by the event thread; guarded by the loop lock.
+struct CaptureEngine::Stream {
+  pa_threaded_mainloop* mainloop = nullptr;
+  pa_stream* handle = nullptr;
+  std::uint32_t deviceChannels = 1;
+  std::unique_ptr<AudioConverter> converter;
+  std::vector<float> converted;  // interleaved output frames not yet delivered
+  std::size_t convertedOffset = 0;
+  std::optional<PCMBuffer> buffer;
+  TapBlock tap;
+  bool corked = false;
+
+  ~Stream() {
+    if (!handle) return;
+    pa_stream_set_read_callback(handle, nullptr, nullptr);
+    pa_stream_set_state_callback(handle, nullptr, nullptr);
+    pa_stream_disconnect(handle);
+    pa_stream_unref(handle);
+  }
+
+  void deliver() {
+    const std::uint32_t channels = buffer->channelCount();
+    const std::size_t perBuffer = static_cast<std::size_t>(buffer->frameCapacity()) * channels;
+    while (converted.size() - convertedOffset >= perBuffer && perBuffer > 0) {
+      const float* source = converted.data() + convertedOffset;
+      for (std::uint32_t c = 0; c < channels; ++c) {
+        float* plane = buffer->channelData(c);
+        for (std::uint32_t f = 0; f < buffer->frameCapacity(); ++f) plane[f] = source[static_cast<std::size_t>(f) * channels + c];
+      }
+      buffer->setFrameLength(buffer->frameCapacity());
+      convertedOffset += perBuffer;
+      if (tap) tap(*buffer);
+    }
+    if (convertedOffset > 0 && convertedOffset * 2 >= converted.size()) {
+      converted.erase(converted.begin(), converted.begin() + static_cast<std::ptrdiff_t>(convertedOffset));
+      convertedOffset = 0;
+    }
+  }
+
+  static void onRead(pa_stream* stream, std::size_t, void* userdata) {
+    auto* self = static_cast<Stream*>(userdata);
+    const std::size_t frameBytes = sizeof(float) * self->deviceChannels;
+    while (pa_stream_readable_size(stream) > 0) {
+      const void* data = nullptr;
+      std::size_t bytes = 0;
+      if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0) break;
+      // A hole (data == null) carries no audio; it is skipped.
+      if (data) {
+        try {
+          self->converter->process(static_cast<const float*>(data), bytes / frameBytes, self->converted);
+        } catch (const AudioError&) {
+          // A failed conversion loses this fragment only.
+        }
+      }
+      pa_stream_drop(stream);
+    }
+    self->deliver();
+  }
+
+  static void onState(pa_stream*, void* userdata) { pa_threaded_mainloop_signal(static_cast<Stream*>(userdata)->mainloop, 0); }
+  static void onSuccess(pa_stream*, int, void* userdata) { pa_threaded_mainloop_signal(static_cast<Stream*>(userdata)->mainloop, 0); }
+};
+
+CaptureEngine::CaptureEngine() : connection_(std::make_unique<PulseConnection>("Sayline capture")) {}
+
+CaptureEngine::~CaptureEngine() { stop(); }
+
+int CaptureEngine::setInputDevice(std::uint32_t deviceId) {
+  std::vector<PulseSource> sources;
+  try {
+    sources = connection_->sources();
+  } catch (const AudioError& error) {
+    return error.code() != 0 ? error.code() : PA_ERR_UNKNOWN;
+  }
+  for (const PulseSource& source : sources) {
+    if (!source.isMonitor && inputDeviceId(source.name) == deviceId) {
+      sourceName_ = source.name;
+      deviceFormat_.reset();
+      return 0;
+    }
+  }
+  return PA_ERR_NOENTITY;
+}
+
+AudioFormat CaptureEngine::inputFormat() {
+  if (!deviceFormat_) {
+    const PulseSource source = connection_->source(sourceName_.empty() ? "@DEFAULT_SOURCE@" : sourceName_);
+    deviceFormat_ = AudioFormat{static_cast<double>(source.sampleRate), source.channelCount};
+  }
+  return *deviceFormat_;
+}
+
+bool CaptureEngine::installTap(std::uint32_t deviceFramesPerRead, const AudioFormat& format, std::uint32_t framesPerBuffer,
+                               TapBlock block) {
+  if (!format.isValid() || framesPerBuffer == 0) return false;
+  try {
+    if (!AudioConverter::make(inputFormat(), format)) return false;
+  } catch (const AudioError&) {
+    return false;
+  }
+  deviceFramesPerRead_ = deviceFramesPerRead;
+  tapFormat_ = format;
+  framesPerBuffer_ = framesPerBuffer;
+  tap_ = std::move(block);
+  return true;
+}
+
+void CaptureEngine::removeTap() {
+  PulseConnection::Lock lock(*connection_);
+  tap_ = nullptr;
+  if (stream_) stream_->tap = nullptr;
+}
+
+void CaptureEngine::start() {
+  if (stream_ && stream_->corked) {
+    PulseConnection::Lock lock(*connection_);
+    connection_->await(pa_stream_cork(stream_->handle, 0, Stream::onSuccess, stream_.get()));
+    stream_->corked = false;
+    running_ = true;
+    return;
+  }
+  if (stream_) return;
+  const std::string device = sourceName_.empty() ? std::string("the default input") : sourceName_;
+  const AudioFormat format = inputFormat();
+  auto stream = std::make_unique<Stream>();
+  stream->mainloop = connection_->mainloop();
+  stream->deviceChannels = format.channelCount;
+  stream->converter = AudioConverter::make(format, tapFormat_);
+  if (!stream->converter) throw AudioError("Cannot convert audio from " + device);
+  stream->buffer = PCMBuffer::make(tapFormat_, framesPerBuffer_ ? framesPerBuffer_ : 1);
+  if (!stream->buffer) throw AudioError("Cannot allocate capture buffers for " + device);
+  stream->tap = tap_;
+
+  PulseConnection::Lock lock(*connection_);
+  // The stream must be released with the lock held, so failures drop it here.
+  const auto fail = [&]() {
+    const std::string reason = connection_->lastError();
+    const int code = connection_->lastErrorCode();
+    stream.reset();
+    throw AudioError("Cannot record from " + device + ": " + reason, code);
+  };
+  pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, static_cast<std::uint32_t>(format.sampleRate), static_cast<std::uint8_t>(format.channelCount)};
+  stream->handle = pa_stream_new(connection_->context(), "Sayline capture", &spec, nullptr);
+  if (!stream->handle) fail();
+  pa_stream_set_state_callback(stream->handle, Stream::onState, stream.get());
+  pa_stream_set_read_callback(stream->handle, Stream::onRead, stream.get());
+  pa_buffer_attr attributes{};
+  attributes.maxlength = static_cast<std::uint32_t>(-1);
+  attributes.fragsize = deviceFramesPerRead_ > 0 ? deviceFramesPerRead_ * static_cast<std::uint32_t>(pa_frame_size(&spec))
+                                                 : static_cast<std::uint32_t>(-1);
+  const int status = pa_stream_connect_record(stream->handle, sourceName_.empty() ? nullptr : sourceName_.c_str(), &attributes,
+                                              PA_STREAM_ADJUST_LATENCY);
+  bool ready = status >= 0;
+  while (ready) {
+    const pa_stream_state_t state = pa_stream_get_state(stream->handle);
+    if (state == PA_STREAM_READY) break;
+    if (!PA_STREAM_IS_GOOD(state)) ready = false;
+    else pa_threaded_mainloop_wait(connection_->mainloop());
+  }
+  if (!ready) fail();
+  stream_ = std::move(stream);
+  running_ = true;
+}
+
+void CaptureEngine::pause() {
+  if (!stream_ || stream_->corked) return;
+  PulseConnection::Lock lock(*connection_);
+  connection_->await(pa_stream_cork(stream_->handle, 1, Stream::onSuccess, stream_.get()));
+  stream_->corked = true;
+  running_ = false;
+}
+
+void CaptureEngine::stop() {
+  if (stream_) {
+    PulseConnection::Lock lock(*connection_);
+    stream_.reset();
+  }
+  running_ = false;
+}
+
+}  // namespace platform::audio

@@ -1,0 +1,199 @@
+// Live capture end to end against a private PulseAudio server whose virtual
+// microphone is fed through a FIFO.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+#include "Kestrun/AudioProcessor.h"
+#include "Platform/Audio/AudioError.h"
+#include "Platform/Audio/InputDevices.h"
+#include "Platform/Audio/RecordPermission.h"
+#include "support/AudioTestData.h"
+#include "tests/Kestrun/support/LogCapture.h"
+#include "support/PulseAudioDaemon.h"
+
+using kestrun::AudioProcessor;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Feeds 16 kHz floats into the virtual microphone as s16le.
+void feedMicrophone(const std::string& fifo, const std::vector<float>& samples) {
+  std::vector<std::int16_t> pcm(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+  const int fd = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0) << "cannot open " << fifo;
+  const auto* bytes = reinterpret_cast<const char*>(pcm.data());
+  std::size_t left = pcm.size() * sizeof(std::int16_t);
+  while (left > 0) {
+    const ssize_t written = ::write(fd, bytes, left);
+    if (written <= 0) break;
+    bytes += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  ::close(fd);
+}
+
+template <typename Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+class LiveCapture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    daemon_ = PulseAudioDaemon::start(why);
+    ASSERT_TRUE(daemon_) << why;
+    fifo_ = daemon_->runtimeDir() + "/mic";
+    ASSERT_TRUE(daemon_->addPipeSource("virtmic", fifo_));
+  }
+
+  std::unique_ptr<PulseAudioDaemon> daemon_;
+  std::string fifo_;
+};
+
+TEST_F(LiveCapture, CapturesTheSpokenSamplesInTenthSecondBuffersWithTheirEnergy) {
+  const std::vector<float>& speech = audio_test::jfkSamples();
+  std::vector<float> fed(16000, 0.0f);  // 1 s of silence before the speech
+  fed.insert(fed.end(), speech.begin(), speech.end());
+  fed.insert(fed.end(), 8000, 0.0f);
+
+  AudioProcessor processor;
+  std::atomic<int> callbacks{0};
+  std::atomic<bool> allTenthSecond{true};
+  processor.startRecordingLive(platform::audio::inputDeviceId("virtmic"), [&](const std::vector<float>& buffer) {
+    ++callbacks;
+    if (buffer.size() != 1600) allTenthSecond = false;
+  });
+  EXPECT_TRUE(processor.isRecording());
+  std::thread feeder(feedMicrophone, fifo_, fed);
+  feeder.join();
+  EXPECT_TRUE(waitFor([&] { return processor.audioSamples().size() >= fed.size() - 1600; }, 20s));
+  std::this_thread::sleep_for(300ms);
+  processor.stopRecording();
+
+  const std::vector<float> captured = processor.audioSamples();
+  EXPECT_NEAR(static_cast<double>(captured.size()), static_cast<double>(fed.size()), 1600.0) << "within a tenth of a second";
+  EXPECT_TRUE(allTenthSecond);
+  const std::vector<kestrun::AudioEnergy> energy = processor.audioEnergy();
+  EXPECT_EQ(energy.size(), captured.size() / 1600);
+  EXPECT_EQ(static_cast<std::size_t>(callbacks.load()), energy.size());
+
+  // The microphone's samples arrive unchanged (s16 is exact in float).
+  ASSERT_GE(captured.size(), 16000 + speech.size());
+  double worst = 0.0;
+  for (std::size_t i = 0; i < speech.size(); ++i) worst = std::max(worst, std::fabs(double(captured[16000 + i]) - speech[i]));
+  EXPECT_LT(worst, 1.0 / 32768.0);
+
+  // Silence before the speech, energy where it is.
+  for (std::size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(energy[i].avg, 0.0f) << i;
+    EXPECT_EQ(energy[i].rel, 0.0f) << i;
+  }
+  const std::vector<float> relative = processor.relativeEnergy();
+  const float loudest = *std::max_element(relative.begin() + 10, relative.begin() + 120);
+  EXPECT_GT(loudest, 0.5f);
+  EXPECT_FALSE(AudioProcessor::isVoiceDetected(std::vector<float>(relative.begin(), relative.begin() + 10), 1.0f, 0.3f));
+  EXPECT_TRUE(AudioProcessor::isVoiceDetected(std::vector<float>(relative.begin(), relative.begin() + 40), 3.0f, 0.3f));
+}
+
+TEST_F(LiveCapture, ListsTheVirtualMicrophoneWithAnIdThatSurvivesARestart) {
+  const auto devices = AudioProcessor::getAudioDevices();
+  const auto match = std::find_if(devices.begin(), devices.end(), [](const kestrun::AudioDevice& device) {
+    return device.name == "VirtualMic";
+  });
+  ASSERT_NE(match, devices.end());
+  const kestrun::AudioDevice found = *match;
+  EXPECT_EQ(found.id, platform::audio::inputDeviceId("virtmic"));
+  EXPECT_NE(found.id, 0u);
+
+  daemon_.reset();  // a new server, same device name
+  std::string why;
+  daemon_ = PulseAudioDaemon::start(why);
+  ASSERT_TRUE(daemon_) << why;
+  ASSERT_TRUE(daemon_->pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
+  ASSERT_TRUE(daemon_->addPipeSource("virtmic", daemon_->runtimeDir() + "/mic"));
+  const auto again = AudioProcessor::getAudioDevices();
+  ASSERT_EQ(again.size(), 1u) << "the null sink's monitor is not an input";
+  EXPECT_EQ(again[0], found);
+}
+
+TEST_F(LiveCapture, AnUnknownDeviceIsLoggedAndCaptureRunsOnTheDefaultInput) {
+  LogCapture log(kestrun::Logging::LogLevel::info);
+  AudioProcessor processor;
+  processor.startRecordingLive(12345u);
+  feedMicrophone(fifo_, std::vector<float>(3200, 0.25f));
+  EXPECT_TRUE(waitFor([&] { return processor.audioSamples().size() >= 3200; }, 10s));
+  processor.stopRecording();
+  EXPECT_EQ(processor.lastInputDevice(), std::optional<kestrun::DeviceID>(12345u));
+  const auto lines = log.lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("Error setting Audio Unit property: ", 0) == 0;
+  }));
+}
+
+TEST_F(LiveCapture, PauseKeepsTheBuffersAndResumeOnTheSameDeviceContinues) {
+  AudioProcessor processor;
+  const auto mic = platform::audio::inputDeviceId("virtmic");
+  processor.startRecordingLive(mic);
+  feedMicrophone(fifo_, std::vector<float>(4800, 0.1f));
+  ASSERT_TRUE(waitFor([&] { return processor.audioSamples().size() >= 4800; }, 10s));
+  processor.pauseRecording();
+  EXPECT_FALSE(processor.isRecording());
+  EXPECT_EQ(processor.audioSamples().size(), 4800u);
+
+  int resumedCallbacks = 0;
+  processor.resumeRecordingLive(mic, [&](const std::vector<float>&) { ++resumedCallbacks; });
+  EXPECT_TRUE(processor.isRecording());
+  feedMicrophone(fifo_, std::vector<float>(3200, 0.1f));
+  EXPECT_TRUE(waitFor([&] { return processor.audioSamples().size() >= 8000; }, 10s));
+  processor.stopRecording();
+  EXPECT_EQ(processor.audioSamples().size(), 8000u);
+  EXPECT_EQ(resumedCallbacks, 2);
+
+  // After stop there is no engine to resume.
+  processor.resumeRecordingLive(mic);
+  EXPECT_FALSE(processor.isRecording());
+  EXPECT_EQ(processor.audioSamples().size(), 8000u) << "the last capture stays readable";
+}
+
+TEST(LiveCaptureWithoutServer, StartFailsAndTheDeviceListIsEmpty) {
+  ::setenv("PULSE_SERVER", "unix:/nonexistent/sayline-no-server", 1);
+  LogCapture log(kestrun::Logging::LogLevel::error);
+  EXPECT_TRUE(AudioProcessor::getAudioDevices().empty());
+  AudioProcessor processor;
+  EXPECT_THROW(processor.startRecordingLive(), platform::audio::AudioError);
+  EXPECT_FALSE(processor.isRecording());
+  ::unsetenv("PULSE_SERVER");
+  const auto lines = log.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Error: Unable to get the number of audio devices.");
+}
+
+TEST(RecordPermission, IsGrantedUnlessATestSaysOtherwise) {
+  EXPECT_TRUE(AudioProcessor::requestRecordPermission());
+  platform::audio::setRecordPermissionProvider([] { return false; });
+  LogCapture log(kestrun::Logging::LogLevel::error);
+  EXPECT_FALSE(AudioProcessor::requestRecordPermission());
+  platform::audio::setRecordPermissionProvider({});
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Microphone access denied"});
+  EXPECT_TRUE(AudioProcessor::requestRecordPermission());
+}
+
+}  // namespace

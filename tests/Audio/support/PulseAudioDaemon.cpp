@@ -1,0 +1,125 @@
+#include "support/PulseAudioDaemon.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool processAlive(int pid) { return pid > 0 && ::kill(pid, 0) == 0; }
+
+int readPid(const std::string& path) {
+  std::ifstream file(path);
+  int pid = 0;
+  file >> pid;
+  return pid;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, double timeoutSeconds) {
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    for (const auto& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0) {
+      ::dup2(null, STDIN_FILENO);
+      ::dup2(null, STDOUT_FILENO);
+    }
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  int status = 0;
+  while (true) {
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0) return -1;
+    if (Clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why) {
+  char pattern[] = "/tmp/sayline-pulse-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    why = "cannot create a runtime folder";
+    return nullptr;
+  }
+  std::unique_ptr<PulseAudioDaemon> daemon(new PulseAudioDaemon());
+  daemon->runtimeDir_ = pattern;
+  if (const char* previous = std::getenv("XDG_RUNTIME_DIR")) {
+    daemon->hadRuntimeDir_ = true;
+    daemon->previousRuntimeDir_ = previous;
+  }
+  ::setenv("XDG_RUNTIME_DIR", daemon->runtimeDir_.c_str(), 1);
+  ::unsetenv("PULSE_SERVER");
+
+  const std::string home = daemon->runtimeDir_ + "/home";
+  std::filesystem::create_directories(home);
+  // Only the native protocol: no hardware, bus or session modules that a CI
+  // container lacks. Anonymous access spares the cookie exchange.
+  const int status = runProgram({"pulseaudio", "--daemonize=yes", "-n", "--exit-idle-time=-1", "--use-pid-file=yes",
+                                 "--disable-shm=yes", "--log-target=file:" + daemon->runtimeDir_ + "/pulse.log",
+                                 "-L", "module-native-protocol-unix auth-anonymous=1"},
+                                {"XDG_RUNTIME_DIR=" + daemon->runtimeDir_, "HOME=" + home}, 30.0);
+  daemon->pid_ = readPid(daemon->runtimeDir_ + "/pulse/pid");
+  if (status != 0 || !processAlive(daemon->pid_)) {
+    why = "pulseaudio did not start (status " + std::to_string(status) + ")";
+    return nullptr;
+  }
+  // Ready when pactl gets an answer.
+  const auto deadline = Clock::now() + std::chrono::seconds(15);
+  while (!daemon->pactl({"info"})) {
+    if (Clock::now() > deadline) {
+      why = "pulseaudio did not answer";
+      return nullptr;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return daemon;
+}
+
+PulseAudioDaemon::~PulseAudioDaemon() {
+  if (processAlive(pid_)) {
+    ::kill(pid_, SIGTERM);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (processAlive(pid_) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (processAlive(pid_)) ::kill(pid_, SIGKILL);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(runtimeDir_, ignored);
+  if (hadRuntimeDir_)
+    ::setenv("XDG_RUNTIME_DIR", previousRuntimeDir_.c_str(), 1);
+  else
+    ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+bool PulseAudioDaemon::pactl(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> command{"pactl"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command, {"XDG_RUNTIME_DIR=" + runtimeDir_, "HOME=" + runtimeDir_ + "/home"}, 15.0) == 0;
+}
+
+bool PulseAudioDaemon::addPipeSource(const std::string& sourceName, const std::string& fifoPath) {
+  return pactl({"load-module", "module-pipe-source", "source_name=" + sourceName, "file=" + fifoPath, "format=s16le", "rate=16000",
+                "channels=1", "source_properties=device.description=VirtualMic"}) &&
+         pactl({"set-default-source", sourceName});
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A private PulseAudio server for one test: its own runtime folder, only the
+// native protocol loaded, no session bus needed. The test process is pointed
+// at it through XDG_RUNTIME_DIR (restored afterwards); the server is stopped
+// by its pid and its folder removed when the object goes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class PulseAudioDaemon {
+ public:
+  // Starts a server; null with the reason in `why` when it cannot.
+  static std::unique_ptr<PulseAudioDaemon> start(std::string& why);
+  ~PulseAudioDaemon();
+
+  const std::string& runtimeDir() const { return runtimeDir_; }
+  // Adds a virtual microphone fed through the FIFO at `fifoPath`
+  // (16 kHz, mono, s16le) and makes it the default input. False on failure.
+  bool addPipeSource(const std::string& sourceName, const std::string& fifoPath);
+  // Runs pactl against this server; true on exit status 0.
+  bool pactl(const std::vector<std::string>& arguments) const;
+
+ private:
+  PulseAudioDaemon() = default;
+  std::string runtimeDir_;
+  std::string previousRuntimeDir_;
+  bool hadRuntimeDir_ = false;
+  int pid_ = 0;
+};
+
+// Runs a program with an argument list (no shell) and the given extra
+// environment entries ("NAME=value"); returns its exit status, -1 when it
+// could not run or was killed, and kills it after `timeoutSeconds`.
+int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+               double timeoutSeconds = 30.0);
