@@ -1,0 +1,323 @@
+#include "Platform/MLCore/Kernels.h"
+
+// GCC 12 warns falsely inside its own AVX-512 intrinsics.
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/MLCore/Float16.h"
+
+namespace platform::mlcore::kernels {
+
+namespace {
+
+enum class Level { scalar, avx2, avx512 };
+
+Level level() noexcept {
+  static const Level l = [] {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("f16c")) {
+      return Level::avx512;
+    }
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && __builtin_cpu_supports("f16c")) return Level::avx2;
+    return Level::scalar;
+  }();
+  return l;
+}
+
+// ---- AVX-512 ---------------------------------------------------------------
+#define T512 __attribute__((target("avx512f,avx512bw,avx512vl,f16c,fma,avx2")))
+
+T512 inline float hsum512(__m512 v) { return _mm512_reduce_add_ps(v); }
+
+T512 void matVecF32_512(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0,
+                        std::size_t r1) {
+  std::size_t r = r0;
+  for (; r + 4 <= r1; r += 4) {
+    const float* w0 = w + r * cols;
+    const float* w1 = w0 + cols;
+    const float* w2 = w1 + cols;
+    const float* w3 = w2 + cols;
+    __m512 a0 = _mm512_setzero_ps(), a1 = a0, a2 = a0, a3 = a0;
+    std::size_t c = 0;
+    for (; c + 16 <= cols; c += 16) {
+      const __m512 xv = _mm512_loadu_ps(x + c);
+      a0 = _mm512_fmadd_ps(_mm512_loadu_ps(w0 + c), xv, a0);
+      a1 = _mm512_fmadd_ps(_mm512_loadu_ps(w1 + c), xv, a1);
+      a2 = _mm512_fmadd_ps(_mm512_loadu_ps(w2 + c), xv, a2);
+      a3 = _mm512_fmadd_ps(_mm512_loadu_ps(w3 + c), xv, a3);
+    }
+    float s0 = hsum512(a0), s1 = hsum512(a1), s2 = hsum512(a2), s3 = hsum512(a3);
+    for (; c < cols; ++c) {
+      s0 += w0[c] * x[c];
+      s1 += w1[c] * x[c];
+      s2 += w2[c] * x[c];
+      s3 += w3[c] * x[c];
+    }
+    y[r] = s0 + (bias ? bias[r] : 0.f);
+    y[r + 1] = s1 + (bias ? bias[r + 1] : 0.f);
+    y[r + 2] = s2 + (bias ? bias[r + 2] : 0.f);
+    y[r + 3] = s3 + (bias ? bias[r + 3] : 0.f);
+  }
+  for (; r < r1; ++r) {
+    const float* wr = w + r * cols;
+    __m512 a = _mm512_setzero_ps();
+    std::size_t c = 0;
+    for (; c + 16 <= cols; c += 16) a = _mm512_fmadd_ps(_mm512_loadu_ps(wr + c), _mm512_loadu_ps(x + c), a);
+    float s = hsum512(a);
+    for (; c < cols; ++c) s += wr[c] * x[c];
+    y[r] = s + (bias ? bias[r] : 0.f);
+  }
+}
+
+T512 inline __m512 loadHalf16(const std::uint16_t* p) {
+  return _mm512_cvtph_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+T512 void matVecF16_512(const std::uint16_t* w, const float* x, const float* bias, float* y, std::size_t cols,
+                        std::size_t r0, std::size_t r1) {
+  std::size_t r = r0;
+  for (; r + 4 <= r1; r += 4) {
+    const std::uint16_t* w0 = w + r * cols;
+    const std::uint16_t* w1 = w0 + cols;
+    const std::uint16_t* w2 = w1 + cols;
+    const std::uint16_t* w3 = w2 + cols;
+    __m512 a0 = _mm512_setzero_ps(), a1 = a0, a2 = a0, a3 = a0;
+    std::size_t c = 0;
+    for (; c + 16 <= cols; c += 16) {
+      const __m512 xv = _mm512_loadu_ps(x + c);
+      a0 = _mm512_fmadd_ps(loadHalf16(w0 + c), xv, a0);
+      a1 = _mm512_fmadd_ps(loadHalf16(w1 + c), xv, a1);
+      a2 = _mm512_fmadd_ps(loadHalf16(w2 + c), xv, a2);
+      a3 = _mm512_fmadd_ps(loadHalf16(w3 + c), xv, a3);
+    }
+    float s0 = hsum512(a0), s1 = hsum512(a1), s2 = hsum512(a2), s3 = hsum512(a3);
+    for (; c < cols; ++c) {
+      s0 += halfToFloat(w0[c]) * x[c];
+      s1 += halfToFloat(w1[c]) * x[c];
+      s2 += halfToFloat(w2[c]) * x[c];
+      s3 += halfToFloat(w3[c]) * x[c];
+    }
+    y[r] = s0 + (bias ? bias[r] : 0.f);
+    y[r + 1] = s1 + (bias ? bias[r + 1] : 0.f);
+    y[r + 2] = s2 + (bias ? bias[r + 2] : 0.f);
+    y[r + 3] = s3 + (bias ? bias[r + 3] : 0.f);
+  }
+  for (; r < r1; ++r) {
+    const std::uint16_t* wr = w + r * cols;
+    __m512 a = _mm512_setzero_ps();
+    std::size_t c = 0;
+    for (; c + 16 <= cols; c += 16) a = _mm512_fmadd_ps(loadHalf16(wr + c), _mm512_loadu_ps(x + c), a);
+    float s = hsum512(a);
+    for (; c < cols; ++c) s += halfToFloat(wr[c]) * x[c];
+    y[r] = s + (bias ? bias[r] : 0.f);
+  }
+}
+
+T512 float dot512(const float* a, const float* b, std::size_t n) {
+  __m512 acc = _mm512_setzero_ps();
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) acc = _mm512_fmadd_ps(_mm512_loadu_ps(a + i), _mm512_loadu_ps(b + i), acc);
+  float s = hsum512(acc);
+  for (; i < n; ++i) s += a[i] * b[i];
+  return s;
+}
+
+T512 float dotF16_512(const std::uint16_t* a, const float* b, std::size_t n) {
+  __m512 acc = _mm512_setzero_ps();
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) acc = _mm512_fmadd_ps(loadHalf16(a + i), _mm512_loadu_ps(b + i), acc);
+  float s = hsum512(acc);
+  for (; i < n; ++i) s += halfToFloat(a[i]) * b[i];
+  return s;
+}
+
+T512 void axpy512(float a, const float* x, float* y, std::size_t n) {
+  const __m512 av = _mm512_set1_ps(a);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_ps(y + i, _mm512_fmadd_ps(av, _mm512_loadu_ps(x + i), _mm512_loadu_ps(y + i)));
+  for (; i < n; ++i) y[i] += a * x[i];
+}
+
+T512 void axpyF16_512(float a, const std::uint16_t* x, float* y, std::size_t n) {
+  const __m512 av = _mm512_set1_ps(a);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_ps(y + i, _mm512_fmadd_ps(av, loadHalf16(x + i), _mm512_loadu_ps(y + i)));
+  for (; i < n; ++i) y[i] += a * halfToFloat(x[i]);
+}
+
+// ---- AVX2 ------------------------------------------------------------------
+#define T256 __attribute__((target("avx2,f16c,fma")))
+
+T256 inline float hsum256(__m256 v) {
+  __m128 lo = _mm256_castps256_ps128(v);
+  __m128 hi = _mm256_extractf128_ps(v, 1);
+  lo = _mm_add_ps(lo, hi);
+  __m128 sh = _mm_movehdup_ps(lo);
+  __m128 s = _mm_add_ps(lo, sh);
+  sh = _mm_movehl_ps(sh, s);
+  s = _mm_add_ss(s, sh);
+  return _mm_cvtss_f32(s);
+}
+
+T256 inline __m256 loadHalf8(const std::uint16_t* p) {
+  return _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+T256 void matVecF16_256(const std::uint16_t* w, const float* x, const float* bias, float* y, std::size_t cols,
+                        std::size_t r0, std::size_t r1) {
+  for (std::size_t r = r0; r < r1; ++r) {
+    const std::uint16_t* wr = w + r * cols;
+    __m256 a0 = _mm256_setzero_ps(), a1 = a0;
+    std::size_t c = 0;
+    for (; c + 16 <= cols; c += 16) {
+      a0 = _mm256_fmadd_ps(loadHalf8(wr + c), _mm256_loadu_ps(x + c), a0);
+      a1 = _mm256_fmadd_ps(loadHalf8(wr + c + 8), _mm256_loadu_ps(x + c + 8), a1);
+    }
+    float s = hsum256(_mm256_add_ps(a0, a1));
+    for (; c < cols; ++c) s += halfToFloat(wr[c]) * x[c];
+    y[r] = s + (bias ? bias[r] : 0.f);
+  }
+}
+
+T256 void matVecF32_256(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0,
+                        std::size_t r1) {
+  for (std::size_t r = r0; r < r1; ++r) {
+    const float* wr = w + r * cols;
+    __m256 a0 = _mm256_setzero_ps(), a1 = a0;
+    std::size_t c = 0;
+    for (; c + 16 <= cols; c += 16) {
+      a0 = _mm256_fmadd_ps(_mm256_loadu_ps(wr + c), _mm256_loadu_ps(x + c), a0);
+      a1 = _mm256_fmadd_ps(_mm256_loadu_ps(wr + c + 8), _mm256_loadu_ps(x + c + 8), a1);
+    }
+    float s = hsum256(_mm256_add_ps(a0, a1));
+    for (; c < cols; ++c) s += wr[c] * x[c];
+    y[r] = s + (bias ? bias[r] : 0.f);
+  }
+}
+
+T256 float dotF16_256(const std::uint16_t* a, const float* b, std::size_t n) {
+  __m256 acc = _mm256_setzero_ps();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) acc = _mm256_fmadd_ps(loadHalf8(a + i), _mm256_loadu_ps(b + i), acc);
+  float s = hsum256(acc);
+  for (; i < n; ++i) s += halfToFloat(a[i]) * b[i];
+  return s;
+}
+
+T256 void axpyF16_256(float a, const std::uint16_t* x, float* y, std::size_t n) {
+  const __m256 av = _mm256_set1_ps(a);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) _mm256_storeu_ps(y + i, _mm256_fmadd_ps(av, loadHalf8(x + i), _mm256_loadu_ps(y + i)));
+  for (; i < n; ++i) y[i] += a * halfToFloat(x[i]);
+}
+
+// erf by Abramowitz & Stegun 7.1.28: no exp needed, so the loop vectorises;
+// absolute error below 3e-7.
+inline float erfApprox(float x) {
+  const float a = std::fabs(x);
+  const float t = 1.f + a * (0.0705230784f + a * (0.0422820123f + a * (0.0092705272f +
+                  a * (0.0001520143f + a * (0.0002765672f + a * 0.0000430638f)))));
+  float t2 = t * t;
+  float t4 = t2 * t2;
+  float t8 = t4 * t4;
+  float t16 = t8 * t8;
+  const float r = 1.f - 1.f / t16;
+  return std::copysign(r, x);
+}
+
+}  // namespace
+
+void matVecF32(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0,
+               std::size_t r1) noexcept {
+  switch (level()) {
+    case Level::avx512: return matVecF32_512(w, x, bias, y, cols, r0, r1);
+    case Level::avx2: return matVecF32_256(w, x, bias, y, cols, r0, r1);
+    case Level::scalar: break;
+  }
+  for (std::size_t r = r0; r < r1; ++r) {
+    float s = 0;
+    for (std::size_t c = 0; c < cols; ++c) s += w[r * cols + c] * x[c];
+    y[r] = s + (bias ? bias[r] : 0.f);
+  }
+}
+
+void matVecF16(const std::uint16_t* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0,
+               std::size_t r1) noexcept {
+  switch (level()) {
+    case Level::avx512: return matVecF16_512(w, x, bias, y, cols, r0, r1);
+    case Level::avx2: return matVecF16_256(w, x, bias, y, cols, r0, r1);
+    case Level::scalar: break;
+  }
+  for (std::size_t r = r0; r < r1; ++r) {
+    float s = 0;
+    for (std::size_t c = 0; c < cols; ++c) s += halfToFloat(w[r * cols + c]) * x[c];
+    y[r] = s + (bias ? bias[r] : 0.f);
+  }
+}
+
+float dot(const float* a, const float* b, std::size_t n) noexcept {
+  if (level() == Level::avx512) return dot512(a, b, n);
+  float s = 0;
+  for (std::size_t i = 0; i < n; ++i) s += a[i] * b[i];
+  return s;
+}
+
+float dotF16(const std::uint16_t* a, const float* b, std::size_t n) noexcept {
+  switch (level()) {
+    case Level::avx512: return dotF16_512(a, b, n);
+    case Level::avx2: return dotF16_256(a, b, n);
+    case Level::scalar: break;
+  }
+  float s = 0;
+  for (std::size_t i = 0; i < n; ++i) s += halfToFloat(a[i]) * b[i];
+  return s;
+}
+
+void axpy(float a, const float* x, float* y, std::size_t n) noexcept {
+  if (level() == Level::avx512) return axpy512(a, x, y, n);
+  for (std::size_t i = 0; i < n; ++i) y[i] += a * x[i];
+}
+
+void axpyF16(float a, const std::uint16_t* x, float* y, std::size_t n) noexcept {
+  switch (level()) {
+    case Level::avx512: return axpyF16_512(a, x, y, n);
+    case Level::avx2: return axpyF16_256(a, x, y, n);
+    case Level::scalar: break;
+  }
+  for (std::size_t i = 0; i < n; ++i) y[i] += a * halfToFloat(x[i]);
+}
+
+void layerNorm(const float* x, const float* gain, const float* shift, float* out, std::size_t n) noexcept {
+  double sum = 0;
+  for (std::size_t i = 0; i < n; ++i) sum += x[i];
+  const float mean = static_cast<float>(sum / static_cast<double>(n));
+  double var = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float d = x[i] - mean;
+    var += static_cast<double>(d) * d;
+  }
+  const float inv = static_cast<float>(1.0 / std::sqrt(var / static_cast<double>(n) + 1e-5));
+  for (std::size_t i = 0; i < n; ++i) out[i] = (x[i] - mean) * inv * gain[i] + shift[i];
+}
+
+void gelu(float* x, std::size_t n) noexcept {
+  constexpr float kInvSqrt2 = 0.70710678118654752f;
+  for (std::size_t i = 0; i < n; ++i) x[i] = 0.5f * x[i] * (1.f + erfApprox(x[i] * kInvSqrt2));
+}
+
+void softmax(float* x, std::size_t n) noexcept {
+  float m = -INFINITY;
+  for (std::size_t i = 0; i < n; ++i) m = std::max(m, x[i]);
+  float s = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    x[i] = std::exp(x[i] - m);
+    s += x[i];
+  }
+  const float inv = 1.f / s;
+  for (std::size_t i = 0; i < n; ++i) x[i] *= inv;
+}
+
+}  // namespace platform::mlcore::kernels

@@ -1,0 +1,31 @@
+#pragma once
+// Internal numeric kernels of the networks. Not part of the public surface.
+// Every kernel is reentrant; vector widths are chosen once at run time
+// (AVX-512, AVX2 with F16C and FMA, or plain C++).
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform::mlcore::kernels {
+
+// y[r] = dot(W[r, :], x) + (bias ? bias[r] : 0) for rows [rowBegin, rowEnd)
+// of a row-major [rows, cols] matrix of float32 or float16 elements.
+void matVecF32(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t rowBegin,
+               std::size_t rowEnd) noexcept;
+void matVecF16(const std::uint16_t* w, const float* x, const float* bias, float* y, std::size_t cols,
+               std::size_t rowBegin, std::size_t rowEnd) noexcept;
+
+float dot(const float* a, const float* b, std::size_t n) noexcept;
+float dotF16(const std::uint16_t* a, const float* b, std::size_t n) noexcept;
+// y += a * x, over n elements (x float32 or float16).
+void axpy(float a, const float* x, float* y, std::size_t n) noexcept;
+void axpyF16(float a, const std::uint16_t* x, float* y, std::size_t n) noexcept;
+
+// out = (x - mean) / sqrt(var + 1e-5) * gain + shift over n elements.
+void layerNorm(const float* x, const float* gain, const float* shift, float* out, std::size_t n) noexcept;
+// Exact-form GELU, 0.5 x (1 + erf(x / sqrt 2)), with erf good to about 1e-7.
+void gelu(float* x, std::size_t n) noexcept;
+// In-place softmax over n elements.
+void softmax(float* x, std::size_t n) noexcept;
+
+}  // namespace platform::mlcore::kernels

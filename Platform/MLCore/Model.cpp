@@ -1,0 +1,76 @@
+#include "Platform/MLCore/Model.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/Network.h"
+#include "Platform/MLCore/WeightSet.h"
+#include "Platform/System/System.h"
+
+namespace platform::mlcore {
+
+Model::~Model() = default;
+
+int Model::threadCount() const noexcept { return network_ ? network_->threadCount() : 0; }
+
+std::shared_ptr<Model> Model::load(const std::filesystem::path& package, const ModelConfiguration& configuration) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(package, ec)) throw MLCoreError("No model package at " + package.string());
+  const auto jsonPath = package / "model.json";
+  std::ifstream in(jsonPath, std::ios::binary);
+  if (!in) throw MLCoreError("Cannot read " + jsonPath.string());
+  std::stringstream text;
+  text << in.rdbuf();
+
+  std::shared_ptr<Model> model(new Model());
+  model->path_ = package;
+  model->description_ = ModelDescription::parse(text.str(), jsonPath.string());
+  int threads = configuration.threadCount;
+  if (threads <= 0) threads = std::max(1, platform::system::availableProcessorCount());
+  threads = std::min(threads, 256);
+
+  const WeightSet weights((package / "weights.safetensors").string());
+  const auto& kind = model->description_.kind;
+  if (kind == "MelSpectrogram") {
+    model->network_ = makeMelSpectrogramNetwork(model->description_, weights, threads);
+  } else if (kind == "AudioEncoder") {
+    model->network_ = makeAudioEncoderNetwork(model->description_, weights, threads);
+  } else if (kind == "TextDecoder") {
+    model->network_ = makeTextDecoderNetwork(model->description_, weights, threads);
+  } else {
+    throw MLCoreError(jsonPath.string() + ": unknown model kind \"" + kind + "\"");
+  }
+  return model;
+}
+
+DictionaryFeatureProvider Model::prediction(const FeatureProvider& input, const PredictionOptions&) const {
+  std::vector<MultiArray> arrays;
+  arrays.reserve(description_.inputs.size());
+  for (const auto& f : description_.inputs) {
+    auto value = input.featureValue(f.name);
+    if (!value) throw MLCoreError(description_.kind + ": missing input \"" + f.name + "\"");
+    const MultiArray& a = value->multiArrayValue();
+    if (a.isEmpty()) throw MLCoreError(description_.kind + ": input \"" + f.name + "\" is empty");
+    if (a.dataType() != f.dataType) {
+      throw MLCoreError(description_.kind + ": input \"" + f.name + "\" holds " + std::string(toString(a.dataType())) +
+                        ", the model expects " + std::string(toString(f.dataType)));
+    }
+    if (a.shape() != f.shape) {
+      throw MLCoreError(description_.kind + ": input \"" + f.name + "\" has shape " + MultiArray::shapeText(a.shape()) +
+                        ", the model expects " + MultiArray::shapeText(f.shape));
+    }
+    arrays.push_back(a);
+  }
+  return network_->predict(arrays);
+}
+
+std::optional<std::int64_t> inputDimension(const Model* model, std::string_view name, std::size_t position) {
+  return model ? inputDimension(&model->description(), name, position) : std::nullopt;
+}
+
+std::optional<std::int64_t> outputDimension(const Model* model, std::string_view name, std::size_t position) {
+  return model ? outputDimension(&model->description(), name, position) : std::nullopt;
+}
+
+}  // namespace platform::mlcore

@@ -1,0 +1,65 @@
+#pragma once
+// A loaded model package and its prediction call: our stand-in for the
+// platform's compiled models.
+//
+// A package is a folder NAME.mlmodelc/ holding model.json (kind, dimensions,
+// inputs and outputs) and weights.safetensors (the network's tensors). The
+// kinds are "MelSpectrogram", "AudioEncoder" and "TextDecoder", each a native
+// implementation of that Whisper network.
+//
+// Thread safety: a loaded Model is immutable from the outside; prediction()
+// may run on several threads at once. Failure: load() and prediction() throw
+// MLCoreError with a message naming the file, tensor or feature at fault.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "Platform/MLCore/FeatureProvider.h"
+#include "Platform/MLCore/ModelDescription.h"
+
+namespace platform::mlcore {
+
+// Where a model may run. Only the processor exists here; the choice is kept
+// for callers that pass one along.
+enum class ComputeUnits { cpuOnly, cpuAndGPU, all, cpuAndNeuralEngine };
+
+struct ModelConfiguration {
+  ComputeUnits computeUnits = ComputeUnits::all;
+  // Threads a prediction may use, the caller included. 0: every processor.
+  int threadCount = 0;
+};
+
+struct PredictionOptions {};
+
+class Network;
+
+class Model {
+ public:
+  // Loads and checks a package folder. Throws MLCoreError.
+  static std::shared_ptr<Model> load(const std::filesystem::path& package, const ModelConfiguration& configuration = {});
+  ~Model();
+
+  const ModelDescription& description() const noexcept { return description_; }
+  const std::filesystem::path& path() const noexcept { return path_; }
+  int threadCount() const noexcept;
+
+  // Runs the network once. Every input of the description must be present as
+  // a multi-array of the declared type and shape. The result holds fresh
+  // output arrays (or arrays of an earlier call that nobody holds any more).
+  DictionaryFeatureProvider prediction(const FeatureProvider& input, const PredictionOptions& options = {}) const;
+
+ private:
+  Model() = default;
+  std::filesystem::path path_;
+  ModelDescription description_;
+  std::unique_ptr<Network> network_;
+};
+
+// Size of dimension `position` of a model's named multi-array input (output),
+// or nothing without a model, feature or position.
+std::optional<std::int64_t> inputDimension(const Model* model, std::string_view name, std::size_t position);
+std::optional<std::int64_t> outputDimension(const Model* model, std::string_view name, std::size_t position);
+
+}  // namespace platform::mlcore

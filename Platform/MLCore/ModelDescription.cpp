@@ -1,0 +1,137 @@
+#include "Platform/MLCore/ModelDescription.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/MLCore/MLCoreError.h"
+
+namespace platform::mlcore {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<DataType> dataTypeNamed(std::string_view name) {
+  if (name == "float16") return DataType::float16;
+  if (name == "float32") return DataType::float32;
+  if (name == "float64") return DataType::float64;
+  if (name == "int32") return DataType::int32;
+  return std::nullopt;
+}
+
+Json featuresToJson(const std::vector<FeatureDescription>& features) {
+  Json list = Json::array();
+  for (const auto& f : features) {
+    list.push_back({{"name", f.name}, {"type", std::string(toString(f.dataType))}, {"shape", f.shape}});
+  }
+  return list;
+}
+
+std::vector<FeatureDescription> featuresFromJson(const Json& list, const std::string& where) {
+  if (!list.is_array()) throw MLCoreError(where + " is not a list");
+  std::vector<FeatureDescription> features;
+  for (const auto& item : list) {
+    if (!item.is_object() || !item.contains("name") || !item["name"].is_string() || !item.contains("type") ||
+        !item["type"].is_string() || !item.contains("shape") || !item["shape"].is_array()) {
+      throw MLCoreError(where + " has an entry without a name, type or shape");
+    }
+    FeatureDescription f;
+    f.name = item["name"].get<std::string>();
+    auto type = dataTypeNamed(item["type"].get<std::string>());
+    if (!type) throw MLCoreError(where + " entry \"" + f.name + "\" has an unknown type");
+    f.dataType = *type;
+    for (const auto& d : item["shape"]) {
+      if (!d.is_number_integer() || d.get<std::int64_t>() <= 0) {
+        throw MLCoreError(where + " entry \"" + f.name + "\" has a shape entry that is not a positive integer");
+      }
+      f.shape.push_back(d.get<std::int64_t>());
+    }
+    if (f.shape.empty()) throw MLCoreError(where + " entry \"" + f.name + "\" has an empty shape");
+    features.push_back(std::move(f));
+  }
+  return features;
+}
+
+const FeatureDescription* find(const std::vector<FeatureDescription>& list, std::string_view name) noexcept {
+  for (const auto& f : list) {
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const FeatureDescription* ModelDescription::input(std::string_view name) const noexcept { return find(inputs, name); }
+const FeatureDescription* ModelDescription::output(std::string_view name) const noexcept { return find(outputs, name); }
+
+std::int64_t ModelDescription::dimension(const std::string& name) const {
+  auto it = dimensions.find(name);
+  if (it == dimensions.end()) throw MLCoreError("Model description of " + kind + " lacks the dimension \"" + name + "\"");
+  return it->second;
+}
+
+std::string ModelDescription::toJson() const {
+  Json j;
+  j["format"] = "sayline-mlcore-model";
+  j["version"] = 1;
+  j["kind"] = kind;
+  Json dims = Json::object();
+  for (const auto& [k, v] : dimensions) dims[k] = v;
+  j["dimensions"] = dims;
+  if (!alignmentHeads.empty()) j["alignment_heads"] = alignmentHeads;
+  j["inputs"] = featuresToJson(inputs);
+  j["outputs"] = featuresToJson(outputs);
+  return j.dump(2) + "\n";
+}
+
+ModelDescription ModelDescription::parse(std::string_view text, const std::string& origin) {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const std::exception& e) {
+    throw MLCoreError(origin + " is not valid JSON: " + e.what());
+  }
+  if (!j.is_object()) throw MLCoreError(origin + " is not a JSON object");
+  if (!j.contains("version") || !j["version"].is_number_integer() || j["version"].get<int>() != 1) {
+    throw MLCoreError(origin + " has an unsupported format version");
+  }
+  ModelDescription d;
+  if (!j.contains("kind") || !j["kind"].is_string()) throw MLCoreError(origin + " has no kind");
+  d.kind = j["kind"].get<std::string>();
+  if (j.contains("dimensions")) {
+    if (!j["dimensions"].is_object()) throw MLCoreError(origin + ": dimensions is not an object");
+    for (const auto& [k, v] : j["dimensions"].items()) {
+      if (!v.is_number_integer()) throw MLCoreError(origin + ": dimension \"" + k + "\" is not an integer");
+      d.dimensions[k] = v.get<std::int64_t>();
+    }
+  }
+  if (j.contains("alignment_heads")) {
+    const auto& heads = j["alignment_heads"];
+    if (!heads.is_array()) throw MLCoreError(origin + ": alignment_heads is not a list");
+    for (const auto& pair : heads) {
+      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer()) {
+        throw MLCoreError(origin + ": alignment_heads entries must be [layer, head] pairs");
+      }
+      d.alignmentHeads.push_back({pair[0].get<std::int64_t>(), pair[1].get<std::int64_t>()});
+    }
+  }
+  if (!j.contains("inputs") || !j.contains("outputs")) throw MLCoreError(origin + " has no inputs or outputs");
+  d.inputs = featuresFromJson(j["inputs"], origin + " inputs");
+  d.outputs = featuresFromJson(j["outputs"], origin + " outputs");
+  return d;
+}
+
+std::optional<std::int64_t> inputDimension(const ModelDescription* description, std::string_view name, std::size_t position) {
+  if (!description) return std::nullopt;
+  const auto* f = description->input(name);
+  if (!f || position >= f->shape.size()) return std::nullopt;
+  return f->shape[position];
+}
+
+std::optional<std::int64_t> outputDimension(const ModelDescription* description, std::string_view name, std::size_t position) {
+  if (!description) return std::nullopt;
+  const auto* f = description->output(name);
+  if (!f || position >= f->shape.size()) return std::nullopt;
+  return f->shape[position];
+}
+
+}  // namespace platform::mlcore

@@ -1,0 +1,52 @@
+#pragma once
+// Internal: the native implementation behind one Model.
+
+#include <memory>
+#include <vector>
+
+#include "Platform/MLCore/FeatureProvider.h"
+#include "Platform/MLCore/ModelDescription.h"
+#include "Platform/MLCore/ThreadPool.h"
+
+namespace platform::mlcore {
+
+class WeightSet;
+
+class Network {
+ public:
+  explicit Network(int threadCount) : pool_(threadCount) {}
+  virtual ~Network() = default;
+  // `inputs` are in the order of the description's inputs, already checked
+  // against it. Must be reentrant.
+  virtual DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs) const = 0;
+  int threadCount() const noexcept { return pool_.threadCount(); }
+
+ protected:
+  ThreadPool& pool() const noexcept { return pool_; }
+  // Splits [0, rows) into chunks of at least `minRows` and runs fn(begin, end) on the pool.
+  template <class F> void parallelRows(std::size_t rows, std::size_t minRows, F&& fn) const {
+    const std::size_t threads = static_cast<std::size_t>(pool_.threadCount());
+    std::size_t chunk = (rows + threads * 2 - 1) / (threads * 2);
+    if (chunk < minRows) chunk = minRows;
+    chunk = (chunk + 3) / 4 * 4;
+    const std::int64_t tasks = static_cast<std::int64_t>((rows + chunk - 1) / chunk);
+    pool_.parallelFor(tasks, [&](std::int64_t t) {
+      const std::size_t b = static_cast<std::size_t>(t) * chunk;
+      fn(b, std::min(rows, b + chunk));
+    });
+  }
+
+ private:
+  mutable ThreadPool pool_;
+};
+
+std::unique_ptr<Network> makeMelSpectrogramNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
+std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
+std::unique_ptr<Network> makeTextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
+
+// Multiplies on the pool, splitting the rows of C: C[M,N] = alpha A op(B) + beta C
+// (row-major; op(B) = B^T when transB).
+void parallelSgemm(ThreadPool& pool, bool transA, bool transB, int m, int n, int k, float alpha, const float* a, int lda,
+                   const float* b, int ldb, float beta, float* c, int ldc);
+
+}  // namespace platform::mlcore

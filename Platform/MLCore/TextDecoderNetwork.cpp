@@ -1,0 +1,438 @@
+// One step of the Whisper text decoder with an external key/value cache.
+//
+// Cache layout: key_cache and value_cache are [1, layers * d, 1, S] float16,
+// channel-major, so row (layer * d + c) holds channel c of every position.
+// kv_cache_update_mask marks the position that this step writes: there the
+// step's own key and value stand in for the cache's. decoder_key_padding_mask
+// is added to the self-attention scores (0 for valid positions, -10000 for
+// padding). Cross-attention keys and values are derived from
+// encoder_output_embeds once per encoder output and kept while that output is
+// unchanged.
+//
+// The step is memory-bound: weights stay in the package's precision (float16
+// or float32) and are widened on the fly; every product is split across the
+// model's threads; a step allocates nothing once its workspace exists.
+
+#include <cblas.h>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <mutex>
+
+#include "Platform/MLCore/Float16.h"
+#include "Platform/MLCore/Kernels.h"
+#include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/Network.h"
+#include "Platform/MLCore/WeightSet.h"
+#include "Platform/MLCore/WhisperModels.h"
+
+namespace platform::mlcore {
+
+namespace {
+
+using namespace whisper;
+
+// Keys at or below this padding value cannot carry weight: exp(-5000) is 0.
+constexpr float kMaskedOut = -5000.f;
+constexpr std::size_t kCrossCacheEntries = 2;
+
+void matVec(const Weight& w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0, std::size_t r1) {
+  if (w.isHalf) {
+    kernels::matVecF16(w.f16(), x, bias, y, cols, r0, r1);
+  } else {
+    kernels::matVecF32(w.f32(), x, bias, y, cols, r0, r1);
+  }
+}
+
+struct DecoderLayer {
+  Weight selfNormGain, selfNormShift, qkv, qkvBias, selfOut, selfOutBias;
+  Weight crossNormGain, crossNormShift, crossQuery, crossQueryBias, crossKey, crossValue, crossValueBias, crossOut,
+      crossOutBias;
+  Weight mlpNormGain, mlpNormShift, fc1, fc1Bias, fc2, fc2Bias;
+  std::vector<int> alignmentHeads;
+};
+
+// Cross-attention keys and values of one encoder output: per layer K^T and
+// V^T, [d][audio frames], in the weights' precision.
+struct CrossCache {
+  std::uint64_t storageId = 0;
+  std::uint64_t version = 0;
+  std::vector<AlignedBuffer> keys, values;
+};
+
+struct StepWorkspace {
+  AlignedBuffer x, h, qkv, attn, q, ffn, scores, pad, align;
+  MultiArray logits, keyUpdates, valueUpdates, alignment;
+};
+
+class TextDecoderNetwork final : public Network {
+ public:
+  TextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) : Network(threads) {
+    d_ = description.dimension("d_model");
+    layers_ = description.dimension("layers");
+    heads_ = description.dimension("heads");
+    vocab_ = description.dimension("vocab_size");
+    if (d_ <= 0 || d_ > 8192 || layers_ <= 0 || layers_ > 128 || heads_ <= 0 || d_ % heads_ != 0 || vocab_ <= 0 ||
+        vocab_ > 1'000'000) {
+      throw MLCoreError("TextDecoder: dimensions in model.json are out of range");
+    }
+    for (const auto& pair : description.alignmentHeads) {
+      if (pair[0] < 0 || pair[0] >= layers_ || pair[1] < 0 || pair[1] >= heads_) {
+        throw MLCoreError("TextDecoder: alignment head [" + std::to_string(pair[0]) + ", " + std::to_string(pair[1]) +
+                          "] does not exist");
+      }
+    }
+    Dimensions dims;
+    dims.dModel = d_;
+    dims.decoderLayers = layers_;
+    dims.decoderHeads = heads_;
+    dims.vocabSize = vocab_;
+    const auto expected = textDecoderDescription(dims, description.alignmentHeads);
+    if (expected.inputs != description.inputs || expected.outputs != description.outputs) {
+      throw MLCoreError("TextDecoder: model.json declares inputs or outputs other than the network's");
+    }
+    alignmentCount_ = static_cast<int>(description.alignmentHeads.size());
+
+    const std::string p0 = "model.decoder.";
+    tokens_ = weights.stored(p0 + "embed_tokens.weight", {vocab_, d_});
+    half_ = tokens_.isHalf;
+    if (weights.contains("proj_out.weight")) {
+      projection_ = weights.as("proj_out.weight", {vocab_, d_}, half_);
+      hasProjection_ = true;
+    }
+    positions_ = weights.float32(p0 + "embed_positions.weight", {kTextContext, d_});
+    for (std::int64_t i = 0; i < layers_; ++i) {
+      const std::string p = p0 + "layers." + std::to_string(i) + ".";
+      DecoderLayer l;
+      l.selfNormGain = weights.float32(p + "self_attn_layer_norm.weight", {d_});
+      l.selfNormShift = weights.float32(p + "self_attn_layer_norm.bias", {d_});
+      l.qkv = stack(weights, {p + "self_attn.q_proj.weight", p + "self_attn.k_proj.weight", p + "self_attn.v_proj.weight"});
+      l.qkvBias.shape = {3 * d_};
+      l.qkvBias.data = AlignedBuffer(sizeof(float) * 3 * d_);
+      {
+        Weight bq = weights.float32(p + "self_attn.q_proj.bias", {d_});
+        Weight bv = weights.float32(p + "self_attn.v_proj.bias", {d_});
+        std::copy_n(bq.f32(), d_, l.qkvBias.data.as<float>());
+        std::copy_n(bv.f32(), d_, l.qkvBias.data.as<float>() + 2 * d_);
+      }
+      l.selfOut = weights.as(p + "self_attn.out_proj.weight", {d_, d_}, half_);
+      l.selfOutBias = weights.float32(p + "self_attn.out_proj.bias", {d_});
+      l.crossNormGain = weights.float32(p + "encoder_attn_layer_norm.weight", {d_});
+      l.crossNormShift = weights.float32(p + "encoder_attn_layer_norm.bias", {d_});
+      l.crossQuery = weights.as(p + "encoder_attn.q_proj.weight", {d_, d_}, half_);
+      l.crossQueryBias = weights.float32(p + "encoder_attn.q_proj.bias", {d_});
+      l.crossKey = weights.float32(p + "encoder_attn.k_proj.weight", {d_, d_});
+      l.crossValue = weights.float32(p + "encoder_attn.v_proj.weight", {d_, d_});
+      l.crossValueBias = weights.float32(p + "encoder_attn.v_proj.bias", {d_});
+      l.crossOut = weights.as(p + "encoder_attn.out_proj.weight", {d_, d_}, half_);
+      l.crossOutBias = weights.float32(p + "encoder_attn.out_proj.bias", {d_});
+      l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
+      l.mlpNormShift = weights.float32(p + "final_layer_norm.bias", {d_});
+      l.fc1 = weights.as(p + "fc1.weight", {4 * d_, d_}, half_);
+      l.fc1Bias = weights.float32(p + "fc1.bias", {4 * d_});
+      l.fc2 = weights.as(p + "fc2.weight", {d_, 4 * d_}, half_);
+      l.fc2Bias = weights.float32(p + "fc2.bias", {d_});
+      for (const auto& pair : description.alignmentHeads) {
+        if (pair[0] == i) l.alignmentHeads.push_back(static_cast<int>(pair[1]));
+      }
+      blocks_.push_back(std::move(l));
+    }
+    finalGain_ = weights.float32(p0 + "layer_norm.weight", {d_});
+    finalShift_ = weights.float32(p0 + "layer_norm.bias", {d_});
+  }
+
+  DictionaryFeatureProvider predict(const std::vector<MultiArray>& in) const override {
+    const std::int32_t token = in[0].dataAs<std::int32_t>()[0];
+    const std::int32_t position = in[1].dataAs<std::int32_t>()[0];
+    if (token < 0 || token >= vocab_) {
+      throw MLCoreError("TextDecoder: input_ids " + std::to_string(token) + " is outside the vocabulary of " +
+                        std::to_string(vocab_));
+    }
+    if (position < 0 || position >= kTextContext) {
+      throw MLCoreError("TextDecoder: cache_length " + std::to_string(position) + " is outside [0, " +
+                        std::to_string(kTextContext) + ")");
+    }
+    std::shared_ptr<const CrossCache> cross = crossCacheFor(in[5]);
+    std::unique_ptr<StepWorkspace> ws = acquire();
+    try {
+      step(token, position, in, *cross, *ws);
+    } catch (...) {
+      release(std::move(ws));
+      throw;
+    }
+    DictionaryFeatureProvider result;
+    result.set("logits", ws->logits);
+    result.set("key_cache_updates", ws->keyUpdates);
+    result.set("value_cache_updates", ws->valueUpdates);
+    if (alignmentCount_ > 0) result.set("alignment_heads_weights", ws->alignment);
+    release(std::move(ws));
+    return result;
+  }
+
+ private:
+  Weight stack(const WeightSet& weights, const std::vector<std::string>& names) const {
+    Weight w;
+    w.isHalf = half_;
+    w.shape = {static_cast<std::int64_t>(names.size()) * d_, d_};
+    const std::size_t block = static_cast<std::size_t>(d_ * d_);
+    w.data = AlignedBuffer(block * names.size() * (half_ ? 2 : 4));
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      Weight part = weights.as(names[j], {d_, d_}, half_);
+      if (half_) {
+        std::copy_n(part.f16(), block, w.data.as<std::uint16_t>() + j * block);
+      } else {
+        std::copy_n(part.f32(), block, w.data.as<float>() + j * block);
+      }
+    }
+    return w;
+  }
+
+  std::unique_ptr<StepWorkspace> acquire() const {
+    {
+      std::lock_guard lock(mutex_);
+      if (!spare_.empty()) {
+        auto ws = std::move(spare_.back());
+        spare_.pop_back();
+        return ws;
+      }
+    }
+    const std::size_t d = static_cast<std::size_t>(d_);
+    auto ws = std::make_unique<StepWorkspace>();
+    ws->x = AlignedBuffer(sizeof(float) * d);
+    ws->h = AlignedBuffer(sizeof(float) * d);
+    ws->qkv = AlignedBuffer(sizeof(float) * 3 * d);
+    ws->attn = AlignedBuffer(sizeof(float) * d);
+    ws->q = AlignedBuffer(sizeof(float) * d);
+    ws->ffn = AlignedBuffer(sizeof(float) * 4 * d);
+    ws->scores = AlignedBuffer(sizeof(float) * heads_ * kAudioContext);
+    ws->pad = AlignedBuffer(sizeof(float) * kCacheLength);
+    ws->align = AlignedBuffer(sizeof(float) * kAudioContext);
+    return ws;
+  }
+
+  void release(std::unique_ptr<StepWorkspace> ws) const {
+    std::lock_guard lock(mutex_);
+    if (spare_.size() < 4) spare_.push_back(std::move(ws));
+  }
+
+  // An output array of the workspace, reused when the caller let go of the
+  // previous step's.
+  static MultiArray& output(MultiArray& slot, std::vector<std::int64_t> shape, DataType type) {
+    if (slot.isEmpty() || !slot.isUniquelyReferenced()) slot = MultiArray(std::move(shape), type);
+    return slot;
+  }
+
+  std::shared_ptr<const CrossCache> crossCacheFor(const MultiArray& encoder) const {
+    {
+      std::lock_guard lock(mutex_);
+      for (auto it = crossCaches_.begin(); it != crossCaches_.end(); ++it) {
+        if ((*it)->storageId == encoder.storageId() && (*it)->version == encoder.version()) {
+          auto hit = *it;
+          crossCaches_.splice(crossCaches_.begin(), crossCaches_, it);
+          return hit;
+        }
+      }
+    }
+    auto cache = std::make_shared<CrossCache>();
+    cache->storageId = encoder.storageId();
+    cache->version = encoder.version();
+    const int d = static_cast<int>(d_), T = static_cast<int>(kAudioContext);
+    const float* e = encoder.dataAs<float>();  // [d][T]
+    AlignedBuffer temp(half_ ? sizeof(float) * d * T : 0);
+    for (const auto& l : blocks_) {
+      for (int kv = 0; kv < 2; ++kv) {
+        AlignedBuffer out(static_cast<std::size_t>(d) * T * (half_ ? 2 : 4));
+        float* target = half_ ? temp.as<float>() : out.as<float>();
+        const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
+        parallelSgemm(pool(), false, false, d, T, d, 1.f, w.f32(), d, e, T, 0.f, target, T);
+        parallelRows(static_cast<std::size_t>(d), 8, [&](std::size_t b, std::size_t en) {
+          for (std::size_t c = b; c < en; ++c) {
+            float* row = target + c * T;
+            if (kv == 1) {
+              const float bias = l.crossValueBias.f32()[c];
+              for (int j = 0; j < T; ++j) row[j] += bias;
+            }
+            if (half_) floatToHalf(row, out.as<std::uint16_t>() + c * T, T);
+          }
+        });
+        (kv == 0 ? cache->keys : cache->values).push_back(std::move(out));
+      }
+    }
+    std::lock_guard lock(mutex_);
+    crossCaches_.push_front(cache);
+    while (crossCaches_.size() > kCrossCacheEntries) crossCaches_.pop_back();
+    return cache;
+  }
+
+  void step(int token, int position, const std::vector<MultiArray>& in, const CrossCache& cross, StepWorkspace& ws) const {
+    const std::size_t d = static_cast<std::size_t>(d_), S = static_cast<std::size_t>(kCacheLength);
+    const std::size_t T = static_cast<std::size_t>(kAudioContext);
+    const std::size_t heads = static_cast<std::size_t>(heads_), dh = d / heads;
+    const float scale = 1.f / std::sqrt(static_cast<float>(dh));
+    const std::uint16_t* keyCache = in[2].dataAs<std::uint16_t>();
+    const std::uint16_t* valueCache = in[3].dataAs<std::uint16_t>();
+    const std::int32_t* update = in[4].dataAs<std::int32_t>();
+    const std::uint16_t* padding = in[6].dataAs<std::uint16_t>();
+
+    MultiArray& logits = output(ws.logits, {1, 1, vocab_}, DataType::float32);
+    MultiArray& keyUpdates = output(ws.keyUpdates, {1, layers_ * d_, 1, 1}, DataType::float16);
+    MultiArray& valueUpdates = output(ws.valueUpdates, {1, layers_ * d_, 1, 1}, DataType::float16);
+    std::uint16_t* keyOut = keyUpdates.mutableDataAs<std::uint16_t>();
+    std::uint16_t* valueOut = valueUpdates.mutableDataAs<std::uint16_t>();
+
+    // Positions that count: up to the last one that is valid or written now.
+    float* pad = ws.pad.as<float>();
+    std::size_t count = 0;
+    for (std::size_t s = 0; s < S; ++s) {
+      pad[s] = halfToFloat(padding[s]);
+      if (pad[s] > kMaskedOut || update[s] != 0) count = s + 1;
+    }
+    // Runs of cache positions read from the cache (not written this step).
+    std::size_t runs[kCacheLength + 1][2];
+    std::size_t runCount = 0;
+    for (std::size_t s = 0; s < count;) {
+      if (update[s] != 0) {
+        ++s;
+        continue;
+      }
+      std::size_t e = s;
+      while (e < count && update[e] == 0) ++e;
+      runs[runCount][0] = s;
+      runs[runCount][1] = e;
+      ++runCount;
+      s = e;
+    }
+
+    float* x = ws.x.as<float>();
+    float* h = ws.h.as<float>();
+    float* qkv = ws.qkv.as<float>();
+    float* attn = ws.attn.as<float>();
+    float* q = ws.q.as<float>();
+    float* ffn = ws.ffn.as<float>();
+    float* scores = ws.scores.as<float>();
+    if (half_) {
+      halfToFloat(tokens_.f16() + static_cast<std::size_t>(token) * d, x, d);
+    } else {
+      std::copy_n(tokens_.f32() + static_cast<std::size_t>(token) * d, d, x);
+    }
+    const float* pos = positions_.f32() + static_cast<std::size_t>(position) * d;
+    for (std::size_t c = 0; c < d; ++c) x[c] += pos[c];
+
+    float* align = ws.align.as<float>();
+    std::fill_n(align, T, 0.f);
+
+    for (std::size_t li = 0; li < blocks_.size(); ++li) {
+      const DecoderLayer& l = blocks_[li];
+      // Self-attention over the cache plus this step's key and value.
+      kernels::layerNorm(x, l.selfNormGain.f32(), l.selfNormShift.f32(), h, d);
+      parallelRows(3 * d, 16, [&](std::size_t b, std::size_t e) { matVec(l.qkv, h, l.qkvBias.f32(), qkv, d, b, e); });
+      const float* kNew = qkv + d;
+      const float* vNew = qkv + 2 * d;
+      floatToHalf(kNew, keyOut + li * d, d);
+      floatToHalf(vNew, valueOut + li * d, d);
+      const std::uint16_t* kc = keyCache + li * d * S;
+      const std::uint16_t* vc = valueCache + li * d * S;
+      pool().parallelFor(static_cast<std::int64_t>(heads), [&](std::int64_t hi) {
+        const std::size_t c0 = static_cast<std::size_t>(hi) * dh;
+        float* sc = scores + static_cast<std::size_t>(hi) * T;
+        std::fill_n(sc, count, 0.f);
+        const float newScore = kernels::dot(qkv + c0, kNew + c0, dh) * scale;
+        for (std::size_t c = c0; c < c0 + dh; ++c) {
+          const float qc = qkv[c] * scale;
+          for (std::size_t r = 0; r < runCount; ++r) {
+            kernels::axpyF16(qc, kc + c * S + runs[r][0], sc + runs[r][0], runs[r][1] - runs[r][0]);
+          }
+        }
+        for (std::size_t s = 0; s < count; ++s) sc[s] = (update[s] != 0 ? newScore : sc[s]) + pad[s];
+        kernels::softmax(sc, count);
+        float updateWeight = 0;
+        for (std::size_t s = 0; s < count; ++s) {
+          if (update[s] != 0) updateWeight += sc[s];
+        }
+        for (std::size_t c = c0; c < c0 + dh; ++c) {
+          float sum = updateWeight * vNew[c];
+          for (std::size_t r = 0; r < runCount; ++r) {
+            sum += kernels::dotF16(vc + c * S + runs[r][0], sc + runs[r][0], runs[r][1] - runs[r][0]);
+          }
+          attn[c] = sum;
+        }
+      });
+      parallelRows(d, 16, [&](std::size_t b, std::size_t e) {
+        matVec(l.selfOut, attn, l.selfOutBias.f32(), h, d, b, e);
+        for (std::size_t r = b; r < e; ++r) x[r] += h[r];
+      });
+
+      // Cross-attention over the encoder output.
+      kernels::layerNorm(x, l.crossNormGain.f32(), l.crossNormShift.f32(), h, d);
+      parallelRows(d, 16, [&](std::size_t b, std::size_t e) { matVec(l.crossQuery, h, l.crossQueryBias.f32(), q, d, b, e); });
+      const AlignedBuffer& kt = cross.keys[li];
+      const AlignedBuffer& vt = cross.values[li];
+      pool().parallelFor(static_cast<std::int64_t>(heads), [&](std::int64_t hi) {
+        const std::size_t c0 = static_cast<std::size_t>(hi) * dh;
+        float* sc = scores + static_cast<std::size_t>(hi) * T;
+        std::fill_n(sc, T, 0.f);
+        for (std::size_t c = c0; c < c0 + dh; ++c) {
+          if (half_) {
+            kernels::axpyF16(q[c] * scale, kt.as<std::uint16_t>() + c * T, sc, T);
+          } else {
+            kernels::axpy(q[c] * scale, kt.as<float>() + c * T, sc, T);
+          }
+        }
+        kernels::softmax(sc, T);
+        for (std::size_t c = c0; c < c0 + dh; ++c) {
+          attn[c] = half_ ? kernels::dotF16(vt.as<std::uint16_t>() + c * T, sc, T) : kernels::dot(vt.as<float>() + c * T, sc, T);
+        }
+      });
+      for (int head : l.alignmentHeads) {
+        const float* sc = scores + static_cast<std::size_t>(head) * T;
+        for (std::size_t j = 0; j < T; ++j) align[j] += sc[j];
+      }
+      parallelRows(d, 16, [&](std::size_t b, std::size_t e) {
+        matVec(l.crossOut, attn, l.crossOutBias.f32(), h, d, b, e);
+        for (std::size_t r = b; r < e; ++r) x[r] += h[r];
+      });
+
+      // Feed-forward.
+      kernels::layerNorm(x, l.mlpNormGain.f32(), l.mlpNormShift.f32(), h, d);
+      parallelRows(4 * d, 32, [&](std::size_t b, std::size_t e) {
+        matVec(l.fc1, h, l.fc1Bias.f32(), ffn, d, b, e);
+        kernels::gelu(ffn + b, e - b);
+      });
+      parallelRows(d, 16, [&](std::size_t b, std::size_t e) {
+        matVec(l.fc2, ffn, l.fc2Bias.f32(), h, 4 * d, b, e);
+        for (std::size_t r = b; r < e; ++r) x[r] += h[r];
+      });
+    }
+
+    kernels::layerNorm(x, finalGain_.f32(), finalShift_.f32(), h, d);
+    float* out = logits.mutableDataAs<float>();
+    const Weight& projection = hasProjection_ ? projection_ : tokens_;
+    parallelRows(static_cast<std::size_t>(vocab_), 256, [&](std::size_t b, std::size_t e) { matVec(projection, h, nullptr, out, d, b, e); });
+
+    if (alignmentCount_ > 0) {
+      MultiArray& alignment = output(ws.alignment, {1, kAudioContext}, DataType::float16);
+      const float inv = 1.f / static_cast<float>(alignmentCount_);
+      for (std::size_t j = 0; j < T; ++j) align[j] *= inv;
+      floatToHalf(align, alignment.mutableDataAs<std::uint16_t>(), T);
+    }
+  }
+
+  std::int64_t d_ = 0, layers_ = 0, heads_ = 0, vocab_ = 0;
+  bool half_ = false;
+  bool hasProjection_ = false;
+  int alignmentCount_ = 0;
+  Weight tokens_, projection_, positions_, finalGain_, finalShift_;
+  std::vector<DecoderLayer> blocks_;
+  mutable std::mutex mutex_;
+  mutable std::vector<std::unique_ptr<StepWorkspace>> spare_;
+  mutable std::list<std::shared_ptr<CrossCache>> crossCaches_;
+};
+
+}  // namespace
+
+std::unique_ptr<Network> makeTextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) {
+  return std::make_unique<TextDecoderNetwork>(description, weights, threads);
+}
+
+}  // namespace platform::mlcore

@@ -1,0 +1,50 @@
+#pragma once
+// A fixed pool of worker threads for the data-parallel loops of one model.
+// Workers spin briefly between jobs (a decoder step runs dozens of short
+// loops back to back) and then sleep.
+//
+// Thread safety: parallelFor may be called from any thread. The pool runs one
+// loop at a time; a call that finds it busy (another caller, or a call from
+// inside a loop) runs its loop serially on the calling thread instead.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform::mlcore {
+
+class ThreadPool {
+ public:
+  // `threadCount` counts the caller: a pool of 1 runs everything inline.
+  explicit ThreadPool(int threadCount);
+  ~ThreadPool();
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+
+  int threadCount() const noexcept { return static_cast<int>(workers_.size()) + 1; }
+
+  // Calls fn(i) once for every i in [0, count), spread over the threads;
+  // returns when all calls are done. fn must not throw.
+  void parallelFor(std::int64_t count, const std::function<void(std::int64_t)>& fn);
+
+ private:
+  void workerLoop(int index);
+  void runShare();
+
+  std::vector<std::thread> workers_;
+  std::atomic<bool> busy_{false};
+  std::mutex sleepMutex_;
+  std::condition_variable wake_;
+  std::atomic<std::uint64_t> generation_{0};
+  std::atomic<int> finished_{0};
+  std::atomic<std::int64_t> next_{0};
+  std::atomic<bool> stop_{false};
+  std::int64_t count_ = 0;
+  const std::function<void(std::int64_t)>* fn_ = nullptr;
+};
+
+}  // namespace platform::mlcore

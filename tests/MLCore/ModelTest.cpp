@@ -1,0 +1,146 @@
+#include "Platform/MLCore/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/SafeTensors.h"
+#include "Platform/MLCore/WhisperModels.h"
+#include "support/TestModels.h"
+
+namespace platform::mlcore {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string loadError(const fs::path& package) {
+  try {
+    Model::load(package);
+  } catch (const MLCoreError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+class ModelPackages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("model-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path melPackage(const std::string& json, const std::string& tensor, std::vector<std::int64_t> shape) {
+    const fs::path p = dir_ / ("Mel" + std::to_string(counter_++) + ".mlmodelc");
+    fs::create_directories(p);
+    std::ofstream(p / "model.json") << json;
+    std::int64_t n = 1;
+    for (auto d : shape) n *= d;
+    std::vector<float> values(static_cast<std::size_t>(n), 0.f);
+    SafeTensorsWriter writer;
+    writer.addFloat32(tensor, shape, values.data());
+    writer.write((p / "weights.safetensors").string());
+    return p;
+  }
+
+  fs::path dir_;
+  int counter_ = 0;
+};
+
+TEST_F(ModelPackages, BadPackagesAreClearErrors) {
+  const std::string good = whisper::melSpectrogramDescription(80).toJson();
+  EXPECT_NE(loadError(dir_ / "absent.mlmodelc").find("No model package at"), std::string::npos);
+  EXPECT_NE(loadError(melPackage(good, "mel_filters", {80, 200})).find("tensor \"mel_filters\" has shape [80, 200], expected [80, 201]"),
+            std::string::npos);
+  EXPECT_NE(loadError(melPackage(good, "other", {80, 201})).find("missing tensor \"mel_filters\""), std::string::npos);
+  EXPECT_NE(loadError(melPackage("{\"version\": 1", "mel_filters", {80, 201})).find("not valid JSON"), std::string::npos);
+
+  auto wrongShape = whisper::melSpectrogramDescription(80);
+  wrongShape.outputs[0].shape = {1, 80, 3000};
+  EXPECT_NE(loadError(melPackage(wrongShape.toJson(), "mel_filters", {80, 201})).find("other than the network's"), std::string::npos);
+  auto unknownKind = whisper::melSpectrogramDescription(80);
+  unknownKind.kind = "Vocoder";
+  EXPECT_NE(loadError(melPackage(unknownKind.toJson(), "mel_filters", {80, 201})).find("unknown model kind \"Vocoder\""),
+            std::string::npos);
+}
+
+TEST(Model, PredictionChecksItsInputs) {
+  const auto model = Model::load(testmodels::modelFolder("test", 1, "f32") / "MelSpectrogram.mlmodelc");
+  auto errorFor = [&](const DictionaryFeatureProvider& input) -> std::string {
+    try {
+      model->prediction(input);
+    } catch (const MLCoreError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(errorFor(DictionaryFeatureProvider({{"Audio", MultiArray({480000}, DataType::float32)}})),
+            "MelSpectrogram: missing input \"audio\"");
+  EXPECT_EQ(errorFor(DictionaryFeatureProvider({{"audio", MultiArray({480000}, DataType::float16)}})),
+            "MelSpectrogram: input \"audio\" holds float16, the model expects float32");
+  EXPECT_EQ(errorFor(DictionaryFeatureProvider({{"audio", MultiArray({1, 480000}, DataType::float32)}})),
+            "MelSpectrogram: input \"audio\" has shape [1, 480000], the model expects [480000]");
+}
+
+TEST(Model, DimensionLookupsReadTheDescription) {
+  const auto folder = testmodels::modelFolder("test", 1, "f32");
+  const auto decoder = Model::load(folder / "TextDecoder.mlmodelc");
+  const auto encoder = Model::load(folder / "AudioEncoder.mlmodelc");
+  const auto mel = Model::load(folder / "MelSpectrogram.mlmodelc");
+  EXPECT_EQ(inputDimension(decoder.get(), "key_cache", 1), 128);
+  EXPECT_EQ(inputDimension(decoder.get(), "key_cache", 3), 224);
+  EXPECT_EQ(inputDimension(decoder.get(), "encoder_output_embeds", 3), 1500);
+  EXPECT_EQ(inputDimension(decoder.get(), "encoder_output_embeds", 1), 64);
+  EXPECT_EQ(outputDimension(decoder.get(), "logits", 2), 51865);
+  EXPECT_EQ(outputDimension(decoder.get(), "alignment_heads_weights", 0), 1);
+  EXPECT_EQ(outputDimension(encoder.get(), "encoder_output_embeds", 1), 64);
+  EXPECT_EQ(outputDimension(mel.get(), "melspectrogram_features", 1), 80);
+  EXPECT_EQ(inputDimension(static_cast<const Model*>(nullptr), "key_cache", 1), std::nullopt);
+  EXPECT_EQ(inputDimension(decoder.get(), "no_such_input", 0), std::nullopt);
+  EXPECT_EQ(inputDimension(decoder.get(), "key_cache", 4), std::nullopt);
+  EXPECT_EQ(outputDimension(decoder.get(), "key_cache", 0), std::nullopt);  // an input, not an output
+}
+
+// One decoder step at position 0 with fresh caches.
+DictionaryFeatureProvider firstStep(const Model& decoder, const MultiArray& encoder, std::int32_t token) {
+  MultiArray ids({1}, DataType::int32, token), length({1}, DataType::int32, std::int32_t{0});
+  MultiArray update({1, 224}, DataType::int32, std::int32_t{0});
+  update.mutableDataAs<std::int32_t>()[0] = 1;
+  MultiArray padding({1, 224}, DataType::float16, -10000.f);
+  padding.setFloat(0, 0.f);
+  return decoder.prediction(DictionaryFeatureProvider({{"input_ids", ids},
+                                                        {"cache_length", length},
+                                                        {"key_cache", MultiArray({1, 128, 1, 224}, DataType::float16)},
+                                                        {"value_cache", MultiArray({1, 128, 1, 224}, DataType::float16)},
+                                                        {"kv_cache_update_mask", update},
+                                                        {"encoder_output_embeds", encoder},
+                                                        {"decoder_key_padding_mask", padding}}));
+}
+
+TEST(Model, DecoderFollowsAnEncoderOutputChangedInPlace) {
+  const auto decoder = Model::load(testmodels::modelFolder("test", 1, "f32") / "TextDecoder.mlmodelc");
+  MultiArray encoder({1, 64, 1, 1500}, DataType::float32, 0.5f);
+  const float before = firstStep(*decoder, encoder, 50258).multiArray("logits")->floatAt(100);
+  float* e = encoder.mutableDataAs<float>();
+  for (std::int64_t i = 0; i < encoder.count(); ++i) e[i] = static_cast<float>(i % 7) - 3.f;
+  const float after = firstStep(*decoder, encoder, 50258).multiArray("logits")->floatAt(100);
+  MultiArray copy({1, 64, 1, 1500}, DataType::float32);
+  std::copy_n(e, encoder.count(), copy.mutableDataAs<float>());
+  EXPECT_NE(before, after);
+  EXPECT_EQ(after, firstStep(*decoder, copy, 50258).multiArray("logits")->floatAt(100));
+}
+
+TEST(Model, DecoderRejectsATokenOutsideTheVocabulary) {
+  const auto decoder = Model::load(testmodels::modelFolder("test", 1, "f32") / "TextDecoder.mlmodelc");
+  const MultiArray encoder({1, 64, 1, 1500}, DataType::float32);
+  try {
+    firstStep(*decoder, encoder, 51865);
+    FAIL() << "no error";
+  } catch (const MLCoreError& e) {
+    EXPECT_STREQ(e.what(), "TextDecoder: input_ids 51865 is outside the vocabulary of 51865");
+  }
+}
+
+}  // namespace
+}  // namespace platform::mlcore

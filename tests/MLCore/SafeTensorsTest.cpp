@@ -1,0 +1,102 @@
+#include "Platform/MLCore/SafeTensors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/MLCore/MLCoreError.h"
+
+namespace platform::mlcore {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SafeTensorsFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("safetensors-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A file with a hand-written header and `dataBytes` bytes of data.
+  fs::path withHeader(const std::string& header, std::size_t dataBytes, std::uint64_t declaredLength = 0) {
+    const fs::path p = dir_ / ("f" + std::to_string(counter_++) + ".safetensors");
+    std::ofstream out(p, std::ios::binary);
+    std::uint64_t n = declaredLength ? declaredLength : header.size();
+    for (int i = 0; i < 8; ++i) out.put(static_cast<char>((n >> (8 * i)) & 0xff));
+    out << header;
+    out << std::string(dataBytes, '\0');
+    return p;
+  }
+
+  std::string errorOf(const fs::path& p) {
+    try {
+      SafeTensorsFile::open(p.string());
+    } catch (const MLCoreError& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  fs::path dir_;
+  int counter_ = 0;
+};
+
+TEST_F(SafeTensorsFiles, WrittenFileReadsBackWithMetadata) {
+  SafeTensorsWriter writer;
+  const float values[] = {1, 2, 3, 4, 5, 6};
+  writer.addFloat32("a.weight", {2, 3}, values);
+  writer.add("b", TensorType::F16, {2}, {std::byte{0x00}, std::byte{0x3c}, std::byte{0x00}, std::byte{0xc0}});
+  writer.setMetadata("kind", "test");
+  const auto path = (dir_ / "ok.safetensors").string();
+  writer.write(path);
+
+  const auto file = SafeTensorsFile::open(path);
+  ASSERT_EQ(file.tensors().size(), 2u);
+  EXPECT_EQ(file.metadata().at("kind"), "test");
+  EXPECT_EQ(file.toFloat(*file.find("a.weight")), (std::vector<float>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(file.toFloat(*file.find("b")), (std::vector<float>{1, -2}));
+}
+
+struct Malformed {
+  const char* name;
+  std::string header;
+  std::size_t dataBytes;
+  std::uint64_t declaredLength;
+  const char* expected;  // part of the message
+};
+
+TEST_F(SafeTensorsFiles, MalformedFilesAreClearErrors) {
+  const Malformed cases[] = {
+      {"header longer than the file", R"({"w":{"dtype":"F32","shape":[2],"data_offsets":[0,8]}})", 8, 1u << 20, "exceeds the file"},
+      {"truncated data", R"({"w":{"dtype":"F32","shape":[4],"data_offsets":[0,16]}})", 12, 0, "\"w\" has data offsets [0, 16)"},
+      {"offsets reversed", R"({"w":{"dtype":"F32","shape":[0],"data_offsets":[8,4]}})", 8, 0, "\"w\" has data offsets [8, 4)"},
+      {"unknown dtype", R"({"w":{"dtype":"Q4","shape":[2],"data_offsets":[0,8]}})", 8, 0, "\"w\" has the unknown dtype \"Q4\""},
+      {"shape and size disagree", R"({"w":{"dtype":"F32","shape":[3],"data_offsets":[0,8]}})", 8, 0, "\"w\" holds 8 bytes at offset 0"},
+      {"negative dimension", R"({"w":{"dtype":"F32","shape":[-2],"data_offsets":[0,8]}})", 8, 0, "\"w\" has a shape entry"},
+      {"huge shape", R"({"w":{"dtype":"F32","shape":[4294967296,4294967296],"data_offsets":[0,8]}})", 8, 0, "\"w\" has a shape too large"},
+      {"overlapping tensors",
+       R"({"a":{"dtype":"F32","shape":[2],"data_offsets":[0,8]},"b":{"dtype":"F32","shape":[2],"data_offsets":[4,12]}})", 12, 0,
+       "overlaps"},
+      {"header not JSON", "{nope", 0, 0, "not valid JSON"},
+      {"header not an object", "[1,2]", 0, 0, "not a JSON object"},
+      {"missing offsets", R"({"w":{"dtype":"F32","shape":[2]}})", 8, 0, "\"w\" has no pair of data_offsets"},
+  };
+  for (const auto& c : cases) {
+    const auto message = errorOf(withHeader(c.header, c.dataBytes, c.declaredLength));
+    EXPECT_NE(message.find(c.expected), std::string::npos) << c.name << ": " << message;
+  }
+}
+
+TEST_F(SafeTensorsFiles, TooShortAndMissingFilesAreErrors) {
+  const fs::path shortFile = dir_ / "short";
+  std::ofstream(shortFile) << "abc";
+  EXPECT_NE(errorOf(shortFile).find("too short"), std::string::npos);
+  EXPECT_NE(errorOf(dir_ / "absent").find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::mlcore

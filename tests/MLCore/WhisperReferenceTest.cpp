@@ -1,0 +1,186 @@
+// The native networks against the independent numpy reference, on generated
+// checkpoints and a real recording.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/MLCore/Float16.h"
+#include "Platform/MLCore/Model.h"
+#include "support/TestModels.h"
+
+namespace platform::mlcore {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<int> kTokens = {50258, 50259, 50359, 50363, 400, 370, 452, 7177, 6280, 11, 1029, 406, 437, 428, 1941, 50257};
+
+std::string tokenList() {
+  std::string text;
+  for (int t : kTokens) text += (text.empty() ? "" : ",") + std::to_string(t);
+  return text;
+}
+
+double rms(const std::vector<float>& v) {
+  double s = 0;
+  for (float x : v) s += static_cast<double>(x) * x;
+  return std::sqrt(s / static_cast<double>(v.size()));
+}
+
+MultiArray arrayOf(const std::vector<float>& values, std::vector<std::int64_t> shape) {
+  MultiArray a(std::move(shape), DataType::float32);
+  std::copy(values.begin(), values.end(), a.mutableDataAs<float>());
+  return a;
+}
+
+// Reference (frames, d) to our channel-major [1, d, 1, frames].
+MultiArray channelMajor(const std::vector<float>& rows, std::int64_t frames, std::int64_t d) {
+  MultiArray a({1, d, 1, frames}, DataType::float32);
+  float* p = a.mutableDataAs<float>();
+  for (std::int64_t t = 0; t < frames; ++t) {
+    for (std::int64_t c = 0; c < d; ++c) p[c * frames + t] = rows[t * d + c];
+  }
+  return a;
+}
+
+fs::path jfk() { return testmodels::sharedDir() / "data" / "jfk.wav"; }
+
+fs::path referenceMel() { return testmodels::reference("mel-jfk-80", {"mel", jfk().string(), "--n-mels", "80"}); }
+
+TEST(WhisperReference, LogMelOfARecordingMatchesTheReference) {
+  const auto folder = testmodels::modelFolder("test", 1, "f32");
+  const auto model = Model::load(folder / "MelSpectrogram.mlmodelc");
+  std::vector<float> samples = testmodels::readWav(jfk());
+  samples.resize(480000, 0.f);
+  const auto result = model->prediction(DictionaryFeatureProvider({{"audio", arrayOf(samples, {480000})}}));
+  const auto mel = result.multiArray("melspectrogram_features");
+  ASSERT_TRUE(mel);
+  ASSERT_EQ(mel->shape(), (std::vector<std::int64_t>{1, 80, 1, 3000}));
+
+  const auto expected = testmodels::readTensor(referenceMel(), "mel");
+  ASSERT_EQ(expected.size(), 80u * 3000u);
+  double worst = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) worst = std::max(worst, std::fabs(double(mel->floatAt(i)) - expected[i]));
+  EXPECT_LT(worst, 1e-4);
+}
+
+struct EncoderCase {
+  std::string dtype;
+  double tolerance;  // relative to the output's RMS
+};
+
+class EncoderReference : public ::testing::TestWithParam<EncoderCase> {};
+
+TEST_P(EncoderReference, EncoderOutputMatchesTheReference) {
+  const auto& param = GetParam();
+  const auto checkpoint = testmodels::checkpoint("test", 1, param.dtype);
+  const auto folder = testmodels::modelFolder("test", 1, param.dtype);
+  const auto model = Model::load(folder / "AudioEncoder.mlmodelc");
+  const auto melFile = referenceMel();
+  const auto mel = testmodels::readTensor(melFile, "mel");
+  const auto result = model->prediction(DictionaryFeatureProvider({{"melspectrogram_features", arrayOf(mel, {1, 80, 1, 3000})}}));
+  const auto out = result.multiArray("encoder_output_embeds");
+  ASSERT_TRUE(out);
+  ASSERT_EQ(out->shape(), (std::vector<std::int64_t>{1, 64, 1, 1500}));
+
+  const auto refFile = testmodels::reference("encode-test-" + param.dtype, {"encode", checkpoint.string(), melFile.string()});
+  const auto expected = testmodels::readTensor(refFile, "encoder_output");
+  ASSERT_EQ(expected.size(), 1500u * 64u);
+  double worst = 0;
+  for (std::size_t t = 0; t < 1500; ++t) {
+    for (std::size_t c = 0; c < 64; ++c) worst = std::max(worst, std::fabs(double(out->floatAt(c * 1500 + t)) - expected[t * 64 + c]));
+  }
+  EXPECT_LT(worst / rms(expected), param.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Precisions, EncoderReference,
+                         ::testing::Values(EncoderCase{"f32", 1e-3}, EncoderCase{"f16", 1e-3}),
+                         [](const auto& info) { return info.param.dtype; });
+
+struct DecoderCase {
+  std::string dtype;
+  double logitsTolerance;  // absolute; logits have a scale of about 1
+  double alignmentTolerance;
+};
+
+class DecoderReference : public ::testing::TestWithParam<DecoderCase> {};
+
+// Feeds the tokens one step at a time, keeping the cache and masks the way the
+// decoding loop does, and compares every step with the reference.
+TEST_P(DecoderReference, StepByStepLogitsAndAlignmentWeightsMatchTheReference) {
+  const auto& param = GetParam();
+  const auto checkpoint = testmodels::checkpoint("test", 1, param.dtype);
+  const auto folder = testmodels::modelFolder("test", 1, param.dtype);
+  const auto encFile = testmodels::reference("encode-test-" + param.dtype,
+                                             {"encode", checkpoint.string(), referenceMel().string()});
+  const auto refFile = testmodels::reference("logits-test-" + param.dtype,
+                                             {"logits", checkpoint.string(), encFile.string(), "--tokens", tokenList()});
+  const auto expectedLogits = testmodels::readTensor(refFile, "logits");
+  const auto cross = testmodels::readTensor(refFile, "cross_attention");  // (2 layers, 2 heads, n, 1500)
+  const std::size_t n = kTokens.size(), vocab = 51865, frames = 1500;
+  ASSERT_EQ(expectedLogits.size(), n * vocab);
+
+  const auto model = Model::load(folder / "TextDecoder.mlmodelc");
+  const std::int64_t e = 2 * 64, s = 224;
+  MultiArray inputIds({1}, DataType::int32), cacheLength({1}, DataType::int32);
+  MultiArray keyCache({1, e, 1, s}, DataType::float16, 0.f), valueCache({1, e, 1, s}, DataType::float16, 0.f);
+  MultiArray updateMask({1, s}, DataType::int32, std::int32_t{0});
+  MultiArray paddingMask({1, s}, DataType::float16, -10000.f);
+  updateMask.mutableDataAs<std::int32_t>()[0] = 1;
+  paddingMask.setFloat(0, 0.f);
+  const MultiArray encoder = channelMajor(testmodels::readTensor(encFile, "encoder_output"), 1500, 64);
+
+  for (std::size_t t = 0; t < n; ++t) {
+    inputIds.mutableDataAs<std::int32_t>()[0] = kTokens[t];
+    cacheLength.mutableDataAs<std::int32_t>()[0] = static_cast<std::int32_t>(t);
+    const auto out = model->prediction(DictionaryFeatureProvider({{"input_ids", inputIds},
+                                                                  {"cache_length", cacheLength},
+                                                                  {"key_cache", keyCache},
+                                                                  {"value_cache", valueCache},
+                                                                  {"kv_cache_update_mask", updateMask},
+                                                                  {"encoder_output_embeds", encoder},
+                                                                  {"decoder_key_padding_mask", paddingMask}}));
+    const auto logits = out.multiArray("logits");
+    const auto keys = out.multiArray("key_cache_updates");
+    const auto values = out.multiArray("value_cache_updates");
+    const auto alignment = out.multiArray("alignment_heads_weights");
+    ASSERT_TRUE(logits && keys && values && alignment);
+    ASSERT_EQ(logits->shape(), (std::vector<std::int64_t>{1, 1, 51865}));
+    ASSERT_EQ(keys->shape(), (std::vector<std::int64_t>{1, e, 1, 1}));
+    ASSERT_EQ(alignment->shape(), (std::vector<std::int64_t>{1, 1500}));
+
+    double worst = 0;
+    for (std::size_t v = 0; v < vocab; ++v) worst = std::max(worst, std::fabs(double(logits->floatAt(v)) - expectedLogits[t * vocab + v]));
+    EXPECT_LT(worst, param.logitsTolerance) << "at position " << t;
+
+    // Alignment heads of the test checkpoint: every head of layer 1.
+    double worstWeight = 0, total = 0;
+    for (std::size_t j = 0; j < frames; ++j) {
+      const double mean = (cross[((1 * 2 + 0) * n + t) * frames + j] + cross[((1 * 2 + 1) * n + t) * frames + j]) / 2;
+      worstWeight = std::max(worstWeight, std::fabs(alignment->floatAt(j) - mean));
+      total += alignment->floatAt(j);
+    }
+    EXPECT_LT(worstWeight, param.alignmentTolerance) << "at position " << t;
+    EXPECT_NEAR(total, 1.0, 1e-2);
+
+    // The decoding loop's cache update and mask moves.
+    auto* kc = keyCache.mutableDataAs<std::uint16_t>();
+    auto* vc = valueCache.mutableDataAs<std::uint16_t>();
+    for (std::int64_t c = 0; c < e; ++c) {
+      kc[c * s + t] = keys->dataAs<std::uint16_t>()[c];
+      vc[c * s + t] = values->dataAs<std::uint16_t>()[c];
+    }
+    paddingMask.setFloat(t + 1, 0.f);
+    updateMask.mutableDataAs<std::int32_t>()[t] = 0;
+    updateMask.mutableDataAs<std::int32_t>()[t + 1] = 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Precisions, DecoderReference,
+                         ::testing::Values(DecoderCase{"f32", 1e-3, 1e-3}, DecoderCase{"f16", 1e-3, 1e-3}),
+                         [](const auto& info) { return info.param.dtype; });
+
+}  // namespace
+}  // namespace platform::mlcore

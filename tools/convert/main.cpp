@@ -1,0 +1,44 @@
+// convert-model CHECKPOINT_DIR OUTPUT_DIR [--precision keep|f16|f32] [--no-verify]
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "tools/convert/ModelConverter.h"
+
+int main(int argc, char** argv) {
+  tools::convert::ConversionOptions options;
+  std::string positional[2];
+  int count = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--precision" && i + 1 < argc) {
+      const std::string p = argv[++i];
+      if (p == "keep") options.precision = tools::convert::WeightPrecision::keep;
+      else if (p == "f16") options.precision = tools::convert::WeightPrecision::float16;
+      else if (p == "f32") options.precision = tools::convert::WeightPrecision::float32;
+      else {
+        std::cerr << "convert-model: unknown precision " << p << "\n";
+        return 2;
+      }
+    } else if (arg == "--no-verify") {
+      options.verify = false;
+    } else if (count < 2 && !arg.starts_with("--")) {
+      positional[count++] = arg;
+    } else {
+      count = 3;
+      break;
+    }
+  }
+  if (count != 2) {
+    std::cerr << "usage: convert-model CHECKPOINT_DIR OUTPUT_DIR [--precision keep|f16|f32] [--no-verify]\n";
+    return 2;
+  }
+  try {
+    tools::convert::convertCheckpoint(positional[0], positional[1], options);
+  } catch (const std::exception& e) {
+    std::cerr << "convert-model: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout << "Wrote " << positional[1] << "\n";
+  return 0;
+}
