@@ -1,0 +1,67 @@
+#pragma once
+// The support screen of the Help window: logo, thank-you line, support text
+// and three contact buttons (e-mail, telephone, customer portal).
+//
+// `isOpen` is told true when the view comes on screen and false when it
+// leaves it (hidden, closed with its window, or destroyed while shown); the
+// application keeps at most one Help window open with it.
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace sayline {
+
+// Contact addresses; configuration. Defaults are the product's support desk.
+struct HelpContacts {
+  QString email = QStringLiteral("support@sayline.app");
+  QString telephone = QStringLiteral("+1-555-0100");
+  QString customerPortal = QStringLiteral("https://sayline.app/support");
+};
+
+class HelpView : public QWidget {
+  Q_OBJECT
+ public:
+  using IsOpenBinding = std::function<void(bool)>;
+  // Hands a link to the desktop (mail client, telephone handler, browser).
+  using UrlOpener = std::function<bool(const QUrl&)>;
+
+  explicit HelpView(IsOpenBinding isOpen, HelpContacts contacts = {},
+                    UrlOpener open = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+                    QWidget* parent = nullptr);
+  ~HelpView() override;
+
+  QPushButton* emailButton() const { return email_; }
+  QPushButton* callButton() const { return call_; }
+  QPushButton* portalButton() const { return portal_; }
+
+  // The link of a contact text, or nothing when the text is not a URL.
+  static std::optional<QUrl> contactUrl(const QString& text);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void retranslate();
+  void openContact(const QString& text);
+  void setOpen(bool open);
+
+  IsOpenBinding isOpen_;
+  HelpContacts contacts_;
+  UrlOpener open_;
+  bool shown_ = false;
+  QLabel* logo_;
+  QLabel* thanks_;
+  QLabel* support_;
+  QPushButton* email_;
+  QPushButton* call_;
+  QPushButton* portal_;
+};
+
+}  // namespace sayline

@@ -1,0 +1,56 @@
+#include "Sayline/InterfaceTranslator.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QWidget>
+
+namespace sayline {
+
+InterfaceTranslator::InterfaceTranslator(LanguageSetting& setting, QObject* parent) : QObject(parent) {
+  connect(&setting, &LanguageSetting::localeChanged, this, &InterfaceTranslator::apply);
+  apply(setting.locale());
+}
+
+InterfaceTranslator::~InterfaceTranslator() { removeTranslators(); }
+
+void InterfaceTranslator::removeTranslators() {
+  if (appTranslator_) QCoreApplication::removeTranslator(appTranslator_.get());
+  if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+  appTranslator_.reset();
+  qtTranslator_.reset();
+}
+
+void InterfaceTranslator::apply(const QLocale& locale) {
+  removeTranslators();
+  const QString code = locale.name().section(u'_', 0, 0);
+
+  auto app = std::make_unique<QTranslator>();
+  if (app->load(QStringLiteral(":/i18n/sayline_") + code)) {
+    QCoreApplication::installTranslator(app.get());
+    appTranslator_ = std::move(app);
+  }
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    qtTranslator_ = std::move(qt);
+  }
+  QLocale::setDefault(locale);
+
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+    // Installing a catalogue already notifies every widget; without one the
+    // widgets still have to drop texts of the previous language.
+    if (!appTranslator_) {
+      const auto widgets = QApplication::allWidgets();
+      for (QWidget* widget : widgets) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(widget, &change);
+      }
+    }
+  }
+}
+
+}  // namespace sayline

@@ -1,0 +1,41 @@
+#pragma once
+// A main window: the first screen as its root, at least 1000 by 700, and a
+// Help menu whose one item "Help" runs the application's help action.
+// Owns its screen state.
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <functional>
+
+#include "Sayline/AppEnvironment.h"
+#include "Sayline/QuestionState.h"
+#include "Sayline/QuestionView.h"
+
+namespace sayline {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int minimumWidth = 1000;
+  static constexpr int minimumHeight = 700;
+
+  MainWindow(const AppEnvironment& environment, std::function<void()> openHelp, QWidget* parent = nullptr);
+
+  QuestionView* rootView() const { return rootView_; }
+  QMenu* helpMenu() const { return helpMenu_; }
+  QAction* helpAction() const { return helpAction_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void retranslate();
+
+  QuestionState state_;
+  QuestionView* rootView_;
+  QMenu* helpMenu_;
+  QAction* helpAction_;
+};
+
+}  // namespace sayline

@@ -1,0 +1,260 @@
+#include "Sayline/QuestionView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include "Sayline/AppColors.h"
+#include "Sayline/SymbolIcon.h"
+
+namespace sayline {
+namespace {
+
+const char* const kOrganizerTitle = QT_TRANSLATE_NOOP("QuestionView", "An Event Organizer");
+const char* const kOrganizerSubtitle = QT_TRANSLATE_NOOP("QuestionView", "Host and manage streams");
+const char* const kAttendeeTitle = QT_TRANSLATE_NOOP("QuestionView", "An Attendee");
+const char* const kAttendeeSubtitle = QT_TRANSLATE_NOOP("QuestionView", "Join an existing stream");
+const char* const kOrganizerPlaceholderTitle = QT_TRANSLATE_NOOP("PlaceholderView", "Organizer set-up");
+const char* const kOrganizerPlaceholderMessage =
+    QT_TRANSLATE_NOOP("PlaceholderView", "The organizer set-up is not available in this version yet.");
+const char* const kAttendeePlaceholderTitle = QT_TRANSLATE_NOOP("PlaceholderView", "Events");
+const char* const kAttendeePlaceholderMessage =
+    QT_TRANSLATE_NOOP("PlaceholderView", "The attendees' event list is not available in this version yet.");
+
+constexpr int kPageRise = 40;
+constexpr int kHeaderRise = 30;
+
+QString translated(const char* text) { return QCoreApplication::translate("QuestionView", text); }
+
+// The logo with its soft shadow (black at 10 %, 10 px down) baked in: graphics
+// effects do not nest under the page's fade.
+QIcon splashIcon(int width, int height, int shadowRoom) {
+  QSvgRenderer renderer(QStringLiteral(":/Splash.svg"));
+  QIcon icon;
+  for (qreal ratio : {1.0, 2.0}) {
+    const QSize logoSize = QSize(width, height) * ratio;
+    QImage logo(logoSize, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    {
+      QPainter painter(&logo);
+      renderer.render(&painter);
+    }
+    // Blur by shrinking and growing again, then tint to translucent black.
+    QImage shadow = logo.scaled(logoSize / 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .scaled(logoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+      QPainter painter(&shadow);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      painter.fillRect(shadow.rect(), QColor(0, 0, 0, 26));
+    }
+    QPixmap pixmap(QSize(width, height + shadowRoom) * ratio);
+    pixmap.fill(Qt::transparent);
+    {
+      QPainter painter(&pixmap);
+      painter.drawImage(QPointF(0, 10 * ratio), shadow);
+      painter.drawImage(QPointF(0, 0), logo);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace
+
+QuestionView::QuestionView(QuestionState& state, const AppEnvironment& environment, QWidget* parent)
+    : QWidget(parent), state_(state), appear_(this, "appearProgress") {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  stack_ = new QStackedWidget(this);
+  layout->addWidget(stack_);
+
+  rolePage_ = buildRolePage(environment);
+  organizer_ = new PlaceholderView(kOrganizerPlaceholderTitle, kOrganizerPlaceholderMessage,
+                                   [this] { state_.leaveOrganizerSide(); }, this);
+  attendee_ = new PlaceholderView(kAttendeePlaceholderTitle, kAttendeePlaceholderMessage,
+                                  [this] { state_.leaveAttendeeSide(); }, this);
+  stack_->addWidget(rolePage_);
+  stack_->addWidget(organizer_);
+  stack_->addWidget(attendee_);
+
+  appear_.setDuration(appearMilliseconds);
+  appear_.setStartValue(0.0);
+  appear_.setEndValue(1.0);
+  appear_.setEasingCurve(QEasingCurve::OutBack);
+  setAppearProgress(state_.animateView() ? 1.0 : 0.0);
+
+  connect(&state_, &QuestionState::routeChanged, this, &QuestionView::showRoute);
+  connect(&state_, &QuestionState::translationPromptChanged, this, &QuestionView::showPromptIfNeeded);
+  showRoute(state_.route());
+  retranslate();
+}
+
+QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
+  auto* page = new QWidget(this);
+  pageOpacity_ = new QGraphicsOpacityEffect(page);
+  page->setGraphicsEffect(pageOpacity_);
+  rolePageLayout_ = new QVBoxLayout(page);
+  rolePageLayout_->setAlignment(Qt::AlignHCenter);
+
+  // Header, in a frame of constant height so its own rise moves nothing below it.
+  auto* headerFrame = new QWidget(page);
+  headerFrameLayout_ = new QVBoxLayout(headerFrame);
+  auto* header = new QWidget(headerFrame);
+  auto* headerLayout = new QVBoxLayout(header);
+  headerLayout->setSpacing(16);
+  headerLayout->setContentsMargins(0, 0, 0, 40);
+  logo_ = new QToolButton(header);
+  logo_->setIcon(splashIcon(200, 80, 14));
+  logo_->setIconSize(QSize(200, 94));
+  logo_->setAutoRaise(true);
+  logo_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+  logo_->setCursor(Qt::PointingHandCursor);
+  headerLayout->addWidget(logo_, 0, Qt::AlignHCenter);
+  tagline_ = new QLabel(header);
+  tagline_->setWordWrap(true);
+  tagline_->setAlignment(Qt::AlignCenter);
+  tagline_->setFixedWidth(300);
+  QFont taglineFont = tagline_->font();
+  taglineFont.setPixelSize(16);
+  taglineFont.setWeight(QFont::Medium);
+  tagline_->setFont(taglineFont);
+  tagline_->setStyleSheet(
+      QStringLiteral("color: %1;").arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.8).name(QColor::HexArgb)));
+  headerLayout->addWidget(tagline_, 0, Qt::AlignHCenter);
+  headerFrameLayout_->addWidget(header);
+  rolePageLayout_->addWidget(headerFrame);
+
+  auto* cards = new QVBoxLayout;
+  cards->setSpacing(20);
+  cards->setContentsMargins(24, 0, 24, 0);
+  question_ = new QLabel(page);
+  QFont questionFont = question_->font();
+  questionFont.setPixelSize(14);
+  questionFont.setWeight(QFont::DemiBold);
+  question_->setFont(questionFont);
+  question_->setAlignment(Qt::AlignCenter);
+  question_->setStyleSheet(
+      QStringLiteral("color: %1;").arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.6).name(QColor::HexArgb)));
+  cards->addWidget(question_);
+  organizerCard_ = new RoleCardView(kOrganizerTitle, kOrganizerSubtitle, QStringLiteral("mic.fill"), true, page);
+  organizerCard_->setMaximumWidth(560);
+  cards->addWidget(organizerCard_, 0, Qt::AlignHCenter);
+  rolePageLayout_->addLayout(cards);
+
+  attendeeCard_ = new RoleCardView(kAttendeeTitle, kAttendeeSubtitle, QStringLiteral("person.3.sequence.fill"), false, page);
+  attendeeCard_->setMaximumWidth(560);
+  auto* attendeeRow = new QVBoxLayout;
+  attendeeRow->setContentsMargins(24, 8, 24, 0);
+  attendeeRow->addWidget(attendeeCard_, 0, Qt::AlignHCenter);
+  rolePageLayout_->addLayout(attendeeRow);
+  for (RoleCardView* card : {organizerCard_, attendeeCard_}) card->setMinimumWidth(520);
+
+  auto* languageRow = new QHBoxLayout;
+  languageRow->addStretch(1);
+  languageTip_ = new Tip17SubView(QCoreApplication::translate("QuestionView", "Change App Language", "Tip2Title"),
+                                  QCoreApplication::translate("QuestionView",
+                                                              "Use this to change the language of the app", "Tip2Message"),
+                                  QStringLiteral("globe"), environment.tips, environment.print, page);
+  languageRow->addWidget(languageTip_, 0, Qt::AlignBottom);
+  languageButton_ = new QToolButton(page);
+  languageButton_->setIcon(SymbolIcon::icon(QStringLiteral("globe"), AppColors::secondaryColor(), 28));
+  languageButton_->setIconSize(QSize(28, 28));
+  languageButton_->setPopupMode(QToolButton::InstantPopup);
+  languageButton_->setAutoRaise(true);
+  languageButton_->setFixedWidth(75);
+  languageButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+  languageMenu_ = new QMenu(languageButton_);
+  languageButton_->setMenu(languageMenu_);
+  buildLanguageMenu();
+  languageRow->addWidget(languageButton_, 0, Qt::AlignBottom);
+  languageRow->setContentsMargins(24, 12, 24, 0);
+  rolePageLayout_->addLayout(languageRow);
+  rolePageLayout_->addStretch(1);
+
+  connect(logo_, &QToolButton::clicked, this, [this] { state_.countLogoTap(); });
+  connect(organizerCard_, &QAbstractButton::clicked, this, [this] { state_.chooseOrganizer(); });
+  connect(attendeeCard_, &QAbstractButton::clicked, this, [this] { state_.chooseAttendee(); });
+  return page;
+}
+
+void QuestionView::buildLanguageMenu() {
+  // Only a heading: the speaker's language is chosen in the organizer set-up.
+  speakerLanguageAction_ = languageMenu_->addAction(QString());
+  languageMenu_->addSeparator();
+  for (const LanguageName& language : LanguageName::all()) {
+    QAction* action = languageMenu_->addAction(language.displayName);
+    action->setData(language.id);
+    connect(action, &QAction::triggered, this, [this, language] { state_.chooseLanguage(language); });
+  }
+}
+
+void QuestionView::setAppearProgress(qreal progress) {
+  appearProgress_ = progress;
+  const qreal opacity = std::clamp(progress, 0.0, 1.0);
+  const qreal lowered = 1.0 - progress;
+  pageOpacity_->setOpacity(opacity);
+  rolePageLayout_->setContentsMargins(0, qRound(kPageRise * lowered) + 24, 0, 24 + qRound(kPageRise * progress));
+  headerFrameLayout_->setContentsMargins(0, qRound(kHeaderRise * lowered), 0, qRound(kHeaderRise * progress));
+}
+
+void QuestionView::showRoute(QuestionState::Route route) {
+  switch (route) {
+    case QuestionState::Route::attendee: stack_->setCurrentWidget(attendee_); break;
+    case QuestionState::Route::organizer: stack_->setCurrentWidget(organizer_); break;
+    case QuestionState::Route::roleQuestion:
+      stack_->setCurrentWidget(rolePage_);
+      if (isVisible()) animateIn();
+      break;
+  }
+}
+
+void QuestionView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stack_->currentWidget() == rolePage_) animateIn();
+}
+
+void QuestionView::animateIn() {
+  if (state_.animateView() || appearScheduled_) return;
+  appearScheduled_ = true;
+  QTimer::singleShot(appearDelayMilliseconds, this, [this] {
+    state_.setAnimateView();
+    appear_.start();
+  });
+}
+
+void QuestionView::showPromptIfNeeded(bool shown) {
+  if (!shown || prompt_) return;
+  prompt_ = new TranslationLengthPrompt(state_, this);
+  prompt_->setAttribute(Qt::WA_DeleteOnClose);
+  prompt_->open();
+}
+
+void QuestionView::retranslate() {
+  logo_->setAccessibleName(translated("Orlendo Logo"));
+  logo_->setToolTip(QString());
+  tagline_->setText(translated("The World's Fastest Transcription, Captioning & Translation Tool"));
+  question_->setText(translated("How are you joining today?").toUpper());
+  speakerLanguageAction_->setText(translated("Change Speaker Language"));
+  languageButton_->setAccessibleName(translated("Use this to change the language of the app"));
+  languageButton_->setToolTip(translated("Use this to change the language of the app"));
+}
+
+void QuestionView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+void QuestionView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient gradient(rect().topRight(), rect().bottomLeft());
+  gradient.setColorAt(0, AppColors::withOpacity(AppColors::brandColor(), 0.5));
+  gradient.setColorAt(1, AppColors::brandColor());
+  painter.fillRect(rect(), gradient);
+}
+
+}  // namespace sayline

@@ -1,0 +1,3 @@
+#include "Sayline/SaylineApp.h"
+
+int main(int argc, char** argv) { return sayline::SaylineApp::main(argc, argv); }

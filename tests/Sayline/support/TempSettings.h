@@ -1,0 +1,13 @@
+#pragma once
+// A user-defaults store in a fresh temporary file per test.
+
+#include <QTemporaryDir>
+
+#include "Sayline/UserDefaults.h"
+
+class TempSettings {
+ public:
+  TempSettings() : defaults(dir.filePath(QStringLiteral("settings.conf"))) {}
+  QTemporaryDir dir;
+  sayline::UserDefaults defaults;
+};
