@@ -1,0 +1,25 @@
+#pragma once
+// Saves a result as pretty-printed JSON (the result's JSON form) in "<name>.json".
+// The file is written aside and moved into place, so an earlier file of that
+// name survives a failed write.
+
+#include <string>
+
+#include "Kestrun/ResultWriting.h"
+
+namespace kestrun {
+
+class WriteJSON : public ResultWriting {
+ public:
+  // Stores the folder path; nothing is validated or created.
+  explicit WriteJSON(std::string outputDir) : outputDir_(std::move(outputDir)) {}
+
+  const std::string& outputDir() const override { return outputDir_; }
+  ResultWriteOutcome write(const TranscriptionResult& result, std::string_view baseName,
+                           const std::optional<nlohmann::json>& options = std::nullopt) override;
+
+ private:
+  const std::string outputDir_;
+};
+
+}  // namespace kestrun

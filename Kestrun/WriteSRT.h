@@ -1,0 +1,26 @@
+#pragma once
+// Saves a result as SubRip subtitles in "<name>.srt": one numbered cue per word
+// when a segment has words, else one per segment.
+// The file is written aside and moved into place, so an earlier file of that
+// name survives a failed write.
+
+#include <string>
+
+#include "Kestrun/ResultWriting.h"
+
+namespace kestrun {
+
+class WriteSRT : public ResultWriting {
+ public:
+  // Stores the folder path; nothing is validated or created.
+  explicit WriteSRT(std::string outputDir) : outputDir_(std::move(outputDir)) {}
+
+  const std::string& outputDir() const override { return outputDir_; }
+  ResultWriteOutcome write(const TranscriptionResult& result, std::string_view baseName,
+                           const std::optional<nlohmann::json>& options = std::nullopt) override;
+
+ private:
+  const std::string outputDir_;
+};
+
+}  // namespace kestrun
