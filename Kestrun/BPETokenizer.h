@@ -1,0 +1,82 @@
+#pragma once
+// A byte-level BPE tokenizer read from a Hugging Face "tokenizer.json"
+// (model type BPE with vocabulary and merges, ByteLevel pre-tokenizer and
+// decoder, added tokens).
+//
+// Text is split with the GPT-2 pre-tokenizer pattern (contractions, letter,
+// number and other runs with an optional leading space, white-space runs),
+// each piece's UTF-8 bytes are merged by merge rank, and added tokens are only
+// produced by id: special-token texts inside a text are encoded as plain text,
+// so user text can never inject control tokens.
+//
+// Thread safety: an instance is immutable after construction; every method may
+// be called from many threads at once.
+// Failure: building from malformed data throws WhisperError (tokenizerUnavailable)
+// naming what is wrong; encoding and decoding never fail.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kestrun {
+
+class BPETokenizer {
+ public:
+  // Parses the text of a tokenizer.json.
+  static BPETokenizer fromJSON(std::string_view jsonText);
+  // Reads and parses a tokenizer.json file (at most maxFileBytes).
+  static BPETokenizer fromFile(const std::filesystem::path& file);
+
+  static constexpr std::uintmax_t maxFileBytes = 64u << 20;
+  // Largest token id a file may use; keeps a hostile file from sizing tables.
+  static constexpr int maxTokenId = (1 << 21) - 1;
+
+  // Token ids of a text. Bytes that are not valid UTF-8 are kept and encoded
+  // as they are.
+  std::vector<int> encode(std::string_view text) const;
+
+  // The text of a token list. Ids the vocabulary lacks are skipped; byte
+  // sequences that are not valid UTF-8 become U+FFFD (one per maximal
+  // ill-formed subpart). With skipSpecialTokens, added tokens marked special
+  // are left out.
+  std::string decode(std::span<const int> ids, bool skipSpecialTokens = false) const;
+
+  // Id of a token text as the file spells it (byte-level form such as "Ġthe",
+  // or an added token such as "<|en|>"); none when the vocabulary lacks it.
+  std::optional<int> convertTokenToId(std::string_view token) const;
+  // Token text of an id, none when the vocabulary lacks it.
+  std::optional<std::string> convertIdToToken(int id) const;
+
+  // One more than the largest id in use.
+  int vocabularySize() const { return static_cast<int>(entries_.size()); }
+
+ private:
+  enum class Kind : std::uint8_t { none, model, added, addedSpecial };
+  struct Entry {
+    Kind kind = Kind::none;
+    std::string token;  // as spelled in the file
+    std::string bytes;  // what decoding writes
+  };
+  struct Merge {
+    int rank = 0;
+    int id = 0;
+  };
+
+  BPETokenizer() = default;
+  void mergePiece(std::string_view piece, std::vector<int>& out) const;
+  void mergeLongPiece(std::string_view piece, std::vector<int>& out) const;
+  const Merge* findMerge(int left, int right) const;
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, int> modelIds_;
+  std::unordered_map<std::string, int> addedIds_;
+  std::unordered_map<std::uint64_t, Merge> merges_;
+  int byteIds_[256] = {};
+};
+
+}  // namespace kestrun

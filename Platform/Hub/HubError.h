@@ -1,0 +1,34 @@
+#pragma once
+// The model-repository client's error: a kind and a message naming the
+// repository, file or address involved.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform::hub {
+
+class HubError : public std::runtime_error {
+ public:
+  enum class Kind {
+    invalidName,      // a repository id or file path that is not allowed
+    network,          // no answer: connection, time-out, transfer error
+    httpStatus,       // the service answered with an error status
+    invalidResponse,  // an answer that cannot be read
+    fileSystem,       // the local copy cannot be written
+  };
+
+  HubError(Kind kind, const std::string& message, long httpStatus = 0)
+      : std::runtime_error(message), kind_(kind), httpStatus_(httpStatus) {}
+
+  Kind kind() const noexcept { return kind_; }
+  // The status for Kind::httpStatus, else 0.
+  long httpStatus() const noexcept { return httpStatus_; }
+
+ private:
+  Kind kind_;
+  long httpStatus_;
+};
+
+const char* toString(HubError::Kind kind);
+
+}  // namespace platform::hub

@@ -1,0 +1,119 @@
+#include "Platform/Hub/HubClient.h"
+
+#include <gtest/gtest.h>
+
+#include "support/FakeHub.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+using platform::hub::HubClient;
+using platform::hub::HubError;
+using platform::hub::RepoFile;
+
+namespace {
+
+HubClient clientFor(const std::string& endpoint, const fs::path& base) {
+  platform::hub::HubClientOptions options;
+  options.endpoint = endpoint + "/";
+  options.downloadBase = base;
+  options.connectTimeoutSeconds = 5;
+  options.stallTimeoutSeconds = 5;
+  return HubClient(options);
+}
+
+HubError::Kind failureKind(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const HubError& error) {
+    return error.kind();
+  }
+  ADD_FAILURE() << "no error";
+  return HubError::Kind::network;
+}
+
+}  // namespace
+
+TEST(HubClient, ListsFilesAndLeavesOutNamesThatCouldLeaveTheFolder) {
+  FakeHub hub;
+  hub.addRepository("owner/repo", {{"config.json", "{}"}, {"Model.mlmodelc/model.json", "{}"}});
+  for (const std::string unsafe : {"../escape", "/etc/passwd", "a//b", "dir/../../x", "./x", "", "dir/.."}) {
+    hub.addListingEntry("owner/repo", unsafe, 1);
+  }
+  TemporaryFolder folder;
+  const auto files = clientFor(hub.baseUrl(), folder.path).listFiles("owner/repo");
+  EXPECT_EQ(files, (std::vector<RepoFile>{{"Model.mlmodelc/model.json", 2}, {"config.json", 2}}));
+}
+
+TEST(HubClient, FollowsListPagesOnTheSameServiceOnly) {
+  std::string base;
+  LoopbackHttpServer server([&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Response {
+    if (request.target == "/api/models/o/r/tree/main?recursive=true") {
+      return {200, R"([{"type":"file","path":"a","size":1}])",
+              {{"Link", "<" + base + "/api/models/o/r/tree/main?recursive=true&cursor=2>; rel=\"next\""}}};
+    }
+    if (request.target == "/api/models/o/r/tree/main?recursive=true&cursor=2") {
+      return {200, R"([{"type":"file","path":"b","size":2}])",
+              {{"Link", "<http://elsewhere.invalid/api/page3>; rel=\"next\""}}};
+    }
+    return {404, "", {}};
+  });
+  base = server.baseUrl();
+  TemporaryFolder folder;
+  const auto files = clientFor(base, folder.path).listFiles("o/r");
+  EXPECT_EQ(files, (std::vector<RepoFile>{{"a", 1}, {"b", 2}}));
+  EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST(HubClient, DownloadsAFileWithProgressIntoTheRepositoryFolder) {
+  const std::string content(300'000, 'k');
+  FakeHub hub;
+  hub.addRepository("owner/repo", {{"Model.mlmodelc/weights.safetensors", content}, {"name with space.json", "{}"}});
+  TemporaryFolder folder;
+  const auto client = clientFor(hub.baseUrl(), folder.path);
+
+  std::int64_t lastReceived = 0, lastTotal = 0;
+  const auto path = client.downloadFile("owner/repo", "Model.mlmodelc/weights.safetensors",
+                                        [&](std::int64_t received, std::int64_t total) {
+                                          EXPECT_GE(received, lastReceived);
+                                          lastReceived = received;
+                                          lastTotal = total;
+                                        });
+  EXPECT_EQ(path, folder.path / "models/owner/repo/Model.mlmodelc/weights.safetensors");
+  EXPECT_EQ(readFile(path), content);
+  EXPECT_EQ(lastReceived, 300'000);
+  EXPECT_EQ(lastTotal, 300'000);
+
+  EXPECT_EQ(readFile(client.downloadFile("owner/repo", "name with space.json")), "{}");
+  EXPECT_EQ(hub.requests().back(), "/owner/repo/resolve/main/name%20with%20space.json");
+}
+
+TEST(HubClient, AFailedDownloadLeavesNoFileBehind) {
+  FakeHub hub;
+  hub.addRepository("owner/repo", {});
+  TemporaryFolder folder;
+  const auto client = clientFor(hub.baseUrl(), folder.path);
+  try {
+    client.downloadFile("owner/repo", "missing.bin");
+    ADD_FAILURE() << "no error";
+  } catch (const HubError& error) {
+    EXPECT_EQ(error.kind(), HubError::Kind::httpStatus);
+    EXPECT_EQ(error.httpStatus(), 404);
+    EXPECT_STREQ(error.what(), "Downloading missing.bin of owner/repo failed with HTTP status 404");
+  }
+  EXPECT_FALSE(fs::exists(folder.path / "models/owner/repo/missing.bin"));
+  EXPECT_FALSE(fs::exists(folder.path / "models/owner/repo/missing.bin.incomplete"));
+}
+
+TEST(HubClient, RefusesRepositoryIdsAndPathsThatLeaveTheFolder) {
+  TemporaryFolder folder;
+  const auto client = clientFor("http://127.0.0.1:9", folder.path);
+  for (const std::string repo : {"", "..", "../x", "a/b/c", "a b/c", "owner/", "/abs", "a/./b", "o/r?x"}) {
+    EXPECT_EQ(failureKind([&] { client.listFiles(repo); }), HubError::Kind::invalidName) << repo;
+  }
+  for (const std::string path : {"", "../x", "a/../../x", "/etc/passwd", "a//b", "."}) {
+    EXPECT_EQ(failureKind([&] { client.downloadFile("owner/repo", path); }), HubError::Kind::invalidName) << path;
+  }
+  EXPECT_EQ(client.localRepoLocation("openai/whisper-tiny.en"), folder.path / "models/openai/whisper-tiny.en");
+  EXPECT_EQ(HubClient().options().downloadBase, HubClient::defaultDownloadBase());
+}

@@ -1,0 +1,66 @@
+#include "support/FakeHub.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+FakeHub::FakeHub() : server_(std::make_unique<LoopbackHttpServer>([this](const auto& request) { return handle(request); })) {}
+
+void FakeHub::addRepository(const std::string& repo, Files files) { repositories_[repo].files = std::move(files); }
+
+void FakeHub::addListingEntry(const std::string& repo, const std::string& path, long long size) {
+  repositories_[repo].extraEntries.emplace_back(path, size);
+}
+
+namespace {
+
+std::string percentDecoded(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out.push_back(static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16)));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+LoopbackHttpServer::Response FakeHub::handle(const LoopbackHttpServer::Request& request) const {
+  const std::string target = percentDecoded(request.target);
+  const std::string notFound = R"({"error":"Repository not found"})";
+  if (target.starts_with("/api/models/")) {
+    const auto tree = target.find("/tree/main");
+    if (tree == std::string::npos) return {404, notFound, {}};
+    const auto repository = repositories_.find(target.substr(12, tree - 12));
+    if (repository == repositories_.end()) return {404, notFound, {}};
+    auto list = nlohmann::json::array();
+    list.push_back({{"type", "directory"}, {"path", "subfolder"}});
+    for (const auto& [path, content] : repository->second.files) {
+      list.push_back({{"type", "file"}, {"path", path}, {"size", content.size()}, {"oid", "0"}});
+    }
+    for (const auto& [path, size] : repository->second.extraEntries) {
+      list.push_back({{"type", "file"}, {"path", path}, {"size", size}});
+    }
+    return {200, list.dump(), {{"Content-Type", "application/json"}}};
+  }
+  for (const auto& [repo, repository] : repositories_) {
+    const std::string prefix = "/" + repo + "/resolve/main/";
+    if (!target.starts_with(prefix)) continue;
+    const auto file = repository.files.find(target.substr(prefix.size()));
+    if (file == repository.files.end()) return {404, "Entry not found", {}};
+    return {200, file->second, {{"Content-Type", "application/octet-stream"}}};
+  }
+  return {404, notFound, {}};
+}

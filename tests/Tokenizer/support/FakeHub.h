@@ -1,0 +1,38 @@
+#pragma once
+// A model repository service on loopback speaking the Hub API shape:
+//   GET /api/models/{repo}/tree/main?recursive=true  -> [{"type","path","size"}]
+//   GET /{repo}/resolve/main/{path}                  -> the file
+// Unknown repositories and files answer 404.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "support/LoopbackHttpServer.h"
+
+class FakeHub {
+ public:
+  using Files = std::map<std::string, std::string>;  // path -> content
+
+  FakeHub();
+
+  void addRepository(const std::string& repo, Files files);
+  // Extra raw entries for the listing of a repository (untrusted names).
+  void addListingEntry(const std::string& repo, const std::string& path, long long size);
+
+  std::string baseUrl() const { return server_->baseUrl(); }
+  std::vector<std::string> requests() const { return server_->requests(); }
+
+ private:
+  LoopbackHttpServer::Response handle(const LoopbackHttpServer::Request& request) const;
+
+  struct Repository {
+    Files files;
+    std::vector<std::pair<std::string, long long>> extraEntries;
+  };
+  std::map<std::string, Repository> repositories_;
+  std::unique_ptr<LoopbackHttpServer> server_;
+};
+
+// The content of a file.
+std::string readFile(const std::string& path);
