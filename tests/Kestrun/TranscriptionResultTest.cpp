@@ -12,6 +12,7 @@
 #include "Kestrun/DecodingResult.h"
 #include "Kestrun/ResetForWindow.h"
 #include "Kestrun/TranscriptionResult.h"
+#include "Platform/MLCore/MultiArray.h"
 #include "support/LogCapture.h"
 
 using kestrun::DecodingFallback;
@@ -274,6 +275,18 @@ TEST(DecodingInputs, ResetForWindowRestoresTheMasksAfterThePrefill) {
       EXPECT_EQ(update[i], i == c.updatePosition ? 1.0f : 0.0f) << i;
     }
   }
+  // The decoder's half-float buffers take the same reset.
+  using platform::mlcore::DataType;
+  using platform::mlcore::MultiArray;
+  MultiArray cacheLength({1}, DataType::int32);
+  MultiArray padding({1, 224}, DataType::float16, 7.0f);
+  MultiArray update({1, 224}, DataType::float16, 7.0f);
+  kestrun::resetForWindow(cacheLength, padding, update, 3, 224);
+  EXPECT_EQ(cacheLength.floatAt(0), 2.0f);
+  EXPECT_EQ(padding.floatAt(2), 0.0f);
+  EXPECT_EQ(padding.floatAt(3), -10000.0f);
+  EXPECT_EQ(update.floatAt(2), 1.0f);
+  EXPECT_EQ(update.floatAt(223), 0.0f);
 }
 
 TEST(DecodingResult, EmptyResultsHaveNothingSet) {
