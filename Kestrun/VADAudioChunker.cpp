@@ -68,17 +68,11 @@ std::vector<AudioChunk> VADAudioChunker::chunkAll(const std::vector<float>& audi
       position = cut;
     } while (position < end - windowPadding_);
 
-    // A remainder shorter than the padding still holds audio: it joins the
-    // clip's last chunk when that stays within the limit, else it becomes a
-    // chunk of its own.
+    // A remainder shorter than the padding still holds audio; it becomes a
+    // chunk of its own (joined to the chunk before, it would pass the limit).
     if (!cutOff && position < end && chunks.size() > firstOfClip) {
-      AudioChunk& last = chunks.back();
-      if (end - last.seekOffsetIndex <= maxChunkLength) {
-        last.audioSamples.insert(last.audioSamples.end(), audioArray.begin() + position, audioArray.begin() + end);
-      } else {
-        Logging::debug("Found chunk from " + seconds2(position) + " to " + seconds2(end));
-        chunks.push_back({static_cast<int>(position), samples(position, end)});
-      }
+      Logging::debug("Found chunk from " + seconds2(position) + " to " + seconds2(end));
+      chunks.push_back({static_cast<int>(position), samples(position, end)});
     }
   }
   return chunks;

@@ -268,6 +268,9 @@ void AudioFileReader::read(PCMBuffer& buffer, std::uint32_t frames) {
     if (decoder_->pendingFrames() == 0 && (decoder_->inputEnded || !decoder_->decodeMore())) break;
     done += decoder_->take(planes.data(), done, wanted - done);
   }
+  // A file that states a length but yields nothing at all is broken, not silent.
+  if (done == 0 && wanted > 0 && decoder_->position == 0 && decoder_->length > 0)
+    throw AudioError("No audio could be decoded from " + decoder_->path);
   buffer.setFrameLength(static_cast<std::uint32_t>(done));
 }
 

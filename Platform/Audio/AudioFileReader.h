@@ -41,7 +41,9 @@ class AudioFileReader {
   // buffer from its frame 0 and sets its frame length to the count read:
   // fewer at the end of the file, 0 past it. Damaged packets are skipped.
   // REQUIRES: buffer.format() == processingFormat().
-  // Throws AudioError when the file cannot be read or decoded at all.
+  // Throws AudioError when the file cannot be read, or when a file that
+  // states a length yields no frame at all. A file cut short gives the frames
+  // it holds.
   void read(PCMBuffer& buffer, std::uint32_t frames);
 
  private:
