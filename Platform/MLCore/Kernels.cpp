@@ -148,6 +148,52 @@ T512 void axpyF16_512(float a, const std::uint16_t* x, float* y, std::size_t n) 
   for (; i < n; ++i) y[i] += a * halfToFloat(x[i]);
 }
 
+T512 inline __m512 exp512(__m512 x) {
+  // exp(x) = 2^n * exp(r), |r| <= ln2 / 2, with a degree-6 polynomial.
+  x = _mm512_max_ps(x, _mm512_set1_ps(-104.f));
+  const __m512 n = _mm512_roundscale_ps(_mm512_mul_ps(x, _mm512_set1_ps(1.44269504088896341f)),
+                                        _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  __m512 r = _mm512_fnmadd_ps(n, _mm512_set1_ps(0.693359375f), x);
+  r = _mm512_fnmadd_ps(n, _mm512_set1_ps(-2.12194440e-4f), r);
+  __m512 p = _mm512_set1_ps(1.f / 720);
+  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 120));
+  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 24));
+  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 6));
+  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(0.5f));
+  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f));
+  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f));
+  return _mm512_scalef_ps(p, n);
+}
+
+T512 void softmax512(float* x, std::size_t n) {
+  __m512 mv = _mm512_set1_ps(-INFINITY);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) mv = _mm512_max_ps(mv, _mm512_loadu_ps(x + i));
+  float m = _mm512_reduce_max_ps(mv);
+  for (; i < n; ++i) m = std::max(m, x[i]);
+  const __m512 mb = _mm512_set1_ps(m);
+  __m512 sv = _mm512_setzero_ps();
+  i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m512 e = exp512(_mm512_sub_ps(_mm512_loadu_ps(x + i), mb));
+    _mm512_storeu_ps(x + i, e);
+    sv = _mm512_add_ps(sv, e);
+  }
+  if (i < n) {
+    const __mmask16 k = static_cast<__mmask16>((1u << (n - i)) - 1);
+    const __m512 e = exp512(_mm512_sub_ps(_mm512_maskz_loadu_ps(k, x + i), mb));
+    _mm512_mask_storeu_ps(x + i, k, e);
+    sv = _mm512_add_ps(sv, _mm512_maskz_mov_ps(k, e));
+  }
+  const __m512 inv = _mm512_set1_ps(1.f / _mm512_reduce_add_ps(sv));
+  i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_ps(x + i, _mm512_mul_ps(_mm512_loadu_ps(x + i), inv));
+  if (i < n) {
+    const __mmask16 k = static_cast<__mmask16>((1u << (n - i)) - 1);
+    _mm512_mask_storeu_ps(x + i, k, _mm512_mul_ps(_mm512_maskz_loadu_ps(k, x + i), inv));
+  }
+}
+
 // ---- AVX2 ------------------------------------------------------------------
 #define T256 __attribute__((target("avx2,f16c,fma")))
 
@@ -309,6 +355,7 @@ void gelu(float* x, std::size_t n) noexcept {
 }
 
 void softmax(float* x, std::size_t n) noexcept {
+  if (level() == Level::avx512 && n > 0) return softmax512(x, n);
   float m = -INFINITY;
   for (std::size_t i = 0; i < n; ++i) m = std::max(m, x[i]);
   float s = 0;

@@ -3,13 +3,12 @@
 #include <immintrin.h>
 #include <pthread.h>
 
-#include <chrono>
 #include <string>
 
 namespace platform::mlcore {
 
 namespace {
-// About a millisecond of spinning before a worker sleeps.
+// A fraction of a millisecond of spinning before a worker sleeps.
 constexpr int kSpinRounds = 20000;
 }  // namespace
 
@@ -27,11 +26,12 @@ ThreadPool::~ThreadPool() {
   for (auto& t : workers_) t.join();
 }
 
-void ThreadPool::runShare() {
+void ThreadPool::runShare(Slot& slot) {
   for (;;) {
-    const std::int64_t i = next_.fetch_add(1, std::memory_order_relaxed);
-    if (i >= count_) break;
-    (*fn_)(i);
+    const std::int64_t i = slot.next.fetch_add(1, std::memory_order_relaxed);
+    if (i >= slot.count) break;
+    (*slot.fn)(i);
+    slot.done.fetch_add(1, std::memory_order_release);
   }
 }
 
@@ -47,13 +47,19 @@ void ThreadPool::workerLoop(int index) {
     }
     if (g == seen) {
       std::unique_lock lock(sleepMutex_);
+      sleepers_.fetch_add(1);
       wake_.wait(lock, [&] { return generation_.load(std::memory_order_acquire) != seen; });
+      sleepers_.fetch_sub(1);
       g = generation_.load(std::memory_order_acquire);
     }
     seen = g;
     if (stop_.load()) return;
-    runShare();
-    finished_.fetch_add(1, std::memory_order_acq_rel);
+    Slot& slot = slots_[g & 1];
+    // Announce, then check: the caller clears the slot's generation before it
+    // waits for users to leave, so one of the two sees the other.
+    slot.users.fetch_add(1, std::memory_order_seq_cst);
+    if (slot.generation.load(std::memory_order_seq_cst) == g) runShare(slot);
+    slot.users.fetch_sub(1, std::memory_order_release);
   }
 }
 
@@ -64,20 +70,26 @@ void ThreadPool::parallelFor(std::int64_t count, const std::function<void(std::i
     for (std::int64_t i = 0; i < count; ++i) fn(i);
     return;
   }
-  fn_ = &fn;
-  count_ = count;
-  next_.store(0, std::memory_order_relaxed);
-  finished_.store(0, std::memory_order_relaxed);
+  const std::uint64_t g = generation_.load(std::memory_order_relaxed) + 1;
+  Slot& slot = slots_[g & 1];
+  slot.generation.store(~0ull, std::memory_order_seq_cst);
+  while (slot.users.load(std::memory_order_seq_cst) != 0) _mm_pause();
+  slot.fn = &fn;
+  slot.count = count;
+  slot.next.store(0, std::memory_order_relaxed);
+  slot.done.store(0, std::memory_order_relaxed);
+  slot.generation.store(g, std::memory_order_seq_cst);
+  int sleeping = 0;
   {
-    // Taking the lock orders the new generation with a worker about to sleep.
+    // Under the lock: a worker going to sleep either sees the new generation
+    // or is counted here and woken.
     std::lock_guard lock(sleepMutex_);
-    generation_.fetch_add(1, std::memory_order_acq_rel);
+    generation_.store(g, std::memory_order_release);
+    sleeping = sleepers_.load();
   }
-  wake_.notify_all();
-  runShare();
-  const int workers = static_cast<int>(workers_.size());
-  while (finished_.load(std::memory_order_acquire) < workers) _mm_pause();
-  fn_ = nullptr;
+  if (sleeping > 0) wake_.notify_all();
+  runShare(slot);
+  while (slot.done.load(std::memory_order_acquire) < count) _mm_pause();
   busy_.store(false, std::memory_order_release);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A fixed pool of worker threads for the data-parallel loops of one model.
 // Workers spin briefly between jobs (a decoder step runs dozens of short
-// loops back to back) and then sleep.
+// loops back to back) and then sleep. A loop finishes as soon as all its
+// indexes are done: a worker that was descheduled does not hold it up.
 //
 // Thread safety: parallelFor may be called from any thread. The pool runs one
 // loop at a time; a call that finds it busy (another caller, or a call from
@@ -32,19 +33,28 @@ class ThreadPool {
   void parallelFor(std::int64_t count, const std::function<void(std::int64_t)>& fn);
 
  private:
+  // One published loop. Two slots alternate so that a late worker of an old
+  // loop can never see a half-written new one.
+  struct Slot {
+    std::atomic<std::uint64_t> generation{~0ull};
+    std::atomic<int> users{0};
+    std::atomic<std::int64_t> next{0};
+    std::atomic<std::int64_t> done{0};
+    std::int64_t count = 0;
+    const std::function<void(std::int64_t)>* fn = nullptr;
+  };
+
   void workerLoop(int index);
-  void runShare();
+  static void runShare(Slot& slot);
 
   std::vector<std::thread> workers_;
   std::atomic<bool> busy_{false};
   std::mutex sleepMutex_;
   std::condition_variable wake_;
+  std::atomic<int> sleepers_{0};
   std::atomic<std::uint64_t> generation_{0};
-  std::atomic<int> finished_{0};
-  std::atomic<std::int64_t> next_{0};
   std::atomic<bool> stop_{false};
-  std::int64_t count_ = 0;
-  const std::function<void(std::int64_t)>* fn_ = nullptr;
+  Slot slots_[2];
 };
 
 }  // namespace platform::mlcore
