@@ -45,12 +45,13 @@ std::vector<std::string_view> safeParts(std::string_view path) {
   }
 }
 
-std::string percentEncodePath(std::string_view path) {
+// Percent-encodes all but unreserved characters (and '/' when keepSlash).
+std::string percentEncode(std::string_view text, bool keepSlash) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string out;
-  for (const char c : path) {
+  for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (isNameCharacter(c) || c == '~' || c == '/') {
+    if (isNameCharacter(c) || c == '~' || (keepSlash && c == '/')) {
       out.push_back(c);
     } else {
       out.push_back('%');
@@ -200,7 +201,7 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
   validateRepoId(repoId);
   const std::string what = "Listing the files of " + std::string(repoId);
   std::vector<RepoFile> files;
-  std::string url = baseUrl() + "/api/models/" + std::string(repoId) + "/tree/" + percentEncodePath(options_.revision) +
+  std::string url = baseUrl() + "/api/models/" + std::string(repoId) + "/tree/" + percentEncode(options_.revision, false) +
                     "?recursive=true";
   for (int page = 0; page < maxListingPages && !url.empty(); ++page) {
     std::string body;
@@ -247,8 +248,8 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, std::stri
   partial += ".incomplete";
   std::ofstream out(partial, std::ios::binary | std::ios::trunc);
   if (!out) throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
-  Request request{baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncodePath(options_.revision) + "/" +
-                      percentEncodePath(path),
+  Request request{baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) + "/" +
+                      percentEncode(path, true),
                   [&](const char* data, std::size_t size) {
                     out.write(data, static_cast<std::streamsize>(size));
                     return static_cast<bool>(out);
