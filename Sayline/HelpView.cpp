@@ -60,7 +60,9 @@ HelpView::HelpView(IsOpenBinding isOpen, HelpContacts contacts, UrlOpener open, 
   layout->addStretch(1);
 
   connect(email_, &QPushButton::clicked, this, [this] { openContact(QStringLiteral("mailto:") + contacts_.email); });
-  connect(call_, &QPushButton::clicked, this, [this] { openContact(QStringLiteral("tel://") + contacts_.telephone); });
+  // "tel:" without "//": after "//" URL parsers read the number as a host and
+  // may turn it into an IPv4 address.
+  connect(call_, &QPushButton::clicked, this, [this] { openContact(QStringLiteral("tel:") + contacts_.telephone); });
   connect(portal_, &QPushButton::clicked, this, [this] { openContact(contacts_.customerPortal); });
   retranslate();
 }

@@ -41,8 +41,10 @@ void InterfaceTranslator::apply(const QLocale& locale) {
 
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
     QGuiApplication::setLayoutDirection(locale.textDirection());
-    // Installing a catalogue already notifies every widget; without one the
-    // widgets still have to drop texts of the previous language.
+    // Installing or removing a catalogue posts the change; deliver it now so the
+    // switch is complete when the assignment returns. Without any catalogue
+    // change the widgets still have to drop texts of the previous language.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     if (!appTranslator_) {
       const auto widgets = QApplication::allWidgets();
       for (QWidget* widget : widgets) {

@@ -238,6 +238,8 @@ void QuestionView::retranslate() {
   logo_->setAccessibleName(translated("Orlendo Logo"));
   logo_->setToolTip(QString());
   tagline_->setText(translated("The World's Fastest Transcription, Captioning & Translation Tool"));
+  // A wrapped label under an aligned layout item gets no height-for-width.
+  tagline_->setFixedHeight(tagline_->heightForWidth(tagline_->width()));
   question_->setText(translated("How are you joining today?").toUpper());
   speakerLanguageAction_->setText(translated("Change Speaker Language"));
   languageButton_->setAccessibleName(translated("Use this to change the language of the app"));

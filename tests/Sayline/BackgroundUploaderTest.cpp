@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include "Sayline/BackgroundUploader.h"
+#include "support/LineCapture.h"
+#include "support/LoopbackHttpServer.h"
+
+using namespace sayline;
+
+namespace {
+
+QNetworkRequest jsonRequest(const std::string& address) {
+  QNetworkRequest request(QUrl(QString::fromStdString(address)));
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
+  request.setRawHeader("Accept", "application/json; charset=utf-8");
+  request.setTransferTimeout(10000);
+  return request;
+}
+
+// Runs one upload to completion; returns whether it succeeded.
+bool upload(BackgroundUploader& uploader, const std::string& address, const QByteArray& body = "{\"a\":1}") {
+  QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
+  uploader.setBusy(true);
+  const QThread* mainThread = QThread::currentThread();
+  bool finishedOnMainThread = false;
+  QObject::connect(&uploader, &BackgroundUploader::transferFinished, &uploader,
+                   [&] { finishedOnMainThread = QThread::currentThread() == mainThread; }, Qt::DirectConnection);
+  uploader.post(jsonRequest(address), body);
+  EXPECT_TRUE(finished.wait(15000));
+  EXPECT_TRUE(finishedOnMainThread);
+  EXPECT_FALSE(uploader.isBusy());
+  return !finished.isEmpty() && finished.takeFirst().at(0).toBool();
+}
+
+}  // namespace
+
+TEST(BackgroundUploader, AnEmptyJsonReplyCompletesTheUpload) {
+  LoopbackHttpServer server({});
+  LineCapture output;
+  BackgroundUploader uploader(output.printer());
+  EXPECT_TRUE(upload(uploader, server.address("/stream/LiteSmartTranslationAdd"), "{\"roomName\":\"x\"}"));
+  EXPECT_EQ(output.lines(), (std::vector<std::string>{"Server response: ResponseModel()", "Upload completed"}));
+  EXPECT_EQ(uploader.secondaryErrorMessage(), "");
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].method, "POST");
+  EXPECT_EQ(server.requests()[0].target, "/stream/LiteSmartTranslationAdd");
+  EXPECT_EQ(server.requests()[0].body, "{\"roomName\":\"x\"}");
+}
+
+TEST(BackgroundUploader, AnErrorStatusIsAFailureNotACompletion) {
+  for (int status : {404, 500, 503}) {
+    LoopbackHttpServer server({.status = status, .reason = "Refused", .bodyParts = {"{}"}});
+    LineCapture output;
+    BackgroundUploader uploader(output.printer());
+    EXPECT_FALSE(upload(uploader, server.address("/stream/LiteSmartTranslationAdd"))) << status;
+    EXPECT_FALSE(uploader.secondaryErrorMessage().isEmpty()) << status;
+    EXPECT_EQ(output.count("Upload completed"), 0) << status;
+    ASSERT_EQ(output.count("Upload failed: "), 1) << status;
+    EXPECT_EQ(output.lines().back(), "Upload failed: " + uploader.secondaryErrorMessage().toStdString());
+  }
+}
+
+TEST(BackgroundUploader, AClosedPortFailsAndALaterSuccessKeepsTheMessage) {
+  LineCapture output;
+  BackgroundUploader uploader(output.printer());
+  QSignalSpy messages(&uploader, &BackgroundUploader::secondaryErrorMessageChanged);
+  EXPECT_FALSE(upload(uploader, "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()) + "/"));
+  const QString message = uploader.secondaryErrorMessage();
+  EXPECT_TRUE(message.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << message.toStdString();
+  EXPECT_EQ(messages.size(), 1);
+
+  LoopbackHttpServer server({});
+  EXPECT_TRUE(upload(uploader, server.address()));
+  EXPECT_EQ(uploader.secondaryErrorMessage(), message);
+}
+
+TEST(BackgroundUploader, RepliesThatAreNotJsonPrintNoServerResponse) {
+  LoopbackHttpServer plain({.contentType = "text/plain", .bodyParts = {"OK"}});
+  // Two deliveries, neither of them JSON by itself (together they would be).
+  LoopbackHttpServer split({.bodyParts = {"{\"a\":", "1}"}, .pauseBetweenParts = std::chrono::milliseconds(300)});
+  for (LoopbackHttpServer* server : {&plain, &split}) {
+    LineCapture output;
+    BackgroundUploader uploader(output.printer());
+    EXPECT_TRUE(upload(uploader, server->address()));
+    EXPECT_EQ(output.lines(), std::vector<std::string>{"Upload completed"});
+  }
+}

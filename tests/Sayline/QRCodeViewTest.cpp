@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "Sayline/QRCodeView.h"
+
+using sayline::QRCodeView;
+
+namespace {
+
+// Decodes a QR image with zbarimg; the image gets a wide light border first,
+// as printed codes have.
+QString decodeWithZbar(const QImage& code, const QTemporaryDir& dir) {
+  QImage padded(code.width() + 80, code.height() + 80, QImage::Format_RGB32);
+  padded.fill(Qt::white);
+  QPainter(&padded).drawImage(40, 40, code);
+  const QString path = dir.filePath(QStringLiteral("code.png"));
+  padded.save(path);
+  QProcess zbar;
+  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), path});
+  zbar.waitForFinished(20000);
+  // Raw bytes: zbar would otherwise guess the character set of 8-bit data.
+  return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
+TEST(QRCodeView, TheImageDecodesBackToTheSameAddress) {
+  if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+  QTemporaryDir dir;
+  for (const QString& address : {QStringLiteral("https://sayline.app/hall-a"),
+                                 QStringLiteral("https://sayline.app/questions/?uid=42&streamName=hall-a"),
+                                 QString::fromUtf8("https://sayline.app/café-müller")}) {
+    const QImage image = QRCodeView::makeQRImage(address, 250);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(decodeWithZbar(image, dir), address);
+  }
+}
+
+TEST(QRCodeView, ScalesByAWholeNumberOfPixelsPerModule) {
+  // 20 bytes need version 2 at correction level M: 25 modules plus a
+  // one-module border, 27 in all; 200 / 27 = 7.4, so 7 pixels a module.
+  const QImage image = QRCodeView::makeQRImage(QStringLiteral("https://sayline.app/"), 200);
+  EXPECT_EQ(image.size(), QSize(189, 189));
+  // A dimension below the module count gives no image.
+  EXPECT_TRUE(QRCodeView::makeQRImage(QStringLiteral("https://sayline.app/"), 26).isNull());
+  EXPECT_EQ(QRCodeView::makeQRImage(QStringLiteral("https://sayline.app/"), 27).size(), QSize(27, 27));
+}
+
+TEST(QRCodeView, AnEmptyAddressStillMakesACode) {
+  const QImage image = QRCodeView::makeQRImage(QString(), 50);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), 46);  // 23 modules, 2 pixels each
+}
+
+TEST(QRCodeView, ViewIsSquareAndDescribesItsAddress) {
+  QRCodeView view(QStringLiteral("https://sayline.app/hall-a"), 250);
+  EXPECT_EQ(view.size(), QSize(250, 250));
+  EXPECT_EQ(view.accessibleName(), "Image of QR code you can share by tapping to expand");
+  EXPECT_EQ(view.accessibleDescription(), "URL points to https://sayline.app/hall-a");
+  // Drawn stretched without smoothing: only black and white pixels.
+  const QImage drawn = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < drawn.height(); y += 7)
+    for (int x = 0; x < drawn.width(); x += 7) {
+      const QRgb pixel = drawn.pixel(x, y);
+      ASSERT_TRUE(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255)) << x << "," << y;
+    }
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Sayline/InterfaceTranslator.h"
+#include "Sayline/QuestionView.h"
+#include "support/LineCapture.h"
+#include "support/TempSettings.h"
+
+using namespace sayline;
+
+class QuestionViewTest : public ::testing::Test {
+ protected:
+  TempSettings settings;
+  LanguageSetting language;
+  InterfaceTranslator translator{language};
+  Tips tips{settings.defaults};
+  LineCapture output;
+  AppEnvironment environment{settings.defaults, language, tips, output.printer()};
+  QuestionState state{settings.defaults, language};
+};
+
+TEST_F(QuestionViewTest, AnEmptyStoreShowsTheRoleQuestionAndItFadesIn) {
+  QuestionView view(state, environment);
+  view.resize(1000, 700);
+  view.show();
+  EXPECT_EQ(view.currentScreen(), view.rolePage());
+  EXPECT_EQ(view.questionLabel()->text(), "HOW ARE YOU JOINING TODAY?");
+  EXPECT_DOUBLE_EQ(view.appearProgress(), 0.0);
+  QTest::qWait(QuestionView::appearDelayMilliseconds + QuestionView::appearMilliseconds + 200);
+  EXPECT_DOUBLE_EQ(view.appearProgress(), 1.0);
+  EXPECT_TRUE(state.animateView());
+}
+
+TEST_F(QuestionViewTest, RoleCardsLeadToTheirSidesAndSwitchModesComesBack) {
+  QuestionView view(state, environment);
+  view.show();
+  view.organizerCard()->click();
+  EXPECT_EQ(view.currentScreen(), view.organizerScreen());
+  EXPECT_TRUE(view.organizerScreen()->messageText().contains(QStringLiteral("not available")));
+  view.organizerScreen()->switchModesButton()->click();
+  EXPECT_EQ(view.currentScreen(), view.rolePage());
+  view.attendeeCard()->click();
+  EXPECT_EQ(view.currentScreen(), view.attendeeScreen());
+  // Another screen writing the flag moves the view too.
+  settings.defaults.setValue(QStringLiteral("IsAttendee"), false);
+  EXPECT_EQ(view.currentScreen(), view.rolePage());
+}
+
+TEST_F(QuestionViewTest, TenLogoTapsOpenThePromptAndOkStoresTheNumber) {
+  QuestionView view(state, environment);
+  view.show();
+  for (int tap = 0; tap < 9; ++tap) view.logoButton()->click();
+  EXPECT_EQ(view.translationPrompt(), nullptr);
+  view.logoButton()->click();
+  ASSERT_NE(view.translationPrompt(), nullptr);
+  EXPECT_EQ(view.translationPrompt()->windowTitle(), "Custom Translation Size");
+  view.translationPrompt()->field()->setText(QStringLiteral("120"));
+  view.translationPrompt()->accept();
+  EXPECT_EQ(state.translationLength(), 120);
+  EXPECT_FALSE(state.shouldShowTranslationPrompt());
+
+  view.logoButton()->click();
+  ASSERT_NE(view.translationPrompt(), nullptr);
+  view.translationPrompt()->field()->setText(QStringLiteral("5000"));
+  view.translationPrompt()->reject();
+  EXPECT_EQ(state.translationLength(), 120) << "Cancel keeps the setting";
+}
+
+TEST_F(QuestionViewTest, TheLanguageMenuSwitchesTheTextsAtOnce) {
+  QuestionView view(state, environment);
+  view.show();
+  const auto actions = view.languageMenu()->actions();
+  ASSERT_EQ(actions.size(), 2 + 26);
+  EXPECT_EQ(actions[0]->text(), "Change Speaker Language");
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_EQ(actions[3]->text(), QString::fromUtf8("Español (Spanish)"));
+  EXPECT_EQ(view.languageButton()->accessibleName(), "Use this to change the language of the app");
+
+  actions[0]->trigger();
+  EXPECT_EQ(language.locale().language(), QLocale::English);
+
+  actions[3]->trigger();
+  EXPECT_EQ(language.locale().language(), QLocale::Spanish);
+  EXPECT_EQ(view.questionLabel()->text(), QString::fromUtf8("¿CÓMO PARTICIPAS HOY?"));
+  EXPECT_EQ(view.organizerCard()->titleText(), "Un organizador de eventos");
+  EXPECT_EQ(actions[0]->text(), "Cambiar el idioma del orador");
+
+  actions[2]->trigger();  // English
+  EXPECT_EQ(view.questionLabel()->text(), "HOW ARE YOU JOINING TODAY?");
+}
+
+TEST_F(QuestionViewTest, TheLanguageRowCarriesTheTipOnceTipsAreConfigured) {
+  tips.configure(Tips::DisplayFrequency::immediate);
+  QuestionView view(state, environment);
+  view.show();
+  EXPECT_TRUE(view.languageTip()->isVisible());
+  EXPECT_EQ(view.languageTip()->tip().titleText, "Change App Language");
+  EXPECT_EQ(view.languageTip()->tip().imageSystemName, "globe");
+  EXPECT_EQ(output.count("Tip Displayed"), 1);
+}

@@ -1,0 +1,70 @@
+// Runs for real only under an X server (ctest's "SaylineScreenshots.UnderXvfb"
+// starts it with xvfb-run); the offscreen run skips it.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Sayline/QuestionView.h"
+#include "Sayline/SaylineApp.h"
+#include "support/LineCapture.h"
+
+using namespace sayline;
+
+namespace {
+
+QString screenshotFolder() {
+  const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
+  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/Sayline/screenshots")
+                                          : QString::fromLocal8Bit(chosen);
+  QDir().mkpath(folder);
+  return folder;
+}
+
+int distinctColours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return colours.size();
+}
+
+QImage grab(QWidget* window) {
+  QTest::qWait(200);
+  return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+}  // namespace
+
+TEST(Screenshot, MainWindowAndHelpWindowUnderX) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  QTemporaryDir dir;
+  LineCapture output;
+  SaylineApp::Configuration configuration;
+  configuration.settingsFile = dir.filePath(QStringLiteral("settings.conf"));
+  configuration.startReporting = false;
+  configuration.print = output.printer();
+  SaylineApp app(configuration);
+
+  MainWindow* window = app.openMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTest::qWait(QuestionView::appearDelayMilliseconds + QuestionView::appearMilliseconds + 300);
+  const QImage main = grab(window);
+  ASSERT_TRUE(main.save(screenshotFolder() + QStringLiteral("/main-window.png")));
+  EXPECT_GE(main.width(), 1000);
+  EXPECT_GE(main.height(), 700);
+  EXPECT_GT(distinctColours(main), 50) << "the page has faded in";
+
+  window->helpAction()->trigger();
+  QWidget* help = app.helpWindow();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  const QImage helpImage = grab(help);
+  ASSERT_TRUE(helpImage.save(screenshotFolder() + QStringLiteral("/help-window.png")));
+  EXPECT_EQ(helpImage.size(), QSize(320, 420));
+  EXPECT_GT(distinctColours(helpImage), 20);
+}
