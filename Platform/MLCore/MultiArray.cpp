@@ -6,6 +6,8 @@
 #include <limits>
 #include <new>
 
+#include <unistd.h>
+
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
 
@@ -71,6 +73,13 @@ MultiArray::MultiArray(std::vector<std::int64_t> shape, DataType type) : shape_(
     count *= d;
   }
   count_ = count;
+  // No array larger than the machine's memory: such a request can only fail
+  // later, in a worse place.
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0 &&
+      static_cast<std::uint64_t>(count_) * elementSize(type_) > static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)) {
+    throw MLCoreError("Multi-array shape " + shapeText(shape_) + " needs more memory than this machine has");
+  }
   strides_.assign(shape_.size(), 1);
   for (std::size_t i = shape_.size() - 1; i > 0; --i) strides_[i - 1] = strides_[i] * shape_[i];
   try {
