@@ -66,7 +66,9 @@ TEST(Vector, TopKReturnsTheLargestInOrderWithTiesByPosition) {
     ASSERT_EQ(top.indices.size(), k);
     EXPECT_EQ((std::vector<std::int32_t>(top.indices.begin(), top.indices.begin() + 3)),
               (std::vector<std::int32_t>{1, 3, 4})) << k;
-    if (k > 3) EXPECT_EQ(top.indices[3], 6);
+    if (k > 3) {
+      EXPECT_EQ(top.indices[3], 6);
+    }
     EXPECT_EQ(top.values[0], 0.4f);
     EXPECT_EQ(top.values[2], 0.3f);
   }
