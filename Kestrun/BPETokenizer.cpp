@@ -174,11 +174,29 @@ BPETokenizer BPETokenizer::fromJSON(std::string_view jsonText) {
     const auto vocab = model->find("vocab");
     if (vocab == model->end() || !vocab->is_object()) throw malformed("\"model.vocab\" is missing");
 
+    const auto added = root.find("added_tokens");
+    const bool hasAdded = added != root.end() && !added->is_null();
+    if (hasAdded && !added->is_array()) throw malformed("\"added_tokens\" is not a list");
+
+    // The id table is sized once, and only for ids that the file's own
+    // token count can justify, so a few huge ids cannot claim much memory.
+    std::size_t count = vocab->size();
+    int largestId = -1;
+    for (const auto& [token, value] : vocab->items()) largestId = std::max(largestId, checkedId(value, "vocabulary entry \"" + token + "\""));
+    if (hasAdded) {
+      count += added->size();
+      for (const auto& token : *added) {
+        if (!token.is_object() || !token.contains("id")) throw malformed("an added token lacks \"id\"");
+        largestId = std::max(largestId, checkedId(token.at("id"), "an added token"));
+      }
+    }
+    if (static_cast<std::size_t>(largestId) + 1 > 2 * count + 1024) {
+      throw malformed("ids up to " + std::to_string(largestId) + " for only " + std::to_string(count) + " tokens");
+    }
+
     BPETokenizer tokenizer;
-    const auto place = [&](int id) -> Entry& {
-      if (id >= static_cast<int>(tokenizer.entries_.size())) tokenizer.entries_.resize(static_cast<std::size_t>(id) + 1);
-      return tokenizer.entries_[static_cast<std::size_t>(id)];
-    };
+    tokenizer.entries_.resize(static_cast<std::size_t>(largestId + 1));
+    const auto place = [&](int id) -> Entry& { return tokenizer.entries_[static_cast<std::size_t>(id)]; };
     tokenizer.modelIds_.reserve(vocab->size());
     for (const auto& [token, value] : vocab->items()) {
       const int id = checkedId(value, "vocabulary entry \"" + token + "\"");
@@ -229,8 +247,7 @@ BPETokenizer BPETokenizer::fromJSON(std::string_view jsonText) {
       }
     }
 
-    if (const auto added = root.find("added_tokens"); added != root.end() && !added->is_null()) {
-      if (!added->is_array()) throw malformed("\"added_tokens\" is not a list");
+    if (hasAdded) {
       for (const auto& token : *added) {
         if (!token.is_object()) throw malformed("an added token is not an object");
         const auto content = token.find("content");

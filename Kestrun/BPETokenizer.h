@@ -33,7 +33,8 @@ class BPETokenizer {
   static BPETokenizer fromFile(const std::filesystem::path& file);
 
   static constexpr std::uintmax_t maxFileBytes = 64u << 20;
-  // Largest token id a file may use; keeps a hostile file from sizing tables.
+  // Largest token id a file may use. Ids must also be dense: at most about
+  // twice the number of tokens the file lists.
   static constexpr int maxTokenId = (1 << 21) - 1;
 
   // Token ids of a text. Bytes that are not valid UTF-8 are kept and encoded

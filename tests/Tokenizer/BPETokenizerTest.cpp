@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,7 @@ TEST(BPETokenizer, RefusesMalformedDataWithAClearError) {
   };
   const std::vector<Case> cases{
       {"not JSON", "{\"model\": "},
+      {"deeply nested", std::string(200000, '[') + std::string(200000, ']')},
       {"empty", ""},
       {"a list", "[1, 2]"},
       {"no model", without([](auto& j) { j.erase("model"); })},
@@ -173,6 +175,7 @@ TEST(BPETokenizer, RefusesMalformedDataWithAClearError) {
       {"id a text", without([](auto& j) { j["model"]["vocab"]["ab"] = "x"; })},
       {"negative id", without([](auto& j) { j["model"]["vocab"]["ab"] = -3; })},
       {"huge id", without([](auto& j) { j["model"]["vocab"]["ab"] = 4000000000LL; })},
+      {"sparse ids", without([](auto& j) { j["model"]["vocab"]["ab"] = 1'000'000; })},
       {"id used twice", without([](auto& j) { j["model"]["vocab"]["ab"] = 5; })},
       {"byte token missing", without([](auto& j) { j["model"]["vocab"].erase("a"); })},
       {"merge of one token", without([](auto& j) { j["model"]["merges"] = {"ab"}; })},
@@ -193,6 +196,47 @@ TEST(BPETokenizer, RefusesMalformedDataWithAClearError) {
       EXPECT_TRUE(error.message().starts_with("Tokenizer data is")) << c.name << ": " << error.message();
     }
   }
+}
+
+TEST(BPETokenizer, DamagedDataEitherLoadsOrFailsWithAWhisperError) {
+  // A small valid file damaged at random places, with a fixed seed.
+  auto json = nlohmann::json::parse(std::ifstream(sharedTokenizerFile("en")));
+  nlohmann::json vocab = nlohmann::json::object();
+  for (const auto& [token, id] : json["model"]["vocab"].items()) {
+    if (id.get<int>() < 400) vocab[token] = id;
+  }
+  nlohmann::json merges = nlohmann::json::array();
+  for (std::size_t i = 0; i < 144; ++i) merges.push_back(json["model"]["merges"][i]);
+  const std::string valid = nlohmann::json{{"model", {{"type", "BPE"}, {"vocab", vocab}, {"merges", merges}}},
+                                           {"added_tokens", {{{"id", 400}, {"content", "<|x|>"}, {"special", true}}}}}
+                                .dump();
+  ASSERT_NO_THROW(BPETokenizer::fromJSON(valid));
+
+  std::mt19937 random(7);
+  const std::string replacements = "{}[]\",:0123456789- abz\\\xC4\xFF";
+  int loaded = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string damaged = valid;
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = random() % damaged.size();
+      switch (random() % 3) {
+        case 0: damaged[at] = replacements[random() % replacements.size()]; break;
+        case 1: damaged.erase(at, 1 + random() % 8); break;
+        default: damaged.resize(at); break;
+      }
+      if (damaged.empty()) break;
+    }
+    try {
+      const auto tokenizer = BPETokenizer::fromJSON(damaged);
+      ++loaded;
+      const auto ids = tokenizer.encode("a damaged vocabulary still encodes, somehow");
+      tokenizer.decode(ids);
+    } catch (const WhisperError& error) {
+      EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable);
+    }
+  }
+  EXPECT_GT(loaded, 0) << "some damage leaves a usable file";
 }
 
 TEST(BPETokenizer, ReportsAMissingFile) {
