@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -181,4 +183,25 @@ TEST(TokenizerLanguageGuess, NamesTheLanguageOfSingleLanguageScripts) {
       {"Hi 你好世界", "zh"},
   };
   for (const auto& [text, language] : cases) EXPECT_EQ(kestrun::guessDominantLanguage(text), language) << text;
+}
+
+TEST(WhisperTokenizerWrapper, AnswersFromManyThreadsAtOnce) {
+  const auto& tokenizer = sharedWhisperTokenizer("multilingual");
+  const std::vector<std::string> texts{" And so my fellow Americans,", "今日はいい天気ですね", " ask not 😀 what", " 1234, 5678."};
+  std::vector<WordSplit> expected;
+  for (const auto& text : texts) expected.push_back(tokenizer.splitIntoWords(tokenizer.encode(text)));
+
+  std::atomic<int> mismatches{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 200; ++round) {
+        const std::size_t i = static_cast<std::size_t>(t + round) % texts.size();
+        const auto ids = tokenizer.encode(texts[i]);
+        if (tokenizer.decode(ids) != texts[i] || tokenizer.splitIntoWords(ids) != expected[i]) ++mismatches;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, 0);
 }
