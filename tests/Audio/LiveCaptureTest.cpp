@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <unistd.h>
 
@@ -26,7 +28,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Feeds 16 kHz floats into the virtual microphone as s16le.
+// Feeds floats (interleaved when the microphone has several channels) into
+// the virtual microphone as s16le.
 void feedMicrophone(const std::string& fifo, const std::vector<float>& samples) {
   std::vector<std::int16_t> pcm(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i)
@@ -111,6 +114,42 @@ TEST_F(LiveCapture, CapturesTheSpokenSamplesInTenthSecondBuffersWithTheirEnergy)
   EXPECT_GT(loudest, 0.5f);
   EXPECT_FALSE(AudioProcessor::isVoiceDetected(std::vector<float>(relative.begin(), relative.begin() + 10), 1.0f, 0.3f));
   EXPECT_TRUE(AudioProcessor::isVoiceDetected(std::vector<float>(relative.begin(), relative.begin() + 40), 3.0f, 0.3f));
+}
+
+TEST_F(LiveCapture, ConvertsAStereoMicrophoneAt48KilohertzToSixteenKilohertzMono) {
+  const std::string stereoFifo = daemon_->runtimeDir() + "/mic48";
+  ASSERT_TRUE(daemon_->addPipeSource("virtmic48", stereoFifo, 48000, 2));
+  const std::vector<float>& speech = audio_test::jfkSamples();
+  // 1 s of silence, the speech, 0.5 s of silence, at 48 kHz in both channels.
+  const std::string raw = daemon_->runtimeDir() + "/speech48.f32";
+  ASSERT_EQ(runProgram({"sox", audio_test::jfkPath(), "-r", "48000", "-c", "2", "-t", "f32", raw, "pad", "1", "0.5"}), 0);
+  std::vector<float> fed(static_cast<std::size_t>(std::filesystem::file_size(raw) / sizeof(float)));
+  std::ifstream(raw, std::ios::binary).read(reinterpret_cast<char*>(fed.data()), static_cast<std::streamsize>(fed.size() * sizeof(float)));
+  const std::size_t expected = 16000 + speech.size() + 8000;
+
+  AudioProcessor processor;
+  processor.startRecordingLive(platform::audio::inputDeviceId("virtmic48"));
+  feedMicrophone(stereoFifo, fed);
+  EXPECT_TRUE(waitFor([&] { return processor.audioSamples().size() >= expected - 1600; }, 20s));
+  std::this_thread::sleep_for(300ms);
+  processor.stopRecording();
+
+  const std::vector<float> captured = processor.audioSamples();
+  EXPECT_NEAR(static_cast<double>(captured.size()), static_cast<double>(expected), 1600.0);
+  const auto energy = processor.audioEnergy();
+  for (std::size_t i = 0; i < 9; ++i) EXPECT_LT(energy[i].avg, 1e-3f) << i;
+  // The speech comes through the two resamplings (sox up, ours down) intact.
+  double best = -1e9;
+  for (int lag = -32; lag <= 32; ++lag) {
+    double signal = 0, noise = 0;
+    for (std::size_t i = 1000; i + 1000 < speech.size(); ++i) {
+      const double d = double(speech[i]) - captured[static_cast<std::size_t>(16000 + static_cast<long>(i) + lag)];
+      signal += double(speech[i]) * speech[i];
+      noise += d * d;
+    }
+    best = std::max(best, 10.0 * std::log10(signal / noise));
+  }
+  EXPECT_GT(best, 30.0);
 }
 
 TEST_F(LiveCapture, ListsTheVirtualMicrophoneWithAnIdThatSurvivesARestart) {

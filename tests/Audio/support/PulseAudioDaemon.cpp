@@ -118,8 +118,9 @@ bool PulseAudioDaemon::pactl(const std::vector<std::string>& arguments) const {
   return runProgram(command, {"XDG_RUNTIME_DIR=" + runtimeDir_, "HOME=" + runtimeDir_ + "/home"}, 15.0) == 0;
 }
 
-bool PulseAudioDaemon::addPipeSource(const std::string& sourceName, const std::string& fifoPath) {
-  return pactl({"load-module", "module-pipe-source", "source_name=" + sourceName, "file=" + fifoPath, "format=s16le", "rate=16000",
-                "channels=1", "source_properties=device.description=VirtualMic"}) &&
+bool PulseAudioDaemon::addPipeSource(const std::string& sourceName, const std::string& fifoPath, int rate, int channels) {
+  return pactl({"load-module", "module-pipe-source", "source_name=" + sourceName, "file=" + fifoPath, "format=s16le",
+                "rate=" + std::to_string(rate), "channels=" + std::to_string(channels),
+                "source_properties=device.description=VirtualMic"}) &&
          pactl({"set-default-source", sourceName});
 }

@@ -15,9 +15,10 @@ class PulseAudioDaemon {
   ~PulseAudioDaemon();
 
   const std::string& runtimeDir() const { return runtimeDir_; }
-  // Adds a virtual microphone fed through the FIFO at `fifoPath`
-  // (16 kHz, mono, s16le) and makes it the default input. False on failure.
-  bool addPipeSource(const std::string& sourceName, const std::string& fifoPath);
+  // Adds a virtual microphone fed through the FIFO at `fifoPath` (s16le,
+  // 16 kHz mono unless told otherwise) and makes it the default input.
+  // False on failure.
+  bool addPipeSource(const std::string& sourceName, const std::string& fifoPath, int rate = 16000, int channels = 1);
   // Runs pactl against this server; true on exit status 0.
   bool pactl(const std::vector<std::string>& arguments) const;
 
