@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/SafeTensors.h"
@@ -129,6 +130,29 @@ TEST(Model, DecoderFollowsAnEncoderOutputChangedInPlace) {
   std::copy_n(e, encoder.count(), copy.mutableDataAs<float>());
   EXPECT_NE(before, after);
   EXPECT_EQ(after, firstStep(*decoder, copy, 50258).multiArray("logits")->floatAt(100));
+}
+
+TEST(Model, ConcurrentDecoderPredictionsGiveTheSequentialResults) {
+  ModelConfiguration configuration;
+  configuration.threadCount = 3;
+  const auto decoder = Model::load(testmodels::modelFolder("test", 1, "f32") / "TextDecoder.mlmodelc", configuration);
+  std::vector<MultiArray> encoders;
+  std::vector<float> expected;
+  for (int i = 0; i < 4; ++i) {
+    encoders.emplace_back(std::vector<std::int64_t>{1, 64, 1, 1500}, DataType::float32, 0.25f * static_cast<float>(i));
+    expected.push_back(firstStep(*decoder, encoders.back(), 50258 + i).multiArray("logits")->floatAt(321));
+  }
+  std::vector<std::thread> threads;
+  std::vector<int> mismatches(4, 0);
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([&, i] {
+      for (int round = 0; round < 20; ++round) {
+        if (firstStep(*decoder, encoders[i], 50258 + i).multiArray("logits")->floatAt(321) != expected[i]) ++mismatches[i];
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
 TEST(Model, DecoderRejectsATokenOutsideTheVocabulary) {
