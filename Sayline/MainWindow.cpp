@@ -17,6 +17,9 @@ MainWindow::MainWindow(const AppEnvironment& environment, std::function<void()> 
   retranslate();
 }
 
+// The screen goes before the state it shows.
+MainWindow::~MainWindow() { delete takeCentralWidget(); }
+
 void MainWindow::retranslate() {
   setWindowTitle(QStringLiteral("Sayline"));
   helpMenu_->setTitle(tr("Help"));

@@ -21,6 +21,7 @@ class MainWindow : public QMainWindow {
   static constexpr int minimumHeight = 700;
 
   MainWindow(const AppEnvironment& environment, std::function<void()> openHelp, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   QuestionView* rootView() const { return rootView_; }
   QMenu* helpMenu() const { return helpMenu_; }
