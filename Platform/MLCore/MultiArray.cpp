@@ -186,6 +186,13 @@ void MultiArray::fillLastDimension(std::int64_t from, std::int64_t to, float val
   for (std::int64_t i = from; i < to; ++i) p[i * stride] = value;
 }
 
+bool MultiArray::isUniquelyReferenced() const noexcept {
+  if (!storage_ || storage_.use_count() != 1) return false;
+  // Pairs with the release of the other copy's destruction.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return true;
+}
+
 std::uint64_t MultiArray::storageId() const noexcept { return storage_ ? storage_->id : 0; }
 std::uint64_t MultiArray::version() const noexcept {
   return storage_ ? storage_->version.load(std::memory_order_relaxed) : 0;

@@ -43,8 +43,9 @@ class MultiArray {
   std::int64_t count() const noexcept { return count_; }
   std::size_t byteCount() const noexcept { return static_cast<std::size_t>(count_) * elementSize(type_); }
   bool isEmpty() const noexcept { return !storage_; }
-  // True when no other array shares this storage.
-  bool isUniquelyReferenced() const noexcept { return storage_ && storage_.use_count() == 1; }
+  // True when no other array shares this storage; the last writer through
+  // another copy then happens-before the caller's next access.
+  bool isUniquelyReferenced() const noexcept;
 
   // Raw storage. mutableData() marks the contents changed (see version()).
   const void* data() const noexcept;
