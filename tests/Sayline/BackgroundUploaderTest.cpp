@@ -11,23 +11,24 @@ using namespace sayline;
 
 namespace {
 
-QNetworkRequest jsonRequest(const std::string& address) {
+QNetworkRequest jsonRequest(const std::string& address, int timeoutMilliseconds = 10000) {
   QNetworkRequest request(QUrl(QString::fromStdString(address)));
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
   request.setRawHeader("Accept", "application/json; charset=utf-8");
-  request.setTransferTimeout(10000);
+  request.setTransferTimeout(timeoutMilliseconds);
   return request;
 }
 
 // Runs one upload to completion; returns whether it succeeded.
-bool upload(BackgroundUploader& uploader, const std::string& address, const QByteArray& body = "{\"a\":1}") {
+bool upload(BackgroundUploader& uploader, const std::string& address, const QByteArray& body = "{\"a\":1}",
+            int timeoutMilliseconds = 10000) {
   QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
   uploader.setBusy(true);
   const QThread* mainThread = QThread::currentThread();
   bool finishedOnMainThread = false;
   QObject::connect(&uploader, &BackgroundUploader::transferFinished, &uploader,
                    [&] { finishedOnMainThread = QThread::currentThread() == mainThread; }, Qt::DirectConnection);
-  uploader.post(jsonRequest(address), body);
+  uploader.post(jsonRequest(address, timeoutMilliseconds), body);
   EXPECT_TRUE(finished.wait(15000));
   EXPECT_TRUE(finishedOnMainThread);
   EXPECT_FALSE(uploader.isBusy());
@@ -50,7 +51,7 @@ TEST(BackgroundUploader, AnEmptyJsonReplyCompletesTheUpload) {
 }
 
 TEST(BackgroundUploader, AnErrorStatusIsAFailureNotACompletion) {
-  for (int status : {404, 500, 503}) {
+  for (int status : {300, 404, 500, 503}) {
     LoopbackHttpServer server({.status = status, .reason = "Refused", .bodyParts = {"{}"}});
     LineCapture output;
     BackgroundUploader uploader(output.printer());
@@ -86,4 +87,13 @@ TEST(BackgroundUploader, RepliesThatAreNotJsonPrintNoServerResponse) {
     EXPECT_TRUE(upload(uploader, server->address()));
     EXPECT_EQ(output.lines(), std::vector<std::string>{"Upload completed"});
   }
+}
+
+TEST(BackgroundUploader, ATimeOutIsAFailure) {
+  LoopbackHttpServer slow({.bodyParts = {"{", "}"}, .pauseBetweenParts = std::chrono::milliseconds(1500)});
+  LineCapture output;
+  BackgroundUploader uploader(output.printer());
+  EXPECT_FALSE(upload(uploader, slow.address(), "{}", 300));
+  EXPECT_FALSE(uploader.secondaryErrorMessage().isEmpty());
+  EXPECT_EQ(output.lines().back(), "Upload failed: " + uploader.secondaryErrorMessage().toStdString());
 }
