@@ -27,12 +27,14 @@ std::vector<TranscriptionResult> AudioChunking::updateSeekOffsetsForResults(cons
                                                                            const std::vector<AudioChunk>& audioChunks) {
   std::vector<TranscriptionResult> output;
   std::exception_ptr firstFailure;
+  std::size_t failures = 0;
   const std::size_t count = std::min(chunkedResults.size(), audioChunks.size());
   for (std::size_t i = 0; i < count; ++i) {
     const ChunkTranscription& outcome = chunkedResults[i];
     if (outcome.error) {
       Logging::error("Error transcribing chunk " + std::to_string(i) + ": " + describe(outcome.error));
       if (!firstFailure) firstFailure = outcome.error;
+      ++failures;
       continue;
     }
     if (outcome.results.empty()) continue;
@@ -54,7 +56,7 @@ std::vector<TranscriptionResult> AudioChunking::updateSeekOffsetsForResults(cons
       output.push_back(std::move(result));
     }
   }
-  if (firstFailure) std::rethrow_exception(firstFailure);
+  if (count > 0 && failures == count) std::rethrow_exception(firstFailure);
   return output;
 }
 

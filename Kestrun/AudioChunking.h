@@ -28,9 +28,9 @@ class AudioChunking {
                                            const std::optional<DecodingOptions>& decodeOptions) = 0;
 
   // The results of every chunk, in chunk order, with segment and word times
-  // moved by the chunk's start and `seekTime` set to it. When a chunk failed,
-  // each failure is logged at error level and the first one is rethrown:
-  // a transcript with a silent hole is never returned as a success.
+  // moved by the chunk's start and `seekTime` set to it. Each failed chunk is
+  // logged at error level and the other chunks' text is kept; when every
+  // chunk failed, the first failure is rethrown rather than an empty success.
   // REQUIRES: one outcome per chunk, in the same order.
   static std::vector<TranscriptionResult> updateSeekOffsetsForResults(const std::vector<ChunkTranscription>& chunkedResults,
                                                                      const std::vector<AudioChunk>& audioChunks);

@@ -164,21 +164,34 @@ TEST(AudioChunking, MovesEachChunksResultsToItsPlaceInTheAudio) {
   EXPECT_FLOAT_EQ(moved[2].segments[0].start, 29.5f);
 }
 
-// A chunk that failed must not leave a silent hole in a successful result.
-TEST(AudioChunking, AFailedChunkIsLoggedAndReportedAsTheFailure) {
+// A failed chunk is reported loudly but does not throw away the others' text.
+TEST(AudioChunking, AFailedChunkIsLoggedAndTheOtherChunksAreKept) {
   LogCapture log(kestrun::Logging::LogLevel::error);
   const std::vector<AudioChunk> chunks{{0, {}}, {480000, {}}, {960000, {}}};
   const auto failure = std::make_exception_ptr(kestrun::WhisperError::transcriptionFailed("window 2 broke"));
-  try {
-    kestrun::AudioChunking::updateSeekOffsetsForResults(
-        {{{resultWith(0.0f, 1.0f, "a")}, nullptr}, {{}, failure}, {{resultWith(0.0f, 1.0f, "c")}, nullptr}}, chunks);
-    ADD_FAILURE() << "no error";
-  } catch (const kestrun::WhisperError& error) {
-    EXPECT_EQ(error.message(), "window 2 broke");
-  }
+  const auto kept = kestrun::AudioChunking::updateSeekOffsetsForResults(
+      {{{resultWith(0.0f, 1.0f, "a")}, nullptr}, {{}, failure}, {{resultWith(0.0f, 1.0f, "c")}, nullptr}}, chunks);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].text, "a");
+  EXPECT_EQ(kept[1].text, "c");
+  EXPECT_FLOAT_EQ(kept[1].segments[0].start, 60.0f);
   EXPECT_EQ(log.lines(), std::vector<std::string>{"Error transcribing chunk 1: window 2 broke"});
   // Chunks that heard nothing add nothing.
   EXPECT_TRUE(kestrun::AudioChunking::updateSeekOffsetsForResults({{{}, nullptr}}, {{0, {}}}).empty());
+}
+
+TEST(AudioChunking, WhenEveryChunkFailsTheCallerGetsTheError) {
+  LogCapture log(kestrun::Logging::LogLevel::error);
+  const std::vector<AudioChunk> chunks{{0, {}}, {480000, {}}};
+  const auto first = std::make_exception_ptr(kestrun::WhisperError::transcriptionFailed("first broke"));
+  const auto second = std::make_exception_ptr(kestrun::WhisperError::transcriptionFailed("second broke"));
+  try {
+    kestrun::AudioChunking::updateSeekOffsetsForResults({{{}, first}, {{}, second}}, chunks);
+    ADD_FAILURE() << "no error";
+  } catch (const kestrun::WhisperError& error) {
+    EXPECT_EQ(error.message(), "first broke");
+  }
+  EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace
