@@ -24,7 +24,8 @@ class SegmentSeeker : public SegmentSeeking {
 
   // Alignment weights are read as floats whatever their element type; rows
   // the array lacks count as zero weights (logged at error level). A window
-  // without tokens is returned unchanged.
+  // without tokens is returned unchanged. Segment boundaries follow the first
+  // and last word as the pause rule left them.
   std::vector<TranscriptionSegment> addWordTimestamps(
       std::vector<TranscriptionSegment> segments, const platform::mlcore::MultiArray& alignmentWeights,
       const WhisperTokenizer& tokenizer, std::int64_t seek, int segmentSize, std::string_view prependPunctuations,

@@ -337,7 +337,6 @@ std::vector<TranscriptionSegment> SegmentSeeker::addWordTimestamps(
 
     if (!words.empty()) {
       const WordTiming first = words.front();
-      const WordTiming last = words.back();
       const float segmentStart = segment.start;
       const float segmentEnd = segment.end;
 
@@ -353,16 +352,20 @@ std::vector<TranscriptionSegment> SegmentSeeker::addWordTimestamps(
         words[0].start = std::max(lastSpeechTimestamp, first.end - maxDuration);
       }
 
-      if (segmentStart < first.end && segmentStart - 0.5f > first.start) {
-        words[0].start = std::max(0.0f, std::min(first.end - medianDuration, segmentStart));
+      // The boundary rules read the words as the rule above left them, so a
+      // word never ends before it starts and the segment covers its words.
+      WordTiming& head = words.front();
+      if (segmentStart < head.end && segmentStart - 0.5f > head.start) {
+        head.start = std::max(0.0f, std::min(head.end - medianDuration, segmentStart));
       } else {
-        segment.start = first.start;
+        segment.start = head.start;
       }
 
-      if (segmentEnd > last.start && segmentEnd + 0.5f < last.end) {
-        words.back().end = std::max(last.start + medianDuration, segmentEnd);
+      WordTiming& tail = words.back();
+      if (segmentEnd > tail.start && segmentEnd + 0.5f < tail.end) {
+        tail.end = std::max(tail.start + medianDuration, segmentEnd);
       } else {
-        segment.end = last.end;
+        segment.end = tail.end;
       }
       lastSpeechTimestamp = segment.end;
     }
