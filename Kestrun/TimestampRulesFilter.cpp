@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
-#include <vector>
 
 #include "Kestrun/Logging.h"
 #include "Platform/Vector/Vector.h"
@@ -61,11 +60,10 @@ bool TimestampRulesFilter::sumOfProbabilityOverTimestampsIsAboveAnyOtherToken(co
     const auto n = static_cast<std::size_t>(logits.count());
     const auto s = static_cast<std::size_t>(timeTokenBegin * logits.strides()[2]);
     std::span<const float> values(logits.dataAs<float>(), n);
-    std::vector<float> logProbs(n);
-    vec::logSoftmax(values, logProbs);
-    const float timestampLogProb = vec::logSumExp(std::span<const float>(logProbs).subspan(s));
-    const float maxTextTokenLogProb =
-        s == 0 ? -std::numeric_limits<float>::infinity() : vec::max(std::span<const float>(logProbs).first(s));
+    // Log-softmax subtracts the same total from both sides of the comparison,
+    // so the raw logits answer it without a pass over the whole vocabulary.
+    const float timestampLogProb = vec::logSumExp(values.subspan(s));
+    const float maxTextTokenLogProb = s == 0 ? -std::numeric_limits<float>::infinity() : vec::max(values.first(s));
     return timestampLogProb > maxTextTokenLogProb;
   } catch (const std::exception& error) {
     Logging::error("TimestampRulesFilter error: " + std::string(error.what()));
