@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -73,6 +74,9 @@ TEST_F(SaylineAppTest, HelpOpensOneWindowAtATimeAndAFreshOneAfterClosing) {
   window->helpAction()->trigger();
   ASSERT_NE(app.helpWindow(), nullptr);
   EXPECT_EQ(app.helpWindow()->size(), QSize(320, 420));
+  const QPoint centre = app.helpWindow()->screen()->availableGeometry().center();
+  EXPECT_LE((app.helpWindow()->geometry().center() - centre).manhattanLength(), 4)
+      << "centred again: " << app.helpWindow()->geometry().x() << "," << app.helpWindow()->geometry().y() << " screen " << centre.x() << "," << centre.y();
   EXPECT_EQ(helpWindowCount(), 1);
 }
 
