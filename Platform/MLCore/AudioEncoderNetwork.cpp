@@ -34,7 +34,7 @@ struct EncoderLayer {
 // Scratch of one prediction; kept for reuse so that repeated windows do not
 // allocate.
 struct EncoderWorkspace {
-  AlignedBuffer im2col1, conv1, im2col2, x, h, qkv, attn, ffn, scores;
+  AlignedBuffer im2col1, conv1, im2col2, x, h, qkv, attn, ffn;
 };
 
 class AudioEncoderNetwork final : public Network {
@@ -123,7 +123,6 @@ class AudioEncoderNetwork final : public Network {
     ws->qkv = AlignedBuffer(sizeof(float) * T * 3 * d);
     ws->attn = AlignedBuffer(sizeof(float) * T * d);
     ws->ffn = AlignedBuffer(sizeof(float) * T * 4 * d);
-    ws->scores = AlignedBuffer(sizeof(float) * pool().threadCount() * kQueryBlock * T);
     return ws;
   }
 
@@ -132,129 +131,148 @@ class AudioEncoderNetwork final : public Network {
     if (spare_.size() < 2) spare_.push_back(std::move(ws));
   }
 
+  // Runs fn(begin, end) over [0, rows) in one block per thread: a block is
+  // large enough that re-packing the weights for it costs little.
+  template <class F> void rowBlocks(int rows, F&& fn) const {
+    const int threads = pool().threadCount();
+    const int block = ((rows + threads - 1) / threads + 7) / 8 * 8;
+    const int blocks = (rows + block - 1) / block;
+    pool().parallelFor(blocks, [&](std::int64_t i) {
+      const int b = static_cast<int>(i) * block;
+      fn(b, std::min(rows, b + block));
+    });
+  }
+
+  // Everything before the first attention of layer `first`: the rows of x in
+  // [b, e) get the layer's pre-norm and Q, K, V.
+  void normAndProject(const EncoderLayer& l, const float* x, float* h, float* qkv, int b, int e) const {
+    const int d = static_cast<int>(d_);
+    for (int t = b; t < e; ++t) kernels::layerNorm(x + std::size_t(t) * d, l.attnNormGain.f32(), l.attnNormShift.f32(), h + std::size_t(t) * d, d);
+    gemm(e - b, 3 * d, d, h + std::size_t(b) * d, d, l.qkv.f32(), 0.f, qkv + std::size_t(b) * 3 * d, 3 * d);
+    for (int t = b; t < e; ++t) {
+      float* row = qkv + std::size_t(t) * 3 * d;
+      const float* bias = l.qkvBias.as<float>();
+      for (int o = 0; o < 3 * d; ++o) row[o] += bias[o];
+    }
+  }
+
   void run(const float* mel, EncoderWorkspace& ws, float* output) const {
     const int T = static_cast<int>(kAudioContext), F = static_cast<int>(kFrameCount), d = static_cast<int>(d_);
     const int nm = static_cast<int>(nMels_);
-    // conv1 (stride 1, padding 1) as a product: row t holds mel[c][t + k - 1].
     float* cols1 = ws.im2col1.as<float>();
-    parallelRows(F, 64, [&](std::size_t b, std::size_t e) {
-      for (std::size_t t = b; t < e; ++t) {
-        float* row = cols1 + t * 3 * nm;
-        for (int c = 0; c < nm; ++c) {
-          for (int k = 0; k < 3; ++k) {
-            const long s = static_cast<long>(t) + k - 1;
-            row[c * 3 + k] = (s < 0 || s >= F) ? 0.f : mel[static_cast<std::size_t>(c) * F + s];
-          }
-        }
-      }
-    });
     float* c1 = ws.conv1.as<float>();
-    parallelSgemm(pool(), false, true, F, d, 3 * nm, 1.f, cols1, 3 * nm, conv1_.f32(), 3 * nm, 0.f, c1, d);
-    parallelRows(F, 64, [&](std::size_t b, std::size_t e) {
-      for (std::size_t t = b; t < e; ++t) {
-        float* row = c1 + t * d;
-        for (int o = 0; o < d; ++o) row[o] += conv1Bias_.f32()[o];
-        kernels::gelu(row, d);
-      }
-    });
-    // conv2 (stride 2, padding 1): row t holds conv1[2t + k - 1][c].
     float* cols2 = ws.im2col2.as<float>();
-    parallelRows(T, 32, [&](std::size_t b, std::size_t e) {
-      for (std::size_t t = b; t < e; ++t) {
-        float* row = cols2 + t * 3 * d;
-        for (int k = 0; k < 3; ++k) {
-          const long s = 2 * static_cast<long>(t) + k - 1;
-          for (int c = 0; c < d; ++c) row[c * 3 + k] = (s < 0 || s >= F) ? 0.f : c1[static_cast<std::size_t>(s) * d + c];
-        }
-      }
-    });
     float* x = ws.x.as<float>();
-    parallelSgemm(pool(), false, true, T, d, 3 * d, 1.f, cols2, 3 * d, conv2_.f32(), 3 * d, 0.f, x, d);
-    parallelRows(T, 32, [&](std::size_t b, std::size_t e) {
-      for (std::size_t t = b; t < e; ++t) {
-        float* row = x + t * d;
-        for (int o = 0; o < d; ++o) row[o] += conv2Bias_.f32()[o];
-        kernels::gelu(row, d);
-        const float* pos = positions_.f32() + t * d;
-        for (int o = 0; o < d; ++o) row[o] += pos[o];
-      }
-    });
-
     float* h = ws.h.as<float>();
     float* qkv = ws.qkv.as<float>();
     float* attn = ws.attn.as<float>();
     float* ffn = ws.ffn.as<float>();
+
+    // conv1 (stride 1, padding 1) as a product: row t holds mel[c][t + k - 1].
+    rowBlocks(F, [&](int b, int e) {
+      for (int t = b; t < e; ++t) {
+        float* row = cols1 + std::size_t(t) * 3 * nm;
+        for (int c = 0; c < nm; ++c) {
+          for (int k = 0; k < 3; ++k) {
+            const int s = t + k - 1;
+            row[c * 3 + k] = (s < 0 || s >= F) ? 0.f : mel[std::size_t(c) * F + s];
+          }
+        }
+      }
+      gemm(e - b, d, 3 * nm, cols1 + std::size_t(b) * 3 * nm, 3 * nm, conv1_.f32(), 0.f, c1 + std::size_t(b) * d, d);
+      for (int t = b; t < e; ++t) {
+        float* row = c1 + std::size_t(t) * d;
+        for (int o = 0; o < d; ++o) row[o] += conv1Bias_.f32()[o];
+        kernels::gelu(row, d);
+      }
+    });
+    // conv2 (stride 2, padding 1): row t holds conv1[2t + k - 1][c]; then the
+    // positions, and the first layer's projections.
+    rowBlocks(T, [&](int b, int e) {
+      for (int t = b; t < e; ++t) {
+        float* row = cols2 + std::size_t(t) * 3 * d;
+        for (int k = 0; k < 3; ++k) {
+          const int s = 2 * t + k - 1;
+          for (int c = 0; c < d; ++c) row[c * 3 + k] = (s < 0 || s >= F) ? 0.f : c1[std::size_t(s) * d + c];
+        }
+      }
+      gemm(e - b, d, 3 * d, cols2 + std::size_t(b) * 3 * d, 3 * d, conv2_.f32(), 0.f, x + std::size_t(b) * d, d);
+      for (int t = b; t < e; ++t) {
+        float* row = x + std::size_t(t) * d;
+        for (int o = 0; o < d; ++o) row[o] += conv2Bias_.f32()[o];
+        kernels::gelu(row, d);
+        const float* pos = positions_.f32() + std::size_t(t) * d;
+        for (int o = 0; o < d; ++o) row[o] += pos[o];
+      }
+      normAndProject(blocks_[0], x, h, qkv, b, e);
+    });
+
     const int dh = d / static_cast<int>(heads_);
     const float scale = 1.f / std::sqrt(static_cast<float>(dh));
-    const int blocks = (T + kQueryBlock - 1) / kQueryBlock;
-    const int items = blocks * static_cast<int>(heads_);
-    const int threads = pool().threadCount();
+    const int queryBlocks = (T + kQueryBlock - 1) / kQueryBlock;
+    const int items = queryBlocks * static_cast<int>(heads_);
 
-    for (const auto& l : blocks_) {
-      parallelRows(T, 16, [&](std::size_t b, std::size_t e) {
-        for (std::size_t t = b; t < e; ++t) kernels::layerNorm(x + t * d, l.attnNormGain.f32(), l.attnNormShift.f32(), h + t * d, d);
+    for (std::size_t li = 0; li < blocks_.size(); ++li) {
+      const EncoderLayer& l = blocks_[li];
+      // Attention: (head, query block) items, each on its thread's scratch.
+      pool().parallelFor(items, [&](std::int64_t item) {
+        thread_local std::vector<float> scratch;
+        scratch.resize(std::size_t(kQueryBlock) * T);
+        float* s = scratch.data();
+        const int head = static_cast<int>(item) / queryBlocks, block = static_cast<int>(item) % queryBlocks;
+        const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
+        const float* q = qkv + std::size_t(q0) * 3 * d + head * dh;
+        const float* k = qkv + d + head * dh;
+        const float* v = qkv + 2 * d + head * dh;
+        cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, rows, T, dh, scale, q, 3 * d, k, 3 * d, 0.f, s, T);
+        for (int r = 0; r < rows; ++r) kernels::softmax(s + std::size_t(r) * T, T);
+        cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, rows, dh, T, 1.f, s, T, v, 3 * d, 0.f,
+                    attn + std::size_t(q0) * d + head * dh, d);
       });
-      parallelSgemm(pool(), false, true, T, 3 * d, d, 1.f, h, d, l.qkv.f32(), d, 0.f, qkv, 3 * d);
-      parallelRows(T, 16, [&](std::size_t b, std::size_t e) {
-        for (std::size_t t = b; t < e; ++t) {
-          float* row = qkv + t * 3 * d;
-          for (int o = 0; o < 3 * d; ++o) row[o] += l.qkvBias.as<float>()[o];
-        }
-      });
-      // Attention: every (head, query block) item on its own thread's scratch.
-      pool().parallelFor(threads, [&](std::int64_t worker) {
-        float* s = ws.scores.as<float>() + static_cast<std::size_t>(worker) * kQueryBlock * T;
-        for (int item = static_cast<int>(worker); item < items; item += threads) {
-          const int head = item / blocks, block = item % blocks;
-          const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
-          const float* q = qkv + static_cast<std::size_t>(q0) * 3 * d + head * dh;
-          const float* k = qkv + d + head * dh;
-          const float* v = qkv + 2 * d + head * dh;
-          cblas_sgemm_rows(rows, T, dh, scale, q, 3 * d, k, 3 * d, s, T, true);
-          for (int r = 0; r < rows; ++r) kernels::softmax(s + static_cast<std::size_t>(r) * T, T);
-          cblas_sgemm_rows(rows, dh, T, 1.f, s, T, v, 3 * d, attn + static_cast<std::size_t>(q0) * d + head * dh, d, false);
-        }
-      });
-      // x += attn Wo^T + bo
-      parallelSgemm(pool(), false, true, T, d, d, 1.f, attn, d, l.out.f32(), d, 1.f, x, d);
-      parallelRows(T, 16, [&](std::size_t b, std::size_t e) {
-        for (std::size_t t = b; t < e; ++t) {
-          float* row = x + t * d;
+      // Row-local rest of the block: output projection, feed-forward, and the
+      // next layer's projections (or the final norm).
+      const EncoderLayer* next = li + 1 < blocks_.size() ? &blocks_[li + 1] : nullptr;
+      rowBlocks(T, [&](int b, int e) {
+        const std::size_t rows = std::size_t(e - b);
+        float* xb = x + std::size_t(b) * d;
+        float* hb = h + std::size_t(b) * d;
+        float* fb = ffn + std::size_t(b) * 4 * d;
+        gemm(e - b, d, d, attn + std::size_t(b) * d, d, l.out.f32(), 1.f, xb, d);
+        for (std::size_t t = 0; t < rows; ++t) {
+          float* row = xb + t * d;
           for (int o = 0; o < d; ++o) row[o] += l.outBias.f32()[o];
-          kernels::layerNorm(row, l.mlpNormGain.f32(), l.mlpNormShift.f32(), h + t * d, d);
+          kernels::layerNorm(row, l.mlpNormGain.f32(), l.mlpNormShift.f32(), hb + t * d, d);
         }
-      });
-      parallelSgemm(pool(), false, true, T, 4 * d, d, 1.f, h, d, l.fc1.f32(), d, 0.f, ffn, 4 * d);
-      parallelRows(T, 16, [&](std::size_t b, std::size_t e) {
-        for (std::size_t t = b; t < e; ++t) {
-          float* row = ffn + t * 4 * d;
+        gemm(e - b, 4 * d, d, hb, d, l.fc1.f32(), 0.f, fb, 4 * d);
+        for (std::size_t t = 0; t < rows; ++t) {
+          float* row = fb + t * 4 * d;
           for (int o = 0; o < 4 * d; ++o) row[o] += l.fc1Bias.f32()[o];
           kernels::gelu(row, 4 * d);
         }
-      });
-      parallelSgemm(pool(), false, true, T, d, 4 * d, 1.f, ffn, 4 * d, l.fc2.f32(), 4 * d, 1.f, x, d);
-      parallelRows(T, 16, [&](std::size_t b, std::size_t e) {
-        for (std::size_t t = b; t < e; ++t) {
-          float* row = x + t * d;
+        gemm(e - b, d, 4 * d, fb, 4 * d, l.fc2.f32(), 1.f, xb, d);
+        for (std::size_t t = 0; t < rows; ++t) {
+          float* row = xb + t * d;
           for (int o = 0; o < d; ++o) row[o] += l.fc2Bias.f32()[o];
+        }
+        if (next) {
+          normAndProject(*next, x, h, qkv, b, e);
+        } else {
+          // Final norm, written channel-major: output[c][t].
+          for (int t = b; t < e; ++t) {
+            float* row = hb + std::size_t(t - b) * d;
+            kernels::layerNorm(x + std::size_t(t) * d, finalGain_.f32(), finalShift_.f32(), row, d);
+            for (int c = 0; c < d; ++c) output[std::size_t(c) * T + t] = row[c];
+          }
         }
       });
     }
-    // Final norm, written channel-major: output[c][t].
-    parallelRows(T, 16, [&](std::size_t b, std::size_t e) {
-      std::vector<float> row(d);
-      for (std::size_t t = b; t < e; ++t) {
-        kernels::layerNorm(x + t * d, finalGain_.f32(), finalShift_.f32(), row.data(), d);
-        for (int c = 0; c < d; ++c) output[static_cast<std::size_t>(c) * T + t] = row[c];
-      }
-    });
   }
 
-  // One single-threaded product C = alpha A B^T (transB) or alpha A B.
-  static void cblas_sgemm_rows(int m, int n, int k, float alpha, const float* a, int lda, const float* b, int ldb,
-                               float* c, int ldc, bool transB) {
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, transB ? CblasTrans : CblasNoTrans, m, n, k, alpha, a, lda, b, ldb, 0.f, c, ldc);
+  // C[m, n] = A[m, k] W[n, k]^T + beta C, single-threaded (inside a block).
+  static void gemm(int m, int n, int k, const float* a, int lda, const float* w, float beta, float* c, int ldc) {
+    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, n, k, 1.f, a, lda, w, k, beta, c, ldc);
   }
+
 
   std::int64_t d_ = 0, layers_ = 0, heads_ = 0, nMels_ = 0;
   Weight conv1_, conv1Bias_, conv2_, conv2Bias_, positions_, finalGain_, finalShift_;

@@ -7,14 +7,10 @@
 
 namespace platform::mlcore {
 
-namespace {
-// OpenBLAS runs single-threaded inside our pool's threads: the pool decides
-// how many cores a model uses.
 void useSingleThreadedBlas() {
   static std::once_flag once;
   std::call_once(once, [] { openblas_set_num_threads(1); });
 }
-}  // namespace
 
 void parallelSgemm(ThreadPool& pool, bool transA, bool transB, int m, int n, int k, float alpha, const float* a, int lda,
                    const float* b, int ldb, float beta, float* c, int ldc) {

@@ -30,6 +30,7 @@ std::shared_ptr<Model> Model::load(const std::filesystem::path& package, const M
   if (threads <= 0) threads = std::max(1, platform::system::availableProcessorCount());
   threads = std::min(threads, 256);
 
+  useSingleThreadedBlas();
   const WeightSet weights((package / "weights.safetensors").string());
   const auto& kind = model->description_.kind;
   if (kind == "MelSpectrogram") {
