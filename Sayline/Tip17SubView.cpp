@@ -77,7 +77,7 @@ void Tip17SubView::paintEvent(QPaintEvent*) {
   QPainterPath path;
   path.addRoundedRect(bubble, 10, 10);
   QPainterPath arrow;
-  const qreal x = bubble.right() - 28;
+  const qreal x = layoutDirection() == Qt::RightToLeft ? bubble.left() + 28 : bubble.right() - 28;
   arrow.moveTo(x - kArrow, bubble.bottom() - 1);
   arrow.lineTo(x, bubble.bottom() + kArrow);
   arrow.lineTo(x + kArrow, bubble.bottom() - 1);
