@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -208,21 +209,25 @@ int peakMemoryChild(const fs::path& folder) {
   return 0;
 }
 
+// With --benchmark_repetitions, "min" shows the run least disturbed by other
+// work on the machine.
+double minimum(const std::vector<double>& values) { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
+
 void registerAll() {
   const std::vector<std::int64_t> threads = {1, 2, 0};  // 0: every processor
-  for (auto t : threads) benchmark::RegisterBenchmark("MelPerWindow", BM_MelPerWindow)->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime();
+  for (auto t : threads) benchmark::RegisterBenchmark("MelPerWindow", BM_MelPerWindow)->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
   for (const std::string dims : {"tiny", "base"}) {
     for (auto t : threads) {
       benchmark::RegisterBenchmark(("EncoderPerWindow/" + dims).c_str(), BM_EncoderPerWindow, dims)
-          ->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+          ->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->ComputeStatistics("min", minimum);
     }
     for (auto t : threads) {
       for (std::int64_t cache : {1, 100}) {
         benchmark::RegisterBenchmark(("DecoderStep/" + dims).c_str(), BM_DecoderStep, dims)
-            ->Args({t, cache})->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Args({t, cache})->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
       }
       benchmark::RegisterBenchmark(("DecoderFirstStepOfWindow/" + dims).c_str(), BM_DecoderFirstStepOfWindow, dims)
-          ->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime();
+          ->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
     }
     benchmark::RegisterBenchmark(("PeakMemory/" + dims).c_str(), BM_PeakMemory, dims)->Iterations(1)->Unit(benchmark::kMillisecond);
   }

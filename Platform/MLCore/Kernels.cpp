@@ -89,10 +89,10 @@ T512 void matVecF16_512(const std::uint16_t* w, const float* x, const float* bia
     for (; c + 16 <= cols; c += 16) {
       const __m512 xv = _mm512_loadu_ps(x + c);
       if ((c & 31) == 0) {
-        _mm_prefetch(reinterpret_cast<const char*>(w0 + c + 4 * cols), _MM_HINT_T0);
-        _mm_prefetch(reinterpret_cast<const char*>(w1 + c + 4 * cols), _MM_HINT_T0);
-        _mm_prefetch(reinterpret_cast<const char*>(w2 + c + 4 * cols), _MM_HINT_T0);
-        _mm_prefetch(reinterpret_cast<const char*>(w3 + c + 4 * cols), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(w0 + c + 8 * cols), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(w1 + c + 8 * cols), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(w2 + c + 8 * cols), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(w3 + c + 8 * cols), _MM_HINT_T0);
       }
       a0 = _mm512_fmadd_ps(loadHalf16(w0 + c), xv, a0);
       a1 = _mm512_fmadd_ps(loadHalf16(w1 + c), xv, a1);
