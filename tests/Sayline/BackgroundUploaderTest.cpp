@@ -5,7 +5,7 @@
 
 #include "Sayline/BackgroundUploader.h"
 #include "support/LineCapture.h"
-#include "support/LoopbackHttpServer.h"
+#include "common/LoopbackHttpServer.h"
 
 using namespace sayline;
 
@@ -38,7 +38,7 @@ bool upload(BackgroundUploader& uploader, const std::string& address, const QByt
 }  // namespace
 
 TEST(BackgroundUploader, AnEmptyJsonReplyCompletesTheUpload) {
-  LoopbackHttpServer server({});
+  LoopbackHttpServer server(jsonReply());
   LineCapture output;
   BackgroundUploader uploader(output.printer());
   EXPECT_TRUE(upload(uploader, server.address("/stream/LiteSmartTranslationAdd"), "{\"roomName\":\"x\"}"));
@@ -72,7 +72,7 @@ TEST(BackgroundUploader, AClosedPortFailsAndALaterSuccessKeepsTheMessage) {
   EXPECT_TRUE(message.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << message.toStdString();
   EXPECT_EQ(messages.size(), 1);
 
-  LoopbackHttpServer server({});
+  LoopbackHttpServer server(jsonReply());
   EXPECT_TRUE(upload(uploader, server.address()));
   EXPECT_EQ(uploader.secondaryErrorMessage(), message);
 }
@@ -80,7 +80,7 @@ TEST(BackgroundUploader, AClosedPortFailsAndALaterSuccessKeepsTheMessage) {
 TEST(BackgroundUploader, RepliesThatAreNotJsonPrintNoServerResponse) {
   LoopbackHttpServer plain({.contentType = "text/plain", .bodyParts = {"OK"}});
   // Two deliveries, neither of them JSON by itself (together they would be).
-  LoopbackHttpServer split({.bodyParts = {"{\"a\":", "1}"}, .pauseBetweenParts = std::chrono::milliseconds(300)});
+  LoopbackHttpServer split({.contentType = "application/json", .bodyParts = {"{\"a\":", "1}"}, .pauseBetweenParts = std::chrono::milliseconds(300)});
   for (LoopbackHttpServer* server : {&plain, &split}) {
     LineCapture output;
     BackgroundUploader uploader(output.printer());
@@ -90,7 +90,7 @@ TEST(BackgroundUploader, RepliesThatAreNotJsonPrintNoServerResponse) {
 }
 
 TEST(BackgroundUploader, ATimeOutIsAFailure) {
-  LoopbackHttpServer slow({.bodyParts = {"{", "}"}, .pauseBetweenParts = std::chrono::milliseconds(1500)});
+  LoopbackHttpServer slow({.contentType = "application/json", .bodyParts = {"{", "}"}, .pauseBetweenParts = std::chrono::milliseconds(1500)});
   LineCapture output;
   BackgroundUploader uploader(output.printer());
   EXPECT_FALSE(upload(uploader, slow.address(), "{}", 300));

@@ -8,7 +8,7 @@
 
 #include "Platform/Reporting/Reporter.h"
 #include "Sayline/SaylineApp.h"
-#include "support/LoopbackHttpServer.h"
+#include "common/LoopbackHttpServer.h"
 #include "support/TempSettings.h"
 
 namespace reporting = platform::reporting;
@@ -85,7 +85,7 @@ TEST(Reporter, SendsPendingReportsOnlyToAConfiguredAddress) {
   EXPECT_EQ(reporting::Reporter::pendingReports().size(), 2u);
   EXPECT_EQ(refusing.requests().size(), 2u);
 
-  LoopbackHttpServer accepting({});
+  LoopbackHttpServer accepting(jsonReply());
   ASSERT_TRUE(reporting::Reporter::start({.projectAddress = accepting.address("/reports")}, folder, "sayline test"));
   EXPECT_EQ(reporting::Reporter::sendPendingReports(), 2);
   EXPECT_TRUE(reporting::Reporter::pendingReports().empty());

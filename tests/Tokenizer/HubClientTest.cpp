@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FakeHub.h"
-#include "support/LoopbackHttpServer.h"
+#include "common/LoopbackHttpServer.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "support/LoopbackHttpServer.h"
+#include "common/LoopbackHttpServer.h"
 
 class FakeHub {
  public:
@@ -21,7 +21,7 @@ class FakeHub {
   void addListingEntry(const std::string& repo, const std::string& path, long long size);
 
   std::string baseUrl() const { return server_->baseUrl(); }
-  std::vector<std::string> requests() const { return server_->requests(); }
+  std::vector<std::string> requests() const { return server_->targets(); }
 
  private:
   LoopbackHttpServer::Response handle(const LoopbackHttpServer::Request& request) const;
