@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <string>
 
@@ -10,6 +11,8 @@ namespace platform::mlcore {
 namespace {
 // A fraction of a millisecond of spinning before a worker sleeps.
 constexpr int kSpinRounds = 20000;
+// Spinning of the caller for the last indexes of a loop before it yields.
+constexpr int kWaitSpinRounds = 4000;
 }  // namespace
 
 ThreadPool::ThreadPool(int threadCount) {
@@ -89,7 +92,15 @@ void ThreadPool::parallelFor(std::int64_t count, const std::function<void(std::i
   }
   if (sleeping > 0) wake_.notify_all();
   runShare(slot);
-  while (slot.done.load(std::memory_order_acquire) < count) _mm_pause();
+  // A straggler may be waiting for this very core when the machine is busy:
+  // after a short spin, give the core away between checks.
+  for (int spin = 0; slot.done.load(std::memory_order_acquire) < count; ++spin) {
+    if (spin < kWaitSpinRounds) {
+      _mm_pause();
+    } else {
+      sched_yield();
+    }
+  }
   busy_.store(false, std::memory_order_release);
 }
 
