@@ -12,6 +12,7 @@
 #include "Kestrun/TaskCancellation.h"
 #include "Kestrun/WhisperError.h"
 #include "support/ScriptedDecoder.h"
+#include "tests/Kestrun/support/LogCapture.h"
 
 namespace kestrun {
 namespace {
@@ -224,6 +225,41 @@ TEST(DecodingLoop, ProgressReachesTheCallbackOffTheDecodingThread) {
   EXPECT_EQ(last->text.find("<|"), std::string::npos);
   EXPECT_NEAR(*last->avgLogprob, 3 * -0.1f / 7, 1e-4);  // the progress mean keeps the prompt entries
   EXPECT_EQ(last->windowId, 0);
+}
+
+TEST(DecodingLoop, ProgressTextKeepsSpecialTokensUnlessSkipped) {
+  for (const bool skip : {false, true}) {
+    ScriptedDecoder decoder;
+    decoder.script = {{4, {kEnd, -0.1f}}};
+    std::mutex mutex;
+    std::vector<std::string> texts;
+    decode(decoder, quiet({.skipSpecialTokens = skip}), kPrompt, 0, [&](const TranscriptionProgress& p) {
+      std::lock_guard lock(mutex);
+      texts.push_back(p.text);
+      return std::optional<bool>();
+    });
+    for (int i = 0; i < 200 && [&] { std::lock_guard lock(mutex); return texts.size() < 4; }(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(texts.size(), 4u);
+    for (const auto& text : texts) EXPECT_EQ(text.find("<|startoftranscript|>") != std::string::npos, !skip) << text;
+  }
+}
+
+TEST(DecodingLoop, TracesThePromptAndTheFirstStepsAtDebugLevel) {
+  ScriptedDecoder decoder;
+  decoder.script = {{8, {kEnd, -0.1f}}};
+  LogCapture log(Logging::LogLevel::debug);
+  decode(decoder, quiet());
+  const auto lines = log.lines();
+  const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has("Running main loop for a maximum of 223 iterations, starting at index 0"));
+  EXPECT_TRUE(has("Forcing prompt tokenIndex: 0, token: 50258, text: <|startoftranscript|>"));
+  EXPECT_TRUE(has("Cache Length:  1 Input Token: 50259"));
+  EXPECT_TRUE(has(" 1.000000 | -1.000000 |  0.000000 |           0 |            0 | 0"));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "--------------- DECODER INPUTS DEBUG ---------------"), 4);
+  EXPECT_TRUE(has("Predicted next tokenIndex: 9, token: 50257, text: <|endoftext|>"));
 }
 
 TEST(DecodingLoop, ACallbackAnsweringFalseStopsTheLoopOnlyAfterThePrompt) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "Kestrun/Constants.h"
 #include "Kestrun/GreedyTokenSampler.h"
@@ -101,6 +102,27 @@ TEST_P(RuntimeGreedyDecoding, GreedyTokensAreTheReferenceArgmaxOfTheirPrefix) {
 
 INSTANTIATE_TEST_SUITE_P(Suppressions, RuntimeGreedyDecoding,
                          ::testing::Values(std::vector<int>{}, std::vector<int>{17769, 27819, 4438, 35722}));
+
+TEST(RuntimeDecoding, WindowsDecodedAtOnceOnOneDecoderGiveTheirOwnResults) {
+  auto decoder = loadedDecoder();
+  const DecodingOptions options({.sampleLength = 30, .withoutTimestamps = true, .supressTokens = std::vector<int>{17769}});
+  const MultiArray encoder = encoderOutput();
+  auto decodeOnce = [&] {
+    DecodingInputs inputs = decoder->prefillDecoderInputs(decoder->prepareDecoderInputs({}), options);
+    GreedyTokenSampler sampler(0.f, kEnd, options);
+    return decoder->decodeText(encoder, inputs, sampler, options, [](const TranscriptionProgress&) { return std::optional<bool>(); });
+  };
+  const DecodingResult alone = decodeOnce();
+  std::vector<DecodingResult> together(4);
+  std::vector<std::thread> threads;
+  for (auto& result : together) threads.emplace_back([&] { result = decodeOnce(); });
+  for (auto& thread : threads) thread.join();
+  for (const auto& result : together) {
+    EXPECT_EQ(result.tokens, alone.tokens);
+    EXPECT_EQ(result.avgLogProb, alone.avgLogProb);
+  }
+  EXPECT_TRUE(decoder->shouldEarlyStop().empty());
+}
 
 TEST(RuntimeDecoding, LanguageDetectionPicksTheMostLikelyLanguageToken) {
   auto decoder = loadedDecoder();
