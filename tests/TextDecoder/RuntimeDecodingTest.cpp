@@ -76,7 +76,10 @@ TEST_P(RuntimeGreedyDecoding, GreedyTokensAreTheReferenceArgmaxOfTheirPrefix) {
   DecodingInputs inputs = decoder->prefillDecoderInputs(decoder->prepareDecoderInputs({}), options);
   ASSERT_EQ(inputs.initialPrompt, (std::vector<int>{50258, 50259, 50359, 50363}));
   GreedyTokenSampler sampler(0.f, kEnd, options);
+  // Straight from freshly made buffers, then again after the window reset.
   const DecodingResult result = decoder->decodeText(encoderOutput(), inputs, sampler, options);
+  inputs.resetForWindow(1, 224);
+  EXPECT_EQ(decoder->decodeText(encoderOutput(), inputs, sampler, options).tokens, result.tokens);
 
   std::vector<int> fed(result.tokens.begin(), result.tokens.end() - 1);  // without the closing end of text
   ASSERT_GT(fed.size(), 5u);
