@@ -4,6 +4,9 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <sstream>
+
+#include "Platform/Hub/Sha256.h"
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -69,6 +72,10 @@ struct Request {
   std::function<bool(const char* data, std::size_t size)> sink;  // false stops the transfer
   const ProgressCallback* progress = nullptr;
   std::string* nextLink = nullptr;  // receives the rel="next" target of a Link header
+  std::string range;                // "N-" asks for the bytes from N on
+  std::function<bool(long status)> onFirstBytes;  // before the first sink call; false stops
+  CURL* handle = nullptr;           // set while the transfer runs
+  bool started = false;
 };
 
 struct Outcome {
@@ -79,6 +86,12 @@ struct Outcome {
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
+  if (!request->started) {
+    request->started = true;
+    long status = 0;
+    curl_easy_getinfo(request->handle, CURLINFO_RESPONSE_CODE, &status);
+    if (request->onFirstBytes && !request->onFirstBytes(status)) return 0;
+  }
   return request->sink(data, size * count) ? size * count : 0;
 }
 
@@ -125,7 +138,10 @@ Outcome perform(Request& request, const HubClientOptions& options) {
   if (!curl) return {CURLE_FAILED_INIT, 0, "cannot create a transfer"};
   char errorText[CURL_ERROR_SIZE] = {};
   CURL* h = curl.get();
+  request.handle = h;
+  request.started = false;
   curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+  if (!request.range.empty()) curl_easy_setopt(h, CURLOPT_RANGE, request.range.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
@@ -148,6 +164,7 @@ Outcome perform(Request& request, const HubClientOptions& options) {
   }
   Outcome outcome;
   outcome.code = curl_easy_perform(h);
+  request.handle = nullptr;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &outcome.status);
   outcome.error = errorText[0] ? errorText : curl_easy_strerror(outcome.code);
   return outcome;
@@ -163,6 +180,43 @@ void throwOnFailure(const Outcome& outcome, const std::string& what) {
   throw HubError(HubError::Kind::network, what + " failed: " + outcome.error);
 }
 
+bool isSha256Text(std::string_view text) {
+  if (text.size() != 64) return false;
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
+std::string lowerCase(std::string text) {
+  for (auto& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::int64_t fileSizeOrZero(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+// Transfers that died on the way (as opposed to refused ones) are worth continuing.
+bool isInterruption(CURLcode code) {
+  switch (code) {
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 HubClient::HubClient(HubClientOptions options) : options_(std::move(options)) {
@@ -170,10 +224,54 @@ HubClient::HubClient(HubClientOptions options) : options_(std::move(options)) {
   while (!options_.endpoint.empty() && options_.endpoint.back() == '/') options_.endpoint.pop_back();
 }
 
+std::filesystem::path HubClient::defaultDocumentsFolder() {
+  const char* homeText = std::getenv("HOME");
+  if (!homeText || !*homeText) return {};
+  const std::filesystem::path home(homeText);
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const auto config = configHome && *configHome ? std::filesystem::path(configHome) : home / ".config";
+  std::ifstream dirs(config / "user-dirs.dirs");
+  std::string line;
+  while (std::getline(dirs, line)) {
+    // XDG_DOCUMENTS_DIR="$HOME/Documents" or an absolute path; a folder equal
+    // to the home folder means the entry is switched off.
+    constexpr std::string_view key = "XDG_DOCUMENTS_DIR=\"";
+    if (!line.starts_with(key) || line.size() < key.size() + 1 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.starts_with("$HOME")) value = home.string() + value.substr(5);
+    if (value.find('$') != std::string::npos || value.find('\\') != std::string::npos) continue;
+    const std::filesystem::path folder = std::filesystem::path(value).lexically_normal();
+    if (!folder.is_absolute() || folder == home.lexically_normal() || folder == (home / "").lexically_normal()) continue;
+    return folder;
+  }
+  return home / "Documents";
+}
+
 std::filesystem::path HubClient::defaultDownloadBase() {
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) return "huggingface";
-  return std::filesystem::path(home) / "Documents" / "huggingface";
+  const auto documents = defaultDocumentsFolder();
+  if (documents.empty()) return "huggingface";
+  return documents / "huggingface";
+}
+
+bool HubClient::globMatches(std::string_view pattern, std::string_view name) {
+  // Iterative matching with backtracking to the last star.
+  std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
 }
 
 void HubClient::validateRepoId(std::string_view repoId) {
@@ -226,7 +324,15 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
       const auto& text = path->get_ref<const std::string&>();
       if (safeParts(text).empty()) continue;  // could leave the local folder
       const auto size = entry.find("size");
-      files.push_back({text, size != entry.end() && size->is_number_integer() ? size->get<std::int64_t>() : -1});
+      RepoFile file{text, size != entry.end() && size->is_number_integer() ? size->get<std::int64_t>() : -1, {}};
+      const auto lfs = entry.find("lfs");
+      if (lfs != entry.end() && lfs->is_object()) {
+        const auto oid = lfs->find("oid");
+        if (oid != lfs->end() && oid->is_string() && isSha256Text(oid->get_ref<const std::string&>())) {
+          file.sha256 = lowerCase(oid->get_ref<const std::string&>());
+        }
+      }
+      files.push_back(std::move(file));
     }
     // Only continue on the same service.
     url = next.starts_with(baseUrl() + "/") ? next : std::string();
@@ -234,43 +340,156 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
   return files;
 }
 
+std::vector<RepoFile> HubClient::listFiles(std::string_view repoId, const std::vector<std::string>& globs) const {
+  std::vector<RepoFile> matching;
+  for (auto& file : listFiles(repoId)) {
+    for (const auto& glob : globs) {
+      if (globMatches(glob, file.path)) {
+        matching.push_back(std::move(file));
+        break;
+      }
+    }
+  }
+  return matching;
+}
+
 std::filesystem::path HubClient::downloadFile(std::string_view repoId, std::string_view path,
                                               const ProgressCallback& progress) const {
-  const auto target = localFilePath(repoId, path);
-  const std::string what = "Downloading " + std::string(path) + " of " + std::string(repoId);
+  return downloadFile(repoId, RepoFile{std::string(path), -1, {}}, progress);
+}
+
+std::filesystem::path HubClient::downloadFile(std::string_view repoId, const RepoFile& expected,
+                                              const ProgressCallback& progress) const {
+  namespace fs = std::filesystem;
+  const auto target = localFilePath(repoId, expected.path);
+  const std::string what = "Downloading " + expected.path + " of " + std::string(repoId);
   std::error_code error;
-  std::filesystem::create_directories(target.parent_path(), error);
+  fs::create_directories(target.parent_path(), error);
   if (error) throw HubError(HubError::Kind::fileSystem, what + ": cannot create " + target.parent_path().string() + ": " + error.message());
 
-  // Received into a side file so a cut transfer never looks like a file;
-  // resuming would continue that file with a range request.
+  // Received into a side file so a cut transfer never looks like a file; the
+  // next transfer continues that file with a range request.
   auto partial = target;
   partial += ".incomplete";
-  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-  if (!out) throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
-  Request request{baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) + "/" +
-                      percentEncode(path, true),
-                  [&](const char* data, std::size_t size) {
-                    out.write(data, static_cast<std::streamsize>(size));
-                    return static_cast<bool>(out);
-                  },
-                  &progress, nullptr};
-  const Outcome outcome = perform(request, options_);
-  out.close();
-  const bool written = static_cast<bool>(out);
-  if (outcome.code != CURLE_OK || !written) {
-    std::filesystem::remove(partial, error);
-    if (outcome.code == CURLE_WRITE_ERROR || (outcome.code == CURLE_OK && !written)) {
+  const auto discard = [&] {
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+  };
+  const std::int64_t expectedSize = expected.size;
+  const std::string url = baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) +
+                          "/" + percentEncode(expected.path, true);
+
+  for (int attempt = 0;; ++attempt) {
+    std::int64_t offset = fs::exists(partial, error) ? fileSizeOrZero(partial) : 0;
+    if (expectedSize >= 0 && offset > expectedSize) {
+      discard();
+      offset = 0;
+    }
+    if (expectedSize >= 0 && offset == expectedSize && offset > 0) break;  // an earlier transfer got it all
+
+    std::ofstream out(partial, std::ios::binary | (offset > 0 ? std::ios::app : std::ios::trunc));
+    if (!out) throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
+    std::int64_t written = offset;
+    bool tooLarge = false;
+    const ProgressCallback report = [&](std::int64_t, std::int64_t transferTotal) {
+      if (!progress) return;
+      const std::int64_t total = expectedSize >= 0 ? expectedSize : (transferTotal > 0 ? offset + transferTotal : -1);
+      progress(written, total);
+    };
+    Request request{url,
+                    [&](const char* data, std::size_t size) {
+                      if (expectedSize >= 0 && written + static_cast<std::int64_t>(size) > expectedSize) {
+                        tooLarge = true;
+                        return false;
+                      }
+                      out.write(data, static_cast<std::streamsize>(size));
+                      written += static_cast<std::int64_t>(size);
+                      return static_cast<bool>(out);
+                    },
+                    &report, nullptr};
+    if (offset > 0) {
+      request.range = std::to_string(offset) + "-";
+      request.onFirstBytes = [&](long status) {
+        if (status == 206) return true;
+        // The service sent the whole file instead of the rest: start over.
+        out.close();
+        out.open(partial, std::ios::binary | std::ios::trunc);
+        offset = 0;
+        written = 0;
+        return static_cast<bool>(out);
+      };
+    }
+    const std::int64_t writtenBefore = written;
+    const Outcome outcome = perform(request, options_);
+    out.close();
+    const bool fileOk = !out.fail() || outcome.code != CURLE_OK;
+    if (outcome.code == CURLE_OK && fileOk) break;
+    if (tooLarge) {
+      discard();
+      throw HubError(HubError::Kind::integrity,
+                     what + ": the service sent more than the listed " + std::to_string(expectedSize) + " bytes");
+    }
+    if (outcome.code == CURLE_WRITE_ERROR || outcome.code == CURLE_OK) {
+      discard();
       throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
     }
-    throwOnFailure(outcome, what);
+    if (outcome.code == CURLE_HTTP_RETURNED_ERROR && outcome.status == 416 && offset > 0 && attempt + 1 < maxAttempts) {
+      discard();  // the partial file is not a prefix the service knows: start over
+      continue;
+    }
+    if (outcome.code == CURLE_HTTP_RETURNED_ERROR) {
+      discard();
+      throwOnFailure(outcome, what);
+    }
+    if (isInterruption(outcome.code) && written > writtenBefore && attempt + 1 < maxAttempts) continue;
+    throwOnFailure(outcome, what);  // keeps the partial file for the next call
   }
-  std::filesystem::rename(partial, target, error);
+
+  const std::int64_t received = fileSizeOrZero(partial);
+  if (expectedSize >= 0 && received != expectedSize) {
+    discard();
+    throw HubError(HubError::Kind::integrity, what + ": received " + std::to_string(received) + " bytes, the listing says " +
+                                                  std::to_string(expectedSize));
+  }
+  if (!expected.sha256.empty()) {
+    const auto digest = Sha256::hexDigestOfFile(partial);
+    if (digest != lowerCase(expected.sha256)) {
+      discard();
+      throw HubError(HubError::Kind::integrity,
+                     what + ": the content's SHA-256 " + digest + " differs from the listed " + expected.sha256);
+    }
+  }
+  fs::rename(partial, target, error);
   if (error) {
-    std::filesystem::remove(partial, error);
+    discard();
     throw HubError(HubError::Kind::fileSystem, what + ": cannot move the file into place at " + target.string());
   }
   return target;
+}
+
+std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
+                                               const ProgressCallback& progress) const {
+  namespace fs = std::filesystem;
+  std::vector<RepoFile> missing;
+  std::int64_t total = 0;
+  for (auto& file : listFiles(repoId, globs)) {
+    const auto local = localFilePath(repoId, file.path);
+    std::error_code error;
+    const bool present = fs::is_regular_file(local, error) && file.size >= 0 && fileSizeOrZero(local) == file.size;
+    if (present) continue;
+    total += std::max<std::int64_t>(file.size, 0);
+    missing.push_back(std::move(file));
+  }
+  std::int64_t done = 0;
+  if (progress) progress(0, total);
+  for (const auto& file : missing) {
+    downloadFile(repoId, file, [&](std::int64_t received, std::int64_t) {
+      if (progress) progress(done + received, total);
+    });
+    done += std::max<std::int64_t>(file.size, 0);
+    if (progress) progress(done, total);
+  }
+  return localRepoLocation(repoId);
 }
 
 }  // namespace platform::hub

@@ -2,14 +2,18 @@
 // A small client of a model repository service that speaks the Hugging Face
 // Hub HTTP API:
 //   GET {endpoint}/api/models/{repo}/tree/{revision}?recursive=true   file list
-//       (JSON array of {"type", "path", "size"}; a Link header with
-//       rel="next" continues the list)
+//       (JSON array of {"type", "path", "size", "lfs": {"oid"}}; a Link
+//       header with rel="next" continues the list)
 //   GET {endpoint}/{repo}/resolve/{revision}/{path}                   file bytes
+//       (with "Range: bytes=N-" to continue an interrupted download)
 // Files are kept under {downloadBase}/models/{repo}/{path}.
 //
 // Remote names are untrusted: repository ids and file paths that could leave
 // the local repository folder are refused (HubError::Kind::invalidName), and
-// list entries with such paths are left out of the list.
+// list entries with such paths are left out of the list. Downloaded bytes are
+// untrusted too: a file is put in place only when its size and, where the
+// listing gives one, its SHA-256 match (HubError::Kind::integrity otherwise,
+// with the partial file removed).
 //
 // Thread safety: a client is immutable; its methods may run on several
 // threads at once. Every method blocks its caller until the transfer ends.
@@ -45,6 +49,7 @@ struct HubClientOptions {
 struct RepoFile {
   std::string path;        // relative to the repository root, "/"-separated
   std::int64_t size = -1;  // bytes, -1 when the service did not say
+  std::string sha256;      // lower-case hex of the content's SHA-256, empty when not listed
   friend bool operator==(const RepoFile&, const RepoFile&) = default;
 };
 
@@ -58,9 +63,15 @@ class HubClient {
 
   const HubClientOptions& options() const { return options_; }
 
-  // "$HOME/Documents/huggingface" (the current folder's "huggingface" when
-  // HOME is unset).
+  // "huggingface" in the user's documents folder: XDG_DOCUMENTS_DIR of
+  // the user-dirs.dirs file when it names one, else "$HOME/Documents" (the
+  // current folder's "huggingface" when HOME is unset).
+  static std::filesystem::path defaultDocumentsFolder();
   static std::filesystem::path defaultDownloadBase();
+
+  // Glob match as the repository listing uses it: "*" matches any run of
+  // characters, "/" included; "?" any one character; everything else itself.
+  static bool globMatches(std::string_view pattern, std::string_view name);
 
   // Throws invalidName unless the id is "name" or "owner/name" made of
   // letters, digits, '-', '_' and '.', with no "." or ".." part.
@@ -74,12 +85,31 @@ class HubClient {
 
   // Every file of the repository at the configured revision.
   std::vector<RepoFile> listFiles(std::string_view repoId) const;
+  // The files matching at least one of the glob patterns, in listing order.
+  std::vector<RepoFile> listFiles(std::string_view repoId, const std::vector<std::string>& globs) const;
 
   // Fetches one file into localFilePath(repoId, path), replacing what is
-  // there only once the whole file has arrived (it is received into
-  // "<name>.incomplete" beside it). Returns the local path.
+  // there only once the whole file has arrived and matched `expected` (its
+  // size when not negative, its SHA-256 when not empty). Bytes arrive in
+  // "<name>.incomplete" beside it. A transfer cut off by the network is
+  // continued from where it stopped (a range request; a service that ignores
+  // ranges sends the whole file again), up to maxAttempts transfers; when it
+  // still fails the partial file is kept, so the next call continues it.
+  // Errors of the service (HTTP status) and failed checks remove it.
+  // Returns the local path.
   std::filesystem::path downloadFile(std::string_view repoId, std::string_view path,
                                      const ProgressCallback& progress = {}) const;
+  std::filesystem::path downloadFile(std::string_view repoId, const RepoFile& expected,
+                                     const ProgressCallback& progress = {}) const;
+
+  // Downloads every file matching a glob pattern that is not already present
+  // with its listed size, one after the other, and returns
+  // localRepoLocation(repoId). `progress` sees the bytes of all those files
+  // together (received, total of the listed sizes).
+  std::filesystem::path downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
+                                      const ProgressCallback& progress = {}) const;
+
+  static constexpr int maxAttempts = 4;
 
  private:
   std::string baseUrl() const;

@@ -9,6 +9,7 @@ const char* toString(HubError::Kind kind) {
     case HubError::Kind::httpStatus: return "httpStatus";
     case HubError::Kind::invalidResponse: return "invalidResponse";
     case HubError::Kind::fileSystem: return "fileSystem";
+    case HubError::Kind::integrity: return "integrity";
   }
   return "unknown";
 }

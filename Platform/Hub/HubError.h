@@ -15,6 +15,7 @@ class HubError : public std::runtime_error {
     httpStatus,       // the service answered with an error status
     invalidResponse,  // an answer that cannot be read
     fileSystem,       // the local copy cannot be written
+    integrity,        // a downloaded file differs from its listed size or checksum
   };
 
   HubError(Kind kind, const std::string& message, long httpStatus = 0)

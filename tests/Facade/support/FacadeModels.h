@@ -1,0 +1,49 @@
+#pragma once
+// Generated Whisper checkpoints converted into model folders, tokenizer files
+// from the shared assets, and a repository fixture stocked with them. Models
+// are made once per build folder (SAYLINE_BINARY_DIR/test-models) under a
+// file lock, so parallel test processes share them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/FakeModelRepository.h"
+
+namespace facade {
+
+inline constexpr const char* repoId = "feldane/kestrun-coreml";
+// English-only and multilingual models of the reference tool's "test" size.
+inline constexpr const char* englishModel = "openai_whisper-test.en";
+inline constexpr const char* multilingualModel = "openai_whisper-test";
+
+std::filesystem::path sharedDir();
+// A converted model folder: dims "test" or "tiny", vocab "en" or "multilingual".
+std::filesystem::path modelFolder(const std::string& dims, const std::string& vocab);
+// The shared tokenizer.json of a vocabulary.
+std::filesystem::path tokenizerFile(const std::string& vocab);
+
+// "config.json" whose first device group is this machine's identifier with
+// the two test models (multilingual by default).
+std::string supportConfigText();
+
+// Stocks `repository` with config.json, both model folders, a third folder
+// whose name also ends with "test" but lacks "openai", and the tokenizer
+// repositories the models need ("openai/whisper-base" and "openai/whisper-base.en").
+void stockRepository(FakeModelRepository& repository);
+
+// A fresh folder under the temporary folder, removed on destruction.
+struct TemporaryFolder {
+  std::filesystem::path path;
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+};
+
+// 16-bit PCM mono WAV samples scaled to [-1, 1).
+std::vector<float> readWav(const std::filesystem::path& file);
+// Writes 16 kHz mono 16-bit PCM.
+void writeWav(const std::filesystem::path& file, const std::vector<float>& samples);
+
+}  // namespace facade

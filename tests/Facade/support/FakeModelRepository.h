@@ -1,0 +1,82 @@
+#pragma once
+// A model repository service on 127.0.0.1 in the Hub API shape the client
+// speaks:
+//   GET /api/models/{repo}/tree/main?recursive=true
+//       -> [{"type":"file","path","size","lfs":{"oid":sha256,"size"}}]
+//   GET /{repo}/resolve/main/{path}   (honours "Range: bytes=N-" with 206)
+// Unknown repositories and files answer 404. Faults can be planned per file:
+// a connection cut after some bytes, a clean but short body, a body with one
+// byte changed, or a service that ignores ranges. One thread, one request
+// per connection; stops and joins on destruction.
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class FakeModelRepository {
+ public:
+  struct Request {
+    std::string target;
+    std::string range;  // value of the Range header, empty when none
+  };
+
+  FakeModelRepository();
+  ~FakeModelRepository();
+  FakeModelRepository(const FakeModelRepository&) = delete;
+  FakeModelRepository& operator=(const FakeModelRepository&) = delete;
+
+  std::string baseUrl() const;
+
+  void addFile(const std::string& repo, const std::string& path, std::string content);
+  // Every file under `folder`, as `prefix` + "/" + its relative path.
+  void addFolder(const std::string& repo, const std::string& prefix, const std::filesystem::path& folder);
+  void removeFile(const std::string& repo, const std::string& path);
+  // Listed, but with a path the client must not turn into a local path.
+  void addListingEntry(const std::string& repo, const std::string& path, long long size);
+
+  // The next `times` downloads of the file send the full length header and
+  // then close the connection after `afterBytes` body bytes.
+  void cutConnection(const std::string& path, std::size_t afterBytes, int times = 1);
+  // Downloads of the file send only its first `bytes`, with a matching length.
+  void serveTruncated(const std::string& path, std::size_t bytes);
+  // Downloads of the file send it with one byte changed (same length).
+  void serveCorrupted(const std::string& path);
+  void clearFaults();
+  void setIgnoresRanges(bool ignores);
+
+  std::vector<Request> requests() const;
+  // Requests for a file's content (by repository path).
+  std::vector<Request> downloadsOf(const std::string& path) const;
+
+ private:
+  struct Fault {
+    std::size_t cutAfter = 0;
+    int cutTimes = 0;
+    long long truncateTo = -1;
+    bool corrupt = false;
+  };
+  struct Extra {
+    std::string path;
+    long long size;
+  };
+
+  void serve();
+  void answer(int client);
+
+  mutable std::mutex mutex_;
+  std::map<std::string, std::map<std::string, std::string>> repositories_;
+  std::map<std::string, std::vector<Extra>> extras_;
+  std::map<std::string, Fault> faults_;
+  bool ignoresRanges_ = false;
+  std::vector<Request> requests_;
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
