@@ -152,6 +152,14 @@ StepOutputs readStepOutputs(const platform::mlcore::DictionaryFeatureProvider& o
   return {std::move(*logits), std::move(*keys), std::move(*values), output.multiArray("alignment_heads_weights")};
 }
 
+// Buffers that prepareDecoderInputs did not make would be read out of range.
+void requirePreparedInputs(const DecodingInputs& inputs) {
+  if (inputs.inputIds.count() < 1 || inputs.cacheLength.count() < 1 || inputs.kvCacheUpdateMask.isEmpty() ||
+      inputs.decoderKeyPaddingMask.isEmpty() || inputs.keyCache.isEmpty() || inputs.valueCache.isEmpty()) {
+    throw WhisperError::decodingFailed("Decoder inputs are not prepared");
+  }
+}
+
 }  // namespace
 
 TextDecoder::TextDecoder() : earlyStop_(std::make_shared<EarlyStopFlags>()) {}
@@ -267,6 +275,7 @@ DecodingResult TextDecoder::decodeText(const MultiArray& encoderOutput, Decoding
   if (!tok) throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable");
   const SpecialTokens& special = tok->specialTokens();
   if (inputs.initialPrompt.empty()) throw WhisperError::decodingFailed("The initial prompt is empty");
+  requirePreparedInputs(inputs);
 
   // --- Set-up ---
   const int p0 = static_cast<int>(inputs.cacheLength.floatAt(0));
@@ -574,6 +583,7 @@ DecodingResult TextDecoder::detectLanguage(const MultiArray& encoderOutput, Deco
   const auto vocabulary = logitsSize();
   if (!vocabulary) throw WhisperError::modelsUnavailable("Failed to read logits size from model");
   const SpecialTokens& special = tok->specialTokens();
+  requirePreparedInputs(inputs);
   const std::vector<int> tokens{special.startOfTranscriptToken};
   const std::vector<float> logProbs{0.f};
 

@@ -62,7 +62,7 @@ class TextDecoder : public TextDecoding, public WhisperMLModel {
   // next); the caches, masks and alignment weights of `inputs` keep the
   // window's final state. Throws WhisperError (tokenizerUnavailable,
   // decodingLogitsFailed without a model, decodingFailed for an empty
-  // prompt), CancellationError before a prediction when the task is
+  // prompt or unprepared buffers), CancellationError before a prediction when the task is
   // cancelled, and prediction and sampler errors.
   DecodingResult decodeText(const MultiArray& encoderOutput, DecodingInputs& inputs, TokenSampling& sampler,
                             const DecodingOptions& options, TranscriptionCallback callback = {}) override;
@@ -72,7 +72,7 @@ class TextDecoder : public TextDecoding, public WhisperMLModel {
   // code ("en" when the code is not supported). Only inputIds and cacheLength
   // of `inputs` are written. Throws WhisperError (tokenizerUnavailable;
   // modelsUnavailable without a logits size; decodingLogitsFailed without a
-  // model), CancellationError, and prediction and sampler errors.
+  // model; decodingFailed for unprepared buffers), CancellationError, and prediction and sampler errors.
   DecodingResult detectLanguage(const MultiArray& encoderOutput, DecodingInputs& inputs, TokenSampling& sampler,
                                 const DecodingOptions& options, float temperature) override;
 

@@ -310,6 +310,11 @@ TEST(DecodingLoop, FailsWithoutTokenizerOrModelAndStopsWhenCancelled) {
   EXPECT_EQ(decoder.predictions, 0);
   EXPECT_TRUE(decoder.shouldEarlyStop().empty());
 
+  DecodingInputs unprepared;
+  unprepared.initialPrompt = kPrompt;
+  EXPECT_THROW(decoder.decodeText(encoderOutput(), unprepared, sampler, quiet()), WhisperError);
+  EXPECT_THROW(decoder.detectLanguage(encoderOutput(), unprepared, sampler, quiet(), 0.f), WhisperError);
+
   decoder.setTokenizer(nullptr);
   try {
     decoder.decodeText(encoderOutput(), inputs, sampler, quiet());
