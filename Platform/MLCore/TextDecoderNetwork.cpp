@@ -140,6 +140,7 @@ class TextDecoderNetwork final : public Network {
     }
     finalGain_ = weights.float32(p0 + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(p0 + "layer_norm.bias", {d_});
+    release(acquire());  // the first step's buffers exist from load on
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& in) const override {
