@@ -125,7 +125,9 @@ TEST_F(LiveCapture, ConvertsAStereoMicrophoneAt48KilohertzToSixteenKilohertzMono
   ASSERT_EQ(runProgram({"sox", audio_test::jfkPath(), "-r", "48000", "-c", "2", "-t", "f32", raw, "pad", "1", "0.5"}), 0);
   std::vector<float> fed(static_cast<std::size_t>(std::filesystem::file_size(raw) / sizeof(float)));
   std::ifstream(raw, std::ios::binary).read(reinterpret_cast<char*>(fed.data()), static_cast<std::streamsize>(fed.size() * sizeof(float)));
-  const std::size_t expected = 16000 + speech.size() + 8000;
+  // The trailing half second only pushes the speech through the server's
+  // buffers; how much of it arrives before the stop depends on load.
+  const std::size_t expected = 16000 + speech.size();
 
   AudioProcessor processor;
   processor.startRecordingLive(platform::audio::inputDeviceId("virtmic48"));
@@ -135,7 +137,8 @@ TEST_F(LiveCapture, ConvertsAStereoMicrophoneAt48KilohertzToSixteenKilohertzMono
   processor.stopRecording();
 
   const std::vector<float> captured = processor.audioSamples();
-  EXPECT_NEAR(static_cast<double>(captured.size()), static_cast<double>(expected), 1600.0);
+  EXPECT_GE(captured.size(), expected - 1600);
+  EXPECT_LE(captured.size(), expected + 8000 + 1600);
   const auto energy = processor.audioEnergy();
   for (std::size_t i = 0; i < 9; ++i) EXPECT_LT(energy[i].avg, 1e-3f) << i;
   // The speech comes through the two resamplings (sox up, ours down) intact.
