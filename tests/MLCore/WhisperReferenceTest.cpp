@@ -66,7 +66,17 @@ TEST(WhisperReference, LogMelOfARecordingMatchesTheReference) {
   EXPECT_LT(worst, 1e-4);
 }
 
+// Generated checkpoint sizes: the small "test" one and the real "tiny" shape
+// (more heads, wider heads, more layers).
+struct Dims {
+  std::string name;
+  std::int64_t d, layers, heads;
+};
+const Dims kTest{"test", 64, 2, 2};
+const Dims kTiny{"tiny", 384, 4, 6};
+
 struct EncoderCase {
+  Dims dims;
   std::string dtype;
   double tolerance;  // relative to the output's RMS
 };
@@ -75,31 +85,36 @@ class EncoderReference : public ::testing::TestWithParam<EncoderCase> {};
 
 TEST_P(EncoderReference, EncoderOutputMatchesTheReference) {
   const auto& param = GetParam();
-  const auto checkpoint = testmodels::checkpoint("test", 1, param.dtype);
-  const auto folder = testmodels::modelFolder("test", 1, param.dtype);
+  const auto& dims = param.dims;
+  const auto checkpoint = testmodels::checkpoint(dims.name, 1, param.dtype);
+  const auto folder = testmodels::modelFolder(dims.name, 1, param.dtype);
   const auto model = Model::load(folder / "AudioEncoder.mlmodelc");
   const auto melFile = referenceMel();
   const auto mel = testmodels::readTensor(melFile, "mel");
   const auto result = model->prediction(DictionaryFeatureProvider({{"melspectrogram_features", arrayOf(mel, {1, 80, 1, 3000})}}));
   const auto out = result.multiArray("encoder_output_embeds");
   ASSERT_TRUE(out);
-  ASSERT_EQ(out->shape(), (std::vector<std::int64_t>{1, 64, 1, 1500}));
+  ASSERT_EQ(out->shape(), (std::vector<std::int64_t>{1, dims.d, 1, 1500}));
 
-  const auto refFile = testmodels::reference("encode-test-" + param.dtype, {"encode", checkpoint.string(), melFile.string()});
+  const auto refFile = testmodels::reference("encode-" + dims.name + "-" + param.dtype, {"encode", checkpoint.string(), melFile.string()});
   const auto expected = testmodels::readTensor(refFile, "encoder_output");
-  ASSERT_EQ(expected.size(), 1500u * 64u);
+  ASSERT_EQ(expected.size(), 1500u * dims.d);
   double worst = 0;
-  for (std::size_t t = 0; t < 1500; ++t) {
-    for (std::size_t c = 0; c < 64; ++c) worst = std::max(worst, std::fabs(double(out->floatAt(c * 1500 + t)) - expected[t * 64 + c]));
+  for (std::int64_t t = 0; t < 1500; ++t) {
+    for (std::int64_t c = 0; c < dims.d; ++c) {
+      worst = std::max(worst, std::fabs(double(out->floatAt(c * 1500 + t)) - expected[t * dims.d + c]));
+    }
   }
   EXPECT_LT(worst / rms(expected), param.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Precisions, EncoderReference,
-                         ::testing::Values(EncoderCase{"f32", 1e-3}, EncoderCase{"f16", 1e-3}),
-                         [](const auto& info) { return info.param.dtype; });
+                         ::testing::Values(EncoderCase{kTest, "f32", 1e-3}, EncoderCase{kTest, "f16", 1e-3},
+                                           EncoderCase{kTiny, "f16", 1e-3}),
+                         [](const auto& info) { return info.param.dims.name + "_" + info.param.dtype; });
 
 struct DecoderCase {
+  Dims dims;
   std::string dtype;
   double logitsTolerance;  // absolute; logits have a scale of about 1
   double alignmentTolerance;
@@ -111,26 +126,27 @@ class DecoderReference : public ::testing::TestWithParam<DecoderCase> {};
 // decoding loop does, and compares every step with the reference.
 TEST_P(DecoderReference, StepByStepLogitsAndAlignmentWeightsMatchTheReference) {
   const auto& param = GetParam();
-  const auto checkpoint = testmodels::checkpoint("test", 1, param.dtype);
-  const auto folder = testmodels::modelFolder("test", 1, param.dtype);
-  const auto encFile = testmodels::reference("encode-test-" + param.dtype,
+  const auto& dims = param.dims;
+  const auto checkpoint = testmodels::checkpoint(dims.name, 1, param.dtype);
+  const auto folder = testmodels::modelFolder(dims.name, 1, param.dtype);
+  const auto encFile = testmodels::reference("encode-" + dims.name + "-" + param.dtype,
                                              {"encode", checkpoint.string(), referenceMel().string()});
-  const auto refFile = testmodels::reference("logits-test-" + param.dtype,
+  const auto refFile = testmodels::reference("logits-" + dims.name + "-" + param.dtype,
                                              {"logits", checkpoint.string(), encFile.string(), "--tokens", tokenList()});
   const auto expectedLogits = testmodels::readTensor(refFile, "logits");
-  const auto cross = testmodels::readTensor(refFile, "cross_attention");  // (2 layers, 2 heads, n, 1500)
+  const auto cross = testmodels::readTensor(refFile, "cross_attention");  // (layers, heads, n, 1500)
   const std::size_t n = kTokens.size(), vocab = 51865, frames = 1500;
   ASSERT_EQ(expectedLogits.size(), n * vocab);
 
   const auto model = Model::load(folder / "TextDecoder.mlmodelc");
-  const std::int64_t e = 2 * 64, s = 224;
+  const std::int64_t e = dims.layers * dims.d, s = 224;
   MultiArray inputIds({1}, DataType::int32), cacheLength({1}, DataType::int32);
   MultiArray keyCache({1, e, 1, s}, DataType::float16, 0.f), valueCache({1, e, 1, s}, DataType::float16, 0.f);
   MultiArray updateMask({1, s}, DataType::int32, std::int32_t{0});
   MultiArray paddingMask({1, s}, DataType::float16, -10000.f);
   updateMask.mutableDataAs<std::int32_t>()[0] = 1;
   paddingMask.setFloat(0, 0.f);
-  const MultiArray encoder = channelMajor(testmodels::readTensor(encFile, "encoder_output"), 1500, 64);
+  const MultiArray encoder = channelMajor(testmodels::readTensor(encFile, "encoder_output"), 1500, dims.d);
 
   for (std::size_t t = 0; t < n; ++t) {
     inputIds.mutableDataAs<std::int32_t>()[0] = kTokens[t];
@@ -155,10 +171,14 @@ TEST_P(DecoderReference, StepByStepLogitsAndAlignmentWeightsMatchTheReference) {
     for (std::size_t v = 0; v < vocab; ++v) worst = std::max(worst, std::fabs(double(logits->floatAt(v)) - expectedLogits[t * vocab + v]));
     EXPECT_LT(worst, param.logitsTolerance) << "at position " << t;
 
-    // Alignment heads of the test checkpoint: every head of layer 1.
+    // Alignment heads of generated checkpoints: every head of the upper half of the layers.
     double worstWeight = 0, total = 0;
     for (std::size_t j = 0; j < frames; ++j) {
-      const double mean = (cross[((1 * 2 + 0) * n + t) * frames + j] + cross[((1 * 2 + 1) * n + t) * frames + j]) / 2;
+      double mean = 0;
+      for (std::int64_t l = dims.layers / 2; l < dims.layers; ++l) {
+        for (std::int64_t h = 0; h < dims.heads; ++h) mean += cross[((l * dims.heads + h) * n + t) * frames + j];
+      }
+      mean /= static_cast<double>((dims.layers - dims.layers / 2) * dims.heads);
       worstWeight = std::max(worstWeight, std::fabs(alignment->floatAt(j) - mean));
       total += alignment->floatAt(j);
     }
@@ -179,8 +199,9 @@ TEST_P(DecoderReference, StepByStepLogitsAndAlignmentWeightsMatchTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Precisions, DecoderReference,
-                         ::testing::Values(DecoderCase{"f32", 1e-3, 1e-3}, DecoderCase{"f16", 1e-3, 1e-3}),
-                         [](const auto& info) { return info.param.dtype; });
+                         ::testing::Values(DecoderCase{kTest, "f32", 1e-3, 1e-3}, DecoderCase{kTest, "f16", 1e-3, 1e-3},
+                                           DecoderCase{kTiny, "f16", 1e-3, 1e-3}),
+                         [](const auto& info) { return info.param.dims.name + "_" + info.param.dtype; });
 
 }  // namespace
 }  // namespace platform::mlcore
