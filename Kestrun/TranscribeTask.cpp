@@ -90,6 +90,20 @@ void addDecodingTimings(TranscriptionTimings& into, const TranscriptionTimings& 
   into.totalKVUpdateRuns += from.totalKVUpdateRuns;
 }
 
+// Timestamps may point into the window's zero padding, past the audio it
+// holds; nothing was said there, so times end where the audio does.
+void limitToAudio(std::vector<TranscriptionSegment>& segments, float audioEnd) {
+  for (auto& segment : segments) {
+    segment.start = std::min(segment.start, audioEnd);
+    segment.end = std::min(segment.end, audioEnd);
+    if (!segment.words) continue;
+    for (auto& word : *segment.words) {
+      word.start = std::min(word.start, audioEnd);
+      word.end = std::min(word.end, audioEnd);
+    }
+  }
+}
+
 }  // namespace
 
 TranscribeTask::TranscribeTask(TranscriptionTimings timings, std::shared_ptr<TranscribeTaskProgress> progress,
@@ -272,6 +286,8 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
             result, effective, static_cast<int>(allSegments.size()), s, w, sampleRate, special.timeTokenBegin,
             special.specialTokenBegin, *tokenizer);
         std::int64_t newSeek = std::max(s, seekPoint);
+        const float audioEnd = static_cast<float>(static_cast<double>(windowEnd) / sampleRate);
+        if (segments) limitToAudio(*segments, audioEnd);
 
         if (effective.wordTimestamps && result.cache && result.cache->alignmentWeights) {
           start = now();
@@ -281,6 +297,7 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
               effective, timings);
           timings.decodingWordTimestamps += now() - start;
           timings.totalTimestampAlignmentRuns += 1;
+          limitToAudio(timed, audioEnd);
           std::vector<TranscriptionSegment> kept;
           for (auto& segment : timed) {
             if (segment.end > segment.start) kept.push_back(std::move(segment));
