@@ -48,6 +48,7 @@ class KestrunConfig {
     std::optional<bool> load;
     bool download = true;
     bool useBackgroundDownloadSession = false;
+    std::optional<std::string> modelEndpoint;
   };
 
   KestrunConfig() : KestrunConfig(Arguments{}) {}
@@ -70,7 +71,8 @@ class KestrunConfig {
         prewarm(a.prewarm),
         load(a.load),
         download(a.download),
-        useBackgroundDownloadSession(a.useBackgroundDownloadSession) {}
+        useBackgroundDownloadSession(a.useBackgroundDownloadSession),
+        modelEndpoint(std::move(a.modelEndpoint)) {}
 
   // Model id (a folder name of the model repository) to download. Absent: the
   // device's default model of the repository's support configuration.
@@ -105,6 +107,9 @@ class KestrunConfig {
   // Without modelFolder, lets the facade download model (or the device default) from modelRepo.
   bool download;
   bool useBackgroundDownloadSession;
+  // Address of the model repository service (models, their configuration and
+  // the tokenizers). Absent: the public service.
+  std::optional<std::string> modelEndpoint;
 };
 
 }  // namespace kestrun

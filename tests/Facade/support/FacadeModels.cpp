@@ -108,12 +108,21 @@ void stockRepository(FakeModelRepository& repository) {
   repository.addFile(repoId, "config.json", supportConfigText());
   repository.addFolder(repoId, englishModel, modelFolder("test", "en"));
   repository.addFolder(repoId, multilingualModel, modelFolder("test", "multilingual"));
-  repository.addFile(repoId, "kestrun_other-test/README.md", "not an openai model\n");
+  repository.addFile(repoId, "kestrun_other-base/README.md", "not an openai model\n");
   const std::string tokenizerConfig = R"({"model_max_length": 448})";
   repository.addFile("openai/whisper-base", "tokenizer.json", readWhole(tokenizerFile("multilingual")));
   repository.addFile("openai/whisper-base", "tokenizer_config.json", tokenizerConfig);
   repository.addFile("openai/whisper-base.en", "tokenizer.json", readWhole(tokenizerFile("en")));
   repository.addFile("openai/whisper-base.en", "tokenizer_config.json", tokenizerConfig);
+}
+
+FakeModelRepository& sharedRepository() {
+  static FakeModelRepository* repository = [] {
+    auto* made = new FakeModelRepository();  // lives until the process ends
+    stockRepository(*made);
+    return made;
+  }();
+  return *repository;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -13,9 +13,10 @@
 namespace facade {
 
 inline constexpr const char* repoId = "feldane/kestrun-coreml";
-// English-only and multilingual models of the reference tool's "test" size.
-inline constexpr const char* englishModel = "openai_whisper-test.en";
-inline constexpr const char* multilingualModel = "openai_whisper-test";
+// English-only and multilingual models of the reference tool's "test" size;
+// their vocabulary and width make them the "base" family to the engine.
+inline constexpr const char* englishModel = "openai_whisper-base.en";
+inline constexpr const char* multilingualModel = "openai_whisper-base";
 
 std::filesystem::path sharedDir();
 // A converted model folder: dims "test" or "tiny", vocab "en" or "multilingual".
@@ -28,9 +29,11 @@ std::filesystem::path tokenizerFile(const std::string& vocab);
 std::string supportConfigText();
 
 // Stocks `repository` with config.json, both model folders, a third folder
-// whose name also ends with "test" but lacks "openai", and the tokenizer
+// whose name also ends with "base" but lacks "openai", and the tokenizer
 // repositories the models need ("openai/whisper-base" and "openai/whisper-base.en").
 void stockRepository(FakeModelRepository& repository);
+// One stocked repository for the whole test run.
+FakeModelRepository& sharedRepository();
 
 // A fresh folder under the temporary folder, removed on destruction.
 struct TemporaryFolder {

@@ -1,0 +1,309 @@
+#pragma once
+// The engine's front door. A facade holds the working parts (audio
+// processor, feature extractor, audio encoder, text decoder, logits filters,
+// segment seeker, voice-activity detector), the tokenizer once loaded, the
+// model state, the timing record and the progress of what it transcribes.
+//
+// Typical use:
+//   auto engine = Kestrun::create(KestrunConfig({.verbose = false, .logLevel = Logging::LogLevel::none,
+//                                                .prewarm = false, .load = false, .download = false}));
+//   engine->setModelFolder(Kestrun::download("openai_whisper-tiny", std::nullopt, false, "feldane/kestrun-coreml"));
+//   engine->prewarmModels();
+//   engine->loadModels();
+//   auto results = engine->transcribe(samples, options);
+//
+// Every operation blocks its calling thread. Instance operations and
+// property accessors are virtual so a subclass can replace them; the
+// facade's own calls between operations go through them.
+//
+// Threads: a facade may be used from any thread, but load, unload and
+// transcribe must not be started on one facade at the same time. A
+// transcription holds its own references to the parts, the tokenizer and
+// the progress, so unloading or replacing them while it runs never frees what
+// it uses (its next prediction then fails instead). The model-state callback
+// runs on the thread that changes the state, after the change.
+//
+// Failure: operations throw WhisperError (messages below), the runtime's and
+// the repository client's errors, and CancellationError; none aborts.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Kestrun/AudioProcessing.h"
+#include "Kestrun/AudioEncoding.h"
+#include "Kestrun/DecodingOptions.h"
+#include "Kestrun/FeatureExtracting.h"
+#include "Kestrun/KestrunConfig.h"
+#include "Kestrun/Logging.h"
+#include "Kestrun/LogitsFiltering.h"
+#include "Kestrun/ModelRepository.h"
+#include "Kestrun/ModelSupport.h"
+#include "Kestrun/Models.h"
+#include "Kestrun/TranscribeTaskProgress.h"
+#include "Kestrun/ResultUtils.h"
+#include "Kestrun/SegmentSeeking.h"
+#include "Kestrun/TextDecoding.h"
+#include "Kestrun/TranscriptionResult.h"
+#include "Kestrun/TranscriptionSegment.h"
+#include "Kestrun/TranscriptionTimings.h"
+#include "Kestrun/VoiceActivityDetector.h"
+#include "Kestrun/WhisperTokenizer.h"
+
+namespace kestrun {
+
+using SegmentDiscoveryCallback = std::function<void(const std::vector<TranscriptionSegment>&)>;
+// Old state (none only for a first report) and new state.
+using ModelStateCallback = std::function<void(std::optional<ModelState>, ModelState)>;
+using TranscriptionStateCallback = std::function<void(TranscriptionState)>;
+// Detected language code and the probability of each language code.
+using LanguageDetection = std::pair<std::string, std::map<std::string, float>>;
+
+class Kestrun {
+ public:
+  static constexpr int sampleRate = 16000;
+  static constexpr int hopLength = 160;
+  static constexpr int windowLength = 30;  // seconds
+  static constexpr int windowSamples = 480000;
+  static constexpr float timeTokenResolution = 0.02f;
+
+  // Builds the parts from the configuration (absent parts replaced by the
+  // engine's own) and sets the engine logger's level (logLevel when verbose,
+  // else none; process-wide). Touches neither network nor disk.
+  explicit Kestrun(const KestrunConfig& config);
+  // Stops audio capture before the parts go.
+  virtual ~Kestrun();
+  Kestrun(const Kestrun&) = delete;
+  Kestrun& operator=(const Kestrun&) = delete;
+
+  // A facade of type F built from `config` and set up with setUp(config).
+  // Throws what setUp throws; the caller then gets no facade.
+  template <class F = Kestrun, class... Args>
+  static std::unique_ptr<F> create(const KestrunConfig& config, Args&&... args) {
+    auto facade = std::make_unique<F>(config, std::forward<Args>(args)...);
+    facade->setUp(config);
+    return facade;
+  }
+
+  // Settles the model folder (resolveModelFolder), then prewarms when
+  // `prewarm` is true and loads when `load` is true, or absent with a given
+  // modelFolder. Errors of those steps pass through.
+  virtual void setUp(const KestrunConfig& config);
+
+  // --- State (see the class comment for threads) ---
+  virtual ModelVariant modelVariant() const;
+  virtual void setModelVariant(ModelVariant variant);
+  virtual ModelState modelState() const;
+  // Stores the state, then calls the model-state callback with the old and
+  // the new state, also when they are equal.
+  virtual void setModelState(ModelState state);
+  virtual ModelComputeOptions modelCompute() const;
+  virtual void setModelCompute(ModelComputeOptions compute);
+  virtual std::shared_ptr<const WhisperTokenizer> tokenizer() const;
+  virtual void setTokenizer(std::shared_ptr<const WhisperTokenizer> tokenizer);
+  virtual std::shared_ptr<AudioProcessing> audioProcessor() const;
+  virtual void setAudioProcessor(std::shared_ptr<AudioProcessing> processor);
+  virtual std::shared_ptr<FeatureExtracting> featureExtractor() const;
+  virtual void setFeatureExtractor(std::shared_ptr<FeatureExtracting> extractor);
+  virtual std::shared_ptr<AudioEncoding> audioEncoder() const;
+  virtual void setAudioEncoder(std::shared_ptr<AudioEncoding> encoder);
+  virtual std::shared_ptr<TextDecoding> textDecoder() const;
+  virtual void setTextDecoder(std::shared_ptr<TextDecoding> decoder);
+  virtual std::vector<std::shared_ptr<LogitsFiltering>> logitsFilters() const;
+  virtual void setLogitsFilters(std::vector<std::shared_ptr<LogitsFiltering>> filters);
+  virtual std::shared_ptr<SegmentSeeking> segmentSeeker() const;
+  virtual void setSegmentSeeker(std::shared_ptr<SegmentSeeking> seeker);
+  virtual std::shared_ptr<VoiceActivityDetector> voiceActivityDetector() const;
+  virtual void setVoiceActivityDetector(std::shared_ptr<VoiceActivityDetector> detector);
+  virtual TranscriptionTimings currentTimings() const;
+  virtual void setCurrentTimings(const TranscriptionTimings& timings);
+  // The progress of everything this facade transcribes; replaced by a new
+  // one when it finishes or a transcription is cancelled.
+  virtual std::shared_ptr<TranscribeTaskProgress> progress() const;
+  virtual void setProgress(std::shared_ptr<TranscribeTaskProgress> progress);
+  virtual std::optional<std::filesystem::path> modelFolder() const;
+  virtual void setModelFolder(std::optional<std::filesystem::path> folder);
+  virtual std::optional<std::filesystem::path> tokenizerFolder() const;
+  virtual void setTokenizerFolder(std::optional<std::filesystem::path> folder);
+  virtual bool useBackgroundDownloadSession() const;
+  virtual void setUseBackgroundDownloadSession(bool use);
+  virtual SegmentDiscoveryCallback segmentDiscoveryCallback() const;
+  virtual void setSegmentDiscoveryCallback(SegmentDiscoveryCallback callback);
+  virtual ModelStateCallback modelStateCallback() const;
+  virtual void setModelStateCallback(ModelStateCallback callback);
+  virtual TranscriptionStateCallback transcriptionStateCallback() const;
+  virtual void setTranscriptionStateCallback(TranscriptionStateCallback callback);
+  // Address of the model repository service (models, configuration, tokenizers).
+  virtual std::string modelEndpoint() const;
+  virtual void setModelEndpoint(std::string endpoint);
+
+  // --- Models ---
+
+  // With `modelFolder`: that folder, nothing downloaded. Else with
+  // `download`: the model (or this device's default in the repository's
+  // configuration) downloaded from `modelRepo` (default
+  // "feldane/kestrun-coreml"); a failure throws WhisperError
+  // (modelsUnavailable, "Model not found. Please check the model or repo
+  // name and try again.\nError: " + cause) and leaves the folder unset.
+  // Else nothing.
+  virtual void resolveModelFolder(const std::optional<std::string>& model,
+                                  const std::optional<std::filesystem::path>& downloadBase,
+                                  const std::optional<std::string>& modelRepo, const std::optional<std::string>& modelFolder,
+                                  bool download);
+  // loadModels in prewarm mode: every model is loaded once and dropped.
+  virtual void prewarmModels();
+  // Loads "MelSpectrogram", "TextDecoderContextPrefill" (when present),
+  // "TextDecoder" and "AudioEncoder" from the model folder, detects the
+  // model size and loads its tokenizer. States: loading then loaded
+  // (prewarming then prewarmed in prewarm mode). Throws WhisperError
+  // (modelsUnavailable: "Model folder is not set.", "Model file not found at
+  // " + path; tokenizerUnavailable) and load errors; on failure every model
+  // is dropped and the state becomes unloaded.
+  virtual void loadModels(bool prewarmMode = false);
+  // Drops the models (states unloading, then unloaded). Keeps the tokenizer.
+  virtual void unloadModels();
+  // Stops audio capture and starts a fresh timing record.
+  virtual void clearState();
+  // Sends every engine log line to `callback` (none: the system log).
+  // Process-wide.
+  virtual void setLoggingCallback(Logging::Callback callback);
+
+  // --- Language detection (first 30 s; loads the models when not loaded) ---
+  // Throws WhisperError: loadAudioFailed ("Resource path does not exist " +
+  // path), decodingFailed ("Language detection not supported for this
+  // model", "Language detection failed"), tokenizerUnavailable,
+  // transcriptionFailed ("Audio samples are nil", "Mel output is nil",
+  // "Encoder output is nil").
+  virtual LanguageDetection detectLanguageOfFile(const std::string& path);
+  virtual LanguageDetection detectLanguage(const std::vector<float>& audioArray);
+
+  // --- Transcription of sample arrays (16 kHz mono) ---
+  // Models are loaded first when the state is not loaded. The progress
+  // callback runs on decoder workers, in chunked and batch mode for several
+  // arrays at once; a false answer stops the current window early.
+
+  // One array. With options whose chunkingStrategy is vad and more than one
+  // window of samples, the audio is cut at pauses and the chunks are
+  // transcribed at most concurrentWorkerCount at once (and no more than the
+  // processors available); the results of the chunks that succeeded come
+  // back in chunk order, on the whole array's time line. When every chunk
+  // fails, the first failure is thrown. Otherwise one result.
+  virtual std::vector<TranscriptionResult> transcribe(const std::vector<float>& audioArray,
+                                                      const std::optional<DecodingOptions>& options = std::nullopt,
+                                                      TranscriptionCallback callback = {});
+  // The first result of transcribe, or none.
+  virtual std::optional<TranscriptionResult> transcribeFirst(const std::vector<float>& audioArray,
+                                                             const std::optional<DecodingOptions>& options = std::nullopt,
+                                                             TranscriptionCallback callback = {});
+  // One transcription task on the whole array: a list of one result. Throws
+  // WhisperError (tokenizerUnavailable), load errors, the task's errors and
+  // CancellationError.
+  virtual std::vector<TranscriptionResult> runTranscribeTask(const std::vector<float>& audioArray,
+                                                             const std::optional<DecodingOptions>& options = std::nullopt,
+                                                             TranscriptionCallback callback = {});
+  // Several arrays, array i with options i, at most the largest
+  // concurrentWorkerCount at once (all at once when that is not positive or
+  // the list is empty; never more than the processors available). One
+  // outcome per array, in input order; never throws. Lists of unequal length
+  // give one outcome, WhisperError (transcriptionFailed, "The number of
+  // audio arrays and decoding options must be balanced."). Progress reports
+  // of array i carry windowId i. Cancellation of the calling thread's task
+  // reaches every array.
+  virtual std::vector<TranscriptionOutcome> transcribeBatch(const std::vector<std::vector<float>>& audioArrays,
+                                                            const std::vector<std::optional<DecodingOptions>>& optionsList,
+                                                            TranscriptionCallback callback = {});
+  // transcribeBatch with the same options for every array.
+  virtual std::vector<TranscriptionOutcome> transcribeArrays(const std::vector<std::vector<float>>& audioArrays,
+                                                             const std::optional<DecodingOptions>& options = std::nullopt,
+                                                             TranscriptionCallback callback = {});
+  virtual std::vector<std::optional<std::vector<TranscriptionResult>>> transcribeArraysOrNil(
+      const std::vector<std::vector<float>>& audioArrays, const std::optional<DecodingOptions>& options = std::nullopt,
+      TranscriptionCallback callback = {});
+
+  // --- Transcription of audio files (any format FFmpeg reads) ---
+  // The transcription-state callback sees convertingAudio, transcribing and
+  // finished (only convertingAudio when the file cannot be loaded);
+  // currentTimings().audioLoading gets the loading time.
+
+  // Throws the loading error (WhisperError loadAudioFailed "Resource path
+  // does not exist " + path for a missing file) or the transcription's.
+  virtual std::vector<TranscriptionResult> transcribeFile(const std::string& path,
+                                                          const std::optional<DecodingOptions>& options = std::nullopt,
+                                                          TranscriptionCallback callback = {});
+  virtual std::optional<TranscriptionResult> transcribeFileFirst(const std::string& path,
+                                                                 const std::optional<DecodingOptions>& options = std::nullopt,
+                                                                 TranscriptionCallback callback = {});
+  // Files loaded concurrently, then transcribed as a batch; one outcome per
+  // path in input order (a loading error where the file failed). Never throws.
+  virtual std::vector<TranscriptionOutcome> transcribeFiles(const std::vector<std::string>& paths,
+                                                            const std::optional<DecodingOptions>& options = std::nullopt,
+                                                            TranscriptionCallback callback = {});
+  virtual std::vector<std::optional<std::vector<TranscriptionResult>>> transcribeFilesOrNil(
+      const std::vector<std::string>& paths, const std::optional<DecodingOptions>& options = std::nullopt,
+      TranscriptionCallback callback = {});
+
+  // --- Repository (static; no facade state) ---
+  static ModelSupport recommendedModelSupport();
+  static ModelSupport recommendedRemoteModelSupport(std::string_view repo,
+                                                    const std::optional<std::filesystem::path>& downloadBase = std::nullopt,
+                                                    std::string_view endpoint = ModelRepository::defaultEndpoint);
+  static ModelSupportConfig fetchSupportConfig(std::string_view repo,
+                                               const std::optional<std::filesystem::path>& downloadBase = std::nullopt,
+                                               std::string_view endpoint = ModelRepository::defaultEndpoint);
+  static std::vector<std::string> fetchRemoteModelSupport(std::string_view repo, const std::vector<std::string>& globs,
+                                                          const std::optional<std::filesystem::path>& downloadBase = std::nullopt,
+                                                          std::string_view endpoint = ModelRepository::defaultEndpoint);
+  static std::vector<std::string> sortModelNames(const std::vector<std::string>& names);
+  static std::filesystem::path download(std::string_view variant, const std::optional<std::filesystem::path>& downloadBase,
+                                        bool useBackgroundSession, std::string_view repo,
+                                        const DownloadProgressCallback& progressCallback = {},
+                                        std::string_view endpoint = ModelRepository::defaultEndpoint);
+
+ protected:
+  // Loads the models when the state is not loaded; one loader at a time, so
+  // concurrent transcriptions load once.
+  void loadModelsIfNeeded();
+
+ private:
+  void dropModels();
+  void reportTranscriptionState(TranscriptionState state) const;
+  // Adds a task's progress as one unit of the facade's progress; returns
+  // that progress.
+  std::shared_ptr<TranscribeTaskProgress> beginTaskProgress(const std::shared_ptr<TranscribeTaskProgress>& child);
+  // Counts the task's unit as done (succeeded or not) and starts a new
+  // facade progress once everything the parent stood for is done.
+  void endTaskProgress(const std::shared_ptr<TranscribeTaskProgress>& parent,
+                       const std::shared_ptr<TranscribeTaskProgress>& child);
+
+  mutable std::mutex mutex_;  // guards every field below
+  ModelVariant modelVariant_ = ModelVariant::tiny;
+  ModelState modelState_ = ModelState::unloaded;
+  ModelComputeOptions modelCompute_;
+  std::shared_ptr<const WhisperTokenizer> tokenizer_;
+  std::shared_ptr<AudioProcessing> audioProcessor_;
+  std::shared_ptr<FeatureExtracting> featureExtractor_;
+  std::shared_ptr<AudioEncoding> audioEncoder_;
+  std::shared_ptr<TextDecoding> textDecoder_;
+  std::vector<std::shared_ptr<LogitsFiltering>> logitsFilters_;
+  std::shared_ptr<SegmentSeeking> segmentSeeker_;
+  std::shared_ptr<VoiceActivityDetector> voiceActivityDetector_;
+  TranscriptionTimings currentTimings_;
+  std::shared_ptr<TranscribeTaskProgress> progress_;
+  std::optional<std::filesystem::path> modelFolder_;
+  std::optional<std::filesystem::path> tokenizerFolder_;
+  bool useBackgroundDownloadSession_ = false;
+  SegmentDiscoveryCallback segmentDiscoveryCallback_;
+  ModelStateCallback modelStateCallback_;
+  TranscriptionStateCallback transcriptionStateCallback_;
+  std::string modelEndpoint_;
+
+  std::mutex loadMutex_;  // serialises on-demand loading
+};
+
+}  // namespace kestrun

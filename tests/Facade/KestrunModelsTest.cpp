@@ -1,0 +1,357 @@
+// The facade's model side: construction, repository configuration and
+// listing, download and folder resolution, prewarm, load, language detection,
+// unload and the model-state callback, against a loopback repository holding
+// generated models.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Kestrun/AudioEncoder.h"
+#include "Kestrun/AudioProcessor.h"
+#include "Kestrun/Constants.h"
+#include "Kestrun/ProcessInfo.h"
+#include "Kestrun/FeatureExtractor.h"
+#include "Kestrun/Kestrun.h"
+#include "Kestrun/SegmentSeeker.h"
+#include "Kestrun/TextDecoder.h"
+#include "Kestrun/WhisperError.h"
+#include "support/FacadeModels.h"
+#include "tests/Kestrun/support/LogCapture.h"
+
+namespace fs = std::filesystem;
+using namespace kestrun;
+
+namespace {
+
+using Transition = std::pair<std::optional<ModelState>, ModelState>;
+
+std::string messageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const WhisperError& error) {
+    return error.message();
+  } catch (const std::exception& error) {
+    return std::string("other: ") + error.what();
+  }
+  return "no error";
+}
+
+// A facade as the application creates it: nothing downloaded or loaded.
+KestrunConfig::Arguments appArguments() {
+  return {.computeOptions = ModelComputeOptions(ComputeUnits::cpuAndGPU, ComputeUnits::cpuOnly, ComputeUnits::all),
+          .verbose = false,
+          .logLevel = Logging::LogLevel::none,
+          .prewarm = false,
+          .load = false,
+          .download = false};
+}
+
+struct KestrunModels : testing::Test {
+  FakeModelRepository& repository = facade::sharedRepository();
+  facade::TemporaryFolder folder;
+
+  KestrunConfig::Arguments arguments() const {
+    auto arguments = appArguments();
+    arguments.downloadBase = folder.path;
+    arguments.tokenizerFolder = folder.path;
+    arguments.modelRepo = facade::repoId;
+    arguments.modelEndpoint = repository.baseUrl();
+    return arguments;
+  }
+  std::unique_ptr<Kestrun> appFacade() const { return Kestrun::create(KestrunConfig(arguments())); }
+  fs::path download(const std::string& variant) const {
+    return Kestrun::download(variant, folder.path, false, facade::repoId, {}, repository.baseUrl());
+  }
+  std::vector<Transition> follow(Kestrun& engine) {
+    auto seen = std::make_shared<std::vector<Transition>>();
+    transitions = seen;
+    engine.setModelStateCallback([seen](std::optional<ModelState> old, ModelState now) { seen->emplace_back(old, now); });
+    return {};
+  }
+  std::shared_ptr<std::vector<Transition>> transitions;
+};
+
+}  // namespace
+
+TEST(Kestrun, AFacadeCreatedAsTheAppDoesHoldsDefaultPartsAndTouchesNothing) {
+  auto arguments = appArguments();
+  arguments.modelEndpoint = "http://127.0.0.1:" + std::to_string(1);  // unused: nothing may be fetched
+  const auto engine = Kestrun::create(KestrunConfig(arguments));
+  EXPECT_EQ(engine->modelState(), ModelState::unloaded);
+  EXPECT_FALSE(engine->modelFolder());
+  EXPECT_FALSE(engine->tokenizer());
+  EXPECT_EQ(engine->modelVariant(), ModelVariant::tiny);
+  EXPECT_TRUE(engine->logitsFilters().empty());
+  EXPECT_FALSE(engine->voiceActivityDetector());
+  EXPECT_EQ(engine->modelCompute(), ModelComputeOptions(ComputeUnits::cpuAndGPU, ComputeUnits::cpuOnly, ComputeUnits::all));
+  EXPECT_NE(dynamic_cast<AudioProcessor*>(engine->audioProcessor().get()), nullptr);
+  EXPECT_NE(dynamic_cast<FeatureExtractor*>(engine->featureExtractor().get()), nullptr);
+  EXPECT_NE(dynamic_cast<AudioEncoder*>(engine->audioEncoder().get()), nullptr);
+  EXPECT_NE(dynamic_cast<TextDecoder*>(engine->textDecoder().get()), nullptr);
+  EXPECT_NE(dynamic_cast<SegmentSeeker*>(engine->segmentSeeker().get()), nullptr);
+  EXPECT_FALSE(engine->textDecoder()->isModelMultilingual());
+  EXPECT_EQ(engine->progress()->totalUnitCount(), 0);
+  EXPECT_EQ(engine->currentTimings(), TranscriptionTimings());
+  EXPECT_EQ(Logging::shared().logLevel(), Logging::LogLevel::none);
+}
+
+TEST(Kestrun, TheLoggerLevelFollowsVerboseAndDefaultComputeUnitsFillIn) {
+  struct Case {
+    bool verbose;
+    Logging::LogLevel level;
+    Logging::LogLevel expected;
+  };
+  for (const auto& c : {Case{false, Logging::LogLevel::debug, Logging::LogLevel::none},
+                        Case{true, Logging::LogLevel::info, Logging::LogLevel::info},
+                        Case{true, Logging::LogLevel::none, Logging::LogLevel::none}}) {
+    const Kestrun engine(KestrunConfig({.verbose = c.verbose, .logLevel = c.level, .download = false}));
+    EXPECT_EQ(Logging::shared().logLevel(), c.expected);
+    EXPECT_EQ(engine.modelCompute(), ModelComputeOptions());
+    EXPECT_EQ(engine.modelCompute().audioEncoderCompute, ComputeUnits::cpuAndNeuralEngine);
+  }
+  Logging::shared().setLogLevel(Logging::LogLevel::none);
+}
+
+TEST(Kestrun, SortsModelNamesByFamilyThenAsText) {
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> sorted;
+  };
+  const std::vector<Case> cases = {
+      {{"openai_whisper-large-v3-v20240930", "openai_whisper-base", "openai_whisper-tiny.en", "openai_whisper-tiny",
+        "distil-whisper_distil-large-v3"},
+       {"openai_whisper-tiny", "openai_whisper-tiny.en", "openai_whisper-base", "distil-whisper_distil-large-v3",
+        "openai_whisper-large-v3-v20240930"}},
+      {{"openai_whisper-base/AudioEncoder.mlmodelc/model.json", "openai_whisper-base/TextDecoder.mlmodelc/weights.safetensors"},
+       {"openai_whisper-base"}},
+      {{"openai_whisper-small_216MB", "openai_whisper-large-v3-v20240930_626MB", "openai_whisper-small.en"},
+       {"openai_whisper-small.en", "openai_whisper-large-v3-v20240930_626MB"}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Kestrun::sortModelNames(c.names), c.sorted);
+}
+
+TEST(Kestrun, LocalModelFoldersStayInsideTheModelStore) {
+  facade::TemporaryFolder folder;
+  EXPECT_EQ(ModelRepository::localModelFolder(facade::repoId, "openai_whisper-base", folder.path),
+            folder.path / "models/feldane/kestrun-coreml/openai_whisper-base");
+  for (const std::string name : {"", ".", "..", "../elsewhere", "a/b", "/etc", "a\\b"}) {
+    EXPECT_EQ(messageOf([&] { ModelRepository::localModelFolder(facade::repoId, name, folder.path); }),
+              "Invalid model name \"" + name + "\"")
+        << name;
+  }
+  EXPECT_EQ(messageOf([&] { ModelRepository::localModelFolder("../x", "m", folder.path); }), "Invalid repository id \"../x\"");
+}
+
+TEST_F(KestrunModels, FetchesTheRepositoryConfigurationOrFallsBackToTheBuiltInOne) {
+  const auto config = Kestrun::fetchSupportConfig(facade::repoId, folder.path, repository.baseUrl());
+  EXPECT_EQ(config.repoName, "kestrun-coreml");
+  EXPECT_EQ(config.repoVersion, "0.3");
+  EXPECT_EQ(Kestrun::recommendedRemoteModelSupport(facade::repoId, folder.path, repository.baseUrl()).defaultModel,
+            facade::multilingualModel);
+  // Two patterns that both match an id give it once; names outside the
+  // known families are dropped by the ordering.
+  EXPECT_EQ(Kestrun::fetchRemoteModelSupport(facade::repoId, {"*base*", "*.en"}, folder.path, repository.baseUrl()),
+            (std::vector<std::string>{facade::multilingualModel, facade::englishModel}));
+
+  LogCapture log(Logging::LogLevel::error);
+  const std::string nowhere = "http://127.0.0.1:" + std::to_string(1);
+  const auto fallback = Kestrun::fetchSupportConfig(facade::repoId, folder.path, nowhere);
+  EXPECT_EQ(fallback.repoName, "kestrun-coreml-fallback");
+  EXPECT_EQ(fallback.repoVersion, "0.2");
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(Kestrun::recommendedModelSupport(), Constants::fallbackModelSupportConfig().modelSupport(ProcessInfo::hwModel()));
+}
+
+TEST_F(KestrunModels, DownloadsTheOneMatchingModelFolderWithProgress) {
+  std::vector<DownloadProgress> reports;
+  const auto english = Kestrun::download("base.en", folder.path, false, facade::repoId,
+                                         [&](const DownloadProgress& progress) { reports.push_back(progress); },
+                                         repository.baseUrl());
+  EXPECT_EQ(english, folder.path / "models/feldane/kestrun-coreml/openai_whisper-base.en");
+  EXPECT_TRUE(fs::exists(english / "AudioEncoder.mlmodelc/weights.safetensors"));
+  EXPECT_FALSE(fs::exists(folder.path / "models/feldane/kestrun-coreml/openai_whisper-base"));
+  ASSERT_FALSE(reports.empty());
+  for (std::size_t i = 1; i < reports.size(); ++i) EXPECT_LE(reports[i - 1].completedUnitCount, reports[i].completedUnitCount);
+  EXPECT_DOUBLE_EQ(reports.back().fractionCompleted(), 1.0);
+
+  // "*base/*" matches two folders, only one of them from openai: both are
+  // fetched, the openai one is the answer.
+  const auto multilingual = download("base");
+  EXPECT_EQ(multilingual, folder.path / "models/feldane/kestrun-coreml/openai_whisper-base");
+  EXPECT_TRUE(fs::exists(folder.path / "models/feldane/kestrun-coreml/kestrun_other-base/README.md"));
+}
+
+TEST_F(KestrunModels, ADownloadThatFindsNoSingleFolderSaysWhatItSearched) {
+  repository.addFile(facade::repoId, "openai_whisper-dup/a.json", "{}");
+  repository.addFile(facade::repoId, "openai-extra_whisper-dup/a.json", "{}");
+  EXPECT_EQ(messageOf([&] { download("nothing"); }), "No model found matching \"*nothing/*\" in feldane/kestrun-coreml");
+  EXPECT_EQ(messageOf([&] { download("dup"); }), "Multiple models found matching \"*dup/*\"");
+  EXPECT_FALSE(fs::exists(folder.path / "models/feldane/kestrun-coreml/openai_whisper-dup"));
+
+  // Inside the facade a failed download becomes "Model not found".
+  auto arguments = this->arguments();
+  arguments.download = true;
+  arguments.model = "nothing";
+  EXPECT_EQ(messageOf([&] { Kestrun::create(KestrunConfig(arguments)); }),
+            "Model not found. Please check the model or repo name and try again.\nError: No model found matching "
+            "\"*nothing/*\" in feldane/kestrun-coreml");
+  arguments.model.reset();
+  arguments.modelEndpoint = "http://127.0.0.1:" + std::to_string(1);
+  EXPECT_TRUE(messageOf([&] { Kestrun::create(KestrunConfig(arguments)); })
+                  .starts_with("Model not found. Please check the model or repo name and try again.\nError: "));
+}
+
+TEST_F(KestrunModels, CreationDownloadsTheDeviceDefaultWithoutLoadingIt) {
+  auto arguments = this->arguments();
+  arguments.download = true;
+  const auto engine = Kestrun::create(KestrunConfig(arguments));
+  EXPECT_EQ(engine->modelFolder(), folder.path / "models/feldane/kestrun-coreml/openai_whisper-base");
+  EXPECT_EQ(engine->modelState(), ModelState::unloaded);
+  EXPECT_FALSE(engine->tokenizer());
+
+  // A folder given to the facade is taken as it is, without any download.
+  const auto before = repository.requests().size();
+  arguments.modelFolder = (folder.path / "anywhere").string();
+  arguments.load = false;
+  EXPECT_EQ(Kestrun::create(KestrunConfig(arguments))->modelFolder(), folder.path / "anywhere");
+  EXPECT_EQ(repository.requests().size(), before);
+}
+
+TEST_F(KestrunModels, FollowsTheModelStateThroughPrewarmLoadDetectionAndUnload) {
+  auto engine = appFacade();
+  follow(*engine);
+  engine->setModelFolder(download("base"));
+  engine->prewarmModels();
+  EXPECT_EQ(engine->modelState(), ModelState::prewarmed);
+  EXPECT_FALSE(dynamic_cast<WhisperMLModel&>(*engine->audioEncoder()).hasModel());
+  EXPECT_FALSE(engine->tokenizer());
+  engine->loadModels();
+  EXPECT_EQ(engine->modelVariant(), ModelVariant::base);
+  EXPECT_TRUE(engine->textDecoder()->isModelMultilingual());
+  ASSERT_TRUE(engine->tokenizer());
+  EXPECT_EQ(engine->textDecoder()->tokenizer(), engine->tokenizer());
+  const auto timings = engine->currentTimings();
+  EXPECT_GT(timings.prewarmLoadTime, 0);
+  EXPECT_GT(timings.encoderSpecializationTime, 0);
+  EXPECT_GT(timings.decoderLoadTime, 0);
+  EXPECT_GT(timings.tokenizerLoadTime, 0);
+  EXPECT_GE(timings.modelLoading, timings.prewarmLoadTime);
+  EXPECT_TRUE(fs::exists(folder.path / "models/openai/whisper-base/tokenizer.json"));
+
+  const auto jfk = facade::readWav(facade::sharedDir() / "data" / "jfk.wav");
+  const auto [language, probabilities] = engine->detectLanguage(jfk);
+  EXPECT_TRUE(Constants::languageCodes().count(language)) << language;
+  EXPECT_TRUE(probabilities.count(language));
+  EXPECT_EQ(engine->detectLanguageOfFile((facade::sharedDir() / "data" / "jfk.wav").string()).first, language);
+
+  engine->unloadModels();
+  EXPECT_FALSE(dynamic_cast<WhisperMLModel&>(*engine->textDecoder()).hasModel());
+  EXPECT_TRUE(engine->tokenizer());
+  // Detection after an unload loads the models again.
+  EXPECT_EQ(engine->detectLanguage(jfk).first, language);
+
+  const std::vector<Transition> expected = {
+      {ModelState::unloaded, ModelState::prewarming}, {ModelState::prewarming, ModelState::prewarmed},
+      {ModelState::prewarmed, ModelState::loading},   {ModelState::loading, ModelState::loaded},
+      {ModelState::loaded, ModelState::unloading},    {ModelState::unloading, ModelState::unloaded},
+      {ModelState::unloaded, ModelState::loading},    {ModelState::loading, ModelState::loaded}};
+  EXPECT_EQ(*transitions, expected);
+}
+
+TEST_F(KestrunModels, AnEnglishOnlyModelLoadsAsSuchAndRefusesLanguageDetection) {
+  auto engine = appFacade();
+  engine->setModelFolder(download("base.en"));
+  engine->loadModels();
+  EXPECT_EQ(engine->modelVariant(), ModelVariant::baseEn);
+  EXPECT_FALSE(engine->textDecoder()->isModelMultilingual());
+  EXPECT_FALSE(engine->textDecoder()->prefillData());
+  EXPECT_EQ(messageOf([&] { engine->detectLanguage(std::vector<float>(16000, 0.0f)); }),
+            "Language detection not supported for this model");
+}
+
+TEST_F(KestrunModels, LanguageDetectionNamesWhatIsMissing) {
+  auto engine = appFacade();
+  engine->setModelFolder(download("base"));
+  EXPECT_EQ(messageOf([&] { engine->detectLanguageOfFile((folder.path / "missing.wav").string()); }),
+            "Resource path does not exist " + (folder.path / "missing.wav").string());
+  LogCapture log(Logging::LogLevel::error);
+  EXPECT_EQ(messageOf([&] { engine->detectLanguage({}); }), "Audio samples are nil");
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"startIndex is outside the buffer size"});
+}
+
+TEST_F(KestrunModels, AFailedLoadNamesTheMissingModelAndLeavesNothingLoaded) {
+  const auto complete = download("base");
+  const auto broken = folder.path / "broken";
+  fs::copy(complete, broken, fs::copy_options::recursive);
+  fs::remove_all(broken / "AudioEncoder.mlmodelc");
+
+  auto engine = appFacade();
+  follow(*engine);
+  engine->setModelFolder(complete);
+  engine->loadModels();
+  engine->setModelFolder(broken);
+  EXPECT_EQ(messageOf([&] { engine->loadModels(); }), "Model file not found at " + (broken / "AudioEncoder.mlmodelc").string());
+  EXPECT_EQ(engine->modelState(), ModelState::unloaded);
+  EXPECT_FALSE(dynamic_cast<WhisperMLModel&>(*engine->textDecoder()).hasModel());
+  EXPECT_EQ(transitions->back(), Transition(ModelState::loading, ModelState::unloaded));
+
+  engine->setModelFolder(std::nullopt);
+  EXPECT_EQ(messageOf([&] { engine->prewarmModels(); }), "Model folder is not set.");
+  EXPECT_EQ(engine->modelState(), ModelState::unloaded);
+  EXPECT_EQ(transitions->back(), Transition(ModelState::prewarming, ModelState::unloaded));
+
+  auto arguments = this->arguments();
+  arguments.prewarm = true;
+  EXPECT_EQ(messageOf([&] { Kestrun::create(KestrunConfig(arguments)); }), "Model folder is not set.");
+}
+
+TEST_F(KestrunModels, CreationWithAFolderLoadsItAndPrewarmTimeCountsIntoLoading) {
+  const auto model = download("base");
+  auto arguments = this->arguments();
+  arguments.modelFolder = model.string();
+  arguments.load.reset();
+  EXPECT_EQ(Kestrun::create(KestrunConfig(arguments))->modelState(), ModelState::loaded);
+
+  arguments.prewarm = true;
+  arguments.load = true;
+  const auto engine = Kestrun::create(KestrunConfig(arguments));
+  EXPECT_EQ(engine->modelState(), ModelState::loaded);
+  EXPECT_GT(engine->currentTimings().prewarmLoadTime, 0);
+  EXPECT_GE(engine->currentTimings().modelLoading, engine->currentTimings().prewarmLoadTime);
+}
+
+TEST_F(KestrunModels, UnloadClearStateAndTheLoggingHookDoWhatTheySay) {
+  auto engine = appFacade();
+  follow(*engine);
+  {
+    LogCapture log(Logging::LogLevel::info);
+    engine->unloadModels();
+    engine->unloadModels();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Unloaded all models", "Unloaded all models"}));
+  }
+  engine->setModelState(ModelState::unloaded);
+  const std::vector<Transition> expected = {{ModelState::unloaded, ModelState::unloading},
+                                            {ModelState::unloading, ModelState::unloaded},
+                                            {ModelState::unloaded, ModelState::unloading},
+                                            {ModelState::unloading, ModelState::unloaded},
+                                            {ModelState::unloaded, ModelState::unloaded}};
+  EXPECT_EQ(*transitions, expected);
+
+  auto timings = engine->currentTimings();
+  timings.modelLoading = 3;
+  timings.pipelineStart = 1;
+  engine->setCurrentTimings(timings);
+  engine->clearState();
+  EXPECT_EQ(engine->currentTimings(), TranscriptionTimings());
+
+  std::vector<std::string> lines;
+  Logging::shared().setLogLevel(Logging::LogLevel::info);
+  engine->setLoggingCallback([&](const std::string& line) { lines.push_back(line); });
+  engine->unloadModels();
+  engine->setLoggingCallback({});
+  EXPECT_FALSE(Logging::shared().hasLoggingCallback());
+  Logging::shared().setLogLevel(Logging::LogLevel::none);
+  EXPECT_EQ(lines, std::vector<std::string>{"Unloaded all models"});
+}
