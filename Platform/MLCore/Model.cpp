@@ -15,6 +15,14 @@ Model::~Model() = default;
 int Model::threadCount() const noexcept { return network_ ? network_->threadCount() : 0; }
 
 std::shared_ptr<Model> Model::load(const std::filesystem::path& package, const ModelConfiguration& configuration) {
+  try {
+    return loadPackage(package, configuration);
+  } catch (const std::bad_alloc&) {
+    throw MLCoreError("Not enough memory to load the model at " + package.string());
+  }
+}
+
+std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, const ModelConfiguration& configuration) {
   std::error_code ec;
   if (!std::filesystem::is_directory(package, ec)) throw MLCoreError("No model package at " + package.string());
   const auto jsonPath = package / "model.json";
@@ -63,7 +71,11 @@ DictionaryFeatureProvider Model::prediction(const FeatureProvider& input, const 
     }
     arrays.push_back(a);
   }
-  return network_->predict(arrays);
+  try {
+    return network_->predict(arrays);
+  } catch (const std::bad_alloc&) {
+    throw MLCoreError(description_.kind + ": not enough memory for a prediction");
+  }
 }
 
 std::optional<std::int64_t> inputDimension(const Model* model, std::string_view name, std::size_t position) {

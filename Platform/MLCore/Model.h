@@ -52,6 +52,7 @@ class Model {
 
  private:
   Model() = default;
+  static std::shared_ptr<Model> loadPackage(const std::filesystem::path& package, const ModelConfiguration& configuration);
   std::filesystem::path path_;
   ModelDescription description_;
   std::unique_ptr<Network> network_;
