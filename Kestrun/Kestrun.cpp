@@ -456,6 +456,7 @@ std::vector<TranscriptionOutcome> Kestrun::transcribeBatch(const std::vector<std
   // Workers take the next array until none is left; the caller's
   // cancellation is passed to them through their own stop token.
   std::stop_source stop;
+  if (TaskCancellation::isCancelled()) stop.request_stop();
   std::atomic<std::size_t> next{0};
   std::mutex doneMutex;
   std::condition_variable doneChanged;
