@@ -64,6 +64,7 @@ struct Attempt {
   std::optional<kestrun::DecodingFallback> fallback;
   std::string language = "en";
   std::vector<int> tokens = {50258, 50259, 50359, 50364, 400, 50414, 50257};  // <|0.00|> a <|1.00|>
+  std::string reportText = "report";  // the text of the progress report
 };
 
 // What the decoder saw on one call.
@@ -113,7 +114,7 @@ class TextDecoder : public kestrun::TextDecoding {
     inputs.cacheLength.setFloat(0, static_cast<float>(cacheLengthAfterDecoding));
     if (callback) {
       kestrun::TranscriptionProgress progress;
-      progress.text = "report";
+      progress.text = attempt.reportText;
       progress.tokens = attempt.tokens;
       reports.push_back(callback(progress));
     }
@@ -153,6 +154,7 @@ class SegmentSeeker : public kestrun::SegmentSeeking {
  public:
   std::function<std::int64_t(std::int64_t seek, int size)> next = [](std::int64_t seek, int size) { return seek + size; };
   std::function<bool(std::int64_t seek)> silent = [](std::int64_t) { return false; };
+  int segmentsPerWindow = 1;  // equal parts of the window
   mutable std::vector<std::pair<std::int64_t, int>> windows;  // (seek, size)
 
   kestrun::SeekPointAndSegments findSeekPointAndSegments(const kestrun::DecodingResult& result, const kestrun::DecodingOptions&,
@@ -161,15 +163,19 @@ class SegmentSeeker : public kestrun::SegmentSeeking {
                                                          const kestrun::WhisperTokenizer& tokenizer) const override {
     windows.emplace_back(currentSeek, segmentSize);
     if (silent(currentSeek)) return {currentSeek + segmentSize, std::nullopt};
-    kestrun::TranscriptionSegment segment;
-    segment.id = allSegmentsCount;
-    segment.seek = currentSeek;
-    segment.start = static_cast<float>(currentSeek) / sampleRate;
-    segment.end = static_cast<float>(currentSeek + segmentSize) / sampleRate;
-    segment.tokens = {400 + allSegmentsCount};
-    segment.text = tokenizer.decode(segment.tokens);
-    segment.temperature = result.temperature;
-    return {next(currentSeek, segmentSize), std::vector<kestrun::TranscriptionSegment>{segment}};
+    std::vector<kestrun::TranscriptionSegment> segments;
+    for (int i = 0; i < segmentsPerWindow; ++i) {
+      kestrun::TranscriptionSegment segment;
+      segment.id = allSegmentsCount + i;
+      segment.seek = currentSeek;
+      segment.start = static_cast<float>(currentSeek + std::int64_t(segmentSize) * i / segmentsPerWindow) / sampleRate;
+      segment.end = static_cast<float>(currentSeek + std::int64_t(segmentSize) * (i + 1) / segmentsPerWindow) / sampleRate;
+      segment.tokens = {400 + allSegmentsCount + i};
+      segment.text = tokenizer.decode(segment.tokens);
+      segment.temperature = result.temperature;
+      segments.push_back(segment);
+    }
+    return {next(currentSeek, segmentSize), segments};
   }
 
   std::vector<kestrun::TranscriptionSegment> addWordTimestamps(std::vector<kestrun::TranscriptionSegment> segments,
