@@ -33,9 +33,13 @@ std::string padded(std::string label, std::size_t width) {
 }
 
 std::string fixed(double value, const char* format = "%.2f") {
-  char buffer[64];
-  std::snprintf(buffer, sizeof(buffer), format, printableNumber(value));
-  return buffer;
+  // A time that was never set is near the largest double: its "%.2f" text
+  // has over 300 digits, so the text is sized to fit rather than cut.
+  const double printable = printableNumber(value);
+  const int length = std::snprintf(nullptr, 0, format, printable);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, printable);
+  return text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <unordered_set>
@@ -169,6 +170,20 @@ TEST(TranscriptionTimings, FreshRecordReportsZeroTimeToFirstToken) {
   EXPECT_NE(report.find("\nTime to first token:           0.00 seconds\n"), std::string::npos) << report;
   EXPECT_NE(report.find("\nTokens per Second:             nan tok/s\n"), std::string::npos) << report;
   EXPECT_NE(report.find("\nFallbacks:                     0.0"), std::string::npos) << report;
+}
+
+TEST(TranscriptionTimings, ReportPrintsEveryDigitOfATimeThatWasNeverSet) {
+  // A task that produced no token leaves firstTokenTime at the largest double.
+  TranscriptionResult result;
+  result.timings.pipelineStart = 100;
+  char expected[400];
+  std::snprintf(expected, sizeof(expected), "%.2f", std::numeric_limits<double>::max() - 100);
+  const auto report = result.timingReport();
+  EXPECT_NE(report.find("\nTime to first token:           " + std::string(expected) + " seconds\n"), std::string::npos)
+      << report;
+  EXPECT_GT(std::string(expected).size(), 300u);
+  result.timings.audioLoading = 1e300;
+  EXPECT_NE(result.timingReport().find(" ms /      1 runs ("), std::string::npos);
 }
 
 TEST(TranscriptionTimings, TimingReportHasTheExactLayout) {
