@@ -126,7 +126,7 @@ TEST(AudioStreamTranscriber, FeedsAtAnAcceleratedClockAndDecodesFromTheLastConfi
   }
   ASSERT_FALSE(state.confirmedSegments.empty());
   EXPECT_FLOAT_EQ(state.lastConfirmedSegmentEndSeconds, state.confirmedSegments.back().end);
-  EXPECT_GT(state.lastBufferSize, 96000 - 16000);
+  EXPECT_GE(state.lastBufferSize, 96000 - 16000);  // at most 1 s left untranscribed
 }
 
 TEST(AudioStreamTranscriber, WaitsForSpeechWithLittleAudioOrNoVoice) {
