@@ -1,7 +1,9 @@
 #include "Kestrun/DecodingOptions.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -55,13 +57,59 @@ void putOptionalFloat(nlohmann::json& json, const char* key, const std::optional
   if (value) json[key] = floatJSON(*value);
 }
 
+// The JSON library would turn true into 1 and 2.5 into 2; a value of the
+// wrong type must fail the read instead.
+[[noreturn]] void typeMismatch(const nlohmann::json& json, const char* expected) {
+  throw nlohmann::json::type_error::create(302, std::string("type must be ") + expected + ", but is " + json.type_name(),
+                                           &json);
+}
+
+void read(const nlohmann::json& json, int& value) {
+  if (!json.is_number_integer()) typeMismatch(json, "integer");
+  if (json.is_number_unsigned() ? json.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                                : json.get<std::int64_t>() < INT_MIN || json.get<std::int64_t>() > INT_MAX)
+    typeMismatch(json, "integer in range");
+  value = json.get<int>();
+}
+
+void read(const nlohmann::json& json, float& value) {
+  if (!json.is_number()) typeMismatch(json, "number");
+  const auto narrow = static_cast<float>(json.get<double>());
+  if (!std::isfinite(narrow)) typeMismatch(json, "number in the range of a float");
+  value = narrow;
+}
+
+void read(const nlohmann::json& json, bool& value) { json.get_to(value); }
+void read(const nlohmann::json& json, std::string& value) { json.get_to(value); }
+void read(const nlohmann::json& json, DecodingTask& value) { json.get_to(value); }
+void read(const nlohmann::json& json, ChunkingStrategy& value) { json.get_to(value); }
+
+template <typename T>
+void read(const nlohmann::json& json, std::vector<T>& values) {
+  if (!json.is_array()) typeMismatch(json, "array");
+  std::vector<T> list(json.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    T item{};
+    read(json[i], item);
+    list[i] = item;
+  }
+  values = std::move(list);
+}
+
+template <typename T>
+void getRequired(const nlohmann::json& json, const char* key, T& value) {
+  read(json.at(key), value);
+}
+
 template <typename T>
 void getOptional(const nlohmann::json& json, const char* key, std::optional<T>& value) {
   const auto it = json.find(key);
   if (it == json.end() || it->is_null()) {
     value.reset();
   } else {
-    value = it->get<T>();
+    T read_value{};
+    read(*it, read_value);
+    value = std::move(read_value);
   }
 }
 
@@ -102,31 +150,31 @@ void to_json(nlohmann::json& json, const DecodingOptions& o) {
 void from_json(const nlohmann::json& json, DecodingOptions& o) {
   // Fill a fresh value so a failed read leaves the caller's value untouched.
   DecodingOptions r;
-  json.at("verbose").get_to(r.verbose);
-  json.at("task").get_to(r.task);
+  getRequired(json, "verbose", r.verbose);
+  getRequired(json, "task", r.task);
   getOptional(json, "language", r.language);
-  json.at("temperature").get_to(r.temperature);
-  json.at("temperatureIncrementOnFallback").get_to(r.temperatureIncrementOnFallback);
-  json.at("temperatureFallbackCount").get_to(r.temperatureFallbackCount);
-  json.at("sampleLength").get_to(r.sampleLength);
-  json.at("topK").get_to(r.topK);
-  json.at("usePrefillPrompt").get_to(r.usePrefillPrompt);
-  json.at("usePrefillCache").get_to(r.usePrefillCache);
-  json.at("detectLanguage").get_to(r.detectLanguage);
-  json.at("skipSpecialTokens").get_to(r.skipSpecialTokens);
-  json.at("withoutTimestamps").get_to(r.withoutTimestamps);
-  json.at("wordTimestamps").get_to(r.wordTimestamps);
+  getRequired(json, "temperature", r.temperature);
+  getRequired(json, "temperatureIncrementOnFallback", r.temperatureIncrementOnFallback);
+  getRequired(json, "temperatureFallbackCount", r.temperatureFallbackCount);
+  getRequired(json, "sampleLength", r.sampleLength);
+  getRequired(json, "topK", r.topK);
+  getRequired(json, "usePrefillPrompt", r.usePrefillPrompt);
+  getRequired(json, "usePrefillCache", r.usePrefillCache);
+  getRequired(json, "detectLanguage", r.detectLanguage);
+  getRequired(json, "skipSpecialTokens", r.skipSpecialTokens);
+  getRequired(json, "withoutTimestamps", r.withoutTimestamps);
+  getRequired(json, "wordTimestamps", r.wordTimestamps);
   getOptional(json, "maxInitialTimestamp", r.maxInitialTimestamp);
-  json.at("clipTimestamps").get_to(r.clipTimestamps);
+  getRequired(json, "clipTimestamps", r.clipTimestamps);
   getOptional(json, "promptTokens", r.promptTokens);
   getOptional(json, "prefixTokens", r.prefixTokens);
-  json.at("suppressBlank").get_to(r.suppressBlank);
-  json.at("supressTokens").get_to(r.supressTokens);
+  getRequired(json, "suppressBlank", r.suppressBlank);
+  getRequired(json, "supressTokens", r.supressTokens);
   getOptional(json, "compressionRatioThreshold", r.compressionRatioThreshold);
   getOptional(json, "logProbThreshold", r.logProbThreshold);
   getOptional(json, "firstTokenLogProbThreshold", r.firstTokenLogProbThreshold);
   getOptional(json, "noSpeechThreshold", r.noSpeechThreshold);
-  json.at("concurrentWorkerCount").get_to(r.concurrentWorkerCount);
+  getRequired(json, "concurrentWorkerCount", r.concurrentWorkerCount);
   getOptional(json, "chunkingStrategy", r.chunkingStrategy);
   o = std::move(r);
 }
