@@ -27,6 +27,9 @@ Level level() noexcept {
   return l;
 }
 
+inline float scalarOf(float v) { return v; }
+inline float scalarOf(std::uint16_t h) { return halfToFloat(h); }
+
 // ---- AVX-512 ---------------------------------------------------------------
 #define T512 __attribute__((target("avx512f,avx512bw,avx512vl,f16c,fma,avx2")))
 
@@ -200,6 +203,85 @@ T512 void softmax512(float* x, std::size_t n) {
   }
 }
 
+// Row groups of 8 for the weighted sums, 4 for the dot products: enough
+// independent streams to keep memory busy, few passes over y.
+template <class Load, class T>
+T512 void weightedRowSum512(const float* coeffs, const T* rows, std::size_t stride, std::size_t rowCount, float* y,
+                            std::size_t n, Load load) {
+  std::size_t r = 0;
+  for (; r + 8 <= rowCount; r += 8) {
+    __m512 c[8];
+    for (int k = 0; k < 8; ++k) c[k] = _mm512_set1_ps(coeffs[r + k]);
+    const T* base = rows + r * stride;
+    std::size_t j = 0;
+    for (; j + 16 <= n; j += 16) {
+      __m512 acc = _mm512_loadu_ps(y + j);
+      for (int k = 0; k < 8; ++k) acc = _mm512_fmadd_ps(c[k], load(base + k * stride + j), acc);
+      _mm512_storeu_ps(y + j, acc);
+    }
+    for (; j < n; ++j) {
+      float acc = y[j];
+      for (int k = 0; k < 8; ++k) acc += coeffs[r + k] * scalarOf(base[k * stride + j]);
+      y[j] = acc;
+    }
+  }
+  for (; r < rowCount; ++r) {
+    const __m512 c = _mm512_set1_ps(coeffs[r]);
+    const T* row = rows + r * stride;
+    std::size_t j = 0;
+    for (; j + 16 <= n; j += 16) _mm512_storeu_ps(y + j, _mm512_fmadd_ps(c, load(row + j), _mm512_loadu_ps(y + j)));
+    for (; j < n; ++j) y[j] += coeffs[r] * scalarOf(row[j]);
+  }
+}
+
+template <class Load, class T>
+T512 void rowDots512(const T* rows, std::size_t stride, std::size_t rowCount, const float* w, std::size_t n, float* out,
+                     Load load) {
+  std::size_t r = 0;
+  for (; r + 4 <= rowCount; r += 4) {
+    const T* r0 = rows + r * stride;
+    const T* r1 = r0 + stride;
+    const T* r2 = r1 + stride;
+    const T* r3 = r2 + stride;
+    __m512 a0 = _mm512_setzero_ps(), a1 = a0, a2 = a0, a3 = a0;
+    std::size_t j = 0;
+    for (; j + 16 <= n; j += 16) {
+      const __m512 wv = _mm512_loadu_ps(w + j);
+      a0 = _mm512_fmadd_ps(load(r0 + j), wv, a0);
+      a1 = _mm512_fmadd_ps(load(r1 + j), wv, a1);
+      a2 = _mm512_fmadd_ps(load(r2 + j), wv, a2);
+      a3 = _mm512_fmadd_ps(load(r3 + j), wv, a3);
+    }
+    float s0 = hsum512(a0), s1 = hsum512(a1), s2 = hsum512(a2), s3 = hsum512(a3);
+    for (; j < n; ++j) {
+      s0 += scalarOf(r0[j]) * w[j];
+      s1 += scalarOf(r1[j]) * w[j];
+      s2 += scalarOf(r2[j]) * w[j];
+      s3 += scalarOf(r3[j]) * w[j];
+    }
+    out[r] = s0;
+    out[r + 1] = s1;
+    out[r + 2] = s2;
+    out[r + 3] = s3;
+  }
+  for (; r < rowCount; ++r) {
+    const T* row = rows + r * stride;
+    __m512 a = _mm512_setzero_ps();
+    std::size_t j = 0;
+    for (; j + 16 <= n; j += 16) a = _mm512_fmadd_ps(load(row + j), _mm512_loadu_ps(w + j), a);
+    float sum = hsum512(a);
+    for (; j < n; ++j) sum += scalarOf(row[j]) * w[j];
+    out[r] = sum;
+  }
+}
+
+struct LoadF32 {
+  T512 __m512 operator()(const float* p) const { return _mm512_loadu_ps(p); }
+};
+struct LoadF16 {
+  T512 __m512 operator()(const std::uint16_t* p) const { return loadHalf16(p); }
+};
+
 // ---- AVX2 ------------------------------------------------------------------
 #define T256 __attribute__((target("avx2,f16c,fma")))
 
@@ -340,6 +422,29 @@ void axpyF16(float a, const std::uint16_t* x, float* y, std::size_t n) noexcept 
     case Level::scalar: break;
   }
   for (std::size_t i = 0; i < n; ++i) y[i] += a * halfToFloat(x[i]);
+}
+
+void weightedRowSum(const float* coeffs, const float* rows, std::size_t stride, std::size_t rowCount, float* y,
+                    std::size_t n) noexcept {
+  if (level() == Level::avx512) return weightedRowSum512(coeffs, rows, stride, rowCount, y, n, LoadF32{});
+  for (std::size_t r = 0; r < rowCount; ++r) axpy(coeffs[r], rows + r * stride, y, n);
+}
+
+void weightedRowSumF16(const float* coeffs, const std::uint16_t* rows, std::size_t stride, std::size_t rowCount, float* y,
+                       std::size_t n) noexcept {
+  if (level() == Level::avx512) return weightedRowSum512(coeffs, rows, stride, rowCount, y, n, LoadF16{});
+  for (std::size_t r = 0; r < rowCount; ++r) axpyF16(coeffs[r], rows + r * stride, y, n);
+}
+
+void rowDots(const float* rows, std::size_t stride, std::size_t rowCount, const float* w, std::size_t n, float* out) noexcept {
+  if (level() == Level::avx512) return rowDots512(rows, stride, rowCount, w, n, out, LoadF32{});
+  for (std::size_t r = 0; r < rowCount; ++r) out[r] = dot(rows + r * stride, w, n);
+}
+
+void rowDotsF16(const std::uint16_t* rows, std::size_t stride, std::size_t rowCount, const float* w, std::size_t n,
+                float* out) noexcept {
+  if (level() == Level::avx512) return rowDots512(rows, stride, rowCount, w, n, out, LoadF16{});
+  for (std::size_t r = 0; r < rowCount; ++r) out[r] = dotF16(rows + r * stride, w, n);
 }
 
 void layerNorm(const float* x, const float* gain, const float* shift, float* out, std::size_t n) noexcept {

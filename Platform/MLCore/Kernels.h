@@ -21,6 +21,17 @@ float dotF16(const std::uint16_t* a, const float* b, std::size_t n) noexcept;
 void axpy(float a, const float* x, float* y, std::size_t n) noexcept;
 void axpyF16(float a, const std::uint16_t* x, float* y, std::size_t n) noexcept;
 
+// y[j] += sum over r < rowCount of coeffs[r] * rows[r * stride + j], for j < n:
+// a weighted sum of matrix rows that touches y once per group of rows.
+void weightedRowSum(const float* coeffs, const float* rows, std::size_t stride, std::size_t rowCount, float* y,
+                    std::size_t n) noexcept;
+void weightedRowSumF16(const float* coeffs, const std::uint16_t* rows, std::size_t stride, std::size_t rowCount, float* y,
+                       std::size_t n) noexcept;
+// out[r] = dot(rows[r * stride ...], w) over n elements, for r < rowCount.
+void rowDots(const float* rows, std::size_t stride, std::size_t rowCount, const float* w, std::size_t n, float* out) noexcept;
+void rowDotsF16(const std::uint16_t* rows, std::size_t stride, std::size_t rowCount, const float* w, std::size_t n,
+                float* out) noexcept;
+
 // out = (x - mean) / sqrt(var + 1e-5) * gain + shift over n elements.
 void layerNorm(const float* x, const float* gain, const float* shift, float* out, std::size_t n) noexcept;
 // Exact-form GELU, 0.5 x (1 + erf(x / sqrt 2)), with erf good to about 1e-7.

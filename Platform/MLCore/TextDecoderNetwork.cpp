@@ -189,6 +189,12 @@ class TextDecoderNetwork final : public Network {
     return w;
   }
 
+  // Per head: the scores over the audio frames, then the scaled query and the
+  // partial sums of one head.
+  std::size_t scoreStride() const noexcept {
+    return static_cast<std::size_t>(kAudioContext + 2 * (d_ / heads_) + 16);
+  }
+
   std::unique_ptr<StepWorkspace> acquire() const {
     {
       std::lock_guard lock(mutex_);
@@ -206,7 +212,7 @@ class TextDecoderNetwork final : public Network {
     ws->attn = AlignedBuffer(sizeof(float) * d);
     ws->q = AlignedBuffer(sizeof(float) * d);
     ws->ffn = AlignedBuffer(sizeof(float) * 4 * d);
-    ws->scores = AlignedBuffer(sizeof(float) * heads_ * kAudioContext);
+    ws->scores = AlignedBuffer(sizeof(float) * heads_ * scoreStride());
     ws->pad = AlignedBuffer(sizeof(float) * kCacheLength);
     ws->align = AlignedBuffer(sizeof(float) * kAudioContext);
     return ws;
@@ -336,14 +342,13 @@ class TextDecoderNetwork final : public Network {
       const std::uint16_t* vc = valueCache + li * d * S;
       pool().parallelFor(static_cast<std::int64_t>(heads), [&](std::int64_t hi) {
         const std::size_t c0 = static_cast<std::size_t>(hi) * dh;
-        float* sc = scores + static_cast<std::size_t>(hi) * T;
+        float* sc = scores + static_cast<std::size_t>(hi) * scoreStride();
         std::fill_n(sc, count, 0.f);
         const float newScore = kernels::dot(qkv + c0, kNew + c0, dh) * scale;
-        for (std::size_t c = c0; c < c0 + dh; ++c) {
-          const float qc = qkv[c] * scale;
-          for (std::size_t r = 0; r < runCount; ++r) {
-            kernels::axpyF16(qc, kc + c * S + runs[r][0], sc + runs[r][0], runs[r][1] - runs[r][0]);
-          }
+        float* coeffs = sc + T;  // the head's query, scaled, beside its scores
+        for (std::size_t c = 0; c < dh; ++c) coeffs[c] = qkv[c0 + c] * scale;
+        for (std::size_t r = 0; r < runCount; ++r) {
+          kernels::weightedRowSumF16(coeffs, kc + c0 * S + runs[r][0], S, dh, sc + runs[r][0], runs[r][1] - runs[r][0]);
         }
         for (std::size_t s = 0; s < count; ++s) sc[s] = (update[s] != 0 ? newScore : sc[s]) + pad[s];
         kernels::softmax(sc, count);
@@ -351,12 +356,11 @@ class TextDecoderNetwork final : public Network {
         for (std::size_t s = 0; s < count; ++s) {
           if (update[s] != 0) updateWeight += sc[s];
         }
-        for (std::size_t c = c0; c < c0 + dh; ++c) {
-          float sum = updateWeight * vNew[c];
-          for (std::size_t r = 0; r < runCount; ++r) {
-            sum += kernels::dotF16(vc + c * S + runs[r][0], sc + runs[r][0], runs[r][1] - runs[r][0]);
-          }
-          attn[c] = sum;
+        float* partial = sc + T + dh;
+        for (std::size_t c = c0; c < c0 + dh; ++c) attn[c] = updateWeight * vNew[c];
+        for (std::size_t r = 0; r < runCount; ++r) {
+          kernels::rowDotsF16(vc + c0 * S + runs[r][0], S, dh, sc + runs[r][0], runs[r][1] - runs[r][0], partial);
+          for (std::size_t c = 0; c < dh; ++c) attn[c0 + c] += partial[c];
         }
       });
       parallelRows(d, 16, [&](std::size_t b, std::size_t e) {
@@ -371,22 +375,24 @@ class TextDecoderNetwork final : public Network {
       const AlignedBuffer& vt = cross.values[li];
       pool().parallelFor(static_cast<std::int64_t>(heads), [&](std::int64_t hi) {
         const std::size_t c0 = static_cast<std::size_t>(hi) * dh;
-        float* sc = scores + static_cast<std::size_t>(hi) * T;
+        float* sc = scores + static_cast<std::size_t>(hi) * scoreStride();
         std::fill_n(sc, T, 0.f);
-        for (std::size_t c = c0; c < c0 + dh; ++c) {
-          if (half_) {
-            kernels::axpyF16(q[c] * scale, kt.as<std::uint16_t>() + c * T, sc, T);
-          } else {
-            kernels::axpy(q[c] * scale, kt.as<float>() + c * T, sc, T);
-          }
+        float* coeffs = sc + T;
+        for (std::size_t c = 0; c < dh; ++c) coeffs[c] = q[c0 + c] * scale;
+        if (half_) {
+          kernels::weightedRowSumF16(coeffs, kt.as<std::uint16_t>() + c0 * T, T, dh, sc, T);
+        } else {
+          kernels::weightedRowSum(coeffs, kt.as<float>() + c0 * T, T, dh, sc, T);
         }
         kernels::softmax(sc, T);
-        for (std::size_t c = c0; c < c0 + dh; ++c) {
-          attn[c] = half_ ? kernels::dotF16(vt.as<std::uint16_t>() + c * T, sc, T) : kernels::dot(vt.as<float>() + c * T, sc, T);
+        if (half_) {
+          kernels::rowDotsF16(vt.as<std::uint16_t>() + c0 * T, T, dh, sc, T, attn + c0);
+        } else {
+          kernels::rowDots(vt.as<float>() + c0 * T, T, dh, sc, T, attn + c0);
         }
       });
       for (int head : l.alignmentHeads) {
-        const float* sc = scores + static_cast<std::size_t>(head) * T;
+        const float* sc = scores + static_cast<std::size_t>(head) * scoreStride();
         for (std::size_t j = 0; j < T; ++j) align[j] += sc[j];
       }
       parallelRows(d, 16, [&](std::size_t b, std::size_t e) {
