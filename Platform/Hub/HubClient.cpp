@@ -475,7 +475,10 @@ std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const st
   for (auto& file : listFiles(repoId, globs)) {
     const auto local = localFilePath(repoId, file.path);
     std::error_code error;
-    const bool present = fs::is_regular_file(local, error) && file.size >= 0 && fileSizeOrZero(local) == file.size;
+    // A local copy counts only when it provably is the listed file: same size
+    // and same checksum. Without a listed checksum it is fetched again.
+    const bool present = fs::is_regular_file(local, error) && file.size >= 0 && fileSizeOrZero(local) == file.size &&
+                         !file.sha256.empty() && Sha256::hexDigestOfFile(local) == lowerCase(file.sha256);
     if (present) continue;
     total += std::max<std::int64_t>(file.size, 0);
     missing.push_back(std::move(file));

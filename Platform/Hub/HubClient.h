@@ -103,7 +103,8 @@ class HubClient {
                                      const ProgressCallback& progress = {}) const;
 
   // Downloads every file matching a glob pattern that is not already present
-  // with its listed size, one after the other, and returns
+  // with its listed size and SHA-256 (files listed without a checksum are
+  // always fetched again), one after the other, and returns
   // localRepoLocation(repoId). `progress` sees the bytes of all those files
   // together (received, total of the listed sizes).
   std::filesystem::path downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,

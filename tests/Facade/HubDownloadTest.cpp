@@ -211,3 +211,14 @@ TEST(HubClient, TheDefaultDownloadBaseIsInTheXdgDocumentsFolder) {
   ::setenv("HOME", savedHome.c_str(), 1);
   if (savedConfig) ::setenv("XDG_CONFIG_HOME", savedConfigText.c_str(), 1);
 }
+
+TEST_F(HubDownload, ALocalCopyThatDiffersFromTheListingIsFetchedAgain) {
+  client().downloadFiles("o/r", {"model-a/*"});
+  std::string altered = weights;
+  altered[10] = static_cast<char>(altered[10] ^ 1);
+  std::ofstream(local(), std::ios::binary | std::ios::trunc) << altered;
+  const auto before = repository.downloadsOf(path).size();
+  client().downloadFiles("o/r", {"model-a/*"});
+  EXPECT_EQ(repository.downloadsOf(path).size(), before + 1);
+  EXPECT_EQ(readFile(local()), weights);
+}
