@@ -3,9 +3,24 @@
 #include "Sayline/ResponseModel.h"
 
 namespace sayline {
+namespace {
+
+// Replies of other sessions may follow redirects by themselves; approving
+// those again would send the request twice.
+bool waitsForRedirectApproval(const QNetworkReply* reply) {
+  const QVariant policy = reply->request().attribute(QNetworkRequest::RedirectPolicyAttribute);
+  if (policy.isValid()) return policy.toInt() == QNetworkRequest::UserVerifiedRedirectPolicy;
+  return reply->manager() && reply->manager()->redirectPolicy() == QNetworkRequest::UserVerifiedRedirectPolicy;
+}
+
+}  // namespace
 
 BackgroundUploader::BackgroundUploader(LinePrinter print, QObject* parent)
-    : QObject(parent), print_(std::move(print)) {}
+    : QObject(parent), print_(std::move(print)) {
+  // Redirects are vetted in track(): following a 301/302/303 turns an upload
+  // into a GET without its body, whose answer would pass for a delivery.
+  session_.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+}
 
 void BackgroundUploader::setBusy(bool busy) {
   if (isBusy_ == busy) return;
@@ -22,6 +37,19 @@ QNetworkReply* BackgroundUploader::post(const QNetworkRequest& request, const QB
 void BackgroundUploader::track(QNetworkReply* reply) {
   reply->setParent(this);
   connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
+  // Qt has already turned the request of a 301/302/303 into a GET when it asks.
+  const bool sendsBody = reply->operation() == QNetworkAccessManager::PostOperation ||
+                         reply->operation() == QNetworkAccessManager::PutOperation ||
+                         reply->operation() == QNetworkAccessManager::CustomOperation;
+  connect(reply, &QNetworkReply::redirected, this, [reply, sendsBody](const QUrl&) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (sendsBody && status != 307 && status != 308) {
+      reply->setProperty("refusedRedirectStatus", status);
+      reply->abort();
+    } else if (waitsForRedirectApproval(reply)) {
+      emit reply->redirectAllowed();
+    }
+  });
   connect(reply, &QNetworkReply::finished, this, [this, reply] { complete(reply); });
 }
 
@@ -35,7 +63,10 @@ void BackgroundUploader::complete(QNetworkReply* reply) {
   if (reply->bytesAvailable() > 0) receive(reply);
   QString error;
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (reply->error() != QNetworkReply::NoError) {
+  const QVariant refusedRedirect = reply->property("refusedRedirectStatus");
+  if (refusedRedirect.isValid()) {
+    error = QStringLiteral("The server answered with HTTP status %1").arg(refusedRedirect.toInt());
+  } else if (reply->error() != QNetworkReply::NoError) {
     error = reply->errorString();
   } else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
     // An error status is a refusal, not a delivery.

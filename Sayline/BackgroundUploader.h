@@ -7,7 +7,9 @@
 // cleared and either "Upload completed" is printed or, on failure,
 // secondaryErrorMessage is set and "Upload failed: <message>" printed.
 // A transfer fails when the network fails or when the server answers with a
-// status outside 200..299. A later success leaves an earlier message in place.
+// status outside 200..299; a redirect of an upload is followed only when it
+// resends the body (307, 308), else it fails with the redirect's status.
+// A later success leaves an earlier message in place.
 //
 // Thread: create and use on the main thread; the session lives on it.
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include "Sayline/BackgroundUploader.h"
@@ -96,4 +97,49 @@ TEST(BackgroundUploader, ATimeOutIsAFailure) {
   EXPECT_FALSE(upload(uploader, slow.address(), "{}", 300));
   EXPECT_FALSE(uploader.secondaryErrorMessage().isEmpty());
   EXPECT_EQ(output.lines().back(), "Upload failed: " + uploader.secondaryErrorMessage().toStdString());
+}
+
+TEST(BackgroundUploader, ARedirectThatWouldDropTheRecordIsAFailure) {
+  // Following a 301/302/303 turns the POST into a GET without the record,
+  // and the page it lands on would pass for a delivery.
+  for (int status : {301, 302, 303}) {
+    LoopbackHttpServer target(jsonReply());
+    LoopbackHttpServer redirecting(
+        {.status = status, .headers = {{"Location", target.address("/elsewhere")}}, .bodyParts = {""}});
+    LineCapture output;
+    BackgroundUploader uploader(output.printer());
+    EXPECT_FALSE(upload(uploader, redirecting.address("/stream/LiteSmartTranslationAdd"))) << status;
+    EXPECT_EQ(output.count("Upload completed"), 0) << status;
+    EXPECT_EQ(uploader.secondaryErrorMessage(), QStringLiteral("The server answered with HTTP status %1").arg(status));
+    EXPECT_EQ(output.lines().back(), "Upload failed: " + uploader.secondaryErrorMessage().toStdString()) << status;
+    EXPECT_TRUE(target.requests().empty()) << status;
+  }
+  // 307 and 308 resend the record itself to the new address.
+  for (int status : {307, 308}) {
+    LoopbackHttpServer target(jsonReply());
+    LoopbackHttpServer redirecting(
+        {.status = status, .headers = {{"Location", target.address("/moved")}}, .bodyParts = {""}});
+    LineCapture output;
+    BackgroundUploader uploader(output.printer());
+    EXPECT_TRUE(upload(uploader, redirecting.address("/stream/LiteSmartTranslationAdd"), "{\"roomName\":\"x\"}"))
+        << status;
+    ASSERT_EQ(target.requests().size(), 1u) << status;
+    EXPECT_EQ(target.requests()[0].method, "POST");
+    EXPECT_EQ(target.requests()[0].body, "{\"roomName\":\"x\"}");
+    EXPECT_EQ(output.lines().back(), "Upload completed");
+  }
+}
+
+TEST(BackgroundUploader, ATrackedReplyOfAnotherSessionIsRedirectedOnlyOnce) {
+  LoopbackHttpServer target(jsonReply());
+  LoopbackHttpServer redirecting({.status = 307, .headers = {{"Location", target.address("/moved")}}, .bodyParts = {""}});
+  QNetworkAccessManager otherSession;  // follows redirects by itself
+  LineCapture output;
+  BackgroundUploader uploader(output.printer());
+  QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
+  uploader.track(otherSession.post(jsonRequest(redirecting.address()), "{}"));
+  ASSERT_TRUE(finished.wait(15000));
+  QTest::qWait(200);
+  EXPECT_TRUE(finished.takeFirst().at(0).toBool());
+  EXPECT_EQ(target.requests().size(), 1u);
 }
