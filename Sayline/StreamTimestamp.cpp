@@ -17,7 +17,7 @@ QString englishOrdinalSuffix(int day) {
 
 QString formatStreamTimestamp(const QString& timestamp, const QLocale& locale) {
   static const QRegularExpression pattern(
-      QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})\.(\d{7})$)"));
+      QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})\.(\d{7})\z)"));
   const auto match = pattern.match(timestamp);
   if (!match.hasMatch()) return {};
   const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
