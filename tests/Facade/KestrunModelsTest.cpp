@@ -355,3 +355,30 @@ TEST_F(KestrunModels, UnloadClearStateAndTheLoggingHookDoWhatTheySay) {
   Logging::shared().setLogLevel(Logging::LogLevel::none);
   EXPECT_EQ(lines, std::vector<std::string>{"Unloaded all models"});
 }
+
+TEST_F(KestrunModels, AModelDownloadSurvivesACutConnectionAndRefusesAnAlteredFile) {
+  const std::string weights = std::string(facade::englishModel) + "/TextDecoder.mlmodelc/weights.safetensors";
+  repository.cutConnection(weights, 100'000, 1);
+  const auto model = download("base.en");
+  const auto requests = repository.downloadsOf(weights);
+  ASSERT_GE(requests.size(), 2u);
+  EXPECT_EQ(requests.back().range, "bytes=100000-");
+  auto engine = appFacade();
+  engine->setModelFolder(model);
+  engine->loadModels();
+  EXPECT_EQ(engine->modelState(), ModelState::loaded);
+
+  facade::TemporaryFolder other;
+  repository.serveCorrupted(weights);
+  auto arguments = this->arguments();
+  arguments.downloadBase = other.path;
+  arguments.download = true;
+  arguments.model = "base.en";
+  const auto message = messageOf([&] { Kestrun::create(KestrunConfig(arguments)); });
+  repository.clearFaults();
+  EXPECT_TRUE(message.starts_with("Model not found. Please check the model or repo name and try again.\nError: Downloading " +
+                                  weights + " of feldane/kestrun-coreml: the content's SHA-256 "))
+      << message;
+  EXPECT_FALSE(fs::exists(other.path / "models/feldane/kestrun-coreml" / weights));
+  EXPECT_FALSE(fs::exists(other.path / "models/feldane/kestrun-coreml" / (weights + ".incomplete")));
+}
