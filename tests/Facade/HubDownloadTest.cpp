@@ -62,11 +62,11 @@ TEST(Sha256, MatchesPublishedDigests) {
   EXPECT_EQ(Sha256::hexDigestOf("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(Sha256::hexDigestOf("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
             "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-  // Fed in uneven pieces, the digest is the same.
+  // Fed in uneven runs, the digest is the same.
   const std::string text = patterned(10'000);
-  Sha256 pieces;
-  for (std::size_t at = 0; at < text.size(); at += 61) pieces.update(text.data() + at, std::min<std::size_t>(61, text.size() - at));
-  EXPECT_EQ(pieces.hexDigest(), Sha256::hexDigestOf(text));
+  Sha256 incremental;
+  for (std::size_t at = 0; at < text.size(); at += 61) incremental.update(text.data() + at, std::min<std::size_t>(61, text.size() - at));
+  EXPECT_EQ(incremental.hexDigest(), Sha256::hexDigestOf(text));
 }
 
 TEST(HubClient, GlobStarsCrossFoldersAndMatchAnyRun) {
