@@ -16,6 +16,9 @@ class LanguageSetting : public QObject {
   explicit LanguageSetting(const QLocale& locale = QLocale(QStringLiteral("en")), QObject* parent = nullptr);
 
   QLocale locale() const { return locale_; }
+  // The language code the locale was made from ("en", "ur", "zh"), without the
+  // territory that QLocale adds ("en_US").
+  QString identifier() const { return QLocale::languageToCode(locale_.language()); }
   // Every assignment notifies, also when the locale equals the current one.
   void setLocale(const QLocale& locale);
 

@@ -38,6 +38,16 @@ TEST(LanguageSetting, StartsInEnglishAndNotifiesEveryAssignment) {
   EXPECT_EQ(willChange.size(), 2);
   EXPECT_EQ(changed.size(), 2);
   EXPECT_EQ(setting.locale().language(), QLocale::Urdu);
+  EXPECT_EQ(setting.identifier(), "ur");
+}
+
+TEST(LanguageSetting, EveryMenuLanguageGivesBackItsOwnIdentifier) {
+  LanguageSetting setting;
+  EXPECT_EQ(setting.identifier(), "en");
+  for (const auto& language : LanguageName::all()) {
+    setting.setLocale(QLocale(language.localeIdentifier));
+    EXPECT_EQ(setting.identifier(), language.localeIdentifier);
+  }
 }
 
 namespace {
