@@ -190,6 +190,9 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
     if (effective.usePrefillPrompt) {
       inputs = textDecoder->prefillDecoderInputs(inputs, effective);
       const int c = static_cast<int>(inputs.cacheLength.floatAt(0));
+      if (c < 0 || c >= inputs.kvCacheUpdateMask.count() || c >= inputs.decoderKeyPaddingMask.count()) {
+        throw WhisperError::prefillFailed("Prefilled cache length " + std::to_string(c) + " does not fit the decoder's cache");
+      }
       timings.prefill = now() - start;
       prefilledSize = c + 1;
       inputs.kvCacheUpdateMask.setFloat(c, 1);

@@ -172,3 +172,27 @@ TEST(TranscribeTask, VerboseFollowsTheLoggerLevel) {
 
 }  // namespace
 }  // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+TEST(TranscribeTaskProgress, AParentCountsItsChildrenByTheirUnits) {
+  auto parent = std::make_shared<TranscribeTaskProgress>(4);
+  auto first = std::make_shared<TranscribeTaskProgress>(100);
+  auto second = std::make_shared<TranscribeTaskProgress>(0);
+  parent->addChild(first, 1);
+  parent->addChild(second, 2);
+  parent->addChild(parent, 1);  // ignored
+  EXPECT_EQ(parent->fractionCompleted(), 0.0);
+  parent->setCompletedUnitCount(1);
+  first->setCompletedUnitCount(50);
+  EXPECT_DOUBLE_EQ(parent->fractionCompleted(), (1 + 0.5) / 4);
+  second->setTotalUnitCount(10);
+  second->setCompletedUnitCount(10);
+  EXPECT_TRUE(second->isFinished());
+  EXPECT_DOUBLE_EQ(parent->fractionCompleted(), (1 + 0.5 + 2) / 4);
+  EXPECT_FALSE(parent->isFinished());
+}
+
+}  // namespace
+}  // namespace kestrun
