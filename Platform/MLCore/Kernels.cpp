@@ -6,6 +6,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "Platform/MLCore/Float16.h"
@@ -14,9 +15,7 @@ namespace platform::mlcore::kernels {
 
 namespace {
 
-enum class Level { scalar, avx2, avx512 };
-
-Level level() noexcept {
+Level detectedLevel() noexcept {
   static const Level l = [] {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("f16c")) {
       return Level::avx512;
@@ -25,6 +24,12 @@ Level level() noexcept {
     return Level::scalar;
   }();
   return l;
+}
+
+std::atomic<int> levelLimit{static_cast<int>(Level::avx512)};
+
+Level level() noexcept {
+  return static_cast<Level>(std::min(static_cast<int>(detectedLevel()), levelLimit.load(std::memory_order_relaxed)));
 }
 
 inline float scalarOf(float v) { return v; }
@@ -363,6 +368,9 @@ inline float erfApprox(float x) {
 }
 
 }  // namespace
+
+Level availableLevel() noexcept { return detectedLevel(); }
+void limitLevel(Level limit) noexcept { levelLimit.store(static_cast<int>(limit), std::memory_order_relaxed); }
 
 void matVecF32(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0,
                std::size_t r1) noexcept {

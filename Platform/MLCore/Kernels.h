@@ -8,6 +8,12 @@
 
 namespace platform::mlcore::kernels {
 
+// Instruction sets the kernels use, best first chosen at run time.
+enum class Level { scalar, avx2, avx512 };
+Level availableLevel() noexcept;
+// Caps the level for the whole process (tests compare every code path).
+void limitLevel(Level limit) noexcept;
+
 // y[r] = dot(W[r, :], x) + (bias ? bias[r] : 0) for rows [rowBegin, rowEnd)
 // of a row-major [rows, cols] matrix of float32 or float16 elements.
 void matVecF32(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t rowBegin,

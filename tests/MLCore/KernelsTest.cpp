@@ -1,0 +1,125 @@
+#include "Platform/MLCore/Kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "Platform/MLCore/Float16.h"
+
+namespace platform::mlcore::kernels {
+namespace {
+
+// Runs every kernel at each instruction level the processor has and checks
+// it against a plain double-precision computation on awkward sizes.
+class KernelLevels : public ::testing::TestWithParam<Level> {
+ protected:
+  void SetUp() override {
+    if (static_cast<int>(GetParam()) > static_cast<int>(availableLevel())) GTEST_SKIP() << "not available here";
+    limitLevel(GetParam());
+  }
+  void TearDown() override { limitLevel(Level::avx512); }
+
+  std::vector<float> random(std::size_t n) {
+    std::normal_distribution<float> dist(0.f, 1.f);
+    std::vector<float> v(n);
+    for (auto& x : v) x = dist(rng_);
+    return v;
+  }
+  static std::vector<std::uint16_t> half(const std::vector<float>& v) {
+    std::vector<std::uint16_t> h(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) h[i] = floatToHalf(v[i]);
+    return h;
+  }
+  static std::vector<float> widened(const std::vector<std::uint16_t>& h) {
+    std::vector<float> v(h.size());
+    for (std::size_t i = 0; i < h.size(); ++i) v[i] = halfToFloat(h[i]);
+    return v;
+  }
+
+  std::mt19937 rng_{11};
+};
+
+TEST_P(KernelLevels, MatrixVectorProductsMatchPlainArithmetic) {
+  for (std::size_t cols : {5u, 16u, 67u, 384u}) {
+    const std::size_t rows = 23;
+    const auto w = random(rows * cols), x = random(cols), bias = random(rows);
+    const auto wh = half(w);
+    const auto wf = widened(wh);
+    std::vector<float> y32(rows), y16(rows);
+    matVecF32(w.data(), x.data(), bias.data(), y32.data(), cols, 1, rows);
+    matVecF16(wh.data(), x.data(), bias.data(), y16.data(), cols, 1, rows);
+    for (std::size_t r = 1; r < rows; ++r) {
+      double e32 = bias[r], e16 = bias[r];
+      for (std::size_t c = 0; c < cols; ++c) {
+        e32 += double(w[r * cols + c]) * x[c];
+        e16 += double(wf[r * cols + c]) * x[c];
+      }
+      EXPECT_NEAR(y32[r], e32, 1e-4) << cols;
+      EXPECT_NEAR(y16[r], e16, 1e-4) << cols;
+    }
+  }
+}
+
+TEST_P(KernelLevels, RowSumsAndDotsMatchPlainArithmetic) {
+  const std::size_t rowCount = 13, n = 37, stride = 41;
+  const auto rows = random(rowCount * stride), coeffs = random(rowCount), w = random(n);
+  const auto rowsHalf = half(rows);
+  const auto rowsWide = widened(rowsHalf);
+  std::vector<float> y32(n, 1.f), y16(n, 1.f), d32(rowCount), d16(rowCount);
+  weightedRowSum(coeffs.data(), rows.data(), stride, rowCount, y32.data(), n);
+  weightedRowSumF16(coeffs.data(), rowsHalf.data(), stride, rowCount, y16.data(), n);
+  rowDots(rows.data(), stride, rowCount, w.data(), n, d32.data());
+  rowDotsF16(rowsHalf.data(), stride, rowCount, w.data(), n, d16.data());
+  for (std::size_t j = 0; j < n; ++j) {
+    double e32 = 1, e16 = 1;
+    for (std::size_t r = 0; r < rowCount; ++r) {
+      e32 += double(coeffs[r]) * rows[r * stride + j];
+      e16 += double(coeffs[r]) * rowsWide[r * stride + j];
+    }
+    EXPECT_NEAR(y32[j], e32, 1e-4);
+    EXPECT_NEAR(y16[j], e16, 1e-4);
+  }
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    double e32 = 0, e16 = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      e32 += double(rows[r * stride + j]) * w[j];
+      e16 += double(rowsWide[r * stride + j]) * w[j];
+    }
+    EXPECT_NEAR(d32[r], e32, 1e-4);
+    EXPECT_NEAR(d16[r], e16, 1e-4);
+  }
+}
+
+TEST_P(KernelLevels, SoftmaxNormGeluMatchPlainArithmetic) {
+  for (std::size_t n : {1u, 7u, 16u, 224u, 1500u}) {
+    auto x = random(n);
+    for (auto& v : x) v *= 8.f;
+    x[0] -= 10000.f;  // a padded position
+    auto s = x;
+    softmax(s.data(), n);
+    double m = -INFINITY, total = 0;
+    for (float v : x) m = std::max(m, double(v));
+    for (float v : x) total += std::exp(double(v) - m);
+    for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(s[i], std::exp(double(x[i]) - m) / total, 1e-5) << n;
+  }
+  const auto x = random(100), gain = random(100), shift = random(100);
+  std::vector<float> out(100);
+  layerNorm(x.data(), gain.data(), shift.data(), out.data(), 100);
+  double mean = 0, var = 0;
+  for (float v : x) mean += v / 100.0;
+  for (float v : x) var += (v - mean) * (v - mean) / 100.0;
+  for (std::size_t i = 0; i < 100; ++i) EXPECT_NEAR(out[i], (x[i] - mean) / std::sqrt(var + 1e-5) * gain[i] + shift[i], 1e-5);
+  auto g = x;
+  gelu(g.data(), g.size());
+  for (std::size_t i = 0; i < g.size(); ++i) EXPECT_NEAR(g[i], 0.5 * x[i] * (1 + std::erf(x[i] / std::sqrt(2.0))), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KernelLevels, ::testing::Values(Level::scalar, Level::avx2, Level::avx512),
+                         [](const auto& info) {
+                           return info.param == Level::scalar ? "scalar" : info.param == Level::avx2 ? "avx2" : "avx512";
+                         });
+
+}  // namespace
+}  // namespace platform::mlcore::kernels
