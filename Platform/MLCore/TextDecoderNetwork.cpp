@@ -267,6 +267,9 @@ class TextDecoderNetwork final : public Network {
       }
     }
     std::lock_guard lock(mutex_);
+    for (const auto& entry : crossCaches_) {
+      if (entry->storageId == cache->storageId && entry->version == cache->version) return entry;  // another caller won
+    }
     crossCaches_.push_front(cache);
     while (crossCaches_.size() > kCrossCacheEntries) crossCaches_.pop_back();
     return cache;
