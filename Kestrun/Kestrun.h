@@ -16,11 +16,12 @@
 // property accessors are virtual so a subclass can replace them; the
 // facade's own calls between operations go through them.
 //
-// Threads: a facade may be used from any thread, but load, unload and
-// transcribe must not be started on one facade at the same time. A
-// transcription holds its own references to the parts, the tokenizer and
-// the progress, so unloading or replacing them while it runs never frees what
-// it uses (its next prediction then fails instead). The model-state callback
+// Threads: a facade may be used from any thread; its fields are guarded, and
+// transcriptions that need the models load them once between them. Do not
+// call loadModels or prewarmModels yourself while a transcription runs. A
+// transcription holds its own references to the parts, the tokenizer and the
+// progress, so unloading or replacing them while it runs never frees what it
+// uses (its next prediction then fails instead). The model-state callback
 // runs on the thread that changes the state, after the change.
 //
 // Failure: operations throw WhisperError (messages below), the runtime's and
