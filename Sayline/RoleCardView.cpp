@@ -109,7 +109,8 @@ void RoleCardView::paintEvent(QPaintEvent*) {
   const QFontMetricsF subtitleMetrics(subtitleFont);
   const qreal blockHeight = titleMetrics.height() + 4 + subtitleMetrics.height();
   qreal y = textArea.center().y() - blockHeight / 2;
-  const int alignment = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+  // Absolute: the painter would mirror a plain AlignRight back to the left.
+  const int alignment = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop;
   const QColor titleColor = accent;
   painter.setFont(titleFont);
   painter.setPen(titleColor);

@@ -101,3 +101,46 @@ TEST_F(QuestionViewTest, TheLanguageRowCarriesTheTipOnceTipsAreConfigured) {
   EXPECT_EQ(view.languageTip()->tip().imageSystemName, "globe");
   EXPECT_EQ(output.count("Tip Displayed"), 1);
 }
+
+namespace {
+
+// Columns of the card's title band, between the icon circle and the chevron,
+// where something other than the card's fill is drawn: [first, last].
+std::pair<int, int> titleInkColumns(RoleCardView& card) {
+  const QImage image = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const bool rightToLeft = card.layoutDirection() == Qt::RightToLeft;
+  const int bandLeft = rightToLeft ? 2 + 16 + 16 + 2 : 2 + 16 + 50 + 2;
+  const int bandRight = image.width() - (rightToLeft ? 2 + 16 + 50 + 2 : 2 + 16 + 16 + 2);
+  const QRgb fill = image.pixel(image.width() / 2, 17);
+  int first = image.width(), last = -1;
+  for (int y = 19; y < 40; ++y)
+    for (int x = bandLeft; x < bandRight; ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (std::abs(qRed(pixel) - qRed(fill)) + std::abs(qGreen(pixel) - qGreen(fill)) +
+              std::abs(qBlue(pixel) - qBlue(fill)) > 60) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  return {first, last};
+}
+
+}  // namespace
+
+TEST(RoleCardView, TextsStartBesideTheIconInEitherDirection) {
+  RoleCardView card("An Attendee", "Join an existing stream", QStringLiteral("person.3.sequence.fill"), false);
+  card.resize(440, 94);
+  const int textAreaLeft = 2 + 16 + 50 + 16;       // left to right: after the circle
+  const int textAreaRight = 440 - (2 + 16 + 50 + 16);  // right to left: before the circle
+  const auto [ltrFirst, ltrLast] = titleInkColumns(card);
+  ASSERT_GE(ltrLast, 0);
+  EXPECT_LE(std::abs(ltrFirst - textAreaLeft), 6) << ltrFirst;
+
+  // As in a right-to-left interface language: the whole application turns.
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  ASSERT_EQ(card.layoutDirection(), Qt::RightToLeft);
+  const auto [rtlFirst, rtlLast] = titleInkColumns(card);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  ASSERT_GE(rtlLast, 0);
+  EXPECT_LE(std::abs(rtlLast - textAreaRight), 6) << rtlLast;
+}
