@@ -162,10 +162,18 @@ TEST(AudioStreamTranscriber, AFailedPassEndsRecordingAndKeepsTheFinishedWindows)
   const auto lines = log.lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Error: encoder broke"), lines.end());
 
-  // Not stuck: a new start records again.
+  // Not stuck: a new start records again and, its capture starting empty,
+  // transcribes it from the beginning.
+  const auto passes = [&] {
+    int count = 0;
+    for (const auto& [before, after] : stream.history()) count += before.lastBufferSize == 0 && after.lastBufferSize == 640000;
+    return count;
+  };
+  EXPECT_EQ(passes(), 1);
   stream.start();
-  ASSERT_TRUE(waitFor([&] { return stream.microphone->starts == 2; }));
+  ASSERT_TRUE(waitFor([&] { return passes() == 2; }));
   stream.stop();
+  EXPECT_EQ(stream.microphone->starts, 2);
 }
 
 TEST(AudioStreamTranscriber, ACaptureThatCannotStartLeavesItIdle) {
