@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the native implementation behind one Model.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
