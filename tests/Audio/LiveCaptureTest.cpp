@@ -126,19 +126,33 @@ TEST_F(LiveCapture, ConvertsAStereoMicrophoneAt48KilohertzToSixteenKilohertzMono
   std::vector<float> fed(static_cast<std::size_t>(std::filesystem::file_size(raw) / sizeof(float)));
   std::ifstream(raw, std::ios::binary).read(reinterpret_cast<char*>(fed.data()), static_cast<std::streamsize>(fed.size() * sizeof(float)));
   // The trailing half second only pushes the speech through the server's
-  // buffers; how much of it arrives before the stop depends on load.
+  // buffers; how much of it arrives before the stop depends on load. Under
+  // load the server can hold back more than that until further audio comes,
+  // so silence is fed in tenths of a second until the speech is through.
   const std::size_t expected = 16000 + speech.size();
 
   AudioProcessor processor;
   processor.startRecordingLive(platform::audio::inputDeviceId("virtmic48"));
   feedMicrophone(stereoFifo, fed);
-  EXPECT_TRUE(waitFor([&] { return processor.audioSamples().size() >= expected - 1600; }, 20s));
+  const std::vector<float> tenthOfSilence(4800 * 2, 0.0f);
+  std::size_t extraSilence = 0;  // at 16 kHz
+  EXPECT_TRUE(waitFor(
+      [&] {
+        if (processor.audioSamples().size() >= expected) return true;
+        std::this_thread::sleep_for(100ms);
+        if (processor.audioSamples().size() >= expected) return true;
+        feedMicrophone(stereoFifo, tenthOfSilence);
+        extraSilence += 1600;
+        return false;
+      },
+      20s));
   std::this_thread::sleep_for(300ms);
   processor.stopRecording();
 
   const std::vector<float> captured = processor.audioSamples();
-  EXPECT_GE(captured.size(), expected - 1600);
-  EXPECT_LE(captured.size(), expected + 8000 + 1600);
+  // The comparison below reads the whole speech.
+  ASSERT_GE(captured.size(), expected);
+  EXPECT_LE(captured.size(), expected + 8000 + extraSilence + 1600);
   const auto energy = processor.audioEnergy();
   for (std::size_t i = 0; i < 9; ++i) EXPECT_LT(energy[i].avg, 1e-3f) << i;
   // The speech comes through the two resamplings (sox up, ours down) intact.
