@@ -17,7 +17,7 @@
 #include "Kestrun/TextDecoder.h"
 #include "Kestrun/WhisperError.h"
 #include "support/FacadeModels.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 namespace fs = std::filesystem;
 using namespace kestrun;

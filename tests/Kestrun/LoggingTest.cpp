@@ -5,7 +5,7 @@
 
 #include "Kestrun/Logging.h"
 #include "Kestrun/WhisperError.h"
-#include "support/LogCapture.h"
+#include "common/LogCapture.h"
 
 using kestrun::Logging;
 using kestrun::WhisperError;

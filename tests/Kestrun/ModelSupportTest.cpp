@@ -8,7 +8,7 @@
 
 #include "Kestrun/Constants.h"
 #include "Kestrun/ModelSupport.h"
-#include "support/LogCapture.h"
+#include "common/LogCapture.h"
 
 using kestrun::DeviceSupport;
 using kestrun::ModelSupport;

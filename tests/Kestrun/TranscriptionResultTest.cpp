@@ -14,7 +14,7 @@
 #include "Kestrun/ResetForWindow.h"
 #include "Kestrun/TranscriptionResult.h"
 #include "Platform/MLCore/MultiArray.h"
-#include "support/LogCapture.h"
+#include "common/LogCapture.h"
 
 using kestrun::DecodingFallback;
 using kestrun::DecodingOptions;

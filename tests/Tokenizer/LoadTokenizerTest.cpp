@@ -10,7 +10,7 @@
 #include "support/ReferenceTokenizer.h"
 #include "support/SharedTokenizers.h"
 #include "support/TemporaryFolder.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 namespace fs = std::filesystem;
 using kestrun::ModelVariant;

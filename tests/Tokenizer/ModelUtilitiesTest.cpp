@@ -7,7 +7,7 @@
 
 #include "Kestrun/ProcessInfo.h"
 #include "Kestrun/Logging.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;

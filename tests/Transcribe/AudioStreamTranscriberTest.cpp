@@ -13,7 +13,7 @@
 #include "Platform/Audio/RecordPermission.h"
 #include "support/FakeMicrophone.h"
 #include "support/Fakes.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 namespace kestrun {
 namespace {

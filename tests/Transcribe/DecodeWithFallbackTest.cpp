@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "support/Fakes.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 namespace kestrun {
 namespace {

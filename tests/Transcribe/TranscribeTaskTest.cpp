@@ -10,7 +10,7 @@
 #include "Kestrun/CancellationError.h"
 #include "Kestrun/TaskCancellation.h"
 #include "support/Fakes.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 namespace kestrun {
 namespace {

@@ -14,7 +14,7 @@
 #include "Kestrun/Logging.h"
 #include "Platform/Audio/WaveFileWriter.h"
 #include "support/RealStages.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 namespace kestrun {
 namespace {
