@@ -51,7 +51,7 @@ class ResultWriting {
 
 namespace resultwriting {
 
-// Shared by the writers: the file's location, or an error for a base name
+// Used by FolderResultWriter: the file's location, or an error for a base name
 // that is not a plain file name.
 struct FileLocation {
   std::string path;  // absolute

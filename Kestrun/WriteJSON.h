@@ -5,21 +5,17 @@
 
 #include <string>
 
-#include "Kestrun/ResultWriting.h"
+#include "Kestrun/FolderResultWriter.h"
 
 namespace kestrun {
 
-class WriteJSON : public ResultWriting {
+class WriteJSON : public FolderResultWriter {
  public:
   // Stores the folder path; nothing is validated or created.
-  explicit WriteJSON(std::string outputDir) : outputDir_(std::move(outputDir)) {}
+  explicit WriteJSON(std::string outputDir) : FolderResultWriter(std::move(outputDir)) {}
 
-  const std::string& outputDir() const override { return outputDir_; }
   ResultWriteOutcome write(const TranscriptionResult& result, std::string_view baseName,
                            const std::optional<nlohmann::json>& options = std::nullopt) override;
-
- private:
-  const std::string outputDir_;
 };
 
 }  // namespace kestrun
