@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "support/TestModels.h"
+#include "common/TestModels.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/SafeTensors.h"
 #include "Platform/MLCore/WhisperModels.h"
-#include "support/TestModels.h"
+#include "common/TestModels.h"
 
 namespace platform::mlcore {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/Model.h"
-#include "support/TestModels.h"
+#include "common/TestModels.h"
 
 namespace platform::mlcore {
 namespace {

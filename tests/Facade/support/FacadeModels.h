@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TestModels.h"
 #include "support/FakeModelRepository.h"
 
 namespace facade {
@@ -18,7 +19,7 @@ inline constexpr const char* repoId = "feldane/kestrun-coreml";
 inline constexpr const char* englishModel = "openai_whisper-base.en";
 inline constexpr const char* multilingualModel = "openai_whisper-base";
 
-std::filesystem::path sharedDir();
+using testmodels::sharedDir;
 // A converted model folder: dims "test" or "tiny", vocab "en" or "multilingual".
 std::filesystem::path modelFolder(const std::string& dims, const std::string& vocab);
 // The shared tokenizer.json of a vocabulary.
@@ -44,9 +45,7 @@ struct TemporaryFolder {
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 };
 
-// 16-bit PCM mono WAV samples scaled to [-1, 1).
-std::vector<float> readWav(const std::filesystem::path& file);
-// Writes 16 kHz mono 16-bit PCM.
-void writeWav(const std::filesystem::path& file, const std::vector<float>& samples);
+using testmodels::readWav;
+using testmodels::writeWav;
 
 }  // namespace facade

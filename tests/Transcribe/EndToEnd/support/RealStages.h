@@ -9,8 +9,8 @@
 #include "Kestrun/SegmentSeeker.h"
 #include "Kestrun/TextDecoder.h"
 #include "Kestrun/TranscribeTask.h"
+#include "common/TestModels.h"
 #include "support/Fakes.h"
-#include "support/TestModels.h"
 
 namespace realstages {
 

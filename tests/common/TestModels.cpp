@@ -1,4 +1,4 @@
-#include "support/TestModels.h"
+#include "common/TestModels.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -48,12 +51,17 @@ std::string tool() { return (sharedDir() / "tools" / "whisper_reference.py").str
 fs::path sharedDir() { return SAYLINE_SHARED_DIR; }
 fs::path cacheDir() { return fs::path(SAYLINE_BINARY_DIR) / "test-models"; }
 
-int run(const std::vector<std::string>& argv) {
+int run(const std::vector<std::string>& argv, int outFd) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   pid_t pid = 0;
-  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;
@@ -61,25 +69,40 @@ int run(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path checkpoint(const std::string& dims, int seed, const std::string& dtype) {
-  const fs::path dir = cacheDir() / ("ckpt-" + dims + "-" + dtype + "-" + std::to_string(seed));
+namespace {
+
+std::string checkpointName(const std::string& dims, int seed, const std::string& dtype, const std::string& vocab) {
+  return dims + (vocab.empty() ? "" : "-" + vocab) + "-" + dtype + "-" + std::to_string(seed);
+}
+
+}  // namespace
+
+fs::path checkpoint(const std::string& dims, int seed, const std::string& dtype, const std::string& vocab) {
+  const fs::path dir = cacheDir() / ("ckpt-" + checkpointName(dims, seed, dtype, vocab));
   CacheLock lock;
   if (!fs::exists(dir / ".complete")) {
-    if (run({python(), tool(), "make-checkpoint", "--dims", dims, "--seed", std::to_string(seed), "--dtype", dtype, "--out",
-             dir.string()}) != 0) {
-      throw std::runtime_error("make-checkpoint failed");
-    }
+    std::vector<std::string> argv = {python(), tool(), "make-checkpoint", "--dims", dims, "--seed", std::to_string(seed),
+                                     "--dtype", dtype};
+    if (!vocab.empty()) argv.insert(argv.end(), {"--vocab", vocab});
+    argv.insert(argv.end(), {"--out", dir.string()});
+    if (run(argv) != 0) throw std::runtime_error("make-checkpoint failed for " + dims);
     std::ofstream(dir / ".complete") << "ok\n";
   }
   return dir;
 }
 
-fs::path modelFolder(const std::string& dims, int seed, const std::string& dtype) {
-  const fs::path source = checkpoint(dims, seed, dtype);
-  const fs::path dir = cacheDir() / ("model-" + dims + "-" + dtype + "-" + std::to_string(seed));
+fs::path modelFolder(const std::string& dims, int seed, const std::string& dtype, const std::string& vocab,
+                     Conversion conversion) {
+  const fs::path source = checkpoint(dims, seed, dtype, vocab);
+  const fs::path dir = cacheDir() / ("model-" + checkpointName(dims, seed, dtype, vocab));
   CacheLock lock;
   if (!fs::exists(dir / ".complete")) {
-    tools::convert::convertCheckpoint(source, dir);
+    if (conversion == Conversion::inProcess) {
+      tools::convert::convertCheckpoint(source, dir);
+    } else if (run({(fs::path(SAYLINE_BINARY_DIR) / "tools" / "convert" / "convert-model").string(), source.string(), dir.string(),
+                    "--no-verify"}) != 0) {
+      throw std::runtime_error("convert-model failed for " + dims + " (build the convert-model target)");
+    }
     std::ofstream(dir / ".complete") << "ok\n";
   }
   return dir;
@@ -127,6 +150,29 @@ std::vector<float> readWav(const fs::path& file) {
     pos += 8 + size + (size & 1);
   }
   throw std::runtime_error("WAV file without data");
+}
+
+void writeWav(const fs::path& file, const std::vector<float>& samples) {
+  std::ofstream out(file, std::ios::binary);
+  const auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  out.write("RIFF", 4);
+  put32(36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(16000);
+  put32(32000);
+  put16(2);
+  put16(16);
+  out.write("data", 4);
+  put32(dataBytes);
+  for (const float sample : samples) {
+    const float clamped = std::clamp(sample, -1.0f, 1.0f);
+    put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * 32767.0f))));
+  }
 }
 
 }  // namespace testmodels
