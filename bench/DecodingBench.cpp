@@ -2,81 +2,29 @@
 // forced to 100 steps (end of text suppressed, no early ends), greedy, on
 // generated tiny and base checkpoints (f16 weights) at 1, 2 and all threads.
 //
-// Models are generated once into <build>/bench-models with the reference
-// tool and the convert-model tool (build that target first).
+// Models are generated once into <build>/test-models with the reference
+// tool and the convert-model tool.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "Kestrun/BPETokenizer.h"
 #include "Kestrun/Constants.h"
 #include "Kestrun/GreedyTokenSampler.h"
 #include "Kestrun/TextDecoder.h"
-#include "Kestrun/WhisperTokenizerWrapper.h"
-#include "Platform/System/System.h"
-
-extern char** environ;
+#include "support/BenchSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::mlcore::DataType;
 using platform::mlcore::MultiArray;
+using benchsupport::modelFolder;
+using benchsupport::threadsOf;
+using benchsupport::tokenizer;
 
 constexpr int kSteps = 100;
-
-fs::path buildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
-
-int run(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The model folder of generated `dims` weights in f16, made on first use.
-fs::path modelFolder(const std::string& dims) {
-  const fs::path root = buildDir() / "bench-models";
-  const fs::path checkpoint = root / ("ckpt-" + dims + "-f16");
-  const fs::path folder = root / ("model-" + dims + "-f16");
-  if (fs::exists(folder / ".complete")) return folder;
-  fs::create_directories(root);
-  if (!fs::exists(checkpoint / ".complete")) {
-    if (run({"/usr/bin/python3", std::string(SAYLINE_SHARED_DIR) + "/tools/whisper_reference.py", "make-checkpoint", "--dims", dims,
-             "--seed", "1", "--dtype", "f16", "--out", checkpoint.string()}) != 0) {
-      throw std::runtime_error("make-checkpoint failed for " + dims);
-    }
-    std::ofstream(checkpoint / ".complete") << "ok\n";
-  }
-  if (run({(buildDir() / "tools" / "convert" / "convert-model").string(), checkpoint.string(), folder.string(), "--no-verify"}) != 0) {
-    throw std::runtime_error("convert-model failed for " + dims + " (build the convert-model target)");
-  }
-  std::ofstream(folder / ".complete") << "ok\n";
-  return folder;
-}
-
-std::shared_ptr<const kestrun::WhisperTokenizer> tokenizer() {
-  static const auto shared = std::make_shared<const kestrun::WhisperTokenizerWrapper>(std::make_shared<const kestrun::BPETokenizer>(
-      kestrun::BPETokenizer::fromFile(std::string(SAYLINE_SHARED_DIR) + "/data/whisper-assets/tokenizer-multilingual.json")));
-  return shared;
-}
-
-int threadsOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? platform::system::availableProcessorCount() : static_cast<int>(state.range(0));
-}
 
 void BM_DecodingLoop(benchmark::State& state, std::string dims) {
   platform::mlcore::ModelConfiguration configuration;

@@ -3,18 +3,13 @@
 // lengths 1 and 100, each at 1, 2 and all threads; and the peak resident
 // memory of a process that loads the three models and runs them once.
 //
-// Models are generated once into <build>/bench-models with the reference
+// Models are generated once into <build>/test-models with the reference
 // tool and the converter (tiny and base: a few seconds each).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -23,54 +18,15 @@
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/System/System.h"
-
-extern char** environ;
+#include "support/BenchSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace platform::mlcore;
-
-fs::path buildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
-
-int run(const std::vector<std::string>& argv, int outFd = -1) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The model folder of generated `dims` weights in f16, made on first use.
-fs::path modelFolder(const std::string& dims) {
-  const fs::path root = buildDir() / "bench-models";
-  const fs::path checkpoint = root / ("ckpt-" + dims + "-f16");
-  const fs::path folder = root / ("model-" + dims + "-f16");
-  if (fs::exists(folder / ".complete")) return folder;
-  fs::create_directories(root);
-  if (!fs::exists(checkpoint / ".complete")) {
-    if (run({"/usr/bin/python3", std::string(SAYLINE_SHARED_DIR) + "/tools/whisper_reference.py", "make-checkpoint", "--dims", dims,
-             "--seed", "1", "--dtype", "f16", "--out", checkpoint.string()}) != 0) {
-      throw std::runtime_error("make-checkpoint failed for " + dims);
-    }
-    std::ofstream(checkpoint / ".complete") << "ok\n";
-  }
-  if (run({(buildDir() / "tools" / "convert" / "convert-model").string(), checkpoint.string(), folder.string(), "--no-verify"}) != 0) {
-    throw std::runtime_error("convert-model failed for " + dims + " (build the convert-model target)");
-  }
-  std::ofstream(folder / ".complete") << "ok\n";
-  return folder;
-}
+using benchsupport::minimum;
+using benchsupport::modelFolder;
+using benchsupport::threadsOf;
 
 std::shared_ptr<Model> load(const std::string& dims, const char* name, int threads) {
   ModelConfiguration configuration;
@@ -124,10 +80,6 @@ DecoderInputs decoderInputs(const Model& decoder, int cacheLength) {
   return in;
 }
 
-int threadsOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? platform::system::availableProcessorCount() : static_cast<int>(state.range(0));
-}
-
 void BM_MelPerWindow(benchmark::State& state) {
   const auto model = load("tiny", "MelSpectrogram", threadsOf(state));
   const DictionaryFeatureProvider input({{"audio", speechLikeAudio()}});
@@ -170,28 +122,7 @@ void BM_DecoderFirstStepOfWindow(benchmark::State& state, std::string dims) {
 
 // Peak resident memory of a fresh process that loads the three models (all
 // threads) and runs one window: mel, encoder and 100 decoder steps.
-void BM_PeakMemory(benchmark::State& state, std::string dims) {
-  const fs::path folder = modelFolder(dims);
-  double mib = 0;
-  for (auto _ : state) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-      state.SkipWithError("pipe failed");
-      return;
-    }
-    const int rc = run({fs::read_symlink("/proc/self/exe").string(), "--peak-memory-child", folder.string()}, fds[1]);
-    close(fds[1]);
-    char buffer[64] = {};
-    const auto n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (rc != 0 || n <= 0) {
-      state.SkipWithError("child failed");
-      return;
-    }
-    mib = std::stod(buffer) / (1024.0 * 1024.0);
-  }
-  state.counters["peak_MiB"] = mib;
-}
+void BM_PeakMemory(benchmark::State& state, std::string dims) { benchsupport::measurePeakMemory(state, modelFolder(dims)); }
 
 int peakMemoryChild(const fs::path& folder) {
   const auto mel = Model::load(folder / "MelSpectrogram.mlmodelc");
@@ -208,10 +139,6 @@ int peakMemoryChild(const fs::path& folder) {
   std::cout << platform::system::peakResidentMemoryBytes() << std::endl;
   return 0;
 }
-
-// With --benchmark_repetitions, "min" shows the run least disturbed by other
-// work on the machine.
-double minimum(const std::vector<double>& values) { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
 
 void registerAll() {
   const std::vector<std::int64_t> threads = {1, 2, 0};  // 0: every processor
@@ -235,18 +162,4 @@ void registerAll() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--peak-memory-child") {
-    try {
-      return peakMemoryChild(argv[2]);
-    } catch (const std::exception& e) {
-      std::cerr << e.what() << "\n";
-      return 1;
-    }
-  }
-  registerAll();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::mainWithPeakMemoryChild(argc, argv, registerAll, peakMemoryChild); }

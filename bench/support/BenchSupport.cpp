@@ -1,0 +1,73 @@
+#include "support/BenchSupport.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include "Kestrun/BPETokenizer.h"
+#include "Kestrun/WhisperTokenizerWrapper.h"
+#include "Platform/System/System.h"
+#include "common/TestModels.h"
+
+namespace benchsupport {
+
+namespace fs = std::filesystem;
+
+fs::path modelFolder(const std::string& dims) {
+  return testmodels::modelFolder(dims, 1, "f16", "", testmodels::Conversion::tool);
+}
+
+std::shared_ptr<const kestrun::WhisperTokenizer> tokenizer() {
+  static const auto shared = std::make_shared<const kestrun::WhisperTokenizerWrapper>(std::make_shared<const kestrun::BPETokenizer>(
+      kestrun::BPETokenizer::fromFile((testmodels::sharedDir() / "data/whisper-assets/tokenizer-multilingual.json").string())));
+  return shared;
+}
+
+int threadsOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? platform::system::availableProcessorCount() : static_cast<int>(state.range(0));
+}
+
+double minimum(const std::vector<double>& values) { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
+
+void measurePeakMemory(benchmark::State& state, const fs::path& folder) {
+  double mib = 0;
+  for (auto _ : state) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+      state.SkipWithError("pipe failed");
+      return;
+    }
+    const int rc = testmodels::run({fs::read_symlink("/proc/self/exe").string(), "--peak-memory-child", folder.string()}, fds[1]);
+    close(fds[1]);
+    char buffer[64] = {};
+    const auto n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (rc != 0 || n <= 0) {
+      state.SkipWithError("child failed");
+      return;
+    }
+    mib = std::stod(buffer) / (1024.0 * 1024.0);
+  }
+  state.counters["peak_MiB"] = mib;
+}
+
+int mainWithPeakMemoryChild(int argc, char** argv, const std::function<void()>& registerAll,
+                            const std::function<int(const fs::path&)>& child) {
+  if (argc == 3 && std::string(argv[1]) == "--peak-memory-child") {
+    try {
+      return child(argv[2]);
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << "\n";
+      return 1;
+    }
+  }
+  registerAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace benchsupport

@@ -1,0 +1,42 @@
+#pragma once
+// What the benchmarks share: generated models, thread arguments, the shared
+// tokenizer, and peak-memory figures taken in a child process.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Kestrun/WhisperTokenizer.h"
+
+namespace benchsupport {
+
+// The model folder of generated `dims` weights in f16, made on first use and
+// cached in the build folder (see common/TestModels.h). Converted in a
+// process of its own, so this process's memory figures leave it out.
+std::filesystem::path modelFolder(const std::string& dims);
+
+// The multilingual tokenizer of the shared assets, loaded once.
+std::shared_ptr<const kestrun::WhisperTokenizer> tokenizer();
+
+// range(0) as a thread count; 0 means every processor.
+int threadsOf(const benchmark::State& state);
+
+// With --benchmark_repetitions, "min" shows the run least disturbed by other
+// work on the machine.
+double minimum(const std::vector<double>& values);
+
+// Runs this program again with "--peak-memory-child FOLDER" and reports the
+// peak resident bytes it prints as the "peak_MiB" counter.
+void measurePeakMemory(benchmark::State& state, const std::filesystem::path& folder);
+
+// main() of a benchmark with a peak-memory child: runs `child` when asked to
+// (it prints the peak resident bytes and returns the exit status), else
+// `registerAll` and the benchmarks.
+int mainWithPeakMemoryChild(int argc, char** argv, const std::function<void()>& registerAll,
+                            const std::function<int(const std::filesystem::path&)>& child);
+
+}  // namespace benchsupport
