@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -70,6 +71,21 @@ std::string headerValue(const std::string& headers, const std::string& name) {
 }
 
 }  // namespace
+
+std::string LoopbackHttpServer::Request::header(const std::string& name) const { return headerValue(headers, name); }
+
+std::string percentDecoded(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out.push_back(static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16)));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler)) {
   listener_ = bindLoopback(port_);
@@ -140,7 +156,7 @@ void LoopbackHttpServer::answer(int client) {
   const auto secondSpace = request.headers.find(' ', firstSpace + 1);
   request.method = request.headers.substr(0, firstSpace);
   request.target = request.headers.substr(firstSpace + 1, secondSpace - firstSpace - 1);
-  const std::string lengthText = headerValue(request.headers, "Content-Length");
+  const std::string lengthText = request.header("Content-Length");
   const std::size_t contentLength = lengthText.empty() ? 0 : std::stoul(lengthText);
   request.body = received.substr(headerEnd + 4);
   while (request.body.size() < contentLength) {
@@ -164,8 +180,15 @@ void LoopbackHttpServer::answer(int client) {
   for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
   head += "\r\n";
   if (!sendAll(client, head) || request.method == "HEAD") return;
+  std::optional<std::size_t> remaining = response.cutAfterBytes;  // body bytes left before the cut
   for (std::size_t index = 0; index < parts.size(); ++index) {
+    if (remaining && *remaining == 0) return;
     if (index > 0) std::this_thread::sleep_for(response.pauseBetweenParts);
-    if (!sendAll(client, parts[index])) return;
+    std::string part = parts[index];
+    if (remaining) {
+      part.resize(std::min(*remaining, part.size()));
+      *remaining -= part.size();
+    }
+    if (!sendAll(client, part)) return;
   }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,9 @@ class LoopbackHttpServer {
     std::string target;   // path and query, as sent
     std::string headers;  // raw header block, request line included
     std::string body;
+
+    // Value of a header, by case-insensitive name; empty when absent.
+    std::string header(const std::string& name) const;
   };
   struct Response {
     int status = 200;
@@ -30,6 +34,9 @@ class LoopbackHttpServer {
     // When not empty, sent in order instead of `body`, with pauses between.
     std::vector<std::string> bodyParts;
     std::chrono::milliseconds pauseBetweenParts{0};
+    // When set, Content-Length still announces the whole body, but the
+    // connection closes after this many body bytes.
+    std::optional<std::size_t> cutAfterBytes;
   };
   using Handler = std::function<Response(const Request&)>;
 
@@ -64,6 +71,9 @@ class LoopbackHttpServer {
   std::vector<Request> requests_;
   std::thread thread_;
 };
+
+// `text` with every "%XX" replaced by the byte it stands for.
+std::string percentDecoded(const std::string& text);
 
 // A 200 reply with a JSON body.
 inline LoopbackHttpServer::Response jsonReply(std::string body = "{}") {

@@ -6,17 +6,19 @@
 //   GET /{repo}/resolve/main/{path}   (honours "Range: bytes=N-" with 206)
 // Unknown repositories and files answer 404. Faults can be planned per file:
 // a connection cut after some bytes, a clean but short body, a body with one
-// byte changed, or a service that ignores ranges. One thread, one request
-// per connection; stops and joins on destruction.
+// byte changed, or a service that ignores ranges. Served by a
+// LoopbackHttpServer: one thread, one request per connection; stops and joins
+// on destruction.
 
-#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "common/LoopbackHttpServer.h"
 
 class FakeModelRepository {
  public:
@@ -26,7 +28,6 @@ class FakeModelRepository {
   };
 
   FakeModelRepository();
-  ~FakeModelRepository();
   FakeModelRepository(const FakeModelRepository&) = delete;
   FakeModelRepository& operator=(const FakeModelRepository&) = delete;
 
@@ -65,18 +66,14 @@ class FakeModelRepository {
     long long size;
   };
 
-  void serve();
-  void answer(int client);
+  LoopbackHttpServer::Response handle(const LoopbackHttpServer::Request& request);
 
   mutable std::mutex mutex_;
   std::map<std::string, std::map<std::string, std::string>> repositories_;
   std::map<std::string, std::vector<Extra>> extras_;
   std::map<std::string, Fault> faults_;
   bool ignoresRanges_ = false;
-  std::vector<Request> requests_;
 
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::thread thread_;
+  // Last, so it stops before the state its handler reads goes away.
+  std::unique_ptr<LoopbackHttpServer> server_;
 };

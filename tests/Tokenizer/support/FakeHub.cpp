@@ -20,23 +20,6 @@ void FakeHub::addListingEntry(const std::string& repo, const std::string& path, 
   repositories_[repo].extraEntries.emplace_back(path, size);
 }
 
-namespace {
-
-std::string percentDecoded(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      out.push_back(static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16)));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 LoopbackHttpServer::Response FakeHub::handle(const LoopbackHttpServer::Request& request) const {
   const std::string target = percentDecoded(request.target);
   const std::string notFound = R"({"error":"Repository not found"})";
