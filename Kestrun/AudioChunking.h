@@ -22,7 +22,7 @@ class AudioChunking {
  public:
   virtual ~AudioChunking() = default;
 
-  // Non-overlapping chunks of at most `maxChunkLength` samples, in order.
+  // Non-overlapping chunks of about `maxChunkLength` samples at most, in order.
   // Throws WhisperError::audioProcessingFailed.
   virtual std::vector<AudioChunk> chunkAll(const std::vector<float>& audioArray, int maxChunkLength,
                                            const std::optional<DecodingOptions>& decodeOptions) = 0;

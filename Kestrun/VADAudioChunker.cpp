@@ -48,8 +48,6 @@ std::vector<AudioChunk> VADAudioChunker::chunkAll(const std::vector<float>& audi
     const std::int64_t end = std::min<std::int64_t>(clip.second, n);
     if (start >= end - windowPadding_) continue;
     std::int64_t position = start;
-    const std::size_t firstOfClip = chunks.size();
-    bool cutOff = false;
     do {
       if (position >= n || position < 0) throw WhisperError::audioProcessingFailed("startIndex is outside the buffer size");
       std::int64_t cut;
@@ -59,21 +57,15 @@ std::vector<AudioChunk> VADAudioChunker::chunkAll(const std::vector<float>& audi
         const std::int64_t windowEnd = std::min<std::int64_t>(position + maxChunkLength, n);
         cut = splitOnMiddleOfLongestSilence(audioArray, static_cast<int>(position), static_cast<int>(windowEnd));
       }
-      if (cut <= position) {
-        cutOff = true;
-        break;
-      }
+      if (cut <= position) break;
+      // A remainder no longer than the padding would be dropped, and a chunk of
+      // its own is too short to decode: it stays with this chunk.
+      if (cut < end && cut >= end - windowPadding_) cut = end;
       Logging::debug("Found chunk from " + seconds2(position) + " to " + seconds2(cut));
       chunks.push_back({static_cast<int>(position), samples(position, cut)});
       position = cut;
     } while (position < end - windowPadding_);
 
-    // A remainder shorter than the padding still holds audio; it becomes a
-    // chunk of its own (joined to the chunk before, it would pass the limit).
-    if (!cutOff && position < end && chunks.size() > firstOfClip) {
-      Logging::debug("Found chunk from " + seconds2(position) + " to " + seconds2(end));
-      chunks.push_back({static_cast<int>(position), samples(position, end)});
-    }
   }
   return chunks;
 }

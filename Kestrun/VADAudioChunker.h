@@ -22,8 +22,9 @@ class VADAudioChunker : public AudioChunking {
 
   // Audio of at most `maxChunkLength` samples is one chunk. Longer audio is
   // cut per seek clip of `decodeOptions`; every sample of a clip lands in
-  // exactly one chunk (a remainder shorter than the padding is a chunk of its
-  // own). Throws WhisperError::audioProcessingFailed when a clip starts
+  // exactly one chunk (a remainder no longer than the padding joins the chunk
+  // before it, which may then pass `maxChunkLength` by less than the padding).
+  // Throws WhisperError::audioProcessingFailed when a clip starts
   // outside the audio.
   std::vector<AudioChunk> chunkAll(const std::vector<float>& audioArray, int maxChunkLength,
                                    const std::optional<DecodingOptions>& decodeOptions) override;

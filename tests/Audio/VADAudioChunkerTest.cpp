@@ -87,17 +87,21 @@ TEST(VADAudioChunker, LogsEachChunkInSeconds) {
   EXPECT_EQ(chunkLines(log), (std::vector<std::string>{"Found chunk from 0.00 to 25.50", "Found chunk from 25.50 to 30.00"}));
 }
 
-// Losing the end of a clip would silently drop speech: a remainder shorter
-// than the padding is kept as a chunk of its own.
-TEST(VADAudioChunker, KeepsARemainderShorterThanThePadding) {
+// Losing the end of a clip would silently drop speech, and a chunk no longer
+// than the padding is too short to decode: such a remainder joins the chunk
+// before it.
+TEST(VADAudioChunker, JoinsARemainderShorterThanThePaddingToTheChunkBefore) {
   LogCapture log(kestrun::Logging::LogLevel::debug);
   VADAudioChunker chunker;
   const auto audio = loudWithSilence(480001);
-  EXPECT_EQ(spans(chunker.chunkAll(audio, 480000, std::nullopt), audio), (std::vector<Span>{{0, 480000}, {480000, 480001}}));
-  EXPECT_EQ(chunkLines(log).back(), "Found chunk from 30.00 to 30.00");
+  EXPECT_EQ(spans(chunker.chunkAll(audio, 480000, std::nullopt), audio), (std::vector<Span>{{0, 480001}}));
+  EXPECT_EQ(chunkLines(log), (std::vector<std::string>{"Found chunk from 0.00 to 30.00"}));
 
   const auto longer = loudWithSilence(490000);
-  EXPECT_EQ(spans(chunker.chunkAll(longer, 480000, std::nullopt), longer), (std::vector<Span>{{0, 480000}, {480000, 490000}}));
+  EXPECT_EQ(spans(chunker.chunkAll(longer, 480000, std::nullopt), longer), (std::vector<Span>{{0, 490000}}));
+  // A remainder longer than the padding is a chunk of its own.
+  const auto padded = loudWithSilence(496001);
+  EXPECT_EQ(spans(chunker.chunkAll(padded, 480000, std::nullopt), padded), (std::vector<Span>{{0, 480000}, {480000, 496001}}));
 }
 
 TEST(VADAudioChunker, WorksWithinTheClipsOfTheOptions) {

@@ -160,7 +160,8 @@ TEST_F(KestrunTranscription, ChunksLongAudioAtPausesWithBoundedConcurrencyOnTheW
     previous = *result.seekTime;
     for (const auto& segment : result.segments) {
       EXPECT_GE(segment.start, *result.seekTime - 0.001f);
-      EXPECT_LE(segment.end, *result.seekTime + 30.02f);
+      // A chunk may carry up to a second of remainder past its 30 s.
+      EXPECT_LE(segment.end, *result.seekTime + 31.02f);
       EXPECT_GE(segment.seek, static_cast<int>(*result.seekTime * 16000) - 1);
     }
   }
