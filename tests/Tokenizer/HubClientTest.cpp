@@ -4,7 +4,7 @@
 
 #include "support/FakeHub.h"
 #include "common/LoopbackHttpServer.h"
-#include "support/TemporaryFolder.h"
+#include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 using platform::hub::HubClient;

@@ -9,7 +9,7 @@
 #include "support/FakeHub.h"
 #include "support/ReferenceTokenizer.h"
 #include "support/SharedTokenizers.h"
-#include "support/TemporaryFolder.h"
+#include "common/TemporaryFolder.h"
 #include "common/LogCapture.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "Kestrun/ProcessInfo.h"
 #include "Kestrun/Logging.h"
 #include "common/LogCapture.h"
-#include "support/TemporaryFolder.h"
+#include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 using kestrun::ModelVariant;

@@ -1,8 +1,6 @@
 #include "support/FacadeModels.h"
 
-#include <atomic>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -61,18 +59,6 @@ FakeModelRepository& sharedRepository() {
     return made;
   }();
   return *repository;
-}
-
-TemporaryFolder::TemporaryFolder() {
-  static std::atomic<int> counter{0};
-  path = fs::temp_directory_path() /
-         ("sayline-facade-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
-  fs::create_directories(path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code error;
-  fs::remove_all(path, error);
 }
 
 }  // namespace facade

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TemporaryFolder.h"
 #include "common/TestModels.h"
 #include "support/FakeModelRepository.h"
 
@@ -36,14 +37,7 @@ void stockRepository(FakeModelRepository& repository);
 // One stocked repository for the whole test run.
 FakeModelRepository& sharedRepository();
 
-// A fresh folder under the temporary folder, removed on destruction.
-struct TemporaryFolder {
-  std::filesystem::path path;
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-};
+using ::TemporaryFolder;
 
 using testmodels::readWav;
 using testmodels::writeWav;

@@ -12,7 +12,7 @@ struct TemporaryFolder {
   TemporaryFolder() {
     static std::atomic<int> counter{0};
     path = std::filesystem::temp_directory_path() /
-           ("sayline-tokenizer-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
+           ("sayline-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(path);
   }
   ~TemporaryFolder() {
