@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Kestrun/ResultJSON.h"
+
 namespace kestrun {
 
 DecodingOptions::DecodingOptions(const Arguments& a)
@@ -37,15 +39,6 @@ DecodingOptions::DecodingOptions(const Arguments& a)
       concurrentWorkerCount(a.concurrentWorkerCount),
       chunkingStrategy(a.chunkingStrategy) {}
 
-nlohmann::json floatJSON(float value) {
-  if (!std::isfinite(value)) return nullptr;
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof(buffer), value).ptr;
-  double widened = 0;
-  std::from_chars(buffer, end, widened);
-  return widened;
-}
-
 namespace {
 
 template <typename T>
@@ -53,24 +46,17 @@ void putOptional(nlohmann::json& json, const char* key, const std::optional<T>& 
   if (value) json[key] = *value;
 }
 
+nlohmann::json floatJSON(float value) { return resultjson::number(value); }
+
 void putOptionalFloat(nlohmann::json& json, const char* key, const std::optional<float>& value) {
   if (value) json[key] = floatJSON(*value);
 }
 
+using resultjson::typeMismatch;
+
 // The JSON library would turn true into 1 and 2.5 into 2; a value of the
 // wrong type must fail the read instead.
-[[noreturn]] void typeMismatch(const nlohmann::json& json, const char* expected) {
-  throw nlohmann::json::type_error::create(302, std::string("type must be ") + expected + ", but is " + json.type_name(),
-                                           &json);
-}
-
-void read(const nlohmann::json& json, int& value) {
-  if (!json.is_number_integer()) typeMismatch(json, "integer");
-  if (json.is_number_unsigned() ? json.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
-                                : json.get<std::int64_t>() < INT_MIN || json.get<std::int64_t>() > INT_MAX)
-    typeMismatch(json, "integer in range");
-  value = json.get<int>();
-}
+void read(const nlohmann::json& json, int& value) { value = resultjson::readInteger<nlohmann::json, int>(json); }
 
 void read(const nlohmann::json& json, float& value) {
   if (!json.is_number()) typeMismatch(json, "number");

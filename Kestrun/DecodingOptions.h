@@ -86,8 +86,4 @@ struct DecodingOptions {
 void to_json(nlohmann::json& json, const DecodingOptions& options);
 void from_json(const nlohmann::json& json, DecodingOptions& options);
 
-// A 32-bit float as the JSON number of its shortest decimal text (0.2f is
-// written 0.2, not 0.20000000298...). Non-finite values become null.
-nlohmann::json floatJSON(float value);
-
 }  // namespace kestrun

@@ -1,5 +1,6 @@
 #pragma once
-// Number and field coding shared by the JSON forms of the result records.
+// Number and field coding shared by the engine's JSON forms (result records,
+// decoding options).
 // Reading is strict: a value of the wrong JSON type throws the library's
 // type_error (no booleans as numbers, no fractions as integers).
 
@@ -21,7 +22,8 @@ inline nlohmann::ordered_json number(double value) {
   return value;
 }
 
-// A 32-bit float as the shortest decimal that reads back to it.
+// A 32-bit float as the shortest decimal that reads back to it (0.2f is
+// written 0.2, not 0.20000000298...).
 inline nlohmann::ordered_json number(float value) {
   if (!std::isfinite(value)) return nullptr;
   char buffer[32];

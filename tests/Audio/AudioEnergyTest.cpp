@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "Kestrun/AudioProcessor.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 using kestrun::AudioProcessor;
 

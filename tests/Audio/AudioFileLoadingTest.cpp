@@ -14,7 +14,7 @@
 #include "Platform/Audio/AudioError.h"
 #include "support/AudioTestData.h"
 #include "support/PulseAudioDaemon.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 using kestrun::AudioProcessor;
 using kestrun::WhisperError;

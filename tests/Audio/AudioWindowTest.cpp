@@ -11,7 +11,7 @@
 #include "Kestrun/AudioProcessor.h"
 #include "Platform/Audio/AudioFileReader.h"
 #include "support/AudioTestData.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 using kestrun::AudioProcessor;
 using platform::audio::AudioFormat;

@@ -20,7 +20,7 @@
 #include "Platform/Audio/InputDevices.h"
 #include "Platform/Audio/RecordPermission.h"
 #include "support/AudioTestData.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 #include "support/PulseAudioDaemon.h"
 
 using kestrun::AudioProcessor;

@@ -7,7 +7,7 @@
 #include "Kestrun/EnergyVAD.h"
 #include "Kestrun/VADAudioChunker.h"
 #include "Kestrun/WhisperError.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 using kestrun::AudioChunk;
 using kestrun::VADAudioChunker;

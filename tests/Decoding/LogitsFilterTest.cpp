@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 #include "Kestrun/LanguageLogitsFilter.h"
 #include "Kestrun/SuppressBlankFilter.h"
 #include "Kestrun/SuppressTokensFilter.h"

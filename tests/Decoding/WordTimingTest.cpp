@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 #include "Kestrun/SegmentSeeker.h"
 #include "Kestrun/WhisperError.h"
 #include "support/Tokenizers.h"

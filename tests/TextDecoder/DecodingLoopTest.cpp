@@ -12,7 +12,7 @@
 #include "Kestrun/TaskCancellation.h"
 #include "Kestrun/WhisperError.h"
 #include "support/ScriptedDecoder.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/LogCapture.h"
 
 namespace kestrun {
 namespace {

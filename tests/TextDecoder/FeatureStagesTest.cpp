@@ -12,7 +12,7 @@
 #include "Kestrun/TaskCancellation.h"
 #include "Kestrun/WhisperError.h"
 #include "Platform/MLCore/MLCoreError.h"
-#include "support/TestModels.h"
+#include "common/TestModels.h"
 
 namespace kestrun {
 namespace {

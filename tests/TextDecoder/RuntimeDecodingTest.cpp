@@ -12,8 +12,8 @@
 #include "Kestrun/GreedyTokenSampler.h"
 #include "Kestrun/WhisperError.h"
 #include "support/ScriptedDecoder.h"
-#include "support/TestModels.h"
-#include "tests/Kestrun/support/LogCapture.h"
+#include "common/TestModels.h"
+#include "common/LogCapture.h"
 
 namespace kestrun {
 namespace {
