@@ -193,6 +193,7 @@ void AudioStreamTranscriber::startStreamTranscription() {
 
   std::weak_ptr<Actor> weakActor = actor_;
   try {
+    std::lock_guard capture(captureMutex_);
     audioProcessor_->startRecordingLive(std::nullopt, [weakActor](const std::vector<float>&) {
       const auto actor = weakActor.lock();
       if (!actor) return;
@@ -201,8 +202,15 @@ void AudioStreamTranscriber::startStreamTranscription() {
       });
     });
   } catch (...) {
-    actor_->sync([this] { actor_->assign(&State::isRecording, false); });
+    actor_->sync([this] {
+      if (actor_->state.isRecording) actor_->assign(&State::isRecording, false);
+    });
     throw;
+  }
+  // A stop that came while capture was starting found nothing to end yet.
+  if (!actor_->sync([this] { return actor_->state.isRecording; })) {
+    stopCapture();
+    return;
   }
 
   Logging::info("Realtime transcription has started");
@@ -226,12 +234,19 @@ void AudioStreamTranscriber::stopStreamTranscription() {
     if (actor_->state.isRecording) actor_->assign(&State::isRecording, false);
   });
   sleepWake_.notify_all();
+  stopCapture();
+  Logging::info("Realtime transcription has ended");
+}
+
+void AudioStreamTranscriber::stopCapture() {
+  // The processor takes its start and stop from one thread at a time; a stop
+  // may come from any thread while the loop starts or stops capture.
+  std::lock_guard capture(captureMutex_);
   try {
     audioProcessor_->stopRecording();
   } catch (...) {
     Logging::error("Stopping capture failed");
   }
-  Logging::info("Realtime transcription has ended");
 }
 
 void AudioStreamTranscriber::sleepBetweenPasses() {

@@ -96,11 +96,13 @@ class AudioStreamTranscriber {
   bool runPass();
   TranscriptionResult transcribe(const std::vector<float>& samples);
   void sleepBetweenPasses();
+  void stopCapture();
 
   const std::shared_ptr<Actor> actor_;
   const std::shared_ptr<AudioProcessing> audioProcessor_;
   std::unique_ptr<TranscribeTask> transcribeTask_;  // used by the loop only
   std::mutex loopMutex_;                            // held by the running loop
+  std::mutex captureMutex_;                         // one capture start or stop at a time
   std::mutex sleepMutex_;
   std::condition_variable sleepWake_;
 };

@@ -183,6 +183,27 @@ TEST(AudioStreamTranscriber, ACaptureThatCannotStartLeavesItIdle) {
   EXPECT_FALSE(stream.transcriber->state().isRecording);
 }
 
+TEST(AudioStreamTranscriber, AStopAsRecordingBeginsStillEndsTheCapture) {
+  // The stop arrives after recording is set but before capture has started:
+  // the microphone must not be left capturing.
+  fakes::Stages stages;
+  auto microphone = std::make_shared<fakes::FakeMicrophone>(tone(2.0), 10ms);
+  std::unique_ptr<AudioStreamTranscriber> transcriber;
+  bool stopped = false;
+  transcriber = std::make_unique<AudioStreamTranscriber>(
+      stages.encoder, stages.features, stages.seeker, stages.decoder, fakes::tokenizer(), microphone, DecodingOptions(), 2,
+      0.3f, 10, false, [&](const State&, const State& after) {
+        if (after.isRecording && !stopped) {
+          stopped = true;
+          transcriber->stopStreamTranscription();
+        }
+      });
+  transcriber->startStreamTranscription();
+  EXPECT_FALSE(transcriber->state().isRecording);
+  EXPECT_EQ(microphone->starts, 1);
+  EXPECT_EQ(microphone->stops, 1);
+}
+
 TEST(AudioStreamTranscriber, RefusedPermissionChangesNothing) {
   LogCapture log(Logging::LogLevel::error);
   platform::audio::setRecordPermissionProvider([] { return false; });
