@@ -461,15 +461,19 @@ std::vector<TranscriptionOutcome> Kestrun::transcribeBatch(const std::vector<std
   std::mutex doneMutex;
   std::condition_variable doneChanged;
   std::size_t running = workers;
+  // Decoders report progress from their own workers, possibly after this
+  // call has returned, so each array's callback shares ownership of the
+  // caller's one instead of referring to this frame.
+  const auto sharedCallback = callback ? std::make_shared<const TranscriptionCallback>(std::move(callback)) : nullptr;
   const auto work = [&] {
     TaskCancellation::Scope scope(stop.get_token());
     for (std::size_t p = next++; p < count; p = next++) {
       TranscriptionCallback taskCallback;
-      if (callback) {
-        taskCallback = [&callback, p](const TranscriptionProgress& progress) {
+      if (sharedCallback) {
+        taskCallback = [sharedCallback, p](const TranscriptionProgress& progress) {
           TranscriptionProgress copy = progress;
           copy.windowId = static_cast<int>(p);
-          return callback(copy);
+          return (*sharedCallback)(copy);
         };
       }
       try {

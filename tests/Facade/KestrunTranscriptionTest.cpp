@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <set>
@@ -240,6 +241,73 @@ TEST_F(KestrunTranscription, ABatchKeepsInputOrderAndNumbersReportsByArray) {
   }
   std::lock_guard lock(seen->first);
   EXPECT_EQ(seen->second, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+namespace {
+
+// Progress reports are queued by the decoders and may run after the call
+// that started them has returned; they must still reach a live callback.
+struct LateReports {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool returned = false;
+  std::set<int> seen;
+  inline static std::atomic<int> callsAfterDestruction{0};
+};
+
+class LateReportProbe {
+ public:
+  explicit LateReportProbe(std::shared_ptr<LateReports> reports) : reports_(std::move(reports)) {}
+  LateReportProbe(const LateReportProbe&) = default;
+  ~LateReportProbe() { alive_ = false; }
+
+  std::optional<bool> operator()(const TranscriptionProgress& progress) const {
+    if (!alive_) {
+      ++LateReports::callsAfterDestruction;
+      return std::nullopt;
+    }
+    std::unique_lock lock(reports_->mutex);
+    // Hold the report back until the batch has returned.
+    reports_->changed.wait_for(lock, std::chrono::seconds(5), [this] { return reports_->returned; });
+    reports_->seen.insert(progress.windowId);
+    return std::nullopt;
+  }
+
+ private:
+  std::shared_ptr<LateReports> reports_;
+  std::uint64_t padding_ = 0;  // keeps the flag clear of what the allocator writes into freed memory
+  bool alive_ = true;
+};
+
+}  // namespace
+
+TEST_F(KestrunTranscription, ProgressReportsThatArriveAfterABatchReturnsReachALiveCallback) {
+  engine->loadModels();
+  const auto reports = std::make_shared<LateReports>();
+  std::vector<std::vector<float>> arrays;
+  for (int i = 0; i < 2; ++i) arrays.emplace_back(jfk().begin() + i * 16000, jfk().begin() + (i + 3) * 16000);
+  const auto outcomes = engine->transcribeArrays(arrays, options(std::nullopt, 2), LateReportProbe(reports));
+  ASSERT_EQ(outcomes.size(), 2u);
+  {
+    std::lock_guard lock(reports->mutex);
+    reports->returned = true;
+  }
+  reports->changed.notify_all();
+  // Generated weights may end a window at its first token, which reports
+  // nothing, so any array's reports will do.
+  for (int i = 0; i < 200; ++i) {
+    {
+      std::lock_guard lock(reports->mutex);
+      if (!reports->seen.empty()) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // lets the rest of the queue run
+  std::lock_guard lock(reports->mutex);
+  EXPECT_FALSE(reports->seen.empty());
+  const std::set<int> arrayIds{0, 1};
+  EXPECT_TRUE(std::includes(arrayIds.begin(), arrayIds.end(), reports->seen.begin(), reports->seen.end()));
+  EXPECT_EQ(LateReports::callsAfterDestruction.load(), 0);
 }
 
 TEST_F(KestrunTranscription, WhenEveryChunkFailsTheCallerGetsTheError) {
