@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -47,6 +48,17 @@ std::string dateText() {
 std::string format(const char* pattern, double value) {
   char text[64];
   std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+// Exactly three significant digits in fixed notation: 0.500, 12.3, 123, 1230.
+std::string threeSignificantDigits(float value) {
+  if (value == 0 || !std::isfinite(value)) return format("%.2f", value);
+  const auto magnitude = [](double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); };
+  const double step = std::pow(10.0, magnitude(value) - 2);
+  const double rounded = std::round(value / step) * step;  // 9.996 becomes 10.0
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", std::max(0, 2 - magnitude(rounded)), rounded);
   return text;
 }
 
@@ -311,7 +323,7 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
             Logging::debug("Word timestamps:");
             for (const auto& segment : *segments) {
               for (const auto& word : segment.words.value_or(std::vector<WordTiming>{})) {
-                Logging::debug("[" + format("%.3g", word.start) + " -> " + format("%.3g", word.end) +
+                Logging::debug("[" + threeSignificantDigits(word.start) + " -> " + threeSignificantDigits(word.end) +
                                "] prob: " + displayText(word.probability) + ", word: " + word.word);
               }
             }

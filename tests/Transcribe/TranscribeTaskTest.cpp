@@ -170,6 +170,46 @@ TEST(TranscribeTask, VerboseFollowsTheLoggerLevel) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Decoding seek clips: [(start: 0, end: 20000)]"), lines.end());
 }
 
+// A decoder that hands out alignment weights and a seeker that times one
+// word per segment, so that word timing runs.
+class AligningDecoder : public fakes::TextDecoder {
+ public:
+  AligningDecoder() { script = {fakes::Attempt{}}; }
+  DecodingResult decodeText(const platform::mlcore::MultiArray& encoderOutput, DecodingInputs& inputs,
+                            TokenSampling& sampler, const DecodingOptions& options,
+                            TranscriptionCallback callback) override {
+    DecodingResult result = fakes::TextDecoder::decodeText(encoderOutput, inputs, sampler, options, std::move(callback));
+    auto cache = std::make_shared<DecodingCache>();
+    cache->alignmentWeights = platform::mlcore::MultiArray({1}, platform::mlcore::DataType::float32, 0.f);
+    result.cache = cache;
+    return result;
+  }
+};
+
+class WordSeeker : public fakes::SegmentSeeker {
+ public:
+  std::vector<TranscriptionSegment> addWordTimestamps(std::vector<TranscriptionSegment> segments,
+                                                      const platform::mlcore::MultiArray&, const WhisperTokenizer&,
+                                                      std::int64_t, int, std::string_view, std::string_view, float,
+                                                      const DecodingOptions&, const TranscriptionTimings&) const override {
+    for (auto& segment : segments) segment.words = std::vector<WordTiming>{{" a", {400}, 0.5f, 12.345f, 0.75f}};
+    return segments;
+  }
+};
+
+TEST(TranscribeTask, LogsEachWordTimingWithThreeSignificantDigits) {
+  LogCapture log(Logging::LogLevel::debug);
+  fakes::Stages stages;
+  auto task = std::make_unique<TranscribeTask>(TranscriptionTimings{}, nullptr, stages.encoder, stages.features,
+                                               std::make_shared<WordSeeker>(), std::make_shared<AligningDecoder>(),
+                                               fakes::tokenizer());
+  task->run(samples(320000), DecodingOptions({.wordTimestamps = true}));
+  const auto lines = log.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Word timestamps:"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[0.500 -> 12.3] prob: 0.75, word:  a"), lines.end());
+  EXPECT_EQ(task->timings.totalTimestampAlignmentRuns, 1);
+}
+
 }  // namespace
 }  // namespace kestrun
 
