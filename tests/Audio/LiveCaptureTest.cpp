@@ -156,17 +156,27 @@ TEST_F(LiveCapture, ConvertsAStereoMicrophoneAt48KilohertzToSixteenKilohertzMono
   const auto energy = processor.audioEnergy();
   for (std::size_t i = 0; i < 9; ++i) EXPECT_LT(energy[i].avg, 1e-3f) << i;
   // The speech comes through the two resamplings (sox up, ours down) intact.
-  double best = -1e9;
-  for (int lag = -32; lag <= 32; ++lag) {
-    double signal = 0, noise = 0;
-    for (std::size_t i = 1000; i + 1000 < speech.size(); ++i) {
-      const double d = double(speech[i]) - captured[static_cast<std::size_t>(16000 + static_cast<long>(i) + lag)];
-      signal += double(speech[i]) * speech[i];
-      noise += d * d;
+  // Measured per second of speech, best alignment each: on a loaded machine
+  // the virtual microphone itself can stutter once, which must not hide
+  // what the conversion does everywhere else.
+  std::vector<double> blockSnr;
+  for (std::size_t from = 1000; from + 16000 + 1000 < speech.size(); from += 16000) {
+    double best = -1e9;
+    for (int lag = -32; lag <= 32; ++lag) {
+      double signal = 0, noise = 0;
+      for (std::size_t i = from; i < from + 16000; ++i) {
+        const double d = double(speech[i]) - captured[static_cast<std::size_t>(16000 + static_cast<long>(i) + lag)];
+        signal += double(speech[i]) * speech[i];
+        noise += d * d;
+      }
+      best = std::max(best, 10.0 * std::log10(signal / std::max(noise, 1e-20)));
     }
-    best = std::max(best, 10.0 * std::log10(signal / noise));
+    blockSnr.push_back(best);
   }
-  EXPECT_GT(best, 30.0);
+  std::sort(blockSnr.begin(), blockSnr.end());
+  ASSERT_GE(blockSnr.size(), 8u);
+  EXPECT_GT(blockSnr[blockSnr.size() / 2], 40.0) << "median of " << blockSnr.size() << " seconds";
+  EXPECT_GT(blockSnr[1], 30.0) << "all but the worst second";
 }
 
 TEST_F(LiveCapture, ListsTheVirtualMicrophoneWithAnIdThatSurvivesARestart) {
