@@ -175,16 +175,25 @@ AudioStreamTranscriber::State AudioStreamTranscriber::state() const {
 
 void AudioStreamTranscriber::startStreamTranscription() {
   if (actor_->sync([this] { return actor_->state.isRecording; })) return;
+  // A start that is still on its way to recording counts as recording: a
+  // second call returns, instead of waiting and recording after the stop.
+  const unsigned seen = startsBegun_.load();
+  if (starting_.load()) return;
   // A loop still finishing its last pass after a stop ends before a new one begins.
   std::unique_lock loop(loopMutex_);
+  if (startsBegun_.load() != seen) return;
   if (actor_->sync([this] { return actor_->state.isRecording; })) return;
+  starting_ = true;
+  ++startsBegun_;
 
   if (!AudioProcessor::requestRecordPermission()) {
+    starting_ = false;
     Logging::error("Microphone access was not granted.");
     return;
   }
   actor_->sync([this] {
     actor_->assign(&State::isRecording, true);
+    starting_ = false;
     // Capture starts with an empty buffer: the positions of an earlier
     // capture would hold this one back until it grew past them.
     if (actor_->state.lastBufferSize != 0) actor_->assign(&State::lastBufferSize, 0);

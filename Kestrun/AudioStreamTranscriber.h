@@ -102,6 +102,8 @@ class AudioStreamTranscriber {
   const std::shared_ptr<AudioProcessing> audioProcessor_;
   std::unique_ptr<TranscribeTask> transcribeTask_;  // used by the loop only
   std::mutex loopMutex_;                            // held by the running loop
+  std::atomic<unsigned> startsBegun_{0};            // grows under loopMutex_
+  std::atomic<bool> starting_{false};               // a start holds the loop, not yet recording
   std::mutex captureMutex_;                         // one capture start or stop at a time
   std::mutex sleepMutex_;
   std::condition_variable sleepWake_;

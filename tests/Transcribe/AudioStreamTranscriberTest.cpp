@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #include "Kestrun/AudioStreamTranscriber.h"
@@ -202,6 +203,36 @@ TEST(AudioStreamTranscriber, AStopAsRecordingBeginsStillEndsTheCapture) {
   EXPECT_FALSE(transcriber->state().isRecording);
   EXPECT_EQ(microphone->starts, 1);
   EXPECT_EQ(microphone->stops, 1);
+}
+
+TEST(AudioStreamTranscriber, ASecondStartDuringTheFirstReturnsInsteadOfRecordingAfterTheStop) {
+  // The first start is held in the permission request while a second one
+  // arrives; after the user's stop, nothing records again.
+  std::promise<void> asked;
+  std::promise<void> answer;
+  std::shared_future<void> answered = answer.get_future().share();
+  std::atomic<int> requests{0};
+  platform::audio::setRecordPermissionProvider([&] {
+    if (requests++ == 0) {
+      asked.set_value();
+      answered.wait();
+    }
+    return true;
+  });
+  Stream stream(tone(2.0));
+  stream.start();
+  asked.get_future().wait();
+  std::thread second([&] { stream.transcriber->startStreamTranscription(); });
+  std::this_thread::sleep_for(100ms);  // the second start is waiting behind the first
+  answer.set_value();
+  ASSERT_TRUE(waitFor([&] { return stream.transcriber->state().isRecording; }));
+  stream.stop();
+  std::this_thread::sleep_for(200ms);
+  EXPECT_FALSE(stream.transcriber->state().isRecording);
+  EXPECT_EQ(stream.microphone->starts, 1);
+  stream.transcriber->stopStreamTranscription();  // frees a second loop, if one ran
+  second.join();
+  platform::audio::setRecordPermissionProvider({});
 }
 
 TEST(AudioStreamTranscriber, RefusedPermissionChangesNothing) {
