@@ -68,9 +68,11 @@ class AudioStreamTranscriber {
   // Asks for the microphone, starts capture on the default input and runs
   // passes until stopped or a pass fails (logged as "Error: ..."; capture is
   // then stopped and the state is no longer recording). Returns at once when
-  // already recording; with the permission refused logs "Microphone access
-  // was not granted." and returns. Throws the capture's error when capture
-  // cannot start (the state is then not recording).
+  // already recording or while another start is on its way to recording; a
+  // start after a stop waits for the old loop's last pass. With the
+  // permission refused logs "Microphone access was not granted." and
+  // returns. Throws the capture's error when capture cannot start (the state
+  // is then not recording).
   void startStreamTranscription();
   // Ends recording and capture; the running loop leaves after its pass. Never throws.
   void stopStreamTranscription();
