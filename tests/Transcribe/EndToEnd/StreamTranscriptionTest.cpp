@@ -66,7 +66,9 @@ TEST(StreamTranscription, TranscribesLiveSpeechPassByPass) {
     const auto& segment = state.confirmedSegments[i];
     EXPECT_LE(segment.start, segment.end);
     EXPECT_LE(segment.end, seconds);
-    if (i > 0) EXPECT_GE(segment.seek, state.confirmedSegments[i - 1].seek);
+    if (i > 0) {
+      EXPECT_GE(segment.seek, state.confirmedSegments[i - 1].seek);
+    }
   }
   EXPECT_LE(state.lastConfirmedSegmentEndSeconds, seconds);
 }

@@ -82,7 +82,9 @@ void expectWellFormed(const TranscriptionResult& result, double audioSeconds, bo
     EXPECT_LE(segment.start, segment.end);
     EXPECT_GE(segment.start, static_cast<float>(segment.seek) / 16000 - slack);
     EXPECT_LE(segment.end, audioSeconds + slack);
-    if (segment.seek == lastSeek) EXPECT_GE(segment.start, lastStart - slack);
+    if (segment.seek == lastSeek) {
+      EXPECT_GE(segment.start, lastStart - slack);
+    }
     lastSeek = segment.seek;
     lastStart = segment.start;
     if (!words) continue;
