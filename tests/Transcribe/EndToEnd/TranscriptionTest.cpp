@@ -62,7 +62,9 @@ void expectAdvancingWindows(const std::vector<std::pair<double, double>>& found,
     EXPECT_LT(found[i].first, found[i].second);
     EXPECT_LE(found[i].second - found[i].first, 30.0 + 1e-9);
     EXPECT_LE(found[i].second, audioSeconds + 0.01);
-    if (i > 0) EXPECT_GT(found[i].first, found[i - 1].first);
+    if (i > 0) {
+      EXPECT_GT(found[i].first, found[i - 1].first);
+    }
   }
 }
 
@@ -73,7 +75,9 @@ void expectWellFormed(const TranscriptionResult& result, double audioSeconds, bo
   float lastStart = 0;
   // Random draws at higher temperatures may leave no segment with a
   // duration once word timing has run; greedy decodings always have some.
-  if (!words) ASSERT_FALSE(result.segments.empty());
+  if (!words) {
+    ASSERT_FALSE(result.segments.empty());
+  }
   for (std::size_t i = 0; i < result.segments.size(); ++i) {
     const TranscriptionSegment& segment = result.segments[i];
     SCOPED_TRACE("segment " + std::to_string(i));
