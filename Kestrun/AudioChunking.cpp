@@ -7,21 +7,6 @@
 #include "Kestrun/WhisperError.h"
 
 namespace kestrun {
-namespace {
-
-std::string describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const WhisperError& failure) {
-    return failure.message();
-  } catch (const std::exception& failure) {
-    return failure.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
-
-}  // namespace
 
 std::vector<TranscriptionResult> AudioChunking::updateSeekOffsetsForResults(const std::vector<ChunkTranscription>& chunkedResults,
                                                                            const std::vector<AudioChunk>& audioChunks) {
@@ -32,7 +17,7 @@ std::vector<TranscriptionResult> AudioChunking::updateSeekOffsetsForResults(cons
   for (std::size_t i = 0; i < count; ++i) {
     const ChunkTranscription& outcome = chunkedResults[i];
     if (outcome.error) {
-      Logging::error("Error transcribing chunk " + std::to_string(i) + ": " + describe(outcome.error));
+      Logging::error("Error transcribing chunk " + std::to_string(i) + ": " + errorText(outcome.error));
       if (!firstFailure) firstFailure = outcome.error;
       ++failures;
       continue;

@@ -80,18 +80,7 @@ std::string fileURL(const std::string& path) { return "file://" + path; }
 
 // ---------------------------------------------------------------- protocol statics
 
-std::string AudioLoadResult::errorMessage() const {
-  if (!error) return {};
-  try {
-    std::rethrow_exception(error);
-  } catch (const WhisperError& failure) {
-    return failure.message();
-  } catch (const std::exception& failure) {
-    return failure.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
+std::string AudioLoadResult::errorMessage() const { return error ? errorText(error) : std::string(); }
 
 PCMBuffer AudioProcessing::loadAudio(const std::string& path, std::optional<double> startTime, std::optional<double> endTime,
                                      std::optional<std::uint32_t> maxReadFrameSize) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "Kestrun/EngineClock.h"
 #include "Kestrun/CompressionRatio.h"
 #include "Kestrun/Constants.h"
 #include "Kestrun/DecodingFallback.h"
@@ -80,24 +81,9 @@ class CallbackQueue {
   std::deque<std::function<void()>> items_;
 };
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Seconds since 2001-01-01 00:00:00 UTC, the timings' absolute clock.
-double absoluteTime() {
-  constexpr double kReferenceDate = 978307200.0;
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() - kReferenceDate;
-}
-
-std::string dateText() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S +0000", &tm);
-  return text;
-}
+using engineclock::absoluteTime;
+using engineclock::dateText;
+using engineclock::now;
 
 std::string newWindowId() {
   static thread_local std::mt19937_64 random{std::random_device{}() ^ (std::uint64_t(std::random_device{}()) << 32)};

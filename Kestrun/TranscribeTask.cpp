@@ -7,6 +7,7 @@
 #include <ctime>
 #include <utility>
 
+#include "Kestrun/EngineClock.h"
 #include "Kestrun/AudioProcessing.h"
 #include "Kestrun/CancellationError.h"
 #include "Kestrun/GreedyTokenSampler.h"
@@ -27,23 +28,9 @@ const std::string TranscribeTask::appendPunctuations =
 
 namespace {
 
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-// Seconds since 2001-01-01 00:00:00 UTC: the clock of the timings' absolute
-// fields (pipelineStart, firstTokenTime).
-double absoluteTime() {
-  constexpr double kReferenceDate = 978307200.0;
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() - kReferenceDate;
-}
-
-std::string dateText() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S +0000", &tm);
-  return text;
-}
+using engineclock::absoluteTime;
+using engineclock::dateText;
+using engineclock::now;
 
 std::string format(const char* pattern, double value) {
   char text[64];

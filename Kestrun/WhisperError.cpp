@@ -9,6 +9,18 @@ std::string WhisperError::errorDescription() const {
   return message_;
 }
 
+std::string errorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const WhisperError& failure) {
+    return failure.message();
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return "Unknown error";
+  }
+}
+
 std::string_view toString(WhisperError::Kind kind) {
   switch (kind) {
     case WhisperError::Kind::tokenizerUnavailable: return "tokenizerUnavailable";

@@ -66,6 +66,10 @@ class WhisperError : public std::exception {
   std::string message_;
 };
 
+// The message of any captured failure: a WhisperError's message, another
+// exception's what(), or "Unknown error".
+std::string errorText(const std::exception_ptr& error);
+
 // Name of a kind as written in code ("modelsUnavailable").
 std::string_view toString(WhisperError::Kind kind);
 
