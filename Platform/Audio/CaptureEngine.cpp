@@ -153,14 +153,14 @@ void CaptureEngine::start() {
     stream.reset();
     throw AudioError("Cannot record from " + device + ": " + reason, code);
   };
-  pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, static_cast<std::uint32_t>(format.sampleRate), static_cast<std::uint8_t>(format.channelCount)};
-  stream->handle = pa_stream_new(connection_->context(), "Sayline capture", &spec, nullptr);
+  pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32LE, static_cast<std::uint32_t>(format.sampleRate), static_cast<std::uint8_t>(format.channelCount)};
+  stream->handle = pa_stream_new(connection_->context(), "Sayline capture", &sampleFormat, nullptr);
   if (!stream->handle) fail();
   pa_stream_set_state_callback(stream->handle, Stream::onState, stream.get());
   pa_stream_set_read_callback(stream->handle, Stream::onRead, stream.get());
   pa_buffer_attr attributes{};
   attributes.maxlength = static_cast<std::uint32_t>(-1);
-  attributes.fragsize = deviceFramesPerRead_ > 0 ? deviceFramesPerRead_ * static_cast<std::uint32_t>(pa_frame_size(&spec))
+  attributes.fragsize = deviceFramesPerRead_ > 0 ? deviceFramesPerRead_ * static_cast<std::uint32_t>(pa_frame_size(&sampleFormat))
                                                  : static_cast<std::uint32_t>(-1);
   const int status = pa_stream_connect_record(stream->handle, sourceName_.empty() ? nullptr : sourceName_.c_str(), &attributes,
                                               PA_STREAM_ADJUST_LATENCY);
