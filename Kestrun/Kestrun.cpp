@@ -206,23 +206,23 @@ void Kestrun::loadModels(bool prewarmMode) {
     }
 
     auto timings = currentTimings();
-    if (auto* holder = dynamic_cast<WhisperMLModel*>(decoder.get())) {
-      Logging::debug("Loading text decoder");
-      const auto decoderStart = Clock::now();
-      holder->loadModel(decoderURL, compute.textDecoderCompute, prewarmMode);
-      const double elapsed = secondsSince(decoderStart);
-      (prewarmMode ? timings.decoderSpecializationTime : timings.decoderLoadTime) = elapsed;
-      Logging::debug("Loaded text decoder in " + twoDecimals(elapsed) + "s");
-    }
-
-    if (auto* holder = dynamic_cast<WhisperMLModel*>(encoder.get())) {
-      Logging::debug("Loading audio encoder");
-      const auto encoderStart = Clock::now();
-      holder->loadModel(encoderURL, compute.audioEncoderCompute, prewarmMode);
-      const double elapsed = secondsSince(encoderStart);
-      (prewarmMode ? timings.encoderSpecializationTime : timings.encoderLoadTime) = elapsed;
-      Logging::debug("Loaded audio encoder in " + twoDecimals(elapsed) + "s");
-    }
+    // Loads one model holder and records its time as a load or, when
+    // prewarming, as a specialization.
+    const auto loadTimed = [&](auto* component, const fs::path& url, ComputeUnits units, const std::string& name,
+                               double& loadTime, double& specializationTime) {
+      auto* holder = dynamic_cast<WhisperMLModel*>(component);
+      if (!holder) return;
+      Logging::debug("Loading " + name);
+      const auto componentStart = Clock::now();
+      holder->loadModel(url, units, prewarmMode);
+      const double elapsed = secondsSince(componentStart);
+      (prewarmMode ? specializationTime : loadTime) = elapsed;
+      Logging::debug("Loaded " + name + " in " + twoDecimals(elapsed) + "s");
+    };
+    loadTimed(decoder.get(), decoderURL, compute.textDecoderCompute, "text decoder", timings.decoderLoadTime,
+              timings.decoderSpecializationTime);
+    loadTimed(encoder.get(), encoderURL, compute.audioEncoderCompute, "audio encoder", timings.encoderLoadTime,
+              timings.encoderSpecializationTime);
 
     if (prewarmMode) {
       timings.prewarmLoadTime = secondsSince(start);
