@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Kestrun/AudioProcessor.h"
+#include "Kestrun/Audio/AudioProcessor.h"
 #include "Platform/Audio/AudioConverter.h"
 
 namespace {

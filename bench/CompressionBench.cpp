@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Kestrun/CompressionRatio.h"
+#include "Kestrun/Decoding/CompressionRatio.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/Constants.h"
-#include "Kestrun/GreedyTokenSampler.h"
-#include "Kestrun/TextDecoder.h"
+#include "Kestrun/Core/Constants.h"
+#include "Kestrun/Decoding/GreedyTokenSampler.h"
+#include "Kestrun/Models/TextDecoder.h"
 #include "support/BenchSupport.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/BPETokenizer.h"
-#include "Kestrun/WhisperTokenizerWrapper.h"
+#include "Kestrun/Text/BPETokenizer.h"
+#include "Kestrun/Text/WhisperTokenizerWrapper.h"
 
 namespace {
 

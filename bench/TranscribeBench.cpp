@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/AudioEncoder.h"
-#include "Kestrun/AudioProcessor.h"
-#include "Kestrun/FeatureExtractor.h"
-#include "Kestrun/SegmentSeeker.h"
-#include "Kestrun/TextDecoder.h"
-#include "Kestrun/TranscribeTask.h"
+#include "Kestrun/Models/AudioEncoder.h"
+#include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Models/FeatureExtractor.h"
+#include "Kestrun/Decoding/SegmentSeeker.h"
+#include "Kestrun/Models/TextDecoder.h"
+#include "Kestrun/Transcription/TranscribeTask.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/System/System.h"
 #include "support/BenchSupport.h"

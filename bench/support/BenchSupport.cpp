@@ -6,8 +6,8 @@
 #include <exception>
 #include <iostream>
 
-#include "Kestrun/BPETokenizer.h"
-#include "Kestrun/WhisperTokenizerWrapper.h"
+#include "Kestrun/Text/BPETokenizer.h"
+#include "Kestrun/Text/WhisperTokenizerWrapper.h"
 #include "Platform/System/System.h"
 #include "common/TestModels.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/WhisperTokenizer.h"
+#include "Kestrun/Text/WhisperTokenizer.h"
 
 namespace benchsupport {
 

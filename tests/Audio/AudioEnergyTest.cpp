@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Kestrun/AudioProcessor.h"
+#include "Kestrun/Audio/AudioProcessor.h"
 #include "common/LogCapture.h"
 
 using kestrun::AudioProcessor;

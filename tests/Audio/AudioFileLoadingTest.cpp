@@ -9,8 +9,8 @@
 #include <fstream>
 #include <memory>
 
-#include "Kestrun/AudioProcessor.h"
-#include "Kestrun/WhisperError.h"
+#include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "Platform/Audio/AudioError.h"
 #include "support/AudioTestData.h"
 #include "support/PulseAudioDaemon.h"

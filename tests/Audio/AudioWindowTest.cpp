@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Kestrun/AudioBufferUtilities.h"
-#include "Kestrun/AudioProcessor.h"
+#include "Kestrun/Audio/AudioBufferUtilities.h"
+#include "Kestrun/Audio/AudioProcessor.h"
 #include "Platform/Audio/AudioFileReader.h"
 #include "support/AudioTestData.h"
 #include "common/LogCapture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Kestrun/AudioProcessor.h"
-#include "Kestrun/EnergyVAD.h"
+#include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Audio/EnergyVAD.h"
 
 using kestrun::EnergyVAD;
 using kestrun::SampleRange;

@@ -15,7 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "Kestrun/AudioProcessor.h"
+#include "Kestrun/Audio/AudioProcessor.h"
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/InputDevices.h"
 #include "Platform/Audio/RecordPermission.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "Kestrun/EnergyVAD.h"
-#include "Kestrun/VADAudioChunker.h"
-#include "Kestrun/WhisperError.h"
+#include "Kestrun/Audio/EnergyVAD.h"
+#include "Kestrun/Audio/VADAudioChunker.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "common/LogCapture.h"
 
 using kestrun::AudioChunk;

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "common/LogCapture.h"
-#include "Kestrun/LanguageLogitsFilter.h"
-#include "Kestrun/SuppressBlankFilter.h"
-#include "Kestrun/SuppressTokensFilter.h"
-#include "Kestrun/TimestampRulesFilter.h"
-#include "Kestrun/WhisperError.h"
+#include "Kestrun/Decoding/LanguageLogitsFilter.h"
+#include "Kestrun/Decoding/SuppressBlankFilter.h"
+#include "Kestrun/Decoding/SuppressTokensFilter.h"
+#include "Kestrun/Decoding/TimestampRulesFilter.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "support/DecodingFixtures.h"
 
 using namespace kestrun;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Kestrun/SegmentSeeker.h"
+#include "Kestrun/Decoding/SegmentSeeker.h"
 #include "support/Tokenizers.h"
 
 using namespace kestrun;

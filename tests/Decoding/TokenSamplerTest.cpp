@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "common/LogCapture.h"
-#include "Kestrun/BeamSearchTokenSampler.h"
-#include "Kestrun/GreedyTokenSampler.h"
-#include "Kestrun/WhisperError.h"
+#include "Kestrun/Decoding/BeamSearchTokenSampler.h"
+#include "Kestrun/Decoding/GreedyTokenSampler.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "support/DecodingFixtures.h"
 
 using namespace kestrun;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/LogCapture.h"
-#include "Kestrun/SegmentSeeker.h"
-#include "Kestrun/WhisperError.h"
+#include "Kestrun/Decoding/SegmentSeeker.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "support/Tokenizers.h"
 
 using namespace kestrun;

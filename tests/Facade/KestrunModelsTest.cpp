@@ -7,15 +7,15 @@
 
 #include <fstream>
 
-#include "Kestrun/AudioEncoder.h"
-#include "Kestrun/AudioProcessor.h"
-#include "Kestrun/Constants.h"
-#include "Kestrun/ProcessInfo.h"
-#include "Kestrun/FeatureExtractor.h"
+#include "Kestrun/Models/AudioEncoder.h"
+#include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Core/Constants.h"
+#include "Kestrun/Core/ProcessInfo.h"
+#include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Kestrun.h"
-#include "Kestrun/SegmentSeeker.h"
-#include "Kestrun/TextDecoder.h"
-#include "Kestrun/WhisperError.h"
+#include "Kestrun/Decoding/SegmentSeeker.h"
+#include "Kestrun/Models/TextDecoder.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "support/FacadeModels.h"
 #include "common/LogCapture.h"
 

@@ -14,11 +14,11 @@
 #include <set>
 #include <thread>
 
-#include "Kestrun/CancellationError.h"
-#include "Kestrun/FeatureExtractor.h"
+#include "Kestrun/Core/CancellationError.h"
+#include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Kestrun.h"
-#include "Kestrun/TaskCancellation.h"
-#include "Kestrun/WhisperError.h"
+#include "Kestrun/Core/TaskCancellation.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "support/FacadeModels.h"
 
 namespace fs = std::filesystem;

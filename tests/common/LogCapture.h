@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/Logging.h"
+#include "Kestrun/Core/Logging.h"
 
 class LogCapture {
  public:

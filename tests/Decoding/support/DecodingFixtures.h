@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "Kestrun/SpecialTokens.h"
+#include "Kestrun/Text/SpecialTokens.h"
 #include "Platform/MLCore/MultiArray.h"
 
 namespace decodingtest {

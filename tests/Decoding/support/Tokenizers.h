@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Kestrun/BPETokenizer.h"
-#include "Kestrun/WhisperTokenizerWrapper.h"
+#include "Kestrun/Text/BPETokenizer.h"
+#include "Kestrun/Text/WhisperTokenizerWrapper.h"
 
 namespace decodingtest {
 

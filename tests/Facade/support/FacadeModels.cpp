@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Kestrun/ProcessInfo.h"
+#include "Kestrun/Core/ProcessInfo.h"
 
 namespace facade {
 namespace fs = std::filesystem;

@@ -1,0 +1,23 @@
+#include "Kestrun/Core/TaskCancellation.h"
+
+#include "Kestrun/Core/CancellationError.h"
+
+namespace kestrun {
+
+namespace {
+thread_local const std::stop_token* currentToken = nullptr;
+}  // namespace
+
+TaskCancellation::Scope::Scope(std::stop_token token) : token_(std::move(token)), previous_(currentToken) {
+  currentToken = &token_;
+}
+
+TaskCancellation::Scope::~Scope() { currentToken = previous_; }
+
+bool TaskCancellation::isCancelled() noexcept { return currentToken && currentToken->stop_requested(); }
+
+void TaskCancellation::checkCancellation() {
+  if (isCancelled()) throw CancellationError();
+}
+
+}  // namespace kestrun

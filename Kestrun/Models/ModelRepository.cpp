@@ -1,0 +1,163 @@
+#include "Kestrun/Models/ModelRepository.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "Kestrun/Core/Constants.h"
+#include "Kestrun/Core/Logging.h"
+#include "Kestrun/Core/Models.h"
+#include "Kestrun/Core/ProcessInfo.h"
+#include "Kestrun/Core/WhisperError.h"
+#include "Platform/Hub/HubClient.h"
+#include "Platform/Hub/HubError.h"
+
+namespace kestrun {
+namespace fs = std::filesystem;
+namespace {
+
+platform::hub::HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                                    std::string_view endpoint) {
+  platform::hub::HubClientOptions options;
+  options.endpoint = std::string(endpoint);
+  options.downloadBase = downloadBase.value_or(fs::path());
+  options.useBackgroundSession = useBackgroundSession;
+  return platform::hub::HubClient(std::move(options));
+}
+
+std::set<std::string> folderNames(const std::vector<platform::hub::RepoFile>& files) {
+  std::set<std::string> folders;
+  for (const auto& file : files) {
+    const auto slash = file.path.find('/');
+    if (slash != std::string::npos) folders.insert(file.path.substr(0, slash));
+  }
+  return folders;
+}
+
+std::string describe(const std::exception& error) {
+  if (const auto* whisper = dynamic_cast<const WhisperError*>(&error)) return whisper->message();
+  return error.what();
+}
+
+}  // namespace
+
+std::string DownloadProgress::description() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "%lld/%lld bytes (%.1f %%)", static_cast<long long>(completedUnitCount),
+                static_cast<long long>(totalUnitCount), 100.0 * fractionCompleted());
+  return text;
+}
+
+fs::path ModelRepository::localRepoFolder(std::string_view repo, const std::optional<fs::path>& downloadBase) {
+  return makeClient(downloadBase, false, defaultEndpoint).localRepoLocation(repo);
+}
+
+fs::path ModelRepository::localModelFolder(std::string_view repo, std::string_view modelId,
+                                           const std::optional<fs::path>& downloadBase) {
+  if (modelId.empty() || modelId == "." || modelId == ".." || modelId.find('/') != std::string_view::npos ||
+      modelId.find('\\') != std::string_view::npos || modelId.find('\0') != std::string_view::npos) {
+    throw WhisperError::modelsUnavailable("Invalid model name \"" + std::string(modelId) + "\"");
+  }
+  try {
+    return localRepoFolder(repo, downloadBase) / fs::path(std::string(modelId));
+  } catch (const platform::hub::HubError& error) {
+    throw WhisperError::modelsUnavailable(error.what());
+  }
+}
+
+ModelSupportConfig ModelRepository::fetchSupportConfig(std::string_view repo, const std::optional<fs::path>& downloadBase,
+                                                       std::string_view endpoint) {
+  try {
+    const auto client = makeClient(downloadBase, false, endpoint);
+    const fs::path folder = client.downloadFiles(repo, {"config*"});
+    std::ifstream in(folder / "config.json");
+    if (!in) throw std::runtime_error("The repository " + std::string(repo) + " has no config.json");
+    return nlohmann::json::parse(in).get<ModelSupportConfig>();
+  } catch (const std::exception& error) {
+    Logging::error(describe(error));
+    return Constants::fallbackModelSupportConfig();
+  }
+}
+
+fs::path ModelRepository::download(std::string_view variant, const std::optional<fs::path>& downloadBase,
+                                   bool useBackgroundSession, std::string_view repo,
+                                   const DownloadProgressCallback& progressCallback, std::string_view endpoint) {
+  try {
+    const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
+    const std::string firstPattern = "*" + std::string(variant) + "/*";
+    Logging::debug("Searching for models matching \"" + firstPattern + "\" in " + std::string(repo));
+    auto folders = folderNames(client.listFiles(repo, {firstPattern}));
+    const bool firstMatchedNothing = folders.empty();
+    if (folders.size() != 1) {
+      const std::string secondPattern = "*openai*" + std::string(variant) + "/*";
+      Logging::debug("Searching for models matching \"" + secondPattern + "\" in " + std::string(repo));
+      folders = folderNames(client.listFiles(repo, {secondPattern}));
+    }
+    if (folders.empty() && firstMatchedNothing) {
+      throw WhisperError::modelsUnavailable("No model found matching \"" + firstPattern + "\" in " + std::string(repo));
+    }
+    if (folders.size() != 1) throw WhisperError::multipleModelsFound(firstPattern);
+    const std::string chosen = *folders.begin();
+    Logging::debug("Downloading model " + chosen + "...");
+
+    DownloadProgress progress;
+    const fs::path local = client.downloadFiles(repo, {firstPattern}, [&](std::int64_t received, std::int64_t total) {
+      progress.totalUnitCount = total;
+      progress.completedUnitCount = received;
+      if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
+      if (progressCallback) progressCallback(progress);
+    });
+    return local / chosen;
+  } catch (const std::exception& error) {
+    Logging::debug(describe(error));
+    throw;
+  }
+}
+
+std::vector<std::string> ModelRepository::fetchRemoteModelSupport(std::string_view repo, const std::vector<std::string>& globs,
+                                                                  const std::optional<fs::path>& downloadBase,
+                                                                  std::string_view endpoint) {
+  const auto support = fetchSupportConfig(repo, downloadBase, endpoint).modelSupport(ProcessInfo::hwModel());
+  std::set<std::string> matching;
+  for (const auto& glob : globs) {
+    for (const auto& id : support.supported) {
+      if (platform::hub::HubClient::globMatches(glob, id)) matching.insert(id);
+    }
+  }
+  return sortModelNames({matching.begin(), matching.end()});
+}
+
+std::vector<std::string> ModelRepository::sortModelNames(const std::vector<std::string>& names) {
+  std::vector<std::string> families;
+  for (const auto variant : allModelVariants) families.emplace_back(description(variant));
+  std::vector<std::string> patterns;
+  for (const auto& family : families) patterns.push_back(family.find("large") != std::string::npos ? family : family + "/");
+
+  std::vector<std::string> kept;
+  for (const auto& name : names) {
+    std::string head = name.substr(0, name.find('/')) + "/";
+    const bool known = std::any_of(patterns.begin(), patterns.end(),
+                                   [&](const std::string& pattern) { return head.find(pattern) != std::string::npos; });
+    if (!known) continue;
+    head.pop_back();
+    if (std::find(kept.begin(), kept.end(), head) == kept.end()) kept.push_back(head);
+  }
+  const auto familyIndex = [&](const std::string& name) {
+    for (std::size_t i = 0; i < families.size(); ++i) {
+      if (name.find(families[i]) != std::string::npos) return i;
+    }
+    return families.size();
+  };
+  std::stable_sort(kept.begin(), kept.end(), [&](const std::string& a, const std::string& b) {
+    const auto fa = familyIndex(a);
+    const auto fb = familyIndex(b);
+    return fa != fb ? fa < fb : a < b;
+  });
+  return kept;
+}
+
+}  // namespace kestrun

@@ -1,0 +1,192 @@
+#include "Kestrun/Models/ModelUtilities.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "Kestrun/Core/Constants.h"
+#include "Kestrun/Core/Logging.h"
+#include "Kestrun/Core/WhisperError.h"
+
+namespace kestrun {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view tokenizerDataFile = "tokenizer.json";
+constexpr std::string_view tokenizerConfigFile = "tokenizer_config.json";
+constexpr std::uintmax_t maxConfigBytes = 16u << 20;
+
+// The tokenizer configuration of a folder: none when the file is absent;
+// throws WhisperError when it cannot be read or is not a JSON object.
+std::optional<nlohmann::json> readTokenizerConfig(const fs::path& folder) {
+  const fs::path file = folder / tokenizerConfigFile;
+  std::error_code error;
+  if (!fs::exists(file, error)) return std::nullopt;
+  const auto size = fs::file_size(file, error);
+  if (error || size > maxConfigBytes) throw WhisperError::tokenizerUnavailable("Cannot read tokenizer configuration " + file.string());
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in) throw WhisperError::tokenizerUnavailable("Cannot read tokenizer configuration " + file.string());
+  auto config = nlohmann::json::parse(text, nullptr, false);
+  if (!config.is_object()) {
+    throw WhisperError::tokenizerUnavailable("Tokenizer configuration is not a JSON object: " + file.string());
+  }
+  return config;
+}
+
+WhisperTokenizerWrapper buildTokenizer(const fs::path& folder) {
+  return WhisperTokenizerWrapper(std::make_shared<const BPETokenizer>(BPETokenizer::fromFile(folder / tokenizerDataFile)));
+}
+
+WhisperTokenizerWrapper loadFromRepository(const platform::hub::HubClient& client, std::string_view repo) {
+  try {
+    const auto files = client.listFiles(repo);
+    const auto listed = [&](std::string_view name) {
+      return std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.path == name; });
+    };
+    if (listed(tokenizerDataFile) == files.end()) {
+      throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable: repository " + std::string(repo) + " has no " +
+                                               std::string(tokenizerDataFile));
+    }
+    for (const auto name : {tokenizerDataFile, tokenizerConfigFile}) {
+      const auto file = listed(name);
+      if (file == files.end()) continue;
+      const auto local = client.localFilePath(repo, name);
+      std::error_code error;
+      const bool present = fs::is_regular_file(local, error);
+      const auto size = present ? fs::file_size(local, error) : 0;
+      if (!present || error || (file->size >= 0 && size != static_cast<std::uintmax_t>(file->size))) {
+        client.downloadFile(repo, name);
+      }
+    }
+    const auto folder = client.localRepoLocation(repo);
+    readTokenizerConfig(folder);
+    return buildTokenizer(folder);
+  } catch (const platform::hub::HubError& error) {
+    throw WhisperError::tokenizerUnavailable(std::string("Tokenizer is unavailable: ") + error.what());
+  } catch (const WhisperError& error) {
+    if (error.message().starts_with("Tokenizer is unavailable")) throw;
+    throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable: " + error.message());
+  }
+}
+
+}  // namespace
+
+fs::path detectModelURL(const fs::path& folder, std::string_view name) {
+  const fs::path compiled = folder / (std::string(name) + std::string(compiledModelExtension));
+  const fs::path package = folder / (std::string(name) + std::string(packageModelFile));
+  std::error_code error;
+  if (fs::exists(package, error) && !fs::exists(compiled, error)) return package;
+  return compiled;
+}
+
+ModelVariant detectVariant(int logitsDim, int encoderDim) {
+  switch (logitsDim) {
+    case 51864:
+      switch (encoderDim) {
+        case 384: return ModelVariant::tinyEn;
+        case 512: return ModelVariant::baseEn;
+        case 768: return ModelVariant::smallEn;
+        case 1024: return ModelVariant::mediumEn;
+        default: return ModelVariant::baseEn;
+      }
+    case 51865:
+      switch (encoderDim) {
+        case 384: return ModelVariant::tiny;
+        case 512: return ModelVariant::base;
+        case 768: return ModelVariant::small;
+        case 1024: return ModelVariant::medium;
+        case 1280: return ModelVariant::largev2;
+        default: return ModelVariant::base;
+      }
+    case 51866:
+      return ModelVariant::largev3;
+    default:
+      Logging::error("Unrecognized vocabulary size: " + std::to_string(logitsDim) + ", defaulting to base variant");
+      return ModelVariant::base;
+  }
+}
+
+std::string_view tokenizerRepo(ModelVariant variant) {
+  switch (variant) {
+    case ModelVariant::tiny: return "openai/whisper-tiny";
+    case ModelVariant::tinyEn: return "openai/whisper-tiny.en";
+    case ModelVariant::base: return "openai/whisper-base";
+    case ModelVariant::baseEn: return "openai/whisper-base.en";
+    case ModelVariant::small: return "openai/whisper-small";
+    case ModelVariant::smallEn: return "openai/whisper-small.en";
+    case ModelVariant::medium: return "openai/whisper-medium";
+    case ModelVariant::mediumEn: return "openai/whisper-medium.en";
+    case ModelVariant::large: return "openai/whisper-large";
+    case ModelVariant::largev2: return "openai/whisper-large-v2";
+    case ModelVariant::largev3: return "openai/whisper-large-v3";
+  }
+  return "openai/whisper-base";
+}
+
+WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<fs::path>& tokenizerFolder,
+                                      bool useBackgroundSession, std::string_view endpoint) {
+  const std::string_view repo = tokenizerRepo(variant);
+  platform::hub::HubClientOptions options;
+  options.endpoint = std::string(endpoint);
+  options.downloadBase = tokenizerFolder.value_or(fs::path());
+  options.useBackgroundSession = useBackgroundSession;
+  const platform::hub::HubClient client(std::move(options));
+
+  const fs::path local = client.localRepoLocation(repo);
+  std::error_code error;
+  if (fs::exists(local / tokenizerDataFile, error)) {
+    try {
+      if (!readTokenizerConfig(local)) {
+        Logging::debug("Tokenizer configuration not found in local config");
+      } else {
+        auto tokenizer = buildTokenizer(local);
+        Logging::debug("Loading tokenizer from local folder");
+        return tokenizer;
+      }
+    } catch (const WhisperError& failure) {
+      Logging::debug("Error loading local tokenizer: " + failure.message());
+    }
+  }
+  Logging::debug("Loading tokenizer from the model repository: " + std::string(repo));
+  return loadFromRepository(client, repo);
+}
+
+std::string resolveAbsolutePath(std::string_view path) {
+  std::string expanded(path);
+  if (expanded == "~" || expanded.starts_with("~/")) {
+    const char* home = std::getenv("HOME");
+    expanded = std::string(home ? home : "") + expanded.substr(1);
+  }
+  if (expanded.starts_with("/")) return expanded;
+  std::error_code error;
+  const fs::path current = fs::current_path(error);
+  return (current / expanded).string();
+}
+
+std::string_view description(ComputeUnits units) {
+  switch (units) {
+    case ComputeUnits::cpuOnly: return "cpuOnly";
+    case ComputeUnits::cpuAndGPU: return "cpuAndGPU";
+    case ComputeUnits::all: return "all";
+    case ComputeUnits::cpuAndNeuralEngine: return "cpuAndNeuralEngine";
+  }
+  return "unknown";
+}
+
+ModelSupport modelSupport(std::string_view deviceName, const ModelSupportConfig* config) {
+  return (config ? *config : Constants::fallbackModelSupportConfig()).modelSupport(deviceName);
+}
+
+std::pair<std::string, std::vector<std::string>> defaultAndDisabledModels(std::string_view deviceName,
+                                                                          const ModelSupportConfig* config) {
+  auto support = modelSupport(deviceName, config);
+  return {std::move(support.defaultModel), std::move(support.disabled)};
+}
+
+}  // namespace kestrun

@@ -1,0 +1,64 @@
+#pragma once
+// What turns a model folder into loaded parts: where a model lies in the
+// folder, which model size a decoder and encoder belong to, which tokenizer
+// repository serves that size, and the tokenizer itself, from a local folder
+// or from the model repository service.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Kestrun/Models/ModelSupport.h"
+#include "Kestrun/Core/Models.h"
+#include "Kestrun/Text/WhisperTokenizerWrapper.h"
+#include "Platform/Hub/HubClient.h"
+
+namespace kestrun {
+
+// A model is the folder NAME + ".mlmodelc" (its "model.json" and
+// "weights.safetensors" inside). A package form, NAME + packageModelFile, is
+// only taken when it exists and the folder form does not.
+inline constexpr std::string_view compiledModelExtension = ".mlmodelc";
+inline constexpr std::string_view packageModelFile = ".mlpackage/Data/com.apple.CoreML/model.mlmodel";
+
+// Location of the model `name` ("MelSpectrogram", "AudioEncoder",
+// "TextDecoder", "TextDecoderContextPrefill") in `folder`; the folder form
+// when neither form exists.
+std::filesystem::path detectModelURL(const std::filesystem::path& folder, std::string_view name);
+
+// Model size from the decoder's vocabulary size and the encoder's embedding
+// width; an unknown vocabulary size gives `base` with an error log line.
+ModelVariant detectVariant(int logitsDim, int encoderDim);
+
+// "openai/whisper-tiny" ... "openai/whisper-large-v3".
+std::string_view tokenizerRepo(ModelVariant variant);
+
+// The tokenizer of a model size. Looks in
+// {tokenizerFolder}/models/{tokenizerRepo(variant)} first (the default
+// download base when no folder is given) and needs "tokenizer.json" and
+// "tokenizer_config.json" there; when that fails (logged at debug level) the
+// tokenizer files are fetched from the repository service at `endpoint`
+// into that folder (only those missing or of another size than listed) and
+// loaded. Blocks the calling thread.
+// Throws WhisperError (tokenizerUnavailable) when the repository load fails:
+// no answer, no such repository, no "tokenizer.json", or malformed files.
+WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<std::filesystem::path>& tokenizerFolder,
+                                      bool useBackgroundSession,
+                                      std::string_view endpoint = platform::hub::defaultEndpoint);
+
+// "~" expanded to the home folder; a relative path joined to the current folder.
+std::string resolveAbsolutePath(std::string_view path);
+
+// "cpuOnly", "cpuAndGPU", "all", "cpuAndNeuralEngine"; "unknown" otherwise.
+std::string_view description(ComputeUnits units);
+
+// The device's support in `config`, or in the built-in configuration when
+// none is given; the second form gives its default and its disabled models.
+ModelSupport modelSupport(std::string_view deviceName, const ModelSupportConfig* config = nullptr);
+std::pair<std::string, std::vector<std::string>> defaultAndDisabledModels(std::string_view deviceName,
+                                                                          const ModelSupportConfig* config = nullptr);
+
+}  // namespace kestrun

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "Kestrun/Core/Logging.h"
+#include "Kestrun/Models/ModelUtilities.h"
+#include "Kestrun/Core/WhisperError.h"
+#include "support/FakeHub.h"
+#include "support/ReferenceTokenizer.h"
+#include "support/SharedTokenizers.h"
+#include "common/TemporaryFolder.h"
+#include "common/LogCapture.h"
+
+namespace fs = std::filesystem;
+using kestrun::ModelVariant;
+using kestrun::WhisperError;
+
+namespace {
+
+const std::string configText = R"({"tokenizer_class": "WhisperTokenizer", "model_max_length": 1024})";
+
+FakeHub::Files tokenizerFiles(const std::string& vocab) {
+  return {{"tokenizer.json", readFile(sharedTokenizerFile(vocab))},
+          {"tokenizer_config.json", configText},
+          {"config.json", R"({"d_model": 384})"},
+          {"model.safetensors", std::string(1000, '\0')}};
+}
+
+std::size_t countStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  return std::count_if(lines.begin(), lines.end(), [&](const auto& line) { return line.starts_with(prefix); });
+}
+
+// The error of a load expected to fail.
+WhisperError loadFailure(ModelVariant variant, const fs::path& folder, const std::string& endpoint) {
+  try {
+    kestrun::loadTokenizer(variant, folder, false, endpoint);
+  } catch (const WhisperError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "the load succeeded";
+  return WhisperError::tokenizerUnavailable("none");
+}
+
+}  // namespace
+
+TEST(LoadTokenizer, DownloadsFromTheRepositoryThenLoadsTheLocalCopy) {
+  FakeHub hub;
+  hub.addRepository("openai/whisper-tiny", tokenizerFiles("multilingual"));
+  hub.addRepository("openai/whisper-base.en", tokenizerFiles("en"));
+  TemporaryFolder folder;
+  LogCapture log(kestrun::Logging::LogLevel::debug);
+
+  const auto tokenizer = kestrun::loadTokenizer(ModelVariant::tiny, folder.path, false, hub.baseUrl());
+  const std::string text = "Downloaded tokenizers encode like the shared one.";
+  EXPECT_EQ(tokenizer.encode(text), sharedBPETokenizer("multilingual")->encode(text));
+  EXPECT_EQ(tokenizer.specialTokens().endToken, 50257);
+
+  const fs::path local = folder.path / "models/openai/whisper-tiny";
+  EXPECT_EQ(readFile(local / "tokenizer.json"), readFile(sharedTokenizerFile("multilingual")));
+  EXPECT_EQ(readFile(local / "tokenizer_config.json"), configText);
+  EXPECT_FALSE(fs::exists(local / "model.safetensors")) << "only tokenizer files are fetched";
+  EXPECT_FALSE(fs::exists(local / "tokenizer.json.incomplete"));
+  EXPECT_EQ(hub.requests(), (std::vector<std::string>{"/api/models/openai/whisper-tiny/tree/main?recursive=true",
+                                                      "/openai/whisper-tiny/resolve/main/tokenizer.json",
+                                                      "/openai/whisper-tiny/resolve/main/tokenizer_config.json"}));
+  EXPECT_EQ(countStartingWith(log.lines(), "Loading tokenizer from the model repository"), 1u);
+
+  // The second load finds the local copy and asks the service nothing.
+  const auto again = kestrun::loadTokenizer(ModelVariant::tiny, folder.path, false, hub.baseUrl());
+  EXPECT_EQ(again.encode(text), tokenizer.encode(text));
+  EXPECT_EQ(hub.requests().size(), 3u);
+  EXPECT_EQ(log.lines().back(), "Loading tokenizer from local folder");
+
+  // English-only sizes use their own repository and vocabulary.
+  const auto english = kestrun::loadTokenizer(ModelVariant::baseEn, folder.path, false, hub.baseUrl());
+  EXPECT_EQ(english.specialTokens().endToken, 50256);
+  EXPECT_TRUE(fs::exists(folder.path / "models/openai/whisper-base.en/tokenizer.json"));
+}
+
+TEST(LoadTokenizer, ALocalFolderThatCannotBeReadFallsBackToTheRepository) {
+  FakeHub hub;
+  hub.addRepository("openai/whisper-small", tokenizerFiles("multilingual"));
+  TemporaryFolder folder;
+  const fs::path local = folder.path / "models/openai/whisper-small";
+  fs::create_directories(local);
+
+  {
+    // tokenizer.json without a configuration: one line for that, one for
+    // the repository; the present data file is kept.
+    fs::copy_file(sharedTokenizerFile("multilingual"), local / "tokenizer.json");
+    LogCapture log(kestrun::Logging::LogLevel::debug);
+    kestrun::loadTokenizer(ModelVariant::small, folder.path, false, hub.baseUrl());
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Tokenizer configuration not found in local config",
+                                                     "Loading tokenizer from the model repository: openai/whisper-small"}));
+    EXPECT_EQ(hub.requests().back(), "/openai/whisper-small/resolve/main/tokenizer_config.json");
+    EXPECT_EQ(hub.requests().size(), 2u);
+  }
+  {
+    // A cut local file: the error is logged and the repository copy replaces it.
+    std::ofstream(local / "tokenizer.json", std::ios::trunc) << "{\"model\": {\"vocab\": ";
+    LogCapture log(kestrun::Logging::LogLevel::debug);
+    const auto tokenizer = kestrun::loadTokenizer(ModelVariant::small, folder.path, false, hub.baseUrl());
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.lines()[0].starts_with("Error loading local tokenizer: Tokenizer data is not valid JSON")) << log.lines()[0];
+    EXPECT_EQ(tokenizer.decode(tokenizer.encode(" fixed")), " fixed");
+    EXPECT_EQ(readFile(local / "tokenizer.json"), readFile(sharedTokenizerFile("multilingual")));
+  }
+}
+
+TEST(LoadTokenizer, AMalformedDownloadIsAClearError) {
+  struct Case {
+    std::string name;
+    std::string tokenizer;
+    std::string config;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {"not JSON", "\x89PNG garbage", configText, "Tokenizer data is not valid JSON"},
+      {"no vocabulary", R"({"model": {"type": "BPE", "merges": []}})", configText, "\"model.vocab\" is missing"},
+      {"hostile ids", R"({"model": {"vocab": {"a": 99999999999}}})", configText, "id out of range"},
+      {"configuration not an object", readFile(sharedTokenizerFile("en")), "[1, 2, 3]", "Tokenizer configuration is not a JSON object"},
+  };
+  for (const auto& c : cases) {
+    FakeHub hub;
+    hub.addRepository("openai/whisper-medium", {{"tokenizer.json", c.tokenizer}, {"tokenizer_config.json", c.config}});
+    TemporaryFolder folder;
+    const auto error = loadFailure(ModelVariant::medium, folder.path, hub.baseUrl());
+    EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
+    EXPECT_TRUE(error.message().starts_with("Tokenizer is unavailable: ")) << c.name << ": " << error.message();
+    EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
+  }
+}
+
+TEST(LoadTokenizer, AMissingRepositoryOrServiceIsAClearError) {
+  FakeHub hub;
+  hub.addRepository("openai/whisper-large-v3", {{"README.md", "no tokenizer here"}});
+  TemporaryFolder folder;
+
+  const auto missing = loadFailure(ModelVariant::largev2, folder.path, hub.baseUrl());
+  EXPECT_EQ(missing.message(),
+            "Tokenizer is unavailable: Listing the files of openai/whisper-large-v2 failed with HTTP status 404");
+
+  const auto noTokenizer = loadFailure(ModelVariant::largev3, folder.path, hub.baseUrl());
+  EXPECT_EQ(noTokenizer.message(), "Tokenizer is unavailable: repository openai/whisper-large-v3 has no tokenizer.json");
+
+  std::string closed;
+  {
+    FakeHub gone;
+    closed = gone.baseUrl();
+  }
+  const auto unreachable = loadFailure(ModelVariant::tiny, folder.path, closed);
+  EXPECT_TRUE(unreachable.message().starts_with("Tokenizer is unavailable: Listing the files of openai/whisper-tiny failed: "))
+      << unreachable.message();
+  EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-tiny/tokenizer.json"));
+}
