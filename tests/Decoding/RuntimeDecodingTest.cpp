@@ -104,7 +104,8 @@ TEST_P(RuntimeGreedyDecoding, GreedyTokensAreTheReferenceArgmaxOfTheirPrefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Suppressions, RuntimeGreedyDecoding,
-                         ::testing::Values(std::vector<int>{}, std::vector<int>{17769, 27819, 4438, 35722}));
+                         ::testing::Values(std::vector<int>{}, std::vector<int>{17769, 27819, 4438, 35722}),
+                         [](const auto& info) { return info.param.empty() ? "NoSuppression" : "SuppressedTokens"; });
 
 TEST(RuntimeDecoding, WindowsDecodedAtOnceOnOneDecoderGiveTheirOwnResults) {
   auto decoder = loadedDecoder();
