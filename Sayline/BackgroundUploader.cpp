@@ -92,7 +92,6 @@ void BackgroundUploader::watchForTimeOut(QNetworkReply* reply) {
   touch();
   connect(reply, &QNetworkReply::uploadProgress, this, touch);
   connect(reply, &QNetworkReply::downloadProgress, this, touch);
-  connect(reply, &QNetworkReply::metaDataChanged, this, touch);
   connect(reply, &QNetworkReply::errorOccurred, this, [reply](QNetworkReply::NetworkError error) {
     if (error == QNetworkReply::OperationCanceledError && !reply->property(kTimedOut).isValid())
       reply->setProperty(kTimedOut, stalledPastTimeout(reply));
