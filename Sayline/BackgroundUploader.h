@@ -9,6 +9,8 @@
 // A transfer fails when the network fails or when the server answers with a
 // status outside 200..299; a redirect of an upload is followed only when it
 // resends the body (307, 308), else it fails with the redirect's status.
+// A transfer that stalls past its time-out (the request's transfer time-out,
+// else the session's) fails with the message "The request timed out.".
 // A later success leaves an earlier message in place.
 //
 // Thread: create and use on the main thread; the session lives on it.
@@ -26,6 +28,8 @@ namespace sayline {
 class BackgroundUploader : public QObject {
   Q_OBJECT
  public:
+  static const QString timedOutDescription;
+
   explicit BackgroundUploader(LinePrinter print = standardOutputPrinter(), QObject* parent = nullptr);
 
   bool isBusy() const { return isBusy_; }
@@ -49,6 +53,8 @@ class BackgroundUploader : public QObject {
   void transferFinished(bool succeeded);
 
  private:
+  void watchForTimeOut(QNetworkReply* reply);
+  static bool timedOut(const QNetworkReply* reply);
   void receive(QNetworkReply* reply);
   void complete(QNetworkReply* reply);
   void finishOnMainThread(const QString& error);

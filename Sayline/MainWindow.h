@@ -1,6 +1,7 @@
 #pragma once
-// A main window: the first screen as its root, at least 1000 by 700, and a
-// Help menu whose one item "Help" runs the application's help action.
+// A main window: the first screen as its root, at least 1000 by 700, a File
+// menu whose "New Window" (Ctrl+N) runs the application's new-window action,
+// and a Help menu whose one item "Help" runs the application's help action.
 // Owns its screen state.
 
 #include <QAction>
@@ -20,10 +21,13 @@ class MainWindow : public QMainWindow {
   static constexpr int minimumWidth = 1000;
   static constexpr int minimumHeight = 700;
 
-  MainWindow(const AppEnvironment& environment, std::function<void()> openHelp, QWidget* parent = nullptr);
+  MainWindow(const AppEnvironment& environment, std::function<void()> openHelp, std::function<void()> openNewWindow,
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   QuestionView* rootView() const { return rootView_; }
+  QMenu* fileMenu() const { return fileMenu_; }
+  QAction* newWindowAction() const { return newWindowAction_; }
   QMenu* helpMenu() const { return helpMenu_; }
   QAction* helpAction() const { return helpAction_; }
 
@@ -35,6 +39,8 @@ class MainWindow : public QMainWindow {
 
   QuestionState state_;
   QuestionView* rootView_;
+  QMenu* fileMenu_;
+  QAction* newWindowAction_;
   QMenu* helpMenu_;
   QAction* helpAction_;
 };

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Sayline/AppColors.h"
+#include "Sayline/LanguageFont.h"
 #include "Sayline/SymbolIcon.h"
 
 namespace sayline {
@@ -188,6 +189,7 @@ void QuestionView::buildLanguageMenu() {
   languageMenu_->addSeparator();
   for (const LanguageName& language : LanguageName::all()) {
     QAction* action = languageMenu_->addAction(language.displayName);
+    action->setFont(LanguageFont::forLanguage(language.localeIdentifier, languageMenu_->font()));
     action->setData(language.id);
     connect(action, &QAction::triggered, this, [this, language] { state_.chooseLanguage(language); });
   }

@@ -5,9 +5,11 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "Platform/Metrics/MetricManager.h"
 #include "Platform/Reporting/Reporter.h"
+#include "Sayline/SingleInstance.h"
 
 namespace sayline {
 
@@ -22,6 +24,8 @@ SaylineApp::SaylineApp(Configuration configuration)
       translator_(languageSettings_),
       environment_{defaults_, languageSettings_, tips_, configuration_.print} {
   if (configuration_.startReporting) startReporting();
+  // Which main window was active last decides where an opened link goes.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SaylineApp::noteActivation);
   // Launching has finished once the event loop runs.
   QTimer::singleShot(0, this, [this] { appDelegate_.applicationDidFinishLaunching(); });
 }
@@ -54,11 +58,54 @@ void SaylineApp::startReporting() {
 }
 
 MainWindow* SaylineApp::openMainWindow() {
-  auto* window = new MainWindow(environment_, [this] { openHelpWindow(); });
+  auto* window = new MainWindow(environment_, [this] { openHelpWindow(); }, [this] { openMainWindow(); });
   window->setAttribute(Qt::WA_DeleteOnClose);
   mainWindows_.emplace_back(window);
   window->show();
   QTimer::singleShot(0, this, [this] { configureTips(); });
+  return window;
+}
+
+void SaylineApp::noteActivation(QWindow* focused) {
+  if (!focused) return;
+  // Kept in activation order: the last open one is the front main window.
+  for (auto it = mainWindows_.begin(); it != mainWindows_.end(); ++it) {
+    if (*it && (*it)->windowHandle() == focused) {
+      QPointer<MainWindow> window = *it;
+      mainWindows_.erase(it);
+      mainWindows_.push_back(window);
+      return;
+    }
+  }
+}
+
+QString SaylineApp::linkFromArguments(const QStringList& arguments) {
+  for (qsizetype index = 1; index < arguments.size(); ++index) {
+    const QUrl url(arguments[index], QUrl::StrictMode);
+    if (url.isValid() && url.scheme().compare(QLatin1String(urlScheme), Qt::CaseInsensitive) == 0 &&
+        arguments[index].toUtf8().size() < SingleInstance::maxMessageBytes)
+      return arguments[index];
+  }
+  return {};
+}
+
+MainWindow* SaylineApp::openLink(const QString& link) {
+  QUrl url;
+  if (!link.isEmpty()) {
+    url = QUrl(link, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().compare(QLatin1String(urlScheme), Qt::CaseInsensitive) != 0) return nullptr;
+  }
+  MainWindow* window = nullptr;
+  for (auto it = mainWindows_.rbegin(); it != mainWindows_.rend() && !window; ++it)
+    if (*it && (*it)->isVisible()) window = it->data();
+  if (window) {
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
+  } else {
+    window = openMainWindow();
+  }
+  emit linkOpened(url, window);
   return window;
 }
 
@@ -94,8 +141,21 @@ int SaylineApp::main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Sayline"));
   QApplication::setApplicationVersion(QStringLiteral(SAYLINE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("sayline"));
+  // A later start hands its link to the running instance and ends.
+  const QString link = linkFromArguments(QApplication::arguments());
+  SingleInstance instance(SingleInstance::defaultServerName());
+  switch (instance.claim(link)) {
+    case SingleInstance::Role::forwarded: return 0;
+    case SingleInstance::Role::failed:
+      std::fprintf(stderr, "sayline: links cannot be handed to this instance: %s\n",
+                   qPrintable(instance.errorString()));
+      break;
+    case SingleInstance::Role::running: break;
+  }
   SaylineApp app;
   app.openMainWindow();
+  QObject::connect(&instance, &SingleInstance::linkReceived, &app, &SaylineApp::openLink);
+  if (!link.isEmpty()) app.openLink(link);
   QObject::connect(&application, &QCoreApplication::aboutToQuit,
                    [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
   return application.exec();

@@ -8,6 +8,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QWindow>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -51,9 +54,21 @@ class SaylineApp : public QObject {
   // data and no log lines are collected.
   static platform::reporting::ReportingOptions reportingOptions(const UserDefaults& defaults);
 
-  // Opens a new main window and configures tips for it.
+  // Opens a new main window and configures tips for it. Its "New Window"
+  // command opens another one the same way.
   MainWindow* openMainWindow();
   const std::vector<QPointer<MainWindow>>& mainWindows() const { return mainWindows_; }
+
+  // An opened link (empty: the application was started again without one).
+  // It goes to the open main window that was active last, which comes to the
+  // front; only when no main window is open is a new one opened for it.
+  // Returns the window, or nullptr when `link` is neither empty nor a link of
+  // the application's scheme (such a link is ignored).
+  MainWindow* openLink(const QString& link);
+  static constexpr const char* urlScheme = "sayline";
+  // The first argument after the program that is a link of the application's
+  // scheme (what the desktop file's "%u" passes); empty when there is none.
+  static QString linkFromArguments(const QStringList& arguments);
 
   // Does nothing while a Help window is open; otherwise opens a new one,
   // 320 by 420, centred, titled "Help", in front.
@@ -71,8 +86,12 @@ class SaylineApp : public QObject {
   Tips& tips() { return tips_; }
   bool showingInspector() const { return showingInspector_; }
 
+ signals:
+  void linkOpened(const QUrl& link, MainWindow* window);
+
  private:
   void startReporting();
+  void noteActivation(QWindow* window);
 
   Configuration configuration_;
   AppDelegate appDelegate_;

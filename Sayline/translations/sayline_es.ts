@@ -32,6 +32,8 @@
 </context>
 <context>
     <name>sayline::MainWindow</name>
+    <message><source>File</source><translation>Archivo</translation></message>
+    <message><source>New Window</source><translation>Nueva ventana</translation></message>
     <message><source>Help</source><translation>Ayuda</translation></message>
 </context>
 </TS>

@@ -3,6 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include "Sayline/BackgroundUploader.h"
 #include "support/LineCapture.h"
@@ -35,6 +38,26 @@ bool upload(BackgroundUploader& uploader, const std::string& address, const QByt
   EXPECT_FALSE(uploader.isBusy());
   return !finished.isEmpty() && finished.takeFirst().at(0).toBool();
 }
+
+// Accepts connections on 127.0.0.1 and never answers them.
+class SilentServer {
+ public:
+  SilentServer() {
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++connections_;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+      }
+    });
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/stream"; }
+  int connections() const { return connections_; }
+
+ private:
+  QTcpServer server_;
+  int connections_ = 0;
+};
 
 }  // namespace
 
@@ -90,13 +113,45 @@ TEST(BackgroundUploader, RepliesThatAreNotJsonPrintNoServerResponse) {
   }
 }
 
-TEST(BackgroundUploader, ATimeOutIsAFailure) {
+TEST(BackgroundUploader, AServerThatNeverAnswersTimesOutWithTheTimeOutsOwnDescription) {
+  SilentServer silent;
+  // The time-out set on the request, and one set on the session for all its requests.
+  for (bool onSession : {false, true}) {
+    LineCapture output;
+    BackgroundUploader uploader(output.printer());
+    QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
+    QNetworkRequest request = jsonRequest(silent.address(), onSession ? 0 : 300);
+    if (onSession) uploader.session().setTransferTimeout(300);
+    uploader.setBusy(true);
+    uploader.post(request, "{}");
+    ASSERT_TRUE(finished.wait(15000)) << onSession;
+    EXPECT_FALSE(finished.takeFirst().at(0).toBool());
+    EXPECT_FALSE(uploader.isBusy());
+    EXPECT_EQ(uploader.secondaryErrorMessage(), "The request timed out.") << onSession;
+    EXPECT_EQ(output.lines(), std::vector<std::string>{"Upload failed: The request timed out."}) << onSession;
+  }
+  EXPECT_GE(silent.connections(), 2);
+}
+
+TEST(BackgroundUploader, AReplyThatStallsMidwayTimesOut) {
   LoopbackHttpServer slow({.contentType = "application/json", .bodyParts = {"{", "}"}, .pauseBetweenParts = std::chrono::milliseconds(1500)});
   LineCapture output;
   BackgroundUploader uploader(output.printer());
   EXPECT_FALSE(upload(uploader, slow.address(), "{}", 300));
+  EXPECT_EQ(uploader.secondaryErrorMessage(), "The request timed out.");
+  EXPECT_EQ(output.lines().back(), "Upload failed: The request timed out.");
+}
+
+TEST(BackgroundUploader, ACancelledUploadIsNotReportedAsATimeOut) {
+  SilentServer silent;
+  LineCapture output;
+  BackgroundUploader uploader(output.printer());
+  QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
+  QNetworkReply* reply = uploader.post(jsonRequest(silent.address(), 5000), "{}");
+  QTimer::singleShot(100, reply, &QNetworkReply::abort);
+  ASSERT_TRUE(finished.wait(15000));
   EXPECT_FALSE(uploader.secondaryErrorMessage().isEmpty());
-  EXPECT_EQ(output.lines().back(), "Upload failed: " + uploader.secondaryErrorMessage().toStdString());
+  EXPECT_NE(uploader.secondaryErrorMessage(), "The request timed out.");
 }
 
 TEST(BackgroundUploader, ARedirectThatWouldDropTheRecordIsAFailure) {

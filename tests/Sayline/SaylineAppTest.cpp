@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "Sayline/SaylineApp.h"
+#include "Sayline/SingleInstance.h"
 #include "support/LineCapture.h"
 
 using namespace sayline;
@@ -99,4 +104,121 @@ TEST_F(SaylineAppTest, ASecondTipsConfigurationIsReportedAndIgnored) {
   app.configureTips();
   EXPECT_EQ(output.count("Unable to configure tips: "), 1);
   EXPECT_TRUE(app.tips().isConfigured());
+}
+
+TEST_F(SaylineAppTest, NewWindowOpensAnotherMainWindowThatFollowsTheLanguage) {
+  SaylineApp app(configuration());
+  MainWindow* first = app.openMainWindow();
+  EXPECT_EQ(first->newWindowAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_EQ(first->newWindowAction()->text(), "New Window");
+  EXPECT_EQ(first->menuBar()->actions().first()->menu(), first->fileMenu());
+
+  first->newWindowAction()->trigger();
+  ASSERT_EQ(app.mainWindows().size(), 2u);
+  MainWindow* second = app.mainWindows().back();
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(second->rootView()->currentScreen(), second->rootView()->rolePage());
+
+  // The shortcut itself, pressed in the focused window.
+  first->activateWindow();
+  if (QTest::qWaitForWindowActive(first)) {
+    QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(app.mainWindows().size(), 3u);
+  }
+
+  app.languageSettings().setLocale(QLocale(QStringLiteral("es")));
+  for (const auto& window : app.mainWindows()) {
+    EXPECT_EQ(window->newWindowAction()->text(), "Nueva ventana");
+    EXPECT_EQ(window->fileMenu()->title(), "Archivo");
+    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Un organizador de eventos");
+  }
+}
+
+TEST_F(SaylineAppTest, AnOpenedLinkGoesToTheLastActiveMainWindowWithoutOpeningAnother) {
+  SaylineApp app(configuration());
+  QSignalSpy opened(&app, &SaylineApp::linkOpened);
+  MainWindow* first = app.openMainWindow();
+  MainWindow* second = app.openMainWindow();
+  EXPECT_EQ(app.openLink(QStringLiteral("sayline://join/42")), second) << "the newest is in front";
+  first->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+  EXPECT_EQ(app.openLink(QStringLiteral("SAYLINE:pause")), first);
+  EXPECT_EQ(app.openLink(QString()), first) << "a plain second start brings the window forward";
+  EXPECT_EQ(app.mainWindows().size(), 2u);
+  ASSERT_EQ(opened.size(), 3);
+  EXPECT_EQ(opened.at(0).at(0).toUrl(), QUrl(QStringLiteral("sayline://join/42")));
+
+  // Links of other schemes are not the application's to open.
+  for (const char* foreign : {"https://example.com/", "file:///etc/passwd", "not a link", "sayline"}) {
+    EXPECT_EQ(app.openLink(QString::fromLatin1(foreign)), nullptr) << foreign;
+  }
+  EXPECT_EQ(opened.size(), 3);
+  EXPECT_EQ(app.mainWindows().size(), 2u);
+}
+
+TEST_F(SaylineAppTest, ALinkWithNoMainWindowOpenOpensOne) {
+  SaylineApp app(configuration());
+  MainWindow* only = app.openMainWindow();
+  only->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  MainWindow* window = app.openLink(QStringLiteral("sayline://join/7"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(window, only);
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST(SaylineAppArguments, TheLinkIsTheFirstArgumentOfTheApplicationsScheme) {
+  const struct {
+    QStringList arguments;
+    QString link;
+  } cases[] = {
+      {{"sayline"}, ""},
+      {{"sayline", "sayline://join/42"}, "sayline://join/42"},
+      {{"sayline", "--verbose", "Sayline:pause", "sayline://second"}, "Sayline:pause"},
+      {{"sayline", "https://example.com/"}, ""},
+      {{"sayline", "/home/user/sayline://x"}, ""},
+      {{"sayline", "sayline://" + QString(SingleInstance::maxMessageBytes, u'a')}, ""},
+      {{"sayline://not-the-program-itself"}, ""},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(SaylineApp::linkFromArguments(each.arguments), each.link) << each.arguments.join(' ').left(80).toStdString();
+  }
+}
+
+TEST(SaylineDesktopFile, InstallRegistersTheApplicationForItsLinkScheme) {
+  QTemporaryDir prefix;
+  QProcess install;
+  install.start(QStringLiteral(SAYLINE_CMAKE_COMMAND),
+                {"--install", QStringLiteral(SAYLINE_BINARY_DIR), "--prefix", prefix.path(), "--component", "sayline"});
+  ASSERT_TRUE(install.waitForFinished(60000));
+  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  EXPECT_TRUE(QFileInfo(prefix.filePath("bin/sayline")).isExecutable());
+
+  QFile desktop(prefix.filePath("share/applications/sayline.desktop"));
+  ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+  QMap<QString, QString> entry;
+  for (const QByteArray& line : desktop.readAll().split('\n'))
+    if (const qsizetype equals = line.indexOf('='); equals > 0)
+      entry.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+  EXPECT_EQ(entry.value("Type"), "Application");
+  EXPECT_EQ(entry.value("MimeType"), "x-scheme-handler/sayline;");
+  EXPECT_EQ(entry.value("Exec"), "sayline %u") << "the link is passed as the one argument";
+
+  // What a desktop without its own database finds as the scheme's handler.
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty()) GTEST_SKIP() << "xdg-mime is not installed";
+  QTemporaryDir user;
+  QProcess query;
+  QProcessEnvironment environment;
+  environment.insert("PATH", qEnvironmentVariable("PATH"));
+  environment.insert("HOME", user.path());
+  environment.insert("XDG_CONFIG_HOME", user.filePath("config"));
+  environment.insert("XDG_CONFIG_DIRS", user.filePath("etc"));
+  environment.insert("XDG_DATA_HOME", user.filePath("data"));
+  environment.insert("XDG_DATA_DIRS", prefix.filePath("share"));
+  query.setProcessEnvironment(environment);
+  query.start(xdgMime, {"query", "default", "x-scheme-handler/sayline"});
+  ASSERT_TRUE(query.waitForFinished(15000));
+  EXPECT_EQ(query.readAllStandardOutput().trimmed(), "sayline.desktop");
 }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QTest>
 
 #include "Sayline/QuestionView.h"
@@ -67,4 +68,25 @@ TEST(Screenshot, MainWindowAndHelpWindowUnderX) {
   ASSERT_TRUE(helpImage.save(screenshotFolder() + QStringLiteral("/help-window.png")));
   EXPECT_EQ(helpImage.size(), QSize(320, 420));
   EXPECT_GT(distinctColours(helpImage), 20);
+}
+
+TEST(Screenshot, LanguageMenuUnderX) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  QTemporaryDir dir;
+  LineCapture output;
+  SaylineApp::Configuration configuration;
+  configuration.settingsFile = dir.filePath(QStringLiteral("settings.conf"));
+  configuration.startReporting = false;
+  configuration.print = output.printer();
+  SaylineApp app(configuration);
+  MainWindow* window = app.openMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QMenu* menu = window->rootView()->languageMenu();
+  menu->popup(window->geometry().topLeft() + QPoint(40, 20));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  const QImage image = grab(menu);
+  ASSERT_TRUE(image.save(screenshotFolder() + QStringLiteral("/language-menu.png")));
+  EXPECT_GE(image.height(), 26 * 15) << "every language has its row";
+  EXPECT_GT(distinctColours(image), 10);
+  menu->hide();
 }
