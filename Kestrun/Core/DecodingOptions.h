@@ -45,6 +45,13 @@ struct DecodingOptions {
     std::optional<ChunkingStrategy> chunkingStrategy;
   };
 
+  // The largest `temperatureFallbackCount` a transcription accepts: ten times
+  // the default, enough to step from 0.0 to 1.0 by 0.02. Each further attempt
+  // decodes the whole window again, so larger counts only cost time (and, near
+  // INT_MAX, memory for the temperature list); the transcription task refuses
+  // counts outside 0...this.
+  static constexpr int maximumTemperatureFallbackCount = 50;
+
   DecodingOptions() : DecodingOptions(Arguments{}) {}
   // Use with designated initializers: DecodingOptions({.usePrefillPrompt = false}).
   explicit DecodingOptions(const Arguments& arguments);

@@ -117,10 +117,9 @@ SeekPointAndSegments SegmentSeeker::findSeekPointAndSegments(const DecodingResul
 
   const std::size_t seekPosition = singleTimestampEnding ? sliceStart - 1 : sliceStart;
   const float seconds = timeOf(tokens[seekPosition]);
-  std::int64_t seek = currentSeek + static_cast<std::int64_t>(seconds * static_cast<float>(sampleRate));
-  // A last timestamp at the window start would decode the same window again,
-  // forever at temperature 0: move on as for a window without timestamps.
-  if (seek <= currentSeek) seek = wholeWindow;
+  // May be currentSeek itself: the transcription task, which owns the window
+  // loop, decides how to move on from a window that did not advance.
+  const std::int64_t seek = currentSeek + static_cast<std::int64_t>(seconds * static_cast<float>(sampleRate));
   return {seek, std::move(segments)};
 }
 

@@ -14,9 +14,9 @@ class SegmentSeeker : public SegmentSeeking {
   SegmentSeeker() = default;
 
   // Segments from consecutive timestamp pairs and the next seek point. The
-  // seek point always lies beyond currentSeek when segmentSize is positive: a
-  // window whose last timestamp would leave it where it started moves on by
-  // the whole window, so the caller's window loop cannot repeat itself.
+  // seek point is where the last timestamp puts it, which may be currentSeek
+  // itself (a window that ends on <|0.00|>): the caller's window loop must
+  // move on by itself then.
   SeekPointAndSegments findSeekPointAndSegments(const DecodingResult& decodingResult, const DecodingOptions& options,
                                                 int allSegmentsCount, std::int64_t currentSeek, int segmentSize,
                                                 int sampleRate, int timeToken, int specialToken,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "Kestrun/Core/EngineClock.h"
@@ -25,6 +27,7 @@ const std::string TranscribeTask::prependPunctuations = "\"'\u201c\u00bf([{-";
 // " ' . 。 , ， ! ！ ? ？ : ： ” ) ] } 、
 const std::string TranscribeTask::appendPunctuations =
     "\"'.\u3002,\uff0c!\uff01?\uff1f:\uff1a\u201d)]}\u3001";
+const std::string TranscribeTask::outOfMemoryMessage = "Not enough memory to transcribe the audio";
 
 namespace {
 
@@ -75,7 +78,29 @@ class SignpostScope {
 };
 
 void requireFallbackCount(const DecodingOptions& options, WhisperError (*error)(std::string)) {
-  if (options.temperatureFallbackCount < 0) throw error("temperatureFallbackCount must be zero or more");
+  if (options.temperatureFallbackCount < 0 ||
+      options.temperatureFallbackCount > DecodingOptions::maximumTemperatureFallbackCount) {
+    throw error("temperatureFallbackCount must be between 0 and " +
+                std::to_string(DecodingOptions::maximumTemperatureFallbackCount));
+  }
+}
+
+// The decoder may place text in a window's zero padding, past the audio the
+// window holds. Those times are limited to the audio's end once the window's
+// segments are chosen and its seek point is set, so that nothing is dropped.
+// Unlimited, a stream pass would resume from a confirmed end beyond the
+// captured audio and never transcribe the audio that arrives before it, and a
+// chunk's segments would reach into the next chunk's on the joined time line.
+void limitToAudio(std::vector<TranscriptionSegment>& segments, float audioEnd) {
+  for (auto& segment : segments) {
+    segment.start = std::min(segment.start, audioEnd);
+    segment.end = std::min(segment.end, audioEnd);
+    if (!segment.words) continue;
+    for (auto& word : *segment.words) {
+      word.start = std::min(word.start, audioEnd);
+      word.end = std::min(word.end, audioEnd);
+    }
+  }
 }
 
 void addDecodingTimings(TranscriptionTimings& into, const TranscriptionTimings& from) {
@@ -87,20 +112,6 @@ void addDecodingTimings(TranscriptionTimings& into, const TranscriptionTimings& 
   into.decodingNonPrediction += from.decodingNonPrediction;
   into.totalDecodingLoops += from.totalDecodingLoops;
   into.totalKVUpdateRuns += from.totalKVUpdateRuns;
-}
-
-// Timestamps may point into the window's zero padding, past the audio it
-// holds; nothing was said there, so times end where the audio does.
-void limitToAudio(std::vector<TranscriptionSegment>& segments, float audioEnd) {
-  for (auto& segment : segments) {
-    segment.start = std::min(segment.start, audioEnd);
-    segment.end = std::min(segment.end, audioEnd);
-    if (!segment.words) continue;
-    for (auto& word : *segment.words) {
-      word.start = std::min(word.start, audioEnd);
-      word.end = std::min(word.end, audioEnd);
-    }
-  }
 }
 
 }  // namespace
@@ -129,7 +140,7 @@ TranscriptionCallback TranscribeTask::windowCallback(TranscriptionCallback callb
     const auto alive = counts.lock();
     if (!alive) return std::nullopt;
     TranscriptionProgress progress = report;
-    progress.windowId = static_cast<int>(alive->totalDecodingWindows.load());
+    progress.windowId = static_cast<int>(alive->totalDecodingWindows.load() - alive->totalDecodingFallbacks.load());
     progress.timings.totalDecodingWindows = alive->totalDecodingWindows.load();
     progress.timings.totalDecodingFallbacks = alive->totalDecodingFallbacks.load();
     return callback(progress);
@@ -138,6 +149,19 @@ TranscriptionCallback TranscribeTask::windowCallback(TranscriptionCallback callb
 
 TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, const std::optional<DecodingOptions>& options,
                                         TranscriptionCallback callback, std::stop_token stopToken) {
+  try {
+    return runWindows(audioArray, options, std::move(callback), stopToken);
+  } catch (const std::bad_alloc&) {
+    throw WhisperError::transcriptionFailed(outOfMemoryMessage);
+  } catch (const std::length_error&) {
+    // A buffer larger than the allocator can ever hand out.
+    throw WhisperError::transcriptionFailed(outOfMemoryMessage);
+  }
+}
+
+TranscriptionResult TranscribeTask::runWindows(const std::vector<float>& audioArray,
+                                               const std::optional<DecodingOptions>& options,
+                                               TranscriptionCallback callback, std::stop_token stopToken) {
   SignpostScope signpost("TranscribeAudio");
   std::optional<TaskCancellation::Scope> cancellation;
   if (stopToken.stop_possible()) cancellation.emplace(stopToken);
@@ -228,17 +252,7 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
     for (const auto& [clipStart, clipEnd] : clips) {
       std::int64_t seek = clipStart;
       const std::int64_t completedAtClipStart = progress->completedUnitCount();
-      bool windowed = false;
-      bool tailDecoded = false;
-      for (;;) {
-        // A seek point in the clip's last second still has audio after it
-        // that no window decoded: one last window takes it.
-        const bool regular = seek < clipEnd - minimumWindowSamples;
-        const bool tail = !regular && windowed && !tailDecoded && seek < clipEnd;
-        if (!regular && !tail) break;
-        tailDecoded = tail;
-        windowed = true;
-
+      while (seek < clipEnd - minimumWindowSamples) {
         const std::int64_t s = seek;
         const int w = static_cast<int>(std::min<std::int64_t>({sampleCount - s, clipEnd - s, windowSamples}));
         const std::int64_t windowEnd = s + w;
@@ -289,7 +303,6 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
             special.specialTokenBegin, *tokenizer);
         std::int64_t newSeek = std::max(s, seekPoint);
         const float audioEnd = static_cast<float>(static_cast<double>(windowEnd) / sampleRate);
-        if (segments) limitToAudio(*segments, audioEnd);
 
         if (effective.wordTimestamps && result.cache && result.cache->alignmentWeights) {
           start = now();
@@ -299,13 +312,13 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
               effective, timings);
           timings.decodingWordTimestamps += now() - start;
           timings.totalTimestampAlignmentRuns += 1;
-          limitToAudio(timed, audioEnd);
           std::vector<TranscriptionSegment> kept;
           for (auto& segment : timed) {
             if (segment.end > segment.start) kept.push_back(std::move(segment));
           }
           if (!kept.empty()) newSeek = std::max(newSeek, static_cast<std::int64_t>(kept.back().end * sampleRate));
           segments = std::move(kept);
+          limitToAudio(*segments, audioEnd);
           if (effective.verbose && debugEnabled()) {
             Logging::debug("Word timestamps:");
             for (const auto& segment : *segments) {
@@ -315,6 +328,8 @@ TranscriptionResult TranscribeTask::run(const std::vector<float>& audioArray, co
               }
             }
           }
+        } else if (segments) {
+          limitToAudio(*segments, audioEnd);
         }
 
         // A seeker that leaves the seek where it was would decode the same
@@ -409,18 +424,15 @@ DecodingResult TranscribeTask::decodeWithFallback(const MultiArray& encoderOutpu
     if (current->timings) addDecodingTimings(timings, *current->timings);
 
     if (!current->fallback || !current->fallback->needsFallback) break;
-    inputs.resetForWindow(prefilledSize, resetLength);
-    if (i + 1 == temperatures.size()) {
-      // No temperature left: the last result stands, and no fallback happens.
-      Logging::info("No fallback left after temperature " + displayText(temperature) + " (" +
-                    current->fallback->fallbackReason + "), keeping the result");
-      break;
-    }
+    // Every failed attempt is recorded, the last one too; the record holds
+    // the index of the latest failed attempt, not a count.
     fallbackValue = static_cast<double>(i);
     timings.decodingFallback += now() - attemptStart;
-    timings.totalDecodingFallbacks += 1;
+    timings.totalDecodingFallbacks = fallbackValue;
     counts_->totalDecodingFallbacks.store(timings.totalDecodingFallbacks);
+    inputs.resetForWindow(prefilledSize, resetLength);
     Logging::info("Fallback #" + displayText(fallbackValue + 1) + " (" + current->fallback->fallbackReason + ")");
+    // No temperature left: the last result stands, fallback and all.
   }
 
   if (!current) throw WhisperError::decodingFailed("Decoding failed");

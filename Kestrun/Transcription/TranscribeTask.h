@@ -44,9 +44,12 @@ class TranscribeTask {
 
   static constexpr int sampleRate = 16000;
   static constexpr int windowSamples = 480000;
-  // A window starts only while more than this many samples of its clip remain
-  // (the tail after a window's seek point excepted, see run()).
+  // A window starts only while more than this many samples of its clip
+  // remain: no window starts in a clip's last second.
   static constexpr int minimumWindowSamples = 16000;
+  // The message of the transcriptionFailed error that an allocation failure
+  // anywhere in a run becomes.
+  static const std::string outOfMemoryMessage;
   // Punctuation that word timing joins to the following / preceding word.
   static const std::string prependPunctuations;
   static const std::string appendPunctuations;
@@ -75,9 +78,11 @@ class TranscribeTask {
   // follows the engine logger's level whatever the options say. A stop token
   // that can stop is bound to this thread for the run. Throws WhisperError
   // (transcriptionFailed "Audio samples are nil", "Mel output is nil",
-  // "Encoder output is nil", or for a negative temperatureFallbackCount), the
-  // stages' errors and CancellationError. After a failure partialResult()
-  // holds what the finished windows gave.
+  // "Encoder output is nil", outOfMemoryMessage when an allocation fails, or
+  // for a temperatureFallbackCount outside
+  // 0...DecodingOptions::maximumTemperatureFallbackCount), the stages' errors
+  // and CancellationError. After a failure partialResult() holds what the
+  // finished windows gave.
   TranscriptionResult run(const std::vector<float>& audioArray, const std::optional<DecodingOptions>& options = std::nullopt,
                           TranscriptionCallback callback = {}, std::stop_token stopToken = {});
 
@@ -86,10 +91,12 @@ class TranscribeTask {
   // the result asks for a fallback. `inputs`, `detectedLanguage` and
   // `fallbackValue` belong to the run and are updated; `prefilledSize` and
   // the sample length of `callerOptions` (224 without) are the reset target
-  // between attempts. Returns the last attempt's result, which may still ask
-  // for a fallback. Throws WhisperError (decodingFailed for a negative
-  // fallback count) and the decoder's errors; a failed language detection
-  // only drops the language, a cancellation passes on.
+  // after each failed attempt, the last one included. Returns the last
+  // attempt's result, which may still ask for a fallback. Throws WhisperError
+  // (decodingFailed for a fallback count outside
+  // 0...DecodingOptions::maximumTemperatureFallbackCount) and the decoder's
+  // errors; a failed language detection only drops the language, a
+  // cancellation passes on.
   DecodingResult decodeWithFallback(const platform::mlcore::MultiArray& encoderOutput, const DecodingOptions& options,
                                     TranscriptionCallback callback, DecodingInputs& inputs,
                                     std::optional<std::string>& detectedLanguage, double& fallbackValue, int prefilledSize,
@@ -108,6 +115,8 @@ class TranscribeTask {
   };
 
  private:
+  TranscriptionResult runWindows(const std::vector<float>& audioArray, const std::optional<DecodingOptions>& options,
+                                 TranscriptionCallback callback, std::stop_token stopToken);
   TranscriptionCallback windowCallback(TranscriptionCallback callback) const;
 
   std::optional<TranscriptionResult> partialResult_;

@@ -49,6 +49,11 @@ struct TranscriptionTimings {
   double fullPipeline = 0;
 
   // Plain division: a zero denominator gives infinity or NaN.
+  // Decoder steps per second of the whole pipeline. totalDecodingLoops counts
+  // every step of the decoding loop, which the timing report also divides the
+  // per-step stage times by, so the prompt steps that run when no prefilled
+  // cache is loaded count here too: this is not a rate of generated tokens
+  // alone (only with a prefilled cache are the two the same).
   double tokensPerSecond() const { return totalDecodingLoops / fullPipeline; }
   double realTimeFactor() const { return fullPipeline / inputAudioSeconds; }
   double speedFactor() const { return inputAudioSeconds / fullPipeline; }

@@ -123,11 +123,11 @@ TEST(SegmentSeeker, FillsSegmentsFromTheirSliceOfTheResult) {
   EXPECT_EQ((*skipped.second)[1].text, " world");
 }
 
-// A window whose last timestamp is its start would be decoded again and
-// again; the seek moves on by the whole window instead.
-TEST(SegmentSeeker, AlwaysMovesTheSeekPointForward) {
+// The seeker does not force progress: a window that ends on its first
+// timestamp seeks to its own start, and the task's loop decides what next.
+TEST(SegmentSeeker, LeavesTheSeekPointAtTheWindowStartWhenTheLastTimestampIsThere) {
   const auto [next, segments] = seek(resultOf({timestamp(0), timestamp(0), special().endToken}));
   ASSERT_EQ(segments->size(), 1u);
   EXPECT_EQ(spans(*segments), (std::vector<Span>{{0, 0}}));
-  EXPECT_EQ(next, seekStart + window);
+  EXPECT_EQ(next, seekStart);
 }

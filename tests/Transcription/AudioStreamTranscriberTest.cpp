@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -108,6 +109,89 @@ TEST(AudioStreamTranscriber, AShortResultConfirmsNothing) {
   EXPECT_TRUE(state.confirmedSegments.empty());
   EXPECT_EQ(state.unconfirmedSegments.size(), 2u);
   EXPECT_EQ(state.lastConfirmedSegmentEndSeconds, 0.f);
+}
+
+TEST(AudioStreamTranscriber, TheSameConfirmedRunArrivingTwiceIsAppendedOnce) {
+  // A second capture of the same speech gives the same five segments again,
+  // whose first three are already confirmed.
+  Stream stream(tone(2.0));
+  std::atomic<int> windows{0};
+  stream.stages.seeker->next = [&](std::int64_t seek, int size) {
+    ++windows;
+    return seek + size;
+  };
+  for (int capture = 1; capture <= 2; ++capture) {
+    stream.start();
+    ASSERT_TRUE(waitFor([&] { return windows == capture; })) << capture;
+    stream.stop();  // returns after the pass has confirmed
+  }
+  const State state = stream.transcriber->state();
+  ASSERT_EQ(state.confirmedSegments.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(state.confirmedSegments[i].id, i);
+  EXPECT_EQ(state.unconfirmedSegments.size(), 2u);
+}
+
+// Segments at scripted times: the first window gets `first`, every later
+// one `later`, whatever audio they hold.
+class ScriptedTimesSeeker : public fakes::SegmentSeeker {
+ public:
+  using Times = std::vector<std::pair<float, float>>;
+  Times first, later;
+  mutable std::atomic<int> calls{0};
+
+  SeekPointAndSegments findSeekPointAndSegments(const DecodingResult&, const DecodingOptions&, int allSegmentsCount,
+                                                std::int64_t currentSeek, int segmentSize, int, int, int,
+                                                const WhisperTokenizer&) const override {
+    const Times& times = calls++ == 0 ? first : later;
+    std::vector<TranscriptionSegment> segments;
+    for (const auto& [start, end] : times) {
+      TranscriptionSegment segment;
+      segment.id = allSegmentsCount + static_cast<int>(segments.size());
+      segment.seek = currentSeek;
+      segment.start = start;
+      segment.end = end;
+      segment.tokens = {400 + segment.id};
+      segments.push_back(segment);
+    }
+    return {currentSeek + segmentSize, segments};
+  }
+};
+
+TEST(AudioStreamTranscriber, ConfirmsNothingWhenTheLastConfirmedSegmentEndsAtOrBeforeTheConfirmedEnd) {
+  // The first pass confirms up to 0.6 s; a later pass whose would-be
+  // confirmed run ends at 0.6 s or earlier adds nothing to it, and only its
+  // unconfirmed segments replace the previous ones.
+  const ScriptedTimesSeeker::Times first = {{0.0f, 0.2f}, {0.2f, 0.4f}, {0.4f, 0.6f}, {0.6f, 0.8f}, {0.8f, 1.0f}};
+  struct Case {
+    const char* name;
+    ScriptedTimesSeeker::Times later;
+  };
+  const std::vector<Case> cases = {
+      {"ends at it", {{0.1f, 0.3f}, {0.3f, 0.5f}, {0.5f, 0.6f}, {0.6f, 0.9f}, {0.9f, 1.05f}}},
+      {"ends before it", {{0.1f, 0.2f}, {0.2f, 0.3f}, {0.3f, 0.5f}, {0.5f, 0.9f}, {0.9f, 1.05f}}},
+  };
+  for (const Case& c : cases) {
+    auto seeker = std::make_shared<ScriptedTimesSeeker>();
+    seeker->first = first;
+    seeker->later = c.later;
+    fakes::Stages stages;
+    auto microphone = std::make_shared<fakes::FakeMicrophone>(tone(4.0), 10ms);
+    AudioStreamTranscriber transcriber(stages.encoder, stages.features, seeker, stages.decoder, fakes::tokenizer(),
+                                       microphone, DecodingOptions(), 2, 0.3f, 10, false, {});
+    std::thread loop([&] { transcriber.startStreamTranscription(); });
+    const bool twoPasses = waitFor([&] { return seeker->calls >= 2; });
+    transcriber.stopStreamTranscription();
+    loop.join();
+    ASSERT_TRUE(twoPasses) << c.name;
+
+    const State state = transcriber.state();
+    std::vector<float> confirmedEnds, unconfirmedEnds;
+    for (const auto& segment : state.confirmedSegments) confirmedEnds.push_back(segment.end);
+    for (const auto& segment : state.unconfirmedSegments) unconfirmedEnds.push_back(segment.end);
+    EXPECT_EQ(confirmedEnds, (std::vector<float>{0.2f, 0.4f, 0.6f})) << c.name;
+    EXPECT_EQ(state.lastConfirmedSegmentEndSeconds, 0.6f) << c.name;
+    EXPECT_EQ(unconfirmedEnds, (std::vector<float>{c.later[3].second, c.later[4].second})) << c.name;
+  }
 }
 
 TEST(AudioStreamTranscriber, FeedsAtAnAcceleratedClockAndDecodesFromTheLastConfirmedSegment) {
@@ -251,12 +335,21 @@ TEST(AudioStreamTranscriber, AShorterHypothesisKeepsThePreviousTextUnlessAFallba
   for (const bool fallback : {false, true}) {
     LogCapture log(Logging::LogLevel::info);
     Stream stream(tone(40.0));
+    // With a fallback the first window fails twice: the reports carry the
+    // latest failed attempt, 0 after the first failure and 1 after the second,
+    // so the shorter text arrives with a changed value.
     fakes::Attempt first;
     first.reportText = "hello world";
-    if (fallback) first.fallback = fakes::needsFallback();
     fakes::Attempt second;
     second.reportText = "hi";
-    stream.stages.decoder->script = {first, second};
+    if (fallback) {
+      first.fallback = fakes::needsFallback();
+      fakes::Attempt retry = first;
+      retry.reportText = "hello world!";
+      stream.stages.decoder->script = {first, retry, second};
+    } else {
+      stream.stages.decoder->script = {first, second};
+    }
     stream.start();
     ASSERT_TRUE(waitFor([&] { return !stream.transcriber->state().unconfirmedSegments.empty(); }));
     stream.stop();

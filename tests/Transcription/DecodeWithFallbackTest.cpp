@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "support/Fakes.h"
 #include "common/LogCapture.h"
@@ -45,7 +46,7 @@ TEST(DecodeWithFallback, RetriesAtEveryTemperatureWhileTheResultAsksForIt) {
     DecodingOptions options;
     std::vector<Attempt> script;
     std::vector<float> temperatures;
-    double fallbacks;  // retries made
+    double latestFailedAttempt;  // the record's totalDecodingFallbacks
     bool lastNeedsFallback;
   };
   const Attempt bad{needsFallback()};
@@ -53,7 +54,7 @@ TEST(DecodeWithFallback, RetriesAtEveryTemperatureWhileTheResultAsksForIt) {
   const Attempt silence{DecodingFallback{false, "silence"}};
   const std::vector<Case> cases = {
       {"all fail", DecodingOptions(), {bad}, {0.f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, 5, true},
-      {"two fail then good", DecodingOptions(), {bad, bad, good}, {0.f, 0.2f, 0.4f}, 2, false},
+      {"two fail then good", DecodingOptions(), {bad, bad, good}, {0.f, 0.2f, 0.4f}, 1, false},
       {"silence verdict ends at once", DecodingOptions(), {silence, bad}, {0.f}, 0, false},
       {"no fallback count", DecodingOptions({.temperatureFallbackCount = 0}), {bad}, {0.f}, 0, true},
       {"own start and step", DecodingOptions({.temperature = 0.5f, .temperatureIncrementOnFallback = 0.25f,
@@ -65,12 +66,15 @@ TEST(DecodeWithFallback, RetriesAtEveryTemperatureWhileTheResultAsksForIt) {
     stages.decoder->script = c.script;
     const Decoded d = decodeWindow(stages, c.options);
     EXPECT_EQ(d.temperatures, c.temperatures) << c.name;
-    EXPECT_EQ(d.task->timings.totalDecodingFallbacks, c.fallbacks) << c.name;
+    EXPECT_EQ(d.task->timings.totalDecodingFallbacks, c.latestFailedAttempt) << c.name;
+    EXPECT_EQ(d.fallbackValue, c.latestFailedAttempt) << c.name;
     EXPECT_EQ(d.result.fallback && d.result.fallback->needsFallback, c.lastNeedsFallback) << c.name;
     EXPECT_EQ(d.result.temperature, c.temperatures.back()) << c.name;
     // Each attempt's decoding figures are added to the task's.
     EXPECT_EQ(d.task->timings.totalDecodingLoops, 3.0 * c.temperatures.size()) << c.name;
-    EXPECT_EQ(d.task->timings.decodingFallback > 0, c.fallbacks > 0) << c.name;
+    // Failed attempts add their time, the last attempt's too.
+    const bool anyFailed = c.script.front().fallback && c.script.front().fallback->needsFallback;
+    EXPECT_EQ(d.task->timings.decodingFallback > 0, anyFailed) << c.name;
   }
 }
 
@@ -86,6 +90,25 @@ TEST(DecodeWithFallback, LogsTheTemperaturesAndEachRetry) {
   EXPECT_TRUE(has("Decoding Temperature: 0.2"));
   EXPECT_TRUE(has("Fallback #1.0 (logProbThreshold)"));
   EXPECT_FALSE(has("Decoding Temperature: 0.4"));
+}
+
+TEST(DecodeWithFallback, ALastAttemptThatFailsIsStillRecordedLoggedAndReset) {
+  for (const int count : {0, 1}) {
+    LogCapture log(Logging::LogLevel::info);
+    fakes::Stages stages;
+    stages.decoder->script = {Attempt{needsFallback("logProbThreshold")}};
+    const Decoded d = decodeWindow(stages, DecodingOptions({.temperatureFallbackCount = count}));
+    const auto lines = log.lines();
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("Fallback #" + std::string(count == 0 ? "1.0" : "2.0") + " (logProbThreshold)")) << count;
+    EXPECT_EQ(d.task->timings.totalDecodingFallbacks, count) << count;
+    EXPECT_EQ(d.fallbackValue, count) << count;
+    EXPECT_GT(d.task->timings.decodingFallback, 0) << count;
+    // The decoder left the cache at 40; the reset returns it to the prompt.
+    EXPECT_EQ(d.inputs.cacheLength.floatAt(0), 0.f) << count;
+    ASSERT_TRUE(d.result.fallback) << count;
+    EXPECT_TRUE(d.result.fallback->needsFallback) << count;
+  }
 }
 
 TEST(DecodeWithFallback, EachAttemptStartsFromThePrefilledPosition) {
@@ -139,15 +162,17 @@ TEST(DecodeWithFallback, NoDetectionWithAGivenLanguageOrAnEnglishOnlyModel) {
   }
 }
 
-TEST(DecodeWithFallback, ANegativeFallbackCountIsRefused) {
-  fakes::Stages stages;
-  try {
-    decodeWindow(stages, DecodingOptions({.temperatureFallbackCount = -1}));
-    FAIL() << "no error";
-  } catch (const WhisperError& error) {
-    EXPECT_EQ(error.kind(), WhisperError::Kind::decodingFailed);
+TEST(DecodeWithFallback, AFallbackCountOutsideTheSaneRangeIsRefused) {
+  for (const int count : {-1, DecodingOptions::maximumTemperatureFallbackCount + 1, INT_MAX}) {
+    fakes::Stages stages;
+    try {
+      decodeWindow(stages, DecodingOptions({.temperatureFallbackCount = count}));
+      FAIL() << "no error for " << count;
+    } catch (const WhisperError& error) {
+      EXPECT_EQ(error.kind(), WhisperError::Kind::decodingFailed) << count;
+    }
+    EXPECT_TRUE(stages.decoder->calls.empty()) << count;
   }
-  EXPECT_TRUE(stages.decoder->calls.empty());
 }
 
 }  // namespace
