@@ -201,8 +201,15 @@ void Kestrun::loadModels(bool prewarmMode) {
     if (fs::exists(prefillURL, prefillError)) {
       Logging::debug("Loading text decoder prefill data");
       decoder->setPrefillData(std::make_shared<TextDecoderContextPrefill>());
-      if (const auto prefill = decoder->prefillData()) prefill->loadModel(prefillURL, compute.prefillCompute, prewarmMode);
-      Logging::debug("Loaded text decoder prefill data");
+      try {
+        if (const auto prefill = decoder->prefillData()) prefill->loadModel(prefillURL, compute.prefillCompute, prewarmMode);
+        Logging::debug("Loaded text decoder prefill data");
+      } catch (const std::exception& error) {
+        // The prefill model only saves work: decoding without it gives the
+        // same text, so a package this runtime cannot load is left out.
+        decoder->setPrefillData(nullptr);
+        reportUnusablePrefill(prefillURL, error.what());
+      }
     }
 
     auto timings = currentTimings();
@@ -259,6 +266,15 @@ void Kestrun::loadModels(bool prewarmMode) {
     setModelState(ModelState::unloaded);
     throw;
   }
+}
+
+void Kestrun::reportUnusablePrefill(const fs::path& location, const std::string& reason) {
+  {
+    std::lock_guard lock(mutex_);
+    if (unusablePrefillReported_ == location) return;
+    unusablePrefillReported_ = location;
+  }
+  Logging::info("Loading models without the text decoder prefill model at " + location.string() + ": " + reason);
 }
 
 void Kestrun::dropModels() {

@@ -160,8 +160,10 @@ class Kestrun {
   // loadModels in prewarm mode: every model is loaded once and dropped.
   virtual void prewarmModels();
   // Loads "MelSpectrogram", "TextDecoderContextPrefill" (when present),
-  // "TextDecoder" and "AudioEncoder" from the model folder, detects the
-  // model size and loads its tokenizer. States: loading then loaded
+  // "TextDecoder" and "AudioEncoder" from the model folder, in that order,
+  // detects the model size and loads its tokenizer. A prefill model that
+  // cannot be loaded here is left out (decoding runs without cache prefill),
+  // said once per model location at info level. States: loading then loaded
   // (prewarming then prewarmed in prewarm mode). Throws WhisperError
   // (modelsUnavailable: "Model folder is not set.", "Model file not found at
   // " + path; tokenizerUnavailable) and load errors; on failure every model
@@ -278,6 +280,8 @@ class Kestrun {
 
  private:
   void dropModels();
+  // Logs that the prefill model at `location` is left out, once per location.
+  void reportUnusablePrefill(const std::filesystem::path& location, const std::string& reason);
   // Chunked mode of transcribe. Throws WhisperError for the chunker's error,
   // when no worker can be started and when memory runs out.
   std::vector<TranscriptionResult> transcribeInChunks(const std::vector<float>& audioArray, const DecodingOptions& options,
@@ -319,6 +323,7 @@ class Kestrun {
   ModelStateCallback modelStateCallback_;
   TranscriptionStateCallback transcriptionStateCallback_;
   std::string modelEndpoint_;
+  std::filesystem::path unusablePrefillReported_;
 
   std::mutex loadMutex_;  // serialises on-demand loading
 };
