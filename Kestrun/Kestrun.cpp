@@ -376,27 +376,31 @@ std::vector<TranscriptionResult> Kestrun::runTranscribeTask(const std::vector<fl
     throw CancellationError();
   }
 
-  const auto child = std::make_shared<TranscribeTaskProgress>();
-  const auto parent = beginTaskProgress(child);
-  // The task holds its own references, so unloading or replacing parts
-  // meanwhile cannot free what it uses.
-  TranscribeTask task(currentTimings(), child, audioEncoder(), featureExtractor(), segmentSeeker(), textDecoder(),
-                      currentTokenizer);
-  task.segmentDiscoveryCallback = segmentDiscoveryCallback();
-  TranscriptionResult result;
   try {
-    result = task.run(audioArray, options, std::move(callback));
-  } catch (const CancellationError&) {
+    const auto child = std::make_shared<TranscribeTaskProgress>();
+    const auto parent = beginTaskProgress(child);
+    // The task holds its own references, so unloading or replacing parts
+    // meanwhile cannot free what it uses.
+    TranscribeTask task(currentTimings(), child, audioEncoder(), featureExtractor(), segmentSeeker(), textDecoder(),
+                        currentTokenizer);
+    task.segmentDiscoveryCallback = segmentDiscoveryCallback();
+    TranscriptionResult result;
+    try {
+      result = task.run(audioArray, options, std::move(callback));
+    } catch (const CancellationError&) {
+      endTaskProgress(parent, child);
+      setProgress(std::make_shared<TranscribeTaskProgress>());
+      throw;
+    } catch (...) {
+      endTaskProgress(parent, child);
+      throw;
+    }
+    if (options && options->verbose) result.logTimings();
     endTaskProgress(parent, child);
-    setProgress(std::make_shared<TranscribeTaskProgress>());
-    throw;
-  } catch (...) {
-    endTaskProgress(parent, child);
-    throw;
+    return {std::move(result)};
+  } catch (const std::bad_alloc&) {
+    throw WhisperError::transcriptionFailed("Not enough memory to transcribe the audio");
   }
-  if (options && options->verbose) result.logTimings();
-  endTaskProgress(parent, child);
-  return {std::move(result)};
 }
 
 std::vector<TranscriptionResult> Kestrun::transcribe(const std::vector<float>& audioArray,

@@ -209,8 +209,8 @@ class Kestrun {
                                                              const std::optional<DecodingOptions>& options = std::nullopt,
                                                              TranscriptionCallback callback = {});
   // One transcription task on the whole array: a list of one result. Throws
-  // WhisperError (tokenizerUnavailable), load errors, the task's errors and
-  // CancellationError.
+  // WhisperError (tokenizerUnavailable; transcriptionFailed when memory runs
+  // out), load errors, the task's errors and CancellationError.
   virtual std::vector<TranscriptionResult> runTranscribeTask(const std::vector<float>& audioArray,
                                                              const std::optional<DecodingOptions>& options = std::nullopt,
                                                              TranscriptionCallback callback = {});

@@ -332,6 +332,19 @@ TEST_F(KestrunTranscription, WhenEveryChunkFailsTheResultIsEmptyAndEachFailureIs
   EXPECT_EQ(messageOf(std::get<std::exception_ptr>(outcomes[0])), "mel broken");
 }
 
+TEST_F(KestrunTranscription, RunningOutOfMemoryWhileDecodingIsAWhisperErrorInEveryMode) {
+  engine->loadModels();
+  extractor->onCall = [] { throw std::bad_alloc(); };
+  EXPECT_THROW(engine->transcribe(jfk(), options()), WhisperError);
+  const auto outcomes = engine->transcribeArrays({jfk(), jfk()}, options());
+  ASSERT_EQ(outcomes.size(), 2u);
+  for (const auto& outcome : outcomes) EXPECT_THROW(std::rethrow_exception(std::get<std::exception_ptr>(outcome)), WhisperError);
+  // Chunks that ran out of memory are failed chunks like any other.
+  EXPECT_TRUE(engine->transcribe(speechWithPauses(3), options(ChunkingStrategy::vad)).empty());
+  extractor->onCall = {};
+  EXPECT_EQ(engine->transcribe(jfk(), options()).size(), 1u);
+}
+
 TEST_F(KestrunTranscription, ACancelledTaskStopsBeforeItStartsAndGetsAFreshProgress) {
   engine->loadModels();
   const auto before = engine->progress();
