@@ -23,9 +23,9 @@ class VADAudioChunker : public AudioChunking {
   // Audio of at most `maxChunkLength` samples is one chunk. Longer audio is
   // cut per seek clip of `decodeOptions` into chunks of at most
   // `maxChunkLength` samples, so a chunk never needs cutting again. A clip
-  // shorter than the padding gives no chunk, and the remainder of a clip
-  // that is shorter than the padding after a cut is in no chunk (less than
-  // the last second, which a window would not decode either). Throws
+  // no longer than the padding gives no chunk, and neither does the
+  // remainder of a clip that is no longer than the padding after a cut:
+  // joined to the chunk before, it would make that chunk too long. Throws
   // WhisperError::audioProcessingFailed when a clip starts outside the
   // audio, and std::bad_alloc when the copies do not fit in memory.
   std::vector<AudioChunk> chunkAll(const std::vector<float>& audioArray, int maxChunkLength,

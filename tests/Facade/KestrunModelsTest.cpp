@@ -546,17 +546,24 @@ TEST_F(KestrunModels, AFolderWithAPrefillModelThatCannotLoadHereLoadsWithoutItAn
 
     auto engine = appFacade();
     engine->setModelFolder(withPrefill);
-    LogCapture log(Logging::LogLevel::info);
+    LogCapture log(Logging::LogLevel::debug);
     engine->prewarmModels();
     engine->loadModels();
     engine->loadModels();
     EXPECT_EQ(engine->modelState(), ModelState::loaded);
     EXPECT_FALSE(engine->textDecoder()->prefillData());
-    const auto lines = log.lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines[0].starts_with("Loading models without the text decoder prefill model at " + prefill.string() + ": "))
-        << lines[0];
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("prefill") != std::string::npos; }), 1);
+    // Each load tries the prefill model after the mel model and before the
+    // decoder; only the first says why it is left out.
+    const auto lines = loadLines(log);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+              (std::vector<std::string>{"Loading feature extractor", "Loaded feature extractor", "Loading text decoder prefill data"}));
+    EXPECT_TRUE(lines[3].starts_with("Loading models without the text decoder prefill model at " + prefill.string() + ": "))
+        << lines[3];
+    EXPECT_EQ(lines[4], "Loading text decoder");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Loading models without"); }), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loading text decoder prefill data"), 3);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loaded text decoder prefill data"), 0);
 
     // Decoding runs without cache prefill and without complaint.
     LogCapture errors(Logging::LogLevel::error);
