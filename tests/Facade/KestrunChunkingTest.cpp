@@ -1,7 +1,7 @@
-// How the facade runs chunked transcription: chunks of at most one window,
-// never cut again, with bounded workers; and what reaches the caller when no
-// worker can be started or the chunks do not fit in memory. The decoding is
-// replaced by a recorder, so no model is needed.
+// How the facade runs chunked transcription on a generated model: chunks of
+// at most one window, never cut again, with bounded workers; and what
+// reaches the caller when no worker can be started or the chunks do not fit
+// in memory.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Kestrun.h"
+#include "support/FacadeModels.h"
 
 using namespace kestrun;
 
@@ -30,11 +31,29 @@ std::vector<float> steadyTone(std::size_t count) {
   return samples;
 }
 
-KestrunConfig quietConfig() {
-  return KestrunConfig({.verbose = false, .logLevel = Logging::LogLevel::none, .prewarm = false, .load = false, .download = false});
+const std::filesystem::path& modelStore() {
+  static facade::TemporaryFolder* store = new facade::TemporaryFolder();  // shared by the suite
+  return store->path;
 }
 
-// Records what each transcription is asked to do instead of decoding. Gives
+const std::filesystem::path& modelFolder() {
+  static const std::filesystem::path folder =
+      Kestrun::download("base", modelStore(), false, facade::repoId, {}, facade::sharedRepository().baseUrl());
+  return folder;
+}
+
+KestrunConfig modelConfig() {
+  return KestrunConfig({.modelFolder = modelFolder().string(),
+                        .tokenizerFolder = modelStore(),
+                        .verbose = false,
+                        .logLevel = Logging::LogLevel::none,
+                        .prewarm = false,
+                        .load = false,
+                        .download = false,
+                        .modelEndpoint = facade::sharedRepository().baseUrl()});
+}
+
+// Records what each transcription task is asked to do, then runs it. Gives
 // up after a bounded number of transcribe calls, so a facade that keeps
 // cutting the same chunk fails the test instead of exhausting the machine.
 class RecordingKestrun : public Kestrun {
@@ -49,7 +68,7 @@ class RecordingKestrun : public Kestrun {
 
   std::vector<TranscriptionResult> runTranscribeTask(const std::vector<float>& audioArray,
                                                      const std::optional<DecodingOptions>& options,
-                                                     TranscriptionCallback) override {
+                                                     TranscriptionCallback callback) override {
     const int now = ++active;
     int seen = peak.load();
     while (now > seen && !peak.compare_exchange_weak(seen, now)) {
@@ -59,10 +78,14 @@ class RecordingKestrun : public Kestrun {
       taskLengths.push_back(audioArray.size());
       if (options && options->chunkingStrategy == ChunkingStrategy::vad) ++tasksWithVad;
     }
-    --active;
-    TranscriptionResult result;
-    result.text = std::to_string(audioArray.size());
-    return {result};
+    try {
+      auto results = Kestrun::runTranscribeTask(audioArray, options, std::move(callback));
+      --active;
+      return results;
+    } catch (...) {
+      --active;
+      throw;
+    }
   }
 
   std::atomic<int> transcribeCalls{0};
@@ -119,7 +142,8 @@ TEST(KestrunChunking, AudioWithoutPausesIsCutIntoWholeWindowsOnceWithBoundedWork
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingKestrun engine(quietConfig());
+    auto created = Kestrun::create<RecordingKestrun>(modelConfig());
+    RecordingKestrun& engine = *created;
     const auto results = engine.transcribe(steadyTone(c.samples), vadOptions(2), {});
     std::lock_guard lock(engine.mutex);
     std::vector<std::size_t> lengths = engine.taskLengths;
@@ -135,7 +159,8 @@ TEST(KestrunChunking, AudioWithoutPausesIsCutIntoWholeWindowsOnceWithBoundedWork
 }
 
 TEST(KestrunChunking, WhenNoWorkerCanStartTheCallerGetsAWhisperError) {
-  RecordingKestrun engine(quietConfig());
+  auto created = Kestrun::create<RecordingKestrun>(modelConfig());
+  RecordingKestrun& engine = *created;
   const auto audio = steadyTone(1'000'000);
   std::string chunkedMessage;
   std::vector<TranscriptionOutcome> batch;
@@ -187,7 +212,8 @@ std::size_t virtualMemoryBytes() {
 // chunk copies: the chunked transcription must fail with a WhisperError.
 // Exit codes: 0 the expected error, 1 no error, 2 another error.
 [[noreturn]] void transcribeChunksWithoutRoomForTheirCopies() {
-  RecordingKestrun engine(quietConfig());
+  auto created = Kestrun::create<RecordingKestrun>(modelConfig());
+  RecordingKestrun& engine = *created;
   const auto audio = steadyTone(16'000'000);  // 64 MB, 1,000 s
   const rlimit limit{virtualMemoryBytes() + 24 * 1024 * 1024, RLIM_INFINITY};
   if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
