@@ -32,14 +32,19 @@ std::vector<float> steadyTone(std::size_t count) {
 }
 
 const std::filesystem::path& modelStore() {
-  static facade::TemporaryFolder* store = new facade::TemporaryFolder();  // shared by the suite
-  return store->path;
+  static const facade::TemporaryFolder store;  // shared by the suite's tests in this process
+  return store.path;
 }
 
 const std::filesystem::path& modelFolder() {
   static const std::filesystem::path folder =
       Kestrun::download("base", modelStore(), false, facade::repoId, {}, facade::sharedRepository().baseUrl());
   return folder;
+}
+
+// A facade without models, for failures that come before any decoding.
+KestrunConfig configWithoutModels() {
+  return KestrunConfig({.verbose = false, .logLevel = Logging::LogLevel::none, .prewarm = false, .load = false, .download = false});
 }
 
 KestrunConfig modelConfig() {
@@ -212,7 +217,7 @@ std::size_t virtualMemoryBytes() {
 // chunk copies: the chunked transcription must fail with a WhisperError.
 // Exit codes: 0 the expected error, 1 no error, 2 another error.
 [[noreturn]] void transcribeChunksWithoutRoomForTheirCopies() {
-  auto created = Kestrun::create<RecordingKestrun>(modelConfig());
+  auto created = Kestrun::create<RecordingKestrun>(configWithoutModels());
   RecordingKestrun& engine = *created;
   const auto audio = steadyTone(16'000'000);  // 64 MB, 1,000 s
   const rlimit limit{virtualMemoryBytes() + 24 * 1024 * 1024, RLIM_INFINITY};
