@@ -201,8 +201,15 @@ void Kestrun::loadModels(bool prewarmMode) {
     if (fs::exists(prefillURL, prefillError)) {
       Logging::debug("Loading text decoder prefill data");
       decoder->setPrefillData(std::make_shared<TextDecoderContextPrefill>());
-      if (const auto prefill = decoder->prefillData()) prefill->loadModel(prefillURL, compute.prefillCompute, prewarmMode);
-      Logging::debug("Loaded text decoder prefill data");
+      try {
+        if (const auto prefill = decoder->prefillData()) prefill->loadModel(prefillURL, compute.prefillCompute, prewarmMode);
+        Logging::debug("Loaded text decoder prefill data");
+      } catch (const std::exception& error) {
+        // The prefill model only saves work: decoding without it gives the
+        // same text, so a package this runtime cannot load is left out.
+        decoder->setPrefillData(nullptr);
+        reportUnusablePrefill(prefillURL, error.what());
+      }
     }
 
     auto timings = currentTimings();
@@ -259,6 +266,15 @@ void Kestrun::loadModels(bool prewarmMode) {
     setModelState(ModelState::unloaded);
     throw;
   }
+}
+
+void Kestrun::reportUnusablePrefill(const fs::path& location, const std::string& reason) {
+  {
+    std::lock_guard lock(mutex_);
+    if (unusablePrefillReported_ == location) return;
+    unusablePrefillReported_ = location;
+  }
+  Logging::info("Loading models without the text decoder prefill model at " + location.string() + ": " + reason);
 }
 
 void Kestrun::dropModels() {
@@ -360,27 +376,31 @@ std::vector<TranscriptionResult> Kestrun::runTranscribeTask(const std::vector<fl
     throw CancellationError();
   }
 
-  const auto child = std::make_shared<TranscribeTaskProgress>();
-  const auto parent = beginTaskProgress(child);
-  // The task holds its own references, so unloading or replacing parts
-  // meanwhile cannot free what it uses.
-  TranscribeTask task(currentTimings(), child, audioEncoder(), featureExtractor(), segmentSeeker(), textDecoder(),
-                      currentTokenizer);
-  task.segmentDiscoveryCallback = segmentDiscoveryCallback();
-  TranscriptionResult result;
   try {
-    result = task.run(audioArray, options, std::move(callback));
-  } catch (const CancellationError&) {
+    const auto child = std::make_shared<TranscribeTaskProgress>();
+    const auto parent = beginTaskProgress(child);
+    // The task holds its own references, so unloading or replacing parts
+    // meanwhile cannot free what it uses.
+    TranscribeTask task(currentTimings(), child, audioEncoder(), featureExtractor(), segmentSeeker(), textDecoder(),
+                        currentTokenizer);
+    task.segmentDiscoveryCallback = segmentDiscoveryCallback();
+    TranscriptionResult result;
+    try {
+      result = task.run(audioArray, options, std::move(callback));
+    } catch (const CancellationError&) {
+      endTaskProgress(parent, child);
+      setProgress(std::make_shared<TranscribeTaskProgress>());
+      throw;
+    } catch (...) {
+      endTaskProgress(parent, child);
+      throw;
+    }
+    if (options && options->verbose) result.logTimings();
     endTaskProgress(parent, child);
-    setProgress(std::make_shared<TranscribeTaskProgress>());
-    throw;
-  } catch (...) {
-    endTaskProgress(parent, child);
-    throw;
+    return {std::move(result)};
+  } catch (const std::bad_alloc&) {
+    throw WhisperError::transcriptionFailed("Not enough memory to transcribe the audio");
   }
-  if (options && options->verbose) result.logTimings();
-  endTaskProgress(parent, child);
-  return {std::move(result)};
 }
 
 std::vector<TranscriptionResult> Kestrun::transcribe(const std::vector<float>& audioArray,
@@ -389,32 +409,7 @@ std::vector<TranscriptionResult> Kestrun::transcribe(const std::vector<float>& a
   std::vector<TranscriptionResult> results;
   if (audioArray.size() > static_cast<std::size_t>(windowSamples) && options &&
       options->chunkingStrategy == ChunkingStrategy::vad) {
-    std::shared_ptr<const VoiceActivityDetector> detector = voiceActivityDetector();
-    if (!detector) detector = std::make_shared<EnergyVAD>(sampleRate, 1600, 0, 0.02f);
-    VADAudioChunker chunker(sampleRate, detector);
-    auto chunks = chunker.chunkAll(audioArray, windowSamples, options);
-    {
-      std::lock_guard lock(mutex_);
-      progress_->setTotalUnitCount(std::max<std::int64_t>(progress_->totalUnitCount(), static_cast<std::int64_t>(chunks.size())));
-    }
-    DecodingOptions chunkOptions = *options;
-    chunkOptions.clipTimestamps.clear();
-    std::vector<std::vector<float>> arrays;
-    arrays.reserve(chunks.size());
-    for (auto& chunk : chunks) arrays.push_back(std::move(chunk.audioSamples));
-    const auto outcomes =
-        transcribeBatch(arrays, std::vector<std::optional<DecodingOptions>>(arrays.size(), chunkOptions), std::move(callback));
-    std::vector<ChunkTranscription> chunkResults;
-    chunkResults.reserve(outcomes.size());
-    for (const auto& outcome : outcomes) {
-      if (const auto* list = std::get_if<std::vector<TranscriptionResult>>(&outcome)) {
-        chunkResults.push_back({*list, nullptr});
-      } else {
-        chunkResults.push_back({{}, std::get<std::exception_ptr>(outcome)});
-      }
-    }
-    // Failed chunks are logged and left out; when all fail the first failure is thrown.
-    results = AudioChunking::updateSeekOffsetsForResults(chunkResults, chunks);
+    results = transcribeInChunks(audioArray, *options, std::move(callback));
   } else {
     results = runTranscribeTask(audioArray, options, std::move(callback));
   }
@@ -427,6 +422,44 @@ std::vector<TranscriptionResult> Kestrun::transcribe(const std::vector<float>& a
     }
   }
   return results;
+}
+
+std::vector<TranscriptionResult> Kestrun::transcribeInChunks(const std::vector<float>& audioArray,
+                                                             const DecodingOptions& options, TranscriptionCallback callback) {
+  try {
+    std::shared_ptr<const VoiceActivityDetector> detector = voiceActivityDetector();
+    if (!detector) detector = std::make_shared<EnergyVAD>(sampleRate, 1600, 0, 0.02f);
+    VADAudioChunker chunker(sampleRate, detector);
+    auto chunks = chunker.chunkAll(audioArray, windowSamples, options);
+    {
+      std::lock_guard lock(mutex_);
+      progress_->setTotalUnitCount(std::max<std::int64_t>(progress_->totalUnitCount(), static_cast<std::int64_t>(chunks.size())));
+    }
+    DecodingOptions chunkOptions = options;
+    chunkOptions.clipTimestamps.clear();
+    // Chunks are never cut again, whatever their length: each level of
+    // cutting would start threads and copies of its own.
+    chunkOptions.chunkingStrategy = ChunkingStrategy::none;
+    std::vector<std::vector<float>> arrays;
+    arrays.reserve(chunks.size());
+    for (auto& chunk : chunks) arrays.push_back(std::move(chunk.audioSamples));
+    // Not through transcribeBatch: when no worker can start, that is the
+    // caller's error, not a failure of every chunk.
+    const auto outcomes = transcribeConcurrently(
+        arrays, std::vector<std::optional<DecodingOptions>>(arrays.size(), chunkOptions), std::move(callback));
+    std::vector<ChunkTranscription> chunkResults;
+    chunkResults.reserve(outcomes.size());
+    for (const auto& outcome : outcomes) {
+      if (const auto* list = std::get_if<std::vector<TranscriptionResult>>(&outcome)) {
+        chunkResults.push_back({*list, nullptr});
+      } else {
+        chunkResults.push_back({{}, std::get<std::exception_ptr>(outcome)});
+      }
+    }
+    return AudioChunking::updateSeekOffsetsForResults(chunkResults, chunks);
+  } catch (const std::bad_alloc&) {
+    throw WhisperError::transcriptionFailed("Not enough memory to transcribe the audio in chunks");
+  }
 }
 
 std::optional<TranscriptionResult> Kestrun::transcribeFirst(const std::vector<float>& audioArray,
@@ -444,14 +477,45 @@ std::vector<TranscriptionOutcome> Kestrun::transcribeBatch(const std::vector<std
     return {std::make_exception_ptr(
         WhisperError::transcriptionFailed("The number of audio arrays and decoding options must be balanced."))};
   }
-  const std::size_t count = audioArrays.size();
-  std::vector<TranscriptionOutcome> outcomes(count);
-  if (count == 0) return outcomes;
+  try {
+    return transcribeConcurrently(audioArrays, optionsList, std::move(callback));
+  } catch (...) {
+    // No worker started, or no room for the outcomes: every array shares
+    // the failure.
+    const auto failure = std::current_exception();
+    try {
+      return std::vector<TranscriptionOutcome>(audioArrays.size(), failure);
+    } catch (const std::bad_alloc&) {
+      return {failure};
+    }
+  }
+}
 
+std::vector<TranscriptionOutcome> Kestrun::transcribeConcurrently(const std::vector<std::vector<float>>& audioArrays,
+                                                                  const std::vector<std::optional<DecodingOptions>>& optionsList,
+                                                                  TranscriptionCallback callback) {
+  const std::size_t count = audioArrays.size();
   int workerLimit = 0;
   for (const auto& options : optionsList) workerLimit = std::max(workerLimit, options ? options->concurrentWorkerCount : 0);
   std::size_t workers = workerLimit > 0 ? static_cast<std::size_t>(workerLimit) : count;
   workers = std::min({workers, count, static_cast<std::size_t>(std::max(1, platform::system::availableProcessorCount()))});
+
+  std::vector<TranscriptionOutcome> outcomes;
+  std::shared_ptr<const TranscriptionCallback> sharedCallback;
+  // Made before the work starts: when memory has run out there may be no
+  // room left to describe that.
+  std::exception_ptr outOfMemory;
+  try {
+    outcomes.resize(count);
+    // Decoders report progress from their own workers, possibly after this
+    // call has returned, so each array's callback shares ownership of the
+    // caller's one instead of referring to this frame.
+    if (callback) sharedCallback = std::make_shared<const TranscriptionCallback>(std::move(callback));
+    outOfMemory = std::make_exception_ptr(WhisperError::transcriptionFailed("Not enough memory to transcribe the audio"));
+  } catch (const std::bad_alloc&) {
+    throw WhisperError::transcriptionFailed("Not enough memory to transcribe the audio");
+  }
+  if (count == 0) return outcomes;
 
   // Workers take the next array until none is left; the caller's
   // cancellation is passed to them through their own stop token.
@@ -460,24 +524,22 @@ std::vector<TranscriptionOutcome> Kestrun::transcribeBatch(const std::vector<std
   std::atomic<std::size_t> next{0};
   std::mutex doneMutex;
   std::condition_variable doneChanged;
-  std::size_t running = workers;
-  // Decoders report progress from their own workers, possibly after this
-  // call has returned, so each array's callback shares ownership of the
-  // caller's one instead of referring to this frame.
-  const auto sharedCallback = callback ? std::make_shared<const TranscriptionCallback>(std::move(callback)) : nullptr;
+  std::size_t running = 0;
   const auto work = [&] {
     TaskCancellation::Scope scope(stop.get_token());
     for (std::size_t p = next++; p < count; p = next++) {
-      TranscriptionCallback taskCallback;
-      if (sharedCallback) {
-        taskCallback = [sharedCallback, p](const TranscriptionProgress& progress) {
-          TranscriptionProgress copy = progress;
-          copy.windowId = static_cast<int>(p);
-          return (*sharedCallback)(copy);
-        };
-      }
       try {
+        TranscriptionCallback taskCallback;
+        if (sharedCallback) {
+          taskCallback = [sharedCallback, p](const TranscriptionProgress& progress) {
+            TranscriptionProgress copy = progress;
+            copy.windowId = static_cast<int>(p);
+            return (*sharedCallback)(copy);
+          };
+        }
         outcomes[p] = transcribe(audioArrays[p], optionsList[p], std::move(taskCallback));
+      } catch (const std::bad_alloc&) {
+        outcomes[p] = outOfMemory;
       } catch (...) {
         outcomes[p] = std::current_exception();
       }
@@ -486,16 +548,37 @@ std::vector<TranscriptionOutcome> Kestrun::transcribeBatch(const std::vector<std
     --running;
     doneChanged.notify_all();
   };
-  std::vector<std::thread> threads;
-  threads.reserve(workers);
-  for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+  // Declared after everything the workers use, so that leaving early for
+  // any reason joins them before their state goes.
+  std::vector<std::jthread> threads;
+  std::string startFailure;
+  try {
+    threads.reserve(workers);
+    for (std::size_t i = 0; i < workers; ++i) {
+      {
+        std::lock_guard lock(doneMutex);
+        ++running;
+      }
+      try {
+        threads.emplace_back(work);
+      } catch (...) {
+        std::lock_guard lock(doneMutex);
+        --running;
+        throw;
+      }
+    }
+  } catch (const std::exception& error) {
+    startFailure = error.what();
+  }
+  if (threads.empty()) throw WhisperError::transcriptionFailed("Cannot start a transcription worker: " + startFailure);
+  // Fewer workers than asked for take every array between them.
   {
     std::unique_lock lock(doneMutex);
     while (!doneChanged.wait_for(lock, std::chrono::milliseconds(20), [&] { return running == 0; })) {
       if (TaskCancellation::isCancelled()) stop.request_stop();
     }
   }
-  for (auto& thread : threads) thread.join();
+  threads.clear();  // joins
   return outcomes;
 }
 

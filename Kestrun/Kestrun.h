@@ -160,8 +160,10 @@ class Kestrun {
   // loadModels in prewarm mode: every model is loaded once and dropped.
   virtual void prewarmModels();
   // Loads "MelSpectrogram", "TextDecoderContextPrefill" (when present),
-  // "TextDecoder" and "AudioEncoder" from the model folder, detects the
-  // model size and loads its tokenizer. States: loading then loaded
+  // "TextDecoder" and "AudioEncoder" from the model folder, in that order,
+  // detects the model size and loads its tokenizer. A prefill model that
+  // cannot be loaded here is left out (decoding runs without cache prefill),
+  // said once per model location at info level. States: loading then loaded
   // (prewarming then prewarmed in prewarm mode). Throws WhisperError
   // (modelsUnavailable: "Model folder is not set.", "Model file not found at
   // " + path; tokenizerUnavailable) and load errors; on failure every model
@@ -193,8 +195,12 @@ class Kestrun {
   // window of samples, the audio is cut at pauses and the chunks are
   // transcribed at most concurrentWorkerCount at once (and no more than the
   // processors available); the results of the chunks that succeeded come
-  // back in chunk order, on the whole array's time line. When every chunk
-  // fails, the first failure is thrown. Otherwise one result.
+  // back in chunk order, on the whole array's time line (an empty list when
+  // every chunk fails; each failure is logged at debug level). Chunks never
+  // hold more than one window and are not cut again. Throws WhisperError
+  // (audioProcessingFailed from the chunker; transcriptionFailed when no
+  // worker can be started or the chunks do not fit in memory). Otherwise
+  // one result.
   virtual std::vector<TranscriptionResult> transcribe(const std::vector<float>& audioArray,
                                                       const std::optional<DecodingOptions>& options = std::nullopt,
                                                       TranscriptionCallback callback = {});
@@ -203,8 +209,8 @@ class Kestrun {
                                                              const std::optional<DecodingOptions>& options = std::nullopt,
                                                              TranscriptionCallback callback = {});
   // One transcription task on the whole array: a list of one result. Throws
-  // WhisperError (tokenizerUnavailable), load errors, the task's errors and
-  // CancellationError.
+  // WhisperError (tokenizerUnavailable; transcriptionFailed when memory runs
+  // out), load errors, the task's errors and CancellationError.
   virtual std::vector<TranscriptionResult> runTranscribeTask(const std::vector<float>& audioArray,
                                                              const std::optional<DecodingOptions>& options = std::nullopt,
                                                              TranscriptionCallback callback = {});
@@ -215,7 +221,8 @@ class Kestrun {
   // give one outcome, WhisperError (transcriptionFailed, "The number of
   // audio arrays and decoding options must be balanced."). Progress reports
   // of array i carry windowId i. Cancellation of the calling thread's task
-  // reaches every array.
+  // reaches every array. When not one worker can be started, or memory runs
+  // out, every array's outcome is WhisperError (transcriptionFailed).
   virtual std::vector<TranscriptionOutcome> transcribeBatch(const std::vector<std::vector<float>>& audioArrays,
                                                             const std::vector<std::optional<DecodingOptions>>& optionsList,
                                                             TranscriptionCallback callback = {});
@@ -273,6 +280,19 @@ class Kestrun {
 
  private:
   void dropModels();
+  // Logs that the prefill model at `location` is left out, once per location.
+  void reportUnusablePrefill(const std::filesystem::path& location, const std::string& reason);
+  // Chunked mode of transcribe. Throws WhisperError for the chunker's error,
+  // when no worker can be started and when memory runs out.
+  std::vector<TranscriptionResult> transcribeInChunks(const std::vector<float>& audioArray, const DecodingOptions& options,
+                                                      TranscriptionCallback callback);
+  // Runs transcribe on each array, at most the largest concurrentWorkerCount
+  // at once. Throws WhisperError (transcriptionFailed) when not one worker
+  // thread can be started or the bookkeeping does not fit in memory; fewer
+  // workers than asked for take all arrays between them.
+  std::vector<TranscriptionOutcome> transcribeConcurrently(const std::vector<std::vector<float>>& audioArrays,
+                                                           const std::vector<std::optional<DecodingOptions>>& optionsList,
+                                                           TranscriptionCallback callback);
   void reportTranscriptionState(TranscriptionState state) const;
   // Adds a task's progress as one unit of the facade's progress; returns
   // that progress.
@@ -303,6 +323,7 @@ class Kestrun {
   ModelStateCallback modelStateCallback_;
   TranscriptionStateCallback transcriptionStateCallback_;
   std::string modelEndpoint_;
+  std::filesystem::path unusablePrefillReported_;
 
   std::mutex loadMutex_;  // serialises on-demand loading
 };

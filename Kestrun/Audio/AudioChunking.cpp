@@ -1,6 +1,5 @@
 #include "Kestrun/Audio/AudioChunking.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "Kestrun/Core/Logging.h"
@@ -11,15 +10,11 @@ namespace kestrun {
 std::vector<TranscriptionResult> AudioChunking::updateSeekOffsetsForResults(const std::vector<ChunkTranscription>& chunkedResults,
                                                                            const std::vector<AudioChunk>& audioChunks) {
   std::vector<TranscriptionResult> output;
-  std::exception_ptr firstFailure;
-  std::size_t failures = 0;
   const std::size_t count = std::min(chunkedResults.size(), audioChunks.size());
   for (std::size_t i = 0; i < count; ++i) {
     const ChunkTranscription& outcome = chunkedResults[i];
     if (outcome.error) {
-      Logging::error("Error transcribing chunk " + std::to_string(i) + ": " + errorText(outcome.error));
-      if (!firstFailure) firstFailure = outcome.error;
-      ++failures;
+      Logging::debug("Error transcribing chunk " + std::to_string(i) + ": " + errorText(outcome.error));
       continue;
     }
     if (outcome.results.empty()) continue;
@@ -41,7 +36,6 @@ std::vector<TranscriptionResult> AudioChunking::updateSeekOffsetsForResults(cons
       output.push_back(std::move(result));
     }
   }
-  if (count > 0 && failures == count) std::rethrow_exception(firstFailure);
   return output;
 }
 

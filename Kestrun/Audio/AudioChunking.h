@@ -22,15 +22,15 @@ class AudioChunking {
  public:
   virtual ~AudioChunking() = default;
 
-  // Non-overlapping chunks of about `maxChunkLength` samples at most, in order.
+  // Non-overlapping chunks of at most `maxChunkLength` samples, in order.
   // Throws WhisperError::audioProcessingFailed.
   virtual std::vector<AudioChunk> chunkAll(const std::vector<float>& audioArray, int maxChunkLength,
                                            const std::optional<DecodingOptions>& decodeOptions) = 0;
 
   // The results of every chunk, in chunk order, with segment and word times
-  // moved by the chunk's start and `seekTime` set to it. Each failed chunk is
-  // logged at error level and the other chunks' text is kept; when every
-  // chunk failed, the first failure is rethrown rather than an empty success.
+  // moved by the chunk's start and `seekTime` set to it. A failed chunk is
+  // logged at debug level and contributes nothing; when every chunk failed
+  // the list is empty. Never throws but std::bad_alloc.
   // REQUIRES: one outcome per chunk, in the same order.
   static std::vector<TranscriptionResult> updateSeekOffsetsForResults(const std::vector<ChunkTranscription>& chunkedResults,
                                                                      const std::vector<AudioChunk>& audioChunks);

@@ -58,14 +58,10 @@ std::vector<AudioChunk> VADAudioChunker::chunkAll(const std::vector<float>& audi
         cut = splitOnMiddleOfLongestSilence(audioArray, static_cast<int>(position), static_cast<int>(windowEnd));
       }
       if (cut <= position) break;
-      // A remainder no longer than the padding would be dropped, and a chunk of
-      // its own is too short to decode: it stays with this chunk.
-      if (cut < end && cut >= end - windowPadding_) cut = end;
       Logging::debug("Found chunk from " + seconds2(position) + " to " + seconds2(cut));
       chunks.push_back({static_cast<int>(position), samples(position, cut)});
       position = cut;
     } while (position < end - windowPadding_);
-
   }
   return chunks;
 }

@@ -21,11 +21,13 @@ class VADAudioChunker : public AudioChunking {
   const VoiceActivityDetector& vad() const { return *vad_; }
 
   // Audio of at most `maxChunkLength` samples is one chunk. Longer audio is
-  // cut per seek clip of `decodeOptions`; every sample of a clip lands in
-  // exactly one chunk (a remainder no longer than the padding joins the chunk
-  // before it, which may then pass `maxChunkLength` by less than the padding).
-  // Throws WhisperError::audioProcessingFailed when a clip starts
-  // outside the audio.
+  // cut per seek clip of `decodeOptions` into chunks of at most
+  // `maxChunkLength` samples, so a chunk never needs cutting again. A clip
+  // no longer than the padding gives no chunk, and neither does the
+  // remainder of a clip that is no longer than the padding after a cut:
+  // joined to the chunk before, it would make that chunk too long. Throws
+  // WhisperError::audioProcessingFailed when a clip starts outside the
+  // audio, and std::bad_alloc when the copies do not fit in memory.
   std::vector<AudioChunk> chunkAll(const std::vector<float>& audioArray, int maxChunkLength,
                                    const std::optional<DecodingOptions>& decodeOptions) override;
 

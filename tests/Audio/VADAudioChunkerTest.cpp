@@ -87,21 +87,45 @@ TEST(VADAudioChunker, LogsEachChunkInSeconds) {
   EXPECT_EQ(chunkLines(log), (std::vector<std::string>{"Found chunk from 0.00 to 25.50", "Found chunk from 25.50 to 30.00"}));
 }
 
-// Losing the end of a clip would silently drop speech, and a chunk no longer
-// than the padding is too short to decode: such a remainder joins the chunk
-// before it.
-TEST(VADAudioChunker, JoinsARemainderShorterThanThePaddingToTheChunkBefore) {
+// A remainder no longer than the padding after a cut is left out rather than
+// joined to the chunk before: joined, that chunk would be longer than one
+// window and would have to be cut again.
+TEST(VADAudioChunker, LeavesOutARemainderNoLongerThanThePadding) {
   LogCapture log(kestrun::Logging::LogLevel::debug);
   VADAudioChunker chunker;
   const auto audio = loudWithSilence(480001);
-  EXPECT_EQ(spans(chunker.chunkAll(audio, 480000, std::nullopt), audio), (std::vector<Span>{{0, 480001}}));
+  EXPECT_EQ(spans(chunker.chunkAll(audio, 480000, std::nullopt), audio), (std::vector<Span>{{0, 480000}}));
   EXPECT_EQ(chunkLines(log), (std::vector<std::string>{"Found chunk from 0.00 to 30.00"}));
 
-  const auto longer = loudWithSilence(490000);
-  EXPECT_EQ(spans(chunker.chunkAll(longer, 480000, std::nullopt), longer), (std::vector<Span>{{0, 490000}}));
+  const auto longer = loudWithSilence(496000);
+  EXPECT_EQ(spans(chunker.chunkAll(longer, 480000, std::nullopt), longer), (std::vector<Span>{{0, 480000}}));
   // A remainder longer than the padding is a chunk of its own.
   const auto padded = loudWithSilence(496001);
   EXPECT_EQ(spans(chunker.chunkAll(padded, 480000, std::nullopt), padded), (std::vector<Span>{{0, 480000}, {480000, 496001}}));
+}
+
+TEST(VADAudioChunker, NoChunkIsLongerThanTheLongestAllowed) {
+  struct Case {
+    const char* name;
+    std::vector<float> audio;
+  };
+  // Silence in the first window's second half only; the last window has none.
+  auto lastWindowLoud = loudWithSilence(1450000, 240000, 100, 110);
+  const std::vector<Case> cases{
+      {"a steady tone just over one window", loudWithSilence(485000)},
+      {"a steady tone ending just after three windows", loudWithSilence(1450000)},
+      {"a silence early, none in the last window", lastWindowLoud},
+      {"a silence cut that leaves less than the padding", loudWithSilence(490000, 240000, 149, 150)},
+  };
+  VADAudioChunker chunker;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto chunks = chunker.chunkAll(c.audio, 480000, std::nullopt);
+    ASSERT_FALSE(chunks.empty());
+    for (const AudioChunk& chunk : chunks) EXPECT_LE(chunk.audioSamples.size(), 480000u) << chunk.seekOffsetIndex;
+    // A chunk cut again gives the same chunk back: it fits one window.
+    for (const AudioChunk& chunk : chunks) EXPECT_EQ(chunker.chunkAll(chunk.audioSamples, 480000, std::nullopt).size(), 1u);
+  }
 }
 
 TEST(VADAudioChunker, WorksWithinTheClipsOfTheOptions) {
@@ -168,9 +192,8 @@ TEST(AudioChunking, MovesEachChunksResultsToItsPlaceInTheAudio) {
   EXPECT_FLOAT_EQ(moved[2].segments[0].start, 29.5f);
 }
 
-// A failed chunk is reported loudly but does not throw away the others' text.
-TEST(AudioChunking, AFailedChunkIsLoggedAndTheOtherChunksAreKept) {
-  LogCapture log(kestrun::Logging::LogLevel::error);
+TEST(AudioChunking, AFailedChunkIsLoggedForDebuggingAndTheOtherChunksAreKept) {
+  LogCapture log(kestrun::Logging::LogLevel::debug);
   const std::vector<AudioChunk> chunks{{0, {}}, {480000, {}}, {960000, {}}};
   const auto failure = std::make_exception_ptr(kestrun::WhisperError::transcriptionFailed("window 2 broke"));
   const auto kept = kestrun::AudioChunking::updateSeekOffsetsForResults(
@@ -184,18 +207,18 @@ TEST(AudioChunking, AFailedChunkIsLoggedAndTheOtherChunksAreKept) {
   EXPECT_TRUE(kestrun::AudioChunking::updateSeekOffsetsForResults({{{}, nullptr}}, {{0, {}}}).empty());
 }
 
-TEST(AudioChunking, WhenEveryChunkFailsTheCallerGetsTheError) {
-  LogCapture log(kestrun::Logging::LogLevel::error);
+TEST(AudioChunking, WhenEveryChunkFailsTheListIsEmptyAndNothingIsLoggedAboveDebug) {
   const std::vector<AudioChunk> chunks{{0, {}}, {480000, {}}};
   const auto first = std::make_exception_ptr(kestrun::WhisperError::transcriptionFailed("first broke"));
   const auto second = std::make_exception_ptr(kestrun::WhisperError::transcriptionFailed("second broke"));
-  try {
-    kestrun::AudioChunking::updateSeekOffsetsForResults({{{}, first}, {{}, second}}, chunks);
-    ADD_FAILURE() << "no error";
-  } catch (const kestrun::WhisperError& error) {
-    EXPECT_EQ(error.message(), "first broke");
+  {
+    LogCapture log(kestrun::Logging::LogLevel::info);
+    EXPECT_TRUE(kestrun::AudioChunking::updateSeekOffsetsForResults({{{}, first}, {{}, second}}, chunks).empty());
+    EXPECT_TRUE(log.lines().empty());
   }
-  EXPECT_EQ(log.lines().size(), 2u);
+  LogCapture log(kestrun::Logging::LogLevel::debug);
+  EXPECT_TRUE(kestrun::AudioChunking::updateSeekOffsetsForResults({{{}, first}, {{}, second}}, chunks).empty());
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Error transcribing chunk 0: first broke", "Error transcribing chunk 1: second broke"}));
 }
 
 }  // namespace

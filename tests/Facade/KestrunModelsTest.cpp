@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "Kestrun/Models/AudioEncoder.h"
 #include "Kestrun/Audio/AudioProcessor.h"
@@ -381,4 +384,192 @@ TEST_F(KestrunModels, AModelDownloadSurvivesACutConnectionAndRefusesAnAlteredFil
       << message;
   EXPECT_FALSE(fs::exists(other.path / "models/feldane/kestrun-coreml" / weights));
   EXPECT_FALSE(fs::exists(other.path / "models/feldane/kestrun-coreml" / (weights + ".incomplete")));
+}
+
+namespace {
+
+// Load steps as the parts see them: which part, which package, which compute
+// units, prewarm or not, and how long the part itself took.
+struct LoadStep {
+  std::string part;
+  std::string package;
+  ComputeUnits units;
+  bool prewarm;
+  double seconds;
+};
+
+struct LoadJournal {
+  std::mutex mutex;
+  std::vector<LoadStep> steps;
+
+  void load(WhisperMLModel& holder, const std::string& part, const fs::path& location, ComputeUnits units, bool prewarm,
+            std::chrono::milliseconds extra) {
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(extra);  // makes each part's time its own
+    holder.WhisperMLModel::loadModel(location, units, prewarm);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::lock_guard lock(mutex);
+    steps.push_back({part, location.filename().string(), units, prewarm, seconds});
+  }
+  std::vector<LoadStep> take() {
+    std::lock_guard lock(mutex);
+    return std::exchange(steps, {});
+  }
+};
+
+class JournalExtractor : public FeatureExtractor {
+ public:
+  explicit JournalExtractor(std::shared_ptr<LoadJournal> journal) : journal_(std::move(journal)) {}
+  void loadModel(const fs::path& location, ComputeUnits units, bool prewarm) override {
+    journal_->load(*this, "mel", location, units, prewarm, std::chrono::milliseconds(0));
+  }
+
+ private:
+  std::shared_ptr<LoadJournal> journal_;
+};
+
+class JournalDecoder : public TextDecoder {
+ public:
+  explicit JournalDecoder(std::shared_ptr<LoadJournal> journal) : journal_(std::move(journal)) {}
+  void loadModel(const fs::path& location, ComputeUnits units, bool prewarm) override {
+    journal_->load(*this, "decoder", location, units, prewarm, std::chrono::milliseconds(40));
+  }
+
+ private:
+  std::shared_ptr<LoadJournal> journal_;
+};
+
+class JournalEncoder : public AudioEncoder {
+ public:
+  explicit JournalEncoder(std::shared_ptr<LoadJournal> journal) : journal_(std::move(journal)) {}
+  void loadModel(const fs::path& location, ComputeUnits units, bool prewarm) override {
+    journal_->load(*this, "encoder", location, units, prewarm, std::chrono::milliseconds(20));
+  }
+
+ private:
+  std::shared_ptr<LoadJournal> journal_;
+};
+
+std::vector<std::string> loadLines(const LogCapture& log) {
+  std::vector<std::string> lines;
+  for (std::string line : log.lines()) {
+    // Times vary; the order and the words are what count.
+    if (const auto in = line.find(" in "); in != std::string::npos && line.starts_with("Loaded ")) line.erase(in);
+    // The folder, and the tokenizer loader's own account of where it looks.
+    if (!line.starts_with("Loading models from ") && !line.starts_with("Loading tokenizer from ")) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST_F(KestrunModels, LoadsMelDecoderEncoderThenTokenizerEachWithItsUnitsAndTimedAsLoadOrSpecialization) {
+  const auto journal = std::make_shared<LoadJournal>();
+  auto arguments = this->arguments();
+  arguments.computeOptions = ModelComputeOptions(ComputeUnits::cpuOnly, ComputeUnits::cpuAndNeuralEngine, ComputeUnits::all);
+  arguments.featureExtractor = std::make_shared<JournalExtractor>(journal);
+  arguments.textDecoder = std::make_shared<JournalDecoder>(journal);
+  arguments.audioEncoder = std::make_shared<JournalEncoder>(journal);
+  auto engine = Kestrun::create(KestrunConfig(arguments));
+  engine->setModelFolder(download("base"));
+
+  const auto checkSteps = [](const std::vector<LoadStep>& steps, bool prewarm) {
+    ASSERT_EQ(steps.size(), 3u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"mel", "MelSpectrogram.mlmodelc"}, {"decoder", "TextDecoder.mlmodelc"}, {"encoder", "AudioEncoder.mlmodelc"}};
+    const std::vector<ComputeUnits> units = {ComputeUnits::cpuOnly, ComputeUnits::all, ComputeUnits::cpuAndNeuralEngine};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_EQ(steps[i].part, expected[i].first);
+      EXPECT_EQ(steps[i].package, expected[i].second);
+      EXPECT_EQ(steps[i].units, units[i]) << steps[i].part;
+      EXPECT_EQ(steps[i].prewarm, prewarm);
+    }
+  };
+
+  LogCapture log(Logging::LogLevel::debug);
+  engine->prewarmModels();
+  const auto prewarmed = journal->take();
+  checkSteps(prewarmed, true);
+  auto timings = engine->currentTimings();
+  // Prewarming writes the specialization times only, each of its own part
+  // (at least the part's own time, less than that of both parts).
+  EXPECT_GE(timings.decoderSpecializationTime, prewarmed[1].seconds);
+  EXPECT_LT(timings.decoderSpecializationTime, prewarmed[1].seconds + prewarmed[2].seconds);
+  EXPECT_GE(timings.encoderSpecializationTime, prewarmed[2].seconds);
+  EXPECT_LT(timings.encoderSpecializationTime, prewarmed[2].seconds + prewarmed[1].seconds);
+  EXPECT_EQ(timings.decoderLoadTime, 0.0);
+  EXPECT_EQ(timings.encoderLoadTime, 0.0);
+  EXPECT_GE(timings.prewarmLoadTime, timings.decoderSpecializationTime + timings.encoderSpecializationTime);
+  EXPECT_EQ(loadLines(log), (std::vector<std::string>{"Loading feature extractor", "Loaded feature extractor",
+                                                      "Loading text decoder", "Loaded text decoder", "Loading audio encoder",
+                                                      "Loaded audio encoder"}));
+
+  const auto specialization = timings;
+  LogCapture loadLog(Logging::LogLevel::debug);
+  engine->loadModels();
+  const auto loaded = journal->take();
+  checkSteps(loaded, false);
+  timings = engine->currentTimings();
+  EXPECT_GE(timings.decoderLoadTime, loaded[1].seconds);
+  EXPECT_GE(timings.encoderLoadTime, loaded[2].seconds);
+  EXPECT_LT(timings.decoderLoadTime, loaded[1].seconds + loaded[2].seconds);
+  EXPECT_EQ(timings.decoderSpecializationTime, specialization.decoderSpecializationTime);
+  EXPECT_EQ(timings.encoderSpecializationTime, specialization.encoderSpecializationTime);
+  EXPECT_EQ(loadLines(loadLog),
+            (std::vector<std::string>{"Loading feature extractor", "Loaded feature extractor", "Loading text decoder",
+                                      "Loaded text decoder", "Loading audio encoder", "Loaded audio encoder",
+                                      "Loading tokenizer for base", "Loaded tokenizer", "Loaded models for whisper size: base"}));
+}
+
+TEST_F(KestrunModels, AFolderWithAPrefillModelThatCannotLoadHereLoadsWithoutItAndSaysSoOnce) {
+  struct Case {
+    const char* name;
+    bool withWeights;  // the decoder's weights under an unknown kind, or no weights at all
+  };
+  const auto complete = download("base");
+  const auto jfk = facade::readWav(facade::sharedDir() / "data" / "jfk.wav");
+  for (const Case c : {Case{"a kind this runtime does not know", true}, Case{"a package without weights", false}}) {
+    SCOPED_TRACE(c.name);
+    const auto withPrefill = folder.path / (std::string("prefill-") + (c.withWeights ? "kind" : "weights"));
+    fs::copy(complete, withPrefill, fs::copy_options::recursive);
+    const auto prefill = withPrefill / "TextDecoderContextPrefill.mlmodelc";
+    fs::create_directories(prefill);
+    {
+      std::ifstream in(withPrefill / "TextDecoder.mlmodelc" / "model.json");
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string kind = "\"kind\": \"TextDecoder\"";
+      ASSERT_NE(text.find(kind), std::string::npos);
+      text.replace(text.find(kind), kind.size(), "\"kind\": \"TextDecoderContextPrefill\"");
+      std::ofstream(prefill / "model.json") << text;
+    }
+    if (c.withWeights) fs::copy_file(withPrefill / "TextDecoder.mlmodelc" / "weights.safetensors", prefill / "weights.safetensors");
+
+    auto engine = appFacade();
+    engine->setModelFolder(withPrefill);
+    LogCapture log(Logging::LogLevel::debug);
+    engine->prewarmModels();
+    engine->loadModels();
+    engine->loadModels();
+    EXPECT_EQ(engine->modelState(), ModelState::loaded);
+    EXPECT_FALSE(engine->textDecoder()->prefillData());
+    // Each load tries the prefill model after the mel model and before the
+    // decoder; only the first says why it is left out.
+    const auto lines = loadLines(log);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+              (std::vector<std::string>{"Loading feature extractor", "Loaded feature extractor", "Loading text decoder prefill data"}));
+    EXPECT_TRUE(lines[3].starts_with("Loading models without the text decoder prefill model at " + prefill.string() + ": "))
+        << lines[3];
+    EXPECT_EQ(lines[4], "Loading text decoder");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Loading models without"); }), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loading text decoder prefill data"), 3);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loaded text decoder prefill data"), 0);
+
+    // Decoding runs without cache prefill and without complaint.
+    LogCapture errors(Logging::LogLevel::error);
+    DecodingOptions options;
+    options.usePrefillCache = true;
+    EXPECT_EQ(engine->transcribe(jfk, options).size(), 1u);
+    EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
+  }
 }

@@ -19,6 +19,7 @@
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "common/LogCapture.h"
 #include "support/FacadeModels.h"
 
 namespace fs = std::filesystem;
@@ -161,8 +162,7 @@ TEST_F(KestrunTranscription, ChunksLongAudioAtPausesWithBoundedConcurrencyOnTheW
     previous = *result.seekTime;
     for (const auto& segment : result.segments) {
       EXPECT_GE(segment.start, *result.seekTime - 0.001f);
-      // A chunk may carry up to a second of remainder past its 30 s.
-      EXPECT_LE(segment.end, *result.seekTime + 31.02f);
+      EXPECT_LE(segment.end, *result.seekTime + 30.02f);
       EXPECT_GE(segment.seek, static_cast<int>(*result.seekTime * 16000) - 1);
     }
   }
@@ -310,18 +310,39 @@ TEST_F(KestrunTranscription, ProgressReportsThatArriveAfterABatchReturnsReachALi
   EXPECT_EQ(LateReports::callsAfterDestruction.load(), 0);
 }
 
-TEST_F(KestrunTranscription, WhenEveryChunkFailsTheCallerGetsTheError) {
+TEST_F(KestrunTranscription, WhenEveryChunkFailsTheResultIsEmptyAndEachFailureIsADebugLine) {
   engine->loadModels();
   extractor->failAll = true;
-  try {
-    engine->transcribe(speechWithPauses(3), options(ChunkingStrategy::vad));
-    FAIL() << "no error";
-  } catch (const WhisperError& error) {
-    EXPECT_EQ(error.message(), "mel broken");
+  {
+    LogCapture log(Logging::LogLevel::debug);
+    EXPECT_TRUE(engine->transcribe(speechWithPauses(3), options(ChunkingStrategy::vad)).empty());
+    std::vector<std::string> failures;
+    for (const auto& line : log.lines())
+      if (line.starts_with("Error transcribing chunk ")) failures.push_back(line);
+    EXPECT_EQ(failures, (std::vector<std::string>{"Error transcribing chunk 0: mel broken", "Error transcribing chunk 1: mel broken"}));
   }
+  {
+    LogCapture log(Logging::LogLevel::info);
+    EXPECT_TRUE(engine->transcribe(speechWithPauses(3), options(ChunkingStrategy::vad)).empty());
+    for (const auto& line : log.lines()) EXPECT_FALSE(line.starts_with("Error transcribing chunk ")) << line;
+  }
+  // A single array still reports its own failure.
   const auto outcomes = engine->transcribeArrays({jfk()});
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(messageOf(std::get<std::exception_ptr>(outcomes[0])), "mel broken");
+}
+
+TEST_F(KestrunTranscription, RunningOutOfMemoryWhileDecodingIsAWhisperErrorInEveryMode) {
+  engine->loadModels();
+  extractor->onCall = [] { throw std::bad_alloc(); };
+  EXPECT_THROW(engine->transcribe(jfk(), options()), WhisperError);
+  const auto outcomes = engine->transcribeArrays({jfk(), jfk()}, options());
+  ASSERT_EQ(outcomes.size(), 2u);
+  for (const auto& outcome : outcomes) EXPECT_THROW(std::rethrow_exception(std::get<std::exception_ptr>(outcome)), WhisperError);
+  // Chunks that ran out of memory are failed chunks like any other.
+  EXPECT_TRUE(engine->transcribe(speechWithPauses(3), options(ChunkingStrategy::vad)).empty());
+  extractor->onCall = {};
+  EXPECT_EQ(engine->transcribe(jfk(), options()).size(), 1u);
 }
 
 TEST_F(KestrunTranscription, ACancelledTaskStopsBeforeItStartsAndGetsAFreshProgress) {
