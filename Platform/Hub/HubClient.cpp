@@ -486,10 +486,15 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
 
 std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
                                                const ProgressCallback& progress) const {
+  return downloadListedFiles(repoId, listFiles(repoId, globs), progress);
+}
+
+std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
+                                                     const ProgressCallback& progress) const {
   namespace fs = std::filesystem;
   std::vector<RepoFile> missing;
   std::int64_t total = 0;
-  for (auto& file : listFiles(repoId, globs)) {
+  for (auto& file : files) {
     const auto local = localFilePath(repoId, file.path);
     std::error_code error;
     // A local copy counts only when it provably is the listed file: same size

@@ -111,6 +111,9 @@ class HubClient {
   // together (received, total of the listed sizes).
   std::filesystem::path downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
                                       const ProgressCallback& progress = {}) const;
+  // The same for entries the caller took from listFiles(repoId) itself.
+  std::filesystem::path downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
+                                            const ProgressCallback& progress = {}) const;
 
   static constexpr int maxAttempts = 4;
   // Far above a real model repository (a few thousand files, a few MB of
