@@ -53,18 +53,14 @@ WhisperTokenizerWrapper loadFromRepository(const platform::hub::HubClient& clien
       throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable: repository " + std::string(repo) + " has no " +
                                                std::string(tokenizerDataFile));
     }
+    // Fetched and checked against the listing (size, SHA-256) exactly as
+    // model files are.
+    std::vector<platform::hub::RepoFile> wanted;
     for (const auto name : {tokenizerDataFile, tokenizerConfigFile}) {
       const auto file = listed(name);
-      if (file == files.end()) continue;
-      const auto local = client.localFilePath(repo, name);
-      std::error_code error;
-      const bool present = fs::is_regular_file(local, error);
-      const auto size = present ? fs::file_size(local, error) : 0;
-      if (!present || error || (file->size >= 0 && size != static_cast<std::uintmax_t>(file->size))) {
-        client.downloadFile(repo, name);
-      }
+      if (file != files.end()) wanted.push_back(*file);
     }
-    const auto folder = client.localRepoLocation(repo);
+    const auto folder = client.downloadListedFiles(repo, std::move(wanted));
     readTokenizerConfig(folder);
     return buildTokenizer(folder);
   } catch (const platform::hub::HubError& error) {

@@ -41,10 +41,12 @@ std::string_view tokenizerRepo(ModelVariant variant);
 // download base when no folder is given) and needs "tokenizer.json" and
 // "tokenizer_config.json" there; when that fails (logged at debug level) the
 // tokenizer files are fetched from the repository service at `endpoint`
-// into that folder (only those missing or of another size than listed) and
-// loaded. Blocks the calling thread.
+// into that folder and loaded. As with model files, a local copy is kept
+// only when it matches the listed size and SHA-256, and a download that
+// differs from the listing is refused and removed. Blocks the calling thread.
 // Throws WhisperError (tokenizerUnavailable) when the repository load fails:
-// no answer, no such repository, no "tokenizer.json", or malformed files.
+// no answer, no such repository, no "tokenizer.json", a download that differs
+// from the listing, or malformed files.
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<std::filesystem::path>& tokenizerFolder,
                                       bool useBackgroundSession,
                                       std::string_view endpoint = platform::hub::defaultEndpoint);

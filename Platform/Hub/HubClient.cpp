@@ -14,9 +14,6 @@
 namespace platform::hub {
 namespace {
 
-constexpr std::size_t maxListingBytes = 32u << 20;
-constexpr int maxListingPages = 10'000;
-
 struct CurlDeleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -298,42 +295,62 @@ std::string HubClient::baseUrl() const { return options_.endpoint; }
 std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
   validateRepoId(repoId);
   const std::string what = "Listing the files of " + std::string(repoId);
+  const auto tooLarge = [&](const std::string& limit) {
+    return HubError(HubError::Kind::invalidResponse, what + ": the listing holds more than " + limit);
+  };
   std::vector<RepoFile> files;
+  std::size_t listingBytes = 0;
+  std::size_t entries = 0;
+  // Keeps an entry that names a file at a safe path.
+  const auto take = [&](const nlohmann::json& entry) {
+    if (!entry.is_object()) return;
+    const auto type = entry.find("type");
+    const auto path = entry.find("path");
+    if (type == entry.end() || *type != "file" || path == entry.end() || !path->is_string()) return;
+    const auto& text = path->get_ref<const std::string&>();
+    if (safeParts(text).empty()) return;  // could leave the local folder
+    const auto size = entry.find("size");
+    RepoFile file{text, size != entry.end() && size->is_number_integer() ? size->get<std::int64_t>() : -1, {}};
+    const auto lfs = entry.find("lfs");
+    if (lfs != entry.end() && lfs->is_object()) {
+      const auto oid = lfs->find("oid");
+      if (oid != lfs->end() && oid->is_string() && isSha256Text(oid->get_ref<const std::string&>())) {
+        file.sha256 = lowerCase(oid->get_ref<const std::string&>());
+      }
+    }
+    files.push_back(std::move(file));
+  };
+  // Each element of the top-level array is taken and dropped as soon as it
+  // is parsed, so a page never sits in memory as a whole document, and the
+  // entry limit holds however small the entries are.
+  const nlohmann::json::parser_callback_t perEntry = [&](int depth, nlohmann::json::parse_event_t event,
+                                                         nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (depth != 1 || !(event == Event::object_end || event == Event::array_end || event == Event::value)) return true;
+    if (++entries > maxListingEntries) throw tooLarge(std::to_string(maxListingEntries) + " entries");
+    take(parsed);
+    return false;
+  };
+
   std::string url = baseUrl() + "/api/models/" + std::string(repoId) + "/tree/" + percentEncode(options_.revision, false) +
                     "?recursive=true";
-  for (int page = 0; page < maxListingPages && !url.empty(); ++page) {
+  for (int page = 0; !url.empty(); ++page) {
+    if (page == maxListingPages) throw tooLarge(std::to_string(maxListingPages) + " pages");
     std::string body;
     std::string next;
     Request request{url, [&](const char* data, std::size_t size) {
-                      if (body.size() + size > maxListingBytes) return false;
+                      if (listingBytes + size > maxListingBytes) return false;
+                      listingBytes += size;
                       body.append(data, size);
                       return true;
                     },
                     nullptr, &next};
     const Outcome outcome = perform(request, options_);
-    if (outcome.code == CURLE_WRITE_ERROR) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is too large");
+    if (outcome.code == CURLE_WRITE_ERROR) throw tooLarge(std::to_string(maxListingBytes) + " bytes");
     throwOnFailure(outcome, what);
 
-    const auto list = nlohmann::json::parse(body, nullptr, false);
+    const auto list = nlohmann::json::parse(body, perEntry, false);
     if (!list.is_array()) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
-    for (const auto& entry : list) {
-      if (!entry.is_object()) continue;
-      const auto type = entry.find("type");
-      const auto path = entry.find("path");
-      if (type == entry.end() || *type != "file" || path == entry.end() || !path->is_string()) continue;
-      const auto& text = path->get_ref<const std::string&>();
-      if (safeParts(text).empty()) continue;  // could leave the local folder
-      const auto size = entry.find("size");
-      RepoFile file{text, size != entry.end() && size->is_number_integer() ? size->get<std::int64_t>() : -1, {}};
-      const auto lfs = entry.find("lfs");
-      if (lfs != entry.end() && lfs->is_object()) {
-        const auto oid = lfs->find("oid");
-        if (oid != lfs->end() && oid->is_string() && isSha256Text(oid->get_ref<const std::string&>())) {
-          file.sha256 = lowerCase(oid->get_ref<const std::string&>());
-        }
-      }
-      files.push_back(std::move(file));
-    }
     // Only continue on the same service.
     url = next.starts_with(baseUrl() + "/") ? next : std::string();
   }
@@ -469,10 +486,15 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
 
 std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
                                                const ProgressCallback& progress) const {
+  return downloadListedFiles(repoId, listFiles(repoId, globs), progress);
+}
+
+std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
+                                                     const ProgressCallback& progress) const {
   namespace fs = std::filesystem;
   std::vector<RepoFile> missing;
   std::int64_t total = 0;
-  for (auto& file : listFiles(repoId, globs)) {
+  for (auto& file : files) {
     const auto local = localFilePath(repoId, file.path);
     std::error_code error;
     // A local copy counts only when it provably is the listed file: same size

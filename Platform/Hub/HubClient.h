@@ -83,7 +83,9 @@ class HubClient {
   // that is empty, absolute, or has an empty, "." or ".." part.
   std::filesystem::path localFilePath(std::string_view repoId, std::string_view path) const;
 
-  // Every file of the repository at the configured revision.
+  // Every file of the repository at the configured revision. A listing
+  // larger than maxListingEntries entries, maxListingBytes bytes or
+  // maxListingPages pages in all throws invalidResponse.
   std::vector<RepoFile> listFiles(std::string_view repoId) const;
   // The files matching at least one of the glob patterns, in listing order.
   std::vector<RepoFile> listFiles(std::string_view repoId, const std::vector<std::string>& globs) const;
@@ -109,8 +111,16 @@ class HubClient {
   // together (received, total of the listed sizes).
   std::filesystem::path downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
                                       const ProgressCallback& progress = {}) const;
+  // The same for entries the caller took from listFiles(repoId) itself.
+  std::filesystem::path downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
+                                            const ProgressCallback& progress = {}) const;
 
   static constexpr int maxAttempts = 4;
+  // Far above a real model repository (a few thousand files, a few MB of
+  // listing), far below what would exhaust memory.
+  static constexpr std::size_t maxListingEntries = 100'000;
+  static constexpr std::size_t maxListingBytes = 32u << 20;
+  static constexpr int maxListingPages = 10'000;
 
  private:
   std::string baseUrl() const;

@@ -26,6 +26,10 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   std::error_code ec;
   if (!std::filesystem::is_directory(package, ec)) throw MLCoreError("No model package at " + package.string());
   const auto jsonPath = package / "model.json";
+  // A named pipe here would block the read until some writer appears.
+  if (std::filesystem::exists(jsonPath, ec) && !std::filesystem::is_regular_file(jsonPath, ec)) {
+    throw MLCoreError(jsonPath.string() + ": not a regular file");
+  }
   std::ifstream in(jsonPath, std::ios::binary);
   if (!in) throw MLCoreError("Cannot read " + jsonPath.string());
   std::stringstream text;

@@ -102,7 +102,9 @@ SafeTensorsFile::~SafeTensorsFile() {
 SafeTensorsFile SafeTensorsFile::open(const std::string& path) {
   SafeTensorsFile file;
   file.path_ = path;
-  FileDescriptor fd{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Non-blocking, so that a named pipe or a device at the path is refused
+  // below instead of waiting for a writer; no effect on a regular file.
+  FileDescriptor fd{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (fd.fd < 0) throw MLCoreError(path + ": cannot open: " + std::strerror(errno));
   struct stat st {};
   if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw MLCoreError(path + ": not a regular file");
@@ -171,6 +173,9 @@ SafeTensorsFile SafeTensorsFile::open(const std::string& path) {
       throw MLCoreError(where + " has data offsets [" + std::to_string(info.begin) + ", " + std::to_string(info.end) +
                         ") outside the " + std::to_string(dataSize) + " bytes of data");
     }
+    if (count > std::numeric_limits<std::uint64_t>::max() / elementSize(info.type)) {
+      throw MLCoreError(where + " has a shape too large");
+    }
     const std::uint64_t bytes = count * elementSize(info.type);
     if (info.end - info.begin != bytes) {
       throw MLCoreError(where + " holds " + std::to_string(info.end - info.begin) + " bytes at offset " +
@@ -206,9 +211,13 @@ std::vector<float> SafeTensorsFile::toFloat(const TensorInfo& tensor) const {
   const auto raw = bytes(tensor);
   const auto n = static_cast<std::size_t>(tensor.count());
   std::vector<float> out(n);
+  // An empty vector's data() may be null, which memcpy must never be given.
   switch (tensor.type) {
-    case TensorType::F32: std::memcpy(out.data(), raw.data(), n * 4); break;
+    case TensorType::F32:
+      if (n > 0) std::memcpy(out.data(), raw.data(), n * 4);
+      break;
     case TensorType::F16: {
+      if (n == 0) break;
       std::vector<std::uint16_t> h(n);
       std::memcpy(h.data(), raw.data(), n * 2);
       halfToFloat(h.data(), out.data(), n);
@@ -249,7 +258,7 @@ void SafeTensorsWriter::addFloat32(std::string name, std::vector<std::int64_t> s
   std::uint64_t count = 1;
   for (auto d : shape) count *= static_cast<std::uint64_t>(d);
   std::vector<std::byte> data(count * 4);
-  std::memcpy(data.data(), values, data.size());
+  if (!data.empty()) std::memcpy(data.data(), values, data.size());
   add(std::move(name), TensorType::F32, std::move(shape), std::move(data));
 }
 

@@ -35,7 +35,8 @@ struct TensorInfo {
 // A checked, read-only, memory-mapped safetensors file. Movable, not copyable.
 class SafeTensorsFile {
  public:
-  // Opens and checks `path`; throws MLCoreError on any fault.
+  // Opens and checks `path`; throws MLCoreError on any fault. Anything but a
+  // regular file (a named pipe, a device) is refused without blocking.
   static SafeTensorsFile open(const std::string& path);
 
   SafeTensorsFile(SafeTensorsFile&&) noexcept;

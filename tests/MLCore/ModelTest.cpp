@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "Platform/MLCore/MLCoreError.h"
@@ -64,6 +71,22 @@ TEST_F(ModelPackages, BadPackagesAreClearErrors) {
   unknownKind.kind = "Vocoder";
   EXPECT_NE(loadError(melPackage(unknownKind.toJson(), "mel_filters", {80, 201})).find("unknown model kind \"Vocoder\""),
             std::string::npos);
+}
+
+TEST_F(ModelPackages, APackageFileThatIsANamedPipeIsRefusedWithoutWaiting) {
+  const std::string good = whisper::melSpectrogramDescription(80).toJson();
+  for (const std::string file : {"model.json", "weights.safetensors"}) {
+    const fs::path package = melPackage(good, "mel_filters", {80, 201});
+    fs::remove(package / file);
+    ASSERT_EQ(::mkfifo((package / file).c_str(), 0600), 0) << std::strerror(errno);
+    auto loading = std::async(std::launch::async, [&] { return loadError(package); });
+    if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << file << ": loading blocked on the named pipe";
+      const int writer = ::open((package / file).c_str(), O_WRONLY | O_NONBLOCK);  // releases the reader
+      if (writer >= 0) ::close(writer);
+    }
+    EXPECT_NE(loading.get().find(file + ": not a regular file"), std::string::npos) << file;
+  }
 }
 
 TEST(Model, PredictionChecksItsInputs) {

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "Platform/MLCore/MLCoreError.h"
 
@@ -78,6 +84,11 @@ TEST_F(SafeTensorsFiles, MalformedFilesAreClearErrors) {
       {"shape and size disagree", R"({"w":{"dtype":"F32","shape":[3],"data_offsets":[0,8]}})", 8, 0, "\"w\" holds 8 bytes at offset 0"},
       {"negative dimension", R"({"w":{"dtype":"F32","shape":[-2],"data_offsets":[0,8]}})", 8, 0, "\"w\" has a shape entry"},
       {"huge shape", R"({"w":{"dtype":"F32","shape":[4294967296,4294967296],"data_offsets":[0,8]}})", 8, 0, "\"w\" has a shape too large"},
+      // 2^31 * 2^31 elements of 4 bytes, and 2^62 of 8, are 0 bytes modulo 2^64.
+      {"byte count wrapping to zero", R"({"w":{"dtype":"F32","shape":[2147483648,2147483648],"data_offsets":[0,0]}})", 0, 0,
+       "\"w\" has a shape too large"},
+      {"wide elements wrapping to zero", R"({"w":{"dtype":"F64","shape":[4611686018427387904],"data_offsets":[0,0]}})", 0, 0,
+       "\"w\" has a shape too large"},
       {"overlapping tensors",
        R"({"a":{"dtype":"F32","shape":[2],"data_offsets":[0,8]},"b":{"dtype":"F32","shape":[2],"data_offsets":[4,12]}})", 12, 0,
        "overlaps"},
@@ -96,6 +107,42 @@ TEST_F(SafeTensorsFiles, TooShortAndMissingFilesAreErrors) {
   std::ofstream(shortFile) << "abc";
   EXPECT_NE(errorOf(shortFile).find("too short"), std::string::npos);
   EXPECT_NE(errorOf(dir_ / "absent").find("cannot open"), std::string::npos);
+}
+
+TEST_F(SafeTensorsFiles, TensorsWithoutElementsReadAndWriteAsEmpty) {
+  const auto crafted = SafeTensorsFile::open(withHeader(R"({"f32":{"dtype":"F32","shape":[0],"data_offsets":[0,0]},)"
+                                                        R"("f16":{"dtype":"F16","shape":[3,0],"data_offsets":[0,0]},)"
+                                                        R"("bf16":{"dtype":"BF16","shape":[0,2],"data_offsets":[0,0]},)"
+                                                        R"("f64":{"dtype":"F64","shape":[0],"data_offsets":[0,0]}})",
+                                                        0)
+                                                 .string());
+  ASSERT_EQ(crafted.tensors().size(), 4u);
+  for (const auto& tensor : crafted.tensors()) {
+    EXPECT_EQ(tensor.count(), 0) << tensor.name;
+    EXPECT_TRUE(crafted.bytes(tensor).empty()) << tensor.name;
+    EXPECT_TRUE(crafted.toFloat(tensor).empty()) << tensor.name;
+  }
+
+  SafeTensorsWriter writer;
+  writer.addFloat32("none", {4, 0}, nullptr);
+  const auto path = (dir_ / "empty.safetensors").string();
+  writer.write(path);
+  const auto written = SafeTensorsFile::open(path);
+  ASSERT_NE(written.find("none"), nullptr);
+  EXPECT_TRUE(written.toFloat(*written.find("none")).empty());
+}
+
+TEST_F(SafeTensorsFiles, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+  const fs::path pipe = dir_ / "weights.safetensors";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+  auto opening = std::async(std::launch::async, [&] { return errorOf(pipe); });
+  if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "opening a named pipe blocked";
+    // Release the blocked reader so the test ends.
+    const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  }
+  EXPECT_NE(opening.get().find("not a regular file"), std::string::npos);
 }
 
 }  // namespace

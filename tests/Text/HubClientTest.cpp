@@ -65,6 +65,75 @@ TEST(HubClient, FollowsListPagesOnTheSameServiceOnly) {
   EXPECT_EQ(server.requests().size(), 2u);
 }
 
+TEST(HubClient, RefusesAListingPastItsLimitsInsteadOfGrowingWithoutBound) {
+  struct Case {
+    std::string name;
+    std::function<std::string(int page)> body;  // of each page; every page links to the next
+    std::string limit;                            // the end of the error text
+    std::size_t requests;                         // pages fetched before the refusal
+  };
+  const auto fileEntries = [](int page, int count) {
+    std::string body = "[";
+    for (int i = 0; i < count; ++i) {
+      body += (i ? "," : "") + std::string(R"({"type":"file","path":"p)") + std::to_string(page) + "/f" +
+              std::to_string(i) + R"(","size":1})";
+    }
+    return body + "]";
+  };
+  const std::vector<Case> cases{
+      {"file entries over many pages", [&](int page) { return fileEntries(page, 20'000); },
+       std::to_string(HubClient::maxListingEntries) + " entries", 6},
+      {"one page of bare numbers",
+       [](int) {
+         std::string body = "[";
+         for (std::size_t i = 0; i < HubClient::maxListingEntries; ++i) body += "0,";
+         return body + "0]";
+       },
+       std::to_string(HubClient::maxListingEntries) + " entries", 1},
+      {"pages of blank space", [](int) { return "[" + std::string(4u << 20, ' ') + "]"; },
+       std::to_string(HubClient::maxListingBytes) + " bytes", 8},
+      {"endless empty pages", [](int) { return std::string("[]"); }, std::to_string(HubClient::maxListingPages) + " pages",
+       static_cast<std::size_t>(HubClient::maxListingPages)},
+  };
+  for (const auto& c : cases) {
+    std::string base;
+    LoopbackHttpServer server([&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Response {
+      const auto cursor = request.target.find("&cursor=");
+      const int page = cursor == std::string::npos ? 0 : std::stoi(request.target.substr(cursor + 8));
+      return {200, c.body(page),
+              {{"Link", "<" + base + "/api/models/o/r/tree/main?recursive=true&cursor=" + std::to_string(page + 1) +
+                            ">; rel=\"next\""}}};
+    });
+    base = server.baseUrl();
+    TemporaryFolder folder;
+    try {
+      clientFor(base, folder.path).listFiles("o/r");
+      ADD_FAILURE() << c.name << ": the listing was accepted";
+    } catch (const HubError& error) {
+      EXPECT_EQ(error.kind(), HubError::Kind::invalidResponse) << c.name;
+      EXPECT_EQ(std::string(error.what()), "Listing the files of o/r: the listing holds more than " + c.limit) << c.name;
+    }
+    EXPECT_EQ(server.requests().size(), c.requests) << c.name;
+  }
+
+  // A listing of exactly the limit is a listing.
+  std::string base;
+  const int pages = static_cast<int>(HubClient::maxListingEntries / 20'000);
+  LoopbackHttpServer server([&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Response {
+    const auto cursor = request.target.find("&cursor=");
+    const int page = cursor == std::string::npos ? 0 : std::stoi(request.target.substr(cursor + 8));
+    if (page + 1 == pages) return {200, fileEntries(page, 20'000), {}};
+    return {200, fileEntries(page, 20'000),
+            {{"Link", "<" + base + "/api/models/o/r/tree/main?recursive=true&cursor=" + std::to_string(page + 1) +
+                          ">; rel=\"next\""}}};
+  });
+  base = server.baseUrl();
+  TemporaryFolder folder;
+  const auto files = clientFor(base, folder.path).listFiles("o/r");
+  EXPECT_EQ(files.size(), HubClient::maxListingEntries);
+  EXPECT_EQ(files.back().path, "p" + std::to_string(pages - 1) + "/f19999");
+}
+
 TEST(HubClient, DownloadsAFileWithProgressIntoTheRepositoryFolder) {
   const std::string content(300'000, 'k');
   FakeHub hub;

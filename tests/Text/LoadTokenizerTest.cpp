@@ -81,13 +81,14 @@ TEST(LoadTokenizer, DownloadsFromTheRepositoryThenLoadsTheLocalCopy) {
 TEST(LoadTokenizer, ALocalFolderThatCannotBeReadFallsBackToTheRepository) {
   FakeHub hub;
   hub.addRepository("openai/whisper-small", tokenizerFiles("multilingual"));
+  hub.listChecksums();
   TemporaryFolder folder;
   const fs::path local = folder.path / "models/openai/whisper-small";
   fs::create_directories(local);
 
   {
     // tokenizer.json without a configuration: one line for that, one for
-    // the repository; the present data file is kept.
+    // the repository; the present data file is the listed one and is kept.
     fs::copy_file(sharedTokenizerFile("multilingual"), local / "tokenizer.json");
     LogCapture log(kestrun::Logging::LogLevel::debug);
     kestrun::loadTokenizer(ModelVariant::small, folder.path, false, hub.baseUrl());
@@ -105,6 +106,45 @@ TEST(LoadTokenizer, ALocalFolderThatCannotBeReadFallsBackToTheRepository) {
     EXPECT_TRUE(log.lines()[0].starts_with("Error loading local tokenizer: Tokenizer data is not valid JSON")) << log.lines()[0];
     EXPECT_EQ(tokenizer.decode(tokenizer.encode(" fixed")), " fixed");
     EXPECT_EQ(readFile(local / "tokenizer.json"), readFile(sharedTokenizerFile("multilingual")));
+  }
+}
+
+TEST(LoadTokenizer, ADownloadThatDiffersFromTheListingIsRefusedAndNotKept) {
+  const std::string data = readFile(sharedTokenizerFile("en"));
+  std::string altered = data;  // still a valid tokenizer, of the same size
+  const auto version = altered.find("\"version\": \"1.0\"");
+  ASSERT_NE(version, std::string::npos);
+  altered[version + 14] = '9';
+  struct Case {
+    std::string name;
+    std::string file;    // the one served differently
+    std::string served;
+    bool checksums;      // whether the listing gives SHA-256s
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {"data cut short", "tokenizer.json", data.substr(0, data.size() / 2), false,
+       "received " + std::to_string(data.size() / 2) + " bytes, the listing says " + std::to_string(data.size())},
+      {"data longer than listed", "tokenizer.json", data + "\n", false,
+       "the service sent more than the listed " + std::to_string(data.size()) + " bytes"},
+      {"data altered", "tokenizer.json", altered, true, "differs from the listed"},
+      {"configuration altered", "tokenizer_config.json", std::string(configText).replace(1, 1, "'"), true,
+       "differs from the listed"},
+  };
+  for (const auto& c : cases) {
+    FakeHub hub;
+    hub.addRepository("openai/whisper-base.en", {{"tokenizer.json", data}, {"tokenizer_config.json", configText}});
+    hub.serveInstead("openai/whisper-base.en", c.file, c.served);
+    if (c.checksums) hub.listChecksums();
+    TemporaryFolder folder;
+    const auto error = loadFailure(ModelVariant::baseEn, folder.path, hub.baseUrl());
+    EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
+    EXPECT_TRUE(error.message().starts_with("Tokenizer is unavailable: Downloading " + c.file + " of openai/whisper-base.en"))
+        << c.name << ": " << error.message();
+    EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
+    const fs::path local = folder.path / "models/openai/whisper-base.en";
+    EXPECT_FALSE(fs::exists(local / c.file)) << c.name;
+    EXPECT_FALSE(fs::exists(local / (c.file + ".incomplete"))) << c.name;
   }
 }
 
