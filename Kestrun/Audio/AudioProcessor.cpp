@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -426,15 +427,31 @@ PCMBuffer AudioProcessor::loadAudio(AudioFileReader& file, std::optional<double>
   const std::int64_t frameCount = std::max<std::int64_t>(0, endFrame - startFrame);
   file.setFramePosition(startFrame);
 
+  std::uint32_t readSize = maxReadFrameSize.value_or(Constants::defaultAudioReadFrameSizes);
+  if (readSize == 0) readSize = Constants::defaultAudioReadFrameSizes;
   std::optional<PCMBuffer> buffer;
   if (rate == sampleRate && fileFormat.channelCount == 1) {
-    if (frameCount <= std::numeric_limits<std::uint32_t>::max())
-      buffer = PCMBuffer::make(fileFormat, static_cast<std::uint32_t>(frameCount));
+    // The stated length only limits the read: the buffer grows with the
+    // frames actually decoded, so a header that lies costs nothing.
+    if (frameCount > std::numeric_limits<std::uint32_t>::max()) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
+    std::vector<std::vector<float>> planes(1);
+    try {
+      auto piece = PCMBuffer::make(fileFormat, static_cast<std::uint32_t>(std::min<std::int64_t>(readSize, std::max<std::int64_t>(frameCount, 1))));
+      if (!piece) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
+      std::int64_t left = frameCount;
+      while (left > 0) {
+        file.read(*piece, static_cast<std::uint32_t>(std::min<std::int64_t>(left, piece->frameCapacity())));
+        const std::uint32_t got = piece->frameLength();
+        if (got == 0) break;
+        planes[0].insert(planes[0].end(), piece->channelData(0), piece->channelData(0) + got);
+        left -= got;
+      }
+    } catch (const std::bad_alloc&) {
+      throw WhisperError::loadAudioFailed("Unable to create audio buffer");
+    }
+    buffer = PCMBuffer::adopt(fileFormat, std::move(planes));
     if (!buffer) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
-    file.read(*buffer, static_cast<std::uint32_t>(frameCount));
   } else {
-    std::uint32_t readSize = maxReadFrameSize.value_or(Constants::defaultAudioReadFrameSizes);
-    if (readSize == 0) readSize = Constants::defaultAudioReadFrameSizes;
     buffer = resampleAudio(file, sampleRate, 1, frameCount, readSize);
     if (!buffer) throw WhisperError::loadAudioFailed("Failed to process audio buffer");
   }
@@ -465,44 +482,60 @@ std::optional<PCMBuffer> AudioProcessor::resampleAudio(AudioFileReader& file, do
   }
   const double duration = static_cast<double>(frames) / inputRate;
   Logging::debug("Resampling " + fixed2(duration) + " seconds of audio");
+  // The stated duration only caps the output; the output holds what the
+  // pieces really give, so a file claiming hours allocates for its seconds.
   const double capacity = outputFormat.sampleRate * duration;
-  std::optional<PCMBuffer> output;
-  if (capacity >= 0.0 && capacity <= std::numeric_limits<std::uint32_t>::max())
-    output = PCMBuffer::make(outputFormat, static_cast<std::uint32_t>(capacity));
-  if (!output) {
+  if (!(capacity >= 0.0) || capacity > std::numeric_limits<std::uint32_t>::max()) {
     Logging::error("Failed to create output buffer");
     return std::nullopt;
   }
+  const auto outputCapacity = static_cast<std::size_t>(capacity);
+  std::vector<std::vector<float>> output(channelCount);
   if (maxReadFrameSize == 0) maxReadFrameSize = Constants::defaultAudioReadFrameSizes;
-  auto input = PCMBuffer::make(file.processingFormat(), maxReadFrameSize);
+  // Never larger than the span asked for: a short read of a long-claimed
+  // file must not reserve the whole read size.
+  const auto inputCapacity = static_cast<std::uint32_t>(
+      std::clamp<std::int64_t>(end - start, 1, static_cast<std::int64_t>(maxReadFrameSize)));
+  auto input = PCMBuffer::make(file.processingFormat(), inputCapacity);
   if (!input) {
     Logging::error("Failed to create input buffer");
     return std::nullopt;
   }
-  std::int64_t position = start;
-  while (position < end) {
-    const auto piece = static_cast<std::uint32_t>(std::min<std::int64_t>(maxReadFrameSize, end - position));
-    Logging::debug("Resampling " + fixed2(static_cast<double>(position) / inputRate) + "s - " +
-                   fixed2(static_cast<double>(position + piece) / inputRate) + "s");
-    try {
-      file.read(*input, piece);
-    } catch (const std::exception& failure) {
-      Logging::error("Error reading audio file: " + std::string(failure.what()));
-      return std::nullopt;
+  try {
+    std::int64_t position = start;
+    while (position < end) {
+      const auto piece = static_cast<std::uint32_t>(std::min<std::int64_t>(inputCapacity, end - position));
+      Logging::debug("Resampling " + fixed2(static_cast<double>(position) / inputRate) + "s - " +
+                     fixed2(static_cast<double>(position + piece) / inputRate) + "s");
+      try {
+        file.read(*input, piece);
+      } catch (const std::exception& failure) {
+        Logging::error("Error reading audio file: " + std::string(failure.what()));
+        return std::nullopt;
+      }
+      if (input->frameLength() == 0) break;  // the file ended early
+      auto converted = resampleAudio(*input, outputFormat.sampleRate, outputFormat.channelCount);
+      if (!converted) {
+        Logging::error("Failed to resample audio chunk");
+        return std::nullopt;
+      }
+      std::size_t take = converted->frameLength();
+      if (output[0].size() + take > outputCapacity) {
+        Logging::debug("Insufficient space in buffer, reducing frame count to fit");
+        take = outputCapacity - output[0].size();
+      }
+      for (std::uint32_t c = 0; c < channelCount; ++c)
+        output[c].insert(output[c].end(), converted->channelData(c), converted->channelData(c) + take);
+      if (input->frameLength() < piece) break;  // the file ended inside this piece
+      position += piece;
     }
-    if (input->frameLength() == 0) break;  // the file ended early
-    auto converted = resampleAudio(*input, outputFormat.sampleRate, outputFormat.channelCount);
-    if (!converted) {
-      Logging::error("Failed to resample audio chunk");
-      return std::nullopt;
-    }
-    if (!appendFrameRange(*output, *converted, 0, converted->frameLength())) {
-      Logging::error("Failed to append audio chunk");
-      return std::nullopt;
-    }
-    position += piece;
+  } catch (const std::bad_alloc&) {
+    Logging::error("Failed to append audio chunk");
+    return std::nullopt;
   }
-  return output;
+  auto buffer = PCMBuffer::adopt(outputFormat, std::move(output));
+  if (!buffer) Logging::error("Failed to create output buffer");
+  return buffer;
 }
 
 std::optional<PCMBuffer> AudioProcessor::resampleAudio(const PCMBuffer& buffer, double toSampleRate, std::uint32_t channelCount) {
@@ -536,9 +569,11 @@ std::vector<float> AudioProcessor::loadAudioAsFloatArray(const std::string& path
     const double pieceEnd = std::min(to, from + floatArrayPieceSeconds);
     {
       const PCMBuffer piece = loadAudio(file, from, pieceEnd, std::nullopt);
-      const std::vector<float> values = convertBufferToArray(piece, 1024);
-      samples.insert(samples.end(), values.begin(), values.end());
+      const float* values = piece.channelData(0);
+      samples.insert(samples.end(), values, values + piece.frameLength());
     }
+    // The stated duration may be far longer than the audio: stop where it ends.
+    if (file.endOfFile()) break;
     from += floatArrayPieceSeconds;
   }
   return samples;
