@@ -11,6 +11,7 @@
 #include <new>
 #include <pwd.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Kestrun/Audio/AudioBufferUtilities.h"
 #include "Kestrun/Core/Constants.h"
@@ -186,7 +187,15 @@ std::vector<float> AudioProcessor::relativeEnergy() const {
 int AudioProcessor::relativeEnergyWindow() const { return relativeEnergyWindow_; }
 void AudioProcessor::setRelativeEnergyWindow(int window) { relativeEnergyWindow_ = window; }
 
-bool AudioProcessor::isRecording() const { return audioEngine_ && audioEngine_->isRunning(); }
+bool AudioProcessor::isRecording() const {
+  std::lock_guard lock(engineMutex_);
+  return audioEngine_ && audioEngine_->isRunning();
+}
+
+std::unique_ptr<CaptureEngine> AudioProcessor::replaceEngine(std::unique_ptr<CaptureEngine> engine) {
+  std::lock_guard lock(engineMutex_);
+  return std::exchange(audioEngine_, std::move(engine));
+}
 
 void AudioProcessor::processBuffer(const std::vector<float>& buffer) {
   AudioEnergy entry = calculateEnergy(buffer);
@@ -254,8 +263,33 @@ std::unique_ptr<CaptureEngine> AudioProcessor::setupEngine(std::optional<DeviceI
   };
   if (!engine->installTap(static_cast<std::uint32_t>(std::max(1, minBufferLength_.load())), desiredFormat, captureBufferFrames, tap))
     throw WhisperError::audioProcessingFailed("Failed to create audio converter");
+  std::uint64_t generation = 0;
+  {
+    std::lock_guard lock(mutex_);
+    generation = ++engineGeneration_;
+  }
+  engine->setFailureHandler([this, generation](const platform::audio::AudioError& failure) { captureEnded(generation, failure.what()); });
   engine->start();
   return engine;
+}
+
+void AudioProcessor::captureEnded(std::uint64_t generation, const std::string& reason) {
+  {
+    std::lock_guard lock(mutex_);
+    if (generation != engineGeneration_ || captureError_) return;
+    captureError_ = std::make_exception_ptr(WhisperError::microphoneUnavailable(reason));
+  }
+  Logging::error(reason);
+}
+
+void AudioProcessor::clearCaptureError() {
+  std::lock_guard lock(mutex_);
+  captureError_ = nullptr;
+}
+
+std::exception_ptr AudioProcessor::captureError() const {
+  std::lock_guard lock(mutex_);
+  return captureError_;
 }
 
 void AudioProcessor::startRecordingLive(std::optional<DeviceID> inputDeviceID, AudioBufferCallback callback) {
@@ -263,10 +297,9 @@ void AudioProcessor::startRecordingLive(std::optional<DeviceID> inputDeviceID, A
     std::lock_guard lock(mutex_);
     audioSamples_.clear();
     audioEnergy_.clear();
+    captureError_ = nullptr;
   }
-  auto engine = setupEngine(inputDeviceID);
-  if (audioEngine_) audioEngine_->stop();
-  audioEngine_ = std::move(engine);
+  if (auto previous = replaceEngine(setupEngine(inputDeviceID))) previous->stop();
   {
     std::lock_guard lock(mutex_);
     audioBufferCallback_ = std::move(callback);
@@ -280,11 +313,14 @@ void AudioProcessor::pauseRecording() {
 
 void AudioProcessor::resumeRecordingLive(std::optional<DeviceID> inputDeviceID, AudioBufferCallback callback) {
   if (inputDeviceID == lastInputDevice_) {
-    if (audioEngine_) audioEngine_->start();
+    if (audioEngine_) {
+      // A lost capture restarts on a new stream; a failure to do so is raised.
+      clearCaptureError();
+      audioEngine_->start();
+    }
   } else {
-    auto engine = setupEngine(inputDeviceID);
-    if (audioEngine_) audioEngine_->stop();
-    audioEngine_ = std::move(engine);
+    clearCaptureError();
+    if (auto previous = replaceEngine(setupEngine(inputDeviceID))) previous->stop();
     lastInputDevice_ = inputDeviceID;
   }
   if (callback) {
@@ -294,18 +330,18 @@ void AudioProcessor::resumeRecordingLive(std::optional<DeviceID> inputDeviceID, 
 }
 
 void AudioProcessor::stopRecording() {
-  if (!audioEngine_) return;
-  audioEngine_->removeTap();
-  audioEngine_->stop();
-  audioEngine_.reset();
+  const auto engine = replaceEngine(nullptr);
+  if (!engine) return;
+  engine->removeTap();
+  engine->stop();
 }
 
 // ---------------------------------------------------------------- static services
 
 bool AudioProcessor::requestRecordPermission() {
-  if (platform::audio::recordPermissionGranted()) return true;
-  Logging::error("Microphone access denied");
-  return false;
+  // An application-level answer, like the system's own request: the caller
+  // reports a refusal in its own words, so it is written once.
+  return platform::audio::recordPermissionGranted();
 }
 
 std::vector<AudioDevice> AudioProcessor::getAudioDevices() {
