@@ -472,7 +472,8 @@ PCMBuffer AudioProcessor::loadAudio(AudioFileReader& file, std::optional<double>
     if (frameCount > std::numeric_limits<std::uint32_t>::max()) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
     std::vector<std::vector<float>> planes(1);
     try {
-      auto piece = PCMBuffer::make(fileFormat, static_cast<std::uint32_t>(std::min<std::int64_t>(readSize, std::max<std::int64_t>(frameCount, 1))));
+      const auto pieceFrames = static_cast<std::uint32_t>(std::clamp<std::int64_t>(frameCount, 1, readSize));
+      auto piece = PCMBuffer::make(fileFormat, pieceFrames);
       if (!piece) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
       std::int64_t left = frameCount;
       while (left > 0) {
