@@ -91,6 +91,11 @@ class AudioProcessing {
   // Continues after a pause on the same device, or starts on another one,
   // keeping the buffers. A given callback replaces the old one. Throws as start.
   virtual void resumeRecordingLive(std::optional<DeviceID> inputDeviceID = std::nullopt, AudioBufferCallback callback = {}) = 0;
+  // The failure that ended the latest capture on its own (the input device
+  // went away, the sound server quit): capture is then no longer running.
+  // Null while capture runs, before the first start and once a start or
+  // resume succeeds; a stop leaves it readable. Any thread.
+  virtual std::exception_ptr captureError() const { return nullptr; }
 };
 
 }  // namespace kestrun

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <pwd.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Kestrun/Audio/AudioBufferUtilities.h"
 #include "Kestrun/Core/Constants.h"
@@ -185,7 +187,15 @@ std::vector<float> AudioProcessor::relativeEnergy() const {
 int AudioProcessor::relativeEnergyWindow() const { return relativeEnergyWindow_; }
 void AudioProcessor::setRelativeEnergyWindow(int window) { relativeEnergyWindow_ = window; }
 
-bool AudioProcessor::isRecording() const { return audioEngine_ && audioEngine_->isRunning(); }
+bool AudioProcessor::isRecording() const {
+  std::lock_guard lock(engineMutex_);
+  return audioEngine_ && audioEngine_->isRunning();
+}
+
+std::unique_ptr<CaptureEngine> AudioProcessor::replaceEngine(std::unique_ptr<CaptureEngine> engine) {
+  std::lock_guard lock(engineMutex_);
+  return std::exchange(audioEngine_, std::move(engine));
+}
 
 void AudioProcessor::processBuffer(const std::vector<float>& buffer) {
   AudioEnergy entry = calculateEnergy(buffer);
@@ -253,8 +263,33 @@ std::unique_ptr<CaptureEngine> AudioProcessor::setupEngine(std::optional<DeviceI
   };
   if (!engine->installTap(static_cast<std::uint32_t>(std::max(1, minBufferLength_.load())), desiredFormat, captureBufferFrames, tap))
     throw WhisperError::audioProcessingFailed("Failed to create audio converter");
+  std::uint64_t generation = 0;
+  {
+    std::lock_guard lock(mutex_);
+    generation = ++engineGeneration_;
+  }
+  engine->setFailureHandler([this, generation](const platform::audio::AudioError& failure) { captureEnded(generation, failure.what()); });
   engine->start();
   return engine;
+}
+
+void AudioProcessor::captureEnded(std::uint64_t generation, const std::string& reason) {
+  {
+    std::lock_guard lock(mutex_);
+    if (generation != engineGeneration_ || captureError_) return;
+    captureError_ = std::make_exception_ptr(WhisperError::microphoneUnavailable(reason));
+  }
+  Logging::error(reason);
+}
+
+void AudioProcessor::clearCaptureError() {
+  std::lock_guard lock(mutex_);
+  captureError_ = nullptr;
+}
+
+std::exception_ptr AudioProcessor::captureError() const {
+  std::lock_guard lock(mutex_);
+  return captureError_;
 }
 
 void AudioProcessor::startRecordingLive(std::optional<DeviceID> inputDeviceID, AudioBufferCallback callback) {
@@ -262,10 +297,9 @@ void AudioProcessor::startRecordingLive(std::optional<DeviceID> inputDeviceID, A
     std::lock_guard lock(mutex_);
     audioSamples_.clear();
     audioEnergy_.clear();
+    captureError_ = nullptr;
   }
-  auto engine = setupEngine(inputDeviceID);
-  if (audioEngine_) audioEngine_->stop();
-  audioEngine_ = std::move(engine);
+  if (auto previous = replaceEngine(setupEngine(inputDeviceID))) previous->stop();
   {
     std::lock_guard lock(mutex_);
     audioBufferCallback_ = std::move(callback);
@@ -279,11 +313,14 @@ void AudioProcessor::pauseRecording() {
 
 void AudioProcessor::resumeRecordingLive(std::optional<DeviceID> inputDeviceID, AudioBufferCallback callback) {
   if (inputDeviceID == lastInputDevice_) {
-    if (audioEngine_) audioEngine_->start();
+    if (audioEngine_) {
+      // A lost capture restarts on a new stream; a failure to do so is raised.
+      clearCaptureError();
+      audioEngine_->start();
+    }
   } else {
-    auto engine = setupEngine(inputDeviceID);
-    if (audioEngine_) audioEngine_->stop();
-    audioEngine_ = std::move(engine);
+    clearCaptureError();
+    if (auto previous = replaceEngine(setupEngine(inputDeviceID))) previous->stop();
     lastInputDevice_ = inputDeviceID;
   }
   if (callback) {
@@ -293,18 +330,18 @@ void AudioProcessor::resumeRecordingLive(std::optional<DeviceID> inputDeviceID, 
 }
 
 void AudioProcessor::stopRecording() {
-  if (!audioEngine_) return;
-  audioEngine_->removeTap();
-  audioEngine_->stop();
-  audioEngine_.reset();
+  const auto engine = replaceEngine(nullptr);
+  if (!engine) return;
+  engine->removeTap();
+  engine->stop();
 }
 
 // ---------------------------------------------------------------- static services
 
 bool AudioProcessor::requestRecordPermission() {
-  if (platform::audio::recordPermissionGranted()) return true;
-  Logging::error("Microphone access denied");
-  return false;
+  // An application-level answer, like the system's own request: the caller
+  // reports a refusal in its own words, so it is written once.
+  return platform::audio::recordPermissionGranted();
 }
 
 std::vector<AudioDevice> AudioProcessor::getAudioDevices() {
@@ -426,15 +463,32 @@ PCMBuffer AudioProcessor::loadAudio(AudioFileReader& file, std::optional<double>
   const std::int64_t frameCount = std::max<std::int64_t>(0, endFrame - startFrame);
   file.setFramePosition(startFrame);
 
+  std::uint32_t readSize = maxReadFrameSize.value_or(Constants::defaultAudioReadFrameSizes);
+  if (readSize == 0) readSize = Constants::defaultAudioReadFrameSizes;
   std::optional<PCMBuffer> buffer;
   if (rate == sampleRate && fileFormat.channelCount == 1) {
-    if (frameCount <= std::numeric_limits<std::uint32_t>::max())
-      buffer = PCMBuffer::make(fileFormat, static_cast<std::uint32_t>(frameCount));
+    // The stated length only limits the read: the buffer grows with the
+    // frames actually decoded, so a header that lies costs nothing.
+    if (frameCount > std::numeric_limits<std::uint32_t>::max()) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
+    std::vector<std::vector<float>> planes(1);
+    try {
+      const auto pieceFrames = static_cast<std::uint32_t>(std::clamp<std::int64_t>(frameCount, 1, readSize));
+      auto piece = PCMBuffer::make(fileFormat, pieceFrames);
+      if (!piece) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
+      std::int64_t left = frameCount;
+      while (left > 0) {
+        file.read(*piece, static_cast<std::uint32_t>(std::min<std::int64_t>(left, piece->frameCapacity())));
+        const std::uint32_t got = piece->frameLength();
+        if (got == 0) break;
+        planes[0].insert(planes[0].end(), piece->channelData(0), piece->channelData(0) + got);
+        left -= got;
+      }
+    } catch (const std::bad_alloc&) {
+      throw WhisperError::loadAudioFailed("Unable to create audio buffer");
+    }
+    buffer = PCMBuffer::adopt(fileFormat, std::move(planes));
     if (!buffer) throw WhisperError::loadAudioFailed("Unable to create audio buffer");
-    file.read(*buffer, static_cast<std::uint32_t>(frameCount));
   } else {
-    std::uint32_t readSize = maxReadFrameSize.value_or(Constants::defaultAudioReadFrameSizes);
-    if (readSize == 0) readSize = Constants::defaultAudioReadFrameSizes;
     buffer = resampleAudio(file, sampleRate, 1, frameCount, readSize);
     if (!buffer) throw WhisperError::loadAudioFailed("Failed to process audio buffer");
   }
@@ -465,44 +519,60 @@ std::optional<PCMBuffer> AudioProcessor::resampleAudio(AudioFileReader& file, do
   }
   const double duration = static_cast<double>(frames) / inputRate;
   Logging::debug("Resampling " + fixed2(duration) + " seconds of audio");
+  // The stated duration only caps the output; the output holds what the
+  // pieces really give, so a file claiming hours allocates for its seconds.
   const double capacity = outputFormat.sampleRate * duration;
-  std::optional<PCMBuffer> output;
-  if (capacity >= 0.0 && capacity <= std::numeric_limits<std::uint32_t>::max())
-    output = PCMBuffer::make(outputFormat, static_cast<std::uint32_t>(capacity));
-  if (!output) {
+  if (!(capacity >= 0.0) || capacity > std::numeric_limits<std::uint32_t>::max()) {
     Logging::error("Failed to create output buffer");
     return std::nullopt;
   }
+  const auto outputCapacity = static_cast<std::size_t>(capacity);
+  std::vector<std::vector<float>> output(channelCount);
   if (maxReadFrameSize == 0) maxReadFrameSize = Constants::defaultAudioReadFrameSizes;
-  auto input = PCMBuffer::make(file.processingFormat(), maxReadFrameSize);
+  // Never larger than the span asked for: a short read of a long-claimed
+  // file must not reserve the whole read size.
+  const auto inputCapacity = static_cast<std::uint32_t>(
+      std::clamp<std::int64_t>(end - start, 1, static_cast<std::int64_t>(maxReadFrameSize)));
+  auto input = PCMBuffer::make(file.processingFormat(), inputCapacity);
   if (!input) {
     Logging::error("Failed to create input buffer");
     return std::nullopt;
   }
-  std::int64_t position = start;
-  while (position < end) {
-    const auto piece = static_cast<std::uint32_t>(std::min<std::int64_t>(maxReadFrameSize, end - position));
-    Logging::debug("Resampling " + fixed2(static_cast<double>(position) / inputRate) + "s - " +
-                   fixed2(static_cast<double>(position + piece) / inputRate) + "s");
-    try {
-      file.read(*input, piece);
-    } catch (const std::exception& failure) {
-      Logging::error("Error reading audio file: " + std::string(failure.what()));
-      return std::nullopt;
+  try {
+    std::int64_t position = start;
+    while (position < end) {
+      const auto piece = static_cast<std::uint32_t>(std::min<std::int64_t>(inputCapacity, end - position));
+      Logging::debug("Resampling " + fixed2(static_cast<double>(position) / inputRate) + "s - " +
+                     fixed2(static_cast<double>(position + piece) / inputRate) + "s");
+      try {
+        file.read(*input, piece);
+      } catch (const std::exception& failure) {
+        Logging::error("Error reading audio file: " + std::string(failure.what()));
+        return std::nullopt;
+      }
+      if (input->frameLength() == 0) break;  // the file ended early
+      auto converted = resampleAudio(*input, outputFormat.sampleRate, outputFormat.channelCount);
+      if (!converted) {
+        Logging::error("Failed to resample audio chunk");
+        return std::nullopt;
+      }
+      std::size_t take = converted->frameLength();
+      if (output[0].size() + take > outputCapacity) {
+        Logging::debug("Insufficient space in buffer, reducing frame count to fit");
+        take = outputCapacity - output[0].size();
+      }
+      for (std::uint32_t c = 0; c < channelCount; ++c)
+        output[c].insert(output[c].end(), converted->channelData(c), converted->channelData(c) + take);
+      if (input->frameLength() < piece) break;  // the file ended inside this piece
+      position += piece;
     }
-    if (input->frameLength() == 0) break;  // the file ended early
-    auto converted = resampleAudio(*input, outputFormat.sampleRate, outputFormat.channelCount);
-    if (!converted) {
-      Logging::error("Failed to resample audio chunk");
-      return std::nullopt;
-    }
-    if (!appendFrameRange(*output, *converted, 0, converted->frameLength())) {
-      Logging::error("Failed to append audio chunk");
-      return std::nullopt;
-    }
-    position += piece;
+  } catch (const std::bad_alloc&) {
+    Logging::error("Failed to append audio chunk");
+    return std::nullopt;
   }
-  return output;
+  auto buffer = PCMBuffer::adopt(outputFormat, std::move(output));
+  if (!buffer) Logging::error("Failed to create output buffer");
+  return buffer;
 }
 
 std::optional<PCMBuffer> AudioProcessor::resampleAudio(const PCMBuffer& buffer, double toSampleRate, std::uint32_t channelCount) {
@@ -536,9 +606,11 @@ std::vector<float> AudioProcessor::loadAudioAsFloatArray(const std::string& path
     const double pieceEnd = std::min(to, from + floatArrayPieceSeconds);
     {
       const PCMBuffer piece = loadAudio(file, from, pieceEnd, std::nullopt);
-      const std::vector<float> values = convertBufferToArray(piece, 1024);
-      samples.insert(samples.end(), values.begin(), values.end());
+      const float* values = piece.channelData(0);
+      samples.insert(samples.end(), values, values + piece.frameLength());
     }
+    // The stated duration may be far longer than the audio: stop where it ends.
+    if (file.endOfFile()) break;
     from += floatArrayPieceSeconds;
   }
   return samples;

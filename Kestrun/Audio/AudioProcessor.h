@@ -7,6 +7,10 @@
 // (under a short lock) and calls the buffer callback. Readers on any thread
 // get copies. Start, pause, resume and stop come from one caller thread at a
 // time, never from the callback. Destruction stops capture first.
+//
+// Capture that loses its source (the device removed, the sound server gone)
+// ends on its own: the loss is logged at error level, isRecording() turns
+// false and captureError() holds the failure until the next start or resume.
 
 #include <cstdint>
 #include <atomic>
@@ -52,10 +56,14 @@ class AudioProcessor : public AudioProcessing {
   void pauseRecording() override;
   void stopRecording() override;
   void resumeRecordingLive(std::optional<DeviceID> inputDeviceID = std::nullopt, AudioBufferCallback callback = {}) override;
+  // A WhisperError (microphoneUnavailable) naming the device and the sound
+  // server's reason; the loss is also logged at error level.
+  std::exception_ptr captureError() const override;
 
   // Copy of every energy entry, oldest first.
   std::vector<AudioEnergy> audioEnergy() const;
   std::optional<DeviceID> lastInputDevice() const { return lastInputDevice_; }
+  // Capture is running: started or resumed, not paused, stopped or lost. Any thread.
   bool isRecording() const;
   int maxBufferLength() const { return maxBufferLength_; }
   void setMaxBufferLength(int length) { maxBufferLength_ = length; }
@@ -77,7 +85,8 @@ class AudioProcessor : public AudioProcessing {
   // --- Static services ---
 
   // Whether the app may record. Linux grants it; tests can change the answer
-  // through platform::audio::setRecordPermissionProvider.
+  // through platform::audio::setRecordPermissionProvider. Logs nothing: a
+  // refusal is the caller's to report.
   static bool requestRecordPermission();
   // Input devices in the sound server's order; empty (with an error log)
   // when the server cannot be asked.
@@ -124,15 +133,27 @@ class AudioProcessor : public AudioProcessing {
   static std::string segmentsFolder();
 
  private:
-  mutable std::mutex mutex_;  // guards the three below
+  // Records a capture loss reported by the engine of `generation`.
+  void captureEnded(std::uint64_t generation, const std::string& reason);
+  void clearCaptureError();
+
+  mutable std::mutex mutex_;  // guards the five below
   std::vector<float> audioSamples_;
   std::vector<AudioEnergy> audioEnergy_;
   AudioBufferCallback audioBufferCallback_;
+  std::exception_ptr captureError_;
+  std::uint64_t engineGeneration_ = 0;  // counts built engines; a replaced one's loss is old news
 
   std::atomic<int> relativeEnergyWindow_{20};
   int maxBufferLength_ = 480000;
   std::atomic<int> minBufferLength_{1600};
+  // Puts `engine` in place and hands back the one it replaces.
+  std::unique_ptr<platform::audio::CaptureEngine> replaceEngine(std::unique_ptr<platform::audio::CaptureEngine> engine);
+
   std::optional<DeviceID> lastInputDevice_;
+  // Swapped under engineMutex_ so that isRecording() may ask from any
+  // thread; only the control thread swaps, starts or stops it.
+  mutable std::mutex engineMutex_;
   std::unique_ptr<platform::audio::CaptureEngine> audioEngine_;
 };
 

@@ -264,6 +264,9 @@ void AudioStreamTranscriber::sleepBetweenPasses() {
 }
 
 bool AudioStreamTranscriber::runPass() {
+  // Capture that lost its source delivers nothing more: waiting for speech
+  // would stall for ever, so the loss fails the pass and ends the loop.
+  if (const std::exception_ptr lost = audioProcessor_->captureError()) std::rethrow_exception(lost);
   const std::vector<float> samples = audioProcessor_->audioSamples();
   const int count = static_cast<int>(samples.size());
   const int lastBufferSize = actor_->sync([this] { return actor_->state.lastBufferSize; });

@@ -67,7 +67,8 @@ class AudioStreamTranscriber {
 
   // Asks for the microphone, starts capture on the default input and runs
   // passes until stopped or a pass fails (logged as "Error: ..."; capture is
-  // then stopped and the state is no longer recording). Returns at once when
+  // then stopped and the state is no longer recording). Capture that ends on
+  // its own (the processor's captureError()) fails the next pass the same way. Returns at once when
   // already recording or while another start is on its way to recording; a
   // start after a stop waits for the old loop's last pass. With the
   // permission refused logs "Microphone access was not granted." and

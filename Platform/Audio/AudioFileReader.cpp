@@ -250,6 +250,7 @@ const std::string& AudioFileReader::path() const { return decoder_->path; }
 const AudioFormat& AudioFileReader::processingFormat() const { return decoder_->format; }
 std::int64_t AudioFileReader::length() const { return decoder_->length; }
 std::int64_t AudioFileReader::framePosition() const { return decoder_->position; }
+bool AudioFileReader::endOfFile() const { return decoder_->inputEnded && decoder_->pendingFrames() == 0; }
 
 void AudioFileReader::setFramePosition(std::int64_t frame) {
   frame = std::max<std::int64_t>(frame, 0);

@@ -29,8 +29,12 @@ class AudioFileReader {
   // The file's rate and channel count: the format read() delivers.
   const AudioFormat& processingFormat() const;
   // Length in frames as the container states it (exact for PCM and FLAC;
-  // an estimate within a frame or so for lossy codecs).
+  // an estimate within a frame or so for lossy codecs). A claim of the file's
+  // own header, not a promise: a damaged or hostile file may hold far fewer
+  // frames, so size nothing by it.
   std::int64_t length() const;
+  // True once a read has come back short because the audio ran out.
+  bool endOfFile() const;
 
   std::int64_t framePosition() const;
   // The next read starts at `frame` (clamped at 0). Moving backwards reopens

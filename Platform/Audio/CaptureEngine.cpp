@@ -22,7 +22,12 @@ struct CaptureEngine::Stream {
   std::size_t convertedOffset = 0;
   std::optional<PCMBuffer> buffer;
   TapBlock tap;
+  FailureBlock onFailure;
+  std::atomic<bool>* running = nullptr;
+  std::string device;
   bool corked = false;
+  bool ready = false;   // connected; from here on an ending is a failure
+  bool failed = false;  // the server ended the stream
 
   ~Stream() {
     if (!handle) return;
@@ -71,7 +76,18 @@ struct CaptureEngine::Stream {
     self->deliver();
   }
 
-  static void onState(pa_stream*, void* userdata) { pa_threaded_mainloop_signal(static_cast<Stream*>(userdata)->mainloop, 0); }
+  static void onState(pa_stream* stream, void* userdata) {
+    auto* self = static_cast<Stream*>(userdata);
+    pa_threaded_mainloop_signal(self->mainloop, 0);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (!self->ready || self->failed || PA_STREAM_IS_GOOD(state)) return;
+    // Our own stop clears this callback first, so an ending here is the
+    // server's doing: the source went away or the connection broke.
+    self->failed = true;
+    self->running->store(false);
+    const int code = pa_context_errno(pa_stream_get_context(stream));
+    if (self->onFailure) self->onFailure(AudioError("Recording from " + self->device + " ended: " + pa_strerror(code), code));
+  }
   static void onSuccess(pa_stream*, int, void* userdata) { pa_threaded_mainloop_signal(static_cast<Stream*>(userdata)->mainloop, 0); }
 };
 
@@ -125,7 +141,22 @@ void CaptureEngine::removeTap() {
   if (stream_) stream_->tap = nullptr;
 }
 
+void CaptureEngine::setFailureHandler(FailureBlock block) { onFailure_ = std::move(block); }
+
 void CaptureEngine::start() {
+  if (stream_ && stream_->failed) {
+    {
+      PulseConnection::Lock lock(*connection_);
+      stream_.reset();
+    }
+    // A server that went away took the connection along: reach the one
+    // that runs now (a throw keeps the old one, and this engine stays stopped).
+    if (!connection_->isConnected()) {
+      auto fresh = std::make_unique<PulseConnection>("Sayline capture");
+      connection_ = std::move(fresh);
+      deviceFormat_.reset();
+    }
+  }
   if (stream_ && stream_->corked) {
     PulseConnection::Lock lock(*connection_);
     connection_->await(pa_stream_cork(stream_->handle, 0, Stream::onSuccess, stream_.get()));
@@ -144,6 +175,9 @@ void CaptureEngine::start() {
   stream->buffer = PCMBuffer::make(tapFormat_, framesPerBuffer_ ? framesPerBuffer_ : 1);
   if (!stream->buffer) throw AudioError("Cannot allocate capture buffers for " + device);
   stream->tap = tap_;
+  stream->onFailure = onFailure_;
+  stream->running = &running_;
+  stream->device = device;
 
   PulseConnection::Lock lock(*connection_);
   // The stream must be released with the lock held, so failures drop it here.
@@ -172,12 +206,13 @@ void CaptureEngine::start() {
     else pa_threaded_mainloop_wait(connection_->mainloop());
   }
   if (!ready) fail();
+  stream->ready = true;
   stream_ = std::move(stream);
   running_ = true;
 }
 
 void CaptureEngine::pause() {
-  if (!stream_ || stream_->corked) return;
+  if (!stream_ || stream_->corked || stream_->failed) return;
   PulseConnection::Lock lock(*connection_);
   connection_->await(pa_stream_cork(stream_->handle, 1, Stream::onSuccess, stream_.get()));
   stream_->corked = true;

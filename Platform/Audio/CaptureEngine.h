@@ -8,7 +8,13 @@
 // with the engine's lock held: it must return quickly and must not call the
 // engine. Control calls (start, pause, stop, device and tap changes) come
 // from other threads, one at a time.
+//
+// A stream that the server ends on its own (the device removed, the server
+// gone) is the end of capture: the engine stops running and reports the
+// failure once to its failure handler. start() then records anew, and works
+// again once the device (or the server) is back.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +29,7 @@ namespace platform::audio {
 class CaptureEngine {
  public:
   using TapBlock = std::function<void(const PCMBuffer&)>;
+  using FailureBlock = std::function<void(const class AudioError&)>;
 
   // Connects to the sound server. Throws AudioError when none answers.
   CaptureEngine();
@@ -48,14 +55,23 @@ class CaptureEngine {
   bool installTap(std::uint32_t deviceFramesPerRead, const AudioFormat& format, std::uint32_t framesPerBuffer, TapBlock block);
   void removeTap();
 
-  // Starts recording, or resumes it after pause(). Throws AudioError naming
-  // the device when the server refuses.
+  // Called once per started stream, on the event thread with the engine's
+  // lock held, when the server ends the stream: the error names the device
+  // and the server's reason. isRunning() is false by then. Like the tap it
+  // must return quickly and must not call the engine. Takes effect at the
+  // next start.
+  void setFailureHandler(FailureBlock block);
+
+  // Starts recording, or resumes it after pause(); after a failure, connects
+  // a new stream (to the server running now, when the old one went). Throws AudioError naming the device when the server refuses
+  // or is gone.
   void start();
   // Suspends recording; buffered audio is kept for resume.
   void pause();
   // Ends recording and drops the stream.
   void stop();
-  bool isRunning() const { return running_; }
+  // False once stopped, paused or failed. Any thread.
+  bool isRunning() const { return running_.load(); }
 
  private:
   struct Stream;
@@ -67,7 +83,8 @@ class CaptureEngine {
   AudioFormat tapFormat_;
   std::uint32_t framesPerBuffer_ = 0;
   TapBlock tap_;
-  bool running_ = false;
+  FailureBlock onFailure_;
+  std::atomic<bool> running_{false};
 };
 
 }  // namespace platform::audio

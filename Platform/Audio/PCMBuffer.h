@@ -15,6 +15,11 @@ class PCMBuffer {
  public:
   // None when the format is invalid or the memory cannot be had.
   static std::optional<PCMBuffer> make(const AudioFormat& format, std::uint32_t frameCapacity);
+  // A full buffer that takes over `planes` (one per channel, all the same
+  // length) without copying them: capacity and frame length are that length.
+  // None when the format is invalid, the plane count differs from its channel
+  // count, the planes differ in length or one is longer than 2^32 - 1 frames.
+  static std::optional<PCMBuffer> adopt(const AudioFormat& format, std::vector<std::vector<float>> planes);
 
   const AudioFormat& format() const { return format_; }
   std::uint32_t frameCapacity() const { return capacity_; }
@@ -31,6 +36,7 @@ class PCMBuffer {
 
  private:
   PCMBuffer(const AudioFormat& format, std::uint32_t capacity);
+  PCMBuffer(const AudioFormat& format, std::vector<std::vector<float>> planes);
 
   AudioFormat format_;
   std::uint32_t capacity_ = 0;

@@ -106,6 +106,11 @@ PulseSource PulseConnection::source(const std::string& name) const {
   return query.found.front();
 }
 
+bool PulseConnection::isConnected() const {
+  Lock lock(*this);
+  return pa_context_get_state(context_) == PA_CONTEXT_READY;
+}
+
 std::string PulseConnection::lastError() const { return pa_strerror(pa_context_errno(context_)); }
 int PulseConnection::lastErrorCode() const { return pa_context_errno(context_); }
 

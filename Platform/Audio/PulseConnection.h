@@ -54,6 +54,9 @@ class PulseConnection {
   // One source by name; "@DEFAULT_SOURCE@" names the default. Throws AudioError. Takes the lock.
   PulseSource source(const std::string& name) const;
 
+  // Whether the connection still stands (not failed or ended). Takes the lock.
+  bool isConnected() const;
+
   // Text of the context's last error.
   std::string lastError() const;
   int lastErrorCode() const;

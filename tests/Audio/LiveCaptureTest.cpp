@@ -29,33 +29,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // Feeds floats (interleaved when the microphone has several channels) into
-// the virtual microphone as s16le.
+// the virtual microphone.
 void feedMicrophone(const std::string& fifo, const std::vector<float>& samples) {
-  std::vector<std::int16_t> pcm(samples.size());
-  for (std::size_t i = 0; i < samples.size(); ++i)
-    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
-  const int fd = ::open(fifo.c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0) << "cannot open " << fifo;
-  const auto* bytes = reinterpret_cast<const char*>(pcm.data());
-  std::size_t left = pcm.size() * sizeof(std::int16_t);
-  while (left > 0) {
-    const ssize_t written = ::write(fd, bytes, left);
-    if (written <= 0) break;
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  ::close(fd);
+  ASSERT_TRUE(writeToPipeSource(fifo, samples)) << "cannot feed " << fifo;
 }
 
-template <typename Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
+using audio_test::waitFor;
 
 class LiveCapture : public ::testing::Test {
  protected:
@@ -252,13 +231,13 @@ TEST(LiveCaptureWithoutServer, StartFailsAndTheDeviceListIsEmpty) {
   EXPECT_EQ(lines[0], "Error: Unable to get the number of audio devices.");
 }
 
-TEST(RecordPermission, IsGrantedUnlessATestSaysOtherwise) {
+TEST(RecordPermission, IsGrantedUnlessATestSaysOtherwiseAndARefusalIsLeftToTheCallerToReport) {
   EXPECT_TRUE(AudioProcessor::requestRecordPermission());
   platform::audio::setRecordPermissionProvider([] { return false; });
-  LogCapture log(kestrun::Logging::LogLevel::error);
+  LogCapture log(kestrun::Logging::LogLevel::debug);
   EXPECT_FALSE(AudioProcessor::requestRecordPermission());
   platform::audio::setRecordPermissionProvider({});
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"Microphone access denied"});
+  EXPECT_TRUE(log.lines().empty());
   EXPECT_TRUE(AudioProcessor::requestRecordPermission());
 }
 

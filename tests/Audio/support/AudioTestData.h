@@ -2,7 +2,9 @@
 // Test audio: the shared speech recording and files made from it by sox and
 // ffmpeg in a private temporary folder.
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace audio_test {
@@ -27,5 +29,16 @@ class TempFolder {
 
 // Writes 16 kHz mono floats as a 16-bit WAV file.
 void writeWav16(const std::string& path, const std::vector<float>& samples, int sampleRate = 16000);
+
+// Polls `condition` every 10 ms; false when it still fails after `timeout`.
+template <typename Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
 
 }  // namespace audio_test

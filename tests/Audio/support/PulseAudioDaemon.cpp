@@ -1,6 +1,9 @@
 #include "support/PulseAudioDaemon.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +17,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool processAlive(int pid) { return pid > 0 && ::kill(pid, 0) == 0; }
+
+bool isZombie(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+// The server is not our child and nobody may reap it: a zombie counts as gone.
+bool processAlive(int pid) { return pid > 0 && ::kill(pid, 0) == 0 && !isZombie(pid); }
 
 int readPid(const std::string& path) {
   std::ifstream file(path);
@@ -118,9 +131,34 @@ bool PulseAudioDaemon::pactl(const std::vector<std::string>& arguments) const {
   return runProgram(command, {"XDG_RUNTIME_DIR=" + runtimeDir_, "HOME=" + runtimeDir_ + "/home"}, 15.0) == 0;
 }
 
+void PulseAudioDaemon::kill() {
+  if (processAlive(pid_)) ::kill(pid_, SIGKILL);
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (processAlive(pid_) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  pid_ = 0;
+}
+
 bool PulseAudioDaemon::addPipeSource(const std::string& sourceName, const std::string& fifoPath, int rate, int channels) {
   return pactl({"load-module", "module-pipe-source", "source_name=" + sourceName, "file=" + fifoPath, "format=s16le",
                 "rate=" + std::to_string(rate), "channels=" + std::to_string(channels),
                 "source_properties=device.description=VirtualMic"}) &&
          pactl({"set-default-source", sourceName});
+}
+
+bool writeToPipeSource(const std::string& fifoPath, const std::vector<float>& samples) {
+  std::vector<std::int16_t> pcm(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+  const int fd = ::open(fifoPath.c_str(), O_WRONLY);
+  if (fd < 0) return false;
+  const auto* bytes = reinterpret_cast<const char*>(pcm.data());
+  std::size_t left = pcm.size() * sizeof(std::int16_t);
+  while (left > 0) {
+    const ssize_t written = ::write(fd, bytes, left);
+    if (written <= 0) break;
+    bytes += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  ::close(fd);
+  return left == 0;
 }

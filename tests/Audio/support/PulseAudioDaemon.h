@@ -21,6 +21,9 @@ class PulseAudioDaemon {
   bool addPipeSource(const std::string& sourceName, const std::string& fifoPath, int rate = 16000, int channels = 1);
   // Runs pactl against this server; true on exit status 0.
   bool pactl(const std::vector<std::string>& arguments) const;
+  // Kills the server at once (SIGKILL), as a crash would: its clients see
+  // the connection drop. The folder stays until the object goes.
+  void kill();
 
  private:
   PulseAudioDaemon() = default;
@@ -29,6 +32,11 @@ class PulseAudioDaemon {
   bool hadRuntimeDir_ = false;
   int pid_ = 0;
 };
+
+// Writes floats (interleaved for several channels) into a pipe source's FIFO
+// as s16le, as a microphone would deliver them. Blocks until the source
+// reads, so only while the source exists. False when the FIFO cannot be opened.
+bool writeToPipeSource(const std::string& fifoPath, const std::vector<float>& samples);
 
 // Runs a program with an argument list (no shell) and the given extra
 // environment entries ("NAME=value"); returns its exit status, -1 when it
