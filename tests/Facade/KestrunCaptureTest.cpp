@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <thread>
 
+#include "Audio/support/AudioTestData.h"
 #include "Audio/support/PulseAudioDaemon.h"
 #include "Kestrun/Audio/AudioProcessor.h"
 #include "Kestrun/Kestrun.h"
@@ -19,33 +17,15 @@
 
 using namespace kestrun;
 using namespace std::chrono_literals;
+using audio_test::waitFor;
 
 namespace {
 
-// Writes `count` samples of a quiet tone into the microphone's FIFO as s16le.
+// `count` samples of a quiet tone, as the microphone hears it.
 void feed(const std::string& fifo, std::size_t count) {
-  std::vector<std::int16_t> pcm(count);
-  for (std::size_t i = 0; i < count; ++i) pcm[i] = static_cast<std::int16_t>((i % 32) < 16 ? 1000 : -1000);
-  const int fd = ::open(fifo.c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0) << "cannot open " << fifo;
-  const auto* bytes = reinterpret_cast<const char*>(pcm.data());
-  std::size_t left = pcm.size() * sizeof(std::int16_t);
-  while (left > 0) {
-    const ssize_t written = ::write(fd, bytes, left);
-    if (written <= 0) break;
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  ::close(fd);
-}
-
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
+  std::vector<float> tone(count);
+  for (std::size_t i = 0; i < count; ++i) tone[i] = (i % 32) < 16 ? 1000.0f / 32768.0f : -1000.0f / 32768.0f;
+  ASSERT_TRUE(writeToPipeSource(fifo, tone)) << "cannot open " << fifo;
 }
 
 struct Ending {
