@@ -39,17 +39,27 @@ QImage grab(QWidget* window) {
   return window->screen()->grabWindow(window->winId()).toImage();
 }
 
+// The application with private settings and its output kept from the log.
+struct ScreenshotApp {
+  QTemporaryDir dir;
+  LineCapture output;
+  SaylineApp app{configuration(dir, output)};
+
+  static SaylineApp::Configuration configuration(const QTemporaryDir& dir, LineCapture& output) {
+    SaylineApp::Configuration configuration;
+    configuration.settingsFile = dir.filePath(QStringLiteral("settings.conf"));
+    configuration.startReporting = false;
+    configuration.print = output.printer();
+    return configuration;
+  }
+};
+
 }  // namespace
 
 TEST(Screenshot, MainWindowAndHelpWindowUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-  QTemporaryDir dir;
-  LineCapture output;
-  SaylineApp::Configuration configuration;
-  configuration.settingsFile = dir.filePath(QStringLiteral("settings.conf"));
-  configuration.startReporting = false;
-  configuration.print = output.printer();
-  SaylineApp app(configuration);
+  ScreenshotApp shot;
+  SaylineApp& app = shot.app;
 
   MainWindow* window = app.openMainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -72,13 +82,8 @@ TEST(Screenshot, MainWindowAndHelpWindowUnderX) {
 
 TEST(Screenshot, LanguageMenuUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-  QTemporaryDir dir;
-  LineCapture output;
-  SaylineApp::Configuration configuration;
-  configuration.settingsFile = dir.filePath(QStringLiteral("settings.conf"));
-  configuration.startReporting = false;
-  configuration.print = output.printer();
-  SaylineApp app(configuration);
+  ScreenshotApp shot;
+  SaylineApp& app = shot.app;
   MainWindow* window = app.openMainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   QMenu* menu = window->rootView()->languageMenu();
