@@ -6,11 +6,9 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include "Sayline/InterfaceTranslator.h"
 #include "Sayline/LanguageFont.h"
 #include "Sayline/QuestionView.h"
-#include "support/LineCapture.h"
-#include "support/TempSettings.h"
+#include "support/QuestionViewFixture.h"
 
 using namespace sayline;
 
@@ -30,16 +28,7 @@ bool notoFontsInstalled() {
   return families.contains(QStringLiteral("Noto Sans CJK SC")) && families.contains(QStringLiteral("Noto Sans Devanagari"));
 }
 
-class LanguageMenuFonts : public ::testing::Test {
- protected:
-  TempSettings settings;
-  LanguageSetting language;
-  InterfaceTranslator translator{language};
-  Tips tips{settings.defaults};
-  LineCapture output;
-  AppEnvironment environment{settings.defaults, language, tips, output.printer()};
-  QuestionState state{settings.defaults, language};
-};
+using LanguageMenuFonts = QuestionViewFixture;
 
 }  // namespace
 

@@ -4,23 +4,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "Sayline/InterfaceTranslator.h"
 #include "Sayline/QuestionView.h"
-#include "support/LineCapture.h"
-#include "support/TempSettings.h"
+#include "support/QuestionViewFixture.h"
 
 using namespace sayline;
 
-class QuestionViewTest : public ::testing::Test {
- protected:
-  TempSettings settings;
-  LanguageSetting language;
-  InterfaceTranslator translator{language};
-  Tips tips{settings.defaults};
-  LineCapture output;
-  AppEnvironment environment{settings.defaults, language, tips, output.printer()};
-  QuestionState state{settings.defaults, language};
-};
+using QuestionViewTest = QuestionViewFixture;
 
 TEST_F(QuestionViewTest, AnEmptyStoreShowsTheRoleQuestionAndItFadesIn) {
   QuestionView view(state, environment);

@@ -1,0 +1,23 @@
+#pragma once
+// What a first screen needs around it: private settings, one interface
+// language with its translator, tips and captured output.
+
+#include <gtest/gtest.h>
+
+#include "Sayline/AppEnvironment.h"
+#include "Sayline/InterfaceTranslator.h"
+#include "Sayline/QuestionState.h"
+#include "Sayline/Tips.h"
+#include "support/LineCapture.h"
+#include "support/TempSettings.h"
+
+class QuestionViewFixture : public ::testing::Test {
+ protected:
+  TempSettings settings;
+  sayline::LanguageSetting language;
+  sayline::InterfaceTranslator translator{language};
+  sayline::Tips tips{settings.defaults};
+  LineCapture output;
+  sayline::AppEnvironment environment{settings.defaults, language, tips, output.printer()};
+  sayline::QuestionState state{settings.defaults, language};
+};
