@@ -1,7 +1,15 @@
-// Speed of the model runtime on generated Whisper checkpoints (f16 weights):
-// mel features per 30-s window, encoder per window, one decoder step at cache
-// lengths 1 and 100, each at 1, 2 and all threads; and the peak resident
-// memory of a process that loads the three models and runs them once.
+// Speed of the model runtime on generated Whisper checkpoints (f16 weights),
+// each at 1, 2 and all threads:
+// - MelPerWindow: mel features of one 30-s window;
+// - EncoderAndCrossKVProjectionPerWindow: a window's whole encoding work,
+//   the encoder network plus the cross-attention key/value projection that
+//   the decoder runs once per new encoder output (in the first step of a
+//   window); the counters split it into encoder_only_ms and cross_kv_ms;
+// - DecoderNetworkStep: one call of the decoder network at cache lengths 1
+//   and 100, nothing else (the decoding loop's cost per generated token is
+//   bench_Decoding's figure);
+// and the peak resident memory of a process that loads the three models and
+// runs them once.
 //
 // Models are generated once into <build>/test-models with the reference
 // tool and the converter (tiny and base: a few seconds each).
@@ -9,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -26,7 +35,11 @@ namespace fs = std::filesystem;
 using namespace platform::mlcore;
 using benchsupport::minimum;
 using benchsupport::modelFolder;
+using benchsupport::randomArray;
 using benchsupport::threadsOf;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 std::shared_ptr<Model> load(const std::string& dims, const char* name, int threads) {
   ModelConfiguration configuration;
@@ -41,14 +54,6 @@ MultiArray speechLikeAudio() {
   std::normal_distribution<float> noise(0.f, 0.05f);
   for (int i = 0; i < 480000; ++i) p[i] = 0.3f * std::sin(i * 0.05f) * std::sin(i * 0.0003f) + noise(rng);
   return audio;
-}
-
-MultiArray randomArray(std::vector<std::int64_t> shape, DataType type, unsigned seed) {
-  MultiArray a(std::move(shape), type);
-  std::mt19937 rng(seed);
-  std::normal_distribution<float> dist(0.f, 1.f);
-  for (std::int64_t i = 0; i < a.count(); ++i) a.setFloat(i, dist(rng));
-  return a;
 }
 
 struct DecoderInputs {
@@ -87,35 +92,52 @@ void BM_MelPerWindow(benchmark::State& state) {
   state.counters["threads"] = threadsOf(state);
 }
 
-void BM_EncoderPerWindow(benchmark::State& state, std::string dims) {
-  const auto model = load(dims, "AudioEncoder", threadsOf(state));
-  const auto nMels = *inputDimension(model.get(), "melspectrogram_features", 1);
-  const DictionaryFeatureProvider input({{"melspectrogram_features", randomArray({1, nMels, 1, 3000}, DataType::float32, 4)}});
-  model->prediction(input);  // warm the workspace
-  for (auto _ : state) benchmark::DoNotOptimize(model->prediction(input));
+// Per window: the encoder on new features, then the decoder's first step on
+// that output (which derives the cross-attention keys and values) and the same
+// step again (which finds them kept). The first step less the second is the
+// projection. Timed by hand: the benchmark's time is encoder + projection.
+void BM_EncoderAndCrossKVProjectionPerWindow(benchmark::State& state, std::string dims) {
+  const auto encoder = load(dims, "AudioEncoder", threadsOf(state));
+  const auto decoder = load(dims, "TextDecoder", threadsOf(state));
+  const auto nMels = *inputDimension(encoder.get(), "melspectrogram_features", 1);
+  const DictionaryFeatureProvider features({{"melspectrogram_features", randomArray({1, nMels, 1, 3000}, DataType::float32, 4)}});
+  auto inputs = decoderInputs(*decoder, 0);
+  auto window = [&] {
+    const auto start = Clock::now();
+    inputs.encoder = *encoder->prediction(features).multiArray("encoder_output_embeds");
+    const double encoding = secondsSince(start);
+    const auto firstStart = Clock::now();
+    benchmark::DoNotOptimize(decoder->prediction(inputs.provider()));
+    const double firstStep = secondsSince(firstStart);
+    const auto againStart = Clock::now();
+    benchmark::DoNotOptimize(decoder->prediction(inputs.provider()));
+    const double keptStep = secondsSince(againStart);
+    return std::pair{encoding, std::max(0.0, firstStep - keptStep)};
+  };
+  window();  // warm the workspaces
+  double encoding = 0, projection = 0;
+  for (auto _ : state) {
+    const auto [e, p] = window();
+    encoding += e;
+    projection += p;
+    state.SetIterationTime(e + p);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["encoder_only_ms"] = 1e3 * encoding / n;
+  state.counters["cross_kv_ms"] = 1e3 * projection / n;
+  state.counters["cross_kv_pct"] = encoding + projection > 0 ? 100 * projection / (encoding + projection) : 0;
   state.counters["threads"] = threadsOf(state);
 }
 
-void BM_DecoderStep(benchmark::State& state, std::string dims) {
+// The decoder network alone, its cross-attention keys and values already kept.
+void BM_DecoderNetworkStep(benchmark::State& state, std::string dims) {
   const auto model = load(dims, "TextDecoder", threadsOf(state));
   const auto inputs = decoderInputs(*model, static_cast<int>(state.range(1)));
   const auto provider = inputs.provider();
-  model->prediction(provider);  // derives the cross-attention keys once per encoder output
+  model->prediction(provider);  // derives the cross-attention keys and values
   for (auto _ : state) {
     auto out = model->prediction(provider);
     benchmark::DoNotOptimize(out);
-  }
-  state.counters["threads"] = threadsOf(state);
-  state.counters["cache"] = static_cast<double>(state.range(1));
-}
-
-// The per-window part of decoding: the first step after a new encoder output.
-void BM_DecoderFirstStepOfWindow(benchmark::State& state, std::string dims) {
-  const auto model = load(dims, "TextDecoder", threadsOf(state));
-  auto inputs = decoderInputs(*model, 0);
-  for (auto _ : state) {
-    inputs.encoder.mutableData();  // a new window's encoder output
-    benchmark::DoNotOptimize(model->prediction(inputs.provider()));
   }
   state.counters["threads"] = threadsOf(state);
 }
@@ -141,20 +163,19 @@ int peakMemoryChild(const fs::path& folder) {
 }
 
 void registerAll() {
-  const std::vector<std::int64_t> threads = {1, 2, 0};  // 0: every processor
-  for (auto t : threads) benchmark::RegisterBenchmark("MelPerWindow", BM_MelPerWindow)->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
+  for (auto t : benchsupport::threadCounts()) {
+    benchmark::RegisterBenchmark("MelPerWindow", BM_MelPerWindow)->Arg(t)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
+  }
   for (const std::string dims : {"tiny", "base"}) {
-    for (auto t : threads) {
-      benchmark::RegisterBenchmark(("EncoderPerWindow/" + dims).c_str(), BM_EncoderPerWindow, dims)
-          ->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->ComputeStatistics("min", minimum);
+    for (auto t : benchsupport::threadCounts()) {
+      benchmark::RegisterBenchmark(("EncoderAndCrossKVProjectionPerWindow/" + dims).c_str(), BM_EncoderAndCrossKVProjectionPerWindow, dims)
+          ->Arg(t)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0)->ComputeStatistics("min", minimum);
     }
-    for (auto t : threads) {
+    for (auto t : benchsupport::threadCounts()) {
       for (std::int64_t cache : {1, 100}) {
-        benchmark::RegisterBenchmark(("DecoderStep/" + dims).c_str(), BM_DecoderStep, dims)
-            ->Args({t, cache})->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
+        benchmark::RegisterBenchmark(("DecoderNetworkStep/" + dims).c_str(), BM_DecoderNetworkStep, dims)
+            ->Args({t, cache})->ArgNames({"threads", "cache"})->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
       }
-      benchmark::RegisterBenchmark(("DecoderFirstStepOfWindow/" + dims).c_str(), BM_DecoderFirstStepOfWindow, dims)
-          ->Arg(t)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
     }
     benchmark::RegisterBenchmark(("PeakMemory/" + dims).c_str(), BM_PeakMemory, dims)->Iterations(1)->Unit(benchmark::kMillisecond);
   }

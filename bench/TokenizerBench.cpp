@@ -4,22 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Kestrun/Text/BPETokenizer.h"
-#include "Kestrun/Text/WhisperTokenizerWrapper.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
-const kestrun::WhisperTokenizerWrapper& tokenizer() {
-  static const kestrun::WhisperTokenizerWrapper wrapper(std::make_shared<const kestrun::BPETokenizer>(
-      kestrun::BPETokenizer::fromFile(std::string(SAYLINE_SHARED_DIR) + "/data/whisper-assets/tokenizer-multilingual.json")));
-  return wrapper;
-}
+const kestrun::WhisperTokenizer& tokenizer() { return *benchsupport::tokenizer(); }
 
 // Speech-like English: common words, some rarer ones, numbers, contractions
 // and punctuation, drawn with a fixed seed so every run measures the same text.

@@ -103,7 +103,7 @@ void registerAll() {
   for (const std::string dims : {"tiny", "base"}) {
     for (const std::int64_t threads : {2, 0}) {  // 0: every processor
       benchmark::RegisterBenchmark(("RealTimeFactor/" + dims).c_str(), BM_RealTimeFactor, dims)
-          ->Arg(threads)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->ComputeStatistics("min", minimum);
+          ->Arg(threads)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->ComputeStatistics("min", minimum);
     }
     benchmark::RegisterBenchmark(("PeakMemory/" + dims).c_str(), BM_PeakMemory, dims)->Iterations(1)->Unit(benchmark::kMillisecond);
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <random>
 
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Text/WhisperTokenizerWrapper.h"
@@ -25,8 +26,21 @@ std::shared_ptr<const kestrun::WhisperTokenizer> tokenizer() {
   return shared;
 }
 
+const std::vector<std::int64_t>& threadCounts() {
+  static const std::vector<std::int64_t> counts = {1, 2, 0};
+  return counts;
+}
+
 int threadsOf(const benchmark::State& state) {
   return state.range(0) == 0 ? platform::system::availableProcessorCount() : static_cast<int>(state.range(0));
+}
+
+platform::mlcore::MultiArray randomArray(std::vector<std::int64_t> shape, platform::mlcore::DataType type, unsigned seed) {
+  platform::mlcore::MultiArray a(std::move(shape), type);
+  std::mt19937 rng(seed);
+  std::normal_distribution<float> dist(0.f, 1.f);
+  for (std::int64_t i = 0; i < a.count(); ++i) a.setFloat(i, dist(rng));
+  return a;
 }
 
 double minimum(const std::vector<double>& values) { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks share: generated models, thread arguments, the shared
-// tokenizer, and peak-memory figures taken in a child process.
+// tokenizer, random inputs, and peak-memory figures taken in a child process.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Kestrun/Text/WhisperTokenizer.h"
+#include "Platform/MLCore/MultiArray.h"
 
 namespace benchsupport {
 
@@ -22,8 +23,14 @@ std::filesystem::path modelFolder(const std::string& dims);
 // The multilingual tokenizer of the shared assets, loaded once.
 std::shared_ptr<const kestrun::WhisperTokenizer> tokenizer();
 
+// The thread counts the model benchmarks run at: 1, 2 and 0 (every processor).
+const std::vector<std::int64_t>& threadCounts();
+
 // range(0) as a thread count; 0 means every processor.
 int threadsOf(const benchmark::State& state);
+
+// An array of `shape` filled with standard normal values drawn from `seed`.
+platform::mlcore::MultiArray randomArray(std::vector<std::int64_t> shape, platform::mlcore::DataType type, unsigned seed);
 
 // With --benchmark_repetitions, "min" shows the run least disturbed by other
 // work on the machine.
