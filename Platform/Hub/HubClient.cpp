@@ -95,22 +95,6 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
   return request->sink(data, size * count) ? size * count : 0;
 }
 
-// Link: <https://host/api/...>; rel="next", <...>; rel="prev"
-std::string nextLinkOf(std::string_view value) {
-  std::size_t at = 0;
-  while ((at = value.find('<', at)) != std::string_view::npos) {
-    const auto close = value.find('>', at);
-    if (close == std::string_view::npos) return {};
-    const auto end = value.find(",", close);
-    const auto params = value.substr(close + 1, end == std::string_view::npos ? std::string_view::npos : end - close - 1);
-    if (params.find("rel=\"next\"") != std::string_view::npos || params.find("rel=next") != std::string_view::npos) {
-      return std::string(value.substr(at + 1, close - at - 1));
-    }
-    at = close;
-  }
-  return {};
-}
-
 std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
   const std::string_view line(data, size * count);
@@ -120,7 +104,7 @@ std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* us
     } else if (line.size() > 5 && curl_strnequal(line.data(), "link:", 5)) {
       auto value = line.substr(5);
       while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.remove_suffix(1);
-      *request->nextLink = nextLinkOf(value);
+      *request->nextLink = HubClient::nextPageLink(value);
     }
   }
   return size * count;
@@ -314,30 +298,52 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
     if (outcome.code == CURLE_WRITE_ERROR) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is too large");
     throwOnFailure(outcome, what);
 
-    const auto list = nlohmann::json::parse(body, nullptr, false);
-    if (!list.is_array()) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
-    for (const auto& entry : list) {
-      if (!entry.is_object()) continue;
-      const auto type = entry.find("type");
-      const auto path = entry.find("path");
-      if (type == entry.end() || *type != "file" || path == entry.end() || !path->is_string()) continue;
-      const auto& text = path->get_ref<const std::string&>();
-      if (safeParts(text).empty()) continue;  // could leave the local folder
-      const auto size = entry.find("size");
-      RepoFile file{text, size != entry.end() && size->is_number_integer() ? size->get<std::int64_t>() : -1, {}};
-      const auto lfs = entry.find("lfs");
-      if (lfs != entry.end() && lfs->is_object()) {
-        const auto oid = lfs->find("oid");
-        if (oid != lfs->end() && oid->is_string() && isSha256Text(oid->get_ref<const std::string&>())) {
-          file.sha256 = lowerCase(oid->get_ref<const std::string&>());
-        }
-      }
-      files.push_back(std::move(file));
-    }
+    for (auto& file : parseFileList(body, what)) files.push_back(std::move(file));
     // Only continue on the same service.
     url = next.starts_with(baseUrl() + "/") ? next : std::string();
   }
   return files;
+}
+
+std::vector<RepoFile> HubClient::parseFileList(std::string_view body, const std::string& what) {
+  const auto list = nlohmann::json::parse(body, nullptr, false);
+  if (!list.is_array()) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
+  std::vector<RepoFile> files;
+  for (const auto& entry : list) {
+    if (!entry.is_object()) continue;
+    const auto type = entry.find("type");
+    const auto path = entry.find("path");
+    if (type == entry.end() || *type != "file" || path == entry.end() || !path->is_string()) continue;
+    const auto& text = path->get_ref<const std::string&>();
+    if (safeParts(text).empty()) continue;  // could leave the local folder
+    const auto size = entry.find("size");
+    RepoFile file{text, size != entry.end() && size->is_number_integer() ? size->get<std::int64_t>() : -1, {}};
+    const auto lfs = entry.find("lfs");
+    if (lfs != entry.end() && lfs->is_object()) {
+      const auto oid = lfs->find("oid");
+      if (oid != lfs->end() && oid->is_string() && isSha256Text(oid->get_ref<const std::string&>())) {
+        file.sha256 = lowerCase(oid->get_ref<const std::string&>());
+      }
+    }
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+// Link: <https://host/api/...>; rel="next", <...>; rel="prev"
+std::string HubClient::nextPageLink(std::string_view value) {
+  std::size_t at = 0;
+  while ((at = value.find('<', at)) != std::string_view::npos) {
+    const auto close = value.find('>', at);
+    if (close == std::string_view::npos) return {};
+    const auto end = value.find(",", close);
+    const auto params = value.substr(close + 1, end == std::string_view::npos ? std::string_view::npos : end - close - 1);
+    if (params.find("rel=\"next\"") != std::string_view::npos || params.find("rel=next") != std::string_view::npos) {
+      return std::string(value.substr(at + 1, close - at - 1));
+    }
+    at = close;
+  }
+  return {};
 }
 
 std::vector<RepoFile> HubClient::listFiles(std::string_view repoId, const std::vector<std::string>& globs) const {

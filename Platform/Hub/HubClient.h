@@ -77,6 +77,14 @@ class HubClient {
   // letters, digits, '-', '_' and '.', with no "." or ".." part.
   static void validateRepoId(std::string_view repoId);
 
+  // The files of one page of a listing answer (a JSON array), in order:
+  // entries of type "file" whose path is safe, with their size and SHA-256
+  // where given. Throws HubError (invalidResponse, message starting with
+  // `what`) when the text is not a JSON array.
+  static std::vector<RepoFile> parseFileList(std::string_view body, const std::string& what);
+  // The rel="next" address of a Link header's value, empty when none.
+  static std::string nextPageLink(std::string_view linkHeaderValue);
+
   // {downloadBase}/models/{repo}.
   std::filesystem::path localRepoLocation(std::string_view repoId) const;
   // Local location of one repository file; throws invalidName for a path
