@@ -92,22 +92,6 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
   return request->sink(data, size * count) ? size * count : 0;
 }
 
-// Link: <https://host/api/...>; rel="next", <...>; rel="prev"
-std::string nextLinkOf(std::string_view value) {
-  std::size_t at = 0;
-  while ((at = value.find('<', at)) != std::string_view::npos) {
-    const auto close = value.find('>', at);
-    if (close == std::string_view::npos) return {};
-    const auto end = value.find(",", close);
-    const auto params = value.substr(close + 1, end == std::string_view::npos ? std::string_view::npos : end - close - 1);
-    if (params.find("rel=\"next\"") != std::string_view::npos || params.find("rel=next") != std::string_view::npos) {
-      return std::string(value.substr(at + 1, close - at - 1));
-    }
-    at = close;
-  }
-  return {};
-}
-
 std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
   const std::string_view line(data, size * count);
@@ -117,7 +101,7 @@ std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* us
     } else if (line.size() > 5 && curl_strnequal(line.data(), "link:", 5)) {
       auto value = line.substr(5);
       while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.remove_suffix(1);
-      *request->nextLink = nextLinkOf(value);
+      *request->nextLink = HubClient::nextPageLink(value);
     }
   }
   return size * count;
@@ -295,12 +279,39 @@ std::string HubClient::baseUrl() const { return options_.endpoint; }
 std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
   validateRepoId(repoId);
   const std::string what = "Listing the files of " + std::string(repoId);
-  const auto tooLarge = [&](const std::string& limit) {
-    return HubError(HubError::Kind::invalidResponse, what + ": the listing holds more than " + limit);
-  };
   std::vector<RepoFile> files;
   std::size_t listingBytes = 0;
   std::size_t entries = 0;
+  std::string url = baseUrl() + "/api/models/" + std::string(repoId) + "/tree/" + percentEncode(options_.revision, false) +
+                    "?recursive=true";
+  for (int page = 0; !url.empty(); ++page) {
+    if (page == maxListingPages) throw listingTooLarge(what, std::to_string(maxListingPages) + " pages");
+    std::string body;
+    std::string next;
+    Request request{url, [&](const char* data, std::size_t size) {
+                      if (listingBytes + size > maxListingBytes) return false;
+                      listingBytes += size;
+                      body.append(data, size);
+                      return true;
+                    },
+                    nullptr, &next};
+    const Outcome outcome = perform(request, options_);
+    if (outcome.code == CURLE_WRITE_ERROR) throw listingTooLarge(what, std::to_string(maxListingBytes) + " bytes");
+    throwOnFailure(outcome, what);
+
+    parseFileList(body, what, files, entries);
+    // Only continue on the same service.
+    url = next.starts_with(baseUrl() + "/") ? next : std::string();
+  }
+  return files;
+}
+
+HubError HubClient::listingTooLarge(const std::string& what, const std::string& limit) {
+  return HubError(HubError::Kind::invalidResponse, what + ": the listing holds more than " + limit);
+}
+
+void HubClient::parseFileList(std::string_view body, const std::string& what, std::vector<RepoFile>& files,
+                              std::size_t& entries) {
   // Keeps an entry that names a file at a safe path.
   const auto take = [&](const nlohmann::json& entry) {
     if (!entry.is_object()) return;
@@ -327,34 +338,28 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
                                                          nlohmann::json& parsed) {
     using Event = nlohmann::json::parse_event_t;
     if (depth != 1 || !(event == Event::object_end || event == Event::array_end || event == Event::value)) return true;
-    if (++entries > maxListingEntries) throw tooLarge(std::to_string(maxListingEntries) + " entries");
+    if (++entries > maxListingEntries) throw listingTooLarge(what, std::to_string(maxListingEntries) + " entries");
     take(parsed);
     return false;
   };
+  const auto list = nlohmann::json::parse(body, perEntry, false);
+  if (!list.is_array()) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
+}
 
-  std::string url = baseUrl() + "/api/models/" + std::string(repoId) + "/tree/" + percentEncode(options_.revision, false) +
-                    "?recursive=true";
-  for (int page = 0; !url.empty(); ++page) {
-    if (page == maxListingPages) throw tooLarge(std::to_string(maxListingPages) + " pages");
-    std::string body;
-    std::string next;
-    Request request{url, [&](const char* data, std::size_t size) {
-                      if (listingBytes + size > maxListingBytes) return false;
-                      listingBytes += size;
-                      body.append(data, size);
-                      return true;
-                    },
-                    nullptr, &next};
-    const Outcome outcome = perform(request, options_);
-    if (outcome.code == CURLE_WRITE_ERROR) throw tooLarge(std::to_string(maxListingBytes) + " bytes");
-    throwOnFailure(outcome, what);
-
-    const auto list = nlohmann::json::parse(body, perEntry, false);
-    if (!list.is_array()) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
-    // Only continue on the same service.
-    url = next.starts_with(baseUrl() + "/") ? next : std::string();
+// Link: <https://host/api/...>; rel="next", <...>; rel="prev"
+std::string HubClient::nextPageLink(std::string_view value) {
+  std::size_t at = 0;
+  while ((at = value.find('<', at)) != std::string_view::npos) {
+    const auto close = value.find('>', at);
+    if (close == std::string_view::npos) return {};
+    const auto end = value.find(",", close);
+    const auto params = value.substr(close + 1, end == std::string_view::npos ? std::string_view::npos : end - close - 1);
+    if (params.find("rel=\"next\"") != std::string_view::npos || params.find("rel=next") != std::string_view::npos) {
+      return std::string(value.substr(at + 1, close - at - 1));
+    }
+    at = close;
   }
-  return files;
+  return {};
 }
 
 std::vector<RepoFile> HubClient::listFiles(std::string_view repoId, const std::vector<std::string>& globs) const {

@@ -77,6 +77,17 @@ class HubClient {
   // letters, digits, '-', '_' and '.', with no "." or ".." part.
   static void validateRepoId(std::string_view repoId);
 
+  // Appends to `files` the files of one page of a listing answer (a JSON
+  // array), in order: entries of type "file" whose path is safe, with their
+  // size and SHA-256 where given. `entries` counts the page's elements on top
+  // of the pages before. Throws HubError (invalidResponse, message starting
+  // with `what`) when the text is not a JSON array or `entries` passes
+  // maxListingEntries.
+  static void parseFileList(std::string_view body, const std::string& what, std::vector<RepoFile>& files,
+                            std::size_t& entries);
+  // The rel="next" address of a Link header's value, empty when none.
+  static std::string nextPageLink(std::string_view linkHeaderValue);
+
   // {downloadBase}/models/{repo}.
   std::filesystem::path localRepoLocation(std::string_view repoId) const;
   // Local location of one repository file; throws invalidName for a path
@@ -124,6 +135,7 @@ class HubClient {
 
  private:
   std::string baseUrl() const;
+  static HubError listingTooLarge(const std::string& what, const std::string& limit);
 
   HubClientOptions options_;
 };

@@ -1,5 +1,6 @@
 #include "Platform/MLCore/Float16.h"
 
+#include <cpuid.h>
 #include <immintrin.h>
 
 #include <cstring>
@@ -78,11 +79,19 @@ __attribute__((target("avx2,f16c"))) void floatToHalfF16C(const float* in, std::
 }
 
 bool hasF16C() noexcept {
-  static const bool has = __builtin_cpu_supports("f16c") && __builtin_cpu_supports("avx2");
+  static const bool has = processorHasF16C() && __builtin_cpu_supports("avx2");
   return has;
 }
 
 }  // namespace
+
+bool processorHasF16C() noexcept {
+  static const bool has = [] {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_F16C) != 0;
+  }();
+  return has;
+}
 
 void halfToFloat(const std::uint16_t* in, float* out, std::size_t count) noexcept {
   if (hasF16C()) return halfToFloatF16C(in, out, count);

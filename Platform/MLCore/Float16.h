@@ -9,7 +9,11 @@ namespace platform::mlcore {
 float halfToFloat(std::uint16_t h) noexcept;
 std::uint16_t floatToHalf(float f) noexcept;
 
-// Bulk forms; they use F16C when the processor has it.
+// Whether the processor has the F16C conversions. Read from CPUID, because
+// not every compiler knows "f16c" as a __builtin_cpu_supports feature.
+bool processorHasF16C() noexcept;
+
+// Bulk forms; they use F16C when the processor has it (with AVX2).
 void halfToFloat(const std::uint16_t* in, float* out, std::size_t count) noexcept;
 void floatToHalf(const float* in, std::uint16_t* out, std::size_t count) noexcept;
 

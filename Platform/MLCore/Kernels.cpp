@@ -1,8 +1,10 @@
 #include "Platform/MLCore/Kernels.h"
 
 // GCC 12 warns falsely inside its own AVX-512 intrinsics.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 
 #include <algorithm>
@@ -17,10 +19,10 @@ namespace {
 
 Level detectedLevel() noexcept {
   static const Level l = [] {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("f16c")) {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && processorHasF16C()) {
       return Level::avx512;
     }
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && __builtin_cpu_supports("f16c")) return Level::avx2;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && processorHasF16C()) return Level::avx2;
     return Level::scalar;
   }();
   return l;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Platform/MLCore/Float16.h"
@@ -120,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(Levels, KernelLevels, ::testing::Values(Level::scalar, 
                          [](const auto& info) {
                            return info.param == Level::scalar ? "scalar" : info.param == Level::avx2 ? "avx2" : "avx512";
                          });
+
+// The processor's flags as the kernel reports them: a wrong feature check
+// would quietly skip the vector levels above (and run the slow path).
+std::set<std::string> cpuFlags() {
+  std::ifstream in("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.starts_with("flags")) continue;
+    std::istringstream words(line.substr(line.find(':') + 1));
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+  }
+  return {};
+}
+
+TEST(KernelDispatch, FindsTheVectorLevelsTheProcessorHas) {
+  const auto flags = cpuFlags();
+  if (flags.empty()) GTEST_SKIP() << "no /proc/cpuinfo flags";
+  EXPECT_EQ(processorHasF16C(), flags.contains("f16c"));
+  Level expected = Level::scalar;
+  if (flags.contains("avx2") && flags.contains("fma") && flags.contains("f16c")) expected = Level::avx2;
+  if (flags.contains("avx512f") && flags.contains("avx512bw") && flags.contains("f16c")) expected = Level::avx512;
+  EXPECT_EQ(availableLevel(), expected);
+}
 
 }  // namespace
 }  // namespace platform::mlcore::kernels
