@@ -1,0 +1,65 @@
+#include "Sayline/Server/ControlKey.h"
+
+#include <QRandomGenerator>
+
+#include "Sayline/Server/QueryParameters.h"
+
+namespace sayline {
+namespace {
+
+constexpr std::size_t kDigits = 32;
+
+bool isKeyText(std::string_view text) {
+  if (text.size() != kDigits) return false;
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ControlKey ControlKey::loadOrCreate(UserDefaults& defaults) {
+  const QString key = QString::fromLatin1(settingsKey);
+  if (auto stored = fromText(defaults.stringValue(key, {}).toStdString())) return *stored;
+  ControlKey fresh = generate();
+  defaults.setValue(key, QString::fromStdString(fresh.text()));
+  defaults.sync();
+  return fresh;
+}
+
+ControlKey ControlKey::generate() {
+  static constexpr char digits[] = "0123456789abcdef";
+  quint32 words[4];
+  QRandomGenerator::system()->fillRange(words);
+  std::string text;
+  for (const quint32 word : words) {
+    for (int shift = 28; shift >= 0; shift -= 4) text += digits[(word >> shift) & 0xF];
+  }
+  return ControlKey(std::move(text));
+}
+
+std::optional<ControlKey> ControlKey::fromText(std::string_view text) {
+  if (!isKeyText(text)) return std::nullopt;
+  return ControlKey(std::string(text));
+}
+
+bool ControlKey::matches(std::string_view candidate) const {
+  // Every byte of the key is compared whatever the candidate's length, and
+  // differences are gathered without branching on them.
+  unsigned difference = candidate.size() == text_.size() ? 0u : 1u;
+  for (std::size_t i = 0; i < text_.size(); ++i) {
+    const unsigned char other = i < candidate.size() ? static_cast<unsigned char>(candidate[i]) : 0u;
+    difference |= static_cast<unsigned char>(text_[i]) ^ other;
+  }
+  return difference == 0;
+}
+
+bool ControlKey::authorizes(std::optional<std::string_view> headerValue, std::string_view query) const {
+  const bool byHeader = headerValue && matches(*headerValue);
+  const auto queryValue = QueryParameters(query).value(queryName);
+  const bool byQuery = queryValue && matches(*queryValue);
+  return byHeader || byQuery;
+}
+
+}  // namespace sayline
