@@ -1,0 +1,75 @@
+#include "Sayline/Server/FailoverNotifier.h"
+
+#include <utility>
+
+#include "Sayline/Server/QueryParameters.h"
+
+namespace sayline {
+
+const std::string FailoverNotifier::successReply = "Success";
+const std::string FailoverNotifier::noAddressReply = "Success: Device is now Primary. No email address provided";
+const std::string FailoverNotifier::invalidUrlReply = "Failure: Invalid URL";
+const std::string FailoverNotifier::notSentReply = "Failure: Email notification could not be sent";
+
+FailoverNotifier::FailoverNotifier(NoticeSender& sender, Clock clock, LinePrinter print)
+    : sender_(sender), clock_(std::move(clock)), print_(std::move(print)) {}
+
+FailoverNotifier::~FailoverNotifier() {
+  *alive_ = false;
+  for (auto& reply : std::exchange(waiting_, {})) reply(notSentReply);
+}
+
+std::optional<QUrl> FailoverNotifier::noticeUrl(const QString& baseAddress, const std::string& emailAddress) {
+  const std::string text = baseAddress.toStdString() +
+                           "/email/sendemail?body=Main%20and%20Backup%20devices%20switched"
+                           "&subject=Orlendo-Swap%20Notification&recipient=" +
+                           QueryParameters::percentEncoded(emailAddress);
+  const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+  const QString scheme = url.scheme();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+    return std::nullopt;
+  return url;
+}
+
+void FailoverNotifier::inform(const std::string& emailAddress, const QString& baseAddress,
+                              const std::function<void()>& becomePrimary, Reply reply) {
+  if (emailAddress.empty()) {
+    becomePrimary();
+    reply(noAddressReply);
+    return;
+  }
+  const auto url = noticeUrl(baseAddress, emailAddress);
+  if (!url) {
+    reply(invalidUrlReply);
+    return;
+  }
+  becomePrimary();
+  print_(emailAddress);
+  if (noticeOnItsWay_) {
+    waiting_.push_back(std::move(reply));
+    return;
+  }
+  const auto now = clock_();
+  if (lastNoticeTaken_ && now - *lastNoticeTaken_ < noticeInterval) {
+    reply(successReply);
+    return;
+  }
+  noticeOnItsWay_ = true;
+  waiting_.push_back(std::move(reply));
+  sender_.post(*url, noticeTimeout, [this, alive = alive_, now](const NoticeSender::Outcome& outcome) {
+    if (*alive) finish(outcome, now);
+  });
+}
+
+void FailoverNotifier::finish(const NoticeSender::Outcome& outcome, std::chrono::steady_clock::time_point startedAt) {
+  noticeOnItsWay_ = false;
+  if (outcome.delivered) {
+    lastNoticeTaken_ = startedAt;
+  } else {
+    print_("Error sending inform notification: " + outcome.error);
+  }
+  const std::string& text = outcome.delivered ? successReply : notSentReply;
+  for (auto& reply : std::exchange(waiting_, {})) reply(text);
+}
+
+}  // namespace sayline

@@ -1,0 +1,27 @@
+#pragma once
+// NoticeSender over a network session of its own.
+//
+// Thread: create, use and destroy on one thread with an event loop (the
+// main thread); completions arrive there.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+
+#include "Sayline/Server/NoticeSender.h"
+
+namespace sayline {
+
+class QtNoticeSender : public QObject, public NoticeSender {
+  Q_OBJECT
+ public:
+  explicit QtNoticeSender(QObject* parent = nullptr);
+  // Abandons transfers still running without calling their completions.
+  ~QtNoticeSender() override;
+
+  void post(const QUrl& url, std::chrono::milliseconds timeout, Completion done) override;
+
+ private:
+  QNetworkAccessManager session_;
+};
+
+}  // namespace sayline

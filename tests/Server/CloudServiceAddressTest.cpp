@@ -1,0 +1,35 @@
+#include "Sayline/Server/CloudServiceAddress.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempSettings.h"
+
+namespace sayline {
+namespace {
+
+struct AddressCase {
+  const char* name;
+  std::optional<QString> stored;
+  QString read;
+};
+
+class CloudServiceAddressRead : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(CloudServiceAddressRead, StoredAddressOrTheDefault) {
+  TempSettings settings;
+  if (GetParam().stored) settings.defaults.setValue(CloudServiceAddress::settingsKey, *GetParam().stored);
+  EXPECT_EQ(CloudServiceAddress::read(settings.defaults), GetParam().read);
+}
+
+const AddressCase kAddresses[] = {
+    {"NothingStoredGivesTheDefault", std::nullopt, "https://api.sayline.app"},
+    {"EmptyGivesTheDefault", QString(""), "https://api.sayline.app"},
+    {"StoredAddressIsUsed", QString("http://127.0.0.1:8123"), "http://127.0.0.1:8123"},
+    {"TrailingSlashesAreDropped", QString(" https://cloud.example/api// "), "https://cloud.example/api"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CloudServiceAddressRead, ::testing::ValuesIn(kAddresses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sayline
