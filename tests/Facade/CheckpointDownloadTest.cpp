@@ -91,10 +91,11 @@ struct CheckpointDownload : testing::Test {
   facade::TemporaryFolder folder;
   std::vector<DownloadProgress> reports;
 
-  // The configured repository holds its configuration only; the checkpoint
-  // repository holds the public layout, a file no conversion needs among it.
-  void stock(const std::string& dtype, int shards) {
-    repository.addFile(facade::repoId, "config.json", facade::supportConfigText());
+  // The configured repository holds its configuration only, or does not
+  // exist; the checkpoint repository holds the public layout, a file no
+  // conversion needs among it.
+  void stock(const std::string& dtype, int shards, bool configuredRepositoryExists = true) {
+    if (configuredRepositoryExists) repository.addFile(facade::repoId, "config.json", facade::supportConfigText());
     const fs::path checkpoint = testmodels::checkpoint("test", 11, dtype, "multilingual");
     repository.addFile(checkpointRepo, "config.json", readWhole(checkpoint / "config.json"));
     repository.addFile(checkpointRepo, "tokenizer.json", readWhole(facade::tokenizerFile("multilingual")));
@@ -212,7 +213,7 @@ TEST_F(CheckpointDownload, ProgressRunsOnceFromZeroToOneOverTransferAndConversio
 }
 
 TEST_F(CheckpointDownload, AShardedF16CheckpointStaysF16AndKeepsEveryValue) {
-  stock("f16", 3);
+  stock("f16", 3, false);  // the configured repository answers 404
   const auto model = download();
   EXPECT_TRUE(repository.downloadsOf("model-00002-of-00003.safetensors").size() == 1);
   const fs::path checkpoint = testmodels::checkpoint("test", 11, "f16", "multilingual") / "model.safetensors";
