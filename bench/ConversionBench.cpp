@@ -67,9 +67,18 @@ int main(int argc, char** argv) {
       argc, argv,
       [] {
         benchmark::RegisterBenchmark("BM_ConvertBaseCheckpoint", BM_ConvertBaseCheckpoint)
-            ->Arg(32)->Arg(16)->ArgName("bits")->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Arg(32)
+            ->Arg(16)
+            ->ArgName("bits")
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark("BM_ConvertBaseCheckpointPeakMemory", BM_ConvertBaseCheckpointPeakMemory)
-            ->Arg(32)->Arg(16)->ArgName("bits")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Arg(32)
+            ->Arg(16)
+            ->ArgName("bits")
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
       },
       convertInChild);
 }

@@ -105,7 +105,10 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
     // checkpoint stands in; without one the model is not supported here.
     const auto fromCheckpoint = [&](const std::string& why) {
       const auto checkpoint = publicCheckpoint(variant);
-      if (!checkpoint) throw WhisperError::modelsUnavailable(why + ", and no public checkpoint is known for \"" + std::string(variant) + "\"");
+      if (!checkpoint) {
+        throw WhisperError::modelsUnavailable(why + ", and no public checkpoint is known for \"" + std::string(variant) +
+                                              "\"");
+      }
       Logging::debug(why + "; converting the public checkpoint " + checkpoint->repo);
       return downloadCheckpoint(*checkpoint, downloadBase, useBackgroundSession, repo, progressCallback, endpoint);
     };

@@ -1,9 +1,8 @@
 // ModelRepository: models that come from public checkpoints, converted here.
 #include <algorithm>
 #include <fstream>
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/WhisperError.h"
@@ -25,7 +24,8 @@ using platform::hub::RepoFile;
 // Written into a converted folder: which listed files it was made from.
 constexpr const char* recordFile = "checkpoint.json";
 
-HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgroundSession, std::string_view endpoint) {
+HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                     std::string_view endpoint) {
   platform::hub::HubClientOptions options;
   options.endpoint = std::string(endpoint);
   options.downloadBase = downloadBase.value_or(fs::path());
@@ -45,13 +45,14 @@ bool convertedFromListing(const fs::path& folder, const std::string& repo, const
   std::ifstream in(folder / recordFile);
   if (!in) return false;
   const auto record = nlohmann::json::parse(in, nullptr, false);
-  if (!record.is_object() || record.value("repository", "") != repo || !record.contains("files") || !record["files"].is_array() ||
-      record["files"].empty()) {
+  if (!record.is_object() || record.value("repository", "") != repo || !record.contains("files") ||
+      !record["files"].is_array() || record["files"].empty()) {
     return false;
   }
   for (const auto& entry : record["files"]) {
     if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) return false;
-    const auto listed = std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == entry["path"]; });
+    const auto listed =
+        std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == entry["path"]; });
     if (listed == listing.end() || entry.value("size", std::int64_t{-2}) != listed->size ||
         entry.value("sha256", std::string("?")) != listed->sha256) {
       return false;
@@ -78,8 +79,8 @@ void removeWithEmptyParents(const fs::path& file, const fs::path& root) {
   std::error_code ignored;
   fs::remove(file, ignored);
   fs::remove(fs::path(file.string() + ".incomplete"), ignored);
-  for (fs::path folder = file.parent_path(); folder != root && folder.has_relative_path() &&
-                                             folder.string().size() > root.string().size();
+  for (fs::path folder = file.parent_path();
+       folder != root && folder.has_relative_path() && folder.string().size() > root.string().size();
        folder = folder.parent_path()) {
     if (!fs::is_empty(folder, ignored) || ignored) break;
     fs::remove(folder, ignored);
@@ -107,8 +108,8 @@ class MonotonicProgress {
 const std::vector<PublicCheckpoint>& ModelRepository::publicCheckpoints() {
   static const std::vector<PublicCheckpoint> table = [] {
     std::vector<PublicCheckpoint> rows;
-    for (const std::string size : {"tiny", "tiny.en", "base", "base.en", "small", "small.en", "medium", "medium.en", "large",
-                                   "large-v2", "large-v3"}) {
+    for (const std::string size : {"tiny", "tiny.en", "base", "base.en", "small", "small.en", "medium", "medium.en",
+                                   "large", "large-v2", "large-v3"}) {
       rows.push_back({"openai_whisper-" + size, "openai/whisper-" + size});
     }
     // The September 2024 release of large-v3 is published as its turbo model.
@@ -139,23 +140,26 @@ std::optional<PublicCheckpoint> ModelRepository::publicCheckpoint(std::string_vi
   return std::nullopt;
 }
 
-fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint, const std::optional<fs::path>& downloadBase,
-                                             bool useBackgroundSession, std::string_view repo,
-                                             const DownloadProgressCallback& progressCallback, std::string_view endpoint) {
+fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
+                                             const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                                             std::string_view repo, const DownloadProgressCallback& progressCallback,
+                                             std::string_view endpoint) {
   const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
   const fs::path target = localModelFolder(repo, checkpoint.modelId, downloadBase);
   const fs::path models = client.options().downloadBase / "models";
   const fs::path source = client.localRepoLocation(checkpoint.repo);
   const auto listing = client.listFiles(checkpoint.repo);
   const auto listed = [&](std::string_view path) -> const RepoFile* {
-    const auto found = std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == path; });
+    const auto found =
+        std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == path; });
     return found == listing.end() ? nullptr : &*found;
   };
   const std::string what = "The checkpoint repository " + checkpoint.repo;
   const RepoFile* single = listed("model.safetensors");
   const RepoFile* index = single ? nullptr : listed("model.safetensors.index.json");
-  for (const auto& [file, name] : {std::pair{listed("config.json"), "config.json"}, std::pair{listed("tokenizer.json"), "tokenizer.json"},
-                                   std::pair{single ? single : index, "model.safetensors"}}) {
+  for (const auto& [file, name] :
+       {std::pair{listed("config.json"), "config.json"}, std::pair{listed("tokenizer.json"), "tokenizer.json"},
+        std::pair{single ? single : index, "model.safetensors"}}) {
     if (!file) throw WhisperError::modelsUnavailable(what + " has no " + name);
   }
 
@@ -182,7 +186,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     if (index) {
       for (const auto& name : tools::convert::CheckpointLayout::shardNames(source / index->path)) {
         const RepoFile* shard = listed(name);
-        if (!shard) throw WhisperError::modelsUnavailable(what + " does not list the shard " + name + " that its index names");
+        if (!shard)
+          throw WhisperError::modelsUnavailable(what + " does not list the shard " + name + " that its index names");
         weights.push_back(*shard);
       }
       std::vector<RepoFile> used = {descriptions.front(), *index};
@@ -203,6 +208,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     for (const auto& file : weights) weightBytes += std::max<std::int64_t>(file.size, 0);
     // Weights count twice: once fetched, once converted.
     progress.setTotal(descriptionBytes + 2 * weightBytes);
+    progress.report(0);
     progress.report(descriptionBytes);
     client.downloadListedFiles(checkpoint.repo, weights, [&](std::int64_t received, std::int64_t missing) {
       progress.report(descriptionBytes + (weightBytes - missing) + received);
@@ -214,7 +220,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     for (const auto& file : weights) options.weightFiles.push_back(source / file.path);
     options.progress = [&](std::uint64_t done, std::uint64_t total) {
       const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
-      progress.report(descriptionBytes + weightBytes + static_cast<std::int64_t>(share * static_cast<double>(weightBytes)));
+      progress.report(descriptionBytes + weightBytes +
+                      static_cast<std::int64_t>(share * static_cast<double>(weightBytes)));
     };
     Logging::debug("Converting " + checkpoint.repo + " into " + target.string());
     tools::convert::convertCheckpoint(source, temporary, options);
@@ -250,7 +257,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       throw WhisperError::modelsUnavailable(what + " cannot be converted: " + error.what());
     }
     if (const auto* filesystem = dynamic_cast<const fs::filesystem_error*>(&error)) {
-      throw WhisperError::modelsUnavailable("Cannot put the model " + checkpoint.modelId + " in place: " + filesystem->what());
+      throw WhisperError::modelsUnavailable("Cannot put the model " + checkpoint.modelId +
+                                            " in place: " + filesystem->what());
     }
     throw;
   }

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Kestrun.h"
@@ -73,7 +72,8 @@ std::map<std::string, std::string> shardsOf(const fs::path& weights, int count) 
   for (std::size_t i = 0; i < tensors.size(); ++i) {
     const auto shard = i * count / tensors.size();
     const auto raw = source.bytes(tensors[i]);
-    writers[shard].add(tensors[i].name, tensors[i].type, tensors[i].shape, std::vector<std::byte>(raw.begin(), raw.end()));
+    writers[shard].add(tensors[i].name, tensors[i].type, tensors[i].shape,
+                       std::vector<std::byte>(raw.begin(), raw.end()));
     map[tensors[i].name] = names[shard];
   }
   facade::TemporaryFolder scratch;
@@ -82,7 +82,8 @@ std::map<std::string, std::string> shardsOf(const fs::path& weights, int count) 
     writers[i].write((scratch.path / names[i]).string());
     files[names[i]] = readWhole(scratch.path / names[i]);
   }
-  files["model.safetensors.index.json"] = nlohmann::json{{"metadata", {{"total_size", 0}}}, {"weight_map", map}}.dump(2);
+  files["model.safetensors.index.json"] =
+      nlohmann::json{{"metadata", {{"total_size", 0}}}, {"weight_map", map}}.dump(2);
   return files;
 }
 
@@ -110,8 +111,9 @@ struct CheckpointDownload : testing::Test {
     }
   }
   fs::path download(const std::string& variant = modelId) {
-    return Kestrun::download(variant, folder.path, false, facade::repoId,
-                             [this](const DownloadProgress& progress) { reports.push_back(progress); }, repository.baseUrl());
+    return Kestrun::download(
+        variant, folder.path, false, facade::repoId,
+        [this](const DownloadProgress& progress) { reports.push_back(progress); }, repository.baseUrl());
   }
   fs::path target() const { return folder.path / "models/feldane/kestrun-coreml" / modelId; }
   fs::path localCopy() const { return folder.path / "models" / checkpointRepo; }
@@ -133,7 +135,8 @@ std::vector<int> tokensOf(Kestrun& engine) {
                                              DecodingOptions({.temperatureFallbackCount = 0}));
   std::vector<int> tokens;
   for (const auto& result : results) {
-    for (const auto& segment : result.segments) tokens.insert(tokens.end(), segment.tokens.begin(), segment.tokens.end());
+    for (const auto& segment : result.segments)
+      tokens.insert(tokens.end(), segment.tokens.begin(), segment.tokens.end());
   }
   return tokens;
 }
@@ -149,9 +152,11 @@ TEST(PublicCheckpoints, ModelIdsMapToTheirPublicRepositoriesAndOthersHaveNone) {
       {"openai_whisper-tiny", PublicCheckpoint{"openai_whisper-tiny", "openai/whisper-tiny"}},
       {"openai_whisper-small.en", PublicCheckpoint{"openai_whisper-small.en", "openai/whisper-small.en"}},
       {"openai_whisper-large-v2", PublicCheckpoint{"openai_whisper-large-v2", "openai/whisper-large-v2"}},
-      {"openai_whisper-large-v3-v20240930", PublicCheckpoint{"openai_whisper-large-v3-v20240930", "openai/whisper-large-v3-turbo"}},
+      {"openai_whisper-large-v3-v20240930",
+       PublicCheckpoint{"openai_whisper-large-v3-v20240930", "openai/whisper-large-v3-turbo"}},
       {"openai_whisper-large-v3_turbo", PublicCheckpoint{"openai_whisper-large-v3_turbo", "openai/whisper-large-v3"}},
-      {"distil-whisper_distil-large-v3", PublicCheckpoint{"distil-whisper_distil-large-v3", "distil-whisper/distil-large-v3"}},
+      {"distil-whisper_distil-large-v3",
+       PublicCheckpoint{"distil-whisper_distil-large-v3", "distil-whisper/distil-large-v3"}},
       // A part of a name, as the download takes it: the one id ending so,
       // else the one from openai among several.
       {"tiny", PublicCheckpoint{"openai_whisper-tiny", "openai/whisper-tiny"}},
@@ -199,7 +204,8 @@ TEST_F(CheckpointDownload, ProgressRunsOnceFromZeroToOneOverTransferAndConversio
   stock("f32", 3);
   download();
   ASSERT_FALSE(reports.empty());
-  EXPECT_EQ(reports.front().totalUnitCount, reports.back().totalUnitCount);
+  EXPECT_EQ(reports.front().completedUnitCount, 0);
+  EXPECT_GT(reports.front().totalUnitCount, 0);
   for (std::size_t i = 1; i < reports.size(); ++i) {
     EXPECT_LE(reports[i - 1].completedUnitCount, reports[i].completedUnitCount) << i;
     EXPECT_EQ(reports[i].totalUnitCount, reports.front().totalUnitCount) << i;
@@ -218,8 +224,9 @@ TEST_F(CheckpointDownload, AShardedF16CheckpointStaysF16AndKeepsEveryValue) {
   EXPECT_TRUE(repository.downloadsOf("model-00002-of-00003.safetensors").size() == 1);
   const fs::path checkpoint = testmodels::checkpoint("test", 11, "f16", "multilingual") / "model.safetensors";
   const auto source = SafeTensorsFile::open(checkpoint.string());
-  for (const auto& [package, name] : {std::pair<std::string, std::string>{"AudioEncoder", "model.encoder.layers.1.fc2.weight"},
-                                      std::pair<std::string, std::string>{"TextDecoder", "model.decoder.embed_tokens.weight"}}) {
+  for (const auto& [package, name] :
+       {std::pair<std::string, std::string>{"AudioEncoder", "model.encoder.layers.1.fc2.weight"},
+        std::pair<std::string, std::string>{"TextDecoder", "model.decoder.embed_tokens.weight"}}) {
     const auto converted = SafeTensorsFile::open((model / (package + ".mlmodelc/weights.safetensors")).string());
     const auto* tensor = converted.find(name);
     ASSERT_NE(tensor, nullptr) << name;
@@ -239,8 +246,9 @@ TEST_F(CheckpointDownload, ACorruptedShardIsRefusedAndNothingIsLeftInTheStore) {
     FAIL() << "no error";
   } catch (const HubError& error) {
     EXPECT_EQ(error.kind(), HubError::Kind::integrity);
-    EXPECT_TRUE(std::string(error.what()).starts_with("Downloading model-00002-of-00003.safetensors of openai/whisper-base: "
-                                                      "the content's SHA-256 "))
+    EXPECT_TRUE(std::string(error.what())
+                    .starts_with("Downloading model-00002-of-00003.safetensors of openai/whisper-base: "
+                                 "the content's SHA-256 "))
         << error.what();
   }
   EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
@@ -337,4 +345,30 @@ TEST_F(CheckpointDownload, SetUpTakesTheCheckpointWhenTheRepositoryFolderIsNotIn
   EXPECT_EQ(messageOf([&] { download("openai_whisper-large-v3_947MB"); }),
             "No model found matching \"*openai_whisper-large-v3_947MB/*\" in feldane/kestrun-coreml, and no public "
             "checkpoint is known for \"openai_whisper-large-v3_947MB\"");
+}
+
+TEST_F(CheckpointDownload, AnIndexMayNameOnlyListedShardsBesideIt) {
+  stock("f32", 2);
+  const std::string index = "model.safetensors.index.json";
+  struct Case {
+    const char* shard;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"../../../elsewhere.safetensors", "\"../../../elsewhere.safetensors\" is not a shard file name"},
+      {"model-00009-of-00009.safetensors",
+       "The checkpoint repository openai/whisper-base does not list the shard model-00009-of-00009.safetensors that "
+       "its index "
+       "names"},
+  };
+  for (const auto& c : cases) {
+    const nlohmann::json changed = {
+        {"weight_map",
+         {{"model.encoder.conv1.weight", c.shard}, {"proj_out.weight", "model-00001-of-00002.safetensors"}}}};
+    repository.addFile(checkpointRepo, index, changed.dump());
+    const auto message = messageOf([&] { download(); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.shard << ": " << message;
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{}) << c.shard;
+  }
+  EXPECT_FALSE(fs::exists(folder.path.parent_path() / "elsewhere.safetensors"));
 }

@@ -32,11 +32,14 @@ nlohmann::json readJson(const fs::path& path) {
 }
 
 std::int64_t positiveInt(const nlohmann::json& config, const char* key, const fs::path& path, std::int64_t limit) {
-  if (!config.is_object() || !config.contains(key) || !config[key].is_number_integer() || config[key].get<std::int64_t>() <= 0) {
+  if (!config.is_object() || !config.contains(key) || !config[key].is_number_integer() ||
+      config[key].get<std::int64_t>() <= 0) {
     throw MLCoreError(path.string() + ": \"" + key + "\" is missing or not a positive integer");
   }
   const auto value = config[key].get<std::int64_t>();
-  if (value > limit) throw MLCoreError(path.string() + ": \"" + key + "\" is " + std::to_string(value) + ", above " + std::to_string(limit));
+  if (value > limit)
+    throw MLCoreError(path.string() + ": \"" + key + "\" is " + std::to_string(value) + ", above " +
+                      std::to_string(limit));
   return value;
 }
 
@@ -58,7 +61,8 @@ CheckpointLayout CheckpointLayout::read(const fs::path& folder) {
       positiveInt(config, "max_target_positions", configPath, 1 << 20) != whisper::kTextContext) {
     throw MLCoreError(configPath.string() + ": only 1500 audio and 448 text positions are supported");
   }
-  if (dims.nMels != 80 && dims.nMels != 128) throw MLCoreError(configPath.string() + ": num_mel_bins must be 80 or 128");
+  if (dims.nMels != 80 && dims.nMels != 128)
+    throw MLCoreError(configPath.string() + ": num_mel_bins must be 80 or 128");
   if (dims.dModel % dims.encoderHeads != 0 || dims.dModel % dims.decoderHeads != 0) {
     throw MLCoreError(configPath.string() + ": d_model is not a multiple of the attention heads");
   }
@@ -90,7 +94,8 @@ CheckpointLayout CheckpointLayout::read(const fs::path& folder) {
 std::vector<ExpectedTensor> CheckpointLayout::expectedTensors() const {
   const std::int64_t d = dims_.dModel;
   std::vector<ExpectedTensor> tensors;
-  const auto add = [&](const std::string& package, std::string name, std::vector<std::int64_t> shape, bool optional = false) {
+  const auto add = [&](const std::string& package, std::string name, std::vector<std::int64_t> shape,
+                       bool optional = false) {
     tensors.push_back({std::move(name), std::move(shape), package, optional});
   };
   // The attention projections of one block; the key projection has no bias.
@@ -149,11 +154,13 @@ std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile)
   }
   std::vector<std::string> shards;
   for (const auto& [tensor, file] : index["weight_map"].items()) {
-    if (!file.is_string()) throw MLCoreError(indexFile.string() + ": the shard of \"" + tensor + "\" is not a file name");
+    if (!file.is_string())
+      throw MLCoreError(indexFile.string() + ": the shard of \"" + tensor + "\" is not a file name");
     const auto& name = file.get_ref<const std::string&>();
     // A plain name beside the index: nothing that could point elsewhere.
-    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find('\0') != std::string::npos || !name.ends_with(".safetensors")) {
+    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name.find('\0') != std::string::npos ||
+        !name.ends_with(".safetensors")) {
       throw MLCoreError(indexFile.string() + ": \"" + name + "\" is not a shard file name");
     }
     if (std::find(shards.begin(), shards.end(), name) == shards.end()) shards.push_back(name);

@@ -133,8 +133,8 @@ class Conversion {
       const auto& info = *found->second.info;
       const std::string& where = files_[found->second.file].header.path();
       if (!isFloat(info.type)) {
-        throw MLCoreError(where + ": tensor \"" + expected.name + "\" has dtype " + std::string(platform::mlcore::toString(info.type)) +
-                          ", not a floating-point type");
+        throw MLCoreError(where + ": tensor \"" + expected.name + "\" has dtype " +
+                          std::string(platform::mlcore::toString(info.type)) + ", not a floating-point type");
       }
       if (info.shape != expected.shape) {
         throw MLCoreError(where + ": tensor \"" + expected.name + "\" has shape " + shapeText(info.shape) +
@@ -161,11 +161,13 @@ class Conversion {
       std::vector<SafeTensorsStreamWriter::Entry> entries;
       for (const auto& step : plan_) {
         if (step.package != package) continue;
-        entries.push_back({step.where.info->name, targetType(step.where.info->type, options_.precision), step.where.info->shape});
+        entries.push_back(
+            {step.where.info->name, targetType(step.where.info->type, options_.precision), step.where.info->shape});
       }
       const fs::path folder = output / (package + ".mlmodelc");
-      writeDescription(folder, package == "AudioEncoder" ? whisper::audioEncoderDescription(dims)
-                                                         : whisper::textDecoderDescription(dims, layout_.alignmentHeads()));
+      writeDescription(folder, package == "AudioEncoder"
+                                   ? whisper::audioEncoderDescription(dims)
+                                   : whisper::textDecoderDescription(dims, layout_.alignmentHeads()));
       SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries, {{"kind", package}});
       for (const auto& step : plan_) {
         if (step.package == package) copy(step.where, writer);

@@ -49,8 +49,8 @@ void SafeTensorsStreamWriter::append(const std::byte* data, std::size_t size) {
 
 void SafeTensorsStreamWriter::finish() {
   if (written_ != expected_) {
-    throw MLCoreError(path_.string() + ": " + std::to_string(written_) + " bytes of tensor data written, the header declares " +
-                      std::to_string(expected_));
+    throw MLCoreError(path_.string() + ": " + std::to_string(written_) +
+                      " bytes of tensor data written, the header declares " + std::to_string(expected_));
   }
   out_.flush();
   out_.close();
