@@ -240,7 +240,13 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     const fs::path old = temporary.string() + ".old";
     const bool replacing = fs::exists(target);
     if (replacing) fs::rename(target, old);
-    fs::rename(temporary, target);
+    try {
+      fs::rename(temporary, target);
+    } catch (const fs::filesystem_error&) {
+      std::error_code kept;
+      if (replacing) fs::rename(old, target, kept);  // the older folder stays usable
+      throw;
+    }
     temporary.clear();
     std::error_code ignored;
     if (replacing) fs::remove_all(old, ignored);
