@@ -100,7 +100,7 @@ struct ModelRepository {
   // {localRepoFolder(repo)}/{modelId}, which it returns. The converted
   // weights are then removed from the local copy; the tokenizer files stay
   // (the tokenizer loads from there). A folder already converted from the
-  // same listed weights is returned without any transfer. Progress runs
+  // same listed weights is returned after the listing alone. Progress runs
   // once from 0 to 1 over transfer and conversion and never goes back.
   // A cut transfer keeps its partial file for the next call to continue;
   // any other failure leaves neither the model folder nor the checkpoint's
