@@ -268,6 +268,9 @@ class Kestrun {
                                                           const std::optional<std::filesystem::path>& downloadBase = std::nullopt,
                                                           std::string_view endpoint = ModelRepository::defaultEndpoint);
   static std::vector<std::string> sortModelNames(const std::vector<std::string>& names);
+  // The model folder of `variant` from `repo`; where the repository holds no
+  // folder of this system's format, the model's public checkpoint converted
+  // in place (ModelRepository::download).
   static std::filesystem::path download(std::string_view variant, const std::optional<std::filesystem::path>& downloadBase,
                                         bool useBackgroundSession, std::string_view repo,
                                         const DownloadProgressCallback& progressCallback = {},

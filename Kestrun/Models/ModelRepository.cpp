@@ -38,6 +38,18 @@ std::set<std::string> folderNames(const std::vector<platform::hub::RepoFile>& fi
   return folders;
 }
 
+// Whether the listing holds every package of `folder` in this system's
+// format: NAME.mlmodelc with its description and its weights.
+bool isOwnFormat(const std::vector<platform::hub::RepoFile>& files, const std::string& folder) {
+  for (const char* package : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
+    for (const char* file : {"model.json", "weights.safetensors"}) {
+      const std::string path = folder + "/" + package + ".mlmodelc/" + file;
+      if (std::none_of(files.begin(), files.end(), [&](const auto& listed) { return listed.path == path; })) return false;
+    }
+  }
+  return true;
+}
+
 std::string describe(const std::exception& error) {
   if (const auto* whisper = dynamic_cast<const WhisperError*>(&error)) return whisper->message();
   return error.what();
@@ -89,19 +101,41 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
   try {
     const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
     const std::string firstPattern = "*" + std::string(variant) + "/*";
+    // Where the repository holds nothing this system can load, the public
+    // checkpoint stands in; without one the model is not supported here.
+    const auto fromCheckpoint = [&](const std::string& why) {
+      const auto checkpoint = publicCheckpoint(variant);
+      if (!checkpoint) {
+        throw WhisperError::modelsUnavailable(why + ", and no public checkpoint is known for \"" + std::string(variant) +
+                                              "\"");
+      }
+      Logging::debug(why + "; converting the public checkpoint " + checkpoint->repo);
+      return downloadCheckpoint(*checkpoint, downloadBase, useBackgroundSession, repo, progressCallback, endpoint);
+    };
+
     Logging::debug("Searching for models matching \"" + firstPattern + "\" in " + std::string(repo));
-    auto folders = folderNames(client.listFiles(repo, {firstPattern}));
-    const bool firstMatchedNothing = folders.empty();
+    std::vector<platform::hub::RepoFile> firstFiles;
+    try {
+      firstFiles = client.listFiles(repo, {firstPattern});
+    } catch (const platform::hub::HubError& error) {
+      const bool noSuchRepository = error.kind() == platform::hub::HubError::Kind::httpStatus &&
+                                    (error.httpStatus() == 401 || error.httpStatus() == 404);
+      if (!noSuchRepository || !publicCheckpoint(variant)) throw;
+      return fromCheckpoint(error.what());
+    }
+    auto folders = folderNames(firstFiles);
     if (folders.size() != 1) {
       const std::string secondPattern = "*openai*" + std::string(variant) + "/*";
       Logging::debug("Searching for models matching \"" + secondPattern + "\" in " + std::string(repo));
       folders = folderNames(client.listFiles(repo, {secondPattern}));
     }
-    if (folders.empty() && firstMatchedNothing) {
-      throw WhisperError::modelsUnavailable("No model found matching \"" + firstPattern + "\" in " + std::string(repo));
-    }
+    // Every folder the second pattern finds, the first one found too.
+    if (folders.empty()) return fromCheckpoint("No model found matching \"" + firstPattern + "\" in " + std::string(repo));
     if (folders.size() != 1) throw WhisperError::multipleModelsFound(firstPattern);
     const std::string chosen = *folders.begin();
+    if (!isOwnFormat(firstFiles, chosen)) {
+      return fromCheckpoint("The model folder " + chosen + " in " + std::string(repo) + " is not in this system's format");
+    }
     Logging::debug("Downloading model " + chosen + "...");
 
     DownloadProgress progress;

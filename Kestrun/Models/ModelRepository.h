@@ -3,6 +3,12 @@
 // supports (the repository's "config.json"), finding and downloading one
 // model folder, ordering model names, and where a model lives on disk.
 //
+// A model the configured repository does not hold in this system's format
+// (each of "MelSpectrogram", "AudioEncoder" and "TextDecoder" as NAME.mlmodelc
+// with "model.json" and "weights.safetensors") comes from its public
+// checkpoint instead: downloaded from the checkpoint's repository, checked,
+// converted here and put in place as one folder.
+//
 // Layout on disk: {downloadBase}/models/{repository id}/{model folder}, the
 // download base by default "huggingface" in the user's documents folder.
 // Names that come from a listing or from settings become local paths only
@@ -27,7 +33,8 @@
 namespace kestrun {
 
 // How far a model download is, in bytes: the listed sizes of the files still
-// to fetch, and how much of them has arrived.
+// to fetch, and how much of them has arrived. A download from a public
+// checkpoint counts its weights twice, once fetched and once converted.
 struct DownloadProgress {
   std::int64_t totalUnitCount = 0;
   std::int64_t completedUnitCount = 0;
@@ -42,6 +49,13 @@ struct DownloadProgress {
 
 using DownloadProgressCallback = std::function<void(const DownloadProgress&)>;
 
+// A model id whose weights are published as a Hugging Face checkpoint.
+struct PublicCheckpoint {
+  std::string modelId;  // "openai_whisper-base"
+  std::string repo;     // "openai/whisper-base"
+  friend bool operator==(const PublicCheckpoint&, const PublicCheckpoint&) = default;
+};
+
 struct ModelRepository {
   static constexpr std::string_view defaultRepo = "feldane/kestrun-coreml";
   static constexpr std::string_view defaultEndpoint = "https://huggingface.co";
@@ -53,13 +67,49 @@ struct ModelRepository {
 
   // Finds the one model folder whose name ends with `variant` ("*variant/*",
   // then "*openai*variant/*"), downloads the files matching the first
-  // pattern and returns the local folder of the chosen one. Throws
-  // WhisperError (modelsUnavailable) when no folder or several match, and
-  // platform::hub::HubError for listing, transfer and check failures.
+  // pattern and returns the local folder of the chosen one. When the
+  // repository does not exist (HTTP 401 or 404), or no folder matches, or
+  // the one that matches is not in this system's format, the variant's
+  // public checkpoint is downloaded and converted instead
+  // (downloadCheckpoint). Throws WhisperError (modelsUnavailable) when
+  // several folders match, or when none fits and the variant has no public
+  // checkpoint ("... no public checkpoint is known for ..."); MLCoreError for
+  // a checkpoint that does not fit its config; platform::hub::HubError for
+  // listing, transfer and check failures.
   static std::filesystem::path download(std::string_view variant, const std::optional<std::filesystem::path>& downloadBase,
                                         bool useBackgroundSession, std::string_view repo,
                                         const DownloadProgressCallback& progressCallback = {},
                                         std::string_view endpoint = defaultEndpoint);
+
+  // Every model id with a public checkpoint: "openai_whisper-<size>[.en]"
+  // from "openai/whisper-<size>[.en]", the turbo and distilled ids from
+  // their own repositories. Ids with a size suffix name compressed packages
+  // that no checkpoint matches; they are not in the table.
+  static const std::vector<PublicCheckpoint>& publicCheckpoints();
+  // The checkpoint of a variant: the id equal to it, else the one id ending
+  // with it, else the one such id that contains "openai" before it; none
+  // when no id or several fit.
+  static std::optional<PublicCheckpoint> publicCheckpoint(std::string_view variant);
+
+  // Fetches the checkpoint's "config.json", "tokenizer.json", its
+  // "tokenizer_config.json" and "generation_config.json" when listed, and
+  // its weights ("model.safetensors", or "model.safetensors.index.json" and
+  // the listed shards it names) into the checkpoint repository's local copy,
+  // each checked against the listed size and SHA-256; converts them tensor
+  // by tensor into a temporary folder and renames that into
+  // {localRepoFolder(repo)}/{modelId}, which it returns. The converted
+  // weights are then removed from the local copy; the tokenizer files stay
+  // (the tokenizer loads from there). A folder already converted from the
+  // same listed weights is returned after the listing alone. Progress runs
+  // once from 0 to 1 over transfer and conversion and never goes back.
+  // A cut transfer keeps its partial file for the next call to continue;
+  // any other failure leaves neither the model folder nor the checkpoint's
+  // files behind. Throws as `download` does.
+  static std::filesystem::path downloadCheckpoint(const PublicCheckpoint& checkpoint,
+                                                  const std::optional<std::filesystem::path>& downloadBase,
+                                                  bool useBackgroundSession, std::string_view repo,
+                                                  const DownloadProgressCallback& progressCallback = {},
+                                                  std::string_view endpoint = defaultEndpoint);
 
   // The supported ids of this device in the repository's configuration that
   // match one of the glob patterns, once each, ordered by sortModelNames.

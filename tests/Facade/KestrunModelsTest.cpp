@@ -189,7 +189,8 @@ TEST_F(KestrunModels, DownloadsTheOneMatchingModelFolderWithProgress) {
 TEST_F(KestrunModels, ADownloadThatFindsNoSingleFolderSaysWhatItSearched) {
   repository.addFile(facade::repoId, "openai_whisper-dup/a.json", "{}");
   repository.addFile(facade::repoId, "openai-extra_whisper-dup/a.json", "{}");
-  EXPECT_EQ(messageOf([&] { download("nothing"); }), "No model found matching \"*nothing/*\" in feldane/kestrun-coreml");
+  EXPECT_EQ(messageOf([&] { download("nothing"); }),
+            "No model found matching \"*nothing/*\" in feldane/kestrun-coreml, and no public checkpoint is known for \"nothing\"");
   EXPECT_EQ(messageOf([&] { download("dup"); }), "Multiple models found matching \"*dup/*\"");
   EXPECT_FALSE(fs::exists(folder.path / "models/feldane/kestrun-coreml/openai_whisper-dup"));
 
@@ -199,7 +200,7 @@ TEST_F(KestrunModels, ADownloadThatFindsNoSingleFolderSaysWhatItSearched) {
   arguments.model = "nothing";
   EXPECT_EQ(messageOf([&] { Kestrun::create(KestrunConfig(arguments)); }),
             "Model not found. Please check the model or repo name and try again.\nError: No model found matching "
-            "\"*nothing/*\" in feldane/kestrun-coreml");
+            "\"*nothing/*\" in feldane/kestrun-coreml, and no public checkpoint is known for \"nothing\"");
   arguments.model.reset();
   arguments.modelEndpoint = "http://127.0.0.1:" + std::to_string(1);
   EXPECT_TRUE(messageOf([&] { Kestrun::create(KestrunConfig(arguments)); })

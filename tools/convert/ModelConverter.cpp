@@ -2,15 +2,17 @@
 
 #include <cstring>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <map>
+#include <optional>
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/SafeTensors.h"
 #include "Platform/MLCore/WhisperModels.h"
+#include "tools/convert/CheckpointLayout.h"
 #include "tools/convert/MelFilterBank.h"
+#include "tools/convert/SafeTensorsStreamWriter.h"
 
 namespace tools::convert {
 
@@ -19,130 +21,238 @@ namespace {
 using platform::mlcore::MLCoreError;
 using platform::mlcore::SafeTensorsFile;
 using platform::mlcore::SafeTensorsWriter;
+using platform::mlcore::TensorInfo;
 using platform::mlcore::TensorType;
 namespace whisper = platform::mlcore::whisper;
 namespace fs = std::filesystem;
 
-nlohmann::json readJson(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) throw MLCoreError("Cannot read " + path.string());
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    throw MLCoreError(path.string() + " is not valid JSON: " + e.what());
+// Bytes read from the checkpoint at a time.
+constexpr std::size_t kPieceBytes = 4u << 20;
+
+// One checked weight file, with a stream for its tensor data.
+struct WeightFile {
+  SafeTensorsFile header;
+  std::ifstream in;
+  std::uint64_t dataStart = 0;
+};
+
+WeightFile openWeightFile(const fs::path& path) {
+  WeightFile file{SafeTensorsFile::open(path.string()), std::ifstream(path, std::ios::binary), 0};
+  unsigned char length[8];
+  if (!file.in.read(reinterpret_cast<char*>(length), 8)) throw MLCoreError(path.string() + ": cannot read");
+  std::uint64_t headerLength = 0;
+  for (int i = 7; i >= 0; --i) headerLength = (headerLength << 8) | length[i];
+  file.dataStart = 8 + headerLength;  // within the file: checked by open()
+  return file;
+}
+
+std::string shapeText(const std::vector<std::int64_t>& shape) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < shape.size(); ++i) text += (i ? ", " : "") + std::to_string(shape[i]);
+  return text + "]";
+}
+
+bool isFloat(TensorType type) {
+  return type == TensorType::F16 || type == TensorType::F32 || type == TensorType::BF16 || type == TensorType::F64;
+}
+
+TensorType targetType(TensorType source, WeightPrecision precision) {
+  if (precision == WeightPrecision::float16) return TensorType::F16;
+  if (precision == WeightPrecision::float32) return TensorType::F32;
+  return source == TensorType::F16 ? TensorType::F16 : TensorType::F32;  // BF16, F64 widen to f32
+}
+
+// Widens `count` elements of `type` at `raw` to float.
+void toFloat(TensorType type, const std::byte* raw, std::size_t count, float* out) {
+  switch (type) {
+    case TensorType::F32:
+      std::memcpy(out, raw, count * 4);
+      break;
+    case TensorType::F16: {
+      std::vector<std::uint16_t> h(count);
+      std::memcpy(h.data(), raw, count * 2);
+      platform::mlcore::halfToFloat(h.data(), out, count);
+      break;
+    }
+    case TensorType::BF16:
+      for (std::size_t i = 0; i < count; ++i) {
+        std::uint16_t b;
+        std::memcpy(&b, raw + 2 * i, 2);
+        const std::uint32_t bits = static_cast<std::uint32_t>(b) << 16;
+        std::memcpy(&out[i], &bits, 4);
+      }
+      break;
+    case TensorType::F64:
+      for (std::size_t i = 0; i < count; ++i) {
+        double v;
+        std::memcpy(&v, raw + 8 * i, 8);
+        out[i] = static_cast<float>(v);
+      }
+      break;
+    default:
+      throw MLCoreError("not a floating-point tensor");
   }
 }
 
-std::int64_t positiveInt(const nlohmann::json& config, const char* key, const fs::path& path) {
-  if (!config.contains(key) || !config[key].is_number_integer() || config[key].get<std::int64_t>() <= 0) {
-    throw MLCoreError(path.string() + ": \"" + key + "\" is missing or not a positive integer");
-  }
-  return config[key].get<std::int64_t>();
-}
+struct Located {
+  std::size_t file = 0;
+  const TensorInfo* info = nullptr;
+};
 
-// Copies one tensor into the writer in the requested precision.
-void copyTensor(const SafeTensorsFile& source, const std::string& name, SafeTensorsWriter& writer, WeightPrecision precision) {
-  const auto* t = source.find(name);
-  if (!t) throw MLCoreError(source.path() + ": missing tensor \"" + name + "\"");
-  TensorType target = t->type;
-  if (precision == WeightPrecision::float16) target = TensorType::F16;
-  if (precision == WeightPrecision::float32) target = TensorType::F32;
-  if (target != TensorType::F16 && target != TensorType::F32) target = TensorType::F32;  // BF16, F64 widen
-  const auto raw = source.bytes(*t);
-  if (target == t->type) {
-    writer.add(name, target, t->shape, std::vector<std::byte>(raw.begin(), raw.end()));
-    return;
+class Conversion {
+ public:
+  Conversion(const fs::path& checkpoint, const ConversionOptions& options)
+      : layout_(CheckpointLayout::read(checkpoint)), options_(options) {
+    std::vector<fs::path> paths = options.weightFiles;
+    if (paths.empty()) {
+      const fs::path index = checkpoint / "model.safetensors.index.json";
+      if (fs::exists(index)) {
+        for (const auto& name : CheckpointLayout::shardNames(index)) paths.push_back(checkpoint / name);
+      } else {
+        paths.push_back(checkpoint / "model.safetensors");
+      }
+    }
+    for (const auto& path : paths) files_.push_back(openWeightFile(path));
+    std::map<std::string, Located> byName;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      for (const auto& t : files_[i].header.tensors()) {
+        if (!byName.emplace(t.name, Located{i, &t}).second) {
+          throw MLCoreError(files_[i].header.path() + ": tensor \"" + t.name + "\" is also in " +
+                            files_[byName[t.name].file].header.path());
+        }
+      }
+    }
+    // Every tensor the networks read, checked against the config before any
+    // output exists.
+    for (const auto& expected : layout_.expectedTensors()) {
+      const auto found = byName.find(expected.name);
+      if (found == byName.end()) {
+        if (expected.optional) continue;
+        throw MLCoreError(paths.front().string() + ": missing tensor \"" + expected.name + "\"");
+      }
+      const auto& info = *found->second.info;
+      const std::string& where = files_[found->second.file].header.path();
+      if (!isFloat(info.type)) {
+        throw MLCoreError(where + ": tensor \"" + expected.name + "\" has dtype " +
+                          std::string(platform::mlcore::toString(info.type)) + ", not a floating-point type");
+      }
+      if (info.shape != expected.shape) {
+        throw MLCoreError(where + ": tensor \"" + expected.name + "\" has shape " + shapeText(info.shape) +
+                          ", the config needs " + shapeText(expected.shape));
+      }
+      plan_.push_back({expected.package, found->second});
+      total_ += info.end - info.begin;
+    }
   }
-  const std::vector<float> values = source.toFloat(*t);
-  std::vector<std::byte> bytes(values.size() * (target == TensorType::F16 ? 2 : 4));
-  if (target == TensorType::F16) {
-    platform::mlcore::floatToHalf(values.data(), reinterpret_cast<std::uint16_t*>(bytes.data()), values.size());
-  } else {
-    std::memcpy(bytes.data(), values.data(), bytes.size());
-  }
-  writer.add(name, target, t->shape, std::move(bytes));
-}
 
-void writePackage(const fs::path& folder, const platform::mlcore::ModelDescription& description, const SafeTensorsWriter& weights) {
-  fs::create_directories(folder);
-  std::ofstream out(folder / "model.json", std::ios::trunc);
-  out << description.toJson();
-  if (!out) throw MLCoreError("Cannot write " + (folder / "model.json").string());
-  out.close();
-  weights.write((folder / "weights.safetensors").string());
-}
+  void write(const fs::path& output) {
+    const auto& dims = layout_.dimensions();
+    {
+      SafeTensorsWriter writer;
+      const auto bank = melFilterBank(static_cast<int>(dims.nMels));
+      writer.addFloat32("mel_filters", {dims.nMels, 201}, bank.data());
+      writer.setMetadata("kind", "MelSpectrogram");
+      const fs::path folder = output / "MelSpectrogram.mlmodelc";
+      writeDescription(folder, whisper::melSpectrogramDescription(dims.nMels));
+      writer.write((folder / "weights.safetensors").string());
+    }
+    report();
+    for (const std::string package : {"AudioEncoder", "TextDecoder"}) {
+      std::vector<SafeTensorsStreamWriter::Entry> entries;
+      for (const auto& step : plan_) {
+        if (step.package != package) continue;
+        entries.push_back(
+            {step.where.info->name, targetType(step.where.info->type, options_.precision), step.where.info->shape});
+      }
+      const fs::path folder = output / (package + ".mlmodelc");
+      writeDescription(folder, package == "AudioEncoder"
+                                   ? whisper::audioEncoderDescription(dims)
+                                   : whisper::textDecoderDescription(dims, layout_.alignmentHeads()));
+      SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries, {{"kind", package}});
+      for (const auto& step : plan_) {
+        if (step.package == package) copy(step.where, writer);
+      }
+      writer.finish();
+    }
+    if (options_.verify) {
+      for (const char* name : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
+        platform::mlcore::ModelConfiguration configuration;
+        configuration.threadCount = 1;
+        platform::mlcore::Model::load(output / (std::string(name) + ".mlmodelc"), configuration);
+      }
+    }
+  }
+
+ private:
+  struct Step {
+    std::string package;
+    Located where;
+  };
+
+  static void writeDescription(const fs::path& folder, const platform::mlcore::ModelDescription& description) {
+    fs::create_directories(folder);
+    std::ofstream out(folder / "model.json", std::ios::trunc);
+    out << description.toJson();
+    out.close();
+    if (!out) throw MLCoreError("Cannot write " + (folder / "model.json").string());
+  }
+
+  // Streams one tensor into the writer in pieces, converting each piece.
+  void copy(const Located& where, SafeTensorsStreamWriter& writer) {
+    const TensorInfo& t = *where.info;
+    WeightFile& file = files_[where.file];
+    const TensorType target = targetType(t.type, options_.precision);
+    const std::size_t sourceSize = platform::mlcore::elementSize(t.type);
+    const std::size_t perPiece = kPieceBytes / sourceSize;
+    std::uint64_t remaining = static_cast<std::uint64_t>(t.count());
+    file.in.clear();
+    file.in.seekg(static_cast<std::streamoff>(file.dataStart + t.begin));
+    while (remaining > 0) {
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, perPiece));
+      raw_.resize(n * sourceSize);
+      if (!file.in.read(reinterpret_cast<char*>(raw_.data()), static_cast<std::streamsize>(raw_.size()))) {
+        throw MLCoreError(file.header.path() + ": cannot read tensor \"" + t.name + "\"");
+      }
+      if (target == t.type) {
+        writer.append(raw_.data(), raw_.size());
+      } else {
+        floats_.resize(n);
+        toFloat(t.type, raw_.data(), n, floats_.data());
+        if (target == TensorType::F32) {
+          writer.append(reinterpret_cast<const std::byte*>(floats_.data()), n * 4);
+        } else {
+          halves_.resize(n);
+          platform::mlcore::floatToHalf(floats_.data(), halves_.data(), n);
+          writer.append(reinterpret_cast<const std::byte*>(halves_.data()), n * 2);
+        }
+      }
+      remaining -= n;
+      done_ += n * sourceSize;
+      report();
+    }
+  }
+
+  void report() const {
+    if (options_.progress) options_.progress(done_, total_);
+  }
+
+  CheckpointLayout layout_;
+  const ConversionOptions& options_;
+  std::vector<WeightFile> files_;
+  std::vector<Step> plan_;
+  std::uint64_t total_ = 0;
+  std::uint64_t done_ = 0;
+  // Reused for every piece.
+  std::vector<std::byte> raw_;
+  std::vector<float> floats_;
+  std::vector<std::uint16_t> halves_;
+};
 
 }  // namespace
 
 void convertCheckpoint(const fs::path& checkpoint, const fs::path& output, const ConversionOptions& options) {
-  const fs::path configPath = checkpoint / "config.json";
-  const auto config = readJson(configPath);
-  whisper::Dimensions dims;
-  dims.nMels = positiveInt(config, "num_mel_bins", configPath);
-  dims.dModel = positiveInt(config, "d_model", configPath);
-  dims.encoderLayers = positiveInt(config, "encoder_layers", configPath);
-  dims.encoderHeads = positiveInt(config, "encoder_attention_heads", configPath);
-  dims.decoderLayers = positiveInt(config, "decoder_layers", configPath);
-  dims.decoderHeads = positiveInt(config, "decoder_attention_heads", configPath);
-  dims.vocabSize = positiveInt(config, "vocab_size", configPath);
-  if (positiveInt(config, "max_source_positions", configPath) != whisper::kAudioContext ||
-      positiveInt(config, "max_target_positions", configPath) != whisper::kTextContext) {
-    throw MLCoreError(configPath.string() + ": only 1500 audio and 448 text positions are supported");
-  }
-  if (dims.nMels != 80 && dims.nMels != 128) throw MLCoreError(configPath.string() + ": num_mel_bins must be 80 or 128");
-
-  // Alignment heads: the config's, else the generation config's (where
-  // published checkpoints keep them).
-  std::vector<std::vector<std::int64_t>> alignmentHeads;
-  nlohmann::json heads = config.contains("alignment_heads") ? config["alignment_heads"] : nlohmann::json();
-  if (heads.is_null() && fs::exists(checkpoint / "generation_config.json")) {
-    const auto generation = readJson(checkpoint / "generation_config.json");
-    if (generation.contains("alignment_heads")) heads = generation["alignment_heads"];
-  }
-  if (heads.is_array()) {
-    for (const auto& pair : heads) {
-      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer()) {
-        throw MLCoreError(configPath.string() + ": alignment_heads entries must be [layer, head] pairs");
-      }
-      alignmentHeads.push_back({pair[0].get<std::int64_t>(), pair[1].get<std::int64_t>()});
-    }
-  }
-
-  const auto source = SafeTensorsFile::open((checkpoint / "model.safetensors").string());
-
-  // MelSpectrogram: the filter bank only.
-  {
-    SafeTensorsWriter writer;
-    const auto bank = melFilterBank(static_cast<int>(dims.nMels));
-    writer.addFloat32("mel_filters", {dims.nMels, 201}, bank.data());
-    writer.setMetadata("kind", "MelSpectrogram");
-    writePackage(output / "MelSpectrogram.mlmodelc", whisper::melSpectrogramDescription(dims.nMels), writer);
-  }
-  // AudioEncoder and TextDecoder: their halves of the checkpoint.
-  for (const auto& [prefix, package] : {std::pair<std::string, std::string>{"model.encoder.", "AudioEncoder"},
-                                        std::pair<std::string, std::string>{"model.decoder.", "TextDecoder"}}) {
-    SafeTensorsWriter writer;
-    std::size_t copied = 0;
-    for (const auto& t : source.tensors()) {
-      if (t.name.rfind(prefix, 0) == 0 || (package == "TextDecoder" && t.name == "proj_out.weight")) {
-        copyTensor(source, t.name, writer, options.precision);
-        ++copied;
-      }
-    }
-    if (copied == 0) throw MLCoreError(source.path() + ": no tensor starts with \"" + prefix + "\"");
-    writer.setMetadata("kind", package);
-    const auto description = package == "AudioEncoder" ? whisper::audioEncoderDescription(dims)
-                                                        : whisper::textDecoderDescription(dims, alignmentHeads);
-    writePackage(output / (package + ".mlmodelc"), description, writer);
-  }
-
-  if (options.verify) {
-    for (const char* name : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
-      platform::mlcore::ModelConfiguration configuration;
-      configuration.threadCount = 1;
-      platform::mlcore::Model::load(output / (std::string(name) + ".mlmodelc"), configuration);
-    }
-  }
+  Conversion conversion(checkpoint, options);
+  conversion.write(output);
 }
 
 }  // namespace tools::convert

@@ -1,12 +1,27 @@
 #pragma once
-// Converts a Hugging Face Whisper checkpoint folder (config.json +
-// model.safetensors) into a model folder with the packages
-// "MelSpectrogram.mlmodelc", "AudioEncoder.mlmodelc" and
-// "TextDecoder.mlmodelc". Each package is loaded back as a check.
+// Converts a Hugging Face Whisper checkpoint folder ("config.json" and
+// "model.safetensors", or shards named by "model.safetensors.index.json")
+// into a model folder with the packages "MelSpectrogram.mlmodelc",
+// "AudioEncoder.mlmodelc" and "TextDecoder.mlmodelc".
+//
+// The checkpoint is untrusted: every weight file's safetensors header, and
+// every tensor the networks read (its presence, floating-point dtype and
+// shape against the config's dimensions), is checked before anything is
+// written. Tensors are then copied one by one in pieces of a few MB, so
+// memory stays far below the checkpoint's size; f16 weights stay f16 unless
+// another precision is asked for. Tensors the networks do not read are left
+// out.
+//
+// Writes into `output` (made when missing) and leaves partial files there on
+// failure: a caller that needs an all-or-nothing folder converts into a
+// temporary one. Blocks the calling thread; the progress callback runs on it.
 // Failure: throws platform::mlcore::MLCoreError naming the file or tensor.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace tools::convert {
 
@@ -14,7 +29,12 @@ enum class WeightPrecision { keep, float16, float32 };
 
 struct ConversionOptions {
   WeightPrecision precision = WeightPrecision::keep;
-  bool verify = true;  // load every written package once
+  bool verify = true;  // load every written package once (holds a whole network in memory)
+  // The weight files to read. Default (empty): the index's shards when the
+  // checkpoint has an index, else its "model.safetensors".
+  std::vector<std::filesystem::path> weightFiles;
+  // Bytes of checkpoint tensors converted so far, and their total.
+  std::function<void(std::uint64_t done, std::uint64_t total)> progress;
 };
 
 void convertCheckpoint(const std::filesystem::path& checkpoint, const std::filesystem::path& output,

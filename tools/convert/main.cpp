@@ -1,4 +1,6 @@
 // convert-model CHECKPOINT_DIR OUTPUT_DIR [--precision keep|f16|f32] [--no-verify]
+// CHECKPOINT_DIR holds config.json and model.safetensors, or the shards that
+// model.safetensors.index.json names.
 #include <cstring>
 #include <iostream>
 #include <string>

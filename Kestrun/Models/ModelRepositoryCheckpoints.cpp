@@ -1,0 +1,279 @@
+// ModelRepository: models that come from public checkpoints, converted here.
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "Kestrun/Core/Logging.h"
+#include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Models/ModelRepository.h"
+#include "Platform/Hub/HubClient.h"
+#include "Platform/Hub/HubError.h"
+#include "Platform/MLCore/MLCoreError.h"
+#include "tools/convert/CheckpointLayout.h"
+#include "tools/convert/ModelConverter.h"
+
+namespace kestrun {
+namespace fs = std::filesystem;
+namespace {
+
+using platform::hub::HubClient;
+using platform::hub::HubError;
+using platform::hub::RepoFile;
+
+// Written into a converted folder: which listed files it was made from.
+constexpr const char* recordFile = "checkpoint.json";
+
+HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                     std::string_view endpoint) {
+  platform::hub::HubClientOptions options;
+  options.endpoint = std::string(endpoint);
+  options.downloadBase = downloadBase.value_or(fs::path());
+  options.useBackgroundSession = useBackgroundSession;
+  return HubClient(std::move(options));
+}
+
+nlohmann::json recordOf(const std::string& repo, const std::vector<RepoFile>& files) {
+  auto list = nlohmann::json::array();
+  for (const auto& file : files) list.push_back({{"path", file.path}, {"size", file.size}, {"sha256", file.sha256}});
+  return {{"repository", repo}, {"files", list}};
+}
+
+// Whether `folder` was converted from files the listing still holds
+// unchanged. Anything unreadable counts as no.
+bool convertedFromListing(const fs::path& folder, const std::string& repo, const std::vector<RepoFile>& listing) {
+  std::ifstream in(folder / recordFile);
+  if (!in) return false;
+  const auto record = nlohmann::json::parse(in, nullptr, false);
+  if (!record.is_object() || record.value("repository", "") != repo || !record.contains("files") ||
+      !record["files"].is_array() || record["files"].empty()) {
+    return false;
+  }
+  for (const auto& entry : record["files"]) {
+    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) return false;
+    const auto listed =
+        std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == entry["path"]; });
+    if (listed == listing.end() || entry.value("size", std::int64_t{-2}) != listed->size ||
+        entry.value("sha256", std::string("?")) != listed->sha256) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A fresh, empty folder beside the model store's repositories, so that a
+// cut conversion never sits where a model folder is looked for.
+fs::path makeTemporaryFolder(const fs::path& models, const std::string& modelId) {
+  fs::create_directories(models);
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path folder = models / (".converting-" + modelId + "-" + std::to_string(random()));
+    if (fs::create_directory(folder)) return folder;
+  }
+  throw WhisperError::modelsUnavailable("Cannot create a folder to convert " + modelId + " in " + models.string());
+}
+
+// Removes a file with its partial download, then the folders above it that
+// are left empty, up to (not including) `root`.
+void removeWithEmptyParents(const fs::path& file, const fs::path& root) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  fs::remove(fs::path(file.string() + ".incomplete"), ignored);
+  for (fs::path folder = file.parent_path();
+       folder != root && folder.has_relative_path() && folder.string().size() > root.string().size();
+       folder = folder.parent_path()) {
+    if (!fs::is_empty(folder, ignored) || ignored) break;
+    fs::remove(folder, ignored);
+  }
+}
+
+// Reports one progress from 0 to `total` that never goes back.
+class MonotonicProgress {
+ public:
+  explicit MonotonicProgress(const DownloadProgressCallback& callback) : callback_(callback) {}
+  void setTotal(std::int64_t total) { progress_.totalUnitCount = total; }
+  void report(std::int64_t completed) {
+    progress_.completedUnitCount = std::clamp(completed, progress_.completedUnitCount, progress_.totalUnitCount);
+    if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress_.description());
+    if (callback_) callback_(progress_);
+  }
+
+ private:
+  const DownloadProgressCallback& callback_;
+  DownloadProgress progress_;
+};
+
+}  // namespace
+
+const std::vector<PublicCheckpoint>& ModelRepository::publicCheckpoints() {
+  static const std::vector<PublicCheckpoint> table = [] {
+    std::vector<PublicCheckpoint> rows;
+    for (const std::string size : {"tiny", "tiny.en", "base", "base.en", "small", "small.en", "medium", "medium.en",
+                                   "large", "large-v2", "large-v3"}) {
+      rows.push_back({"openai_whisper-" + size, "openai/whisper-" + size});
+    }
+    // The September 2024 release of large-v3 is published as its turbo model.
+    rows.push_back({"openai_whisper-large-v3-v20240930", "openai/whisper-large-v3-turbo"});
+    // "_turbo" ids are a faster packaging of the same weights.
+    rows.push_back({"openai_whisper-large-v2_turbo", "openai/whisper-large-v2"});
+    rows.push_back({"openai_whisper-large-v3_turbo", "openai/whisper-large-v3"});
+    rows.push_back({"openai_whisper-large-v3-v20240930_turbo", "openai/whisper-large-v3-turbo"});
+    rows.push_back({"distil-whisper_distil-large-v3", "distil-whisper/distil-large-v3"});
+    rows.push_back({"distil-whisper_distil-large-v3_turbo", "distil-whisper/distil-large-v3"});
+    return rows;
+  }();
+  return table;
+}
+
+std::optional<PublicCheckpoint> ModelRepository::publicCheckpoint(std::string_view variant) {
+  const auto& table = publicCheckpoints();
+  for (const auto& row : table) {
+    if (row.modelId == variant) return row;
+  }
+  for (const std::string& pattern : {"*" + std::string(variant), "*openai*" + std::string(variant)}) {
+    std::vector<PublicCheckpoint> matching;
+    for (const auto& row : table) {
+      if (HubClient::globMatches(pattern, row.modelId)) matching.push_back(row);
+    }
+    if (matching.size() == 1) return matching.front();
+  }
+  return std::nullopt;
+}
+
+fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
+                                             const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                                             std::string_view repo, const DownloadProgressCallback& progressCallback,
+                                             std::string_view endpoint) {
+  const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
+  const fs::path target = localModelFolder(repo, checkpoint.modelId, downloadBase);
+  const fs::path models = client.options().downloadBase / "models";
+  const fs::path source = client.localRepoLocation(checkpoint.repo);
+  const auto listing = client.listFiles(checkpoint.repo);
+  const auto listed = [&](std::string_view path) -> const RepoFile* {
+    const auto found =
+        std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == path; });
+    return found == listing.end() ? nullptr : &*found;
+  };
+  const std::string what = "The checkpoint repository " + checkpoint.repo;
+  const RepoFile* single = listed("model.safetensors");
+  const RepoFile* index = single ? nullptr : listed("model.safetensors.index.json");
+  for (const auto& [file, name] :
+       {std::pair{listed("config.json"), "config.json"}, std::pair{listed("tokenizer.json"), "tokenizer.json"},
+        std::pair{single ? single : index, "model.safetensors"}}) {
+    if (!file) throw WhisperError::modelsUnavailable(what + " has no " + name);
+  }
+
+  MonotonicProgress progress(progressCallback);
+  std::vector<RepoFile> descriptions;
+  for (const char* name : {"config.json", "tokenizer.json", "tokenizer_config.json", "generation_config.json"}) {
+    if (const RepoFile* file = listed(name)) descriptions.push_back(*file);
+  }
+  if (index) descriptions.push_back(*index);
+  std::vector<RepoFile> weights;
+  if (single) weights.push_back(*single);
+
+  fs::path temporary;
+  std::vector<RepoFile> fetched = descriptions;
+  std::int64_t descriptionBytes = 0, weightBytes = 0;
+  try {
+    if (single && convertedFromListing(target, checkpoint.repo, {descriptions.front(), *single})) {
+      progress.setTotal(1);
+      progress.report(1);
+      return target;
+    }
+    // The descriptions first: they are small, and the index names the shards.
+    client.downloadListedFiles(checkpoint.repo, descriptions);
+    if (index) {
+      for (const auto& name : tools::convert::CheckpointLayout::shardNames(source / index->path)) {
+        const RepoFile* shard = listed(name);
+        if (!shard)
+          throw WhisperError::modelsUnavailable(what + " does not list the shard " + name + " that its index names");
+        weights.push_back(*shard);
+      }
+      std::vector<RepoFile> used = {descriptions.front(), *index};
+      used.insert(used.end(), weights.begin(), weights.end());
+      if (convertedFromListing(target, checkpoint.repo, used)) {
+        progress.setTotal(1);
+        progress.report(1);
+        return target;
+      }
+    }
+    fetched.insert(fetched.end(), weights.begin(), weights.end());
+    // The config is checked before the weights move, so a checkpoint of
+    // another kind fails early; headers and shapes are checked before
+    // anything is written.
+    tools::convert::CheckpointLayout::read(source);
+
+    for (const auto& file : descriptions) descriptionBytes += std::max<std::int64_t>(file.size, 0);
+    for (const auto& file : weights) weightBytes += std::max<std::int64_t>(file.size, 0);
+    // Weights count twice: once fetched, once converted.
+    progress.setTotal(descriptionBytes + 2 * weightBytes);
+    progress.report(0);
+    progress.report(descriptionBytes);
+    client.downloadListedFiles(checkpoint.repo, weights, [&](std::int64_t received, std::int64_t missing) {
+      progress.report(descriptionBytes + (weightBytes - missing) + received);
+    });
+
+    temporary = makeTemporaryFolder(models, checkpoint.modelId);
+    tools::convert::ConversionOptions options;
+    options.verify = false;  // the shapes are checked; loading would hold the whole model in memory
+    for (const auto& file : weights) options.weightFiles.push_back(source / file.path);
+    options.progress = [&](std::uint64_t done, std::uint64_t total) {
+      const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
+      progress.report(descriptionBytes + weightBytes +
+                      static_cast<std::int64_t>(share * static_cast<double>(weightBytes)));
+    };
+    Logging::debug("Converting " + checkpoint.repo + " into " + target.string());
+    tools::convert::convertCheckpoint(source, temporary, options);
+    std::vector<RepoFile> used = {descriptions.front()};
+    if (index) used.push_back(*index);
+    used.insert(used.end(), weights.begin(), weights.end());
+    {
+      std::ofstream out(temporary / recordFile, std::ios::trunc);
+      out << recordOf(checkpoint.repo, used).dump(2);
+      out.close();
+      if (!out) throw WhisperError::modelsUnavailable("Cannot write " + (temporary / recordFile).string());
+    }
+
+    // Into place in one step; an older folder of that name goes only after.
+    fs::create_directories(target.parent_path());
+    const fs::path old = temporary.string() + ".old";
+    const bool replacing = fs::exists(target);
+    if (replacing) fs::rename(target, old);
+    try {
+      fs::rename(temporary, target);
+    } catch (const fs::filesystem_error&) {
+      std::error_code kept;
+      if (replacing) fs::rename(old, target, kept);  // the older folder stays usable
+      throw;
+    }
+    temporary.clear();
+    std::error_code ignored;
+    if (replacing) fs::remove_all(old, ignored);
+  } catch (const std::exception& error) {
+    std::error_code ignored;
+    if (!temporary.empty()) fs::remove_all(temporary, ignored);
+    // A cut transfer keeps what arrived for the next call; anything else
+    // leaves no trace of this checkpoint.
+    const auto* hub = dynamic_cast<const HubError*>(&error);
+    if (!hub || hub->kind() != HubError::Kind::network) {
+      for (const auto& file : fetched) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
+    }
+    if (dynamic_cast<const platform::mlcore::MLCoreError*>(&error)) {
+      throw WhisperError::modelsUnavailable(what + " cannot be converted: " + error.what());
+    }
+    if (const auto* filesystem = dynamic_cast<const fs::filesystem_error*>(&error)) {
+      throw WhisperError::modelsUnavailable("Cannot put the model " + checkpoint.modelId +
+                                            " in place: " + filesystem->what());
+    }
+    throw;
+  }
+  // The weights live on converted; the tokenizer files stay where the
+  // tokenizer is loaded from.
+  for (const auto& file : weights) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
+  if (index) removeWithEmptyParents(client.localFilePath(checkpoint.repo, index->path), models);
+  progress.report(descriptionBytes + 2 * weightBytes);
+  return target;
+}
+
+}  // namespace kestrun

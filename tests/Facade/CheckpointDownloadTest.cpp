@@ -1,0 +1,374 @@
+// Models a Linux machine can get: a public checkpoint fetched from a loopback
+// hub in the public layout (one weight file, or shards with their index),
+// checked, converted in-process and put in place as one folder.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Kestrun.h"
+#include "Platform/Hub/HubClient.h"
+#include "Platform/Hub/HubError.h"
+#include "Platform/MLCore/SafeTensors.h"
+#include "support/FacadeModels.h"
+#include "support/FakeModelRepository.h"
+
+namespace fs = std::filesystem;
+using namespace kestrun;
+using platform::hub::HubError;
+using platform::mlcore::SafeTensorsFile;
+using platform::mlcore::TensorType;
+
+namespace {
+
+constexpr const char* checkpointRepo = "openai/whisper-base";
+constexpr const char* modelId = "openai_whisper-base";
+
+std::string readWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string messageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const WhisperError& error) {
+    return error.message();
+  } catch (const std::exception& error) {
+    return std::string("other: ") + error.what();
+  }
+  return "no error";
+}
+
+// Regular files under a folder, relative to it.
+std::vector<std::string> filesUnder(const fs::path& folder) {
+  std::vector<std::string> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The checkpoint's tensors spread over `count` shards, named as published
+// sharded checkpoints name them, with their index.
+std::map<std::string, std::string> shardsOf(const fs::path& weights, int count) {
+  const auto source = SafeTensorsFile::open(weights.string());
+  std::vector<platform::mlcore::SafeTensorsWriter> writers(count);
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "model-%05d-of-%05d.safetensors", i + 1, count);
+    names.push_back(name);
+  }
+  nlohmann::json map = nlohmann::json::object();
+  const auto& tensors = source.tensors();
+  for (std::size_t i = 0; i < tensors.size(); ++i) {
+    const auto shard = i * count / tensors.size();
+    const auto raw = source.bytes(tensors[i]);
+    writers[shard].add(tensors[i].name, tensors[i].type, tensors[i].shape,
+                       std::vector<std::byte>(raw.begin(), raw.end()));
+    map[tensors[i].name] = names[shard];
+  }
+  facade::TemporaryFolder scratch;
+  std::map<std::string, std::string> files;
+  for (int i = 0; i < count; ++i) {
+    writers[i].write((scratch.path / names[i]).string());
+    files[names[i]] = readWhole(scratch.path / names[i]);
+  }
+  files["model.safetensors.index.json"] =
+      nlohmann::json{{"metadata", {{"total_size", 0}}}, {"weight_map", map}}.dump(2);
+  return files;
+}
+
+struct CheckpointDownload : testing::Test {
+  FakeModelRepository repository;
+  facade::TemporaryFolder folder;
+  std::vector<DownloadProgress> reports;
+
+  // The configured repository holds its configuration only, or does not
+  // exist; the checkpoint repository holds the public layout, a file no
+  // conversion needs among it.
+  void stock(const std::string& dtype, int shards, bool configuredRepositoryExists = true) {
+    if (configuredRepositoryExists) repository.addFile(facade::repoId, "config.json", facade::supportConfigText());
+    const fs::path checkpoint = testmodels::checkpoint("test", 11, dtype, "multilingual");
+    repository.addFile(checkpointRepo, "config.json", readWhole(checkpoint / "config.json"));
+    repository.addFile(checkpointRepo, "tokenizer.json", readWhole(facade::tokenizerFile("multilingual")));
+    repository.addFile(checkpointRepo, "tokenizer_config.json", R"({"model_max_length": 448})");
+    repository.addFile(checkpointRepo, "flax_model.msgpack", "not needed here");
+    if (shards == 0) {
+      repository.addFile(checkpointRepo, "model.safetensors", readWhole(checkpoint / "model.safetensors"));
+    } else {
+      for (auto& [name, content] : shardsOf(checkpoint / "model.safetensors", shards)) {
+        repository.addFile(checkpointRepo, name, std::move(content));
+      }
+    }
+  }
+  fs::path download(const std::string& variant = modelId) {
+    return Kestrun::download(
+        variant, folder.path, false, facade::repoId,
+        [this](const DownloadProgress& progress) { reports.push_back(progress); }, repository.baseUrl());
+  }
+  fs::path target() const { return folder.path / "models/feldane/kestrun-coreml" / modelId; }
+  fs::path localCopy() const { return folder.path / "models" / checkpointRepo; }
+  std::unique_ptr<Kestrun> facadeFor(const fs::path& model) const {
+    return Kestrun::create(KestrunConfig({.modelFolder = model.string(),
+                                          .tokenizerFolder = folder.path,
+                                          .verbose = false,
+                                          .logLevel = Logging::LogLevel::none,
+                                          .prewarm = false,
+                                          .load = true,
+                                          .download = false,
+                                          .modelEndpoint = repository.baseUrl()}));
+  }
+};
+
+std::vector<int> tokensOf(Kestrun& engine) {
+  // Greedy only: a fallback would sample at a higher temperature.
+  const auto results = engine.transcribeFile((facade::sharedDir() / "data" / "jfk.wav").string(),
+                                             DecodingOptions({.temperatureFallbackCount = 0}));
+  std::vector<int> tokens;
+  for (const auto& result : results) {
+    for (const auto& segment : result.segments)
+      tokens.insert(tokens.end(), segment.tokens.begin(), segment.tokens.end());
+  }
+  return tokens;
+}
+
+}  // namespace
+
+TEST(PublicCheckpoints, ModelIdsMapToTheirPublicRepositoriesAndOthersHaveNone) {
+  struct Case {
+    const char* variant;
+    std::optional<PublicCheckpoint> expected;
+  };
+  const std::vector<Case> cases = {
+      {"openai_whisper-tiny", PublicCheckpoint{"openai_whisper-tiny", "openai/whisper-tiny"}},
+      {"openai_whisper-small.en", PublicCheckpoint{"openai_whisper-small.en", "openai/whisper-small.en"}},
+      {"openai_whisper-large-v2", PublicCheckpoint{"openai_whisper-large-v2", "openai/whisper-large-v2"}},
+      {"openai_whisper-large-v3-v20240930",
+       PublicCheckpoint{"openai_whisper-large-v3-v20240930", "openai/whisper-large-v3-turbo"}},
+      {"openai_whisper-large-v3_turbo", PublicCheckpoint{"openai_whisper-large-v3_turbo", "openai/whisper-large-v3"}},
+      {"distil-whisper_distil-large-v3",
+       PublicCheckpoint{"distil-whisper_distil-large-v3", "distil-whisper/distil-large-v3"}},
+      // A part of a name, as the download takes it: the one id ending so,
+      // else the one from openai among several.
+      {"tiny", PublicCheckpoint{"openai_whisper-tiny", "openai/whisper-tiny"}},
+      {"medium.en", PublicCheckpoint{"openai_whisper-medium.en", "openai/whisper-medium.en"}},
+      {"large-v3", PublicCheckpoint{"openai_whisper-large-v3", "openai/whisper-large-v3"}},
+      // Compressed packages have no checkpoint of their own.
+      {"openai_whisper-large-v3_947MB", std::nullopt},
+      {"distil-whisper_distil-large-v3_594MB", std::nullopt},
+      {"nothing", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ModelRepository::publicCheckpoint(c.variant), c.expected) << c.variant;
+  for (const auto& row : ModelRepository::publicCheckpoints()) {
+    EXPECT_NO_THROW(platform::hub::HubClient::validateRepoId(row.repo)) << row.repo;
+  }
+}
+
+TEST_F(CheckpointDownload, ACheckpointIsFetchedConvertedAndTranscribesLikeTheSameCheckpointConvertedByTheTool) {
+  stock("f32", 0);
+  const auto model = download();
+  EXPECT_EQ(model, target());
+  for (const char* package : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
+    EXPECT_TRUE(fs::exists(model / (std::string(package) + ".mlmodelc/weights.safetensors"))) << package;
+  }
+  // Only what the conversion needs was fetched, and the weights are gone
+  // once converted; the tokenizer stays where the tokenizer loads from.
+  EXPECT_TRUE(repository.downloadsOf("flax_model.msgpack").empty());
+  EXPECT_EQ(filesUnder(localCopy()),
+            (std::vector<std::string>{"config.json", "tokenizer.json", "tokenizer_config.json"}));
+  EXPECT_EQ(filesUnder(folder.path / "models").size(), filesUnder(model).size() + 3);  // no temporary folder left
+
+  const auto downloaded = facadeFor(model);
+  EXPECT_EQ(downloaded->modelState(), ModelState::loaded);
+  const auto tokens = tokensOf(*downloaded);
+  EXPECT_FALSE(tokens.empty());
+  EXPECT_EQ(tokens, tokensOf(*facadeFor(facade::modelFolder("test", "multilingual"))));
+
+  // Asked again, the folder converted from the same listed weights is the answer.
+  const auto before = repository.downloadsOf("model.safetensors").size();
+  EXPECT_EQ(download(), model);
+  EXPECT_EQ(repository.downloadsOf("model.safetensors").size(), before);
+}
+
+TEST_F(CheckpointDownload, ProgressRunsOnceFromZeroToOneOverTransferAndConversion) {
+  stock("f32", 3);
+  download();
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.front().completedUnitCount, 0);
+  EXPECT_GT(reports.front().totalUnitCount, 0);
+  for (std::size_t i = 1; i < reports.size(); ++i) {
+    EXPECT_LE(reports[i - 1].completedUnitCount, reports[i].completedUnitCount) << i;
+    EXPECT_EQ(reports[i].totalUnitCount, reports.front().totalUnitCount) << i;
+  }
+  EXPECT_DOUBLE_EQ(reports.back().fractionCompleted(), 1.0);
+  // The conversion has its own share: reports between the transfer's end and the end.
+  const auto converting = std::count_if(reports.begin(), reports.end(), [](const DownloadProgress& p) {
+    return p.fractionCompleted() > 0.55 && p.fractionCompleted() < 1.0;
+  });
+  EXPECT_GT(converting, 0);
+}
+
+TEST_F(CheckpointDownload, AShardedF16CheckpointStaysF16AndKeepsEveryValue) {
+  stock("f16", 3, false);  // the configured repository answers 404
+  const auto model = download();
+  EXPECT_TRUE(repository.downloadsOf("model-00002-of-00003.safetensors").size() == 1);
+  const fs::path checkpoint = testmodels::checkpoint("test", 11, "f16", "multilingual") / "model.safetensors";
+  const auto source = SafeTensorsFile::open(checkpoint.string());
+  for (const auto& [package, name] :
+       {std::pair<std::string, std::string>{"AudioEncoder", "model.encoder.layers.1.fc2.weight"},
+        std::pair<std::string, std::string>{"TextDecoder", "model.decoder.embed_tokens.weight"}}) {
+    const auto converted = SafeTensorsFile::open((model / (package + ".mlmodelc/weights.safetensors")).string());
+    const auto* tensor = converted.find(name);
+    ASSERT_NE(tensor, nullptr) << name;
+    EXPECT_EQ(tensor->type, TensorType::F16) << name;
+    const auto raw = converted.bytes(*tensor);
+    const auto expected = source.bytes(*source.find(name));
+    EXPECT_TRUE(std::equal(raw.begin(), raw.end(), expected.begin(), expected.end())) << name;
+  }
+  EXPECT_EQ(facadeFor(model)->modelState(), ModelState::loaded);
+}
+
+TEST_F(CheckpointDownload, ACorruptedShardIsRefusedAndNothingIsLeftInTheStore) {
+  stock("f32", 3);
+  repository.serveCorrupted("model-00002-of-00003.safetensors");
+  try {
+    download();
+    FAIL() << "no error";
+  } catch (const HubError& error) {
+    EXPECT_EQ(error.kind(), HubError::Kind::integrity);
+    EXPECT_TRUE(std::string(error.what())
+                    .starts_with("Downloading model-00002-of-00003.safetensors of openai/whisper-base: "
+                                 "the content's SHA-256 "))
+        << error.what();
+  }
+  EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
+}
+
+TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnythingIsWritten) {
+  stock("f32", 0);
+  const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
+  const auto config = nlohmann::json::parse(readWhole(checkpoint / "config.json"));
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::string message;
+  };
+  const std::string prefix = "The checkpoint repository openai/whisper-base cannot be converted: ";
+  const std::vector<Case> cases = {
+      {"a layer the weights lack",
+       [&] {
+         auto changed = config;
+         changed["decoder_layers"] = 3;
+         repository.addFile(checkpointRepo, "config.json", changed.dump());
+       },
+       "missing tensor \"model.decoder.layers.2.self_attn.q_proj.weight\""},
+      {"another width",
+       [&] {
+         auto changed = config;
+         changed["d_model"] = 128;
+         changed["encoder_ffn_dim"] = 512;
+         changed["decoder_ffn_dim"] = 512;
+         repository.addFile(checkpointRepo, "config.json", changed.dump());
+       },
+       "tensor \"model.encoder.conv1.weight\" has shape [64, 80, 3], the config needs [128, 80, 3]"},
+      {"a header past the file's end",
+       [&] {
+         std::string weights(64, ' ');
+         const std::string length = {'\xFF', '\xFF', 0, 0, 0, 0, 0, 0};
+         weights.replace(0, 8, length);
+         repository.addFile(checkpointRepo, "model.safetensors", weights);
+       },
+       "header length 65535 exceeds the file (64 bytes)"},
+  };
+  for (const auto& c : cases) {
+    repository.addFile(checkpointRepo, "config.json", config.dump());
+    repository.addFile(checkpointRepo, "model.safetensors", readWhole(checkpoint / "model.safetensors"));
+    c.change();
+    const auto message = messageOf([&] { download(); });
+    EXPECT_TRUE(message.starts_with(prefix)) << c.name << ": " << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{}) << c.name;
+  }
+}
+
+TEST_F(CheckpointDownload, ACutConnectionDuringAShardKeepsWhatArrivedAndTheNextDownloadResumesIt) {
+  stock("f32", 3);
+  const std::string shard = "model-00002-of-00003.safetensors";
+  repository.cutConnection(shard, 100'000, platform::hub::HubClient::maxAttempts);
+  try {
+    download();
+    FAIL() << "no error";
+  } catch (const HubError& error) {
+    EXPECT_EQ(error.kind(), HubError::Kind::network);
+  }
+  EXPECT_FALSE(fs::exists(target()));
+  EXPECT_EQ(fs::file_size(localCopy() / (shard + ".incomplete")), 4u * 100'000u);
+
+  repository.clearFaults();
+  reports.clear();
+  EXPECT_EQ(download(), target());
+  EXPECT_EQ(repository.downloadsOf(shard).back().range, "bytes=400000-");
+  EXPECT_EQ(repository.downloadsOf("model-00001-of-00003.safetensors").size(), 1u);
+  EXPECT_DOUBLE_EQ(reports.back().fractionCompleted(), 1.0);
+  EXPECT_EQ(facadeFor(target())->modelState(), ModelState::loaded);
+}
+
+TEST_F(CheckpointDownload, SetUpTakesTheCheckpointWhenTheRepositoryFolderIsNotInThisSystemsFormat) {
+  stock("f32", 0);
+  // A folder of another runtime's packages under the same name.
+  repository.addFile(facade::repoId, std::string(modelId) + "/AudioEncoder.mlmodelc/coremldata.bin", "other format");
+  auto engine = Kestrun::create(KestrunConfig({.model = "base",
+                                               .downloadBase = folder.path,
+                                               .modelRepo = facade::repoId,
+                                               .tokenizerFolder = folder.path,
+                                               .verbose = false,
+                                               .logLevel = Logging::LogLevel::none,
+                                               .prewarm = false,
+                                               .load = true,
+                                               .download = true,
+                                               .modelEndpoint = repository.baseUrl()}));
+  EXPECT_EQ(engine->modelFolder(), target());
+  EXPECT_EQ(engine->modelState(), ModelState::loaded);
+  EXPECT_TRUE(repository.downloadsOf(std::string(modelId) + "/AudioEncoder.mlmodelc/coremldata.bin").empty());
+
+  // Without a checkpoint and without a folder the model is not supported here.
+  EXPECT_EQ(messageOf([&] { download("openai_whisper-large-v3_947MB"); }),
+            "No model found matching \"*openai_whisper-large-v3_947MB/*\" in feldane/kestrun-coreml, and no public "
+            "checkpoint is known for \"openai_whisper-large-v3_947MB\"");
+}
+
+TEST_F(CheckpointDownload, AnIndexMayNameOnlyListedShardsBesideIt) {
+  stock("f32", 2);
+  const std::string index = "model.safetensors.index.json";
+  struct Case {
+    const char* shard;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"../../../elsewhere.safetensors", "\"../../../elsewhere.safetensors\" is not a shard file name"},
+      {"model-00009-of-00009.safetensors",
+       "The checkpoint repository openai/whisper-base does not list the shard model-00009-of-00009.safetensors that "
+       "its index "
+       "names"},
+  };
+  for (const auto& c : cases) {
+    const nlohmann::json changed = {
+        {"weight_map",
+         {{"model.encoder.conv1.weight", c.shard}, {"proj_out.weight", "model-00001-of-00002.safetensors"}}}};
+    repository.addFile(checkpointRepo, index, changed.dump());
+    const auto message = messageOf([&] { download(); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.shard << ": " << message;
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{}) << c.shard;
+  }
+  EXPECT_FALSE(fs::exists(folder.path.parent_path() / "elsewhere.safetensors"));
+}

@@ -1,0 +1,172 @@
+#include "tools/convert/CheckpointLayout.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "Platform/MLCore/MLCoreError.h"
+
+namespace tools::convert {
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::mlcore::MLCoreError;
+namespace whisper = platform::mlcore::whisper;
+
+// Config and index files are a few kB; anything far larger is not one.
+constexpr std::uintmax_t kMaxJsonBytes = 16u << 20;
+
+nlohmann::json readJson(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) throw MLCoreError("Cannot read " + path.string());
+  if (size > kMaxJsonBytes) throw MLCoreError(path.string() + " is too large for a checkpoint description");
+  std::ifstream in(path);
+  if (!in) throw MLCoreError("Cannot read " + path.string());
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const std::exception& e) {
+    throw MLCoreError(path.string() + " is not valid JSON: " + e.what());
+  }
+}
+
+std::int64_t positiveInt(const nlohmann::json& config, const char* key, const fs::path& path, std::int64_t limit) {
+  if (!config.is_object() || !config.contains(key) || !config[key].is_number_integer() ||
+      config[key].get<std::int64_t>() <= 0) {
+    throw MLCoreError(path.string() + ": \"" + key + "\" is missing or not a positive integer");
+  }
+  const auto value = config[key].get<std::int64_t>();
+  if (value > limit)
+    throw MLCoreError(path.string() + ": \"" + key + "\" is " + std::to_string(value) + ", above " +
+                      std::to_string(limit));
+  return value;
+}
+
+}  // namespace
+
+CheckpointLayout CheckpointLayout::read(const fs::path& folder) {
+  const fs::path configPath = folder / "config.json";
+  const auto config = readJson(configPath);
+  CheckpointLayout layout;
+  auto& dims = layout.dims_;
+  dims.nMels = positiveInt(config, "num_mel_bins", configPath, 512);
+  dims.dModel = positiveInt(config, "d_model", configPath, 8192);
+  dims.encoderLayers = positiveInt(config, "encoder_layers", configPath, 128);
+  dims.encoderHeads = positiveInt(config, "encoder_attention_heads", configPath, 1024);
+  dims.decoderLayers = positiveInt(config, "decoder_layers", configPath, 128);
+  dims.decoderHeads = positiveInt(config, "decoder_attention_heads", configPath, 1024);
+  dims.vocabSize = positiveInt(config, "vocab_size", configPath, 1'000'000);
+  if (positiveInt(config, "max_source_positions", configPath, 1 << 20) != whisper::kAudioContext ||
+      positiveInt(config, "max_target_positions", configPath, 1 << 20) != whisper::kTextContext) {
+    throw MLCoreError(configPath.string() + ": only 1500 audio and 448 text positions are supported");
+  }
+  if (dims.nMels != 80 && dims.nMels != 128)
+    throw MLCoreError(configPath.string() + ": num_mel_bins must be 80 or 128");
+  if (dims.dModel % dims.encoderHeads != 0 || dims.dModel % dims.decoderHeads != 0) {
+    throw MLCoreError(configPath.string() + ": d_model is not a multiple of the attention heads");
+  }
+  for (const char* key : {"encoder_ffn_dim", "decoder_ffn_dim"}) {
+    if (config.contains(key) && positiveInt(config, key, configPath, 4 * 8192) != 4 * dims.dModel) {
+      throw MLCoreError(configPath.string() + ": \"" + key + "\" must be four times d_model");
+    }
+  }
+
+  // Alignment heads: the config's, else the generation config's (where
+  // published checkpoints keep them).
+  nlohmann::json heads = config.contains("alignment_heads") ? config["alignment_heads"] : nlohmann::json();
+  const fs::path generationPath = folder / "generation_config.json";
+  if (heads.is_null() && fs::exists(generationPath)) {
+    const auto generation = readJson(generationPath);
+    if (generation.is_object() && generation.contains("alignment_heads")) heads = generation["alignment_heads"];
+  }
+  if (heads.is_array()) {
+    for (const auto& pair : heads) {
+      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer()) {
+        throw MLCoreError(configPath.string() + ": alignment_heads entries must be [layer, head] pairs");
+      }
+      layout.alignmentHeads_.push_back({pair[0].get<std::int64_t>(), pair[1].get<std::int64_t>()});
+    }
+  }
+  return layout;
+}
+
+std::vector<ExpectedTensor> CheckpointLayout::expectedTensors() const {
+  const std::int64_t d = dims_.dModel;
+  std::vector<ExpectedTensor> tensors;
+  const auto add = [&](const std::string& package, std::string name, std::vector<std::int64_t> shape,
+                       bool optional = false) {
+    tensors.push_back({std::move(name), std::move(shape), package, optional});
+  };
+  // The attention projections of one block; the key projection has no bias.
+  const auto attention = [&](const std::string& package, const std::string& p) {
+    for (const char* proj : {"q_proj", "k_proj", "v_proj", "out_proj"}) {
+      add(package, p + proj + ".weight", {d, d});
+      if (std::string(proj) != "k_proj") add(package, p + proj + ".bias", {d});
+    }
+  };
+  const auto norm = [&](const std::string& package, const std::string& p) {
+    add(package, p + ".weight", {d});
+    add(package, p + ".bias", {d});
+  };
+  const auto feedForward = [&](const std::string& package, const std::string& p) {
+    add(package, p + "fc1.weight", {4 * d, d});
+    add(package, p + "fc1.bias", {4 * d});
+    add(package, p + "fc2.weight", {d, 4 * d});
+    add(package, p + "fc2.bias", {d});
+    norm(package, p + "final_layer_norm");
+  };
+
+  const std::string enc = "AudioEncoder", e = "model.encoder.";
+  add(enc, e + "conv1.weight", {d, dims_.nMels, 3});
+  add(enc, e + "conv1.bias", {d});
+  add(enc, e + "conv2.weight", {d, d, 3});
+  add(enc, e + "conv2.bias", {d});
+  add(enc, e + "embed_positions.weight", {whisper::kAudioContext, d});
+  for (std::int64_t i = 0; i < dims_.encoderLayers; ++i) {
+    const std::string p = e + "layers." + std::to_string(i) + ".";
+    attention(enc, p + "self_attn.");
+    norm(enc, p + "self_attn_layer_norm");
+    feedForward(enc, p);
+  }
+  norm(enc, e + "layer_norm");
+
+  const std::string dec = "TextDecoder", t = "model.decoder.";
+  add(dec, t + "embed_tokens.weight", {dims_.vocabSize, d});
+  add(dec, t + "embed_positions.weight", {whisper::kTextContext, d});
+  for (std::int64_t i = 0; i < dims_.decoderLayers; ++i) {
+    const std::string p = t + "layers." + std::to_string(i) + ".";
+    attention(dec, p + "self_attn.");
+    norm(dec, p + "self_attn_layer_norm");
+    attention(dec, p + "encoder_attn.");
+    norm(dec, p + "encoder_attn_layer_norm");
+    feedForward(dec, p);
+  }
+  norm(dec, t + "layer_norm");
+  add(dec, "proj_out.weight", {dims_.vocabSize, d}, true);
+  return tensors;
+}
+
+std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile) {
+  const auto index = readJson(indexFile);
+  if (!index.is_object() || !index.contains("weight_map") || !index["weight_map"].is_object()) {
+    throw MLCoreError(indexFile.string() + ": no \"weight_map\" object");
+  }
+  std::vector<std::string> shards;
+  for (const auto& [tensor, file] : index["weight_map"].items()) {
+    if (!file.is_string())
+      throw MLCoreError(indexFile.string() + ": the shard of \"" + tensor + "\" is not a file name");
+    const auto& name = file.get_ref<const std::string&>();
+    // A plain name beside the index: nothing that could point elsewhere.
+    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name.find('\0') != std::string::npos ||
+        !name.ends_with(".safetensors")) {
+      throw MLCoreError(indexFile.string() + ": \"" + name + "\" is not a shard file name");
+    }
+    if (std::find(shards.begin(), shards.end(), name) == shards.end()) shards.push_back(name);
+  }
+  if (shards.empty()) throw MLCoreError(indexFile.string() + ": the weight map names no shard");
+  return shards;
+}
+
+}  // namespace tools::convert

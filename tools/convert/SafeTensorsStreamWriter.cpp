@@ -1,0 +1,60 @@
+#include "tools/convert/SafeTensorsStreamWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/MLCore/MLCoreError.h"
+
+namespace tools::convert {
+
+using platform::mlcore::MLCoreError;
+
+std::uint64_t SafeTensorsStreamWriter::Entry::byteCount() const {
+  std::uint64_t count = platform::mlcore::elementSize(type);
+  for (const auto d : shape) count *= static_cast<std::uint64_t>(d);
+  return count;
+}
+
+SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& path, std::vector<Entry> entries,
+                                                 const std::map<std::string, std::string>& metadata)
+    : path_(path), entries_(std::move(entries)) {
+  nlohmann::ordered_json header = nlohmann::ordered_json::object();
+  for (const auto& e : entries_) {
+    const std::uint64_t bytes = e.byteCount();
+    header[e.name] = {{"dtype", std::string(platform::mlcore::toString(e.type))},
+                      {"shape", e.shape},
+                      {"data_offsets", {expected_, expected_ + bytes}}};
+    expected_ += bytes;
+  }
+  if (!metadata.empty()) header["__metadata__"] = metadata;
+  std::string text = header.dump();
+  text.append((8 - text.size() % 8) % 8, ' ');
+  out_.open(path_, std::ios::binary | std::ios::trunc);
+  if (!out_) throw MLCoreError(path_.string() + ": cannot create");
+  char length[8];
+  const std::uint64_t n = text.size();
+  for (int i = 0; i < 8; ++i) length[i] = static_cast<char>((n >> (8 * i)) & 0xff);
+  out_.write(length, 8);
+  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!out_) throw MLCoreError(path_.string() + ": write failed");
+}
+
+void SafeTensorsStreamWriter::append(const std::byte* data, std::size_t size) {
+  if (size > expected_ - written_) {
+    throw MLCoreError(path_.string() + ": more tensor data than the header declares");
+  }
+  out_.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out_) throw MLCoreError(path_.string() + ": write failed");
+  written_ += size;
+}
+
+void SafeTensorsStreamWriter::finish() {
+  if (written_ != expected_) {
+    throw MLCoreError(path_.string() + ": " + std::to_string(written_) +
+                      " bytes of tensor data written, the header declares " + std::to_string(expected_));
+  }
+  out_.flush();
+  out_.close();
+  if (out_.fail()) throw MLCoreError(path_.string() + ": write failed");
+}
+
+}  // namespace tools::convert

@@ -1,0 +1,49 @@
+#pragma once
+// Writes a safetensors file tensor by tensor, so that no more than the
+// caller's pieces is ever in memory: the header (every tensor's name, dtype,
+// shape and offsets, padded to 8 bytes) goes out first, then the caller
+// appends each tensor's bytes in the declared order, in pieces of any size.
+//
+// Failure: throws platform::mlcore::MLCoreError when the file cannot be
+// written, when more bytes arrive than the tensors declare, or when finish()
+// finds a tensor short. A writer that is not finished leaves an incomplete
+// file behind; the caller removes it. Not thread-safe.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Platform/MLCore/SafeTensors.h"
+
+namespace tools::convert {
+
+class SafeTensorsStreamWriter {
+ public:
+  struct Entry {
+    std::string name;
+    platform::mlcore::TensorType type;
+    std::vector<std::int64_t> shape;
+    std::uint64_t byteCount() const;
+  };
+
+  SafeTensorsStreamWriter(const std::filesystem::path& path, std::vector<Entry> entries,
+                          const std::map<std::string, std::string>& metadata);
+
+  // The next bytes of the tensors, in order.
+  void append(const std::byte* data, std::size_t size);
+  // Checks that every tensor is complete and flushes the file.
+  void finish();
+
+ private:
+  std::filesystem::path path_;
+  std::vector<Entry> entries_;
+  std::ofstream out_;
+  std::uint64_t expected_ = 0;
+  std::uint64_t written_ = 0;
+};
+
+}  // namespace tools::convert
