@@ -75,7 +75,6 @@ class HttpServer::Impl final : public SessionHost {
     running_ = true;
     std::lock_guard lock(threadMutex_);
     thread_ = std::thread([this] { run(); });
-    ioThreadId_ = thread_.get_id();
   }
 
   std::uint16_t port() const noexcept { return port_; }
@@ -146,6 +145,8 @@ class HttpServer::Impl final : public SessionHost {
   }
 
   void run() {
+    // Set before any handler runs, so stop and wait called from one can tell.
+    ioThreadId_ = std::this_thread::get_id();
     std::string name = options_.threadName.substr(0, 15);
     pthread_setname_np(pthread_self(), name.c_str());
     for (;;) {

@@ -51,7 +51,10 @@ class DeferredRoute : public testing::Test {
     });
     router.addDeferred("GET", "throws", [](const HttpRequest&, HttpResponder) { throw std::runtime_error("failed"); });
     router.add("GET", "read", [](const HttpRequest&) { return textReply("read"); });
-    server_ = startLoopbackServer(std::move(router));
+    HttpServerOptions options = loopbackOptions();
+    // Tests that leave a request unanswered end within this.
+    options.stopGracePeriod = std::chrono::milliseconds(500);
+    server_ = startLoopbackServer(std::move(router), options);
   }
 
   ResponderQueue queue_;

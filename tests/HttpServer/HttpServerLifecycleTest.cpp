@@ -186,6 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"AddressOfNoInterfaceHere", "192.0.2.1", HttpServerError::Kind::addressUnavailable}),
     [](const testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
 
+TEST(HttpServerLifecycle, BindsAgainRightAfterAStopThatClosedConnections) {
+  HttpRouter router;
+  router.add("GET", "read", [](const HttpRequest&) { return textReply("read"); });
+  auto first = startLoopbackServer(router);
+  std::uint16_t port = first->port();
+  {
+    // The server closes first, so its side of the connection lingers in
+    // TIME_WAIT; only address reuse lets the next server bind.
+    TestClient client(port);
+    EXPECT_EQ(client.request("GET", "/read", {{"Connection", "close"}}).body, "read");
+    EXPECT_TRUE(client.closedByServerWithin(5s));
+  }
+  first.reset();
+  HttpServerOptions options = loopbackOptions();
+  options.port = port;
+  auto second = startLoopbackServer(router, options);
+  EXPECT_EQ(getOnce(port, "/read").body, "read");
+}
+
 TEST(HttpServerLifecycle, RefusesASecondStart) {
   auto server = startLoopbackServer(HttpRouter{});
   try {

@@ -154,4 +154,19 @@ TEST(HttpServerLimits, ClosesAConnectionThatSendsItsRequestTooSlowly) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, 3s);
 }
 
+TEST(HttpServerLimits, ClosesAConnectionThatDoesNotReadItsReply) {
+  HttpServerOptions options = loopbackOptions();
+  options.writeTimeout = 200ms;
+  HttpRouter router;
+  router.add("GET", "large", [](const HttpRequest&) { return textReply(std::string(64 * 1024 * 1024, 'x')); });
+  auto server = startLoopbackServer(std::move(router), options);
+
+  TestClient stalled(server->port());
+  stalled.sendRaw("GET /large HTTP/1.1\r\nHost: a\r\n\r\n");
+  std::this_thread::sleep_for(1s);
+  // Had the server still been writing, draining would let it finish and the
+  // connection would stay open for the next request.
+  EXPECT_TRUE(stalled.closedByServerWithin(5s));
+}
+
 }  // namespace
