@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -89,7 +90,8 @@ TEST(SnapshotSlot, GivesEveryPollerOneWholeSnapshotWhileAnotherThreadSwapsThem) 
   while (ready < clientCount) std::this_thread::yield();
   for (int version = 1; version <= swapCount; ++version) {
     slot.store(snapshot(version));
-    if (version % 10 == 0) std::this_thread::yield();
+    // Spread the swaps over many polls, as the GUI thread's changes are.
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   swapping = false;
   for (auto& client : clients) client.join();
@@ -100,7 +102,7 @@ TEST(SnapshotSlot, GivesEveryPollerOneWholeSnapshotWhileAnotherThreadSwapsThem) 
   std::set<int> allVersions;
   for (const auto& versions : seen) allVersions.insert(versions.begin(), versions.end());
   // The polls overlapped the swaps rather than running before or after them.
-  EXPECT_GT(allVersions.size(), 2u);
+  EXPECT_GT(allVersions.size(), 10u);
 }
 
 }  // namespace
