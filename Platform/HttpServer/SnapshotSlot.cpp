@@ -5,11 +5,16 @@ namespace platform::http {
 SnapshotSlot::SnapshotSlot(std::shared_ptr<const HttpResponse> initial) : current_(std::move(initial)) {}
 
 void SnapshotSlot::store(std::shared_ptr<const HttpResponse> reply) noexcept {
-  current_.store(std::move(reply), std::memory_order_release);
+  {
+    std::lock_guard lock(mutex_);
+    current_.swap(reply);
+  }
+  // The replaced reply, if this was its last owner, is freed here, unlocked.
 }
 
 std::shared_ptr<const HttpResponse> SnapshotSlot::load() const noexcept {
-  return current_.load(std::memory_order_acquire);
+  std::lock_guard lock(mutex_);
+  return current_;
 }
 
 }  // namespace platform::http

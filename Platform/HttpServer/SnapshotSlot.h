@@ -3,13 +3,14 @@
 // (the live snapshot): one thread swaps in a new reply whenever its content
 // changes, the server's I/O thread reads the current one for every request.
 //
-// Thread safety: store and load may run on any threads at once; neither
-// waits for the other beyond an atomic pointer exchange. A reader keeps the
-// reply it loaded alive for as long as it holds it, so a reply is always one
-// whole stored value, never a mix of two.
+// Thread safety: store and load may run on any threads at once; each holds
+// the slot's lock only to copy or swap one pointer (never while building or
+// freeing a reply), so a reader never waits on the writer's work. A reader
+// keeps the reply it loaded alive for as long as it holds it, so a reply is
+// always one whole stored value, never a mix of two.
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "Platform/HttpServer/HttpResponse.h"
 
@@ -25,7 +26,8 @@ class SnapshotSlot {
   std::shared_ptr<const HttpResponse> load() const noexcept;
 
  private:
-  std::atomic<std::shared_ptr<const HttpResponse>> current_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<const HttpResponse> current_;
 };
 
 }  // namespace platform::http
