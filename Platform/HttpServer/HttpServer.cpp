@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -60,10 +61,18 @@ class HttpServer::Impl final : public SessionHost {
     }
     listen();
     if (options_.stopOnSignals) {
-      signals_.add(SIGTERM);
-      signals_.add(SIGINT);
-      signals_.async_wait([this](const error_code& error, int) {
-        if (!error) beginStop();
+      error_code error;
+      signals_.add(SIGTERM, error);
+      if (!error) signals_.add(SIGINT, error);
+      if (error) {
+        error_code ignored;
+        signals_.clear(ignored);
+        acceptor_.close(ignored);
+        throw HttpServerError(HttpServerError::Kind::listenFailed,
+                              "Cannot watch SIGTERM and SIGINT for the HTTP server: " + error.message());
+      }
+      signals_.async_wait([this](const error_code& signalError, int) {
+        if (!signalError) beginStop();
       });
     }
     work_.emplace(ioContext_.get_executor());
@@ -74,7 +83,16 @@ class HttpServer::Impl final : public SessionHost {
     doAccept();
     running_ = true;
     std::lock_guard lock(threadMutex_);
-    thread_ = std::thread([this] { run(); });
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error& error) {
+      running_ = false;
+      error_code ignored;
+      acceptor_.close(ignored);
+      signals_.clear(ignored);
+      throw HttpServerError(HttpServerError::Kind::listenFailed,
+                            std::string("Cannot start the HTTP server's thread: ") + error.what());
+    }
   }
 
   std::uint16_t port() const noexcept { return port_; }
