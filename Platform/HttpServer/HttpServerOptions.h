@@ -22,8 +22,8 @@ struct HttpServerOptions {
   // answered 413 and its connection closed. Default: 16 KiB.
   std::size_t maxHeaderBytes = 16 * 1024;
   // A request whose body is larger is answered 413 and its connection
-  // closed. Default: 1 MiB.
-  std::size_t maxBodyBytes = 1024 * 1024;
+  // closed. Default: 4 MiB (room for four translations of a long event).
+  std::size_t maxBodyBytes = 4 * 1024 * 1024;
   // Open connections served at once; a connection beyond them is answered 503
   // and closed. Default: 4096.
   std::size_t maxConnections = 4096;
