@@ -1,0 +1,27 @@
+#include "Platform/HttpServer/HttpRouter.h"
+
+namespace platform::http {
+
+void HttpRouter::add(std::string method, std::string path, Handler handler, RouteOptions options) {
+  insert(std::move(method), std::move(path), Route{std::move(handler), {}, std::move(options)});
+}
+
+void HttpRouter::addDeferred(std::string method, std::string path, DeferredHandler handler, RouteOptions options) {
+  insert(std::move(method), std::move(path), Route{{}, std::move(handler), std::move(options)});
+}
+
+void HttpRouter::insert(std::string method, std::string path, Route route) {
+  if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+  routes_[std::move(method)].insert_or_assign(std::move(path), std::move(route));
+}
+
+void HttpRouter::setPreflight(HttpResponse answer) { preflight_ = std::move(answer); }
+
+const HttpRouter::Route* HttpRouter::find(std::string_view method, std::string_view path) const {
+  auto byMethod = routes_.find(method);
+  if (byMethod == routes_.end()) return nullptr;
+  auto it = byMethod->second.find(path);
+  return it == byMethod->second.end() ? nullptr : &it->second;
+}
+
+}  // namespace platform::http

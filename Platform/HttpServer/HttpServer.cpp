@@ -1,0 +1,304 @@
+#include "Platform/HttpServer/HttpServer.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <csignal>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include "Platform/HttpServer/HttpSession.h"
+#include "Platform/HttpServer/IoContextHandle.h"
+#include "Platform/HttpServer/SessionHost.h"
+
+namespace platform::http {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+namespace {
+
+// After a failed accept (e.g. out of file descriptors), wait before the next
+// one instead of spinning.
+constexpr std::chrono::milliseconds acceptRetryDelay{50};
+
+std::string endpointText(const std::string& address, std::uint16_t port) {
+  bool v6 = address.find(':') != std::string::npos;
+  return (v6 ? "[" + address + "]" : address) + ":" + std::to_string(port);
+}
+
+}  // namespace
+
+class HttpServer::Impl final : public SessionHost {
+ public:
+  Impl(HttpServerOptions options, HttpRouter router)
+      : options_(std::move(options)), router_(std::move(router)), ioHandle_(std::make_shared<IoContextHandle>()) {}
+
+  ~Impl() {
+    stop();
+    std::lock_guard lock(ioHandle_->mutex);
+    ioHandle_->context = nullptr;
+  }
+
+  void start() {
+    if (started_.exchange(true)) {
+      throw HttpServerError(HttpServerError::Kind::invalidState,
+                            "The HTTP server was already started; a server starts only once.");
+    }
+    listen();
+    if (options_.stopOnSignals) {
+      error_code error;
+      signals_.add(SIGTERM, error);
+      if (!error) signals_.add(SIGINT, error);
+      if (error) {
+        error_code ignored;
+        signals_.clear(ignored);
+        acceptor_.close(ignored);
+        throw HttpServerError(HttpServerError::Kind::listenFailed,
+                              "Cannot watch SIGTERM and SIGINT for the HTTP server: " + error.message());
+      }
+      signals_.async_wait([this](const error_code& signalError, int) {
+        if (!signalError) beginStop();
+      });
+    }
+    work_.emplace(ioContext_.get_executor());
+    {
+      std::lock_guard lock(ioHandle_->mutex);
+      ioHandle_->context = &ioContext_;
+    }
+    doAccept();
+    running_ = true;
+    std::lock_guard lock(threadMutex_);
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error& error) {
+      running_ = false;
+      error_code ignored;
+      acceptor_.close(ignored);
+      signals_.clear(ignored);
+      throw HttpServerError(HttpServerError::Kind::listenFailed,
+                            std::string("Cannot start the HTTP server's thread: ") + error.what());
+    }
+  }
+
+  std::uint16_t port() const noexcept { return port_; }
+  bool isRunning() const noexcept { return running_; }
+
+  void requestStop() {
+    if (!started_ || stopRequested_.exchange(true)) return;
+    asio::post(ioContext_, [this] { beginStop(); });
+  }
+
+  void stop() {
+    requestStop();
+    wait();
+  }
+
+  void wait() {
+    if (std::this_thread::get_id() == ioThreadId_.load()) return;
+    std::lock_guard lock(threadMutex_);
+    if (thread_.joinable()) thread_.join();
+  }
+
+  // SessionHost
+  const HttpRouter& router() const override { return router_; }
+  const HttpServerOptions& options() const override { return options_; }
+  const std::shared_ptr<IoContextHandle>& ioHandle() const override { return ioHandle_; }
+  bool stopping() const override { return stopping_; }
+
+  void sessionEnded(HttpSession* session) override {
+    auto it = sessions_.find(session);
+    if (it == sessions_.end()) return;
+    if (it->second.counted) --servingCount_;
+    sessions_.erase(it);
+    if (stopping_ && sessions_.empty()) finishStop();
+  }
+
+ private:
+  struct SessionEntry {
+    std::shared_ptr<HttpSession> session;
+    bool counted = false;  // served, as opposed to rejected over the limit
+  };
+
+  void listen() {
+    error_code error;
+    asio::ip::address address = asio::ip::make_address(options_.bindAddress, error);
+    if (error) {
+      throw HttpServerError(HttpServerError::Kind::invalidAddress,
+                            "Cannot listen on \"" + options_.bindAddress + "\": not a numeric IP address");
+    }
+    tcp::endpoint endpoint(address, options_.port);
+    auto fail = [&](const char* step) {
+      error_code ignored;
+      acceptor_.close(ignored);
+      HttpServerError::Kind kind = HttpServerError::Kind::listenFailed;
+      if (error == asio::error::address_in_use) kind = HttpServerError::Kind::addressInUse;
+      if (error == boost::system::errc::address_not_available) kind = HttpServerError::Kind::addressUnavailable;
+      throw HttpServerError(kind, std::string("Cannot listen on ") + endpointText(options_.bindAddress, options_.port) +
+                                      " (" + step + "): " + error.message());
+    };
+    if (acceptor_.open(endpoint.protocol(), error)) fail("open");
+    if (options_.reuseAddress && acceptor_.set_option(tcp::acceptor::reuse_address(true), error)) fail("reuse address");
+    if (acceptor_.bind(endpoint, error)) fail("bind");
+    if (acceptor_.listen(options_.backlog, error)) fail("listen");
+    // Non-blocking, so each accept handler can drain the queue without waiting.
+    if (acceptor_.non_blocking(true, error)) fail("non-blocking");
+    tcp::endpoint bound = acceptor_.local_endpoint(error);
+    if (error) fail("local address");
+    port_ = bound.port();
+  }
+
+  void run() {
+    // Set before any handler runs, so stop and wait called from one can tell.
+    ioThreadId_ = std::this_thread::get_id();
+    std::string name = options_.threadName.substr(0, 15);
+    pthread_setname_np(pthread_self(), name.c_str());
+    for (;;) {
+      try {
+        ioContext_.run();
+        break;
+      } catch (...) {
+        // A failure inside one handler must not end the server for all clients.
+      }
+    }
+    {
+      std::lock_guard lock(ioHandle_->mutex);
+      ioHandle_->context = nullptr;
+    }
+    running_ = false;
+  }
+
+  void doAccept() {
+    acceptor_.async_accept([this](const error_code& error, tcp::socket socket) { onAccept(error, std::move(socket)); });
+  }
+
+  void onAccept(const error_code& error, tcp::socket socket) {
+    if (stopping_ || error == asio::error::operation_aborted) return;
+    if (error) {
+      retryAcceptLater();
+      return;
+    }
+    adopt(std::move(socket));
+    // Take every connection already queued before waiting again; one accept
+    // per wakeup leaves bursts of clients waiting far too long.
+    error_code next;
+    for (;;) {
+      tcp::socket queued(ioContext_);
+      acceptor_.accept(queued, next);
+      if (next) break;
+      adopt(std::move(queued));
+    }
+    if (next == asio::error::would_block || next == asio::error::try_again) {
+      doAccept();
+    } else {
+      retryAcceptLater();
+    }
+  }
+
+  void retryAcceptLater() {
+    acceptRetry_.expires_after(acceptRetryDelay);
+    acceptRetry_.async_wait([this](const error_code& error) {
+      if (!error && !stopping_) doAccept();
+    });
+  }
+
+  void adopt(tcp::socket socket) {
+    auto session = std::make_shared<HttpSession>(std::move(socket), *this);
+    bool serve = servingCount_ < options_.maxConnections;
+    sessions_.emplace(session.get(), SessionEntry{session, serve});
+    if (serve) {
+      ++servingCount_;
+      session->start();
+    } else {
+      session->reject();
+    }
+  }
+
+  std::vector<std::shared_ptr<HttpSession>> currentSessions() const {
+    std::vector<std::shared_ptr<HttpSession>> current;
+    current.reserve(sessions_.size());
+    for (const auto& [key, entry] : sessions_) current.push_back(entry.session);
+    return current;
+  }
+
+  void beginStop() {
+    if (stopping_) return;
+    stopping_ = true;
+    error_code ignored;
+    acceptor_.close(ignored);
+    acceptRetry_.cancel();
+    signals_.clear(ignored);  // gives the signals back their default action
+    for (const auto& session : currentSessions()) session->onServerStopping();
+    if (finished_) return;
+    if (sessions_.empty()) {
+      finishStop();
+      return;
+    }
+    graceTimer_.expires_after(options_.stopGracePeriod);
+    graceTimer_.async_wait([this](const error_code& error) {
+      if (error) return;
+      for (const auto& session : currentSessions()) session->forceClose();
+      finishStop();
+    });
+  }
+
+  void finishStop() {
+    if (finished_) return;
+    finished_ = true;
+    graceTimer_.cancel();
+    work_.reset();
+  }
+
+  HttpServerOptions options_;
+  HttpRouter router_;
+  std::shared_ptr<IoContextHandle> ioHandle_;
+
+  asio::io_context ioContext_{1};
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
+  tcp::acceptor acceptor_{ioContext_};
+  asio::steady_timer acceptRetry_{ioContext_};
+  asio::steady_timer graceTimer_{ioContext_};
+  asio::signal_set signals_{ioContext_};
+
+  // I/O thread only.
+  std::unordered_map<HttpSession*, SessionEntry> sessions_;
+  std::size_t servingCount_ = 0;
+  bool stopping_ = false;
+  bool finished_ = false;
+
+  std::atomic<bool> started_{false};
+  std::atomic<bool> stopRequested_{false};
+  std::atomic<bool> running_{false};
+  std::atomic<std::uint16_t> port_{0};
+  std::mutex threadMutex_;
+  std::thread thread_;
+  std::atomic<std::thread::id> ioThreadId_{};
+};
+
+HttpServer::HttpServer(HttpServerOptions options, HttpRouter router)
+    : impl_(std::make_unique<Impl>(std::move(options), std::move(router))) {}
+
+HttpServer::~HttpServer() = default;
+
+void HttpServer::start() { impl_->start(); }
+std::uint16_t HttpServer::port() const noexcept { return impl_->port(); }
+bool HttpServer::isRunning() const noexcept { return impl_->isRunning(); }
+void HttpServer::requestStop() { impl_->requestStop(); }
+void HttpServer::stop() { impl_->stop(); }
+void HttpServer::wait() { impl_->wait(); }
+
+}  // namespace platform::http

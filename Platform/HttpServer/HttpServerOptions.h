@@ -1,0 +1,51 @@
+#pragma once
+// Settings of an HttpServer, fixed when it starts. The limits keep idle,
+// slow or greedy clients from exhausting the server.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform::http {
+
+struct HttpServerOptions {
+  // Numeric IPv4 or IPv6 address to listen on. Default: every IPv4 interface.
+  std::string bindAddress = "0.0.0.0";
+  // 0 picks a free port; HttpServer::port tells which. Default: 8080.
+  std::uint16_t port = 8080;
+  int backlog = 256;
+  // SO_REUSEADDR, so a restarted server can bind while old connections linger.
+  bool reuseAddress = true;
+
+  // A request whose header block (request line included) is larger is
+  // answered 413 and its connection closed. Default: 16 KiB.
+  std::size_t maxHeaderBytes = 16 * 1024;
+  // A request whose body is larger is answered 413 and its connection
+  // closed. Default: 4 MiB (room for four translations of a long event).
+  std::size_t maxBodyBytes = 4 * 1024 * 1024;
+  // Open connections served at once; a connection beyond them is answered 503
+  // and closed. Default: 4096.
+  std::size_t maxConnections = 4096;
+
+  // A connection with no request begun for this long (after connecting or
+  // after its last reply) is closed. Default: 30 s.
+  std::chrono::milliseconds idleTimeout{30'000};
+  // A request not received completely this long after its first byte closes
+  // its connection. Default: 10 s.
+  std::chrono::milliseconds readTimeout{10'000};
+  // A reply not sent completely within this time closes its connection.
+  // Default: 10 s.
+  std::chrono::milliseconds writeTimeout{10'000};
+  // How long a graceful stop waits for replies in progress before it closes
+  // their connections. Default: 5 s.
+  std::chrono::milliseconds stopGracePeriod{5'000};
+
+  // Stop gracefully on SIGTERM and SIGINT. While the server runs it then
+  // owns those two signals for the whole process. Default: off.
+  bool stopOnSignals = false;
+  // Name of the I/O thread (at most 15 characters are kept).
+  std::string threadName = "http-io";
+};
+
+}  // namespace platform::http

@@ -1,0 +1,53 @@
+#pragma once
+// A blocking HTTP/1.1 client over one TCP connection to 127.0.0.1, for the
+// server's tests. Every operation gives up after a time-out, so a server
+// that hangs fails the test instead of blocking it.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct TestReply {
+  unsigned status = 0;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  bool keepAlive = false;  // what the reply's version and "Connection" say
+
+  // The first header with this name (case-insensitive), or nothing.
+  std::optional<std::string> header(std::string_view name) const;
+};
+
+class TestClient {
+ public:
+  // Connects; throws std::runtime_error when that fails.
+  explicit TestClient(std::uint16_t port, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  ~TestClient();
+  TestClient(const TestClient&) = delete;
+  TestClient& operator=(const TestClient&) = delete;
+
+  // Sends a request and reads its reply; throws std::runtime_error on a
+  // closed connection or a time-out.
+  TestReply request(std::string_view method, std::string_view target,
+                    std::vector<std::pair<std::string, std::string>> headers = {}, std::string body = {},
+                    unsigned version = 11);
+  // Sends bytes as they are.
+  void sendRaw(std::string_view bytes);
+  // Reads one reply (without a body for a HEAD request); throws like request.
+  TestReply readReply(bool headRequest = false);
+  // Whether the server closes the connection (end of stream or reset) within
+  // the time-out, reading and dropping whatever arrives before.
+  bool closedByServerWithin(std::chrono::milliseconds timeout);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// One GET on a fresh connection.
+TestReply getOnce(std::uint16_t port, std::string_view target,
+                  std::vector<std::pair<std::string, std::string>> headers = {});
