@@ -84,7 +84,8 @@ struct ModelRepository {
   // Every model id with a public checkpoint: "openai_whisper-<size>[.en]"
   // from "openai/whisper-<size>[.en]", the turbo and distilled ids from
   // their own repositories. Ids with a size suffix name compressed packages
-  // that no checkpoint matches; they are not in the table.
+  // that no checkpoint matches, and "_turbo" ids packages whose weights no
+  // published checkpoint is known to hold; they are not in the table.
   static const std::vector<PublicCheckpoint>& publicCheckpoints();
   // The checkpoint of a variant: the id equal to it, else the one id ending
   // with it, else the one such id that contains "openai" before it; none
@@ -99,12 +100,18 @@ struct ModelRepository {
   // by tensor into a temporary folder and renames that into
   // {localRepoFolder(repo)}/{modelId}, which it returns. The converted
   // weights are then removed from the local copy; the tokenizer files stay
-  // (the tokenizer loads from there). A folder already converted from the
-  // same listed weights is returned after the listing alone. Progress runs
-  // once from 0 to 1 over transfer and conversion and never goes back.
-  // A cut transfer keeps its partial file for the next call to continue;
-  // any other failure leaves neither the model folder nor the checkpoint's
-  // files behind. Throws as `download` does.
+  // (the tokenizer loads from there). The engine looks for a model's
+  // tokenizer in the local copy of the repository that its size names
+  // (tokenizerRepo, loadTokenizer); a checkpoint published under another
+  // repository (turbo, distilled) puts a copy of its tokenizer files there
+  // too, under the same download base, unless both files are there already.
+  // A folder already converted from the same listed weights is returned
+  // after the listing alone. Progress runs once from 0 to 1 over transfer
+  // and conversion and never goes back. A cut transfer keeps its partial
+  // file for the next call to continue; any other failure leaves neither
+  // the model folder nor the checkpoint's files behind, except tokenizer
+  // files that were there before the call (a model installed earlier loads
+  // its tokenizer from them). Throws as `download` does.
   static std::filesystem::path downloadCheckpoint(const PublicCheckpoint& checkpoint,
                                                   const std::optional<std::filesystem::path>& downloadBase,
                                                   bool useBackgroundSession, std::string_view repo,

@@ -3,13 +3,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Models/ModelRepository.h"
+#include "Kestrun/Models/ModelUtilities.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/WhisperModels.h"
 #include "tools/convert/CheckpointLayout.h"
 #include "tools/convert/ModelConverter.h"
 
@@ -87,6 +90,36 @@ void removeWithEmptyParents(const fs::path& file, const fs::path& root) {
   }
 }
 
+bool isTokenizerFile(std::string_view path) { return path == "tokenizer.json" || path == "tokenizer_config.json"; }
+
+// Copies the checkpoint's tokenizer files into the local copy of the
+// repository where the engine looks for the tokenizer of a model of these
+// dimensions, unless that is the checkpoint's own copy or already holds both
+// files. Each file arrives under a temporary name and is renamed into place.
+void placeTokenizerFiles(const HubClient& client, const std::string& checkpointRepo,
+                         const platform::mlcore::whisper::Dimensions& dims, const std::vector<RepoFile>& descriptions) {
+  const std::string lookupRepo(
+      tokenizerRepo(detectVariant(static_cast<int>(dims.vocabSize), static_cast<int>(dims.dModel))));
+  if (lookupRepo == checkpointRepo) return;
+  const fs::path folder = client.localRepoLocation(lookupRepo);
+  if (fs::exists(folder / "tokenizer.json") && fs::exists(folder / "tokenizer_config.json")) return;
+  fs::create_directories(folder);
+  for (const auto& file : descriptions) {
+    if (!isTokenizerFile(file.path)) continue;
+    const fs::path copying = folder / (file.path + ".copying");
+    try {
+      fs::copy_file(client.localFilePath(checkpointRepo, file.path), copying, fs::copy_options::overwrite_existing);
+      fs::rename(copying, folder / file.path);
+    } catch (...) {
+      std::error_code ignored;
+      fs::remove(copying, ignored);
+      throw;
+    }
+  }
+  Logging::debug("Placed the tokenizer files of " + checkpointRepo + " where the tokenizer of " + lookupRepo +
+                 " is looked for");
+}
+
 // Reports one progress from 0 to `total` that never goes back.
 class MonotonicProgress {
  public:
@@ -114,12 +147,9 @@ const std::vector<PublicCheckpoint>& ModelRepository::publicCheckpoints() {
     }
     // The September 2024 release of large-v3 is published as its turbo model.
     rows.push_back({"openai_whisper-large-v3-v20240930", "openai/whisper-large-v3-turbo"});
-    // "_turbo" ids are a faster packaging of the same weights.
-    rows.push_back({"openai_whisper-large-v2_turbo", "openai/whisper-large-v2"});
-    rows.push_back({"openai_whisper-large-v3_turbo", "openai/whisper-large-v3"});
-    rows.push_back({"openai_whisper-large-v3-v20240930_turbo", "openai/whisper-large-v3-turbo"});
     rows.push_back({"distil-whisper_distil-large-v3", "distil-whisper/distil-large-v3"});
-    rows.push_back({"distil-whisper_distil-large-v3_turbo", "distil-whisper/distil-large-v3"});
+    // Ids ending in "_turbo" name packages of another runtime; nothing says
+    // which published weights they hold, so they have no row.
     return rows;
   }();
   return table;
@@ -172,6 +202,16 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   std::vector<RepoFile> weights;
   if (single) weights.push_back(*single);
 
+  // Tokenizer files already here may serve a model installed before; a
+  // failure leaves them.
+  std::set<std::string> keptOnFailure;
+  for (const auto& file : descriptions) {
+    std::error_code missing;
+    if (isTokenizerFile(file.path) && fs::exists(client.localFilePath(checkpoint.repo, file.path), missing)) {
+      keptOnFailure.insert(file.path);
+    }
+  }
+
   fs::path temporary;
   std::vector<RepoFile> fetched = descriptions;
   std::int64_t descriptionBytes = 0, weightBytes = 0;
@@ -202,7 +242,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // The config is checked before the weights move, so a checkpoint of
     // another kind fails early; headers and shapes are checked before
     // anything is written.
-    tools::convert::CheckpointLayout::read(source);
+    const auto layout = tools::convert::CheckpointLayout::read(source);
 
     for (const auto& file : descriptions) descriptionBytes += std::max<std::int64_t>(file.size, 0);
     for (const auto& file : weights) weightBytes += std::max<std::int64_t>(file.size, 0);
@@ -234,6 +274,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       out.close();
       if (!out) throw WhisperError::modelsUnavailable("Cannot write " + (temporary / recordFile).string());
     }
+    placeTokenizerFiles(client, checkpoint.repo, layout.dimensions(), descriptions);
 
     // Into place in one step; an older folder of that name goes only after.
     fs::create_directories(target.parent_path());
@@ -257,7 +298,11 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // leaves no trace of this checkpoint.
     const auto* hub = dynamic_cast<const HubError*>(&error);
     if (!hub || hub->kind() != HubError::Kind::network) {
-      for (const auto& file : fetched) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
+      for (const auto& file : fetched) {
+        if (!keptOnFailure.contains(file.path)) {
+          removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
+        }
+      }
     }
     if (dynamic_cast<const platform::mlcore::MLCoreError*>(&error)) {
       throw WhisperError::modelsUnavailable(what + " cannot be converted: " + error.what());

@@ -88,34 +88,39 @@ std::map<std::string, std::string> shardsOf(const fs::path& weights, int count) 
 }
 
 struct CheckpointDownload : testing::Test {
-  FakeModelRepository repository;
+  std::unique_ptr<FakeModelRepository> hub = std::make_unique<FakeModelRepository>();
+  FakeModelRepository& repository = *hub;  // not to be used after stopHub()
+  const std::string endpoint = hub->baseUrl();
   facade::TemporaryFolder folder;
   std::vector<DownloadProgress> reports;
 
   // The configured repository holds its configuration only, or does not
   // exist; the checkpoint repository holds the public layout, a file no
   // conversion needs among it.
-  void stock(const std::string& dtype, int shards, bool configuredRepositoryExists = true) {
+  void stock(const std::string& dtype, int shards, bool configuredRepositoryExists = true,
+             const std::string& from = checkpointRepo) {
     if (configuredRepositoryExists) repository.addFile(facade::repoId, "config.json", facade::supportConfigText());
     const fs::path checkpoint = testmodels::checkpoint("test", 11, dtype, "multilingual");
-    repository.addFile(checkpointRepo, "config.json", readWhole(checkpoint / "config.json"));
-    repository.addFile(checkpointRepo, "tokenizer.json", readWhole(facade::tokenizerFile("multilingual")));
-    repository.addFile(checkpointRepo, "tokenizer_config.json", R"({"model_max_length": 448})");
-    repository.addFile(checkpointRepo, "flax_model.msgpack", "not needed here");
+    repository.addFile(from, "config.json", readWhole(checkpoint / "config.json"));
+    repository.addFile(from, "tokenizer.json", readWhole(facade::tokenizerFile("multilingual")));
+    repository.addFile(from, "tokenizer_config.json", R"({"model_max_length": 448})");
+    repository.addFile(from, "flax_model.msgpack", "not needed here");
     if (shards == 0) {
-      repository.addFile(checkpointRepo, "model.safetensors", readWhole(checkpoint / "model.safetensors"));
+      repository.addFile(from, "model.safetensors", readWhole(checkpoint / "model.safetensors"));
     } else {
       for (auto& [name, content] : shardsOf(checkpoint / "model.safetensors", shards)) {
-        repository.addFile(checkpointRepo, name, std::move(content));
+        repository.addFile(from, name, std::move(content));
       }
     }
   }
   fs::path download(const std::string& variant = modelId) {
     return Kestrun::download(
         variant, folder.path, false, facade::repoId,
-        [this](const DownloadProgress& progress) { reports.push_back(progress); }, repository.baseUrl());
+        [this](const DownloadProgress& progress) { reports.push_back(progress); }, endpoint);
   }
-  fs::path target() const { return folder.path / "models/feldane/kestrun-coreml" / modelId; }
+  // Whatever asks the hub from now on gets no answer.
+  void stopHub() { hub.reset(); }
+  fs::path target(const std::string& id = modelId) const { return folder.path / "models/feldane/kestrun-coreml" / id; }
   fs::path localCopy() const { return folder.path / "models" / checkpointRepo; }
   std::unique_ptr<Kestrun> facadeFor(const fs::path& model) const {
     return Kestrun::create(KestrunConfig({.modelFolder = model.string(),
@@ -125,7 +130,7 @@ struct CheckpointDownload : testing::Test {
                                           .prewarm = false,
                                           .load = true,
                                           .download = false,
-                                          .modelEndpoint = repository.baseUrl()}));
+                                          .modelEndpoint = endpoint}));
   }
 };
 
@@ -154,7 +159,6 @@ TEST(PublicCheckpoints, ModelIdsMapToTheirPublicRepositoriesAndOthersHaveNone) {
       {"openai_whisper-large-v2", PublicCheckpoint{"openai_whisper-large-v2", "openai/whisper-large-v2"}},
       {"openai_whisper-large-v3-v20240930",
        PublicCheckpoint{"openai_whisper-large-v3-v20240930", "openai/whisper-large-v3-turbo"}},
-      {"openai_whisper-large-v3_turbo", PublicCheckpoint{"openai_whisper-large-v3_turbo", "openai/whisper-large-v3"}},
       {"distil-whisper_distil-large-v3",
        PublicCheckpoint{"distil-whisper_distil-large-v3", "distil-whisper/distil-large-v3"}},
       // A part of a name, as the download takes it: the one id ending so,
@@ -162,9 +166,15 @@ TEST(PublicCheckpoints, ModelIdsMapToTheirPublicRepositoriesAndOthersHaveNone) {
       {"tiny", PublicCheckpoint{"openai_whisper-tiny", "openai/whisper-tiny"}},
       {"medium.en", PublicCheckpoint{"openai_whisper-medium.en", "openai/whisper-medium.en"}},
       {"large-v3", PublicCheckpoint{"openai_whisper-large-v3", "openai/whisper-large-v3"}},
-      // Compressed packages have no checkpoint of their own.
+      // Compressed packages have no checkpoint of their own, and which
+      // weights a "_turbo" package holds is not known.
       {"openai_whisper-large-v3_947MB", std::nullopt},
       {"distil-whisper_distil-large-v3_594MB", std::nullopt},
+      {"openai_whisper-large-v2_turbo", std::nullopt},
+      {"openai_whisper-large-v3_turbo", std::nullopt},
+      {"openai_whisper-large-v3-v20240930_turbo", std::nullopt},
+      {"distil-whisper_distil-large-v3_turbo", std::nullopt},
+      {"large-v3_turbo", std::nullopt},
       {"nothing", std::nullopt},
       {"", std::nullopt},
   };
@@ -336,7 +346,7 @@ TEST_F(CheckpointDownload, SetUpTakesTheCheckpointWhenTheRepositoryFolderIsNotIn
                                                .prewarm = false,
                                                .load = true,
                                                .download = true,
-                                               .modelEndpoint = repository.baseUrl()}));
+                                               .modelEndpoint = endpoint}));
   EXPECT_EQ(engine->modelFolder(), target());
   EXPECT_EQ(engine->modelState(), ModelState::loaded);
   EXPECT_TRUE(repository.downloadsOf(std::string(modelId) + "/AudioEncoder.mlmodelc/coremldata.bin").empty());
@@ -371,4 +381,62 @@ TEST_F(CheckpointDownload, AnIndexMayNameOnlyListedShardsBesideIt) {
     EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{}) << c.shard;
   }
   EXPECT_FALSE(fs::exists(folder.path.parent_path() / "elsewhere.safetensors"));
+}
+
+// Turbo and distilled checkpoints are published under repositories of their
+// own, while the engine looks for a tokenizer where the model's size says.
+struct OtherRepositoryCase {
+  const char* name;
+  const char* modelId;
+  const char* repo;
+  friend void PrintTo(const OtherRepositoryCase& c, std::ostream* out) { *out << c.modelId << " from " << c.repo; }
+};
+
+struct CheckpointOfItsOwnRepository : CheckpointDownload, testing::WithParamInterface<OtherRepositoryCase> {};
+
+TEST_P(CheckpointOfItsOwnRepository, LoadsAndTranscribesOnceTheHubHasStopped) {
+  const auto& c = GetParam();
+  stock("f32", 0, true, c.repo);
+  const auto model = download(c.modelId);
+  ASSERT_EQ(model, target(c.modelId));
+  stopHub();
+  const auto engine = facadeFor(model);
+  EXPECT_EQ(engine->modelState(), ModelState::loaded);
+  const auto tokens = tokensOf(*engine);
+  EXPECT_FALSE(tokens.empty());
+  EXPECT_EQ(tokens, tokensOf(*facadeFor(facade::modelFolder("test", "multilingual"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurboAndDistilled, CheckpointOfItsOwnRepository,
+    testing::Values(OtherRepositoryCase{"Turbo", "openai_whisper-large-v3-v20240930", "openai/whisper-large-v3-turbo"},
+                    OtherRepositoryCase{"Distilled", "distil-whisper_distil-large-v3", "distil-whisper/distil-large-v3"}),
+    [](const testing::TestParamInfo<OtherRepositoryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CheckpointDownload, TokenizerFilesAlreadyWhereTheEngineLooksStayAsTheyAre) {
+  stock("f32", 0, true, "openai/whisper-large-v3-turbo");
+  const fs::path lookup = folder.path / "models" / checkpointRepo;
+  const std::string config = R"({"model_max_length": 448, "kept": true})";
+  fs::create_directories(lookup);
+  std::ofstream(lookup / "tokenizer.json") << readWhole(facade::tokenizerFile("multilingual"));
+  std::ofstream(lookup / "tokenizer_config.json") << config;
+  download("openai_whisper-large-v3-v20240930");
+  EXPECT_EQ(readWhole(lookup / "tokenizer_config.json"), config);
+}
+
+TEST_F(CheckpointDownload, AFailedDownloadOfNewWeightsLeavesTheInstalledModelItsTokenizer) {
+  stock("f32", 0);
+  const auto model = download();
+  // Republished with other weights, which arrive corrupted.
+  repository.addFile(checkpointRepo, "model.safetensors",
+                     readWhole(testmodels::checkpoint("test", 11, "f16", "multilingual") / "model.safetensors"));
+  repository.serveCorrupted("model.safetensors");
+  EXPECT_THROW(download(), HubError);
+  EXPECT_TRUE(fs::exists(model / "checkpoint.json"));
+  EXPECT_EQ(filesUnder(localCopy()), (std::vector<std::string>{"tokenizer.json", "tokenizer_config.json"}));
+
+  stopHub();
+  const auto engine = facadeFor(model);
+  EXPECT_EQ(engine->modelState(), ModelState::loaded);
+  EXPECT_FALSE(tokensOf(*engine).empty());
 }
