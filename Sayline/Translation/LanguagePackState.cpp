@@ -86,6 +86,8 @@ void LanguagePackState::appear() {
   defaults_.setValue(QStringLiteral("OutputLanguage%1").arg(number_), code);
   target_ = code;
   checkAvailability();
+  // Coming on screen runs a pending preparation again, as a pick does.
+  prepareLanguagePack();
 }
 
 void LanguagePackState::selectLanguage(const QString& code) {

@@ -45,7 +45,11 @@ void PrepareTranslationState::setFastTranslationEnabled(bool enabled) {
   emit stateChanged();
 }
 
-void PrepareTranslationState::appear() { checkAvailability(); }
+void PrepareTranslationState::appear() {
+  checkAvailability();
+  // Coming on screen runs a pending preparation again, as any change of the pair does.
+  prepareLanguagePack();
+}
 
 void PrepareTranslationState::checkAvailability() {
   const QString source = languageOrName(source_.isEmpty() ? QStringLiteral("en") : source_);

@@ -31,7 +31,8 @@ class PrepareTranslationState : public QObject {
                           QString source, QString target, LinePrinter printer = standardOutputPrinter(),
                           QObject* parent = nullptr);
 
-  // The view came on screen: checks the pair.
+  // The view came on screen: checks the pair, and prepares the pack again
+  // when a download was asked for before.
   void appear();
   void checkAvailability();
   void applyAvailability(platform::translation::AvailabilityStatus status);
