@@ -36,6 +36,9 @@ ChildProcess ChildProcess::spawn(const std::vector<std::string>& arguments, int 
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   }
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // Descriptors other libraries opened without close-on-exec (sockets of
+  // the local server, say) must not live on in a chain that outlives us.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
   // The child starts with default signal handling whatever ours is, so a
   // broken pipe ends a stage instead of leaving it spinning.

@@ -39,7 +39,8 @@ class TranslationService {
   // `installer`: how packs are installed; nullptr gives PackageKit on the system bus.
   explicit TranslationService(TranslationServiceOptions options = {},
                               std::unique_ptr<PackageInstaller> installer = nullptr);
-  // Stops every chain.
+  // Stops every chain. REQUIRES: no call on the service is still running
+  // (wait for the worker threads that use it first).
   ~TranslationService();
   TranslationService(const TranslationService&) = delete;
   TranslationService& operator=(const TranslationService&) = delete;

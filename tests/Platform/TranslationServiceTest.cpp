@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <atomic>
 #include <cerrno>
 #include <string>
@@ -115,6 +118,23 @@ TEST_F(TranslationServiceTest, AChainKilledWhileTranslatingLosesNoRequest) {
     EXPECT_NE(answers[i].find(std::to_string(i)), std::string::npos) << answers[i];
   }
   EXPECT_EQ(service.pipelineStartCount("eng-spa"), 2);
+}
+
+TEST_F(TranslationServiceTest, ChainProcessesInheritNoDescriptorOfTheApplication) {
+  // Opened without close-on-exec, as some libraries do.
+  const std::filesystem::path probe =
+      std::filesystem::temp_directory_path() / ("sayline-probe-" + std::to_string(::getpid()));
+  const int descriptor = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(descriptor, 0);
+  service.translate("en", "es", "Hello.");
+  for (pid_t pid : service.pipelineProcessIds("eng-spa")) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+      std::error_code error;
+      EXPECT_NE(std::filesystem::read_symlink(entry.path(), error), probe) << pid;
+    }
+  }
+  ::close(descriptor);
+  std::filesystem::remove(probe);
 }
 
 TEST(TranslationService, StopsItsChainsWithItself) {

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <memory>
 
 #include "Platform/Translation/PackageKitInstaller.h"
@@ -15,6 +16,9 @@
 
 class TranslationFixture : public testing::Test {
  protected:
+  // Work still running on the pool uses the service, which goes next.
+  void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+
   QTemporaryDir dir;
   sayline::UserDefaults defaults{dir.filePath(QStringLiteral("settings.conf"))};
   platform::translation::TranslationService service{
