@@ -170,3 +170,31 @@ TEST_F(LanguagePackStateTest, TheDefaultFrenchSelectsItsRowWhenFrenchCanBeTransl
   EXPECT_TRUE(view.state().isTranslationInstalled());
   EXPECT_TRUE(view.activeLabel()->isVisible());
 }
+
+TEST_F(LanguagePackStateTest, AFailedPreparationIsRetriedByTheNextPickWithoutATap) {
+  defaults.setValue("SecondLanguageCode", "ja");
+  LanguagePackState state(2, service, defaults, "en", output.printer());
+  state.appear();
+  QSignalSpy prepared(&state, &LanguagePackState::preparationFinished);
+  state.downloadTapped();
+  ASSERT_TRUE(waitForSignals(prepared, 1));
+  EXPECT_TRUE(state.buttonTapped());
+  EXPECT_EQ(output.count("No language pack exists to translate from \"en\" to \"ja\""), 1);
+
+  state.selectLanguage("gl");
+  ASSERT_TRUE(waitForSignals(prepared, 2));
+  EXPECT_FALSE(state.buttonTapped());
+  EXPECT_EQ(state.installCommand(), "sudo apt-get install apertium-en-gl");
+}
+
+TEST_F(PrepareTranslationViewTest, ASecondTapAfterAFailedPreparationPreparesAgain) {
+  PrepareTranslationState state(service, defaults, "en", "ja", output.printer());
+  QSignalSpy prepared(&state, &PrepareTranslationState::preparationFinished);
+  state.downloadTapped();
+  ASSERT_TRUE(waitForSignals(prepared, 1));
+  state.downloadTapped();
+  ASSERT_TRUE(waitForSignals(prepared, 2));
+  EXPECT_EQ(output.count("No language pack exists"), 2);
+  EXPECT_TRUE(state.buttonTapped());
+  EXPECT_FALSE(state.isTranslationSupported());
+}

@@ -136,3 +136,17 @@ TEST_F(LiveTranslatorTest, TheViewTranslatesWhenItFirstComesOnScreen) {
   EXPECT_EQ(view.translator().targetText(), "Hola Mundo.");
   EXPECT_EQ(view.size(), QSize(0, 0));
 }
+
+TEST_F(LiveTranslatorTest, ALongTranscriptIsTranslatedFromItsWindowOnly) {
+  defaults.setValue("TranslationLength", 200);
+  auto translator = make(LiveTranslator::Variant::single);
+  QSignalSpy finished(translator.get(), &LiveTranslator::requestFinished);
+  QString transcript = "Q7 opened the meeting. ";
+  while (transcript.size() < 600) transcript += "The house is red. ";
+  translator->setSourceText(transcript);
+  translator->appear();
+  ASSERT_TRUE(waitForSignals(finished, 1));
+  EXPECT_FALSE(translator->targetText().contains("Q7"));
+  EXPECT_TRUE(translator->targetText().startsWith("La casa es roja."));
+  EXPECT_LT(translator->targetText().size(), 350);
+}
