@@ -8,6 +8,8 @@
 #include "Sayline/Translation/PrepareTranslationState.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
+#include "Sayline/AppColors.h"
+#include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
 #include "support/TranslationFixture.h"
 
@@ -197,4 +199,14 @@ TEST_F(PrepareTranslationViewTest, ASecondTapAfterAFailedPreparationPreparesAgai
   EXPECT_EQ(output.count("No language pack exists"), 2);
   EXPECT_TRUE(state.buttonTapped());
   EXPECT_FALSE(state.isTranslationSupported());
+}
+
+TEST_F(LanguagePackStateTest, OnlyTheSecondLanguagesPickerIsInTheSecondaryColour) {
+  sayline::SecondLanguagePrepareTranslationView second(service, defaults, "en");
+  sayline::FourthLanguagePrepareTranslationView fourth(service, defaults, "en");
+  EXPECT_EQ(second.picker()->palette().color(QPalette::ButtonText), sayline::AppColors::secondaryColor());
+  EXPECT_NE(fourth.picker()->palette().color(QPalette::ButtonText), sayline::AppColors::secondaryColor());
+  EXPECT_EQ(fourth.toggle()->palette().color(QPalette::WindowText), sayline::AppColors::secondaryColor());
+  EXPECT_EQ(fourth.toggle()->text(), "Fourth Translation");
+  EXPECT_EQ(fourth.picker()->font().family(), "Avenir");
 }
