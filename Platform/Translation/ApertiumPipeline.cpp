@@ -1,0 +1,169 @@
+#include "Platform/Translation/ApertiumPipeline.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "Platform/Translation/StreamFormat.h"
+#include "Platform/Translation/TranslationError.h"
+
+namespace platform::translation {
+
+namespace {
+
+void makePipe(FileDescriptor& readEnd, FileDescriptor& writeEnd) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    throw TranslationError(std::string("Cannot make a pipe: ") + std::strerror(errno));
+  }
+  readEnd.reset(fds[0]);
+  writeEnd.reset(fds[1]);
+}
+
+void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+}  // namespace
+
+ApertiumPipeline::ApertiumPipeline(std::string name, std::vector<StageArguments> stages,
+                                   std::chrono::milliseconds timeout)
+    : name_(std::move(name)), stages_(std::move(stages)), timeout_(timeout) {}
+
+ApertiumPipeline::~ApertiumPipeline() { stop(); }
+
+void ApertiumPipeline::start() {
+  stop();
+  // The first stage reads from a socket rather than a pipe: a send with
+  // MSG_NOSIGNAL to a dead chain fails with EPIPE instead of raising SIGPIPE
+  // in the whole application.
+  int sockets[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+    throw TranslationError(std::string("Cannot make a socket pair: ") + std::strerror(errno));
+  }
+  FileDescriptor ours(sockets[0]);
+  FileDescriptor stageInput(sockets[1]);
+  ::shutdown(ours.get(), SHUT_RD);
+
+  std::vector<ChildProcess> started;
+  try {
+    for (std::size_t i = 0; i < stages_.size(); ++i) {
+      FileDescriptor nextInput;
+      FileDescriptor stageOutput;
+      makePipe(nextInput, stageOutput);
+      started.push_back(ChildProcess::spawn(stages_[i], stageInput.get(), stageOutput.get()));
+      stageInput = std::move(nextInput);
+    }
+  } catch (const TranslationError& error) {
+    throw TranslationError("Cannot start the translation chain " + name_ + ": " + error.what());
+  }
+  // stageInput now holds the read end of the last stage's output.
+  fromChain_ = std::move(stageInput);
+  toChain_ = std::move(ours);
+  setNonBlocking(toChain_.get());
+  setNonBlocking(fromChain_.get());
+  processes_ = std::move(started);
+  pending_.clear();
+  ++startCount_;
+}
+
+void ApertiumPipeline::stop() {
+  // Closing our ends first lets stages that are still alive see the end of
+  // their input; killing then makes sure none lingers.
+  toChain_.reset();
+  fromChain_.reset();
+  for (ChildProcess& process : processes_) process.kill();
+  processes_.clear();
+  pending_.clear();
+}
+
+std::vector<pid_t> ApertiumPipeline::processIds() const {
+  std::vector<pid_t> ids;
+  for (const ChildProcess& process : processes_) ids.push_back(process.pid());
+  return ids;
+}
+
+bool ApertiumPipeline::everyStageRuns() {
+  bool running = !processes_.empty();
+  for (ChildProcess& process : processes_) {
+    if (process.hasExited()) running = false;
+  }
+  return running;
+}
+
+ApertiumPipeline::Exchange ApertiumPipeline::exchange(const std::string& request,
+                                                      std::string& response) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout_;
+  std::size_t written = 0;
+  // Reading while writing: a long text must not fill every pipe of the chain
+  // while nobody drains its end.
+  for (;;) {
+    const std::size_t end = pending_.find('\0');
+    if (end != std::string::npos) {
+      response = pending_.substr(0, end);
+      pending_.erase(0, end + 1);
+      return Exchange::answered;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return Exchange::timedOut;
+
+    pollfd fds[2] = {{fromChain_.get(), POLLIN, 0}, {toChain_.get(), POLLOUT, 0}};
+    const nfds_t count = written < request.size() ? 2 : 1;
+    const int ready = ::poll(fds, count, static_cast<int>(left.count()));
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return Exchange::broken;
+    }
+    if (count == 2 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      const ssize_t n = ::send(toChain_.get(), request.data() + written, request.size() - written,
+                               MSG_NOSIGNAL);
+      if (n > 0) {
+        written += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+        return Exchange::broken;
+      }
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      char buffer[8192];
+      const ssize_t n = ::read(fromChain_.get(), buffer, sizeof buffer);
+      if (n > 0) {
+        pending_.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+        return Exchange::broken;
+      }
+    }
+  }
+}
+
+std::string ApertiumPipeline::translate(std::string_view text) {
+  std::string request = escapeForStream(text);
+  request += '\n';
+  request += '\0';
+
+  for (int attempt = 0;; ++attempt) {
+    if (!everyStageRuns()) start();
+    std::string response;
+    Exchange outcome = exchange(request, response);
+    // A stage that dies makes the stages after it flush and print a "\0" of
+    // their own, which reads like an answer: only a chain that is still
+    // whole afterwards has answered.
+    if (outcome == Exchange::answered && !everyStageRuns()) outcome = Exchange::broken;
+    if (outcome == Exchange::answered) {
+      if (!response.empty() && response.back() == '\n') response.pop_back();
+      return unescapeFromStream(response);
+    }
+    stop();
+    if (outcome == Exchange::timedOut) {
+      throw TranslationError("The translation chain " + name_ + " did not answer within " +
+                             std::to_string(timeout_.count()) + " ms");
+    }
+    if (attempt > 0) {
+      throw TranslationError("The translation chain " + name_ + " stopped while translating");
+    }
+  }
+}
+
+}  // namespace platform::translation

@@ -1,0 +1,78 @@
+#include "Sayline/Translation/LanguagePackView.h"
+
+#include <QHBoxLayout>
+
+#include "Sayline/Translation/PackRowStyle.h"
+
+namespace sayline {
+
+LanguagePackView::LanguagePackView(LanguagePackState* state, double fontSize, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      toggle_(new QCheckBox(state->title(), this)),
+      pickerDivider_(makePackRowDivider(fontSize, this)),
+      pickerLabel_(new QLabel(state->pickerLabel(), this)),
+      picker_(new QComboBox(this)),
+      statusDivider_(makePackRowDivider(fontSize, this)),
+      active_(new QLabel(tr("✅Active"), this)),
+      download_(new QPushButton(tr("💾Download"), this)),
+      command_(new QLineEdit(this)) {
+  state_->setParent(this);
+  stylePackRowItem(toggle_, fontSize);
+  stylePackRowItem(pickerLabel_, fontSize);
+  // Only the second language's picker is drawn in the secondary colour.
+  stylePackRowItem(picker_, fontSize, state_->number() == 2);
+  stylePackRowItem(active_, fontSize);
+  stylePackRowItem(download_, fontSize);
+  picker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  command_->setReadOnly(true);
+
+  auto* row = new QHBoxLayout(this);
+  row->setAlignment(Qt::AlignVCenter);
+  for (QWidget* item : std::initializer_list<QWidget*>{toggle_, pickerDivider_, static_cast<QWidget*>(pickerLabel_),
+                        static_cast<QWidget*>(picker_), statusDivider_, static_cast<QWidget*>(active_),
+                        static_cast<QWidget*>(download_), static_cast<QWidget*>(command_)}) {
+    row->addWidget(item);
+  }
+
+  connect(toggle_, &QCheckBox::toggled, state_, &LanguagePackState::setTranslationEnabled);
+  connect(picker_, &QComboBox::activated, this, [this](int index) {
+    state_->selectLanguage(picker_->itemData(index).toString());
+  });
+  connect(download_, &QPushButton::clicked, state_, &LanguagePackState::downloadTapped);
+  connect(state_, &LanguagePackState::stateChanged, this, &LanguagePackView::refresh);
+  refresh();
+}
+
+void LanguagePackView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  state_->appear();
+}
+
+void LanguagePackView::refresh() {
+  const bool enabled = state_->isTranslationEnabled();
+  {
+    const QSignalBlocker block(toggle_);
+    toggle_->setChecked(enabled);
+  }
+  {
+    const QSignalBlocker block(picker_);
+    picker_->clear();
+    for (const LanguageOption& option : state_->languageOptions()) {
+      picker_->addItem(option.name, option.code);
+    }
+    picker_->setCurrentIndex(picker_->findData(state_->selectedLanguageCode()));
+  }
+  const bool installed = state_->isTranslationInstalled();
+  const bool offered = state_->isDownloadOffered();
+  pickerDivider_->setVisible(enabled);
+  pickerLabel_->setVisible(enabled);
+  picker_->setVisible(enabled);
+  statusDivider_->setVisible(enabled && (installed || offered));
+  active_->setVisible(enabled && installed);
+  download_->setVisible(enabled && offered);
+  command_->setText(state_->installCommand());
+  command_->setVisible(enabled && offered && !state_->installCommand().isEmpty());
+}
+
+}  // namespace sayline

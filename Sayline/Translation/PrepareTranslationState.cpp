@@ -1,0 +1,118 @@
+#include "Sayline/Translation/PrepareTranslationState.h"
+
+#include "Platform/Translation/LanguageCodes.h"
+#include "Platform/Translation/TranslationService.h"
+#include "Sayline/Translation/LanguageNames.h"
+#include "Sayline/Translation/PackPreparer.h"
+#include "Sayline/Translation/RunInBackground.h"
+#include "Sayline/UserDefaults.h"
+
+namespace sayline {
+
+namespace pt = platform::translation;
+
+namespace {
+
+const QString kFastTranslationKey = QStringLiteral("IsFastTranslationEnabled");
+
+// A language code of two or three letters is taken as it is: three-letter
+// codes name languages as well as two-letter ones do. Anything else is taken
+// for a language's name and looked up as one.
+QString languageOrName(const QString& identifier) {
+  if (pt::languageSubtag(identifier.toStdString())) return identifier;
+  return languageCode(identifier);
+}
+
+}  // namespace
+
+PrepareTranslationState::PrepareTranslationState(pt::TranslationService& service,
+                                                 UserDefaults& defaults, QString source,
+                                                 QString target, LinePrinter printer,
+                                                 QObject* parent)
+    : QObject(parent),
+      service_(service),
+      defaults_(defaults),
+      printer_(std::move(printer)),
+      source_(std::move(source)),
+      target_(std::move(target)) {}
+
+bool PrepareTranslationState::isFastTranslationEnabled() const {
+  return defaults_.boolValue(kFastTranslationKey, false);
+}
+
+void PrepareTranslationState::setFastTranslationEnabled(bool enabled) {
+  defaults_.setValue(kFastTranslationKey, enabled);
+  emit stateChanged();
+}
+
+void PrepareTranslationState::appear() {
+  checkAvailability();
+  // Coming on screen runs a pending preparation again, as any change of the pair does.
+  prepareLanguagePack();
+}
+
+void PrepareTranslationState::checkAvailability() {
+  const QString source = languageOrName(source_.isEmpty() ? QStringLiteral("en") : source_);
+  const QString target = languageOrName(target_);
+  applyAvailability(service_.availability().status(source.toStdString(), target.toStdString()).status);
+}
+
+void PrepareTranslationState::applyAvailability(pt::AvailabilityStatus status) {
+  switch (status) {
+    case pt::AvailabilityStatus::installed:
+      installed_ = true;
+      supported_ = true;
+      break;
+    case pt::AvailabilityStatus::supported:
+      installed_ = false;
+      supported_ = true;
+      break;
+    case pt::AvailabilityStatus::unsupported:
+      installed_ = false;
+      supported_ = false;
+      break;
+    default:
+      printer_("Not supported");
+      return;
+  }
+  emit stateChanged();
+}
+
+void PrepareTranslationState::downloadTapped() {
+  buttonTapped_ = true;
+  prepareLanguagePack();
+}
+
+void PrepareTranslationState::prepareLanguagePack() {
+  if (!buttonTapped_) return;
+  preparePack(this, service_, source_, target_, [this](const PackOutcome& outcome) {
+    if (outcome.result == PackOutcome::Result::failed) {
+      printer_(outcome.message.toStdString());
+      emit preparationFinished();
+      return;
+    }
+    installCommand_ = outcome.command;
+    checkAvailability();
+    emit preparationFinished();
+    if (outcome.result == PackOutcome::Result::ready) warmUpTranslation();
+  });
+}
+
+void PrepareTranslationState::warmUpTranslation() {
+  runInBackground<QString>(
+      this,
+      [&service = service_, source = source_.toStdString(), target = target_.toStdString()] {
+        try {
+          service.translate(source, target, "Hello");
+          return QString();
+        } catch (const std::exception& error) {
+          return QString::fromUtf8(error.what());
+        }
+      },
+      [this](const QString& failure) {
+        if (!failure.isEmpty()) printer_(failure.toStdString());
+        emit warmUpFinished();
+      });
+}
+
+}  // namespace sayline

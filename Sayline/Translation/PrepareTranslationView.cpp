@@ -1,0 +1,55 @@
+#include "Sayline/Translation/PrepareTranslationView.h"
+
+#include <QHBoxLayout>
+
+#include "Sayline/Translation/PackRowStyle.h"
+
+namespace sayline {
+
+PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      toggle_(new QCheckBox(tr("⚡️Translation+"), this)),
+      active_(new QLabel(tr("✅Active"), this)),
+      download_(new QPushButton(tr("💾Download"), this)),
+      command_(new QLineEdit(this)) {
+  state_->setParent(this);
+  auto* row = new QHBoxLayout(this);
+  row->setAlignment(Qt::AlignVCenter);
+  for (QWidget* item : {static_cast<QWidget*>(toggle_), static_cast<QWidget*>(active_),
+                        static_cast<QWidget*>(download_)}) {
+    stylePackRowItem(item, 16);
+    row->addWidget(item);
+  }
+  active_->setContentsMargins(8, 0, 8, 0);
+  command_->setReadOnly(true);
+  row->addWidget(command_);
+
+  connect(toggle_, &QCheckBox::toggled, state_, &PrepareTranslationState::setFastTranslationEnabled);
+  connect(download_, &QPushButton::clicked, state_, &PrepareTranslationState::downloadTapped);
+  connect(state_, &PrepareTranslationState::stateChanged, this, &PrepareTranslationView::refresh);
+  connect(state_, &PrepareTranslationState::preparationFinished, this, &PrepareTranslationView::refresh);
+  refresh();
+}
+
+void PrepareTranslationView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  state_->appear();
+}
+
+void PrepareTranslationView::refresh() {
+  const bool enabled = state_->isFastTranslationEnabled();
+  const bool installed = state_->isTranslationInstalled();
+  const bool supported = state_->isTranslationSupported();
+  toggle_->setVisible(supported);
+  {
+    const QSignalBlocker block(toggle_);
+    toggle_->setChecked(enabled);
+  }
+  active_->setVisible(enabled && installed);
+  download_->setVisible(enabled && !installed && supported);
+  command_->setText(state_->installCommand());
+  command_->setVisible(enabled && !installed && supported && !state_->installCommand().isEmpty());
+}
+
+}  // namespace sayline
