@@ -3,6 +3,11 @@
 // recording followed by a second of silence, all of them five times, about
 // 64 s of audio), and the model load that starts every analysis.
 //
+// "EndOfSpeechToFinal" feeds "go forward ten meters" and two seconds of
+// silence at the pace of a microphone (one 4096-frame buffer every 256 ms)
+// and times from the moment the buffer holding the end of the last word is
+// handed over to the moment the final result can be read.
+//
 // The process is pinned to one processor first. "real_time_factor" is
 // seconds of processing per second of audio, model load included;
 // "load_seconds" is the load alone.
@@ -15,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Speech/AnalyzerInputStream.h"
@@ -107,8 +113,62 @@ void BM_RealTimeFactorOneCore(benchmark::State& state) {
   state.counters["load_seconds"] = load;
 }
 
+void BM_EndOfSpeechToFinal(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<std::int16_t> audio = readRaw("/usr/share/pocketsphinx/test/data/goforward.raw");
+  if (audio.empty()) {
+    state.SkipWithError("install pocketsphinx-testdata");
+    return;
+  }
+  audio.insert(audio.end(), 2 * sp::MediaTime::sampleTimescale, 0);
+  const auto bufferPeriod = std::chrono::microseconds(1'000'000 * tapFrames / sp::MediaTime::sampleTimescale);
+  for (auto _ : state) {
+    auto transcriber = std::make_shared<sp::SpeechTranscriber>(sp::SpeechLocale("en_US"),
+                                                               sp::SpeechTranscriber::Preset::progressiveTranscription);
+    auto stream = sp::AnalyzerInputStream::make();
+    sp::SpeechAnalyzer analyzer({transcriber});
+    std::thread analysis([&] {
+      const auto last = analyzer.analyzeSequence(*stream);
+      analyzer.finalizeAndFinish(last.value_or(sp::MediaTime::zero()));
+    });
+    std::optional<sp::SpeechTranscriptionResult> final;
+    Clock::time_point finalAt;
+    std::thread reader([&] {
+      while (auto result = transcriber->results()->next()) {
+        if (result->isFinal && !final) {
+          finalAt = Clock::now();
+          final = std::move(result);
+        }
+      }
+    });
+    std::vector<Clock::time_point> handedOver;
+    const auto start = Clock::now();
+    for (std::size_t offset = 0, index = 0; offset < audio.size(); offset += tapFrames, ++index) {
+      std::this_thread::sleep_until(start + bufferPeriod * static_cast<int>(index + 1));
+      const std::size_t count = std::min(tapFrames, audio.size() - offset);
+      sp::AnalyzerInput input;
+      input.buffer.assign(audio.begin() + static_cast<std::ptrdiff_t>(offset),
+                          audio.begin() + static_cast<std::ptrdiff_t>(offset + count));
+      input.bufferStartTime = sp::MediaTime(static_cast<std::int64_t>(offset), sp::MediaTime::sampleTimescale);
+      handedOver.push_back(Clock::now());
+      stream->yield(std::move(input));
+    }
+    stream->finish();
+    analysis.join();
+    reader.join();
+    if (!final || final->words.empty()) {
+      state.SkipWithError("no final result with words");
+      return;
+    }
+    const std::int64_t speechEnd = final->words.back().audioTimeRange.end().value();
+    const std::size_t index = std::min(handedOver.size() - 1, static_cast<std::size_t>(speechEnd) / tapFrames);
+    state.SetIterationTime(std::chrono::duration<double>(finalAt - handedOver[index]).count());
+  }
+}
+
 BENCHMARK(BM_ModelLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RealTimeFactorOneCore)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_EndOfSpeechToFinal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Keeps the whole process on the processor it starts on.
 void pinToOneProcessor() {
