@@ -36,7 +36,7 @@ std::optional<MediaTime> SpeechAnalyzer::analyzeSequence(AnalyzerInputStream& in
     }
   } catch (const SpeechError& error) {
     recognizers_.clear();
-    failResults(error);
+    finishResults();
     throw;
   }
   if (stop.stop_requested()) return std::nullopt;
@@ -50,7 +50,7 @@ void SpeechAnalyzer::finalizeAndFinish(MediaTime) {
     for (auto& recognizer : recognizers_) recognizer->finish();
   } catch (const SpeechError& error) {
     recognizers_.clear();
-    failResults(error);
+    finishResults();
     throw;
   }
   recognizers_.clear();
@@ -65,12 +65,6 @@ void SpeechAnalyzer::cancelAndFinishNow() {
 void SpeechAnalyzer::finishResults() {
   for (const auto& module : modules_) {
     if (module) module->results()->finish();
-  }
-}
-
-void SpeechAnalyzer::failResults(const SpeechError& error) {
-  for (const auto& module : modules_) {
-    if (module) module->results()->fail(error);
   }
 }
 

@@ -6,8 +6,10 @@
 // them (decoding runs there, at about a fifth of real time); call them from
 // one worker thread, one after the other. cancelAndFinishNow may be called
 // from any thread at any time. The modules' result sequences end when the
-// analyzer finishes, is cancelled or is destroyed, and fail with the error
-// when analysis fails.
+// analyzer finishes, fails, is cancelled or is destroyed; a failure reaches
+// the caller of the failing call, not the readers of results. The three
+// analysis calls are virtual so that callers' tests can put a failing
+// analyzer in its place.
 
 #include <memory>
 #include <mutex>
@@ -30,7 +32,7 @@ class SpeechAnalyzer {
 
   explicit SpeechAnalyzer(std::vector<std::shared_ptr<SpeechModule>> modules, Options options = {});
   // REQUIRES: no call of this analyzer is running on another thread.
-  ~SpeechAnalyzer();
+  virtual ~SpeechAnalyzer();
   SpeechAnalyzer(const SpeechAnalyzer&) = delete;
   SpeechAnalyzer& operator=(const SpeechAnalyzer&) = delete;
 
@@ -41,19 +43,18 @@ class SpeechAnalyzer {
   // time line, or none when no input came or the analyzer was cancelled.
   // Throws SpeechError (unsupportedLocale, assetsNotInstalled,
   // malformedSupplementalModel, audioReadFailed...); the modules' result
-  // sequences then fail with the same error.
-  std::optional<MediaTime> analyzeSequence(AnalyzerInputStream& input);
+  // sequences then end.
+  virtual std::optional<MediaTime> analyzeSequence(AnalyzerInputStream& input);
   // Ends the utterances being spoken with their final results (all input up
   // to the end was analyzed already) and ends the result sequences. Nothing
   // happens after a cancellation. Throws SpeechError when decoding fails.
-  void finalizeAndFinish(MediaTime through);
+  virtual void finalizeAndFinish(MediaTime through);
   // Stops the analysis at once, without final results, and ends the result
   // sequences. Safe from any thread; repeated calls do nothing.
-  void cancelAndFinishNow();
+  virtual void cancelAndFinishNow();
 
  private:
   void finishResults();
-  void failResults(const SpeechError& error);
 
   std::vector<std::shared_ptr<SpeechModule>> modules_;
   std::stop_source cancellation_;

@@ -230,7 +230,7 @@ TEST(SpeechLocales, OnlyUsEnglishIsSupportedAndInstalled) {
   EXPECT_EQ(sp::SpeechTranscriber::supportedLocale(sp::SpeechLocale("fr_FR")), std::nullopt);
 }
 
-TEST(SpeechLocales, AnalyzingAnUnsupportedLocaleFailsAndEndsTheResultsWithTheError) {
+TEST(SpeechLocales, AnalyzingAnUnsupportedLocaleFailsAndEndsTheResults) {
   auto transcriber = std::make_shared<sp::SpeechTranscriber>(
       sp::SpeechLocale("fr_FR"), sp::SpeechTranscriber::Preset::progressiveTranscription);
   auto stream = sp::AnalyzerInputStream::make();
@@ -242,7 +242,7 @@ TEST(SpeechLocales, AnalyzingAnUnsupportedLocaleFailsAndEndsTheResultsWithTheErr
   } catch (const sp::SpeechError& error) {
     EXPECT_EQ(error.code(), sp::SpeechErrorCode::unsupportedLocale);
   }
-  EXPECT_THROW(transcriber->results()->next(), sp::SpeechError);
+  EXPECT_EQ(transcriber->results()->next(), std::nullopt);
 }
 
 TEST(SpeechAssets, MissingModelFilesGiveARequestWhoseDownloadFails) {
