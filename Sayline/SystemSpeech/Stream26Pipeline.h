@@ -6,8 +6,8 @@
 // the running transcript (throttled volatile text, punctuated dictation
 // finals) and stops again, also when analysis fails.
 //
-// Threads: every public call but feedCapturedBuffer is made on the main
-// thread (the thread that owns this QObject), and all state lives there.
+// Threads: every public call is made on the main thread (the thread that
+// owns this QObject), and all state lives there.
 // The capture tap runs on the sound server's event thread and only converts,
 // corrects the time and hands the buffer to the analyzer's input stream. The
 // analysis and the reading of results run on threads of their own per
@@ -77,9 +77,9 @@ class Stream26Pipeline : public QObject {
   void releaseOldestReservedLocale();
 
   // The capture tap's work for one captured buffer in the device's format:
-  // convert, place on the time line, hand to the analyzer. Any thread; used
-  // by the tap and by callers that bring their own audio. Dropped when no
-  // recording is set up.
+  // convert, place on the time line, hand to the analyzer; for callers that
+  // bring their own audio (the tap takes the same path on its thread).
+  // Dropped when no recording is set up or the format is not the device's.
   void feedCapturedBuffer(const platform::audio::PCMBuffer& buffer);
 
   // State (main thread).

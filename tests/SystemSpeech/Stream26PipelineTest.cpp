@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -261,6 +262,36 @@ TEST_F(Stream26PipelineTest, AStartWhileRecordingIsIgnored) {
   const auto afterStop = lines.lines().size();
   subject.stopRecording();
   EXPECT_EQ(lines.lines().size(), afterStop);
+}
+
+TEST(Stream26PipelineWithoutSoundServer, ACaptureThatCannotStartIsNotShownAsRecording) {
+  TemporaryFolder folder;
+  const char* previous = std::getenv("PULSE_SERVER");
+  const std::string saved = previous ? previous : "";
+  setenv("PULSE_SERVER", ("unix:" + (folder.path / "no-server").string()).c_str(), 1);
+  LineCapture lines;
+  RecordingHost host;
+  Stream26Pipeline::Services services;
+  services.console = lines.printer();
+  services.reservationsFile = folder.path / "reserved";
+  {
+    Stream26Pipeline pipeline(host, services);
+    host.pipeline = &pipeline;
+    pipeline.startRecording();
+
+    EXPECT_FALSE(pipeline.isRecording());
+    EXPECT_EQ(pipeline.transcribedText(), "");
+    EXPECT_FALSE(pipeline.hasInputBuilder());
+    EXPECT_EQ(lines.count("Error starting audio engine: "), 1);
+    ASSERT_EQ(host.toasts.size(), 1u);
+    EXPECT_EQ(host.toasts[0].rfind("Error starting audio engine: ", 0), 0u);
+    host.pipeline = nullptr;
+  }
+  if (previous) {
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+  } else {
+    unsetenv("PULSE_SERVER");
+  }
 }
 
 struct AnalysisErrorCase {
