@@ -19,6 +19,7 @@ enum class SpeechErrorCode : std::int32_t {
   assetsNotInstalled = 21,         // the model files are missing
   tooManyReservedLocales = 22,     // the reservation limit is reached
   assetStorageFailed = 23,         // the reservation list cannot be read or written
+  noSpeechRecognized = 24,         // the audio ended without a recognized word
 };
 
 class SpeechError : public std::runtime_error {
