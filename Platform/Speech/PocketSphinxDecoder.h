@@ -61,7 +61,7 @@ class PocketSphinxDecoder {
   struct DecoderDeleter {
     void operator()(ps_decoder_s* decoder) const;
   };
-  void loadCustomModel(const LanguageModelConfiguration& custom);
+  void loadVocabulary(const LanguageModelConfiguration& custom);
 
   std::unique_ptr<cmd_ln_s, ConfigDeleter> config_;
   std::unique_ptr<ps_decoder_s, DecoderDeleter> decoder_;
