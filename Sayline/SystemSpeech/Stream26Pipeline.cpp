@@ -325,11 +325,21 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
 void Stream26Pipeline::feedCapturedBuffer(const audio::PCMBuffer& buffer) {
   const std::shared_ptr<Tap> tap = tap_;
   if (!tap) return;
+  double sampleTime = 0;
+  {
+    std::lock_guard lock(tap->mutex);
+    sampleTime = static_cast<double>(tap->capturedFrames);
+  }
+  feedCapturedBuffer(buffer, sampleTime);
+}
+
+void Stream26Pipeline::feedCapturedBuffer(const audio::PCMBuffer& buffer, double deviceSampleTime) {
+  const std::shared_ptr<Tap> tap = tap_;
+  if (!tap) return;
   std::lock_guard lock(tap->mutex);
   if (!tap->converter || buffer.format() != tap->converter->inputFormat()) return;
-  const double sampleTime = static_cast<double>(tap->capturedFrames);
-  tap->capturedFrames += buffer.frameLength();
-  processTapBuffer(buffer, sampleTime, tap->converter->inputFormat().sampleRate, *tap->converter, *tap);
+  tap->capturedFrames = static_cast<std::int64_t>(deviceSampleTime) + buffer.frameLength();
+  processTapBuffer(buffer, deviceSampleTime, tap->converter->inputFormat().sampleRate, *tap->converter, *tap);
 }
 
 // REQUIRES: tap.mutex held.

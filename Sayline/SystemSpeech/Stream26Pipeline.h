@@ -81,6 +81,10 @@ class Stream26Pipeline : public QObject {
   // bring their own audio (the tap takes the same path on its thread).
   // Dropped when no recording is set up or the format is not the device's.
   void feedCapturedBuffer(const platform::audio::PCMBuffer& buffer);
+  // The same with the device's own time of the buffer's first frame (in
+  // device frames), as a capture clock reports it; a start before the end of
+  // the previous buffer is moved to that end.
+  void feedCapturedBuffer(const platform::audio::PCMBuffer& buffer, double deviceSampleTime);
 
   // State (main thread).
   bool isRecording() const { return isRecording_; }

@@ -249,6 +249,34 @@ TEST_F(Stream26PipelineTest, AFailedResultsStreamStopsTheRecordingWithANotice) {
   EXPECT_EQ(host.toasts, std::vector<std::string>{"Transcription stream threw an error: results went away"});
 }
 
+TEST_F(Stream26PipelineTest, KeepsTheInputTimeLineFreeOfOverlapsButKeepsGaps) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  const auto silence = [](std::size_t frames) {
+    return *audio::PCMBuffer::adopt(audio::AudioFormat{16000.0, 1}, {std::vector<float>(frames, 0.0f)});
+  };
+  const auto glitchLines = [&] { return lines.count("⚠️ CoreAudio Glitch Intercepted!"); };
+
+  subject.feedCapturedBuffer(silence(4096), 0);
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(4096, 16000));
+  subject.feedCapturedBuffer(silence(4096), 4096);  // starts where the last one ended
+  EXPECT_EQ(glitchLines(), 0);
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(8192, 16000));
+
+  subject.feedCapturedBuffer(silence(4096), 8192 - 16);  // 1 ms early
+  EXPECT_EQ(glitchLines(), 1);
+  EXPECT_TRUE(printed("   -> Previous buffer ended at: 0.512s"));
+  EXPECT_TRUE(printed("   -> Hardware reported new start at: 0.511s"));
+  EXPECT_TRUE(printed("   -> Overlap amount: 0.001s"));
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(8192 + 4096, 16000));
+
+  subject.feedCapturedBuffer(silence(4096), 32000);  // a gap stays a gap
+  EXPECT_EQ(glitchLines(), 1);
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(32000 + 4096, 16000));
+  subject.stopRecording();
+}
+
 TEST_F(Stream26PipelineTest, AStartWhileRecordingIsIgnored) {
   Stream26Pipeline& subject = makePipeline();
   subject.startRecording();
