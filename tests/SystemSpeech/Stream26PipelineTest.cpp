@@ -47,12 +47,14 @@ class RecordingHost : public sayline::Stream26PipelineHost {
   std::string language = "en_US";
   std::vector<std::string> toasts;
   std::set<std::string> shownTexts;
+  int stateChanges = 0;
   const Stream26Pipeline* pipeline = nullptr;
 
   std::string selectedAudioInput() const override { return audioInput; }
   std::string selectedInputLanguage() const override { return language; }
   void showToast(const std::string& message) override { toasts.push_back(message); }
   void pipelineStateChanged() override {
+    ++stateChanges;
     if (pipeline) shownTexts.insert(pipeline->transcribedText());
   }
 };
@@ -320,6 +322,100 @@ TEST(Stream26PipelineWithoutSoundServer, ACaptureThatCannotStartIsNotShownAsReco
   } else {
     unsetenv("PULSE_SERVER");
   }
+}
+
+// An analyzer that only waits for the end of the input: the results come
+// from the test, through the module's result stream.
+class SilentAnalyzer : public sp::SpeechAnalyzer {
+ public:
+  explicit SilentAnalyzer(std::shared_ptr<sp::SpeechModule> module) : SpeechAnalyzer({std::move(module)}) {}
+  std::optional<sp::MediaTime> analyzeSequence(sp::AnalyzerInputStream& input) override {
+    while (input.next()) {
+    }
+    return std::nullopt;
+  }
+};
+
+// Results handed to the pipeline one at a time, each handled (its clock read
+// or the state changed) before the clock moves on.
+class ScriptedResults : public Stream26PipelineTest {
+ protected:
+  void SetUp() override {
+    Stream26PipelineTest::SetUp();
+    services.now = [this] {
+      ++clockReadings;
+      return clock;
+    };
+    services.makeAnalyzer = [this](std::shared_ptr<sp::SpeechModule> given) {
+      module = given;
+      return std::make_shared<SilentAnalyzer>(std::move(given));
+    };
+  }
+
+  // Delivers a result and waits until the pipeline has handled it.
+  void deliver(const std::string& text, bool isFinal, double at) {
+    clock = at;
+    const int before = clockReadings;
+    const int changesBefore = host.stateChanges;
+    sp::SpeechTranscriptionResult result;
+    result.text = text;
+    result.isFinal = isFinal;
+    module->results()->deliver(std::move(result));
+    ASSERT_TRUE(waitFor([&] { return clockReadings > before || host.stateChanges > changesBefore; }, 5000)) << text;
+  }
+
+  double clock = 0.0;
+  int clockReadings = 0;
+  std::shared_ptr<sp::SpeechModule> module;
+};
+
+TEST_F(ScriptedResults, TranscriberShowsVolatileTextOnlyAfterMoreThanAFifthOfASecond) {
+  Stream26Pipeline& subject = makePipeline();  // lastUpdateTime 0
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+
+  deliver("hel", false, 0.15);
+  EXPECT_EQ(subject.transcribedText(), "");
+  EXPECT_EQ(subject.lastUpdateTime(), 0.0);
+  deliver("hell", false, 0.2);  // exactly the throttle: not enough
+  EXPECT_EQ(subject.transcribedText(), "");
+  deliver("Hello", false, 0.25);
+  EXPECT_EQ(subject.transcribedText(), "Hello");
+  EXPECT_EQ(subject.lastUpdateTime(), 0.25);
+
+  deliver("Hello", true, 0.3);
+  deliver(" world", true, 0.3);
+  EXPECT_EQ(subject.finalizedTextHistory(), "Hello world");
+  EXPECT_EQ(subject.transcribedText(), "Hello world");
+  deliver(" again", false, 1.0);
+  EXPECT_EQ(subject.transcribedText(), "Hello world again");
+  deliver("", true, 1.0);  // an empty final leaves the history but rewrites the transcript
+  EXPECT_EQ(subject.transcribedText(), "Hello world");
+  subject.stopRecording();
+}
+
+TEST_F(ScriptedResults, DictationPunctuatesFinalsByThePauseSinceTheLastResult) {
+  host.language = "en_GB";
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();  // the results task starts at 0
+  ASSERT_TRUE(subject.isRecording());
+
+  deliver("thank you", true, 3.0);  // the first final's pause counts from the start
+  EXPECT_EQ(subject.finalizedTextHistory(), "thank you. ");
+
+  sp::SpeechTranscriptionResult blank;
+  blank.text = " \n ";
+  module->results()->deliver(blank);  // changes nothing, not even the pause
+  deliver("how", false, 3.5);
+  EXPECT_EQ(subject.transcribedText(), "thank you. how");
+  deliver("how are", false, 3.55);
+  EXPECT_TRUE(printed("THROTTLED"));
+  EXPECT_EQ(subject.transcribedText(), "thank you. how");
+
+  deliver("how are you", true, 3.9);  // 0.35 s after the throttled result: a comma
+  EXPECT_EQ(subject.finalizedTextHistory(), "thank you. how are you, ");
+  EXPECT_EQ(subject.transcribedText(), subject.finalizedTextHistory());
+  subject.stopRecording();
 }
 
 struct AnalysisErrorCase {
