@@ -1,5 +1,7 @@
 #include "Platform/Speech/SpeechRecognitionTask.h"
 
+#include <pthread.h>
+
 #include "Platform/Speech/DictationTranscriber.h"
 #include "Platform/Text/TextTransforms.h"
 
@@ -35,9 +37,13 @@ SpeechRecognitionTask::SpeechRecognitionTask(const SpeechLocale& locale, const S
   std::promise<std::optional<SpeechError>> outcome;
   auto reported = outcome.get_future();
   resultsThread_ = std::jthread([this, reported = std::move(reported)](std::stop_token stop) mutable {
+    pthread_setname_np(pthread_self(), "speech-results");
     report(stop, std::move(reported));
   });
-  analysisThread_ = std::jthread([this, outcome = std::move(outcome)]() mutable { analyze(std::move(outcome)); });
+  analysisThread_ = std::jthread([this, outcome = std::move(outcome)]() mutable {
+    pthread_setname_np(pthread_self(), "speech-analysis");
+    analyze(std::move(outcome));
+  });
 }
 
 SpeechRecognitionTask::~SpeechRecognitionTask() {

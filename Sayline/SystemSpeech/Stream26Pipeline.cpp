@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <pthread.h>
+
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/RecordPermission.h"
 #include "Platform/Speech/DictationTranscriber.h"
@@ -449,6 +451,7 @@ void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module
   changed();
   if (!transcriber && !task->isDictation) return;
   transcriptionThread_ = std::jthread([this, task, results = module->results()](std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "speech-results");
     try {
       while (auto result = results->next(stop)) {
         QMetaObject::invokeMethod(
@@ -524,6 +527,7 @@ void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, c
 
 void Stream26Pipeline::startAnalysisTask() {
   analysisThread_ = std::jthread([this, analyzer = analyzer_, inputs = inputBuilder_, recording = recording_] {
+    pthread_setname_np(pthread_self(), "speech-analysis");
     try {
       const std::optional<sp::MediaTime> last = analyzer->analyzeSequence(*inputs);
       if (last) {
