@@ -1,0 +1,55 @@
+#pragma once
+// Recognition of one request's audio on a thread of its own. The handler is
+// called on that thread, in order: partial results (when the request asks
+// for them) as the transcription grows, then one final result after the
+// request's endAudio(); or, instead of the final result, once with an error
+// (no speech recognized, the model missing or failing). Nothing is called
+// after cancel(). The destructor cancels and joins.
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "Platform/Speech/SpeechAnalyzer.h"
+#include "Platform/Speech/SpeechAudioBufferRecognitionRequest.h"
+#include "Platform/Speech/SpeechError.h"
+#include "Platform/Speech/SpeechLocale.h"
+#include "Platform/Speech/SpeechRecognitionResult.h"
+
+namespace platform::speech {
+
+class SpeechRecognitionTask {
+ public:
+  using ResultHandler =
+      std::function<void(const std::optional<SpeechRecognitionResult>&, const std::optional<SpeechError>&)>;
+
+  // Made by SpeechRecognizer::recognitionTask.
+  SpeechRecognitionTask(const SpeechLocale& locale, const SpeechModelFiles& files,
+                        std::shared_ptr<SpeechAudioBufferRecognitionRequest> request, ResultHandler handler);
+  ~SpeechRecognitionTask();
+  SpeechRecognitionTask(const SpeechRecognitionTask&) = delete;
+  SpeechRecognitionTask& operator=(const SpeechRecognitionTask&) = delete;
+
+  // Ends the audio: the final result follows. Any thread.
+  void finish();
+  // Stops at once; the handler is not called again. Any thread.
+  void cancel();
+  bool isCancelled() const { return cancelled_.load(); }
+
+ private:
+  void analyze(std::promise<std::optional<SpeechError>> outcome);
+  void report(std::stop_token stop, std::future<std::optional<SpeechError>> outcome);
+
+  std::shared_ptr<SpeechAudioBufferRecognitionRequest> request_;
+  ResultHandler handler_;
+  std::shared_ptr<SpeechModule> module_;
+  SpeechAnalyzer analyzer_;
+  std::atomic<bool> cancelled_{false};
+  std::jthread analysisThread_;
+  std::jthread resultsThread_;
+};
+
+}  // namespace platform::speech

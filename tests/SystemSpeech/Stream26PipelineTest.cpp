@@ -1,0 +1,562 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "Platform/Speech/AssetInventory.h"
+#include "Platform/Speech/SpeechError.h"
+#include "Sayline/SystemSpeech/Stream26Pipeline.h"
+#include "common/TemporaryFolder.h"
+#include "support/LineCapture.h"
+#include "support/PulseAudioDaemon.h"
+
+namespace sp = platform::speech;
+namespace audio = platform::audio;
+using sayline::Stream26Pipeline;
+
+namespace {
+
+constexpr std::size_t tapFrames = 4096;
+
+std::vector<std::int16_t> readRaw(const std::string& name) {
+  std::ifstream in("/usr/share/pocketsphinx/test/data/" + name, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  for (char bytes[2]; in.read(bytes, 2);) {
+    samples.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[0]) |
+                                                (static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[1])) << 8)));
+  }
+  return samples;
+}
+
+// "go forward ten meters" and a second of silence, as floats.
+std::vector<float> goForwardThenSilence() {
+  std::vector<float> samples;
+  for (std::int16_t sample : readRaw("goforward.raw")) samples.push_back(static_cast<float>(sample) / 32768.0f);
+  samples.insert(samples.end(), 16000, 0.0f);
+  return samples;
+}
+
+class RecordingHost : public sayline::Stream26PipelineHost {
+ public:
+  std::string audioInput = "No Audio Input";
+  std::string language = "en_US";
+  std::vector<std::string> toasts;
+  std::set<std::string> shownTexts;
+  int stateChanges = 0;
+  const Stream26Pipeline* pipeline = nullptr;
+
+  std::string selectedAudioInput() const override { return audioInput; }
+  std::string selectedInputLanguage() const override { return language; }
+  void showToast(const std::string& message) override { toasts.push_back(message); }
+  void pipelineStateChanged() override {
+    ++stateChanges;
+    if (pipeline) shownTexts.insert(pipeline->transcribedText());
+  }
+};
+
+class FailingAnalyzer : public sp::SpeechAnalyzer {
+ public:
+  FailingAnalyzer(std::shared_ptr<sp::SpeechModule> module, std::function<void()> fail)
+      : SpeechAnalyzer({std::move(module)}), fail_(std::move(fail)) {}
+  std::optional<sp::MediaTime> analyzeSequence(sp::AnalyzerInputStream&) override {
+    fail_();
+    return std::nullopt;
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
+// A fixture with a private sound server whose default input is a virtual
+// microphone, a reservations file of its own and a clock it may hold still.
+class Stream26PipelineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    daemon = PulseAudioDaemon::start(why);
+    ASSERT_TRUE(daemon) << why;
+    microphone = daemon->runtimeDir() + "/mic";
+    ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
+    services.console = lines.printer();
+    services.reservationsFile = folder.path / "reserved";
+  }
+
+  Stream26Pipeline& makePipeline() {
+    pipeline = std::make_unique<Stream26Pipeline>(host, services);
+    host.pipeline = pipeline.get();
+    return *pipeline;
+  }
+
+  void feed(const std::vector<float>& samples) {
+    for (std::size_t offset = 0; offset < samples.size(); offset += tapFrames) {
+      const std::size_t count = std::min(tapFrames, samples.size() - offset);
+      std::vector<float> plane(samples.begin() + static_cast<std::ptrdiff_t>(offset),
+                               samples.begin() + static_cast<std::ptrdiff_t>(offset + count));
+      auto buffer = audio::PCMBuffer::adopt(audio::AudioFormat{16000.0, 1}, {std::move(plane)});
+      ASSERT_TRUE(buffer.has_value());
+      pipeline->feedCapturedBuffer(*buffer);
+    }
+  }
+
+  bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+    return QTest::qWaitFor(condition, milliseconds);
+  }
+
+  bool printed(const std::string& line) const {
+    const auto all = lines.lines();
+    return std::find(all.begin(), all.end(), line) != all.end();
+  }
+
+  TemporaryFolder folder;
+  std::unique_ptr<PulseAudioDaemon> daemon;
+  std::string microphone;
+  LineCapture lines;
+  RecordingHost host;
+  Stream26Pipeline::Services services;
+  std::unique_ptr<Stream26Pipeline> pipeline;
+};
+
+TEST_F(Stream26PipelineTest, CaptionsBuffersWithVolatileTextThenFinalsJoinedBySpaces) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
+  EXPECT_TRUE(printed("Successfully initialized high-end SpeechTranscriber for en_US"));
+  EXPECT_TRUE(printed("Audio Engine started successfully!"));
+  EXPECT_EQ(subject.transcribedText(), "");
+  EXPECT_TRUE(host.shownTexts.contains("Listening..."));
+
+  feed(goForwardThenSilence());
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }))
+      << subject.transcribedText();
+  EXPECT_EQ(subject.transcribedText(), "go forward ten meters");
+  const bool sawVolatile = std::any_of(host.shownTexts.begin(), host.shownTexts.end(), [](const std::string& text) {
+    return !text.empty() && text != "Listening..." && text != "go forward ten meters";
+  });
+  EXPECT_TRUE(sawVolatile);
+
+  feed(goForwardThenSilence());
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters go forward ten meters"; }))
+      << subject.transcribedText();
+  EXPECT_GE(subject.lastValidEndTime(), sp::MediaTime(2 * (44580 + 16000), sp::MediaTime::sampleTimescale));
+
+  subject.stopRecording();
+  EXPECT_FALSE(subject.isRecording());
+  EXPECT_FALSE(subject.hasInputBuilder());
+}
+
+TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
+  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }, 30000);
+  speaker.join();
+  EXPECT_TRUE(heard) << subject.transcribedText();
+  subject.stopRecording();
+}
+
+TEST_F(Stream26PipelineTest, DictationFallbackServesBritishEnglishWithPunctuatedFinals) {
+  double clock = 1000.0;
+  services.now = [&] { return clock; };
+  host.language = "en_GB";
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  EXPECT_TRUE(printed("Successfully initialized DictationTranscriber fallback for en_GB"));
+
+  clock = 1003.0;  // the first volatile text is shown; the next ones come at once and are throttled
+  feed(goForwardThenSilence());
+  ASSERT_TRUE(waitFor([&] { return !subject.finalizedTextHistory().empty(); })) << subject.transcribedText();
+  // Every volatile result restarted the pause, so the final joins with a space.
+  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters ");
+  EXPECT_TRUE(printed("THROTTLED"));
+  EXPECT_DOUBLE_EQ(subject.lastUpdateTime(), 1003.0);
+  subject.stopRecording();
+}
+
+TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  feed(goForwardThenSilence());
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }));
+
+  subject.restartRecording();
+  ASSERT_TRUE(subject.isRecording());
+  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters ");
+  feed(goForwardThenSilence());
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters go forward ten meters"; }))
+      << subject.finalizedTextHistory();
+  subject.stopRecording();
+
+  subject.startRecording();  // a plain start begins a new transcript
+  EXPECT_EQ(subject.finalizedTextHistory(), "");
+  subject.stopRecording();
+}
+
+TEST_F(Stream26PipelineTest, UnsupportedLanguageIsToldInTheTranscript) {
+  host.language = "fr_FR";
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  EXPECT_FALSE(subject.isRecording());
+  EXPECT_EQ(subject.transcribedText(), "Language not supported on this device.");
+  EXPECT_TRUE(sp::AssetInventory(services.reservationsFile).reservedLocales().empty());
+}
+
+TEST_F(Stream26PipelineTest, RefusedMicrophoneIsToldInTheTranscript) {
+  services.recordPermission = [] { return false; };
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  EXPECT_FALSE(subject.isRecording());
+  EXPECT_EQ(subject.transcribedText(), "Microphone access denied.");
+}
+
+TEST_F(Stream26PipelineTest, MissingModelFallsBackReleasesTheReservationAndStopsWhenAnalysisFails) {
+  services.modelFiles = sp::SpeechModelFiles::inFolder(folder.path / "no-model");
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+
+  EXPECT_TRUE(host.shownTexts.contains("Downloading language assets..."));
+  EXPECT_FALSE(subject.isDownloadingAssets());
+  EXPECT_EQ(lines.count("SpeechTranscriber subscription or download failed: "), 1);
+  EXPECT_TRUE(printed("Falling back to DictationTranscriber for system-supported language workflow."));
+  EXPECT_TRUE(sp::AssetInventory(services.reservationsFile).reservedLocales().empty());
+  ASSERT_TRUE(subject.isRecording());
+
+  ASSERT_TRUE(waitFor([&] { return !subject.isRecording(); }));
+  ASSERT_EQ(host.toasts.size(), 1u);
+  EXPECT_EQ(host.toasts[0].rfind("Try to quit the app and come back again. Error: The speech model is not installed", 0), 0u)
+      << host.toasts[0];
+}
+
+TEST_F(Stream26PipelineTest, AFailedResultsStreamStopsTheRecordingWithANotice) {
+  std::shared_ptr<sp::SpeechModule> module;
+  services.makeAnalyzer = [&](std::shared_ptr<sp::SpeechModule> given) {
+    module = given;
+    return std::make_shared<sp::SpeechAnalyzer>(std::vector{given});
+  };
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  ASSERT_TRUE(module);
+
+  module->results()->fail(sp::SpeechError(sp::SpeechErrorCode::internalServiceError, "results went away"));
+  ASSERT_TRUE(waitFor([&] { return !subject.isRecording(); }));
+  EXPECT_TRUE(printed("Transcription stream threw an error: results went away"));
+  EXPECT_EQ(host.toasts, std::vector<std::string>{"Transcription stream threw an error: results went away"});
+}
+
+TEST_F(Stream26PipelineTest, KeepsTheInputTimeLineFreeOfOverlapsButKeepsGaps) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  const auto silence = [](std::size_t frames) {
+    return *audio::PCMBuffer::adopt(audio::AudioFormat{16000.0, 1}, {std::vector<float>(frames, 0.0f)});
+  };
+  const auto glitchLines = [&] { return lines.count("⚠️ CoreAudio Glitch Intercepted!"); };
+
+  subject.feedCapturedBuffer(silence(4096), 0);
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(4096, 16000));
+  subject.feedCapturedBuffer(silence(4096), 4096);  // starts where the last one ended
+  EXPECT_EQ(glitchLines(), 0);
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(8192, 16000));
+
+  subject.feedCapturedBuffer(silence(4096), 8192 - 16);  // 1 ms early
+  EXPECT_EQ(glitchLines(), 1);
+  EXPECT_TRUE(printed("   -> Previous buffer ended at: 0.512s"));
+  EXPECT_TRUE(printed("   -> Hardware reported new start at: 0.511s"));
+  EXPECT_TRUE(printed("   -> Overlap amount: 0.001s"));
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(8192 + 4096, 16000));
+
+  subject.feedCapturedBuffer(silence(4096), 32000);  // a gap stays a gap
+  EXPECT_EQ(glitchLines(), 1);
+  EXPECT_EQ(subject.lastValidEndTime(), sp::MediaTime(32000 + 4096, 16000));
+  subject.stopRecording();
+}
+
+TEST_F(Stream26PipelineTest, AStartWhileRecordingIsIgnored) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  const auto before = lines.lines().size();
+  subject.startRecording();
+  EXPECT_EQ(lines.lines().size(), before);
+  EXPECT_TRUE(subject.isRecording());
+  subject.stopRecording();
+  EXPECT_EQ(lines.count("No "), 0);  // every part was present at the stop
+  const auto afterStop = lines.lines().size();
+  subject.stopRecording();
+  EXPECT_EQ(lines.lines().size(), afterStop);
+}
+
+TEST(Stream26PipelineWithoutSoundServer, ACaptureThatCannotStartIsNotShownAsRecording) {
+  TemporaryFolder folder;
+  const char* previous = std::getenv("PULSE_SERVER");
+  const std::string saved = previous ? previous : "";
+  setenv("PULSE_SERVER", ("unix:" + (folder.path / "no-server").string()).c_str(), 1);
+  LineCapture lines;
+  RecordingHost host;
+  Stream26Pipeline::Services services;
+  services.console = lines.printer();
+  services.reservationsFile = folder.path / "reserved";
+  {
+    Stream26Pipeline pipeline(host, services);
+    host.pipeline = &pipeline;
+    pipeline.startRecording();
+
+    EXPECT_FALSE(pipeline.isRecording());
+    EXPECT_EQ(pipeline.transcribedText(), "");
+    EXPECT_FALSE(pipeline.hasInputBuilder());
+    EXPECT_EQ(lines.count("Error starting audio engine: "), 1);
+    ASSERT_EQ(host.toasts.size(), 1u);
+    EXPECT_EQ(host.toasts[0].rfind("Error starting audio engine: ", 0), 0u);
+    host.pipeline = nullptr;
+  }
+  if (previous) {
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+  } else {
+    unsetenv("PULSE_SERVER");
+  }
+}
+
+// An analyzer that only waits for the end of the input: the results come
+// from the test, through the module's result stream.
+class SilentAnalyzer : public sp::SpeechAnalyzer {
+ public:
+  explicit SilentAnalyzer(std::shared_ptr<sp::SpeechModule> module) : SpeechAnalyzer({std::move(module)}) {}
+  std::optional<sp::MediaTime> analyzeSequence(sp::AnalyzerInputStream& input) override {
+    while (input.next()) {
+    }
+    return std::nullopt;
+  }
+};
+
+// Results handed to the pipeline one at a time, each handled (its clock read
+// or the state changed) before the clock moves on.
+class ScriptedResults : public Stream26PipelineTest {
+ protected:
+  void SetUp() override {
+    Stream26PipelineTest::SetUp();
+    services.now = [this] {
+      ++clockReadings;
+      return clock;
+    };
+    services.makeAnalyzer = [this](std::shared_ptr<sp::SpeechModule> given) {
+      module = given;
+      return std::make_shared<SilentAnalyzer>(std::move(given));
+    };
+  }
+
+  // Delivers a result and waits until the pipeline has handled it.
+  void deliver(const std::string& text, bool isFinal, double at) {
+    clock = at;
+    const int before = clockReadings;
+    const int changesBefore = host.stateChanges;
+    sp::SpeechTranscriptionResult result;
+    result.text = text;
+    result.isFinal = isFinal;
+    module->results()->deliver(std::move(result));
+    ASSERT_TRUE(waitFor([&] { return clockReadings > before || host.stateChanges > changesBefore; }, 5000)) << text;
+  }
+
+  double clock = 0.0;
+  int clockReadings = 0;
+  std::shared_ptr<sp::SpeechModule> module;
+};
+
+TEST_F(ScriptedResults, TranscriberShowsVolatileTextOnlyAfterMoreThanAFifthOfASecond) {
+  Stream26Pipeline& subject = makePipeline();  // lastUpdateTime 0
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+
+  deliver("hel", false, 0.15);
+  EXPECT_EQ(subject.transcribedText(), "");
+  EXPECT_EQ(subject.lastUpdateTime(), 0.0);
+  deliver("hell", false, 0.2);  // exactly the throttle: not enough
+  EXPECT_EQ(subject.transcribedText(), "");
+  deliver("Hello", false, 0.25);
+  EXPECT_EQ(subject.transcribedText(), "Hello");
+  EXPECT_EQ(subject.lastUpdateTime(), 0.25);
+
+  deliver("Hello", true, 0.3);
+  deliver(" world", true, 0.3);
+  EXPECT_EQ(subject.finalizedTextHistory(), "Hello world");
+  EXPECT_EQ(subject.transcribedText(), "Hello world");
+  deliver(" again", false, 1.0);
+  EXPECT_EQ(subject.transcribedText(), "Hello world again");
+  deliver("", true, 1.0);  // an empty final leaves the history but rewrites the transcript
+  EXPECT_EQ(subject.transcribedText(), "Hello world");
+  subject.stopRecording();
+}
+
+TEST_F(ScriptedResults, DictationPunctuatesFinalsByThePauseSinceTheLastResult) {
+  host.language = "en_GB";
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();  // the results task starts at 0
+  ASSERT_TRUE(subject.isRecording());
+
+  deliver("thank you", true, 3.0);  // the first final's pause counts from the start
+  EXPECT_EQ(subject.finalizedTextHistory(), "thank you. ");
+
+  sp::SpeechTranscriptionResult blank;
+  blank.text = " \n ";
+  module->results()->deliver(blank);  // changes nothing, not even the pause
+  deliver("how", false, 3.5);
+  EXPECT_EQ(subject.transcribedText(), "thank you. how");
+  deliver("how are", false, 3.55);
+  EXPECT_TRUE(printed("THROTTLED"));
+  EXPECT_EQ(subject.transcribedText(), "thank you. how");
+
+  deliver("how are you", true, 3.9);  // 0.35 s after the throttled result: a comma
+  EXPECT_EQ(subject.finalizedTextHistory(), "thank you. how are you, ");
+  EXPECT_EQ(subject.transcribedText(), subject.finalizedTextHistory());
+  subject.stopRecording();
+}
+
+struct AnalysisErrorCase {
+  const char* name;
+  std::function<void()> fail;
+  std::vector<std::string> console;
+  std::string toast;  // empty: none
+};
+
+class AnalysisErrors : public Stream26PipelineTest, public ::testing::WithParamInterface<AnalysisErrorCase> {};
+
+TEST_P(AnalysisErrors, PrintTheirLinesAndStopTheRecording) {
+  const AnalysisErrorCase& row = GetParam();
+  services.makeAnalyzer = [&](std::shared_ptr<sp::SpeechModule> module) {
+    return std::make_shared<FailingAnalyzer>(std::move(module), row.fail);
+  };
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  ASSERT_TRUE(waitFor([&] { return !subject.isRecording(); }));
+
+  const auto all = lines.lines();
+  const auto start = std::find(all.begin(), all.end(), "Audio Engine started successfully!");
+  ASSERT_NE(start, all.end());
+  const std::vector<std::string> after(start + 1, std::min(all.end(), start + 1 + static_cast<std::ptrdiff_t>(row.console.size())));
+  EXPECT_EQ(after, row.console);
+  if (row.toast.empty()) {
+    EXPECT_TRUE(host.toasts.empty());
+  } else {
+    EXPECT_EQ(host.toasts, std::vector<std::string>{row.toast});
+  }
+}
+
+void throwSpeech(int code) { throw sp::SpeechError(static_cast<sp::SpeechErrorCode>(code), "speech broke"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnalysisErrors,
+    ::testing::Values(
+        AnalysisErrorCase{"AudioReadFailed", [] { throwSpeech(2); }, {"audioReadFailed"}, ""},
+        AnalysisErrorCase{"InternalServiceError", [] { throwSpeech(1); }, {"internalServiceError"}, ""},
+        AnalysisErrorCase{"MalformedSupplementalModel", [] { throwSpeech(8); }, {"malformedSupplementalModel"}, ""},
+        AnalysisErrorCase{"MissingParameter", [] { throwSpeech(13); }, {"missingParameter"}, ""},
+        AnalysisErrorCase{"UndefinedTemplateClassName", [] { throwSpeech(7); }, {"undefinedTemplateClassName"}, ""},
+        AnalysisErrorCase{"OtherSpeechError",
+                          [] { throwSpeech(5); },
+                          {"5", "{}", "5", "{}", "speech broke"},
+                          "Try to quit the app and come back again. Error: speech broke"},
+        AnalysisErrorCase{"OtherError", [] { throw std::runtime_error("disk gone"); }, {"Analysis failed: disk gone"}, ""}),
+    [](const ::testing::TestParamInfo<AnalysisErrorCase>& info) { return std::string(info.param.name); });
+
+struct EvictionCase {
+  const char* name;
+  std::vector<std::string> reserved;
+  std::vector<std::string> left;
+  bool alreadyReserved;
+};
+
+class ReservedLocaleEviction : public ::testing::TestWithParam<EvictionCase> {};
+
+TEST_P(ReservedLocaleEviction, ReleasesOnlyTheOldestAtTheLimit) {
+  const EvictionCase& row = GetParam();
+  TemporaryFolder folder;
+  {
+    std::ofstream out(folder.path / "reserved");
+    for (const auto& id : row.reserved) out << id << '\n';
+  }
+  LineCapture lines;
+  RecordingHost host;
+  Stream26Pipeline::Services services;
+  services.console = lines.printer();
+  services.reservationsFile = folder.path / "reserved";
+  Stream26Pipeline pipeline(host, services);
+  pipeline.releaseOldestReservedLocale();
+
+  std::vector<std::string> left;
+  for (const auto& locale : sp::AssetInventory(services.reservationsFile).reservedLocales()) left.push_back(locale.identifier());
+  EXPECT_EQ(left, row.left);
+  std::vector<std::string> expected{"isAlreadyReserved", row.alreadyReserved ? "true" : "false"};
+  if (left.size() < row.reserved.size()) expected.push_back("Successfully removed locale asset: " + row.reserved.front());
+  EXPECT_EQ(lines.lines(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReservedLocaleEviction,
+    ::testing::Values(
+        EvictionCase{"FiveWithoutTheWantedOne", {"en_GB", "en_AU", "en_CA", "en_IE", "en_NZ"},
+                     {"en_AU", "en_CA", "en_IE", "en_NZ"}, false},
+        EvictionCase{"FourWithoutTheWantedOne", {"en_GB", "en_AU", "en_CA", "en_IE"},
+                     {"en_GB", "en_AU", "en_CA", "en_IE"}, false},
+        EvictionCase{"SevenWithTheWantedOne", {"en_GB", "en_AU", "en_CA", "en_US", "en_IE", "en_NZ", "en_IN"},
+                     {"en_GB", "en_AU", "en_CA", "en_US", "en_IE", "en_NZ", "en_IN"}, true}),
+    [](const ::testing::TestParamInfo<EvictionCase>& info) { return std::string(info.param.name); });
+
+struct DeviceChoiceCase {
+  const char* name;
+  std::string saved;
+  std::vector<audio::InputDevice> devices;
+  std::optional<std::uint32_t> chosen;
+  std::string toast;  // empty: none
+};
+
+class InputDeviceChoice : public ::testing::TestWithParam<DeviceChoiceCase> {};
+
+TEST_P(InputDeviceChoice, ChoosesTheFirstDeviceOfTheSavedName) {
+  const DeviceChoiceCase& row = GetParam();
+  TemporaryFolder folder;
+  LineCapture lines;
+  RecordingHost host;
+  host.audioInput = row.saved;
+  Stream26Pipeline::Services services;
+  services.console = lines.printer();
+  services.reservationsFile = folder.path / "reserved";
+  services.inputDevices = [&] {
+    audio::InputDeviceList list;
+    list.serverReachable = list.listed = true;
+    list.devices = row.devices;
+    return list;
+  };
+  Stream26Pipeline pipeline(host, services);
+  pipeline.setUpAudioInput();
+
+  EXPECT_EQ(pipeline.selectedInputID(), row.chosen);
+  if (row.toast.empty()) {
+    EXPECT_TRUE(host.toasts.empty());
+  } else {
+    EXPECT_EQ(host.toasts, std::vector<std::string>{row.toast});
+  }
+}
+
+const std::string deviceError =
+    "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
+    "restart and try again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputDeviceChoice,
+    ::testing::Values(
+        DeviceChoiceCase{"MatchingName", "Desk Mic", {{7, "Built-in"}, {9, "Desk Mic"}}, 9u, ""},
+        DeviceChoiceCase{"TwoOfTheSameName", "Desk Mic", {{3, "Desk Mic"}, {4, "Desk Mic"}}, 3u, ""},
+        DeviceChoiceCase{"NoAudioInputSaved", "No Audio Input", {{3, "Desk Mic"}}, std::nullopt, deviceError},
+        DeviceChoiceCase{"SavedNameMissing", "Old Mic", {{3, "Desk Mic"}}, std::nullopt, deviceError},
+        DeviceChoiceCase{"NoDevices", "Desk Mic", {}, std::nullopt, "No audio input devices found."}),
+    [](const ::testing::TestParamInfo<DeviceChoiceCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
