@@ -1,5 +1,6 @@
 #pragma once
-// Language names for the translation views, in the current locale's language.
+// Language names for the translation views, in the current locale's language
+// (the application's default QLocale).
 
 #include <QString>
 

@@ -38,6 +38,16 @@ TEST_F(LanguageNames, DisplayNamesComeFromTheLocaleData) {
   EXPECT_EQ(displayName("zz"), "Unknown Language");
 }
 
+TEST_F(LanguageNames, NamesFollowTheCurrentLocalesLanguage) {
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  EXPECT_EQ(displayName("es"), "espagnol");
+  EXPECT_EQ(displayName("pt", "BR"), "portugais (Brésil)");
+  EXPECT_EQ(languageCode("Espagnol"), "es");
+  EXPECT_EQ(languageCode("Spanish"), "en") << "only names in the current locale's language match";
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  EXPECT_EQ(displayName("en"), "英語");
+}
+
 TEST(LanguageOptionValue, SameCodeWithAnotherNameIsAnotherValue) {
   const LanguageOption a{"Spanish", "es"};
   const LanguageOption b{"Castilian", "es"};
