@@ -157,7 +157,12 @@ void LocalServer::stop() {
 }
 
 void LocalServer::checkStopped() {
-  if (server_ && !server_->isRunning()) finishServer();
+  if (!server_ || server_->isRunning()) return;
+  // Ended without stop: a stop signal. The server has let its replies finish;
+  // the application ends too rather than outliving the signal.
+  const bool bySignal = state_ == State::running;
+  finishServer();
+  if (bySignal) QCoreApplication::quit();
 }
 
 void LocalServer::finishServer() {

@@ -26,7 +26,9 @@
 // Lifecycle: start (the panel is shown) looks up this machine's IPv4 address
 // and listens; stop (the panel goes away) stops gracefully: no new
 // connections, replies in progress finish, then the state becomes stopped.
-// The destructor stops too; commands still queued then get a 500.
+// The destructor stops too; commands still queued then get a 500. With
+// `stopOnSignals`, SIGTERM or SIGINT stops the server gracefully and then
+// quits the application's event loop.
 
 #include <QObject>
 #include <QString>

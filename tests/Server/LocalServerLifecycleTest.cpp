@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <atomic>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
@@ -104,6 +106,19 @@ TEST_F(LocalServerLifecycle, GracefulStopFinishesTheReplyInFlightAndThenRefusesC
   EXPECT_EQ(reply.body, "start");
   EXPECT_TRUE(waitForState(State::stopped));
   EXPECT_EQ(server.port(), 0);
+}
+
+TEST_F(LocalServerLifecycle, StopSignalStopsTheServerAndThenEndsTheApplication) {
+  auto settings = loopbackSettings();
+  settings.stopOnSignals = true;
+  server.setSettings(settings);
+  startServer();
+  QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+  // Exit code 1 only if the signal left the application running.
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_EQ(server.state(), State::stopped);
+  EXPECT_TRUE(contains(output.lines(), "Local server stopped"));
 }
 
 TEST_F(LocalServerLifecycle, ShownAgainTheServerTakesTheNewPlainValues) {
