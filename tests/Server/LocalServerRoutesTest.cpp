@@ -116,13 +116,17 @@ TEST_P(LocalServerGuardedRoute, WithoutTheRightKeyIs403AndChangesNothing) {
   EXPECT_EQ(promptSpy.count(), 0);
 }
 
-TEST_P(LocalServerGuardedRoute, WithTheKeyInTheQueryIsServed) {
-  const auto& [route, fault] = GetParam();
-  if (fault != KeyFault::absent) GTEST_SKIP() << "one run per route is enough";
+class LocalServerKeyInQuery : public LocalServerRoutes, public ::testing::WithParamInterface<GuardedCase> {};
+
+TEST_P(LocalServerKeyInQuery, IsAcceptedForAPlainLink) {
+  const GuardedCase& route = GetParam();
   std::string target = route.target;
   target += (target.find('?') == std::string::npos ? "?key=" : "&key=") + key.text();
   EXPECT_EQ(request(route.method, target, {}, route.body).status, 200u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalServerKeyInQuery, ::testing::ValuesIn(kGuarded),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::string guardedName(const ::testing::TestParamInfo<std::tuple<GuardedCase, KeyFault>>& info) {
   static const char* const faults[] = {"KeyAbsent", "WrongHeader", "WrongQueryParameter", "UpperCaseHeader"};
