@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "Sayline/Server/StreamSnapshot.h"
 #include "common/LoopbackHttpServer.h"
@@ -14,6 +13,25 @@ namespace sayline {
 namespace {
 
 const std::string kText = "text/plain; charset=utf-8";
+
+// Whether `text` reads "yyyy-MM-ddTHH:mm:ssZ".
+bool isInternetTime(const std::string& text) {
+  const std::string shape = "dddd-dd-ddTdd:dd:ddZ";
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+// `snapshot` with the value of its "timestamp" member left out.
+std::string withoutTimestamp(std::string snapshot) {
+  const std::string key = "\"timestamp\": \"";
+  const auto start = snapshot.find(key);
+  if (start == std::string::npos) return snapshot;
+  const auto valueStart = start + key.size();
+  return snapshot.erase(valueStart, snapshot.find('"', valueStart) - valueStart);
+}
 
 // Calls to the embedder's callbacks, answered at once.
 struct CallCount {
@@ -202,8 +220,7 @@ TEST_F(LocalServerRoutes, PromptStoresTheDecodedQuestionAndAnswersThinkingAtOnce
   const auto answer = nlohmann::json::parse(reply.body);
   EXPECT_EQ(answer["outputResult"], "Thinking...");
   EXPECT_EQ(answer["isLoading"], true);
-  EXPECT_TRUE(std::regex_match(answer["timestamp"].get<std::string>(),
-                               std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+  EXPECT_TRUE(isInternetTime(answer["timestamp"].get<std::string>())) << answer["timestamp"];
   // Members in declaration order, one per line.
   EXPECT_LT(reply.body.find("timestamp"), reply.body.find("isLoading"));
   EXPECT_LT(reply.body.find("isLoading"), reply.body.find("outputResult"));
@@ -304,9 +321,9 @@ TEST_F(LocalServerRoutes, SnapshotServesTheBytesOfTheCurrentValues) {
   values.backupIPAddress = bindings.backupIPAddress;
   values.maxRetriesBeforeFailover = 7;
   // The timestamp is the only member that differs from the expected bytes.
-  const std::regex timestamp(R"("timestamp": "[^"]*")");
   const std::string expected = StreamSnapshot::encode(values, std::chrono::system_clock::now());
-  EXPECT_EQ(std::regex_replace(reply.body, timestamp, "T"), std::regex_replace(expected, timestamp, "T"));
+  EXPECT_EQ(withoutTimestamp(reply.body), withoutTimestamp(expected));
+  EXPECT_NE(withoutTimestamp(reply.body), reply.body);
   EXPECT_EQ(reply.status, 200u);
   const Headers expectedHeaders = {{"Content-Type", "application/json"},
                                    {"Access-Control-Allow-Origin", "*"},
