@@ -6,13 +6,15 @@
 
 namespace sayline {
 
-LocalServerSubView::LocalServerSubView(ControlKey key, FailoverNotifier& notifier, QWidget* parent)
-    : QWidget(parent), server_(std::move(key), notifier), layout_(new QVBoxLayout(this)) {
+LocalServerSubView::LocalServerSubView(LocalServer& server, QWidget* parent)
+    : QWidget(parent), server_(server), layout_(new QVBoxLayout(this)) {
   layout_->setAlignment(Qt::AlignCenter);
   layout_->setContentsMargins(0, 0, 0, 0);
   connect(&server_, &LocalServer::localUrlChanged, this, &LocalServerSubView::localUrlChanged);
   connect(&server_, &LocalServer::deviceRoleChanged, this, &LocalServerSubView::deviceRoleChanged);
 }
+
+LocalServerSubView::~LocalServerSubView() { server_.stop(); }
 
 void LocalServerSubView::setAssistantPanel(QWidget* panel) {
   if (panel == assistantPanel_) return;

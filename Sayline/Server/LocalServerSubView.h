@@ -1,19 +1,18 @@
 #pragma once
-// The local caption server panel that every live-stream screen embeds. On
-// screen it holds only the assistant panel (none on systems without the
-// on-device assistant); its server runs while the panel is shown.
+// The local caption server panel that every live-stream screen embeds: the
+// view of a LocalServer. On screen it holds only the assistant panel (none on
+// systems without the on-device assistant); the server runs while the panel
+// is shown.
 //
-// Contract with the embedding screen: it hands over its five awaited
-// callbacks, the plain values (stream name, actively streaming, Speed+),
-// which the server takes when it starts, and its bound values (transcript,
-// translations, languages, fail-over settings) on every change; it receives
-// `localUrl` and the device role through the signals.
+// The embedding screen owns the LocalServer and gives it the five awaited
+// callbacks, the plain values and its bound values; the panel passes on the
+// values the server writes back (`localUrl`, the device role).
 //
 // Lifecycle: showing the panel starts the server; hiding it (the screen is
-// left) or destroying it stops the server gracefully. A window being
-// minimised or restored does not count.
+// left) or destroying it begins a graceful stop. A window being minimised or
+// restored does not count.
 //
-// Thread: GUI thread only.
+// Thread: GUI thread only. REQUIRES: the server outlives the panel.
 
 #include <QWidget>
 
@@ -26,17 +25,12 @@ namespace sayline {
 class LocalServerSubView : public QWidget {
   Q_OBJECT
  public:
-  // `notifier` must outlive the panel.
-  LocalServerSubView(ControlKey key, FailoverNotifier& notifier, QWidget* parent = nullptr);
+  explicit LocalServerSubView(LocalServer& server, QWidget* parent = nullptr);
+  ~LocalServerSubView() override;
 
-  LocalServer& server() { return server_; }
+  LocalServer& server() const { return server_; }
   const QString& localUrl() const { return server_.localUrl(); }
 
-  void setCallbacks(LocalServer::Callbacks callbacks) { server_.setCallbacks(std::move(callbacks)); }
-  // Plain values and listening settings; taken when the panel is next shown.
-  void setSettings(LocalServerSettings settings) { server_.setSettings(std::move(settings)); }
-  // The embedder's current bound values.
-  void setBindings(LocalServerBindings bindings) { server_.setBindings(std::move(bindings)); }
   // Places the assistant panel (the panel takes ownership); nullptr removes it.
   void setAssistantPanel(QWidget* panel);
   QWidget* assistantPanel() const { return assistantPanel_; }
@@ -52,7 +46,7 @@ class LocalServerSubView : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  LocalServer server_;
+  LocalServer& server_;
   QVBoxLayout* layout_ = nullptr;
   QWidget* assistantPanel_ = nullptr;
 };
