@@ -133,6 +133,23 @@ TEST_F(LocalServerLifecycle, ShownAgainTheServerTakesTheNewPlainValues) {
   EXPECT_EQ(nlohmann::json::parse(get("/stream/LiteGetStream").body)["roomName"], "Second Hall");
 }
 
+TEST_F(LocalServerLifecycle, StreamNameWithQuotesAndAccentsStaysReadableJson) {
+  auto settings = loopbackSettings();
+  settings.roomName = "Salle \"\xC3\x89t\xC3\xA9\" \\ 2\t";
+  server.setSettings(settings);
+  startServer();
+  EXPECT_EQ(nlohmann::json::parse(get("/stream/LiteGetStream").body)["roomName"], settings.roomName);
+}
+
+TEST_F(LocalServerLifecycle, SnapshotTimestampFollowsTheClockWithoutChanges) {
+  startServer();
+  const auto timestamp = [this] {
+    return nlohmann::json::parse(get("/stream/LiteGetStream").body)["timestamp"].get<std::string>();
+  };
+  const std::string first = timestamp();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return timestamp() != first; }, 5000));
+}
+
 TEST_F(LocalServerLifecycle, DestroyingTheServerAnswersAQueuedCommandAndFreesThePort) {
   std::uint16_t port = 0;
   std::future<TestReply> command;
