@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "Sayline/Server/QueryParameters.h"
+#include "Platform/HttpServer/QueryString.h"
 
 namespace sayline {
 namespace {
@@ -57,8 +57,9 @@ bool ControlKey::matches(std::string_view candidate) const {
 
 bool ControlKey::authorizes(std::optional<std::string_view> headerValue, std::string_view query) const {
   const bool byHeader = headerValue && matches(*headerValue);
-  const auto queryValue = QueryParameters(query).value(queryName);
-  const bool byQuery = queryValue && matches(*queryValue);
+  const auto items = platform::http::parseQuery(query);
+  const auto queryValue = items.find(queryName);
+  const bool byQuery = queryValue != items.end() && matches(queryValue->second);
   return byHeader || byQuery;
 }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Sayline/Server/QueryParameters.h"
 
 namespace sayline {
 
@@ -23,7 +22,7 @@ std::optional<QUrl> FailoverNotifier::noticeUrl(const QString& baseAddress, cons
   const std::string text = baseAddress.toStdString() +
                            "/email/sendemail?body=Main%20and%20Backup%20devices%20switched"
                            "&subject=Orlendo-Swap%20Notification&recipient=" +
-                           QueryParameters::percentEncoded(emailAddress);
+                           QUrl::toPercentEncoding(QByteArray::fromStdString(emailAddress)).toStdString();
   const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
   const QString scheme = url.scheme();
   if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"FirstOfRepeatedNameWins", "a=1&a=2", {{"a", "1"}}},
         QueryCase{"EmptyItemsSkipped", "&&a=1&&", {{"a", "1"}}},
         QueryCase{"EmptyNameSkipped", "=x&b=2", {{"b", "2"}}},
+        QueryCase{"NamesKeepTheirCase", "Prompt=x&prompt=y", {{"Prompt", "x"}, {"prompt", "y"}}},
         QueryCase{"EmailAddress", "recipient=me%40example.org", {{"recipient", "me@example.org"}}}),
     [](const testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
 

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <future>
 
+#include "Platform/HttpServer/QueryString.h"
 #include "Sayline/Server/QtNoticeSender.h"
-#include "Sayline/Server/QueryParameters.h"
 #include "common/LoopbackHttpServer.h"
 #include "support/LineCapture.h"
 
@@ -68,10 +68,10 @@ TEST_F(FailoverNotifierTest, AddressThatLooksLikeAQueryStaysOneRecipient) {
   waitForReply(*inform(address, base(cloud)));
   ASSERT_EQ(cloud.requests().size(), 1u);
   const std::string target = cloud.requests()[0].target;
-  const QueryParameters parameters(target.substr(target.find('?') + 1));
-  EXPECT_EQ(parameters.items().size(), 3u);
-  EXPECT_EQ(parameters.value("recipient"), address);
-  EXPECT_EQ(parameters.value("subject"), "Orlendo-Swap Notification");
+  const auto parameters = platform::http::parseQuery(target.substr(target.find('?') + 1));
+  EXPECT_EQ(parameters.size(), 3u);
+  EXPECT_EQ(parameters.at("recipient"), address);
+  EXPECT_EQ(parameters.at("subject"), "Orlendo-Swap Notification");
 }
 
 TEST_F(FailoverNotifierTest, ReplyWaitsForTheCloudToAnswer) {
@@ -178,6 +178,17 @@ INSTANTIATE_TEST_SUITE_P(Table, FailoverNotifierBadBase,
                          ::testing::Values("", "cloud.example", "ftp://cloud.example", "https://", "https://clo ud",
                                            "::::"),
                          badBaseName);
+
+TEST(FailoverNotifier, NoticeAddressEncodesEveryByteOfTheRecipientButTheUnreservedOnes) {
+  const QString base = QStringLiteral("https://cloud.example");
+  const auto url = FailoverNotifier::noticeUrl(base, "ana+notices@example.org&subject=x #?/\xC3\xA9");
+  ASSERT_TRUE(url);
+  EXPECT_EQ(url->toEncoded().toStdString(), "https://cloud.example/email/sendemail?" + kNoticeQuery +
+                                                "ana%2Bnotices%40example.org%26subject%3Dx%20%23%3F%2F%C3%A9");
+  const auto plain = FailoverNotifier::noticeUrl(base, "Az09-._~");
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->toEncoded().endsWith("recipient=Az09-._~"));
+}
 
 TEST(FailoverNotifier, DestroyedNotifierAnswersItsWaitingInform) {
   std::promise<void> release;

@@ -1,0 +1,174 @@
+#pragma once
+// The local caption server behind LocalServerSubView: builds the route table,
+// runs the HTTP server on its own I/O thread and carries requests to and from
+// the GUI thread.
+//
+// Routes ("/" + name): the pages "index.html", "translation.html",
+// "index2.html", "black.html", "url.html", "smart.html", "control.html"; the
+// snapshot "/stream/LiteGetStream"; the commands "start", "show", "hide",
+// "stop", "swap", "restart"; POST "translate"; the assistant's "prompt" and
+// "promptResult"; the fail-over "inform". Unmatched paths get 404; an OPTIONS
+// request with "Origin" gets the preflight 204.
+//
+// Access: the routes that change state or publish text (start, stop, swap,
+// restart, show, hide, translate, prompt) need the control key (header
+// "X-Sayline-Key" or query "key"); without it they answer 403 and call
+// nothing. Pages, the snapshot, "promptResult" and "inform" are open and
+// allow any origin.
+//
+// Threads: a LocalServer lives on the GUI thread; every method is called
+// there, and callbacks, signals and the FailoverNotifier run there. The I/O
+// thread never waits for the GUI thread: the snapshot is rebuilt on the GUI
+// thread on every change of the values it shows (and once a second for its
+// timestamp) and swapped into a slot that polls read; commands are posted to
+// the GUI thread and answered once their callback calls its completion.
+//
+// Lifecycle: start (the panel is shown) looks up this machine's IPv4 address
+// and listens; stop (the panel goes away) stops gracefully: no new
+// connections, replies in progress finish, then the state becomes stopped.
+// The destructor stops too; commands still queued then get a 500. With
+// `stopOnSignals`, SIGTERM or SIGINT stops the server gracefully and then
+// quits the application's event loop.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/HttpServer/HttpRouter.h"
+#include "Platform/HttpServer/HttpServer.h"
+#include "Platform/HttpServer/SnapshotSlot.h"
+#include "Sayline/Server/ControlKey.h"
+#include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/LocalServerBindings.h"
+#include "Sayline/Server/LocalServerSettings.h"
+#include "Sayline/Server/LocalTranslationModel.h"
+#include "Sayline/StandardOutput.h"
+
+namespace sayline {
+
+class LocalServer : public QObject {
+  Q_OBJECT
+ public:
+  // Called once when a callback's work is done; may be called on any thread.
+  using Completion = std::function<void()>;
+  // An awaited callback of the embedding screen: runs on the GUI thread and
+  // calls `done` when finished (at once or later). The request's reply waits
+  // for `done`; a callback that drops it without calling makes the reply 500.
+  using Action = std::function<void(Completion done)>;
+  using TranslateAction = std::function<void(const LocalTranslationModel&, Completion done)>;
+  // This machine's IPv4 address, or nothing. Called on the GUI thread at
+  // start and on the I/O thread for page requests.
+  using AddressLookup = std::function<std::optional<std::string>()>;
+  // The page text for a page name ("index.html", ...) and this machine's
+  // address, or nothing when there is no such page. Called on the I/O thread.
+  using PageSource = std::function<std::optional<std::string>(const std::string& name, const std::string& address)>;
+
+  struct Callbacks {
+    Action onStart;
+    Action onStop;
+    TranslateAction onTranslate;
+    Action onSwap;
+    Action onRestart;
+  };
+
+  enum class State { stopped, noAddress, running, stopping, failed };
+
+  static constexpr const char* noAddressMessage = "Unable to retrieve local IP address";
+  static constexpr const char* primaryDeviceRole = "Primary Device";
+
+  // `notifier` must outlive the server (keep one for the application's life).
+  LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* parent = nullptr);
+  ~LocalServer() override;
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  void setCallbacks(Callbacks callbacks);
+  // Taken at the next start.
+  void setSettings(LocalServerSettings settings);
+  const LocalServerSettings& settings() const { return settings_; }
+  // The embedder's current values; a change is served by the next request.
+  void setBindings(LocalServerBindings bindings);
+  const LocalServerBindings& bindings() const { return bindings_; }
+  // Taken at the next start. Default: the cloud service's default address.
+  void setCloudServiceAddress(QString address);
+  // Taken at the next start. Default: platform::network::localIPv4Address.
+  void setAddressLookup(AddressLookup lookup);
+  // Taken at the next start. Default: the file of that name in the settings'
+  // pages folder.
+  void setPageSource(PageSource source);
+  // Default: standard output.
+  void setPrinter(LinePrinter print);
+
+  // Starts serving unless running or stopping. Prints "Local IP Address: "
+  // and the address and sets localUrl once listening succeeded; with no
+  // address prints noAddressMessage and listens nowhere; a failure to listen
+  // (port taken) prints its description and ends in `failed`.
+  void start();
+  // Begins a graceful stop; returns at once. `stateChanged(stopped)` follows.
+  void stop();
+
+  State state() const { return state_; }
+  // The bound port while running, else 0.
+  std::uint16_t port() const;
+  // The address found by the last successful start; empty before.
+  const QString& localUrl() const { return localUrl_; }
+
+  // Panel state: the caption overlay mode (0, 1 after "hide", 2 after
+  // "show") and the assistant's prompt, answer and loading flag.
+  int displayMode() const { return displayMode_; }
+  const std::string& aiInput() const { return aiInput_; }
+  const std::string& aiOutput() const { return aiOutput_; }
+  bool aiIsLoading() const { return aiIsLoading_; }
+  // The assistant writes its answer and loading flag here.
+  void setAiOutput(std::string output);
+  void setAiIsLoading(bool loading);
+
+ signals:
+  void stateChanged(sayline::LocalServer::State state);
+  void localUrlChanged(const QString& address);
+  void deviceRoleChanged(const QString& role);
+  void aiInputChanged(const QString& prompt);
+  void displayModeChanged(int mode);
+
+ private:
+  platform::http::HttpRouter makeRouter(const std::string& startAddress);
+  // Queues `work` for the GUI thread; called from the I/O thread.
+  void post(std::function<void()> work);
+  void runAction(const Action& action, platform::http::HttpResponder responder, std::string text);
+  void setDisplayMode(int mode);
+  void setState(State state);
+  void publishSnapshot();
+  void checkStopped();
+  void finishServer();
+
+  const ControlKey key_;
+  FailoverNotifier& notifier_;
+  Callbacks callbacks_;
+  LocalServerSettings settings_;
+  LocalServerSettings running_;  // captured at start
+  LocalServerBindings bindings_;
+  QString cloudAddress_;
+  AddressLookup lookup_;
+  PageSource pageSource_;
+  LinePrinter print_;
+
+  State state_ = State::stopped;
+  QString localUrl_;
+  int displayMode_ = 0;
+  std::string aiInput_;
+  std::string aiOutput_;
+  bool aiIsLoading_ = false;
+
+  std::shared_ptr<platform::http::SnapshotSlot> slot_ = std::make_shared<platform::http::SnapshotSlot>();
+  std::unique_ptr<platform::http::HttpServer> server_;
+  QTimer clock_;      // refreshes the snapshot's timestamp while running
+  QTimer stopWatch_;  // notices the end of a graceful stop
+};
+
+}  // namespace sayline

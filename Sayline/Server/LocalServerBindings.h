@@ -1,0 +1,32 @@
+#pragma once
+// The embedding screen's values that the local server reads at each request
+// or change: its transcript, translations, languages and fail-over settings.
+// A screen without fail-over leaves the fail-over members at their defaults.
+//
+// A plain value; the GUI thread hands a new one to LocalServer on every
+// change and reads `deviceRole` back when the server changes it.
+
+#include <string>
+
+namespace sayline {
+
+struct LocalServerBindings {
+  std::string transcript;
+  std::string translation;
+  std::string translation2;
+  std::string translation3;
+  std::string translation4;
+  std::string inputLanguage;
+  std::string outputLanguage;
+  std::string outputLanguage2;
+  std::string outputLanguage3;
+  std::string outputLanguage4;
+  std::string notificationEmailAddress;  // empty: no fail-over notice
+  std::string backupIPAddress;           // empty: no backup machine
+  int maxRetriesBeforeFailover = 4;
+  std::string deviceRole;  // "Primary Device", "Backup Device" or empty
+
+  bool operator==(const LocalServerBindings&) const = default;
+};
+
+}  // namespace sayline

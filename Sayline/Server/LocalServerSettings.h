@@ -1,0 +1,39 @@
+#pragma once
+// What a local server run takes once, when it starts: the panel's plain
+// values and where and how it listens. A later change reaches the server only
+// when it starts again.
+//
+// Thread: a plain value; readPort on the GUI thread (it reads the store).
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "Sayline/UserDefaults.h"
+
+namespace sayline {
+
+struct LocalServerSettings {
+  static constexpr const char* portSettingsKey = "LocalServerPort";
+  static constexpr std::uint16_t defaultPort = 8080;
+
+  std::string roomName;
+  bool isActivelyStreaming = false;
+  // Caption pages poll every 250 ms when true, else every 500 ms.
+  bool speedPlus = false;
+
+  // 0 picks a free port (tests).
+  std::uint16_t port = defaultPort;
+  // Every IPv4 interface; tests listen on "127.0.0.1" only.
+  std::string bindAddress = "0.0.0.0";
+  // Stop gracefully on SIGTERM and SIGINT while running.
+  bool stopOnSignals = true;
+  // Where the HTML pages are read from ("index.html", ...).
+  std::filesystem::path pagesFolder;
+
+  // The port kept in the store; the default when none or an unusable value
+  // (outside 1 to 65535) is stored.
+  static std::uint16_t readPort(const UserDefaults& defaults);
+};
+
+}  // namespace sayline

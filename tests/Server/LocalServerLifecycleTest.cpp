@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "Platform/Network/LocalAddress.h"
+#include "Sayline/Server/LocalServerSettings.h"
+#include "support/LocalServerHarness.h"
+#include "support/LoopbackServer.h"
+#include "support/TempSettings.h"
+
+namespace sayline {
+namespace {
+
+using State = LocalServer::State;
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class LocalServerLifecycle : public LocalServerHarness {
+ protected:
+  bool waitForState(State state) {
+    return QTest::qWaitFor([&] { return server.state() == state; }, 15000);
+  }
+};
+
+TEST_F(LocalServerLifecycle, StartAnnouncesTheAddressAndSetsLocalUrlOnceListening) {
+  QSignalSpy urlSpy(&server, &LocalServer::localUrlChanged);
+  startServer();
+  EXPECT_NE(server.port(), 0);
+  EXPECT_EQ(server.localUrl(), "192.0.2.10");
+  ASSERT_EQ(urlSpy.count(), 1);
+  EXPECT_EQ(urlSpy[0][0].toString(), "192.0.2.10");
+  EXPECT_TRUE(contains(output.lines(), "Local IP Address: 192.0.2.10"));
+  EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+}
+
+TEST_F(LocalServerLifecycle, WithOnlyTheLoopbackInterfaceNothingListensAndLocalUrlStays) {
+  using platform::network::InterfaceAddress;
+  const std::vector<InterfaceAddress> interfaces = {{"lo", "127.0.0.1", true, true},
+                                                    {"eth0", "192.0.2.50", false, false}};
+  server.setAddressLookup([interfaces] { return platform::network::localIPv4Address(interfaces); });
+  QSignalSpy urlSpy(&server, &LocalServer::localUrlChanged);
+  server.start();
+  EXPECT_EQ(server.state(), State::noAddress);
+  EXPECT_EQ(server.port(), 0);
+  EXPECT_EQ(server.localUrl(), "");
+  EXPECT_EQ(urlSpy.count(), 0);
+  EXPECT_EQ(output.lines(), std::vector<std::string>{"Unable to retrieve local IP address"});
+}
+
+TEST_F(LocalServerLifecycle, PortAlreadyTakenShowsTheErrorAndLeavesLocalUrlUnset) {
+  platform::http::HttpServer occupant(loopbackOptions(), platform::http::HttpRouter{});
+  occupant.start();
+  auto settings = loopbackSettings();
+  settings.port = occupant.port();
+  server.setSettings(settings);
+  QSignalSpy urlSpy(&server, &LocalServer::localUrlChanged);
+  server.start();
+  EXPECT_EQ(server.state(), State::failed);
+  EXPECT_EQ(server.localUrl(), "");
+  EXPECT_EQ(urlSpy.count(), 0);
+  const auto lines = output.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Local IP Address: 192.0.2.10");
+  EXPECT_NE(lines[1].find(std::to_string(occupant.port())), std::string::npos) << lines[1];
+  // Nothing is broken: the next start on a free port serves.
+  server.setSettings(loopbackSettings());
+  startServer();
+  EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+}
+
+TEST_F(LocalServerLifecycle, GracefulStopFinishesTheReplyInFlightAndThenRefusesConnections) {
+  LocalServer::Completion pending;
+  server.setCallbacks({[&](LocalServer::Completion done) { pending = std::move(done); }, {}, {}, {}, {}});
+  startServer();
+  const auto port = server.port();
+  // A poll on a kept-alive connection and a command whose callback is still working.
+  auto poller = std::make_shared<TestClient>(port);
+  EXPECT_EQ(whileServing([poller] { return poller->request("GET", "/stream/LiteGetStream"); }).status, 200u);
+  const Headers headers = withKey();
+  auto command = std::async(std::launch::async, [=] { return getOnce(port, "/start", headers); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(pending); }, 10000));
+
+  server.stop();
+  EXPECT_EQ(server.state(), State::stopping);
+  EXPECT_TRUE(whileServing([port] {
+    try {
+      getOnce(port, "/stream/LiteGetStream");
+      return false;
+    } catch (const std::exception&) {
+      return true;
+    }
+  }));
+  EXPECT_TRUE(whileServing([poller] { return poller->closedByServerWithin(std::chrono::seconds(5)); }));
+  pending();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return command.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  const TestReply reply = command.get();
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.body, "start");
+  EXPECT_TRUE(waitForState(State::stopped));
+  EXPECT_EQ(server.port(), 0);
+}
+
+TEST_F(LocalServerLifecycle, StopSignalStopsTheServerAndThenEndsTheApplication) {
+  auto settings = loopbackSettings();
+  settings.stopOnSignals = true;
+  server.setSettings(settings);
+  startServer();
+  QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+  // Exit code 1 only if the signal left the application running.
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_EQ(server.state(), State::stopped);
+  EXPECT_TRUE(contains(output.lines(), "Local server stopped"));
+}
+
+TEST_F(LocalServerLifecycle, ShownAgainTheServerTakesTheNewPlainValues) {
+  startServer();
+  auto settings = loopbackSettings();
+  settings.roomName = "Second Hall";
+  server.setSettings(settings);
+  EXPECT_EQ(nlohmann::json::parse(get("/stream/LiteGetStream").body)["roomName"], "Main Hall");
+  server.stop();
+  ASSERT_TRUE(waitForState(State::stopped));
+  startServer();
+  EXPECT_EQ(nlohmann::json::parse(get("/stream/LiteGetStream").body)["roomName"], "Second Hall");
+}
+
+TEST_F(LocalServerLifecycle, StreamNameWithQuotesAndAccentsStaysReadableJson) {
+  auto settings = loopbackSettings();
+  settings.roomName = "Salle \"\xC3\x89t\xC3\xA9\" \\ 2\t";
+  server.setSettings(settings);
+  startServer();
+  EXPECT_EQ(nlohmann::json::parse(get("/stream/LiteGetStream").body)["roomName"], settings.roomName);
+}
+
+TEST_F(LocalServerLifecycle, SnapshotTimestampFollowsTheClockWithoutChanges) {
+  startServer();
+  const auto timestamp = [this] {
+    return nlohmann::json::parse(get("/stream/LiteGetStream").body)["timestamp"].get<std::string>();
+  };
+  const std::string first = timestamp();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return timestamp() != first; }, 5000));
+}
+
+TEST_F(LocalServerLifecycle, DestroyingTheServerAnswersAQueuedCommandAndFreesThePort) {
+  std::uint16_t port = 0;
+  std::future<TestReply> command;
+  {
+    LocalServer doomed(key, notifier);
+    doomed.setSettings(loopbackSettings());
+    doomed.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+    doomed.setPrinter(output.printer());
+    doomed.setCallbacks({[](LocalServer::Completion) {}, {}, {}, {}, {}});
+    doomed.start();
+    port = doomed.port();
+    const Headers headers = withKey();
+    // The command's call waits in this thread's queue, which never runs here.
+    command = std::async(std::launch::async, [=] { return getOnce(port, "/start", headers); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  ASSERT_EQ(command.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(command.get().status, 500u);
+  platform::http::HttpServerOptions options = loopbackOptions();
+  options.port = port;
+  platform::http::HttpServer next(options, platform::http::HttpRouter{});
+  EXPECT_NO_THROW(next.start());
+}
+
+TEST_F(LocalServerLifecycle, TwoHundredPollersAlwaysGetAWholeSnapshotWhileTheScreenChangesIt) {
+  constexpr int clientCount = 200;
+  constexpr int changes = 600;
+  // Each version's transcript and translation carry its number, so a reply
+  // mixing two versions or cut short cannot pass.
+  const auto transcriptOf = [](int version) {
+    return "version " + std::to_string(version) + " " + std::string(static_cast<std::size_t>(version % 5) * 400, 'w');
+  };
+  LocalServerBindings bindings;
+  bindings.transcript = transcriptOf(0);
+  bindings.translation = "0";
+  server.setBindings(bindings);
+  startServer();
+  const auto port = server.port();
+  std::atomic<int> ready{0};
+  std::atomic<bool> changing{true};
+  std::atomic<int> wrong{0};
+  std::atomic<int> failures{0};
+  std::atomic<int> replies{0};
+  std::vector<std::set<int>> seen(clientCount);
+  std::vector<std::thread> clients;
+  for (int c = 0; c < clientCount; ++c) {
+    clients.emplace_back([&, c] {
+      try {
+        TestClient client(port);
+        bool first = true;
+        while (first || changing) {
+          const TestReply reply = client.request("GET", "/stream/LiteGetStream");
+          try {
+            const auto json = nlohmann::json::parse(reply.body);
+            const int version = std::stoi(json["translation"].get<std::string>());
+            if (reply.status != 200 || json["transcript"] != transcriptOf(version) || json.size() != 20) ++wrong;
+            seen[c].insert(version);
+          } catch (const std::exception&) {
+            ++wrong;
+          }
+          ++replies;
+          if (first) ++ready;
+          first = false;
+        }
+      } catch (const std::exception&) {
+        ++failures;
+        if (ready < clientCount) ++ready;
+      }
+    });
+  }
+  for (int version = 0; version <= changes; ++version) {
+    bindings.transcript = transcriptOf(version);
+    bindings.translation = std::to_string(version);
+    server.setBindings(bindings);
+    if (version == 0) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return ready == clientCount; }, 30000));
+    }
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  changing = false;
+  for (auto& client : clients) client.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_GE(replies.load(), clientCount * 2);
+  std::set<int> allVersions;
+  for (const auto& versions : seen) allVersions.insert(versions.begin(), versions.end());
+  // The polls overlapped the changes rather than running before or after them.
+  EXPECT_GT(allVersions.size(), 10u);
+}
+
+struct PortCase {
+  const char* name;
+  std::optional<QVariant> stored;
+  std::uint16_t port;
+};
+
+class LocalServerPortSetting : public ::testing::TestWithParam<PortCase> {};
+
+TEST_P(LocalServerPortSetting, ReadsAUsablePortOrFallsBackTo8080) {
+  TempSettings settings;
+  if (GetParam().stored) settings.defaults.setValue(LocalServerSettings::portSettingsKey, *GetParam().stored);
+  EXPECT_EQ(LocalServerSettings::readPort(settings.defaults), GetParam().port);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalServerPortSetting,
+                         ::testing::Values(PortCase{"NoneStored", std::nullopt, 8080},
+                                           PortCase{"OtherPort", QVariant(9090), 9090},
+                                           PortCase{"HighestPort", QVariant(65535), 65535},
+                                           PortCase{"Zero", QVariant(0), 8080},
+                                           PortCase{"TooLarge", QVariant(70000), 8080},
+                                           PortCase{"Negative", QVariant(-1), 8080},
+                                           PortCase{"NotANumber", QVariant(QStringLiteral("http")), 8080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sayline

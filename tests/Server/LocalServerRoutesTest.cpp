@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "Sayline/Server/StreamSnapshot.h"
+#include "common/LoopbackHttpServer.h"
+#include "support/LocalServerHarness.h"
+
+namespace sayline {
+namespace {
+
+const std::string kText = "text/plain; charset=utf-8";
+
+// Whether `text` reads "yyyy-MM-ddTHH:mm:ssZ".
+bool isInternetTime(const std::string& text) {
+  const std::string shape = "dddd-dd-ddTdd:dd:ddZ";
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+// `snapshot` with the value of its "timestamp" member left out.
+std::string withoutTimestamp(std::string snapshot) {
+  const std::string key = "\"timestamp\": \"";
+  const auto start = snapshot.find(key);
+  if (start == std::string::npos) return snapshot;
+  const auto valueStart = start + key.size();
+  return snapshot.erase(valueStart, snapshot.find('"', valueStart) - valueStart);
+}
+
+// Calls to the embedder's callbacks, answered at once.
+struct CallCount {
+  int start = 0, stop = 0, swap = 0, restart = 0, translate = 0;
+  std::optional<LocalTranslationModel> received;
+};
+
+class LocalServerRoutes : public LocalServerHarness {
+ protected:
+  void SetUp() override {
+    const auto counting = [](int& counter) {
+      return [&counter](LocalServer::Completion done) {
+        ++counter;
+        done();
+      };
+    };
+    server.setCallbacks({counting(calls.start), counting(calls.stop),
+                         [this](const LocalTranslationModel& model, LocalServer::Completion done) {
+                           ++calls.translate;
+                           calls.received = model;
+                           done();
+                         },
+                         counting(calls.swap), counting(calls.restart)});
+    startServer();
+  }
+  CallCount calls;
+};
+
+std::string translateBody(bool withTranslation5 = true) {
+  nlohmann::json body = {{"translation", "Hola"},          {"translation2", "Bonjour"}, {"translation3", "Hallo"},
+                         {"translation4", "Ciao"},         {"outputLanguage", "es"},    {"outputLanguage2", "fr"},
+                         {"outputLanguage3", "de"},        {"outputLanguage4", "it"},   {"outputLanguage5", ""},
+                         {"extra", 1}};
+  if (withTranslation5) body["translation5"] = "";
+  return body.dump();
+}
+
+struct CommandCase {
+  const char* path;
+  int CallCount::*counter;
+};
+
+class LocalServerCommand : public LocalServerRoutes, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(LocalServerCommand, WithTheKeyCallsItsCallbackOnceAndRepliesWithItsName) {
+  const TestReply reply = get(std::string("/") + GetParam().path, withKey());
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.body, GetParam().path);
+  EXPECT_EQ(reply.header("Content-Type"), kText);
+  EXPECT_EQ(calls.*GetParam().counter, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalServerCommand,
+                         ::testing::Values(CommandCase{"start", &CallCount::start}, CommandCase{"stop", &CallCount::stop},
+                                           CommandCase{"swap", &CallCount::swap},
+                                           CommandCase{"restart", &CallCount::restart}),
+                         [](const auto& info) { return std::string(info.param.path); });
+
+// Every route that changes state or publishes text, and how a key goes wrong.
+struct GuardedCase {
+  const char* name;
+  const char* method;
+  const char* target;
+  std::string body;
+};
+
+const GuardedCase kGuarded[] = {
+    {"Start", "GET", "/start", ""},        {"Stop", "GET", "/stop", ""},
+    {"Swap", "GET", "/swap", ""},          {"Restart", "GET", "/restart", ""},
+    {"Show", "GET", "/show", ""},          {"Hide", "GET", "/hide", ""},
+    {"Translate", "POST", "/translate", translateBody()}, {"Prompt", "GET", "/prompt?prompt=Summarise", ""},
+};
+
+enum class KeyFault { absent, wrongHeader, wrongQueryParameter, upperCaseHeader };
+
+class LocalServerGuardedRoute : public LocalServerRoutes,
+                                public ::testing::WithParamInterface<std::tuple<GuardedCase, KeyFault>> {};
+
+TEST_P(LocalServerGuardedRoute, WithoutTheRightKeyIs403AndChangesNothing) {
+  const auto& [route, fault] = GetParam();
+  Headers headers;
+  std::string target = route.target;
+  std::string wrong = key.text();
+  wrong[31] = wrong[31] == '0' ? '1' : '0';
+  if (fault == KeyFault::wrongHeader) headers.emplace_back("X-Sayline-Key", wrong);
+  if (fault == KeyFault::wrongQueryParameter) target += (target.find('?') == std::string::npos ? "?key=" : "&key=") + wrong;
+  if (fault == KeyFault::upperCaseHeader) {
+    std::string upper = key.text();
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == key.text()) GTEST_SKIP() << "key without letters";
+    headers.emplace_back("X-Sayline-Key", upper);
+  }
+  QSignalSpy promptSpy(&server, &LocalServer::aiInputChanged);
+  const TestReply reply = request(route.method, target, headers, route.body);
+  QTest::qWait(20);
+  EXPECT_EQ(reply.status, 403u);
+  EXPECT_EQ(calls.start + calls.stop + calls.swap + calls.restart + calls.translate, 0);
+  EXPECT_EQ(server.displayMode(), 0);
+  EXPECT_EQ(server.aiInput(), "");
+  EXPECT_EQ(promptSpy.count(), 0);
+}
+
+class LocalServerKeyInQuery : public LocalServerRoutes, public ::testing::WithParamInterface<GuardedCase> {};
+
+TEST_P(LocalServerKeyInQuery, IsAcceptedForAPlainLink) {
+  const GuardedCase& route = GetParam();
+  std::string target = route.target;
+  target += (target.find('?') == std::string::npos ? "?key=" : "&key=") + key.text();
+  EXPECT_EQ(request(route.method, target, {}, route.body).status, 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalServerKeyInQuery, ::testing::ValuesIn(kGuarded),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string guardedName(const ::testing::TestParamInfo<std::tuple<GuardedCase, KeyFault>>& info) {
+  static const char* const faults[] = {"KeyAbsent", "WrongHeader", "WrongQueryParameter", "UpperCaseHeader"};
+  return std::string(std::get<0>(info.param).name) + faults[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalServerGuardedRoute,
+                         ::testing::Combine(::testing::ValuesIn(kGuarded),
+                                            ::testing::Values(KeyFault::absent, KeyFault::wrongHeader,
+                                                              KeyFault::wrongQueryParameter,
+                                                              KeyFault::upperCaseHeader)),
+                         guardedName);
+
+TEST_F(LocalServerRoutes, CommandReplyWaitsUntilTheCallbackHasFinished) {
+  LocalServer::Completion pending;
+  server.setCallbacks({[&](LocalServer::Completion done) { pending = std::move(done); }, {}, {}, {}, {}});
+  const auto port = server.port();
+  const Headers headers = withKey();
+  auto reply = std::async(std::launch::async, [=] { return getOnce(port, "/start", headers); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(pending); }, 10000));
+  QTest::qWait(100);
+  EXPECT_EQ(reply.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  pending();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_EQ(reply.get().body, "start");
+}
+
+TEST_F(LocalServerRoutes, CallbackThatDropsItsCompletionGives500AndTheServerGoesOn) {
+  server.setCallbacks({[](LocalServer::Completion) {}, [](LocalServer::Completion) { throw std::runtime_error("x"); },
+                       {}, {}, {}});
+  EXPECT_EQ(get("/start", withKey()).status, 500u);
+  EXPECT_EQ(get("/stop", withKey()).status, 500u);
+  EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+}
+
+TEST_F(LocalServerRoutes, ShowAndHideSetTheDisplayModeThatTheSnapshotServes) {
+  const auto displayMode = [this] { return nlohmann::json::parse(get("/stream/LiteGetStream").body)["displayMode"]; };
+  EXPECT_EQ(displayMode(), 0);
+  const TestReply hide = get("/hide", withKey());
+  EXPECT_EQ(hide.body, "hide");
+  EXPECT_EQ(hide.header("Content-Type"), kText);
+  EXPECT_EQ(displayMode(), 1);
+  EXPECT_EQ(get("/show", withKey()).body, "show");
+  EXPECT_EQ(displayMode(), 2);
+  EXPECT_EQ(server.displayMode(), 2);
+}
+
+TEST_F(LocalServerRoutes, TranslateHandsTheDecodedTranslationsToTheScreen) {
+  const TestReply reply = request("POST", "/translate", withKey({{"Content-Type", "application/json"}}), translateBody());
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.body, "translate");
+  ASSERT_EQ(calls.translate, 1);
+  EXPECT_EQ(calls.received->translation, "Hola");
+  EXPECT_EQ(calls.received->translation4, "Ciao");
+  EXPECT_EQ(calls.received->outputLanguage3, "de");
+}
+
+TEST_F(LocalServerRoutes, TranslateBodyThatCannotBeReadIs400AndCallsNothing) {
+  for (const std::string& body : {translateBody(false), std::string(), std::string("not json")}) {
+    const TestReply reply = request("POST", "/translate", withKey(), body);
+    EXPECT_EQ(reply.status, 400u) << body;
+    EXPECT_FALSE(reply.body.empty());
+  }
+  EXPECT_EQ(calls.translate, 0);
+  EXPECT_EQ(get("/translate", withKey()).status, 404u);
+}
+
+TEST_F(LocalServerRoutes, PromptStoresTheDecodedQuestionAndAnswersThinkingAtOnce) {
+  QSignalSpy promptSpy(&server, &LocalServer::aiInputChanged);
+  const TestReply reply = get("/prompt?prompt=What%20was%20said%3F%20%C3%A9t%C3%A9&streamName=x", withKey());
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.header("Content-Type"), kText);
+  const auto answer = nlohmann::json::parse(reply.body);
+  EXPECT_EQ(answer["outputResult"], "Thinking...");
+  EXPECT_EQ(answer["isLoading"], true);
+  EXPECT_TRUE(isInternetTime(answer["timestamp"].get<std::string>())) << answer["timestamp"];
+  // Members in declaration order, one per line.
+  EXPECT_LT(reply.body.find("timestamp"), reply.body.find("isLoading"));
+  EXPECT_LT(reply.body.find("isLoading"), reply.body.find("outputResult"));
+  EXPECT_NE(reply.body.find('\n'), std::string::npos);
+  EXPECT_EQ(server.aiInput(), "What was said? \xC3\xA9t\xC3\xA9");
+  // The same question again starts no second answer.
+  get("/prompt?prompt=What%20was%20said%3F%20%C3%A9t%C3%A9", withKey());
+  EXPECT_EQ(promptSpy.count(), 1);
+}
+
+TEST_F(LocalServerRoutes, PromptWithoutQuestionAsksNoPrompt) {
+  get("/prompt", withKey());
+  EXPECT_EQ(server.aiInput(), "No prompt");
+}
+
+TEST_F(LocalServerRoutes, PromptResultIsOpenAndServesTheAssistantsAnswer) {
+  auto answer = nlohmann::json::parse(get("/promptResult").body);
+  EXPECT_EQ(answer["outputResult"], "");
+  EXPECT_EQ(answer["isLoading"], false);
+  server.setAiOutput("They spoke about \"rain\".\n");
+  server.setAiIsLoading(true);
+  const TestReply reply = get("/promptResult", {{"Origin", "http://elsewhere.example"}});
+  EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
+  answer = nlohmann::json::parse(reply.body);
+  EXPECT_EQ(answer["outputResult"], "They spoke about \"rain\".\n");
+  EXPECT_EQ(answer["isLoading"], true);
+}
+
+TEST_F(LocalServerRoutes, PromptResultThatCannotBeEncodedIs204) {
+  server.setAiOutput("\xFF\xFE");
+  const TestReply reply = get("/promptResult");
+  EXPECT_EQ(reply.status, 204u);
+  EXPECT_EQ(reply.body, "");
+  const auto lines = output.lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("Error encoding JSON: ", 0) == 0;
+  }));
+}
+
+TEST_F(LocalServerRoutes, InformWithoutAddressMakesThisDevicePrimaryAndIsOpen) {
+  QSignalSpy roleSpy(&server, &LocalServer::deviceRoleChanged);
+  const TestReply reply = get("/inform", {{"Origin", "http://192.0.2.20:8080"}});
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.body, "Success: Device is now Primary. No email address provided");
+  EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
+  EXPECT_FALSE(reply.header("Content-Type").has_value());
+  ASSERT_EQ(roleSpy.count(), 1);
+  EXPECT_EQ(roleSpy[0][0].toString(), "Primary Device");
+  EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+}
+
+TEST(LocalServerInform, SendsTheNoticeToTheConfiguredCloudAndRepliesWithItsOutcome) {
+  LoopbackHttpServer cloud(LoopbackHttpServer::Response{200, "{}", {}, {}, "application/json"});
+  LineCapture output;
+  QtNoticeSender sender;
+  FailoverNotifier notifier(sender, std::chrono::steady_clock::now, output.printer());
+  LocalServer server(ControlKey::generate(), notifier);
+  server.setSettings(loopbackSettings());
+  server.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+  server.setPrinter(output.printer());
+  server.setCloudServiceAddress(QString::fromStdString(cloud.baseUrl()));
+  LocalServerBindings bindings;
+  bindings.notificationEmailAddress = "ana+hall@example.org";
+  bindings.deviceRole = "Backup Device";
+  server.setBindings(bindings);
+  server.start();
+  const auto port = server.port();
+  const TestReply reply = whileServing([=] { return getOnce(port, "/inform"); });
+  EXPECT_EQ(reply.body, "Success");
+  ASSERT_EQ(cloud.requests().size(), 1u);
+  EXPECT_EQ(cloud.requests()[0].method, "POST");
+  EXPECT_EQ(cloud.targets()[0],
+            "/email/sendemail?body=Main%20and%20Backup%20devices%20switched&subject=Orlendo-Swap%20Notification"
+            "&recipient=ana%2Bhall%40example.org");
+  EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+}
+
+TEST_F(LocalServerRoutes, SnapshotServesTheBytesOfTheCurrentValues) {
+  LocalServerBindings bindings;
+  bindings.transcript = "She said \"yes\" \\ then\nleft";
+  bindings.translation = "Ella dijo \"s\xC3\xAD\"";
+  bindings.inputLanguage = "en_US";
+  bindings.outputLanguage = "el_GR";
+  bindings.outputLanguage2 = "zh_TW";
+  bindings.backupIPAddress = "192.0.2.30";
+  bindings.maxRetriesBeforeFailover = 7;
+  server.setBindings(bindings);
+  const TestReply reply = get("/stream/LiteGetStream?streamName=another");
+
+  StreamSnapshotValues values;
+  values.roomName = "Main Hall";
+  values.isActivelyStreaming = true;
+  values.transcript = bindings.transcript;
+  values.translation = bindings.translation;
+  values.inputLanguage = bindings.inputLanguage;
+  values.outputLanguage = bindings.outputLanguage;
+  values.outputLanguage2 = bindings.outputLanguage2;
+  values.backupIPAddress = bindings.backupIPAddress;
+  values.maxRetriesBeforeFailover = 7;
+  // The timestamp is the only member that differs from the expected bytes.
+  const std::string expected = StreamSnapshot::encode(values, std::chrono::system_clock::now());
+  EXPECT_EQ(withoutTimestamp(reply.body), withoutTimestamp(expected));
+  EXPECT_NE(withoutTimestamp(reply.body), reply.body);
+  EXPECT_EQ(reply.status, 200u);
+  const Headers expectedHeaders = {{"Content-Type", "application/json"},
+                                   {"Access-Control-Allow-Origin", "*"},
+                                   {"Access-Control-Allow-Headers", "*"},
+                                   {"Access-Control-Allow-Methods", "GET, OPTIONS, POST"},
+                                   {"Access-Control-Allow-Credentials", "false"}};
+  Headers served;
+  for (const auto& header : reply.headers) {
+    if (header.first != "Content-Length" && header.first != "Connection") served.push_back(header);
+  }
+  EXPECT_EQ(served, expectedHeaders);
+  EXPECT_EQ(reply.header("Content-Length"), std::to_string(reply.body.size()));
+  const auto json = nlohmann::json::parse(reply.body);
+  EXPECT_EQ(json["transcript"], "She said 'yes' \\ then\nleft");
+  EXPECT_EQ(json["canSwapLanguage1"], false);
+}
+
+TEST_F(LocalServerRoutes, SnapshotWithOriginKeepsOneAllowOriginHeader) {
+  const TestReply reply = get("/stream/LiteGetStream", {{"Origin", "http://192.0.2.40"}});
+  int allowOrigin = 0;
+  for (const auto& header : reply.headers) allowOrigin += header.first == "Access-Control-Allow-Origin";
+  EXPECT_EQ(allowOrigin, 1);
+  EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
+}
+
+TEST_F(LocalServerRoutes, PreflightIsAnsweredWithTheAllowListsAndReachesNoHandler) {
+  for (const char* target : {"/translate", "/start", "/stream/LiteGetStream", "/nothing"}) {
+    const TestReply reply = request("OPTIONS", target, {{"Origin", "http://192.0.2.40"}});
+    EXPECT_EQ(reply.status, 204u) << target;
+    EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
+    EXPECT_EQ(reply.header("Access-Control-Allow-Headers"), "Content-Type, Authorization, X-Content-Type-Options");
+    EXPECT_EQ(reply.header("Access-Control-Allow-Methods"), "GET, POST, OPTIONS, HEAD");
+    EXPECT_FALSE(reply.header("Access-Control-Allow-Credentials").has_value());
+    EXPECT_FALSE(reply.header("Access-Control-Max-Age").has_value());
+  }
+  EXPECT_EQ(calls.translate + calls.start, 0);
+}
+
+TEST_F(LocalServerRoutes, RoutesThatChangeStateAllowNoOtherOrigin) {
+  const TestReply reply = get("/start", withKey({{"Origin", "http://192.0.2.40"}}));
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_FALSE(reply.header("Access-Control-Allow-Origin").has_value());
+}
+
+class LocalServerUnmatched : public LocalServerRoutes, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LocalServerUnmatched, Is404) {
+  EXPECT_EQ(request(GetParam().first, GetParam().second, withKey()).status, 404u);
+}
+
+std::string unmatchedName(const ::testing::TestParamInfo<std::pair<const char*, const char*>>& info) {
+  static const char* const names[] = {"UnknownPath",   "PageWithCapital", "CommandWithCapital",  "TrailingSlash",
+                                      "HeadOfAPage",   "PostOfACommand",  "SnapshotInLowerCase", "OptionsWithoutOrigin"};
+  return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LocalServerUnmatched,
+                         ::testing::Values(std::pair{"GET", "/nothing"}, std::pair{"GET", "/Index.html"},
+                                           std::pair{"GET", "/Start"}, std::pair{"GET", "/start/"},
+                                           std::pair{"HEAD", "/index.html"}, std::pair{"POST", "/start"},
+                                           std::pair{"GET", "/stream/litegetstream"}, std::pair{"OPTIONS", "/start"}),
+                         unmatchedName);
+
+class LocalServerPages : public LocalServerHarness {
+ protected:
+  void SetUp() override {
+    auto settings = loopbackSettings();
+    settings.pagesFolder = folder.path().toStdString();
+    server.setSettings(settings);
+    std::ofstream(folder.filePath("index.html").toStdString()) << "<html>captions</html>";
+    std::ofstream(folder.filePath("index2.html").toStdString()) << "<html>loopback</html>";
+    startServer();
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(LocalServerPages, PageThatExistsIsServedAsHtmlToAnyOrigin) {
+  const TestReply reply = get("/index.html", {{"Origin", "http://192.0.2.40"}});
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.body, "<html>captions</html>");
+  EXPECT_EQ(reply.header("Content-Type"), "text/html");
+  EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
+}
+
+TEST_F(LocalServerPages, PageNotYetInTheFolderIs404) {
+  for (const char* page : {"/translation.html", "/black.html", "/url.html", "/smart.html", "/control.html"}) {
+    EXPECT_EQ(get(page).status, 404u) << page;
+  }
+}
+
+TEST_F(LocalServerPages, PageWhoseAddressLookupFailsIs503ButTheLoopbackPageAndTheServerGoOn) {
+  hasAddress = false;
+  const TestReply reply = get("/index.html");
+  EXPECT_EQ(reply.status, 503u);
+  EXPECT_EQ(reply.body, "Unable to retrieve local IP address");
+  EXPECT_EQ(get("/index2.html").body, "<html>loopback</html>");
+  EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+}
+
+TEST_F(LocalServerPages, PageSourceGetsThePageNameAndTheAddressOfThisRequest) {
+  server.stop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.state() == LocalServer::State::stopped; }, 10000));
+  server.setPageSource([](const std::string& name, const std::string& address) -> std::optional<std::string> {
+    return name + " at " + address;
+  });
+  startServer();
+  EXPECT_EQ(get("/control.html").body, "control.html at 192.0.2.10");
+}
+
+}  // namespace
+}  // namespace sayline

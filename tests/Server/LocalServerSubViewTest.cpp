@@ -1,0 +1,75 @@
+#include "Sayline/Server/LocalServerSubView.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <nlohmann/json.hpp>
+
+#include "support/LocalServerHarness.h"
+
+namespace sayline {
+namespace {
+
+using State = LocalServer::State;
+
+class LocalServerSubViewTest : public LocalServerHarness {
+ protected:
+  bool waitForState(State state) {
+    return QTest::qWaitFor([&] { return server.state() == state; }, 15000);
+  }
+  std::unique_ptr<LocalServerSubView> panel = std::make_unique<LocalServerSubView>(server);
+};
+
+TEST_F(LocalServerSubViewTest, ServesWhileShownAndStopsWhenHidden) {
+  QSignalSpy urlSpy(panel.get(), &LocalServerSubView::localUrlChanged);
+  EXPECT_EQ(server.state(), State::stopped);
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  ASSERT_EQ(urlSpy.count(), 1);
+  EXPECT_EQ(urlSpy[0][0].toString(), "192.0.2.10");
+  EXPECT_EQ(panel->localUrl(), "192.0.2.10");
+  EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+
+  panel->hide();
+  EXPECT_TRUE(waitForState(State::stopped));
+
+  // Shown again: a fresh server with the plain values of that moment.
+  auto settings = loopbackSettings();
+  settings.roomName = "Annex";
+  server.setSettings(settings);
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  EXPECT_EQ(nlohmann::json::parse(get("/stream/LiteGetStream").body)["roomName"], "Annex");
+}
+
+TEST_F(LocalServerSubViewTest, PanelThatGoesAwayStopsItsServer) {
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  panel.reset();
+  EXPECT_TRUE(waitForState(State::stopped));
+}
+
+TEST_F(LocalServerSubViewTest, InformWritesTheRoleBackToTheScreen) {
+  QSignalSpy roleSpy(panel.get(), &LocalServerSubView::deviceRoleChanged);
+  panel->show();
+  get("/inform");
+  ASSERT_EQ(roleSpy.count(), 1);
+  EXPECT_EQ(roleSpy[0][0].toString(), "Primary Device");
+}
+
+TEST_F(LocalServerSubViewTest, HoldsTheAssistantPanelCentred) {
+  EXPECT_EQ(panel->assistantPanel(), nullptr);
+  auto* assistant = new QLabel(QStringLiteral("Thinking..."));
+  panel->setAssistantPanel(assistant);
+  EXPECT_EQ(assistant->parentWidget(), panel.get());
+  panel->resize(400, 300);
+  panel->show();
+  QTest::qWait(20);
+  const QPoint centre = assistant->geometry().center();
+  EXPECT_NEAR(centre.x(), 200, 2);
+  EXPECT_NEAR(centre.y(), 150, 2);
+}
+
+}  // namespace
+}  // namespace sayline

@@ -1,0 +1,89 @@
+#pragma once
+// A LocalServer on 127.0.0.1 with a free port, a fixed address lookup, a
+// pages folder and a fake cloud, plus helpers that run blocking HTTP clients
+// on other threads while this (the GUI) thread keeps serving queued work.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Sayline/Server/ControlKey.h"
+#include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/LocalServer.h"
+#include "Sayline/Server/QtNoticeSender.h"
+#include "support/LineCapture.h"
+#include "support/TestClient.h"
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// Waits for `work` on a thread of its own while this thread runs its events.
+template <class Work>
+auto whileServing(Work work) {
+  auto result = std::async(std::launch::async, std::move(work));
+  const bool done = QTest::qWaitFor(
+      [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000);
+  EXPECT_TRUE(done) << "client still waiting";
+  return result.get();
+}
+
+inline sayline::LocalServerSettings loopbackSettings() {
+  sayline::LocalServerSettings settings;
+  settings.roomName = "Main Hall";
+  settings.isActivelyStreaming = true;
+  settings.port = 0;
+  settings.bindAddress = "127.0.0.1";
+  settings.stopOnSignals = false;
+  return settings;
+}
+
+class LocalServerHarness : public ::testing::Test {
+ protected:
+  LocalServerHarness() {
+    server.setSettings(loopbackSettings());
+    server.setAddressLookup([this]() -> std::optional<std::string> {
+      if (!hasAddress) return std::nullopt;
+      return std::string(localAddress);
+    });
+    server.setPrinter(output.printer());
+  }
+
+  void startServer() {
+    server.start();
+    ASSERT_EQ(server.state(), sayline::LocalServer::State::running);
+  }
+
+  Headers withKey(Headers headers = {}) const {
+    headers.emplace_back("X-Sayline-Key", key.text());
+    return headers;
+  }
+  TestReply get(const std::string& target, Headers headers = {}) {
+    const auto port = server.port();
+    return whileServing([=] { return getOnce(port, target, headers); });
+  }
+  TestReply request(const std::string& method, const std::string& target, Headers headers = {},
+                    std::string body = {}) {
+    const auto port = server.port();
+    return whileServing([=] {
+      TestClient client(port);
+      return client.request(method, target, headers, body);
+    });
+  }
+
+  static constexpr const char* localAddress = "192.0.2.10";
+  // Read by page requests on the I/O thread.
+  std::atomic<bool> hasAddress{true};
+  sayline::ControlKey key = sayline::ControlKey::generate();
+  LineCapture output;
+  sayline::QtNoticeSender sender;
+  sayline::FailoverNotifier notifier{sender, std::chrono::steady_clock::now, output.printer()};
+  sayline::LocalServer server{key, notifier};
+};
