@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "Sayline/BackgroundUploader.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 #include "common/LoopbackHttpServer.h"
 
 using namespace sayline;

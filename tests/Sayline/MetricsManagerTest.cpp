@@ -3,7 +3,7 @@
 #include "Platform/Metrics/MetricManager.h"
 #include "Sayline/AppMetrics.h"
 #include "Sayline/MetricsManager.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 
 using namespace sayline;
 namespace metrics = platform::metrics;

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 
 #include "Sayline/QuestionState.h"
-#include "support/TempSettings.h"
+#include "common/qt/TempSettings.h"
 
 using namespace sayline;
 using Route = QuestionState::Route;

@@ -9,7 +9,7 @@
 #include "Platform/Reporting/Reporter.h"
 #include "Sayline/SaylineApp.h"
 #include "common/LoopbackHttpServer.h"
-#include "support/TempSettings.h"
+#include "common/qt/TempSettings.h"
 
 namespace reporting = platform::reporting;
 namespace fs = std::filesystem;

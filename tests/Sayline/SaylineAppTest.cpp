@@ -11,7 +11,7 @@
 
 #include "Sayline/SaylineApp.h"
 #include "Sayline/SingleInstance.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 
 using namespace sayline;
 

@@ -13,7 +13,7 @@
 
 #include "Sayline/QuestionView.h"
 #include "Sayline/SaylineApp.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 
 using namespace sayline;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Sayline/SettingsArray.h"
-#include "support/TempSettings.h"
+#include "common/qt/TempSettings.h"
 
 using namespace sayline;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempSettings.h"
+#include "common/qt/TempSettings.h"
 
 namespace sayline {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "support/TempSettings.h"
+#include "common/qt/TempSettings.h"
 
 namespace sayline {
 namespace {

@@ -8,7 +8,7 @@
 #include "Platform/HttpServer/QueryString.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "common/LoopbackHttpServer.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 
 namespace sayline {
 namespace {

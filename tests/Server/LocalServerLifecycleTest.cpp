@@ -12,7 +12,7 @@
 #include "Sayline/Server/LocalServerSettings.h"
 #include "support/LocalServerHarness.h"
 #include "support/LoopbackServer.h"
-#include "support/TempSettings.h"
+#include "common/qt/TempSettings.h"
 
 namespace sayline {
 namespace {

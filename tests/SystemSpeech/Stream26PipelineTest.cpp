@@ -12,7 +12,7 @@
 #include "Platform/Speech/SpeechError.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 #include "common/TemporaryFolder.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
 
 namespace sp = platform::speech;

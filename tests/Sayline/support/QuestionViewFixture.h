@@ -8,8 +8,8 @@
 #include "Sayline/InterfaceTranslator.h"
 #include "Sayline/QuestionState.h"
 #include "Sayline/Tips.h"
-#include "support/LineCapture.h"
-#include "support/TempSettings.h"
+#include "common/qt/LineCapture.h"
+#include "common/qt/TempSettings.h"
 
 class QuestionViewFixture : public ::testing::Test {
  protected:

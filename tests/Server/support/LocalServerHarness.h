@@ -20,7 +20,7 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/QtNoticeSender.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 #include "support/TestClient.h"
 
 using Headers = std::vector<std::pair<std::string, std::string>>;

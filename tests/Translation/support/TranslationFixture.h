@@ -12,7 +12,7 @@
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/UserDefaults.h"
-#include "support/LineCapture.h"
+#include "common/qt/LineCapture.h"
 
 class TranslationFixture : public testing::Test {
  protected:

@@ -1,9 +1,12 @@
-// One QApplication for the whole test run. Widget tests draw offscreen unless
-// the run chose another platform (the screenshot run uses a real X server).
+// One QApplication for the whole run of a suite of the Qt application:
+// queued calls and network replies need an event loop on the test's thread,
+// and widgets draw offscreen unless QT_QPA_PLATFORM says otherwise (the
+// screenshot run uses a real X server). Compiled into each such suite.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QtGlobal>
 #include <memory>
 
@@ -17,7 +20,9 @@ class QtApplicationEnvironment : public ::testing::Environment {
     static char name[] = "sayline_tests";
     static char* argv[] = {name, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("sayline_tests"));
+    // Named after the suite's executable, so suites keep apart what Qt
+    // stores per application.
+    QApplication::setApplicationName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section('/', -1));
   }
   void TearDown() override { application_.reset(); }
 
