@@ -42,6 +42,7 @@ class ConferenceViewTest : public ::testing::Test {
 };
 
 TEST_F(ConferenceViewTest, ShowsTheStreamsWithTheLiveMarkOnlyOnLiveOnes) {
+  view.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));  // month names follow the locale
   view.resize(800, 600);
   showAndWait();
   EXPECT_FALSE(view.busyPanel()->isVisible());
