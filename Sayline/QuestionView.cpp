@@ -1,6 +1,7 @@
 #include "Sayline/QuestionView.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -22,9 +23,6 @@ const char* const kAttendeeSubtitle = QT_TRANSLATE_NOOP("QuestionView", "Join an
 const char* const kOrganizerPlaceholderTitle = QT_TRANSLATE_NOOP("PlaceholderView", "Organizer set-up");
 const char* const kOrganizerPlaceholderMessage =
     QT_TRANSLATE_NOOP("PlaceholderView", "The organizer set-up is not available in this version yet.");
-const char* const kAttendeePlaceholderTitle = QT_TRANSLATE_NOOP("PlaceholderView", "Events");
-const char* const kAttendeePlaceholderMessage =
-    QT_TRANSLATE_NOOP("PlaceholderView", "The attendees' event list is not available in this version yet.");
 
 constexpr int kPageRise = 40;
 constexpr int kHeaderRise = 30;
@@ -77,8 +75,7 @@ QuestionView::QuestionView(QuestionState& state, const AppEnvironment& environme
   rolePage_ = buildRolePage(environment);
   organizer_ = new PlaceholderView(kOrganizerPlaceholderTitle, kOrganizerPlaceholderMessage,
                                    [this] { state_.leaveOrganizerSide(); }, this);
-  attendee_ = new PlaceholderView(kAttendeePlaceholderTitle, kAttendeePlaceholderMessage,
-                                  [this] { state_.leaveAttendeeSide(); }, this);
+  attendee_ = new AttendeeScreen(environment, [](const QUrl& url) { return QDesktopServices::openUrl(url); }, this);
   stack_->addWidget(rolePage_);
   stack_->addWidget(organizer_);
   stack_->addWidget(attendee_);

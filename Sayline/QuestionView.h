@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "Sayline/AppEnvironment.h"
+#include "Sayline/Attendee/AttendeeScreen.h"
 #include "Sayline/PlaceholderView.h"
 #include "Sayline/QuestionState.h"
 #include "Sayline/RoleCardView.h"
@@ -36,7 +37,7 @@ class QuestionView : public QWidget {
   QWidget* currentScreen() const { return stack_->currentWidget(); }
   QWidget* rolePage() const { return rolePage_; }
   PlaceholderView* organizerScreen() const { return organizer_; }
-  PlaceholderView* attendeeScreen() const { return attendee_; }
+  AttendeeScreen* attendeeScreen() const { return attendee_; }
   RoleCardView* organizerCard() const { return organizerCard_; }
   RoleCardView* attendeeCard() const { return attendeeCard_; }
   QToolButton* logoButton() const { return logo_; }
@@ -79,7 +80,7 @@ class QuestionView : public QWidget {
   QAction* speakerLanguageAction_ = nullptr;
   Tip17SubView* languageTip_ = nullptr;
   PlaceholderView* organizer_ = nullptr;
-  PlaceholderView* attendee_ = nullptr;
+  AttendeeScreen* attendee_ = nullptr;
   QPointer<TranslationLengthPrompt> prompt_;
   QPropertyAnimation appear_;
   qreal appearProgress_ = 0;

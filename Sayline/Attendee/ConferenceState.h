@@ -1,0 +1,66 @@
+#pragma once
+// State of the attendee's "Events" tab: the streams the cloud stream service
+// lists at "/stream/LiteGetAll", fetched each time the list comes on screen.
+//
+// A fetch that gets no answer (or an HTTP error status) keeps the list and
+// sets secondaryErrorMessage to the failure's description. A readable reply
+// replaces the list with its readable records in reply order (an unreadable
+// element drops only its row; an empty array empties the list) and clears the
+// message. A body that is not a JSON array changes nothing. Overlapping
+// fetches are neither awaited nor cancelled: the last readable reply sets the
+// list and the first fetch to end clears isBusy.
+//
+// Thread: main thread. The base address is read from the store at each fetch.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/LiteGetResponseModel.h"
+#include "Sayline/StandardOutput.h"
+#include "Sayline/UserDefaults.h"
+
+namespace sayline {
+
+class ConferenceState : public QObject {
+  Q_OBJECT
+ public:
+  // `defaults` outlives this object.
+  explicit ConferenceState(UserDefaults& defaults, LinePrinter print = standardOutputPrinter(),
+                           QObject* parent = nullptr);
+
+  const std::vector<LiteGetResponseModel>& liveStreams() const { return liveStreams_; }
+  int numberOfLiveStreams() const { return numberOfLiveStreams_; }
+  bool isBusy() const { return isBusy_; }
+  QString secondaryErrorMessage() const { return secondaryErrorMessage_; }
+
+  // Marks the list busy and starts a fetch.
+  void refreshLiveStreams();
+  // The GET of "/stream/LiteGetAll"; `fetchFinished` follows when it ends.
+  void fetchLiveStreams();
+
+  // The record that names the stream of `record` for its transcript viewer:
+  // room name, description and live flag; every other field empty or false.
+  static LiteAddRequestModel streamDetails(const LiteGetResponseModel& record);
+
+ signals:
+  void changed();
+  void fetchFinished();
+
+ private:
+  void finish(QNetworkReply* reply);
+  void setBusy(bool busy);
+
+  UserDefaults& defaults_;
+  LinePrinter print_;
+  QNetworkAccessManager session_;
+  std::vector<LiteGetResponseModel> liveStreams_;
+  int numberOfLiveStreams_ = 0;
+  bool isBusy_ = false;
+  QString secondaryErrorMessage_;
+};
+
+}  // namespace sayline

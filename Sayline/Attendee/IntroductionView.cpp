@@ -1,0 +1,77 @@
+#include "Sayline/Attendee/IntroductionView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "Sayline/AppColors.h"
+#include "Sayline/WelcomeView.h"
+
+namespace sayline {
+
+IntroductionView::IntroductionView(IntroductionState& state, MyTabView* tabs, QWidget* parent)
+    : QWidget(parent), state_(state), tabs_(tabs) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  stack_ = new QStackedWidget(this);
+  layout->addWidget(stack_);
+
+  auto* scroll = new QScrollArea(stack_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  page_ = new QWidget;
+  page_->setAutoFillBackground(true);
+  QPalette palette = page_->palette();
+  palette.setColor(QPalette::Window, AppColors::brandColor());
+  page_->setPalette(palette);
+  auto* column = new QVBoxLayout(page_);
+  column->setContentsMargins(0, 30, 0, 30);
+  column->addWidget(new WelcomeView(page_), 0, Qt::AlignHCenter);
+  QFont font(QStringLiteral("Avenir"));
+  font.setPixelSize(18);
+  privacy_ = new QPushButton(page_);
+  privacy_->setFlat(true);
+  privacy_->setFont(font);
+  privacy_->setCursor(Qt::PointingHandCursor);
+  privacy_->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(AppColors::secondaryColor().name()));
+  column->addWidget(privacy_, 0, Qt::AlignHCenter);
+  column->addSpacing(30);
+  continue_ = new QPushButton(page_);
+  QFont buttonFont = font;
+  buttonFont.setWeight(QFont::DemiBold);
+  continue_->setFont(buttonFont);
+  continue_->setFixedWidth(190);
+  continue_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border-radius: 8px; padding: 8px; }")
+                               .arg(AppColors::brandColor().name(), AppColors::secondaryColor().name()));
+  column->addWidget(continue_, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  scroll->setWidget(page_);
+  stack_->addWidget(scroll);
+  stack_->addWidget(tabs_);
+
+  connect(privacy_, &QPushButton::clicked, &state_, &IntroductionState::openPrivacyPolicy);
+  connect(continue_, &QPushButton::clicked, &state_, &IntroductionState::continueTapped);
+  connect(&state_, &IntroductionState::changed, this, &IntroductionView::refresh);
+  retranslate();
+  refresh();
+}
+
+void IntroductionView::refresh() {
+  stack_->setCurrentIndex(state_.showsIntroduction() ? 0 : 1);
+}
+
+void IntroductionView::retranslate() {
+  // The sentence's "Privacy Policy" is underlined in the design; a button
+  // carries one font, so the whole sentence is the link.
+  privacy_->setText(QCoreApplication::translate("IntroductionView", "By tapping Continue, you agree to our") +
+                    QLatin1Char(' ') + QCoreApplication::translate("IntroductionView", "Privacy Policy"));
+  continue_->setText(QCoreApplication::translate("IntroductionView", "Continue"));
+}
+
+void IntroductionView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace sayline

@@ -1,0 +1,92 @@
+#pragma once
+// State of the transcript viewer: follows one cloud stream while the attendee
+// has captions on, polling "/stream/LiteGetStream?streamName=" at each beat of
+// the injected ticker, never while a poll is running.
+//
+// Widget state: each press of the captions button, a stream found inactive,
+// and leaving the viewer with captions on store "transcribing" or "stopped"
+// under "state" in the widget suite, when there is one.
+//
+// Failures: a poll that gets no answer (or an HTTP error status) shows the
+// failure's description as secondaryErrorMessage and keeps everything else;
+// the next readable reply clears it. An unreadable body changes nothing.
+//
+// Thread: main thread. `defaults`, `widgetSuite` and `ticker` outlive this
+// object; `widgetSuite` may be null (suite unavailable).
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+#include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/StandardOutput.h"
+#include "Sayline/UserDefaults.h"
+
+namespace sayline {
+
+class TranscriptState : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr const char* widgetSuiteName = "group.com.ostrel.velmoraconf";
+  static constexpr const char* widgetStateKey = "state";
+  static constexpr const char* ratingTapCounterKey = "RatingTapCounter";
+  static constexpr double minimumFontSize = 16.0;
+  static constexpr double maximumFontSize = 50.0;
+  static constexpr double fontSizeStep = 4.0;
+
+  TranscriptState(LiteAddRequestModel streamDetails, UserDefaults& defaults, UserDefaults* widgetSuite,
+                  RefreshTicker& ticker, LinePrinter print = standardOutputPrinter(), QObject* parent = nullptr);
+  // Leaving with captions on stores "stopped": nothing follows the stream
+  // once the viewer is gone.
+  ~TranscriptState() override;
+
+  const LiteAddRequestModel& streamDetails() const { return streamDetails_; }
+  bool isBusy() const { return isBusy_; }
+  double fontSize() const { return fontSize_; }
+  bool isActivelyStreaming() const { return isActivelyStreaming_; }
+  bool isStreaming() const { return isStreaming_; }
+  QString displayedTranscript() const { return displayedTranscript_; }
+  QString secondaryErrorMessage() const { return secondaryErrorMessage_; }
+  QString printedText() const { return printedText_; }
+  // "[LIVE] " and the description when the stream was live when opened.
+  QString titleLine() const;
+  // The address of one poll: the room name percent-encoded as query value.
+  QUrl streamAddress() const;
+
+  // Snaps to the slider's stops: 16, 20, ... 48 and the top end 50.
+  void setFontSize(double size);
+  static double snappedFontSize(double size);
+
+  void toggleTranscription();
+  // Ticker subscription: polls only while captions are on and active.
+  void pollIfActive();
+  void pollStream();
+  void markStreamStopped();
+  // Ticker subscription of the transcript area: asks it to follow the text.
+  void tick();
+
+ signals:
+  void changed();
+  void pollFinished();
+  void scrollToBottomRequested();
+
+ private:
+  void finishPoll(QNetworkReply* reply);
+  void storeWidgetState(const char* state);
+
+  LiteAddRequestModel streamDetails_;
+  UserDefaults& defaults_;
+  UserDefaults* widgetSuite_;
+  LinePrinter print_;
+  QNetworkAccessManager session_;
+  bool isBusy_ = false;
+  double fontSize_ = minimumFontSize;
+  bool isActivelyStreaming_ = false;
+  bool isStreaming_ = false;
+  QString displayedTranscript_;
+  QString secondaryErrorMessage_;
+  QString printedText_;
+};
+
+}  // namespace sayline

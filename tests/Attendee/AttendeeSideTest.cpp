@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "FakeCloud.h"
+#include "Sayline/Attendee/IntroductionView.h"
+#include "Sayline/QuestionView.h"
+#include "support/QuestionViewFixture.h"
+
+using namespace sayline;
+
+namespace {
+
+class AttendeeSideTest : public QuestionViewFixture {
+ protected:
+  AttendeeSideTest() { cloud.useIn(settings.defaults); }
+  FakeCloud cloud;
+};
+
+TEST_F(AttendeeSideTest, ANewAttendeeSeesTheIntroductionOnceAndThenTheEventList) {
+  cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
+  QuestionView view(state, environment);
+  view.resize(1000, 700);
+  view.show();
+  state.chooseAttendee();
+  ASSERT_EQ(view.currentScreen(), view.attendeeScreen());
+  IntroductionView* introduction = view.attendeeScreen()->introduction();
+  EXPECT_TRUE(introduction->currentScreen()->isAncestorOf(introduction->introductionPage()));
+  EXPECT_TRUE(cloud.targets().empty()) << "the list is fetched only when it comes on screen";
+
+  ConferenceState& events = view.attendeeScreen()->conferenceState();
+  QSignalSpy fetched(&events, &ConferenceState::fetchFinished);
+  QTest::mouseClick(introduction->continueButton(), Qt::LeftButton);
+  EXPECT_TRUE(settings.defaults.boolValue(QStringLiteral("DidShowIntroView"), false));
+  EXPECT_EQ(introduction->currentScreen(), introduction->tabView());
+  EXPECT_EQ(introduction->tabView()->currentWidget(), introduction->tabView()->events());
+  ASSERT_TRUE(fetched.wait(10000));
+  EXPECT_EQ(introduction->tabView()->events()->streamList()->count(), 1);
+
+  // Next launch: straight to the tab view.
+  IntroductionState again(settings.defaults, {});
+  EXPECT_FALSE(again.showsIntroduction());
+}
+
+TEST_F(AttendeeSideTest, SwitchModesInTheInfoTabBringsBackTheRoleQuestion) {
+  settings.defaults.setValue(QStringLiteral("DidShowIntroView"), true);
+  QuestionView view(state, environment);
+  view.show();
+  state.chooseAttendee();
+  MyTabView* tabs = view.attendeeScreen()->introduction()->tabView();
+  tabs->setCurrentWidget(tabs->info());
+  ASSERT_EQ(tabs->info()->rows().size(), 3u);
+  EXPECT_EQ(tabs->info()->rows()[0]->text(), QStringLiteral("Switch Modes"));
+  EXPECT_EQ(tabs->info()->rows()[1]->text(), QStringLiteral("Share"));
+  EXPECT_EQ(tabs->info()->rows()[2]->text(), QStringLiteral("Rate The App"));
+  QTest::mouseClick(tabs->info()->rows()[0], Qt::LeftButton);
+  EXPECT_FALSE(settings.defaults.boolValue(QStringLiteral("IsAttendee"), true));
+  EXPECT_EQ(view.currentScreen(), view.rolePage());
+}
+
+TEST(IntroductionStateTest, ThePrivacySentenceOpensThePolicyAndLeavesTheFlag) {
+  TempSettings settings;
+  std::vector<QUrl> opened;
+  IntroductionState state(settings.defaults, [&](const QUrl& url) { opened.push_back(url); return true; },
+                          QStringLiteral("https://example.test/"));
+  state.openPrivacyPolicy();
+  EXPECT_EQ(opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.test/privacy-policy.html"))});
+  EXPECT_TRUE(state.showsIntroduction());
+  EXPECT_FALSE(settings.defaults.contains(QStringLiteral("DidShowIntroView")));
+}
+
+TEST(SettingsStateTest, YesToTheRatingQuestionRecordsOnePressAndNotRecordsNone) {
+  TempSettings settings;
+  LineCapture output;
+  SettingsState state(settings.defaults, output.printer());
+  state.activate(2);
+  ASSERT_TRUE(state.showRateSheet());
+  state.answerRating(false);
+  EXPECT_FALSE(state.showRateSheet());
+  EXPECT_EQ(state.reviewRequests(), 0);
+  state.activate(2);
+  state.answerRating(true);
+  EXPECT_EQ(state.reviewRequests(), 1);
+  EXPECT_EQ(output.lines(), std::vector<std::string>{"Pressed"});
+}
+
+TEST(SettingsStateTest, TheSharedTextIsAOneElementJsonList) {
+  TempSettings settings;
+  SettingsState state(settings.defaults, {}, QStringLiteral("sayline.app"));
+  const QString text = state.shareText(QStringLiteral("Hi! Say \"hello\": "));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("[\"")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\"]")));
+  EXPECT_EQ(text, QStringLiteral(R"(["Hi! Say \"hello\": sayline.app"])"));
+}
+
+TEST(SettingsStateTest, ShareOpensTheSheetAndClosingItResets) {
+  TempSettings settings;
+  SettingsState state(settings.defaults, {});
+  SettingsView view(state);
+  view.show();
+  view.rows()[1]->click();
+  ASSERT_NE(view.shareSheet(), nullptr);
+  EXPECT_TRUE(view.sharedText().startsWith(QStringLiteral("[\"Hi! I downloaded")));
+  view.shareSheet()->reject();
+  EXPECT_FALSE(state.showShareSheet());
+}
+
+}  // namespace

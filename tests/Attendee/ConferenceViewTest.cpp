@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "FakeCloud.h"
+#include "Sayline/Attendee/ConferenceView.h"
+#include "support/LineCapture.h"
+#include "support/TempSettings.h"
+
+using namespace sayline;
+
+namespace {
+
+class ConferenceViewTest : public ::testing::Test {
+ protected:
+  ConferenceViewTest() {
+    cloud.useIn(settings.defaults);
+    cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "," +
+                  FakeCloud::record("Hall B", "Panel", "", false, "not a time") + "]");
+    cloud.setStream(FakeCloud::record("Hall A", "Keynote", "Hello", true));
+  }
+
+  // Shows the view and waits for the fetch its appearance starts.
+  void showAndWait() {
+    QSignalSpy finished(&state, &ConferenceState::fetchFinished);
+    view.show();
+    EXPECT_TRUE(view.busyPanel()->isVisible()) << "the busy panel covers the list while fetching";
+    ASSERT_TRUE(finished.wait(10000));
+  }
+
+  TempSettings settings;
+  TempSettings widgetSuite;
+  FakeCloud cloud;
+  LineCapture output;
+  RefreshTicker ticker;
+  ConferenceState state{settings.defaults, output.printer()};
+  ConferenceView view{state, [this](const LiteAddRequestModel& details) {
+                        return std::make_unique<TranscriptState>(details, settings.defaults, &widgetSuite.defaults,
+                                                                 ticker, output.printer());
+                      }};
+};
+
+TEST_F(ConferenceViewTest, ShowsTheStreamsWithTheLiveMarkOnlyOnLiveOnes) {
+  view.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));  // month names follow the locale
+  view.resize(800, 600);
+  showAndWait();
+  EXPECT_FALSE(view.busyPanel()->isVisible());
+  EXPECT_EQ(view.titleLabel()->text(), QStringLiteral("EVENTS"));
+  ASSERT_EQ(view.streamList()->count(), 2);
+  EXPECT_FALSE(view.emptyLabel()->isVisible());
+  EXPECT_EQ(view.rowText(0), QStringLiteral("Hall A|March 3rd|Keynote|[LIVE]"));
+  EXPECT_EQ(view.rowText(1), QStringLiteral("Hall B||Panel")) << "an unreadable timestamp leaves its place empty";
+}
+
+TEST_F(ConferenceViewTest, WithoutStreamsShowsTheEmptyTextFollowedByTheFailure) {
+  settings.defaults.setValue(QString::fromLatin1(CloudServiceAddress::settingsKey),
+                             QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::closedPort()));
+  showAndWait();
+  EXPECT_TRUE(view.emptyLabel()->isVisible());
+  EXPECT_EQ(view.emptyLabel()->text(),
+            QStringLiteral("There are no live streams available yet! Try again later. ") + state.secondaryErrorMessage());
+  EXPECT_FALSE(state.secondaryErrorMessage().isEmpty());
+}
+
+TEST_F(ConferenceViewTest, AFailureIsShownAlsoOverAListAndGoesOnSuccess) {
+  showAndWait();
+  cloud.setList("oops", 500);
+  QSignalSpy finished(&state, &ConferenceState::fetchFinished);
+  state.refreshLiveStreams();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(view.streamList()->count(), 2);
+  EXPECT_TRUE(view.failureLabel()->isVisible());
+  cloud.setList("[" + FakeCloud::record("Hall C", "Talk", "", true) + "]");
+  state.refreshLiveStreams();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_FALSE(view.failureLabel()->isVisible());
+  EXPECT_EQ(view.streamList()->count(), 1);
+}
+
+TEST_F(ConferenceViewTest, AnEmptyReplyAfterAListShowsTheEmptyText) {
+  showAndWait();
+  cloud.setList("[]");
+  QSignalSpy finished(&state, &ConferenceState::fetchFinished);
+  state.refreshLiveStreams();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(view.emptyLabel()->isVisible());
+  EXPECT_EQ(view.streamList()->count(), 0);
+}
+
+TEST_F(ConferenceViewTest, ChoosingARowOpensItsViewerAndComingBackFetchesAgain) {
+  showAndWait();
+  view.openRow(0);
+  ASSERT_NE(view.transcriptView(), nullptr);
+  EXPECT_EQ(view.viewerTitle()->text(), QStringLiteral("Hall A"));
+  EXPECT_EQ(view.transcriptView()->titleLabel()->text(), QStringLiteral("[LIVE] Keynote"));
+  EXPECT_EQ(view.transcriptView()->state().streamDetails(), ConferenceState::streamDetails(state.liveStreams()[0]));
+
+  QSignalSpy finished(&state, &ConferenceState::fetchFinished);
+  view.closeTranscript();
+  EXPECT_EQ(view.transcriptView(), nullptr);
+  EXPECT_TRUE(view.busyPanel()->isVisible());
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(cloud.targets(), (std::vector<std::string>{"/stream/LiteGetAll", "/stream/LiteGetAll"}));
+}
+
+TEST_F(ConferenceViewTest, TheViewerOfAStreamThatIsNotLiveHasNoLiveMark) {
+  showAndWait();
+  view.openRow(1);
+  ASSERT_NE(view.transcriptView(), nullptr);
+  EXPECT_EQ(view.transcriptView()->titleLabel()->text(), QStringLiteral("Panel"));
+}
+
+TEST_F(ConferenceViewTest, LeavingAViewerWithCaptionsOnStoresThatTheyStopped) {
+  showAndWait();
+  view.openRow(0);
+  QTest::mouseClick(view.transcriptView()->captionsButton(), Qt::LeftButton);
+  EXPECT_EQ(widgetSuite.defaults.stringValue(QStringLiteral("state"), {}), QStringLiteral("transcribing"));
+  view.closeTranscript();
+  EXPECT_EQ(widgetSuite.defaults.stringValue(QStringLiteral("state"), {}), QStringLiteral("stopped"));
+}
+
+}  // namespace
