@@ -345,7 +345,7 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
     const double streamSeconds = double(droppedSamples_ + std::int64_t(samples.size())) / sampleRate;
     Logging::info("[EagerMode] " + displayText(lastAgreedSeconds_) + "-" + displayText(streamSeconds) + " seconds");
     // The engine sees only the kept buffer: its time line starts at the drop point.
-    options.clipTimestamps = {std::max(0.0f, lastAgreedSeconds_ - offsetSeconds)};
+    options.clipTimestamps = {static_cast<float>(std::max(0.0, double(lastAgreedSeconds_) - double(droppedSamples_) / sampleRate))};
     std::vector<int> prefix;
     for (const auto& word : lastAgreedWords_) prefix.insert(prefix.end(), word.tokens.begin(), word.tokens.end());
     options.prefixTokens = std::move(prefix);
@@ -465,11 +465,23 @@ void EagerTranscriptionLoop::dropAgreedAudio(kestrun::AudioProcessing& processor
   // Never past what the loop has looked at.
   const int drop = static_cast<int>(std::clamp<std::int64_t>(keepFrom, 0, lastBufferSize_));
   if (drop <= 0) return;
-  const std::size_t size = processor.audioSamples().size();
-  if (size < static_cast<std::size_t>(drop)) return;
-  processor.purgeAudioSamples(static_cast<int>(size) - drop);
-  droppedSamples_ += drop;
-  lastBufferSize_ -= drop;
+  const std::vector<float> before = processor.audioSamples();
+  if (before.size() < static_cast<std::size_t>(drop)) return;
+  processor.purgeAudioSamples(static_cast<int>(before.size()) - drop);
+  // Capture landing between the look and the purge makes the purge take
+  // more from the front than asked; find how much by where the new front
+  // sits in what was there, or every later time would be off by that much.
+  const std::vector<float> after = processor.audioSamples();
+  std::size_t extra = 0;
+  const std::size_t probe = std::min<std::size_t>(256, after.size());
+  for (std::size_t k = 0; probe > 0 && drop + k + probe <= before.size(); ++k) {
+    if (std::equal(after.begin(), after.begin() + probe, before.begin() + drop + k)) {
+      extra = k;
+      break;
+    }
+  }
+  droppedSamples_ += drop + static_cast<std::int64_t>(extra);
+  lastBufferSize_ = std::max(0, lastBufferSize_ - drop - static_cast<int>(extra));
 }
 
 void EagerTranscriptionLoop::publish(bool textsRecomputed) {

@@ -36,7 +36,11 @@ class SpokenStream {
     while (count > 0) {
       const int piece = static_cast<int>(std::min<std::int64_t>(count, 1600));
       std::vector<float> buffer(piece);
-      for (int i = 0; i < piece; ++i) buffer[i] = static_cast<float>((position_ + i) / kBlock);
+      for (int i = 0; i < piece; ++i) {
+        // The word's number, plus a ramp inside the word so no two stretches look alike.
+        const std::int64_t at = position_ + i;
+        buffer[i] = static_cast<float>(double(at / kBlock) + double(at % kBlock) / 16384.0);
+      }
       engine_.microphone->processBuffer(buffer);
       position_ += piece;
       count -= piece;
@@ -53,21 +57,48 @@ class SpokenStream {
   std::int64_t position_ = 0;
 };
 
-// The words the buffer holds from the clip time on; a word is heard once
-// half of it has arrived.
+// The words the buffer holds from the clip time on. A word is heard once
+// half of it has arrived; a sliver of a word before the clip time (float
+// seconds are a few samples coarse an hour in) is not heard.
 std::vector<kestrun::WordTiming> hear(const std::vector<float>& samples, const kestrun::DecodingOptions& options) {
   std::vector<kestrun::WordTiming> heard;
-  const auto from = static_cast<std::size_t>(std::lround(options.clipTimestamps.at(0) * 16000.0f));
-  for (std::size_t i = from; i + kBlock / 2 <= samples.size(); ++i) {
-    if (i != from && samples[i] == samples[i - 1]) continue;
-    heard.push_back(enginestreams::word(wordText(static_cast<int>(samples[i])), static_cast<float>(i) / 16000.0f));
+  std::size_t at = static_cast<std::size_t>(std::lround(options.clipTimestamps.at(0) * 16000.0f));
+  while (at < samples.size()) {
+    const int number = static_cast<int>(samples[at]);
+    std::size_t end = at;
+    while (end < samples.size() && static_cast<int>(samples[end]) == number) ++end;
+    const bool cutByTheEnd = end == samples.size();
+    if (end - at >= 160 && (!cutByTheEnd || end - at >= kBlock / 2))
+      heard.push_back(enginestreams::word(wordText(number), static_cast<float>(at) / 16000.0f));
+    at = end;
   }
   return heard;
 }
 
-TEST(EagerLongSession, AnHourLosesNoConfirmedWordAndKeepsTheBufferBounded) {
+// Capture that lands between the loop's look at the buffer and its drop.
+class RacingMicrophone : public kestrun::AudioProcessor {
+ public:
+  std::function<void()> beforePurge;
+  void purgeAudioSamples(int keepingLast) override {
+    if (beforePurge) beforePurge();
+    AudioProcessor::purgeAudioSamples(keepingLast);
+  }
+};
+
+struct SessionCase {
+  const char* name;
+  bool captureRacesTheDrop;
+};
+
+class EagerLongSession : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(EagerLongSession, AnHourLosesNoConfirmedWordAndKeepsTheBufferBounded) {
   auto engine = std::make_shared<ScriptedEngine>();
+  auto racing = std::make_shared<RacingMicrophone>();
+  engine->microphone = racing;
+  engine->setAudioProcessor(racing);
   SpokenStream stream(*engine);
+  if (GetParam().captureRacesTheDrop) racing->beforePurge = [&] { stream.advance(1600); };
   std::atomic<std::size_t> largestBuffer{0};
   std::atomic<int> prefixMismatches{0};
   engine->answer = [&](const std::vector<float>& samples, const kestrun::DecodingOptions& options) {
@@ -116,5 +147,9 @@ TEST(EagerLongSession, AnHourLosesNoConfirmedWordAndKeepsTheBufferBounded) {
   EXPECT_LE(loop.state().confirmedWords.size(), 50u);
   EXPECT_LT(engine->microphone->audioSamples().size(), std::size_t(6 * 16000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Capture, EagerLongSession,
+                         ::testing::Values(SessionCase{"Steady", false}, SessionCase{"RacingEveryDrop", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
