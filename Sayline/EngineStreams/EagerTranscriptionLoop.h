@@ -17,14 +17,15 @@
 // each pass. The update callback is called on those workers and on the
 // engine's decoder threads, one call at a time and in order, while the
 // loop's lock is held: it must return quickly (post to the GUI thread) and
-// must not call back into the loop. Every public operation may be called
-// from any thread. Destruction cancels the engine work of a running pass and
+// must not call back into the loop; whatever it reaches must outlive the
+// loop. Every public operation may be called from any thread. Destruction cancels the engine work of a running pass and
 // joins the workers.
 //
 // Failure: engine errors are logged ("[EagerMode] Error: ...") and leave the
 // loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
 // print sink). Nothing here aborts.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
