@@ -13,6 +13,7 @@
 
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Logging.h"
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "common/LogCapture.h"
 #include "support/ScriptedEngine.h"
@@ -414,6 +415,24 @@ TEST_F(EagerLoop, TheLoopRunsOnItsWorkerUntilStoppedThenAFinalPassRuns) {
   EXPECT_EQ(engine->sampleCounts().size(), 2u);
   EXPECT_EQ(loop->state().confirmedText, " a");
   EXPECT_EQ(printed, std::vector<std::string>{"Error: The operation was cancelled"});
+}
+
+TEST_F(EagerLoop, DestroyingTheLoopCancelsTheEngineWorkOfARunningPass) {
+  std::promise<void> entered;
+  std::atomic<bool> sawCancellation{false};
+  engine->onTranscribe = [&] {
+    entered.set_value();
+    while (!kestrun::TaskCancellation::isCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sawCancellation = true;
+    throw kestrun::CancellationError();
+  };
+  engine->script({words({"a"})});
+  engine->feed(17600);
+  auto future = entered.get_future();
+  loop->start();
+  ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  loop.reset();
+  EXPECT_TRUE(sawCancellation);
 }
 
 }  // namespace
