@@ -1,0 +1,500 @@
+#include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <condition_variable>
+#include <iostream>
+#include <limits>
+
+#include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Core/CancellationError.h"
+#include "Kestrun/Core/Constants.h"
+#include "Kestrun/Core/Logging.h"
+#include "Kestrun/Core/TaskCancellation.h"
+#include "Kestrun/Decoding/CompressionRatio.h"
+#include "Kestrun/Results/ResultUtils.h"
+
+namespace sayline {
+
+using kestrun::displayText;
+using kestrun::Logging;
+using kestrun::WordTiming;
+
+namespace {
+
+bool defaultSleep(std::chrono::nanoseconds duration, const std::stop_token& stop) {
+  std::mutex mutex;
+  std::condition_variable_any woken;
+  std::unique_lock lock(mutex);
+  woken.wait_for(lock, stop, duration, [] { return false; });
+  return !stop.stop_requested();
+}
+
+void defaultPrint(const std::string& line) {
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
+  std::cout << line << std::endl;
+}
+
+std::string joined(const std::vector<WordTiming>& words) {
+  std::string text;
+  for (const auto& word : words) text += word.word;
+  return text;
+}
+
+std::string lowercased(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// A stored real as an integer, truncated; `fallback` where it cannot be one.
+int truncated(double value, int fallback) {
+  if (!std::isfinite(value) || value <= double(std::numeric_limits<int>::min()) ||
+      value >= double(std::numeric_limits<int>::max()))
+    return fallback;
+  return static_cast<int>(value);
+}
+
+std::string tokenList(const std::vector<int>& tokens) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < tokens.size(); ++i) text += (i ? ", " : "") + std::to_string(tokens[i]);
+  return text + "]";
+}
+
+std::size_t characterCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::vector<WordTiming> startingAtOrAfter(const std::vector<WordTiming>& words, float seconds) {
+  std::vector<WordTiming> kept;
+  for (const auto& word : words)
+    if (word.start >= seconds) kept.push_back(word);
+  return kept;
+}
+
+}  // namespace
+
+EagerTranscriptionLoop::EagerTranscriptionLoop(SettingsSource settings, UpdateCallback onUpdate, Sleep sleep, Print print)
+    : settings_(std::move(settings)),
+      onUpdate_(std::move(onUpdate)),
+      sleep_(sleep ? std::move(sleep) : Sleep(defaultSleep)),
+      print_(print ? std::move(print) : Print(defaultPrint)) {}
+
+EagerTranscriptionLoop::~EagerTranscriptionLoop() {
+  shutdown_.request_stop();
+  std::vector<std::unique_ptr<Worker>> workers;
+  {
+    std::lock_guard lock(workersMutex_);
+    workers.swap(workers_);
+  }
+  for (auto& worker : workers) worker->stop.request_stop();
+  for (auto& worker : workers)
+    if (worker->thread.joinable()) worker->thread.join();
+}
+
+void EagerTranscriptionLoop::setEngine(std::shared_ptr<kestrun::Kestrun> engine) {
+  std::lock_guard lock(mutex_);
+  engine_ = std::move(engine);
+}
+
+std::shared_ptr<kestrun::Kestrun> EagerTranscriptionLoop::engine() const {
+  std::lock_guard lock(mutex_);
+  return engine_;
+}
+
+void EagerTranscriptionLoop::spawn(bool isLoop, std::function<void(std::stop_token)> body) {
+  std::lock_guard lock(workersMutex_);
+  auto worker = std::make_unique<Worker>();
+  worker->isLoop = isLoop;
+  Worker* raw = worker.get();
+  worker->thread = std::thread([raw, body = std::move(body)] {
+    body(raw->stop.get_token());
+    raw->finished = true;
+  });
+  workers_.push_back(std::move(worker));
+}
+
+void EagerTranscriptionLoop::reapFinished() {
+  std::vector<std::unique_ptr<Worker>> done;
+  {
+    std::lock_guard lock(workersMutex_);
+    auto firstDone = std::stable_partition(workers_.begin(), workers_.end(), [](const auto& w) { return !w->finished; });
+    std::move(firstDone, workers_.end(), std::back_inserter(done));
+    workers_.erase(firstDone, workers_.end());
+  }
+  for (auto& worker : done) worker->thread.join();
+}
+
+void EagerTranscriptionLoop::start() {
+  stop();
+  reapFinished();
+  spawn(true, [this](std::stop_token stop) { realtimeLoop(std::move(stop)); });
+}
+
+void EagerTranscriptionLoop::stop() {
+  std::lock_guard lock(workersMutex_);
+  for (auto& worker : workers_)
+    if (worker->isLoop) worker->stop.request_stop();
+}
+
+bool EagerTranscriptionLoop::isRunning() const {
+  std::lock_guard lock(workersMutex_);
+  return std::any_of(workers_.begin(), workers_.end(),
+                     [](const auto& w) { return w->isLoop && !w->finished && !w->stop.stop_requested(); });
+}
+
+void EagerTranscriptionLoop::runFinalPass(std::function<void()> done) {
+  reapFinished();
+  spawn(false, [this, done = std::move(done)](std::stop_token stop) {
+    {
+      std::lock_guard pass(passMutex_);
+      kestrun::TaskCancellation::Scope cancellation(shutdown_.get_token());
+      try {
+        transcribeCurrentBuffer(stop);
+      } catch (const std::exception& error) {
+        print_(std::string("Error: ") + error.what());
+      }
+    }
+    if (done) done();
+  });
+}
+
+void EagerTranscriptionLoop::join() {
+  for (;;) {
+    std::unique_ptr<Worker> worker;
+    {
+      std::lock_guard lock(workersMutex_);
+      if (workers_.empty()) return;
+      worker = std::move(workers_.front());
+      workers_.erase(workers_.begin());
+    }
+    worker->thread.join();
+  }
+}
+
+std::uint64_t EagerTranscriptionLoop::reset() {
+  std::lock_guard lock(mutex_);
+  ++generation_;
+  lastBufferSize_ = 0;
+  droppedSamples_ = 0;
+  prevResultWords_.reset();
+  prevWords_.clear();
+  hypothesisWords_.clear();
+  lastAgreedWords_.clear();
+  lastAgreedSeconds_ = 0;
+  confirmedWords_.clear();
+  confirmedText_.clear();
+  hypothesisText_.clear();
+  currentText_.clear();
+  currentFallbacks_ = 0;
+  // The receiver's confirmed text still holds these words when it resets.
+  carriedOverText_.clear();
+  return generation_;
+}
+
+EagerLoopState EagerTranscriptionLoop::state() const {
+  std::lock_guard lock(mutex_);
+  EagerLoopState state;
+  state.generation = generation_;
+  state.lastBufferSize = lastBufferSize_;
+  state.droppedSamples = droppedSamples_;
+  state.hasPrevResult = prevResultWords_.has_value();
+  state.prevWords = prevWords_;
+  state.hypothesisWords = hypothesisWords_;
+  state.lastAgreedWords = lastAgreedWords_;
+  state.lastAgreedSeconds = lastAgreedSeconds_;
+  state.confirmedWords = confirmedWords_;
+  state.confirmedText = confirmedText_;
+  state.hypothesisText = hypothesisText_;
+  state.currentText = currentText_;
+  state.currentFallbacks = currentFallbacks_;
+  return state;
+}
+
+void EagerTranscriptionLoop::realtimeLoop(std::stop_token stop) {
+  while (!stop.stop_requested()) {
+    try {
+      std::lock_guard pass(passMutex_);
+      kestrun::TaskCancellation::Scope cancellation(shutdown_.get_token());
+      transcribeCurrentBuffer(stop);
+    } catch (const std::exception& error) {
+      print_(std::string("Error: ") + error.what());
+      return;
+    }
+  }
+}
+
+void EagerTranscriptionLoop::wait(const EagerLoopSettings& settings, const std::stop_token& stop) {
+  {
+    std::lock_guard lock(mutex_);
+    if (currentText_.empty()) {
+      currentText_ = waitingText;
+      publish(false);
+    }
+  }
+  double milliseconds = settings.vadSleepMilliseconds;
+  if (!std::isfinite(milliseconds)) milliseconds = 100.0;
+  milliseconds = std::clamp(milliseconds, 0.0, 60'000.0);
+  const auto duration = std::chrono::nanoseconds(static_cast<std::uint64_t>(milliseconds * 1'000'000.0));
+  if (!sleep_(duration, stop) || stop.stop_requested()) throw kestrun::CancellationError();
+}
+
+void EagerTranscriptionLoop::transcribeCurrentBuffer(const std::stop_token& stop) {
+  const auto engine = this->engine();
+  if (!engine) return;
+  const auto processor = engine->audioProcessor();
+  if (!processor) return;
+  const EagerLoopSettings settings = settings_();
+
+  const std::vector<float> samples = processor->audioSamples();
+  const int count = static_cast<int>(std::min<std::size_t>(samples.size(), std::numeric_limits<int>::max()));
+  std::uint64_t generation;
+  int lastBufferSize;
+  {
+    std::lock_guard lock(mutex_);
+    generation = generation_;
+    lastBufferSize = lastBufferSize_;
+  }
+  if (lastBufferSize >= count) return wait(settings, stop);
+
+  const float newSeconds = static_cast<float>(count - lastBufferSize) / sampleRate;
+  // Exactly the minimum is not enough.
+  if (!(newSeconds > static_cast<float>(settings.minNextBufferSeconds))) return wait(settings, stop);
+  if (settings.useVAD &&
+      !kestrun::AudioProcessor::isVoiceDetected(processor->relativeEnergy(), newSeconds,
+                                                static_cast<float>(settings.silenceThreshold)))
+    return wait(settings, stop);
+
+  {
+    std::lock_guard lock(mutex_);
+    if (generation != generation_) return;
+    lastBufferSize_ = count;
+  }
+  if (!settings.enableEagerDecoding) return;
+
+  transcribeEagerMode(*engine, samples, settings, generation);
+  std::lock_guard lock(mutex_);
+  if (generation != generation_) return;  // reset while the engine worked: this pass is stale
+  cutConfirmedWords(settings);
+  dropAgreedAudio(*processor);
+}
+
+void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const std::vector<float>& samples,
+                                                 const EagerLoopSettings& settings, std::uint64_t generation) {
+  const auto decoder = engine.textDecoder();
+  if (!decoder || !decoder->supportsWordTimestamps()) {
+    std::lock_guard lock(mutex_);
+    if (generation != generation_) return;
+    currentText_ = "Eager mode requires word timestamps, which are not supported by the current model: " +
+                   settings.selectedModel + ".";
+    publish(false);
+    return;
+  }
+
+  const std::string model = lowercased(settings.selectedModel);
+  const bool englishOnly = model.find(".en") != std::string::npos;
+  std::string language(kestrun::Constants::defaultLanguageCode);
+  if (!englishOnly) {
+    const auto& table = kestrun::Constants::languages();
+    const auto entry = table.find(lowercased(settings.selectedInputLanguage));
+    if (entry != table.end()) language = entry->second;
+  }
+  const auto task = englishOnly || settings.selectedTask == "transcribe" ? kestrun::DecodingTask::transcribe
+                                                                          : kestrun::DecodingTask::translate;
+
+  kestrun::DecodingOptions options({.verbose = false,
+                                    .task = task,
+                                    .language = language,
+                                    .temperature = static_cast<float>(settings.temperatureStart),
+                                    .temperatureIncrementOnFallback = 0.2f,
+                                    .temperatureFallbackCount = truncated(settings.fallbackCount, 3),
+                                    .sampleLength = truncated(settings.sampleLength, 224),
+                                    .topK = 5,
+                                    .usePrefillPrompt = settings.enablePromptPrefill,
+                                    .usePrefillCache = settings.enableCachePrefill,
+                                    .skipSpecialTokens = !settings.enableSpecialCharacters,
+                                    .withoutTimestamps = true,
+                                    .wordTimestamps = true,
+                                    .suppressBlank = false,
+                                    .compressionRatioThreshold = 2.4f,
+                                    .logProbThreshold = -1.0f,
+                                    .firstTokenLogProbThreshold = -1.5f,
+                                    .noSpeechThreshold = 0.6f,
+                                    .concurrentWorkerCount = 16,
+                                    .chunkingStrategy = settings.chunkingStrategy});
+  options.detectLanguage = false;
+
+  const auto tokenizer = engine.tokenizer();
+  if (!settings.customVocabulary.empty() && tokenizer) {
+    auto tokens = tokenizer->encode(settings.customVocabulary);
+    print_(tokenList(tokens));
+    options.promptTokens = std::move(tokens);
+  }
+  if (!settings.removalVocabulary.empty() && tokenizer) {
+    auto tokens = tokenizer->encode(settings.removalVocabulary);
+    print_(tokenList(tokens));
+    options.supressTokens = std::move(tokens);
+  }
+
+  float offsetSeconds;
+  {
+    std::lock_guard lock(mutex_);
+    if (generation != generation_) return;
+    offsetSeconds = static_cast<float>(double(droppedSamples_) / sampleRate);
+    const double streamSeconds = double(droppedSamples_ + std::int64_t(samples.size())) / sampleRate;
+    Logging::info("[EagerMode] " + displayText(lastAgreedSeconds_) + "-" + displayText(streamSeconds) + " seconds");
+    // The engine sees only the kept buffer: its time line starts at the drop point.
+    options.clipTimestamps = {static_cast<float>(std::max(0.0, double(lastAgreedSeconds_) - double(droppedSamples_) / sampleRate))};
+    std::vector<int> prefix;
+    for (const auto& word : lastAgreedWords_) prefix.insert(prefix.end(), word.tokens.begin(), word.tokens.end());
+    options.prefixTokens = std::move(prefix);
+  }
+
+  const int window = truncated(settings.compressionCheckWindow, 60);
+  std::optional<kestrun::TranscriptionResult> result;
+  try {
+    auto results = engine.transcribe(
+        samples, options, [this, options, window, generation](const kestrun::TranscriptionProgress& progress) {
+          return decodingProgressCallback(progress, options, window, generation);
+        });
+    if (!results.empty()) result = std::move(results.front());
+  } catch (const std::exception& error) {
+    Logging::error(std::string("[EagerMode] Error: ") + error.what());
+  }
+
+  std::lock_guard lock(mutex_);
+  if (generation != generation_) return;
+  if (result && offsetSeconds > 0) {
+    for (auto& segment : result->segments) {
+      if (!segment.words) continue;
+      for (auto& word : *segment.words) {
+        word.start += offsetSeconds;
+        word.end += offsetSeconds;
+      }
+    }
+  }
+  updateEagerState(result, samples.size(), settings);
+  updateHypothesisText();
+}
+
+std::optional<bool> EagerTranscriptionLoop::decodingProgressCallback(const kestrun::TranscriptionProgress& progress,
+                                                                     const kestrun::DecodingOptions& options,
+                                                                     int compressionCheckWindow, std::uint64_t generation) {
+  {
+    std::lock_guard lock(mutex_);
+    if (generation == generation_) reportFallback(progress);
+  }
+  if (compressionCheckWindow > 0 && progress.tokens.size() > static_cast<std::size_t>(compressionCheckWindow)) {
+    const std::vector<int> last(progress.tokens.end() - compressionCheckWindow, progress.tokens.end());
+    if (options.compressionRatioThreshold && kestrun::compressionRatio(last) > *options.compressionRatioThreshold) {
+      Logging::debug("Early stopping due to compression threshold");
+      return false;
+    }
+  }
+  if (options.logProbThreshold && progress.avgLogprob && *options.logProbThreshold > *progress.avgLogprob) {
+    Logging::debug("Early stopping due to logprob threshold");
+    return false;
+  }
+  return std::nullopt;
+}
+
+void EagerTranscriptionLoop::reportFallback(const kestrun::TranscriptionProgress& progress) {
+  const int fallbacks = truncated(progress.timings.totalDecodingFallbacks, 0);
+  if (characterCount(progress.text) < characterCount(currentText_) && fallbacks != currentFallbacks_)
+    print_("Fallback occured: " + std::to_string(fallbacks));
+  currentText_ = progress.text;
+  currentFallbacks_ = fallbacks;
+  publish(false);
+}
+
+void EagerTranscriptionLoop::updateEagerState(const std::optional<kestrun::TranscriptionResult>& result,
+                                              std::size_t sampleCount, const EagerLoopSettings& settings) {
+  if (!result) return;
+  const std::vector<WordTiming> words = result->allWords();
+  hypothesisWords_ = startingAtOrAfter(words, lastAgreedSeconds_);
+  if (!prevResultWords_) {
+    prevResultWords_ = words;
+    return;
+  }
+  prevWords_ = startingAtOrAfter(*prevResultWords_, lastAgreedSeconds_);
+  const std::vector<WordTiming> common = kestrun::findLongestCommonPrefix(prevWords_, hypothesisWords_);
+  Logging::info("[EagerMode] Prev \"" + joined(prevWords_) + "\"");
+  Logging::info("[EagerMode] Next \"" + joined(hypothesisWords_) + "\"");
+  Logging::info("[EagerMode] Found common prefix \"" + joined(common) + "\"");
+
+  // Below one there would be no agreed word to take a start time from.
+  const std::size_t needed = static_cast<std::size_t>(std::max(1, truncated(settings.tokenConfirmationsNeeded, 2)));
+  if (common.size() < needed) {
+    Logging::info("[EagerMode] Using same last agreed time " + displayText(lastAgreedSeconds_));
+    prevResultWords_ = words;
+    return;
+  }
+  lastAgreedWords_.assign(common.end() - static_cast<std::ptrdiff_t>(needed), common.end());
+  lastAgreedSeconds_ = lastAgreedWords_.front().start;
+  Logging::info("[EagerMode] Found new last agreed word \"" + lastAgreedWords_.front().word + "\" at " +
+                displayText(lastAgreedSeconds_) + " seconds");
+  confirmedWords_.insert(confirmedWords_.end(), common.begin(), common.end() - static_cast<std::ptrdiff_t>(needed));
+  const double streamSeconds = double(droppedSamples_ + std::int64_t(sampleCount)) / sampleRate;
+  Logging::info("[EagerMode] Current:  " + displayText(lastAgreedSeconds_) + " -> " + displayText(streamSeconds) + " " +
+                joined(confirmedWords_));
+  prevResultWords_ = words;
+}
+
+void EagerTranscriptionLoop::updateHypothesisText() {
+  confirmedText_ = joined(confirmedWords_);
+  const std::vector<WordTiming> rest = kestrun::findLongestDifferentSuffix(prevWords_, hypothesisWords_);
+  hypothesisText_ = joined(lastAgreedWords_) + joined(rest);
+  publish(true);
+  carriedOverText_.clear();
+}
+
+void EagerTranscriptionLoop::cutConfirmedWords(const EagerLoopSettings& settings) {
+  const int cap = std::max(0, truncated(settings.encoderCap, 50));
+  if (confirmedWords_.size() <= static_cast<std::size_t>(cap)) return;
+  const auto firstKept = confirmedWords_.end() - cap;
+  // Handed out with the next recompute, when confirmedText drops them.
+  for (auto word = confirmedWords_.begin(); word != firstKept; ++word) carriedOverText_ += word->word;
+  confirmedWords_.erase(confirmedWords_.begin(), firstKept);
+}
+
+void EagerTranscriptionLoop::dropAgreedAudio(kestrun::AudioProcessing& processor) {
+  if (lastAgreedWords_.empty()) return;
+  const std::int64_t keepFrom = static_cast<std::int64_t>(double(lastAgreedSeconds_) * sampleRate) -
+                                keptBeforeAgreedSamples - droppedSamples_;
+  // Never past what the loop has looked at.
+  const int drop = static_cast<int>(std::clamp<std::int64_t>(keepFrom, 0, lastBufferSize_));
+  if (drop <= 0) return;
+  const std::vector<float> before = processor.audioSamples();
+  if (before.size() < static_cast<std::size_t>(drop)) return;
+  processor.purgeAudioSamples(static_cast<int>(before.size()) - drop);
+  // Capture landing between the look and the purge makes the purge take
+  // more from the front than asked; find how much by where the new front
+  // sits in what was there, or every later time would be off by that much.
+  const std::vector<float> after = processor.audioSamples();
+  std::size_t extra = 0;
+  const std::size_t probe = std::min<std::size_t>(256, after.size());
+  for (std::size_t k = 0; probe > 0 && drop + k + probe <= before.size(); ++k) {
+    if (std::equal(after.begin(), after.begin() + probe, before.begin() + drop + k)) {
+      extra = k;
+      break;
+    }
+  }
+  droppedSamples_ += drop + static_cast<std::int64_t>(extra);
+  lastBufferSize_ = std::max(0, lastBufferSize_ - drop - static_cast<int>(extra));
+}
+
+void EagerTranscriptionLoop::publish(bool textsRecomputed) {
+  if (!onUpdate_) return;
+  EagerLoopUpdate update;
+  update.generation = generation_;
+  update.currentText = currentText_;
+  update.currentFallbacks = currentFallbacks_;
+  update.confirmedText = confirmedText_;
+  update.hypothesisText = hypothesisText_;
+  update.textsRecomputed = textsRecomputed;
+  if (textsRecomputed) update.carriedOverText = carriedOverText_;
+  onUpdate_(update);
+}
+
+}  // namespace sayline

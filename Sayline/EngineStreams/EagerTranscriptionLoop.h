@@ -1,0 +1,152 @@
+#pragma once
+// The live-stream screen's realtime loop with eager confirmation: a worker
+// repeats passes over the engine's growing 16 kHz buffer, transcribes it from
+// the last agreed time with word timestamps, and confirms the words on which
+// two successive hypotheses agree, all but the last N ("agreed" words, fed to
+// the decoder as its forced prefix on the next pass).
+//
+// Two things go beyond a plain loop. Words cut from the front of the
+// confirmed list by the "EncoderCap" setting are handed out as carried-over
+// text, so no confirmed word leaves the published transcript. And audio
+// before the agreed point (less one second the next pass may reach back to)
+// is dropped from the engine's buffer, so memory and the cost of a pass stay
+// flat over a long session; word times stay on the stream's time line.
+//
+// Threads: the loop and the final pass run on workers of their own, one pass
+// at a time. The settings source is called on those workers at the start of
+// each pass. The update callback is called on those workers and on the
+// engine's decoder threads, one call at a time and in order, while the
+// loop's lock is held: it must return quickly (post to the GUI thread) and
+// must not call back into the loop; whatever it reaches must outlive the
+// loop. Every public operation may be called from any thread. Destruction cancels the engine work of a running pass and
+// joins the workers.
+//
+// Failure: engine errors are logged ("[EagerMode] Error: ...") and leave the
+// loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
+// print sink). Nothing here aborts.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Kestrun/Kestrun.h"
+#include "Sayline/EngineStreams/EagerLoopSettings.h"
+#include "Sayline/EngineStreams/EagerLoopState.h"
+#include "Sayline/EngineStreams/EagerLoopUpdate.h"
+
+namespace sayline {
+
+class EagerTranscriptionLoop {
+ public:
+  using SettingsSource = std::function<EagerLoopSettings()>;
+  using UpdateCallback = std::function<void(const EagerLoopUpdate&)>;
+  // Sleeps for the duration unless `stop` is requested first; answers false
+  // when stopped.
+  using Sleep = std::function<bool(std::chrono::nanoseconds, const std::stop_token& stop)>;
+  // One line for standard output.
+  using Print = std::function<void(const std::string&)>;
+
+  static constexpr const char* waitingText = "Waiting for speech...";
+  static constexpr int sampleRate = 16000;
+  // Audio kept before the agreed point when the buffer's front is dropped:
+  // word starts can come out a little late, so the next pass may need it.
+  static constexpr int keptBeforeAgreedSamples = sampleRate;
+
+  // Defaults: a sleep on the stop token, printing to standard output.
+  explicit EagerTranscriptionLoop(SettingsSource settings, UpdateCallback onUpdate = {}, Sleep sleep = {},
+                                  Print print = {});
+  ~EagerTranscriptionLoop();
+  EagerTranscriptionLoop(const EagerTranscriptionLoop&) = delete;
+  EagerTranscriptionLoop& operator=(const EagerTranscriptionLoop&) = delete;
+
+  // The engine passes run on; none makes a pass return at once.
+  void setEngine(std::shared_ptr<kestrun::Kestrun> engine);
+  std::shared_ptr<kestrun::Kestrun> engine() const;
+
+  // Starts the loop on a worker. A loop already running is stopped first;
+  // its pass in flight completes before the new loop's first pass.
+  void start();
+  // Asks the loop to end; returns at once. The pass in flight completes
+  // (its wait ends at once).
+  void stop();
+  bool isRunning() const;
+  // One pass on a worker of its own once the passes before it are done;
+  // `done` is called on that worker afterwards.
+  void runFinalPass(std::function<void()> done = {});
+  // Clears the confirmation state and the texts and starts a new
+  // generation; a pass in flight then changes nothing. Returns the new
+  // generation. The caller restarts capture (which empties the buffer).
+  std::uint64_t reset();
+  // Joins every finished or stopped worker; blocks while a loop runs.
+  void join();
+
+  // One pass on the calling thread. Throws CancellationError when `stop` is
+  // requested during its wait.
+  void transcribeCurrentBuffer(const std::stop_token& stop = {});
+
+  EagerLoopState state() const;
+
+ private:
+  struct Worker {
+    std::stop_source stop;
+    std::thread thread;
+    bool isLoop = false;
+    std::atomic<bool> finished{false};
+  };
+
+  void realtimeLoop(std::stop_token stop);
+  void wait(const EagerLoopSettings& settings, const std::stop_token& stop);
+  void transcribeEagerMode(kestrun::Kestrun& engine, const std::vector<float>& samples, const EagerLoopSettings& settings,
+                           std::uint64_t generation);
+  std::optional<bool> decodingProgressCallback(const kestrun::TranscriptionProgress& progress,
+                                               const kestrun::DecodingOptions& options, int compressionCheckWindow,
+                                               std::uint64_t generation);
+  // The rest run with mutex_ held.
+  void reportFallback(const kestrun::TranscriptionProgress& progress);
+  void updateEagerState(const std::optional<kestrun::TranscriptionResult>& result, std::size_t sampleCount,
+                        const EagerLoopSettings& settings);
+  void updateHypothesisText();
+  void cutConfirmedWords(const EagerLoopSettings& settings);
+  void dropAgreedAudio(kestrun::AudioProcessing& processor);
+  void publish(bool textsRecomputed);
+
+  void spawn(bool isLoop, std::function<void(std::stop_token)> body);
+  void reapFinished();
+
+  const SettingsSource settings_;
+  const UpdateCallback onUpdate_;
+  const Sleep sleep_;
+  const Print print_;
+
+  mutable std::mutex mutex_;  // guards the state below and update delivery
+  std::shared_ptr<kestrun::Kestrun> engine_;
+  std::uint64_t generation_ = 0;
+  int lastBufferSize_ = 0;
+  std::int64_t droppedSamples_ = 0;
+  std::optional<std::vector<kestrun::WordTiming>> prevResultWords_;
+  std::vector<kestrun::WordTiming> prevWords_;
+  std::vector<kestrun::WordTiming> hypothesisWords_;
+  std::vector<kestrun::WordTiming> lastAgreedWords_;
+  float lastAgreedSeconds_ = 0;
+  std::vector<kestrun::WordTiming> confirmedWords_;
+  std::string confirmedText_;
+  std::string hypothesisText_;
+  std::string currentText_;
+  int currentFallbacks_ = 0;
+  std::string carriedOverText_;  // cut words not yet handed out
+
+  std::mutex passMutex_;  // one pass at a time
+  std::stop_source shutdown_;  // cancels engine work on destruction
+  mutable std::mutex workersMutex_;
+  std::vector<std::unique_ptr<Worker>> workers_;
+};
+
+}  // namespace sayline
