@@ -6,7 +6,7 @@
 #include "FakeCloud.h"
 #include "Sayline/Attendee/IntroductionView.h"
 #include "Sayline/QuestionView.h"
-#include "support/QuestionViewFixture.h"
+#include "common/qt/QuestionViewFixture.h"
 
 using namespace sayline;
 

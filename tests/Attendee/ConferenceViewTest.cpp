@@ -5,8 +5,8 @@
 
 #include "FakeCloud.h"
 #include "Sayline/Attendee/ConferenceView.h"
-#include "support/LineCapture.h"
-#include "support/TempSettings.h"
+#include "common/qt/LineCapture.h"
+#include "common/qt/TempSettings.h"
 
 using namespace sayline;
 

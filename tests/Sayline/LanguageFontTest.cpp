@@ -8,7 +8,7 @@
 
 #include "Sayline/LanguageFont.h"
 #include "Sayline/QuestionView.h"
-#include "support/QuestionViewFixture.h"
+#include "common/qt/QuestionViewFixture.h"
 
 using namespace sayline;
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "Sayline/QuestionView.h"
-#include "support/QuestionViewFixture.h"
+#include "common/qt/QuestionViewFixture.h"
 
 using namespace sayline;
 
