@@ -3,7 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <ctime>
+
+#include "Platform/System/System.h"
 
 namespace platform::metrics {
 namespace {
@@ -19,15 +20,6 @@ std::uint64_t peakResidentBytes() {
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
   return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;  // Linux reports KiB
-}
-
-std::string isoTime(std::chrono::system_clock::time_point point) {
-  std::time_t seconds = std::chrono::system_clock::to_time_t(point);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
 }
 
 }  // namespace
@@ -77,8 +69,8 @@ MetricPayload MetricManager::collectMetricPayload() {
   MetricPayload payload;
   auto& dictionary = payload.dictionaryRepresentation;
   std::lock_guard lock(mutex_);
-  dictionary["timeStampBegin"] = isoTime(periodBegin_);
-  dictionary["timeStampEnd"] = isoTime(now);
+  dictionary["timeStampBegin"] = platform::system::internetDateTime(periodBegin_);
+  dictionary["timeStampEnd"] = platform::system::internetDateTime(now);
   dictionary["cpuTime"] = cpu - cpuSecondsAtPeriodBegin_;
   dictionary["peakMemory"] = peakResidentBytes();
   auto intervals = nlohmann::ordered_json::object();

@@ -1,5 +1,6 @@
 #include "Platform/System/System.h"
 
+#include <ctime>
 #include <fstream>
 #include <sched.h>
 #include <sstream>
@@ -78,6 +79,15 @@ int availableProcessorCount() {
   }
   const unsigned hw = std::thread::hardware_concurrency();
   return hw > 0 ? static_cast<int>(hw) : 1;
+}
+
+std::string internetDateTime(std::chrono::system_clock::time_point point) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(point);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
 }
 
 }  // namespace platform::system

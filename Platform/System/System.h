@@ -3,6 +3,7 @@
 // All functions are thread-safe and never throw; a failed read gives the
 // documented fallback value.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -23,5 +24,8 @@ std::uint64_t peakResidentMemoryBytes();
 
 // Number of processors this process may run on (at least 1).
 int availableProcessorCount();
+
+// `point` in UTC as "yyyy-MM-ddTHH:mm:ssZ" (whole seconds).
+std::string internetDateTime(std::chrono::system_clock::time_point point);
 
 }  // namespace platform::system
