@@ -125,9 +125,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  SnapshotSlot slot(reply(values, startedAt));
+  auto slot = std::make_shared<SnapshotSlot>(reply(values, startedAt));
   platform::http::HttpRouter router;
-  router.add("GET", "/stream/LiteGetStream", [&slot](const platform::http::HttpRequest&) { return *slot.load(); });
+  router.addSnapshot("GET", "/stream/LiteGetStream", slot, HttpResponse{503, {}, "Service Unavailable"});
 
   platform::http::HttpServerOptions options;
   options.bindAddress = "127.0.0.1";
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     while (!wake.wait_for(lock, std::chrono::milliseconds(arguments.swapMilliseconds), [&] { return done; })) {
       values.transcript = rotatedByOneWord(values.transcript);
       values.translation = rotatedByOneWord(values.translation);
-      slot.store(reply(values, std::chrono::system_clock::now()));
+      slot->store(reply(values, std::chrono::system_clock::now()));
     }
   });
 

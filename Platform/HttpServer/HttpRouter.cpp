@@ -3,11 +3,26 @@
 namespace platform::http {
 
 void HttpRouter::add(std::string method, std::string path, Handler handler, RouteOptions options) {
-  insert(std::move(method), std::move(path), Route{std::move(handler), {}, std::move(options)});
+  Route route;
+  route.handler = std::move(handler);
+  route.options = std::move(options);
+  insert(std::move(method), std::move(path), std::move(route));
 }
 
 void HttpRouter::addDeferred(std::string method, std::string path, DeferredHandler handler, RouteOptions options) {
-  insert(std::move(method), std::move(path), Route{{}, std::move(handler), std::move(options)});
+  Route route;
+  route.deferredHandler = std::move(handler);
+  route.options = std::move(options);
+  insert(std::move(method), std::move(path), std::move(route));
+}
+
+void HttpRouter::addSnapshot(std::string method, std::string path, std::shared_ptr<const SnapshotSlot> slot,
+                             HttpResponse whenEmpty, RouteOptions options) {
+  Route route;
+  route.snapshot = std::move(slot);
+  route.whenEmpty = std::move(whenEmpty);
+  route.options = std::move(options);
+  insert(std::move(method), std::move(path), std::move(route));
 }
 
 void HttpRouter::insert(std::string method, std::string path, Route route) {

@@ -9,6 +9,10 @@
 // Two kinds of handler, both called on the server's I/O thread:
 // - Handler answers at once with its return value. It must not block: the
 //   I/O thread serves every connection. Reads of a SnapshotSlot fit here.
+// - A snapshot route answers with the current reply of a SnapshotSlot, as
+//   stored (whenEmpty while the slot is empty). The stored reply is sent
+//   without copying its body, so the slot's readers cost no more than the
+//   bytes they send.
 // - DeferredHandler gets an HttpResponder and answers later from any thread,
 //   e.g. when a callback on the GUI thread has finished. The connection waits
 //   for that answer; other connections go on being served.
@@ -32,6 +36,7 @@
 #include "Platform/HttpServer/HttpRequest.h"
 #include "Platform/HttpServer/HttpResponder.h"
 #include "Platform/HttpServer/HttpResponse.h"
+#include "Platform/HttpServer/SnapshotSlot.h"
 
 namespace platform::http {
 
@@ -49,12 +54,16 @@ class HttpRouter {
   struct Route {
     Handler handler;                  // set for a route that answers at once
     DeferredHandler deferredHandler;  // set for a deferred route
+    std::shared_ptr<const SnapshotSlot> snapshot;  // set for a snapshot route
+    HttpResponse whenEmpty;                        // a snapshot route's reply while its slot is empty
     RouteOptions options;
   };
 
   // A later route with the same method and path replaces the earlier one.
   void add(std::string method, std::string path, Handler handler, RouteOptions options = {});
   void addDeferred(std::string method, std::string path, DeferredHandler handler, RouteOptions options = {});
+  void addSnapshot(std::string method, std::string path, std::shared_ptr<const SnapshotSlot> slot,
+                   HttpResponse whenEmpty, RouteOptions options = {});
 
   // The reply to cross-origin preflights (status and headers; a body is
   // allowed). Unset: such requests are routed like any other.

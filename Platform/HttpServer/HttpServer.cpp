@@ -2,7 +2,9 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <mutex>
 #include <optional>
@@ -81,6 +83,7 @@ class HttpServer::Impl final : public SessionHost {
       ioHandle_->context = &ioContext_;
     }
     doAccept();
+    scheduleSweep();
     running_ = true;
     std::lock_guard lock(threadMutex_);
     try {
@@ -209,6 +212,27 @@ class HttpServer::Impl final : public SessionHost {
     }
   }
 
+  // One coarse timer checks every connection's deadline, instead of a timer
+  // armed for each read and write: a time-out fires at most one sweep
+  // interval late.
+  std::chrono::milliseconds sweepInterval() const {
+    auto shortest = std::min({options_.idleTimeout, options_.readTimeout, options_.writeTimeout});
+    return std::clamp(shortest / 8, std::chrono::milliseconds(10), std::chrono::milliseconds(250));
+  }
+
+  void scheduleSweep() {
+    sweepTimer_.expires_after(sweepInterval());
+    sweepTimer_.async_wait([this](const error_code& error) {
+      if (error || finished_) return;
+      auto now = std::chrono::steady_clock::now();
+      expired_.clear();
+      for (const auto& [key, entry] : sessions_) expired_.push_back(entry.session);
+      for (const auto& session : expired_) session->checkDeadline(now);
+      expired_.clear();
+      scheduleSweep();
+    });
+  }
+
   void retryAcceptLater() {
     acceptRetry_.expires_after(acceptRetryDelay);
     acceptRetry_.async_wait([this](const error_code& error) {
@@ -260,6 +284,7 @@ class HttpServer::Impl final : public SessionHost {
     if (finished_) return;
     finished_ = true;
     graceTimer_.cancel();
+    sweepTimer_.cancel();
     work_.reset();
   }
 
@@ -272,11 +297,13 @@ class HttpServer::Impl final : public SessionHost {
   tcp::acceptor acceptor_{ioContext_};
   asio::steady_timer acceptRetry_{ioContext_};
   asio::steady_timer graceTimer_{ioContext_};
+  asio::steady_timer sweepTimer_{ioContext_};
   asio::signal_set signals_{ioContext_};
 
   // I/O thread only.
   std::unordered_map<HttpSession*, SessionEntry> sessions_;
   std::size_t servingCount_ = 0;
+  std::vector<std::shared_ptr<HttpSession>> expired_;  // the sweep's list, kept to reuse its storage
   bool stopping_ = false;
   bool finished_ = false;
 

@@ -28,6 +28,9 @@ struct HttpServerOptions {
   // and closed. Default: 4096.
   std::size_t maxConnections = 4096;
 
+  // The three time-outs below are checked by one periodic sweep, so a
+  // connection may outlive its time-out by an eighth of the shortest of them
+  // (at least 10 ms, at most 250 ms).
   // A connection with no request begun for this long (after connecting or
   // after its last reply) is closed. Default: 30 s.
   std::chrono::milliseconds idleTimeout{30'000};

@@ -5,9 +5,10 @@
 #include <limits>
 
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/status.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/write.hpp>
 
 #include "Platform/HttpServer/HttpRequest.h"
 #include "Platform/HttpServer/HttpResponder.h"
@@ -50,9 +51,9 @@ bool isParseError(const error_code& error) {
 }  // namespace
 
 HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, SessionHost& host)
-    : stream_(std::move(socket)), host_(host) {
+    : socket_(std::move(socket)), host_(host) {
   error_code ignored;
-  stream_.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+  socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
 }
 
 void HttpSession::start() { readNext(); }
@@ -78,6 +79,14 @@ void HttpSession::completeDeferred(std::uint64_t requestSerial, HttpResponse res
   reply(std::move(response));
 }
 
+void HttpSession::checkDeadline(std::chrono::steady_clock::time_point now) {
+  if (state_ != State::closed && now >= deadline_) finish();
+}
+
+void HttpSession::expiresAfter(std::chrono::milliseconds timeout) {
+  deadline_ = std::chrono::steady_clock::now() + timeout;
+}
+
 void HttpSession::readNext() {
   if (closeAfterReply_ || host_.stopping()) {
     lingerAndClose();
@@ -93,8 +102,8 @@ void HttpSession::readNext() {
     return;
   }
   state_ = State::idle;
-  stream_.expires_after(options.idleTimeout);
-  stream_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](const error_code& error, std::size_t bytes) {
+  expiresAfter(options.idleTimeout);
+  socket_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](const error_code& error, std::size_t bytes) {
     self->onFirstBytes(error, bytes);
   });
 }
@@ -110,8 +119,24 @@ void HttpSession::onFirstBytes(const error_code& error, std::size_t bytes) {
 
 void HttpSession::readRequest() {
   state_ = State::reading;
-  stream_.expires_after(host_.options().readTimeout);
-  bhttp::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](const error_code& error, std::size_t) {
+  expiresAfter(host_.options().readTimeout);
+  // Usually the whole request came in one read: parse it without another
+  // asynchronous operation.
+  {
+    error_code error;
+    parser_->eager(true);
+    std::size_t used = parser_->put(buffer_.data(), error);
+    buffer_.consume(used);
+    if (!error && parser_->is_done()) {
+      onRead(error);
+      return;
+    }
+    if (error && error != bhttp::error::need_more) {
+      onRead(error);
+      return;
+    }
+  }
+  bhttp::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](const error_code& error, std::size_t) {
     self->onRead(error);
   });
 }
@@ -140,7 +165,33 @@ void HttpSession::onRead(const error_code& error) {
 }
 
 void HttpSession::handleRequest() {
+  deadline_ = std::chrono::steady_clock::time_point::max();
   auto& message = parser_->get();
+  const HttpRouter& router = host_.router();
+  {
+    std::string_view target(message.target().data(), message.target().size());
+    std::string_view method(message.method_string().data(), message.method_string().size());
+    const HttpRouter::Route* route = router.find(method, target.substr(0, target.find('?')));
+    if (route != nullptr && route->snapshot) {
+      bool hasOrigin = message.find(bhttp::field::origin) != message.end();
+      version_ = message.version();
+      requestKeepAlive_ = message.keep_alive();
+      headRequest_ = message.method() == bhttp::verb::head;
+      parser_.reset();
+      allowOrigin_.reset();
+      if (hasOrigin) allowOrigin_ = route->options.allowOrigin;
+      state_ = State::handling;
+      ++requestSerial_;
+      std::shared_ptr<const HttpResponse> current = route->snapshot->load();
+      if (!current) {
+        reply(route->whenEmpty);
+        return;
+      }
+      snapshot_ = std::move(current);
+      send(*snapshot_, snapshot_->body);
+      return;
+    }
+  }
   HttpRequest request;
   request.method = std::string(message.method_string());
   request.target = std::string(message.target());
@@ -163,7 +214,6 @@ void HttpSession::handleRequest() {
   state_ = State::handling;
   ++requestSerial_;
 
-  const HttpRouter& router = host_.router();
   if (hasOrigin && request.method == "OPTIONS" && router.preflight()) {
     reply(*router.preflight());
     return;
@@ -202,31 +252,58 @@ void HttpSession::reply(HttpResponse response) {
   if (response.status < 100 || response.status > 999) {
     response = HttpResponse{500, {{"Content-Type", "text/plain; charset=utf-8"}}, "Internal Server Error"};
   }
-  response_ = {};
-  response_.version(version_);
-  response_.result(response.status);
-  for (auto& [name, value] : response.headers) {
-    if (name.empty() || isFramingHeader(name) || !isSafeHeaderText(name) || !isSafeHeaderText(value)) continue;
-    response_.insert(name, value);
-  }
-  if (allowOrigin_) response_.set(bhttp::field::access_control_allow_origin, *allowOrigin_);
+  body_ = std::move(response.body);
+  send(response, body_);
+}
+
+void HttpSession::send(const HttpResponse& response, std::string_view body) {
   unsigned status = response.status;
-  bool bodyless = status < 200 || status == 204 || status == 304;
-  if (!bodyless) {
-    response_.content_length(response.body.size());
-    if (!headRequest_) response_.body() = std::move(response.body);
+  if (status < 100 || status > 999) {
+    snapshot_.reset();
+    reply(HttpResponse{500, {{"Content-Type", "text/plain; charset=utf-8"}}, "Internal Server Error"});
+    return;
   }
+  head_.clear();
+  head_ += "HTTP/";
+  head_ += static_cast<char>('0' + version_ / 10 % 10);
+  head_ += '.';
+  head_ += static_cast<char>('0' + version_ % 10);
+  head_ += ' ';
+  head_ += std::to_string(status);
+  head_ += ' ';
+  auto reason = bhttp::obsolete_reason(static_cast<bhttp::status>(status));
+  head_.append(reason.data(), reason.size());
+  head_ += "\r\n";
+  auto field = [this](std::string_view name, std::string_view value) {
+    head_.append(name);
+    head_ += ": ";
+    head_.append(value);
+    head_ += "\r\n";
+  };
+  for (const auto& [name, value] : response.headers) {
+    if (name.empty() || isFramingHeader(name) || !isSafeHeaderText(name) || !isSafeHeaderText(value)) continue;
+    if (allowOrigin_ && sameName(name, "Access-Control-Allow-Origin")) continue;
+    field(name, value);
+  }
+  if (allowOrigin_) field("Access-Control-Allow-Origin", *allowOrigin_);
+  bool bodyless = status < 200 || status == 204 || status == 304;
+  if (!bodyless) field("Content-Length", std::to_string(body.size()));
+  if (bodyless || headRequest_) body = {};
   bool keepAlive = requestKeepAlive_ && !closeAfterReply_ && !host_.stopping();
-  response_.keep_alive(keepAlive);
+  if (version_ == 10 && keepAlive) field("Connection", "keep-alive");
+  if (version_ != 10 && !keepAlive) field("Connection", "close");
+  head_ += "\r\n";
 
   state_ = State::writing;
-  stream_.expires_after(host_.options().writeTimeout);
-  bhttp::async_write(stream_, response_, [self = shared_from_this(), keepAlive](const error_code& error, std::size_t) {
+  expiresAfter(host_.options().writeTimeout);
+  std::array<boost::asio::const_buffer, 2> buffers{boost::asio::buffer(head_), boost::asio::buffer(body.data(), body.size())};
+  boost::asio::async_write(socket_, buffers, [self = shared_from_this(), keepAlive](const error_code& error, std::size_t) {
     self->onWritten(error, keepAlive);
   });
 }
 
 void HttpSession::onWritten(const error_code& error, bool keepAlive) {
+  snapshot_.reset();
   if (state_ == State::closed) return;
   if (error) {
     finish();
@@ -240,13 +317,13 @@ void HttpSession::onWritten(const error_code& error, bool keepAlive) {
 void HttpSession::lingerAndClose() {
   state_ = State::closing;
   error_code ignored;
-  stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-  stream_.expires_after(lingerTime);
+  socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+  expiresAfter(lingerTime);
   discardInput();
 }
 
 void HttpSession::discardInput() {
-  stream_.async_read_some(boost::asio::buffer(discardBuffer_), [self = shared_from_this()](const error_code& error, std::size_t) {
+  socket_.async_read_some(boost::asio::buffer(discardBuffer_), [self = shared_from_this()](const error_code& error, std::size_t) {
     if (error || self->state_ == State::closed) {
       self->finish();
     } else {
@@ -258,7 +335,8 @@ void HttpSession::discardInput() {
 void HttpSession::finish() {
   if (state_ == State::closed) return;
   state_ = State::closed;
-  stream_.close();
+  error_code ignored;
+  socket_.close(ignored);
   host_.sessionEnded(this);
 }
 

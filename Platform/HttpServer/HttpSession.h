@@ -4,7 +4,10 @@
 // route (at once or through an HttpResponder) before the next is read.
 //
 // Time-outs: idleTimeout while no request has begun, readTimeout from a
-// request's first byte to its end, writeTimeout per reply. Limits: a header
+// request's first byte to its end, writeTimeout per reply. Each connection
+// has one deadline for whichever applies; the server's periodic sweep
+// (checkDeadline) closes connections past theirs, so no timer is armed per
+// read or write. Limits: a header
 // or body over its limit is answered 413, unreadable input 400; both close
 // the connection. Closing after a reply shuts the sending side and reads
 // what the client still sends for a short while, so the client sees the
@@ -15,6 +18,7 @@
 // Thread: every member runs on the I/O thread.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,7 +27,6 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -50,6 +53,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   // The reply of a deferred route; ignored unless it is for the request now
   // waiting on this connection.
   void completeDeferred(std::uint64_t requestSerial, HttpResponse response);
+  // Closes the connection if its deadline has passed.
+  void checkDeadline(std::chrono::steady_clock::time_point now);
 
  private:
   enum class State { idle, reading, handling, writing, closing, closed };
@@ -61,15 +66,23 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void handleRequest();
   void replyText(unsigned status, std::string_view text);
   void reply(HttpResponse response);
+  // Sends status and headers of `response` with `body` (which outlives the write).
+  void send(const HttpResponse& response, std::string_view body);
+  void expiresAfter(std::chrono::milliseconds timeout);
   void onWritten(const boost::system::error_code& error, bool keepAlive);
   void lingerAndClose();
   void discardInput();
   void finish();
 
-  boost::beast::tcp_stream stream_;
+  boost::asio::ip::tcp::socket socket_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
-  boost::beast::http::response<boost::beast::http::string_body> response_;
+  // The reply being written: its header block, and its body either here or
+  // in a stored snapshot held until the write ends. Reused across requests.
+  std::string head_;
+  std::string body_;
+  std::shared_ptr<const HttpResponse> snapshot_;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
   std::array<char, 4096> discardBuffer_{};
   SessionHost& host_;
 

@@ -256,13 +256,7 @@ HttpRouter LocalServer::makeRouter(const std::string& startAddress) {
         open);
   }
 
-  router.add(
-      "GET", "/stream/LiteGetStream",
-      [slot = slot_](const HttpRequest&) {
-        const auto reply = slot->load();
-        return reply ? *reply : textReply("Service Unavailable", 503);
-      },
-      open);
+  router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 
   const auto command = [this](Action Callbacks::*member, const char* text) {
     return keyed(key_, [this, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
