@@ -1,0 +1,96 @@
+#include "Sayline/Attendee/Smart26State.h"
+
+#include <exception>
+
+#include "Platform/LanguageModel/SystemLanguageModel.h"
+
+namespace sayline {
+
+namespace lm = platform::languagemodel;
+
+namespace {
+
+const QString thinking = QStringLiteral("Thinking...");
+
+QString bounded(const QString& prompt) {
+  if (prompt.size() <= Smart26State::maxPromptLength) return prompt;
+  qsizetype length = Smart26State::maxPromptLength;
+  if (prompt.at(length - 1).isHighSurrogate()) --length;  // never split a character
+  return prompt.left(length);
+}
+
+}  // namespace
+
+Smart26State::Smart26State(lm::LanguageModel& model, LinePrinter print, QObject* parent)
+    : QObject(parent), model_(model), print_(std::move(print)) {}
+
+Smart26State::~Smart26State() {
+  pool_.clear();
+  pool_.waitForDone();
+}
+
+QString Smart26State::availabilityMessage(const lm::LanguageModel& model) {
+  if (model.isAvailable()) {
+    return QStringLiteral("AI functionality is available on your device. Tap again to get the result");
+  }
+  const auto* system = dynamic_cast<const lm::SystemLanguageModel*>(&model);
+  switch (system ? static_cast<int>(system->unavailability()) : 0) {
+    case static_cast<int>(lm::Unavailability::deviceNotEligible):
+      return QStringLiteral("Your transcription device is not eligible for this feature.");
+    case static_cast<int>(lm::Unavailability::modelNotReady):
+      return QStringLiteral(
+          "The model isn't ready at the moment, because it's downloading or because of other system reasons.");
+    default:
+      return QStringLiteral(
+          "The model isn't available at the moment, because of unknown reasons. Reach out to us via Help.");
+  }
+}
+
+void Smart26State::showAvailability() { setOutput(availabilityMessage(model_)); }
+
+void Smart26State::setPrompt(const QString& prompt, const QString& transcript) {
+  const QString text = bounded(prompt);
+  if (text == prompt_) return;
+  prompt_ = text;
+  // The prompt only: the transcript is the audience's speech and stays off the console.
+  print_("prompt");
+  print_(text.toStdString());
+
+  const quint64 request = ++newest_;  // any older request's answer is now stale
+  setIsLoading(true);
+  setOutput(thinking);
+  if (!model_.isAvailable()) {
+    finish(request, availabilityMessage(model_));
+    return;
+  }
+  const std::string question = (text + QStringLiteral(": ") + transcript).toStdString();
+  pool_.start([this, request, question] {
+    QString answer;
+    try {
+      answer = QString::fromStdString(model_.respond(question));
+    } catch (const std::exception& error) {
+      answer = QStringLiteral("Error: ") + QString::fromStdString(error.what());
+    } catch (...) {
+      answer = QStringLiteral("Error: The model failed without a reason.");
+    }
+    QMetaObject::invokeMethod(this, [this, request, answer] { finish(request, answer); }, Qt::QueuedConnection);
+  });
+}
+
+void Smart26State::finish(quint64 request, const QString& output) {
+  if (request != newest_) return;
+  setOutput(output);
+  setIsLoading(false);
+}
+
+void Smart26State::setOutput(const QString& output) {
+  output_ = output;
+  emit outputChanged(output_);
+}
+
+void Smart26State::setIsLoading(bool isLoading) {
+  isLoading_ = isLoading;
+  emit isLoadingChanged(isLoading_);
+}
+
+}  // namespace sayline
