@@ -26,4 +26,14 @@ void preparePack(QObject* context, platform::translation::TranslationService& se
       std::move(done));
 }
 
+std::optional<PackFlags> packFlags(platform::translation::AvailabilityStatus status) {
+  using platform::translation::AvailabilityStatus;
+  switch (status) {
+    case AvailabilityStatus::installed: return PackFlags{true, true};
+    case AvailabilityStatus::supported: return PackFlags{false, true};
+    case AvailabilityStatus::unsupported: return PackFlags{false, false};
+  }
+  return std::nullopt;
+}
+
 }  // namespace sayline

@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "Sayline/Translation/PackOutcome.h"
+
+#include "Platform/Translation/LanguageAvailability.h"
 
 namespace platform::translation {
 class TranslationService;
@@ -19,5 +22,13 @@ namespace sayline {
 void preparePack(QObject* context, platform::translation::TranslationService& service,
                  const QString& source, const QString& target,
                  std::function<void(const PackOutcome&)> done);
+
+// What a pack row shows for an availability answer; nothing for an answer
+// the rows do not know.
+struct PackFlags {
+  bool installed = false;
+  bool supported = false;
+};
+std::optional<PackFlags> packFlags(platform::translation::AvailabilityStatus status);
 
 }  // namespace sayline

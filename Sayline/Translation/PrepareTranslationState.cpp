@@ -58,23 +58,13 @@ void PrepareTranslationState::checkAvailability() {
 }
 
 void PrepareTranslationState::applyAvailability(pt::AvailabilityStatus status) {
-  switch (status) {
-    case pt::AvailabilityStatus::installed:
-      installed_ = true;
-      supported_ = true;
-      break;
-    case pt::AvailabilityStatus::supported:
-      installed_ = false;
-      supported_ = true;
-      break;
-    case pt::AvailabilityStatus::unsupported:
-      installed_ = false;
-      supported_ = false;
-      break;
-    default:
-      printer_("Not supported");
-      return;
+  const auto flags = packFlags(status);
+  if (!flags) {
+    printer_("Not supported");
+    return;
   }
+  installed_ = flags->installed;
+  supported_ = flags->supported;
   emit stateChanged();
 }
 
