@@ -18,28 +18,40 @@ after(async () => {
   await server?.stop();
 });
 
-async function speechPage() {
+// `voicesLater`: the voice list is empty until a moment after the first
+// reading is asked for, as in browsers that load their voices late.
+async function speechPage({ voicesLater = false } = {}) {
   const page = await newPage(browser);
-  await page.evaluateOnNewDocument(() => {
+  await page.evaluateOnNewDocument((late) => {
     window.spoken = [];
     window.alerts = [];
     window.alert = (message) => window.alerts.push(message);
     const voices = [{ lang: 'en-US', name: 'English' }, { lang: 'pt-BR', name: 'Portuguese' }];
-    const synthesis = {
-      getVoices: () => voices,
+    let loaded = !late;
+    const synthesis = new EventTarget();
+    Object.assign(synthesis, {
+      getVoices() {
+        if (!loaded) {
+          setTimeout(() => {
+            loaded = true;
+            synthesis.dispatchEvent(new Event('voiceschanged'));
+          }, 300);
+        }
+        return loaded ? voices : [];
+      },
       cancel: () => window.spoken.push('<cancel>'),
       speak(utterance) {
         if (utterance.text !== '') window.spoken.push(`${utterance.lang}: ${utterance.text}`);
         setTimeout(() => utterance.onend?.(), 5);
       },
-    };
+    });
     Object.defineProperty(window, 'speechSynthesis', { value: synthesis, configurable: true });
     window.SpeechSynthesisUtterance = class {
       constructor(text) {
         this.text = text;
       }
     };
-  });
+  }, voicesLater);
   await page.goto(`${server.origin}/index.html?autoRetrieve=true`);
   await waitUntil(async () => (await page.$eval('#live-caption', (e) => e.textContent)) !== '', 5000, 'a caption');
   return page;
@@ -92,5 +104,14 @@ test('a language without a voice is announced and mutes the page', async () => {
     (e) => e.getAttribute('aria-checked')), 'true');
   await new Promise((resolve) => setTimeout(resolve, 700));
   assert.equal((await spoken(page)).length, 1, 'nothing more is read');
+  await page.close();
+});
+
+test('a voice list that arrives late is waited for instead of muting the page', async () => {
+  const page = await speechPage({ voicesLater: true });
+  await choose(page, '#audio-section .menu-option[data-action="unmute"]');
+  await waitUntil(async () => (await spoken(page)).length === 1, 3000, 'the first reading');
+  assert.deepEqual(await spoken(page), ['en-US: Hello there everyone.']);
+  assert.deepEqual(await page.evaluate(() => window.alerts), []);
   await page.close();
 });
