@@ -37,6 +37,10 @@ TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModel
   state->setSelectedAccuracy("Standard");
   state->handlePathUpdate(true);
   const auto steps = follow(*state);
+  QStringList prewarmTexts;
+  QObject::connect(state.get(), &Organizer16View::changed, state.get(), [&] {
+    if (state->modelState() == ModelState::prewarming) prewarmTexts.append(state->progressText());
+  });
 
   state->startDownload();
   ASSERT_TRUE(waitForPipeline(*state)) << output.lines().size();
@@ -81,6 +85,8 @@ TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModel
     if (phase == ModelState::loading) EXPECT_FLOAT_EQ(value, 0.97f);
   }
   EXPECT_GT(between, 0) << "download progress reports";
+  ASSERT_FALSE(prewarmTexts.isEmpty());
+  EXPECT_EQ(prewarmTexts.front(), "Specializing for device (may take minutes)...");
 }
 
 TEST_F(ModelPipeline, AStoredModelLoadsOnAppearingWithoutAnyDownload) {
