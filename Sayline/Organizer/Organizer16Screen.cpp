@@ -121,7 +121,9 @@ Organizer16Screen::Organizer16Screen(Organizer16View& state, StreamNavigator* na
                     "QCheckBox { color: #1B2A4A; padding: 3px; border: 2px solid transparent; border-radius: 6px; }"
                     "QCheckBox:focus { border: 2px solid %1; }"
                     "QToolButton { border: 2px solid transparent; border-radius: 6px; }"
-                    "QToolButton:focus { border: 2px solid %1; }")
+                    "QToolButton:focus { border: 2px solid %1; }"
+                    "QScrollArea#organizerScroll, QWidget#organizerViewport, QWidget#organizerColumn "
+                    "{ background: transparent; }")
                     .arg(hex(kFocusRing)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -144,10 +146,10 @@ QWidget* Organizer16Screen::buildSetupPage() {
   auto* scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  scroll->viewport()->setAutoFillBackground(false);
+  scroll->setObjectName(QStringLiteral("organizerScroll"));
+  scroll->viewport()->setObjectName(QStringLiteral("organizerViewport"));
   auto* column = new QWidget(scroll);
-  column->setAutoFillBackground(false);
+  column->setObjectName(QStringLiteral("organizerColumn"));
   auto* columnLayout = new QVBoxLayout(column);
   columnLayout->setSpacing(24);
   columnLayout->setContentsMargins(24, 24, 24, 24);
