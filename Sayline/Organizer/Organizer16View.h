@@ -14,7 +14,8 @@
 // another. Workers post their results back to the main thread. A newer
 // pipeline cancels an older one: the older one stops at its next step (its
 // prewarm or load at the next model prediction) and its results are dropped.
-// The destructor cancels and waits for the workers.
+// The destructor cancels and waits for the workers; a file transfer that is
+// under way ends first.
 //
 // Model names (stored, listed, typed as "CustomModel") become paths only as
 // one folder inside the model store; other names name no folder.
@@ -24,7 +25,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -256,7 +256,6 @@ class Organizer16View : public QObject {
   double curveStartTime_ = 0;
 
   std::shared_ptr<PipelineTicket> pipeline_;
-  std::shared_ptr<std::atomic<int>> remoteGeneration_ = std::make_shared<std::atomic<int>>(0);
   QThreadPool pipelineWorker_;
   QThreadPool remoteWorker_;
 };
