@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "OrganizerFixture.h"
 
@@ -287,4 +288,38 @@ TEST_F(ModelPipeline, TheDownloadButtonOfflineOnlyRaisesTheAlertUnlessTheModelIs
   EXPECT_FALSE(state->showInternetAlert());
   EXPECT_EQ(output.count("isBusy = true"), 1);
   ASSERT_TRUE(waitFor([&] { return !state->isBusy(); }));
+}
+
+TEST_F(ModelPipeline, AStoredModelThatFailsToPrewarmIsDownloadedAgainAndThenLoads) {
+  {
+    auto first = make();
+    first->loadModel(organizer::englishModel, false);
+    ASSERT_TRUE(waitForPipeline(*first));
+    ASSERT_EQ(first->modelState(), ModelState::loaded);
+  }
+  // Damage the stored weights without changing their size.
+  const std::string weights = std::string(organizer::englishModel) + "/AudioEncoder.mlmodelc/weights.safetensors";
+  const fs::path local = store() / organizer::englishModel / "AudioEncoder.mlmodelc" / "weights.safetensors";
+  {
+    std::fstream file(local, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string junk(64, '\x7f');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  const std::size_t fetched = repository.downloadsOf(weights).size();
+
+  auto state = make();
+  bool busyDuringRetry = false;
+  QObject::connect(state.get(), &Organizer16View::changed, state.get(), [&] {
+    if (output.count("isBusy = false4") == 1 && output.count("isBusy = false6") == 0 && state->isBusy())
+      busyDuringRetry = true;
+  });
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitForPipeline(*state));
+
+  EXPECT_EQ(output.count("Error prewarming models, retrying: "), 1);
+  EXPECT_EQ(output.count("isBusy = false4"), 1);
+  EXPECT_FALSE(busyDuringRetry);
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_TRUE(state->loadError().isEmpty());
+  EXPECT_EQ(repository.downloadsOf(weights).size(), fetched + 1) << "the damaged file fetched again";
 }
