@@ -82,7 +82,11 @@ Organizer16View::Organizer16View(UserDefaults& defaults, LanguageSetting& langua
                                  QObject* parent)
     : QObject(parent), defaults_(defaults), languageSettings_(languageSettings), services_(std::move(services)) {
   if (!services_.documentsFolder)
-    services_.documentsFolder = [] { return std::optional<fs::path>(platform::hub::HubClient::defaultDocumentsFolder()); };
+    services_.documentsFolder = []() -> std::optional<fs::path> {
+      fs::path documents = platform::hub::HubClient::defaultDocumentsFolder();
+      if (documents.empty()) return std::nullopt;  // no home folder
+      return documents;
+    };
   if (!services_.print) services_.print = [](const std::string&) {};
   disabledModels_ = toQt(kestrun::Kestrun::recommendedModelSupport().disabled);
   pipelineWorker_.setMaxThreadCount(1);

@@ -323,3 +323,15 @@ TEST_F(ModelPipeline, AStoredModelThatFailsToPrewarmIsDownloadedAgainAndThenLoad
   EXPECT_TRUE(state->loadError().isEmpty());
   EXPECT_EQ(repository.downloadsOf(weights).size(), fetched + 1) << "the damaged file fetched again";
 }
+
+TEST_F(ModelPipeline, AnAccuracyChangeDuringALoadUnloadsUntilTheLoadEnds) {
+  auto state = make();
+  settings.defaults.setValue("SelectedAccuracy", "Standard");
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitFor([&] { return state->modelState() != ModelState::unloaded; }));
+  state->setSelectedAccuracy("Enhanced");
+  EXPECT_EQ(state->modelState(), ModelState::unloaded);
+  EXPECT_TRUE(state->isBusy()) << "the load goes on";
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+}
