@@ -515,7 +515,8 @@ void Organizer16View::cancelProgressBar() { progressTimer_.stop(); }
 void Organizer16View::progressTick() {
   const float t = static_cast<float>(now() - curveStartTime_);
   const float k = std::log(1.0f - curveTarget_);
-  const float d = std::exp(k / static_cast<float>(curveMaxTime_) * t);
+  // At the start the curve stands at its start value, also for a target of 1.
+  const float d = t > 0 ? std::exp(k / static_cast<float>(curveMaxTime_) * t) : 1.0f;
   float p = curveStart_ + (1.0f - curveStart_) * (1.0f - d);
   if (p >= curveTarget_) {
     // A late tick must not carry the bar past its target (and back again
