@@ -47,9 +47,6 @@ double drawnContrast(QWidget* window, QWidget* widget) {
 
 class OrganizerScreen : public OrganizerFixture {
  protected:
-  void SetUp() override {
-    devices = {{platform::audio::inputDeviceId("mic"), "Desk Microphone", "mic", 1, 16000}};
-  }
   void show(Organizer16Screen& screen) {
     screen.resize(1000, 1400);
     screen.show();
@@ -61,6 +58,9 @@ class OrganizerScreen : public OrganizerFixture {
 };
 
 TEST_F(OrganizerScreen, OnlyTheStreamCardShowsUntilANameIsGenerated) {
+  std::string why;
+  const auto server = soundServer({"Desk Microphone"}, why);
+  if (!server) GTEST_SKIP() << why;
   auto state = make();
   Organizer16Screen screen(*state, nullptr);
   show(screen);
@@ -86,7 +86,9 @@ TEST_F(OrganizerScreen, OnlyTheStreamCardShowsUntilANameIsGenerated) {
 }
 
 TEST_F(OrganizerScreen, WithoutInputDevicesTheCardSaysSoInsteadOfAPicker) {
-  devices.clear();
+  std::string why;
+  const auto server = soundServer({}, why);
+  if (!server) GTEST_SKIP() << why;
   auto state = make();
   Organizer16Screen screen(*state, nullptr);
   show(screen);
@@ -248,6 +250,9 @@ TEST_F(OrganizerScreen, SwitchModesLeavesTheOrganizerRole) {
 }
 
 TEST_F(OrganizerScreen, EveryControlIsReachedWithTheKeyboardAndShowsItsFocus) {
+  std::string why;
+  const auto server = soundServer({"Desk Microphone"}, why);
+  if (!server) GTEST_SKIP() << why;
   settings.defaults.setValue("RoomName", "hall");
   settings.defaults.setValue("UsingWhisper", true);
   auto state = make();

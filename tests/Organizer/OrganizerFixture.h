@@ -1,6 +1,8 @@
 #pragma once
 // An organizer set-up state as the application makes it, around private
-// settings, a fresh documents folder and a loopback model repository holding
+// settings, a fresh documents folder, the sound server's real device list
+// (a private server where a test needs known microphones), an injected clock
+// and free-space figure, and a loopback model repository holding
 // generated models: "openai_whisper-base.en" and "openai_whisper-base" (the
 // facade suite's), and "openai_whisper-tiny.en", whose encoder weights are
 // damaged behind a consistent listing, so it downloads but cannot be loaded.
@@ -26,6 +28,7 @@
 #include "common/qt/TempSettings.h"
 #include "support/FacadeModels.h"
 #include "support/FakeModelRepository.h"
+#include "support/PulseAudioDaemon.h"
 
 namespace organizer {
 
@@ -61,7 +64,6 @@ class OrganizerFixture : public ::testing::Test {
   TemporaryFolder documents;
   FakeModelRepository repository;
   double clock = 1000.0;
-  std::vector<platform::audio::InputDevice> devices;
   std::optional<qint64> freeBytes = 5'000'000'000;
   bool hasDocuments = true;
   bool analyzer = true;
@@ -77,18 +79,29 @@ class OrganizerFixture : public ::testing::Test {
     };
     made.modelEndpoint = repository.baseUrl();
     made.now = [this] { return clock; };
-    made.listInputDevices = [this] {
-      platform::audio::InputDeviceList list;
-      list.serverReachable = list.listed = true;
-      list.devices = devices;
-      return list;
-    };
     made.availableStorage = [this] { return freeBytes; };
     made.systemAnalyzerAvailable = analyzer;
     return made;
   }
   std::unique_ptr<sayline::Organizer16View> make() {
     return std::make_unique<sayline::Organizer16View>(settings.defaults, language, services());
+  }
+
+  // A private sound server whose inputs are virtual microphones with these
+  // names, in this order; null (with the reason in `why`) when none can run.
+  std::unique_ptr<PulseAudioDaemon> soundServer(const std::vector<std::string>& microphones, std::string& why) {
+    auto daemon = PulseAudioDaemon::start(why);
+    if (!daemon) return nullptr;
+    for (std::size_t i = 0; i < microphones.size(); ++i) {
+      const std::string source = "mic" + std::to_string(i);
+      if (!daemon->pactl({"load-module", "module-pipe-source", "source_name=" + source,
+                          "file=" + daemon->runtimeDir() + "/" + source, "format=s16le", "rate=16000", "channels=1",
+                          "source_properties=\"device.description='" + microphones[i] + "'\""})) {
+        why = "cannot add the virtual microphone " + microphones[i];
+        return nullptr;
+      }
+    }
+    return daemon;
   }
 
   std::filesystem::path store() const { return documents.path / sayline::Organizer16View::modelStorage; }

@@ -116,45 +116,33 @@ TEST_F(OrganizerState, CapitalisedNamesHaveEachWordStartUpperCase) {
 TEST_F(OrganizerState, TheDeviceListChoosesTheFirstInputOnlyWhenNoneWasChosen) {
   struct Row {
     const char* name;
-    std::vector<std::string> devices;
+    std::vector<std::string> microphones;
     std::optional<const char*> stored;
     const char* expected;
   };
   const std::vector<Row> rows = {
-      {"first start", {"Mic A", "Mic B"}, std::nullopt, "Mic A"},
-      {"a stored device", {"Mic A", "Mic B"}, "Mic B", "Mic B"},
-      {"a device that went away", {"Mic A"}, "Headset", "Headset"},
+      {"first start", {"Desk Microphone", "Headset"}, std::nullopt, "Desk Microphone"},
+      {"a stored device", {"Desk Microphone", "Headset"}, "Headset", "Headset"},
+      {"a device that went away", {"Desk Microphone"}, "Headset", "Headset"},
       {"no devices", {}, std::nullopt, "No Audio Input"},
   };
   for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string why;
+    const auto server = soundServer(row.microphones, why);
+    if (!server) GTEST_SKIP() << why;
     settings.defaults.remove("selectedAudioInput");
     if (row.stored) settings.defaults.setValue("selectedAudioInput", *row.stored);
-    devices.clear();
-    for (const auto& name : row.devices) devices.push_back({platform::audio::inputDeviceId(name), name, name, 1, 16000});
     auto state = make();
-    EXPECT_FALSE(state->audioDevices().has_value()) << row.name;
+    EXPECT_FALSE(state->audioDevices().has_value());
     state->loadAudioDevices();
-    ASSERT_TRUE(state->audioDevices().has_value()) << row.name;
-    EXPECT_EQ(state->audioDevices()->size(), row.devices.size()) << row.name;
-    EXPECT_EQ(state->selectedAudioInput(), row.expected) << row.name;
+    const auto listed = state->audioDevices();
+    ASSERT_TRUE(listed.has_value());
+    std::vector<std::string> names;
+    for (const auto& device : *listed) names.push_back(device.name);
+    EXPECT_EQ(names, row.microphones);
+    EXPECT_EQ(state->selectedAudioInput(), row.expected);
   }
-}
-
-TEST_F(OrganizerState, TheDeviceListReadsTheSoundServersInputs) {
-  std::string why;
-  auto daemon = PulseAudioDaemon::start(why);
-  if (!daemon) GTEST_SKIP() << why;
-  ASSERT_TRUE(daemon->addPipeSource("virtmic", daemon->runtimeDir() + "/mic"));
-  const auto listed = platform::audio::listInputDevices();
-  ASSERT_FALSE(listed.devices.empty()) << listed.error;
-
-  auto made = services();
-  made.listInputDevices = platform::audio::listInputDevices;
-  Organizer16View state(settings.defaults, language, made);
-  state.loadAudioDevices();
-  ASSERT_TRUE(state.audioDevices().has_value());
-  EXPECT_EQ(state.audioDevices()->size(), listed.devices.size());
-  EXPECT_EQ(state.selectedAudioInput().toStdString(), listed.devices.front().name);
 }
 
 TEST_F(OrganizerState, TheEngineControlsNeedTwoGigabytesFreeOrALoadedModel) {

@@ -16,7 +16,9 @@ using Screenshot = OrganizerFixture;
 
 TEST_F(Screenshot, OrganizerSetUpShowsItsCardsUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-  devices = {{platform::audio::inputDeviceId("mic"), "Desk Microphone", "mic", 1, 16000}};
+  std::string why;
+  const auto server = soundServer({"Desk Microphone"}, why);
+  if (!server) GTEST_SKIP() << why;
   settings.defaults.setValue("RoomName", "BrightHarbor204816");
   settings.defaults.setValue("UsingWhisper", true);
   settings.defaults.setValue("SelectedAccuracy", "Standard");
