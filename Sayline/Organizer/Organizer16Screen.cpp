@@ -621,6 +621,8 @@ void Organizer16Screen::openStream(StreamDestination destination) {
   streamScreen_ = screen;
   stack_->addWidget(screen);
   stack_->setCurrentWidget(screen);
+  // The set-up page is off screen until the stream screen is left.
+  state_.onDisappear();
   opening_ = false;
 }
 
@@ -630,6 +632,7 @@ void Organizer16Screen::closeStream() {
   stack_->removeWidget(streamScreen_);
   streamScreen_->deleteLater();
   streamScreen_ = nullptr;
+  state_.onAppearSetup();
   state_.loadAudioDevices();
 }
 

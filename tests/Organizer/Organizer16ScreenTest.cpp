@@ -223,6 +223,12 @@ TEST_F(OrganizerScreen, TheStartCardOpensTheLoadedEngineScreenAndDrawingItWrites
   opened->backButton()->click();
   ASSERT_TRUE(waitFor([&] { return screen.currentPage() == screen.setupPage(); }, 5000));
   EXPECT_FALSE(state->isShowingStream16View());
+  // Back on the set-up page, the stored model is loaded again, without a download.
+  const std::size_t fetched = modelFileRequests();
+  EXPECT_EQ(output.count("fetchModels"), 1);
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_EQ(modelFileRequests(), fetched);
 }
 
 TEST_F(OrganizerScreen, AfterARelaunchTheBoundLinksScreenShowsAtOnce) {
