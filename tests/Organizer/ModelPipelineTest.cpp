@@ -335,3 +335,23 @@ TEST_F(ModelPipeline, AnAccuracyChangeDuringALoadUnloadsUntilTheLoadEnds) {
   ASSERT_TRUE(waitForPipeline(*state));
   EXPECT_EQ(state->modelState(), ModelState::loaded);
 }
+
+TEST_F(ModelPipeline, AfterAFailedReloadTheStreamStillGetsTheEngineThatLoaded) {
+  auto state = make();
+  state->setUsingWhisper(true);
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  const auto loaded = state->kestrun();
+  ASSERT_EQ(state->modelState(), ModelState::loaded);
+
+  // A model the repository does not hold: a new engine is made, the download fails.
+  state->loadModel("openai_whisper-none", false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  ASSERT_FALSE(state->loadError().isEmpty());
+  ASSERT_NE(state->kestrun(), loaded);
+  ASSERT_EQ(state->streamLinkDestination(), sayline::StreamDestination::stream16View);
+
+  const auto handOver = state->followStreamLink(sayline::StreamDestination::stream16View);
+  EXPECT_EQ(handOver.engine, loaded);
+  EXPECT_EQ(handOver.engine->modelState(), ModelState::loaded);
+}
