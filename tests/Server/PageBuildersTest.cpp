@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(0, name.find('.'));
     });
 
+TEST(PageBuilders, WithoutAnInstalledCopyPagesComeFromTheSourceTree) {
+  // Tests run from the build folder, where nothing is installed.
+  EXPECT_EQ(PageFolder::defaultPath(), std::filesystem::path(SAYLINE_SOURCE_DIR) / "pages");
+}
+
 TEST(PageBuilders, ScriptLibraryIsReadFromTheFolderOnlyWhenTheTemplateInlinesIt) {
   QTemporaryDir dir;
   const PageFolder folder(dir.path().toStdString());
