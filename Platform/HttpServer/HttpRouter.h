@@ -4,7 +4,9 @@
 // Matching is exact and case-sensitive on the method ("GET", "POST", ...) and
 // on the request path before any "?" (not percent-decoded); there are no
 // patterns and no automatic HEAD or OPTIONS routes. A path registered without
-// a leading "/" gets one, so "index.html" answers "/index.html".
+// a leading "/" gets one, so "index.html" answers "/index.html". A prefix
+// route (addPrefix) answers every path that starts with its prefix and has
+// no exact route; the longest such prefix wins.
 //
 // Two kinds of handler, both called on the server's I/O thread:
 // - Handler answers at once with its return value. It must not block: the
@@ -64,6 +66,9 @@ class HttpRouter {
   void addDeferred(std::string method, std::string path, DeferredHandler handler, RouteOptions options = {});
   void addSnapshot(std::string method, std::string path, std::shared_ptr<const SnapshotSlot> slot,
                    HttpResponse whenEmpty, RouteOptions options = {});
+  // A handler for every path beginning with `prefix` (e.g. "/vendor/"); the
+  // handler reads the rest of the path from the request itself.
+  void addPrefix(std::string method, std::string prefix, Handler handler, RouteOptions options = {});
 
   // The reply to cross-origin preflights (status and headers; a body is
   // allowed). Unset: such requests are routed like any other.
@@ -78,6 +83,7 @@ class HttpRouter {
 
   // Method, then path; transparent comparators avoid copies when matching.
   std::map<std::string, std::map<std::string, Route, std::less<>>, std::less<>> routes_;
+  std::map<std::string, std::map<std::string, Route, std::less<>>, std::less<>> prefixes_;
   std::optional<HttpResponse> preflight_;
 };
 

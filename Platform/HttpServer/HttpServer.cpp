@@ -266,6 +266,9 @@ class HttpServer::Impl final : public SessionHost {
     acceptor_.close(ignored);
     acceptRetry_.cancel();
     signals_.clear(ignored);  // gives the signals back their default action
+    // clear() leaves the wait pending, and a pending wait keeps the I/O
+    // thread running for ever.
+    signals_.cancel(ignored);
     for (const auto& session : currentSessions()) session->onServerStopping();
     if (finished_) return;
     if (sessions_.empty()) {

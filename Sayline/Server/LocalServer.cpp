@@ -10,9 +10,12 @@
 
 #include "Platform/Network/LocalAddress.h"
 #include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Server/PageBuilders.h"
+#include "Sayline/Server/PageFolder.h"
 #include "Sayline/Server/SmartResponse.h"
 #include "Sayline/Server/StreamSnapshot.h"
 #include "Sayline/Server/TranslationBodyError.h"
+#include "Sayline/Server/VendorFiles.h"
 
 namespace sayline {
 namespace {
@@ -44,16 +47,16 @@ HttpResponse preflightReply() {
                       {}};
 }
 
-LocalServer::PageSource filePages(std::filesystem::path folder) {
-  return [folder = std::move(folder)](const std::string& name, const std::string&) -> std::optional<std::string> {
-    if (folder.empty()) return std::nullopt;
-    std::ifstream file(folder / name, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return text.str();
-  };
+// A vendor file, or 404 for anything VendorFiles refuses.
+HttpResponse vendorReply(const VendorFiles& files, const HttpRequest& request) {
+  const std::string_view prefix = VendorFiles::routePrefix;
+  const auto file = files.resolve(std::string_view(request.path).substr(prefix.size()));
+  if (!file) return textReply("Not Found", 404);
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream body;
+  body << in.rdbuf();
+  if (!in || in.bad()) return textReply("Not Found", 404);
+  return HttpResponse{200, {{"Content-Type", *VendorFiles::contentType(*file)}}, body.str()};
 }
 
 // Lets a request through to `inner` only when it carries the control key.
@@ -100,7 +103,6 @@ void LocalServer::setCallbacks(Callbacks callbacks) { callbacks_ = std::move(cal
 void LocalServer::setSettings(LocalServerSettings settings) { settings_ = std::move(settings); }
 void LocalServer::setCloudServiceAddress(QString address) { cloudAddress_ = std::move(address); }
 void LocalServer::setAddressLookup(AddressLookup lookup) { lookup_ = std::move(lookup); }
-void LocalServer::setPageSource(PageSource source) { pageSource_ = std::move(source); }
 void LocalServer::setPrinter(LinePrinter print) { print_ = std::move(print); }
 
 void LocalServer::setBindings(LocalServerBindings bindings) {
@@ -117,8 +119,8 @@ std::uint16_t LocalServer::port() const { return server_ && state_ == State::run
 void LocalServer::start() {
   if (state_ == State::running || state_ == State::stopping) return;
   running_ = settings_;
-  const AddressLookup lookup = lookup_ ? lookup_ : AddressLookup([] { return platform::network::localIPv4Address(); });
-  const auto address = lookup();
+  runningLookup_ = lookup_ ? lookup_ : AddressLookup([] { return platform::network::localIPv4Address(); });
+  const auto address = runningLookup_();
   if (!address) {
     print_(noAddressMessage);
     setState(State::noAddress);
@@ -132,7 +134,7 @@ void LocalServer::start() {
   options.port = running_.port;
   options.stopOnSignals = running_.stopOnSignals;
   options.threadName = "local-server";
-  auto server = std::make_unique<platform::http::HttpServer>(options, makeRouter(*address));
+  auto server = std::make_unique<platform::http::HttpServer>(options, makeRouter());
   try {
     server->start();
   } catch (const std::exception& error) {
@@ -229,32 +231,62 @@ void LocalServer::runAction(const Action& action, HttpResponder responder, std::
   }
 }
 
-HttpRouter LocalServer::makeRouter(const std::string& startAddress) {
+HttpResponse LocalServer::pageReply(const std::string& page) {
+  const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
+  const std::uint16_t port = server_ ? server_->port() : 0;
+  const std::string& room = running_.roomName;
+  const std::string& web = running_.cloudWebRoot;
+  // The loopback caption page does not show this machine's address.
+  std::string address = "::1";
+  if (page != "index2.html") {
+    const auto found = runningLookup_();
+    if (!found) return textReply(noAddressMessage, 503);
+    address = *found;
+  }
+  std::optional<std::string> text;
+  try {
+    if (page == "index.html") {
+      text = makeCaptionPage(folder, room, captionApiUrl(address, port, room), running_.speedPlus,
+                             bindings_.backupIPAddress, bindings_.maxRetriesBeforeFailover, port, web);
+    } else if (page == "index2.html") {
+      text = makeCaptionPage(folder, room, captionApiUrl(address, port, room), running_.speedPlus, "", 4, port, web);
+    } else if (page == "url.html") {
+      text = makeCaptionURLGeneratorPage(folder, room, serverOrigin(address, port) + "/", port, web);
+    } else if (page == "translation.html") {
+      text = makeTranslationPage(folder, serverOrigin(address, port));
+    } else if (page == "black.html") {
+      text = makeBlackScreenPage(folder, captionApiUrl(address, port, room));
+    } else if (page == "smart.html") {
+      text = makeAssistantPage(folder, serverOrigin(address, port));
+    } else if (page == "control.html") {
+      text = makeControlPanelPage(folder, serverOrigin(address, port) + "/");
+    }
+  } catch (const std::exception& error) {
+    print_("Local server cannot build " + page + ": " + error.what());
+    return textReply("Internal Server Error", 500);
+  }
+  if (!text) return textReply("Not Found", 404);
+  return HttpResponse{200, {{"Content-Type", "text/html"}}, std::move(*text)};
+}
+
+HttpRouter LocalServer::makeRouter() {
   HttpRouter router;
   router.setPreflight(preflightReply());
   const HttpRouter::RouteOptions open{"*"};
 
-  const AddressLookup lookup = lookup_ ? lookup_ : AddressLookup([] { return platform::network::localIPv4Address(); });
-  const PageSource pages = pageSource_ ? pageSource_ : filePages(running_.pagesFolder);
   for (const char* name : kPages) {
-    const std::string page = name;
-    // The loopback caption page does not show this machine's address.
-    const bool needsAddress = page != "index2.html";
-    router.add(
-        "GET", page,
-        [page, needsAddress, lookup, pages, startAddress](const HttpRequest&) {
-          std::string address = startAddress;
-          if (needsAddress) {
-            const auto found = lookup();
-            if (!found) return textReply(noAddressMessage, 503);
-            address = *found;
-          }
-          auto text = pages(page, address);
-          if (!text) return textReply("Not Found", 404);
-          return HttpResponse{200, {{"Content-Type", "text/html"}}, std::move(*text)};
+    router.addDeferred(
+        "GET", name,
+        [this, page = std::string(name)](const HttpRequest&, HttpResponder responder) {
+          post([this, page, responder] { responder.send(pageReply(page)); });
         },
         open);
   }
+  const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
+  router.addPrefix(
+      "GET", VendorFiles::routePrefix,
+      [files = VendorFiles(folder.vendorPath())](const HttpRequest& request) { return vendorReply(files, request); },
+      open);
 
   router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 
@@ -325,6 +357,7 @@ HttpRouter LocalServer::makeRouter(const std::string& startAddress) {
       "GET", "inform",
       [this, cloud = cloudAddress_](const HttpRequest&, HttpResponder responder) {
         post([this, cloud, responder] {
+          emit informReceived();
           const auto becomePrimary = [this] {
             if (bindings_.deviceRole == primaryDeviceRole) return;
             bindings_.deviceRole = primaryDeviceRole;

@@ -4,8 +4,9 @@
 // the GUI thread.
 //
 // Routes ("/" + name): the pages "index.html", "translation.html",
-// "index2.html", "black.html", "url.html", "smart.html", "control.html"; the
-// snapshot "/stream/LiteGetStream"; the commands "start", "show", "hide",
+// "index2.html", "black.html", "url.html", "smart.html", "control.html",
+// built from the templates of the settings' pages folder (PageBuilders); the
+// files below "/vendor/" (VendorFiles); the snapshot "/stream/LiteGetStream"; the commands "start", "show", "hide",
 // "stop", "swap", "restart"; POST "translate"; the assistant's "prompt" and
 // "promptResult"; the fail-over "inform". Unmatched paths get 404; an OPTIONS
 // request with "Origin" gets the preflight 204.
@@ -14,14 +15,15 @@
 // restart, show, hide, translate, prompt) need the control key (header
 // "X-Sayline-Key" or query "key"); without it they answer 403 and call
 // nothing. Pages, the snapshot, "promptResult" and "inform" are open and
-// allow any origin.
+// allow any origin, and so are the vendor files.
 //
 // Threads: a LocalServer lives on the GUI thread; every method is called
 // there, and callbacks, signals and the FailoverNotifier run there. The I/O
 // thread never waits for the GUI thread: the snapshot is rebuilt on the GUI
 // thread on every change of the values it shows (and once a second for its
-// timestamp) and swapped into a slot that polls read; commands are posted to
-// the GUI thread and answered once their callback calls its completion.
+// timestamp) and swapped into a slot that polls read; commands and page
+// requests are posted to the GUI thread (pages read the current bindings)
+// and answered from there. Vendor files are read on the I/O thread.
 //
 // Lifecycle: start (the panel is shown) looks up this machine's IPv4 address
 // and listens; stop (the panel goes away) stops gracefully: no new
@@ -62,12 +64,9 @@ class LocalServer : public QObject {
   // for `done`; a callback that drops it without calling makes the reply 500.
   using Action = std::function<void(Completion done)>;
   using TranslateAction = std::function<void(const LocalTranslationModel&, Completion done)>;
-  // This machine's IPv4 address, or nothing. Called on the GUI thread at
-  // start and on the I/O thread for page requests.
+  // This machine's IPv4 address, or nothing. Called on the GUI thread, at
+  // start and for each page request.
   using AddressLookup = std::function<std::optional<std::string>()>;
-  // The page text for a page name ("index.html", ...) and this machine's
-  // address, or nothing when there is no such page. Called on the I/O thread.
-  using PageSource = std::function<std::optional<std::string>(const std::string& name, const std::string& address)>;
 
   struct Callbacks {
     Action onStart;
@@ -99,9 +98,6 @@ class LocalServer : public QObject {
   void setCloudServiceAddress(QString address);
   // Taken at the next start. Default: platform::network::localIPv4Address.
   void setAddressLookup(AddressLookup lookup);
-  // Taken at the next start. Default: the file of that name in the settings'
-  // pages folder.
-  void setPageSource(PageSource source);
   // Default: standard output.
   void setPrinter(LinePrinter print);
 
@@ -135,12 +131,16 @@ class LocalServer : public QObject {
   void deviceRoleChanged(const QString& role);
   void aiInputChanged(const QString& prompt);
   void displayModeChanged(int mode);
+  // A GET "/inform" arrived (before its notice, if any, goes out).
+  void informReceived();
 
  private:
-  platform::http::HttpRouter makeRouter(const std::string& startAddress);
+  platform::http::HttpRouter makeRouter();
   // Queues `work` for the GUI thread; called from the I/O thread.
   void post(std::function<void()> work);
   void runAction(const Action& action, platform::http::HttpResponder responder, std::string text);
+  // The reply to a page request; GUI thread.
+  platform::http::HttpResponse pageReply(const std::string& page);
   void setDisplayMode(int mode);
   void setState(State state);
   void publishSnapshot();
@@ -155,7 +155,7 @@ class LocalServer : public QObject {
   LocalServerBindings bindings_;
   QString cloudAddress_;
   AddressLookup lookup_;
-  PageSource pageSource_;
+  AddressLookup runningLookup_;  // captured at start
   LinePrinter print_;
 
   State state_ = State::stopped;

@@ -28,8 +28,13 @@ struct LocalServerSettings {
   std::string bindAddress = "0.0.0.0";
   // Stop gracefully on SIGTERM and SIGINT while running.
   bool stopOnSignals = true;
-  // Where the HTML pages are read from ("index.html", ...).
+  // Where the page templates are read from ("index.html", ...); empty:
+  // PageFolder::defaultPath().
   std::filesystem::path pagesFolder;
+  // The cloud web site's root of public stream pages, ending in "/": the
+  // pages link the room's public page as this root followed by its name.
+  std::string cloudWebRoot = defaultCloudWebRoot;
+  static constexpr const char* defaultCloudWebRoot = "https://sayline.app/";
 
   // The port kept in the store; the default when none or an unusable value
   // (outside 1 to 65535) is stored.

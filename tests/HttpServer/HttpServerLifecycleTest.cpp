@@ -244,6 +244,16 @@ TEST_P(StopSignal, StopsAServerThatAskedForIt) {
   EXPECT_THROW(TestClient(port, 1s), std::runtime_error);
 }
 
+TEST(HttpServerLifecycle, StopRequestEndsAServerThatAlsoWatchesStopSignals) {
+  HttpServerOptions options = loopbackOptions();
+  options.stopOnSignals = true;
+  auto server = startLoopbackServer(HttpRouter{}, options);
+  server->requestStop();
+  auto waited = std::async(std::launch::async, [&] { server->wait(); });
+  ASSERT_EQ(waited.wait_for(10s), std::future_status::ready);
+  EXPECT_FALSE(server->isRunning());
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, testing::Values(SIGTERM, SIGINT),
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string(info.param == SIGTERM ? "Terminate" : "Interrupt");

@@ -34,6 +34,9 @@ HttpRouter exampleRouter(std::atomic<int>* translateCalls = nullptr) {
       [](const HttpRequest&) { return HttpResponse{200, {{"Access-Control-Allow-Origin", "https://handler.example"}}, "open"}; },
       HttpRouter::RouteOptions{"*"});
   router.add("GET", "closed", [](const HttpRequest&) { return textReply("closed"); });
+  router.addPrefix("GET", "/files/", [](const HttpRequest& request) { return textReply("files " + request.path); });
+  router.addPrefix("GET", "files/deep/", [](const HttpRequest& request) { return textReply("deep " + request.path); });
+  router.add("GET", "/files/exact", [](const HttpRequest&) { return textReply("exact"); });
   return router;
 }
 
@@ -77,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"LowerCaseMethod", "get", "/index.html", 404, nullptr},
                     RouteCase{"UnknownPath", "GET", "/missing", 404, nullptr},
                     RouteCase{"Root", "GET", "/", 404, nullptr},
-                    RouteCase{"HandlerThrows", "GET", "/throws", 500, nullptr}),
+                    RouteCase{"HandlerThrows", "GET", "/throws", 500, nullptr},
+                    RouteCase{"UnderAPrefix", "GET", "/files/a/b.css?x=1", 200, "files /files/a/b.css"},
+                    RouteCase{"LongestPrefixWins", "GET", "/files/deep/c.js", 200, "deep /files/deep/c.js"},
+                    RouteCase{"ExactRouteBeforePrefix", "GET", "/files/exact", 200, "exact"},
+                    RouteCase{"PrefixWithoutItsSlash", "GET", "/files", 404, nullptr},
+                    RouteCase{"PrefixOtherMethod", "POST", "/files/a", 404, nullptr}),
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST(HttpServer, HandsThePercentDecodedQueryToTheHandler) {

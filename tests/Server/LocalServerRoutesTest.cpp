@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
 #include <fstream>
@@ -394,7 +396,6 @@ class LocalServerPages : public LocalServerHarness {
     settings.pagesFolder = folder.path().toStdString();
     server.setSettings(settings);
     std::ofstream(folder.filePath("index.html").toStdString()) << "<html>captions</html>";
-    std::ofstream(folder.filePath("index2.html").toStdString()) << "<html>loopback</html>";
     startServer();
   }
   QTemporaryDir folder;
@@ -419,18 +420,84 @@ TEST_F(LocalServerPages, PageWhoseAddressLookupFailsIs503ButTheLoopbackPageAndTh
   const TestReply reply = get("/index.html");
   EXPECT_EQ(reply.status, 503u);
   EXPECT_EQ(reply.body, "Unable to retrieve local IP address");
-  EXPECT_EQ(get("/index2.html").body, "<html>loopback</html>");
+  EXPECT_EQ(get("/index2.html").body, "<html>captions</html>");
   EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
 }
 
-TEST_F(LocalServerPages, PageSourceGetsThePageNameAndTheAddressOfThisRequest) {
-  server.stop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.state() == LocalServer::State::stopped; }, 10000));
-  server.setPageSource([](const std::string& name, const std::string& address) -> std::optional<std::string> {
-    return name + " at " + address;
-  });
-  startServer();
-  EXPECT_EQ(get("/control.html").body, "control.html at 192.0.2.10");
+TEST_F(LocalServerPages, PagesAreFilledWithThisMachinesAddressAndTheBoundPort) {
+  std::ofstream(folder.filePath("control.html").toStdString()) << "<p>{{base|html}}</p>";
+  const std::string port = std::to_string(server.port());
+  EXPECT_EQ(get("/control.html").body, "<p>http://192.0.2.10:" + port + "/</p>");
+}
+
+TEST_F(LocalServerPages, CaptionPagesReadTheCurrentFailoverBindingsAndTheLoopbackPageItsOwnDefaults) {
+  const char* text = "{{apiUrl|html}} {{backupIP|html}} {{maxRetries|number}} {{interval|number}}";
+  std::ofstream(folder.filePath("index.html").toStdString()) << text;
+  LocalServerBindings bindings;
+  bindings.backupIPAddress = "192.0.2.20";
+  bindings.maxRetriesBeforeFailover = 7;
+  server.setBindings(bindings);
+  const std::string port = std::to_string(server.port());
+  EXPECT_EQ(get("/index.html").body,
+            "http://192.0.2.10:" + port + "/stream/LiteGetStream?streamName=Main%20Hall 192.0.2.20 7 500");
+  std::ofstream(folder.filePath("index2.html").toStdString()) << "unused";  // index2 shares index.html
+  EXPECT_EQ(get("/index2.html").body, "http://[::1]:" + port + "/stream/LiteGetStream?streamName=Main%20Hall  4 500");
+}
+
+TEST_F(LocalServerPages, BrokenTemplateAnswers500AndTheServerGoesOn) {
+  std::ofstream(folder.filePath("smart.html").toStdString()) << "<p>{{nothing|html}}</p>";
+  std::ofstream(folder.filePath("black.html").toStdString()) << "<script>{{jquery|script}}</script>";
+  EXPECT_EQ(get("/smart.html").status, 500u);
+  EXPECT_EQ(get("/black.html").status, 500u);  // no script library in the folder
+  EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+}
+
+class LocalServerVendorFiles : public LocalServerHarness {
+ protected:
+  void SetUp() override {
+    auto settings = loopbackSettings();
+    settings.pagesFolder = (root.path() + "/pages").toStdString();
+    server.setSettings(settings);
+    QDir(root.path()).mkpath("pages/vendor/lib/css");
+    write("pages/vendor/lib/css/style.css", "body{}");
+    write("pages/vendor/lib/app.js", "var a;");
+    write("pages/vendor/font.woff2", "wOF2");
+    write("pages/vendor/font.ttf", "ttf");
+    write("pages/vendor/notes.txt", "notes");
+    write("pages/index.html", "<html></html>");
+    write("secret.css", "outside");
+    QFile::link(root.path() + "/secret.css", root.path() + "/pages/vendor/link.css");
+    startServer();
+  }
+  void write(const char* name, const char* text) {
+    std::ofstream(root.filePath(name).toStdString()) << text;
+  }
+  QTemporaryDir root;
+};
+
+TEST_F(LocalServerVendorFiles, FilesInsideTheFolderAreServedWithTheirTypeToAnyOrigin) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/vendor/lib/css/style.css", "text/css; charset=utf-8"},
+      {"/vendor/lib/app.js", "text/javascript; charset=utf-8"},
+      {"/vendor/font.woff2", "font/woff2"},
+      {"/vendor/font.ttf", "font/ttf"},
+  };
+  for (const auto& [path, type] : cases) {
+    const TestReply reply = get(path, {{"Origin", "http://192.0.2.40"}});
+    EXPECT_EQ(reply.status, 200u) << path;
+    EXPECT_EQ(reply.header("Content-Type"), type) << path;
+    EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*") << path;
+  }
+  EXPECT_EQ(get("/vendor/lib/app.js").body, "var a;");
+}
+
+TEST_F(LocalServerVendorFiles, PathsLeavingTheFolderOrNamingOtherKindsAre404) {
+  for (const char* path :
+       {"/vendor/../secret.css", "/vendor/lib/../../secret.css", "/vendor/%2e%2e/secret.css", "/vendor/link.css",
+        "/vendor//lib/app.js", "/vendor/./lib/app.js", "/vendor/lib\\app.js", "/vendor/notes.txt", "/vendor/",
+        "/vendor/lib", "/vendor/missing.js", "/vendor/../index.html", "/Vendor/lib/app.js"}) {
+    EXPECT_EQ(get(path).status, 404u) << path;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The files the local server hands out under "/vendor/": the style sheets,
+// fonts and scripts of the pages, from one folder.
+//
+// Only regular files inside the folder are served: a path with an empty,
+// "." or ".." component, a backslash, a "%" (no decoding is done), a NUL or
+// a leading "/" is refused, and so is a file that a symbolic link places
+// outside the folder. Only the kinds in contentType are served.
+//
+// Thread: an immutable value; resolve touches the file system and may be
+// called from any thread.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sayline {
+
+class VendorFiles {
+ public:
+  static constexpr const char* routePrefix = "/vendor/";
+
+  explicit VendorFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // The file for `relative` (the request path after "/vendor/"), or nothing
+  // when it is refused, missing or of a kind not served.
+  std::optional<std::filesystem::path> resolve(std::string_view relative) const;
+
+  // "Content-Type" by extension: css, js, woff2, ttf; nothing for others.
+  static std::optional<std::string> contentType(const std::filesystem::path& file);
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace sayline

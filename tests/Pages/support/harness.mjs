@@ -1,0 +1,155 @@
+// The browser tests' harness: the real local server (local_server_fixture)
+// and the Debian Chromium driven by puppeteer-core.
+//
+//   const server = await startServer({ room: 'Main Hall' });
+//   const browser = await launchBrowser();
+//   const page = await newPage(browser);
+//   await page.goto(`${server.origin}/index.html`);
+//   ...
+//   await browser.close(); await server.stop();
+
+import { spawn } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import readline from 'node:readline';
+import puppeteer from 'puppeteer-core';
+
+const fixturePath = process.env.SAYLINE_LOCAL_SERVER_FIXTURE;
+export const artifactDir = process.env.SAYLINE_ARTIFACT_DIR ?? path.resolve('build/artifacts/pages');
+export const chromiumPath = process.env.SAYLINE_CHROMIUM ?? '/usr/lib/chromium/chromium';
+
+// Starts a fixture. Options: bind ("127.0.0.1"), port (0: a free one),
+// room ("Main Hall"), speedPlus (false), streaming (true), bindings (initial
+// LocalServerBindings fields), pages (the template folder; default: the
+// source tree's pages/).
+export async function startServer(options = {}) {
+  if (!fixturePath) throw new Error('SAYLINE_LOCAL_SERVER_FIXTURE is not set (run the tests through ctest)');
+  const args = [`--bind=${options.bind ?? '127.0.0.1'}`, `--port=${options.port ?? 0}`,
+    `--room=${options.room ?? 'Main Hall'}`];
+  if (options.speedPlus) args.push('--speed-plus');
+  if (options.streaming === false) args.push('--not-streaming');
+  if (options.pages) args.push(`--pages=${options.pages}`);
+  const child = spawn(fixturePath, args, { stdio: ['pipe', 'pipe', 'pipe'] });
+  const stderr = [];
+  child.stderr.on('data', (chunk) => stderr.push(chunk.toString()));
+
+  const events = [];
+  const waiters = new Set();
+  let ready;
+  const started = new Promise((resolve, reject) => {
+    ready = resolve;
+    child.once('exit', (code) => reject(new Error(`fixture ended with ${code} before listening: ${stderr.join('')}`)));
+    child.once('error', reject);
+  });
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+
+  readline.createInterface({ input: child.stdout }).on('line', (line) => {
+    let message;
+    try {
+      message = JSON.parse(line);
+    } catch {
+      return;
+    }
+    if (message.port !== undefined) {
+      ready(message);
+      return;
+    }
+    events.push(message);
+    for (const waiter of [...waiters]) waiter(message);
+  });
+
+  const { port, key } = await started;
+  const host = (options.bind ?? '127.0.0.1').includes(':') ? `[${options.bind}]` : options.bind ?? '127.0.0.1';
+
+  // Resolves with the first event named `name` (already seen or coming)
+  // that `matches` accepts.
+  function waitForEvent(name, timeoutMs = 5000, matches = () => true) {
+    const seen = events.find((e) => e.event === name && matches(e));
+    if (seen) return Promise.resolve(seen);
+    return new Promise((resolve, reject) => {
+      const waiter = (e) => {
+        if (e.event !== name || !matches(e)) return;
+        clearTimeout(timer);
+        waiters.delete(waiter);
+        resolve(e);
+      };
+      const timer = setTimeout(() => {
+        waiters.delete(waiter);
+        reject(new Error(`no "${name}" event within ${timeoutMs} ms; events: ${JSON.stringify(events)}`));
+      }, timeoutMs);
+      waiters.add(waiter);
+    });
+  }
+
+  let sent = 0;
+  // Sends a command line and waits until the fixture has applied it.
+  async function send(command) {
+    const number = ++sent;
+    child.stdin.write(`${JSON.stringify(command)}\n`);
+    const answers = () => events.filter((e) => e.event === 'applied' || e.event === 'error');
+    await waitUntil(() => answers().length >= number, 5000, `the fixture to apply ${JSON.stringify(command)}`);
+    const answer = answers()[number - 1];
+    if (answer.event === 'error') throw new Error(`fixture refused ${JSON.stringify(command)}: ${answer.message}`);
+  }
+
+  if (options.bindings) await send({ bindings: options.bindings });
+
+  return {
+    port,
+    key,
+    host,
+    origin: `http://${host}:${port}`,
+    events,
+    stderr,
+    waitForEvent,
+    setBindings: (partial) => send({ bindings: partial }),
+    setAssistant: (output, isLoading) => send({ aiOutput: output, aiIsLoading: isLoading }),
+    // Stops the server gracefully and waits for the process to end.
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) {
+        child.stdin.write(`${JSON.stringify({ stop: true })}\n`);
+        const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
+        await exited;
+        clearTimeout(timer);
+      }
+    },
+  };
+}
+
+// The Debian Chromium, headless, kept off outside DNS.
+export async function launchBrowser() {
+  const args = ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', '--disable-gpu',
+    '--disable-dev-shm-usage', '--no-first-run', '--no-default-browser-check'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromiumPath, headless: true, args });
+}
+
+// A new page that records its console lines (page.consoleLines) and the
+// addresses it requested (page.requests).
+export async function newPage(browser) {
+  const page = await browser.newPage();
+  page.consoleLines = [];
+  page.requests = [];
+  page.on('console', (message) => page.consoleLines.push(`${message.type()}: ${message.text()}`));
+  page.on('pageerror', (error) => page.consoleLines.push(`pageerror: ${error.message}`));
+  page.on('request', (request) => page.requests.push(request.url()));
+  return page;
+}
+
+// Waits until `predicate` (run in Node) is true, polling every 25 ms.
+export async function waitUntil(predicate, timeoutMs = 5000, what = 'condition') {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    if (await predicate()) return;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+}
+
+// Saves a screenshot under the build's artifact folder and returns its path.
+export async function saveScreenshot(page, name) {
+  mkdirSync(artifactDir, { recursive: true });
+  const file = path.join(artifactDir, `${name}.png`);
+  await page.screenshot({ path: file, fullPage: true });
+  return file;
+}
