@@ -97,6 +97,17 @@ test('boxes are shown only with both a text and a language, titled by name and c
       expected: [["Kurdish (Kurmanji) (ku)", `<b>not bold</b> & 'quoted'`], ['Odia (Oriya) (or)', 'ଓଡ଼ିଆ'],
         ['Chichewa (ny)', 'Moni'], ['Sesotho (st-ZA)', 'Dumela'], null],
     },
+    {
+      // Codes that name built-in object properties are not in the table either.
+      bindings: {
+        inputLanguage: 'valueOf', transcript: 'x',
+        outputLanguage: 'es', translation: 'y',
+        outputLanguage2: '__proto__', translation2: 'z',
+        outputLanguage3: 'toString', translation3: 'w', outputLanguage4: '', translation4: '',
+      },
+      expected: [['Unknown (valueOf)', 'x'], ['Spanish (es)', 'y'], ['Unknown (__proto__)', 'z'], ['Unknown (toString)', 'w'],
+        null],
+    },
   ];
   for (const row of rows) {
     await server.setBindings(row.bindings);

@@ -244,6 +244,12 @@ test('override languages: the inputs take the snapshot languages, then replace t
     outputLanguage3: 'it', translation3: '[it] Ciao.',
   });
   assert.equal(await page.$eval('#out-lang-2', (i) => i.value), 'nl');
+
+  // Unticked, the snapshot's languages come back into the inputs and the cards.
+  await page.click('#cb-override');
+  await page.waitForFunction(() => document.querySelectorAll('.translation-card').length === 2);
+  assert.deepEqual(await inputs(), [['el-GR', true], ['fi', true], ['', true], ['', true], ['', true]]);
+  assert.deepEqual(await page.$$eval('.translation-card h3', (all) => all.map((h) => h.textContent)), ['el-GR', 'fi']);
 });
 
 test('models: states per availability answer, downloads one after another, progress, ready and failure', async (t) => {
@@ -338,4 +344,27 @@ test('the page stops itself a second after the stream is no longer live', async 
   } finally {
     await idle.stop();
   }
+});
+
+test('moving the poll slider while running polls at the new interval', async (t) => {
+  await server.setBindings({ transcript: '', outputLanguage: '', outputLanguage2: '', outputLanguage3: '', outputLanguage4: '' });
+  const page = await openTranslator(t, { stub: {} });
+  const setInterval = (ms) => page.$eval('#poll-slider', (slider, ms) => {
+    slider.value = String(ms);
+    slider.dispatchEvent(new Event('input'));
+  }, ms);
+  const pollsDuring = async (ms) => {
+    const count = () => page.requests.filter((url) => url.endsWith('/stream/LiteGetStream')).length;
+    const start = count();
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    return count() - start;
+  };
+  await page.click('#btn-toggle-stream');
+  await setInterval(200);
+  assert.equal(await page.$eval('#poll-val', (e) => e.textContent), '200');
+  const fast = await pollsDuring(1500);
+  await setInterval(1000);
+  const slow = await pollsDuring(1500);
+  assert.ok(fast >= 5 && fast <= 8, `${fast} polls in 1.5 s at 200 ms`);
+  assert.ok(slow >= 1 && slow <= 2, `${slow} polls in 1.5 s at 1000 ms`);
 });
