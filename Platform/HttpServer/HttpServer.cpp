@@ -8,6 +8,8 @@
 #include <csignal>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -18,6 +20,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -69,7 +72,7 @@ class HttpServer::Impl final : public SessionHost {
       if (error) {
         error_code ignored;
         signals_.clear(ignored);
-        acceptor_.close(ignored);
+        closeAcceptors();
         throw HttpServerError(HttpServerError::Kind::listenFailed,
                               "Cannot watch SIGTERM and SIGINT for the HTTP server: " + error.message());
       }
@@ -91,7 +94,7 @@ class HttpServer::Impl final : public SessionHost {
     } catch (const std::system_error& error) {
       running_ = false;
       error_code ignored;
-      acceptor_.close(ignored);
+      closeAcceptors();
       signals_.clear(ignored);
       throw HttpServerError(HttpServerError::Kind::listenFailed,
                             std::string("Cannot start the HTTP server's thread: ") + error.what());
@@ -99,6 +102,7 @@ class HttpServer::Impl final : public SessionHost {
   }
 
   std::uint16_t port() const noexcept { return port_; }
+  std::size_t alsoBoundCount() const noexcept { return alsoBound_; }
   bool isRunning() const noexcept { return running_; }
 
   void requestStop() {
@@ -163,6 +167,30 @@ class HttpServer::Impl final : public SessionHost {
     tcp::endpoint bound = acceptor_.local_endpoint(error);
     if (error) fail("local address");
     port_ = bound.port();
+    for (const auto& extra : options_.alsoBindAddresses) listenAlso(extra);
+  }
+
+  void closeAcceptors() {
+    error_code ignored;
+    acceptor_.close(ignored);
+    for (const auto& extra : extras_) extra->close(ignored);
+  }
+
+  void listenAlso(const std::string& text) {
+    error_code error;
+    const asio::ip::address address = asio::ip::make_address(text, error);
+    if (error) return;
+    auto acceptor = std::make_unique<tcp::acceptor>(ioContext_);
+    const tcp::endpoint endpoint(address, port_);
+    if (acceptor->open(endpoint.protocol(), error)) return;
+    if (address.is_v6() && acceptor->set_option(asio::ip::v6_only(true), error)) return;
+    if (options_.reuseAddress && acceptor->set_option(tcp::acceptor::reuse_address(true), error)) return;
+    if (acceptor->bind(endpoint, error) || acceptor->listen(options_.backlog, error) ||
+        acceptor->non_blocking(true, error)) {
+      return;
+    }
+    extras_.push_back(std::move(acceptor));
+    ++alsoBound_;
   }
 
   void run() {
@@ -186,13 +214,20 @@ class HttpServer::Impl final : public SessionHost {
   }
 
   void doAccept() {
-    acceptor_.async_accept([this](const error_code& error, tcp::socket socket) { onAccept(error, std::move(socket)); });
+    doAccept(acceptor_);
+    for (const auto& extra : extras_) doAccept(*extra);
   }
 
-  void onAccept(const error_code& error, tcp::socket socket) {
+  void doAccept(tcp::acceptor& acceptor) {
+    acceptor.async_accept([this, &acceptor](const error_code& error, tcp::socket socket) {
+      onAccept(acceptor, error, std::move(socket));
+    });
+  }
+
+  void onAccept(tcp::acceptor& acceptor, const error_code& error, tcp::socket socket) {
     if (stopping_ || error == asio::error::operation_aborted) return;
     if (error) {
-      retryAcceptLater();
+      retryAcceptLater(acceptor);
       return;
     }
     adopt(std::move(socket));
@@ -201,14 +236,14 @@ class HttpServer::Impl final : public SessionHost {
     error_code next;
     for (;;) {
       tcp::socket queued(ioContext_);
-      acceptor_.accept(queued, next);
+      acceptor.accept(queued, next);
       if (next) break;
       adopt(std::move(queued));
     }
     if (next == asio::error::would_block || next == asio::error::try_again) {
-      doAccept();
+      doAccept(acceptor);
     } else {
-      retryAcceptLater();
+      retryAcceptLater(acceptor);
     }
   }
 
@@ -233,10 +268,12 @@ class HttpServer::Impl final : public SessionHost {
     });
   }
 
-  void retryAcceptLater() {
-    acceptRetry_.expires_after(acceptRetryDelay);
-    acceptRetry_.async_wait([this](const error_code& error) {
-      if (!error && !stopping_) doAccept();
+  void retryAcceptLater(tcp::acceptor& acceptor) {
+    auto retry = std::make_shared<asio::steady_timer>(ioContext_, acceptRetryDelay);
+    acceptRetries_.insert(retry);
+    retry->async_wait([this, retry, &acceptor](const error_code& error) {
+      acceptRetries_.erase(retry);
+      if (!error && !stopping_) doAccept(acceptor);
     });
   }
 
@@ -263,8 +300,8 @@ class HttpServer::Impl final : public SessionHost {
     if (stopping_) return;
     stopping_ = true;
     error_code ignored;
-    acceptor_.close(ignored);
-    acceptRetry_.cancel();
+    closeAcceptors();
+    for (const auto& retry : acceptRetries_) retry->cancel();
     signals_.clear(ignored);  // gives the signals back their default action
     // clear() leaves the wait pending, and a pending wait keeps the I/O
     // thread running for ever.
@@ -298,7 +335,8 @@ class HttpServer::Impl final : public SessionHost {
   asio::io_context ioContext_{1};
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
   tcp::acceptor acceptor_{ioContext_};
-  asio::steady_timer acceptRetry_{ioContext_};
+  std::vector<std::unique_ptr<tcp::acceptor>> extras_;  // options.alsoBindAddresses that could be bound
+  std::set<std::shared_ptr<asio::steady_timer>> acceptRetries_;  // I/O thread only
   asio::steady_timer graceTimer_{ioContext_};
   asio::steady_timer sweepTimer_{ioContext_};
   asio::signal_set signals_{ioContext_};
@@ -314,6 +352,7 @@ class HttpServer::Impl final : public SessionHost {
   std::atomic<bool> stopRequested_{false};
   std::atomic<bool> running_{false};
   std::atomic<std::uint16_t> port_{0};
+  std::atomic<std::size_t> alsoBound_{0};
   std::mutex threadMutex_;
   std::thread thread_;
   std::atomic<std::thread::id> ioThreadId_{};
@@ -326,6 +365,7 @@ HttpServer::~HttpServer() = default;
 
 void HttpServer::start() { impl_->start(); }
 std::uint16_t HttpServer::port() const noexcept { return impl_->port(); }
+std::size_t HttpServer::alsoBoundCount() const noexcept { return impl_->alsoBoundCount(); }
 bool HttpServer::isRunning() const noexcept { return impl_->isRunning(); }
 void HttpServer::requestStop() { impl_->requestStop(); }
 void HttpServer::stop() { impl_->stop(); }

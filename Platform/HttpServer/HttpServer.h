@@ -22,6 +22,7 @@
 // requestStop and wait are idempotent. REQUIRES: the server is not destroyed
 // on its own I/O thread (from inside a handler).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +46,8 @@ class HttpServer {
   void start();
   // The bound port (the chosen one when options.port was 0); 0 before start.
   std::uint16_t port() const noexcept;
+  // How many of options.alsoBindAddresses are being served.
+  std::size_t alsoBoundCount() const noexcept;
   // True from a successful start until the I/O thread has ended.
   bool isRunning() const noexcept;
 

@@ -6,12 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::http {
 
 struct HttpServerOptions {
   // Numeric IPv4 or IPv6 address to listen on. Default: every IPv4 interface.
   std::string bindAddress = "0.0.0.0";
+  // Further numeric addresses served on the same port, e.g. "::1" beside
+  // "0.0.0.0" so IPv6 loopback links work. Best effort: one that cannot be
+  // bound (no such address on this machine) is skipped. Default: none.
+  std::vector<std::string> alsoBindAddresses;
   // 0 picks a free port; HttpServer::port tells which. Default: 8080.
   std::uint16_t port = 8080;
   int backlog = 256;

@@ -131,6 +131,9 @@ void LocalServer::start() {
 
   platform::http::HttpServerOptions options;
   options.bindAddress = running_.bindAddress;
+  // The video-overlay links name the IPv6 loopback address: a server for
+  // every IPv4 interface answers there too, where the machine has it.
+  if (running_.bindAddress == "0.0.0.0") options.alsoBindAddresses = {"::1"};
   options.port = running_.port;
   options.stopOnSignals = running_.stopOnSignals;
   options.threadName = "local-server";

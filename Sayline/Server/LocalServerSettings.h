@@ -24,7 +24,8 @@ struct LocalServerSettings {
 
   // 0 picks a free port (tests).
   std::uint16_t port = defaultPort;
-  // Every IPv4 interface; tests listen on "127.0.0.1" only.
+  // Every IPv4 interface, plus the IPv6 loopback "::1" where the machine has
+  // it (the overlay links use it); tests listen on "127.0.0.1" only.
   std::string bindAddress = "0.0.0.0";
   // Stop gracefully on SIGTERM and SIGINT while running.
   bool stopOnSignals = true;

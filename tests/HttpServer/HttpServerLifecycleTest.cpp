@@ -230,6 +230,20 @@ TEST(HttpServerLifecycle, RunsItsHandlersOnAThreadWithTheGivenName) {
   EXPECT_EQ(getOnce(server->port(), "/name").body, "caption-server");
 }
 
+TEST(HttpServerLifecycle, ServesFurtherAddressesOnTheSamePortAndSkipsOnesThisMachineLacks) {
+  HttpServerOptions options = loopbackOptions();
+  options.alsoBindAddresses = {"192.0.2.1", "::1"};  // the first is on no interface here
+  HttpRouter router;
+  router.add("GET", "where", [](const HttpRequest&) { return textReply("here"); });
+  auto server = startLoopbackServer(std::move(router), options);
+  EXPECT_EQ(server->alsoBoundCount(), 1u);
+  TestClient v6(server->port(), 5s, "::1");
+  EXPECT_EQ(v6.request("GET", "/where").body, "here");
+  EXPECT_EQ(getOnce(server->port(), "/where").body, "here");
+  server->stop();
+  EXPECT_THROW(TestClient(server->port(), 1s, "::1"), std::runtime_error);
+}
+
 class StopSignal : public testing::TestWithParam<int> {};
 
 TEST_P(StopSignal, StopsAServerThatAskedForIt) {

@@ -108,6 +108,19 @@ TEST_F(LocalServerLifecycle, GracefulStopFinishesTheReplyInFlightAndThenRefusesC
   EXPECT_EQ(server.port(), 0);
 }
 
+TEST_F(LocalServerLifecycle, ServerForEveryIPv4InterfaceAnswersOnTheIPv6LoopbackToo) {
+  auto settings = loopbackSettings();
+  settings.bindAddress = "0.0.0.0";
+  server.setSettings(settings);
+  startServer();
+  const auto port = server.port();
+  const TestReply reply = whileServing([port] {
+    TestClient client(port, std::chrono::seconds(5), "::1");
+    return client.request("GET", "/stream/LiteGetStream");
+  });
+  EXPECT_EQ(reply.status, 200u);
+}
+
 TEST_F(LocalServerLifecycle, StopSignalStopsTheServerAndThenEndsTheApplication) {
   auto settings = loopbackSettings();
   settings.stopOnSignals = true;

@@ -42,11 +42,12 @@ struct TestClient::State {
   }
 };
 
-TestClient::TestClient(std::uint16_t port, std::chrono::milliseconds timeout) : state_(std::make_unique<State>()) {
+TestClient::TestClient(std::uint16_t port, std::chrono::milliseconds timeout, const std::string& address)
+    : state_(std::make_unique<State>()) {
   state_->timeout = timeout;
   error_code result;
   state_->stream.expires_after(timeout);
-  state_->stream.async_connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
+  state_->stream.async_connect(asio::ip::tcp::endpoint(asio::ip::make_address(address), port),
                                [&](const error_code& error) { result = error; });
   state_->runToEnd();
   if (result) throw std::runtime_error("connect to port " + std::to_string(port) + ": " + result.message());

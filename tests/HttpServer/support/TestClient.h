@@ -1,5 +1,6 @@
 #pragma once
-// A blocking HTTP/1.1 client over one TCP connection to 127.0.0.1, for the
+// A blocking HTTP/1.1 client over one TCP connection (to 127.0.0.1 unless
+// told otherwise), for the
 // server's tests. Every operation gives up after a time-out, so a server
 // that hangs fails the test instead of blocking it.
 
@@ -24,8 +25,9 @@ struct TestReply {
 
 class TestClient {
  public:
-  // Connects; throws std::runtime_error when that fails.
-  explicit TestClient(std::uint16_t port, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Connects to `address` (numeric); throws std::runtime_error when that fails.
+  explicit TestClient(std::uint16_t port, std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                      const std::string& address = "127.0.0.1");
   ~TestClient();
   TestClient(const TestClient&) = delete;
   TestClient& operator=(const TestClient&) = delete;
