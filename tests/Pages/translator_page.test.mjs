@@ -111,6 +111,13 @@ describe('browser check', () => {
       message: () => CHROME_REQUIRED,
     },
     {
+      name: 'a Chrome-like agent from another vendor is asked for Chrome',
+      prepare: async (page) => {
+        await page.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, 'vendor', { get: () => 'Apple Computer, Inc.' }));
+      },
+      message: () => CHROME_REQUIRED,
+    },
+    {
       // Chromium offers the interface on loopback (a secure context) but not on
       // a LAN address over plain HTTP, where organizers open the page.
       name: 'Chromium without the built-in translator is told how to enable it',
@@ -134,6 +141,41 @@ describe('browser check', () => {
       assert.equal(await page.$eval('#system-alert', (e) => e.hidden), false);
       assert.equal(await page.$eval('#btn-toggle-stream', (e) => e.disabled), true);
       assert.equal(await page.$eval('#system-alert a', (e) => e.getAttribute('href')), 'sayline://');
+    });
+  }
+
+  // Older and newer browsers name the interface differently; the first of
+  // self.ai.translator, self.Translator and self.translation is used.
+  const placements = [
+    { name: 'self.ai.translator with the older canTranslate', install: { 'ai.translator': 'readily' }, shown: 'Ready' },
+    { name: 'self.translation', install: { translation: 'available' }, shown: 'Ready' },
+    { name: 'self.ai.translator before self.Translator', install: { 'ai.translator': 'no', Translator: 'available' },
+      shown: 'Unsupported' },
+    { name: 'self.Translator before self.translation', install: { Translator: 'downloadable', translation: 'available' },
+      shown: 'Download0%' },
+  ];
+  for (const p of placements) {
+    test(`the interface found at ${p.name} is used`, async (t) => {
+      await server.setBindings({ transcript: '', inputLanguage: 'en', outputLanguage: 'es', outputLanguage2: '',
+        outputLanguage3: '', outputLanguage4: '' });
+      const page = await openPage(t);
+      await page.evaluateOnNewDocument((install) => {
+        const make = (answer, older) => ({
+          [older ? 'canTranslate' : 'availability']: async () => answer,
+          create: async () => ({ translate: async (text) => text }),
+        });
+        // Chromium's own interface, present on loopback, is not part of the case.
+        delete self.Translator;
+        for (const [where, answer] of Object.entries(install)) {
+          if (where === 'ai.translator') self.ai = { translator: make(answer, true) };
+          else self[where] = make(answer, false);
+        }
+      }, p.install);
+      await page.goto(`${server.origin}/translation.html#key=${server.key}`);
+      assert.equal(await page.$eval('#system-alert', (e) => e.hidden), true);
+      await page.click('#btn-toggle-stream');
+      await page.waitForFunction((shown) => document.querySelector('.model-state')?.textContent === shown,
+        { timeout: 3000 }, p.shown);
     });
   }
 
