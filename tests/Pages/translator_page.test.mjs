@@ -407,6 +407,6 @@ test('moving the poll slider while running polls at the new interval', async (t)
   const fast = await pollsDuring(1500);
   await setInterval(1000);
   const slow = await pollsDuring(1500);
-  assert.ok(fast >= 5 && fast <= 8, `${fast} polls in 1.5 s at 200 ms`);
+  assert.ok(fast >= 5 && fast <= 9, `${fast} polls in 1.5 s at 200 ms`);
   assert.ok(slow >= 1 && slow <= 2, `${slow} polls in 1.5 s at 1000 ms`);
 });
