@@ -53,8 +53,11 @@ function installTranslator({ availability = {}, failing = [], progressHoldMs = 0
 let server;
 let browser;
 
+// Quotes and markup in the room name reach the page as plain text.
+const ROOM = `Hall "A" <b>one</b>`;
+
 before(async () => {
-  server = await startServer({ room: 'Main Hall' });
+  server = await startServer({ room: ROOM });
   browser = await launchBrowser();
 });
 
@@ -222,7 +225,8 @@ describe('posting translations', () => {
       const event = await server.waitForEvent('translate', 5000,
         (e) => server.events.indexOf(e) >= seen && e.model.translation !== '');
       assert.deepEqual(event.model, { ...EMPTY_RECORD, ...c.expected });
-      assert.equal(await text(page, '#stream-name-display'), 'Stream Name: Main Hall');
+      assert.equal(await text(page, '#stream-name-display'), `Stream Name: ${ROOM}`);
+      assert.equal(await page.$('#stream-name-display b'), null);
       await page.waitForFunction(() => document.querySelector('#transcript-display').textContent === 'Hello there.');
       const cards = await page.$$eval('.translation-card', (cards) =>
         cards.map((card) => [card.querySelector('h3').textContent, card.querySelector('.translation-text').textContent]));
