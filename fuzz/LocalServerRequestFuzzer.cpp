@@ -3,19 +3,25 @@
 // (a missing line is empty). The target is split at its first "?" as the
 // server does, the query parsed (parseQuery, percentDecode), the route looked
 // up in an HttpRouter holding the kinds of route the app has, and the route
-// run: "translate" decodes the body as a LocalTranslationModel.
+// run: "translate" decodes the body as a LocalTranslationModel, "/vendor/..."
+// resolves a file in a vendor folder.
 //
 // Besides crashes, it checks what callers rely on: the router finds exactly
 // the registered method and path; decoding never grows a text and leaves one
 // without "%" as it is; no query item has an empty name; the body decoder
 // fails only with TranslationBodyError, and what it accepts survives being
-// written back as JSON and read again.
+// written back as JSON and read again; a vendor path never resolves to a file
+// outside its folder.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+
+#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +31,7 @@
 #include "Platform/HttpServer/QueryString.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 #include "Sayline/Server/TranslationBodyError.h"
+#include "Sayline/Server/VendorFiles.h"
 
 namespace {
 
@@ -56,9 +63,42 @@ void checkRoundTrip(const LocalTranslationModel& model) {
   check(LocalTranslationModel::decode(json.dump()) == model);
 }
 
+// A vendor folder with a file, and beside it a file that a link inside
+// points to: no request path may resolve to anything outside the folder.
+struct VendorFolder {
+  std::filesystem::path root;
+  std::filesystem::path vendor;
+  VendorFolder() {
+    char pattern[] = "/tmp/fuzz-vendor-XXXXXX";
+    root = mkdtemp(pattern);
+    vendor = root / "vendor";
+    std::filesystem::create_directories(vendor / "css");
+    std::ofstream(vendor / "css" / "a.css") << "a{}";
+    std::ofstream(root / "secret.css") << "outside";
+    std::filesystem::create_symlink(root / "secret.css", vendor / "link.css");
+    vendor = std::filesystem::canonical(vendor);
+  }
+  ~VendorFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+};
+
+const VendorFolder& vendorFolder() {
+  static const VendorFolder folder;
+  return folder;
+}
+
 const HttpRouter& router() {
   static const HttpRouter table = [] {
     HttpRouter r;
+    r.addPrefix("GET", "/vendor/", [](const HttpRequest& request) {
+      const auto file = sayline::VendorFiles(vendorFolder().vendor).resolve(request.path.substr(8));
+      if (!file) return text(404, "");
+      const std::string inside = vendorFolder().vendor.string() + "/";
+      check(file->string().compare(0, inside.size(), inside) == 0);
+      return text(200, "");
+    });
     r.add("GET", "/stream/LiteGetStream", [](const HttpRequest&) { return text(200, "{}"); });
     r.add("GET", "promptResult", [](const HttpRequest& request) {
       const auto id = request.queryItems.find("id");
@@ -83,7 +123,8 @@ const HttpRouter& router() {
 }
 
 bool registered(std::string_view method, std::string_view path) {
-  return (method == "GET" && (path == "/stream/LiteGetStream" || path == "/promptResult" || path == "/inform")) ||
+  return (method == "GET" && (path == "/stream/LiteGetStream" || path == "/promptResult" || path == "/inform" ||
+                              path.substr(0, 8) == "/vendor/")) ||
          (method == "POST" && path == "/translate");
 }
 

@@ -1,0 +1,165 @@
+// Fail-over of the caption page from a primary server on 127.0.0.1 to a
+// backup server on 127.0.0.2, both real and on the same port.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+
+let browser;
+let backup;
+let port;
+const servers = [];
+
+async function server(options) {
+  const started = await startServer(options);
+  servers.push(started);
+  return started;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const captionOf = (page) => page.$eval('#live-caption', (e) => e.textContent);
+const informs = () => backup.events.filter((e) => e.event === 'inform').length;
+
+before(async () => {
+  browser = await launchBrowser();
+  // The backup takes a free port first; each primary then listens on that
+  // same port on 127.0.0.1, as every machine of an event uses one port.
+  backup = await server({ bind: '127.0.0.2', bindings: { transcript: 'Backup speaking.' } });
+  port = backup.port;
+});
+
+after(async () => {
+  await browser?.close();
+  await Promise.all(servers.map((s) => s.stop()));
+});
+
+test('after maxRetries failed polls the page informs the backup once and moves there', async () => {
+  const primary = await server({ port, bindings: { transcript: 'Primary speaking.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 3 } });
+  const page = await newPage(browser);
+  await page.goto(`${primary.origin}/index.html?autoRetrieve=true&fontSize=20px`);
+  await waitUntil(async () => (await captionOf(page)) === 'Primary speaking.', 5000, 'the primary caption');
+  const before = informs();
+
+  await primary.stop();
+  await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
+  const moved = new URL(page.url());
+  assert.equal(moved.port, String(port));
+  assert.equal(moved.pathname, '/index.html');
+  assert.equal(moved.searchParams.get('autoRetrieve'), 'true');
+  assert.equal(moved.searchParams.get('fromBackup'), 'true');
+  assert.equal(moved.searchParams.get('fontSize'), '20px');
+  await waitUntil(async () => (await captionOf(page)) === 'Backup speaking.', 5000, 'the backup caption');
+
+  await sleep(1000);
+  assert.equal(informs() - before, 1, 'the backup is informed exactly once');
+  await page.close();
+});
+
+test('a primary that answers again before maxRetries failures in a row is kept', async () => {
+  const primary = await server({ port, bindings: { transcript: 'Still here.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 3 } });
+  const page = await newPage(browser);
+  let failing = false;
+  let failed = 0;
+  let answered = 0;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().includes('/stream/LiteGetStream')) return request.continue();
+    if (failing) {
+      failed++;
+      return request.abort('connectionrefused');
+    }
+    answered++;
+    return request.continue();
+  });
+  await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
+  await waitUntil(async () => (await captionOf(page)) === 'Still here.', 5000, 'the caption');
+  const before = informs();
+
+  // Two failures, an answer, two failures, an answer...: never three in a row.
+  for (let round = 0; round < 3; round++) {
+    failed = 0;
+    failing = true;
+    await waitUntil(() => failed >= 2, 5000, 'two failed polls');
+    failing = false;
+    const seen = answered;
+    await waitUntil(() => answered > seen, 5000, 'an answered poll');
+    await sleep(100);
+  }
+  await sleep(1500);
+  assert.equal(new URL(page.url()).hostname, '127.0.0.1');
+  assert.equal(informs() - before, 0);
+  await page.close();
+  await primary.stop();
+});
+
+test('a primary that recovers after maxRetries failures while no backup was known is not left later', async () => {
+  const primary = await server({ port, bindings: { transcript: 'Recovered.', backupIPAddress: '',
+    maxRetriesBeforeFailover: 2 } });
+  const page = await newPage(browser);
+  let failing = false;
+  let failed = 0;
+  let answered = 0;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().includes('/stream/LiteGetStream')) return request.continue();
+    if (failing) {
+      failed++;
+      return request.abort('connectionrefused');
+    }
+    answered++;
+    return request.continue();
+  });
+  await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
+  await waitUntil(async () => (await captionOf(page)) === 'Recovered.', 5000, 'the caption');
+  failing = true;
+  await waitUntil(() => failed >= 4, 5000, 'four failed polls');
+  failing = false;
+  const seen = answered;
+  await waitUntil(() => answered > seen + 1, 5000, 'answered polls');
+  const before = informs();
+  // The backup becomes known only now, while the primary answers again.
+  await primary.setBindings({ backupIPAddress: '127.0.0.2' });
+  await waitUntil(() => page.evaluate(() => backupIP === '127.0.0.2'), 5000, 'the backup address');
+  await sleep(1500);
+  assert.equal(new URL(page.url()).hostname, '127.0.0.1');
+  assert.equal(informs() - before, 0);
+  await page.close();
+  await primary.stop();
+});
+
+test('a backup address that is not an IPv4 address or host name is never used', async () => {
+  const primary = await server({ port, bindings: { transcript: 'Alone.', backupIPAddress: '127.0.0.2/x.y.z',
+    maxRetriesBeforeFailover: 2 } });
+  const page = await newPage(browser);
+  await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
+  await waitUntil(async () => (await captionOf(page)) === 'Alone.', 5000, 'the caption');
+  const cases = [['127.0.0.2', true], ['backup-host', true], ['backup.local', true], ['', false],
+    ['192.168.1', false], ['256.1.1.1', false], ['1.2.3.4@evil.example', false], ['127.0.0.2/x.y.z', false],
+    ['javascript:alert(1)', false], ['[::1]', false], ['a..b', false], ['-bad.example', false]];
+  for (const [address, usable] of cases) {
+    assert.equal(await page.evaluate((a) => { backupIP = a; return usableBackup(); }, address), usable, address);
+  }
+  await page.evaluate(() => { backupIP = '127.0.0.2/x.y.z'; });
+  const before = informs();
+  await primary.stop();
+  await sleep(2500);
+  assert.equal(new URL(page.url()).hostname, '127.0.0.1', 'the page stays');
+  assert.ok(await page.evaluate(() => failedAttempts) >= 2, 'and goes on counting');
+  assert.equal(informs() - before, 0);
+  await page.close();
+});
+
+test('the loopback caption page starts without a backup and adopts the snapshot\'s fail-over values', async () => {
+  const primary = await server({ port, bindings: { transcript: 'Loopback.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 6 } });
+  const page = await newPage(browser);
+  await page.goto(`${primary.origin}/index2.html`);
+  assert.deepEqual(await page.evaluate(() => [backupIP, maxRetries]), ['', 4]);
+  assert.equal(await page.evaluate(() => new URL(API_URL).host), `[::1]:${port}`);
+  await page.click('#get-live-caption');
+  await waitUntil(async () => (await captionOf(page)) === 'Loopback.', 5000, 'the caption');
+  assert.deepEqual(await page.evaluate(() => [backupIP, maxRetries]), ['127.0.0.2', 6]);
+  await page.close();
+  await primary.stop();
+});
