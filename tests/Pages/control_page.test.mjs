@@ -117,3 +117,29 @@ test('the keyboard reaches every button with a visible focus ring and presses it
   await page.keyboard.press('Enter');
   await server.waitForEvent('swap', 5000, (e) => server.events.indexOf(e) >= seen);
 });
+
+test('Hide and Show reach the overlay of every open caption page within a poll', async (t) => {
+  await server.setBindings({ transcript: 'On the big screen.' });
+  const control = await openControl(t, true);
+  const screens = [];
+  for (let i = 0; i < 2; i++) {
+    const page = await newPage(browser);
+    t.after(() => page.close());
+    await page.goto(`${server.origin}/index.html?forVideo=true&autoRetrieve=true`);
+    screens.push(page);
+  }
+  const overlays = () => Promise.all(screens.map((page) =>
+    page.$eval('#live-caption2', (e) => e.textContent !== '' && getComputedStyle(e).display !== 'none')));
+  const expectOverlays = async (shown, what) => {
+    // Caption pages poll every 500 ms here; one poll and a little slack.
+    await waitUntil(async () => (await overlays()).every((o) => o === shown), 1500, what);
+  };
+  // A click only lands in the tab in front.
+  await control.bringToFront();
+  await control.click('[data-command="show"]');
+  await expectOverlays(true, 'both overlays to show');
+  await control.click('[data-command="hide"]');
+  await expectOverlays(false, 'both overlays to hide');
+  await control.click('[data-command="show"]');
+  await expectOverlays(true, 'both overlays to show again');
+});
