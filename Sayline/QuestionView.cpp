@@ -20,9 +20,6 @@ const char* const kOrganizerTitle = QT_TRANSLATE_NOOP("QuestionView", "An Event 
 const char* const kOrganizerSubtitle = QT_TRANSLATE_NOOP("QuestionView", "Host and manage streams");
 const char* const kAttendeeTitle = QT_TRANSLATE_NOOP("QuestionView", "An Attendee");
 const char* const kAttendeeSubtitle = QT_TRANSLATE_NOOP("QuestionView", "Join an existing stream");
-const char* const kOrganizerPlaceholderTitle = QT_TRANSLATE_NOOP("PlaceholderView", "Organizer set-up");
-const char* const kOrganizerPlaceholderMessage =
-    QT_TRANSLATE_NOOP("PlaceholderView", "The organizer set-up is not available in this version yet.");
 
 constexpr int kPageRise = 40;
 constexpr int kHeaderRise = 30;
@@ -73,8 +70,11 @@ QuestionView::QuestionView(QuestionState& state, const AppEnvironment& environme
   layout->addWidget(stack_);
 
   rolePage_ = buildRolePage(environment);
-  organizer_ = new PlaceholderView(kOrganizerPlaceholderTitle, kOrganizerPlaceholderMessage,
-                                   [this] { state_.leaveOrganizerSide(); }, this);
+  Organizer16View::Services organizerServices;
+  organizerServices.print = environment.print;
+  organizerState_ = std::make_unique<Organizer16View>(environment.defaults, environment.languageSettings,
+                                                      std::move(organizerServices));
+  organizer_ = new Organizer16Screen(*organizerState_, nullptr, this);
   attendee_ = new AttendeeScreen(environment, [](const QUrl& url) { return QDesktopServices::openUrl(url); }, this);
   stack_->addWidget(rolePage_);
   stack_->addWidget(organizer_);
@@ -91,6 +91,9 @@ QuestionView::QuestionView(QuestionState& state, const AppEnvironment& environme
   showRoute(state_.route());
   retranslate();
 }
+
+// The organizer screen goes before the state it shows.
+QuestionView::~QuestionView() { delete organizer_; }
 
 QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
   auto* page = new QWidget(this);

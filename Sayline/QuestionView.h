@@ -12,10 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 
 #include "Sayline/AppEnvironment.h"
 #include "Sayline/Attendee/AttendeeScreen.h"
-#include "Sayline/PlaceholderView.h"
+#include "Sayline/Organizer/Organizer16Screen.h"
+#include "Sayline/Organizer/Organizer16View.h"
 #include "Sayline/QuestionState.h"
 #include "Sayline/RoleCardView.h"
 #include "Sayline/Tip17SubView.h"
@@ -32,11 +34,12 @@ class QuestionView : public QWidget {
 
   // `state` and the environment's members must outlive the view.
   QuestionView(QuestionState& state, const AppEnvironment& environment, QWidget* parent = nullptr);
+  ~QuestionView() override;
 
   QuestionState& state() const { return state_; }
   QWidget* currentScreen() const { return stack_->currentWidget(); }
   QWidget* rolePage() const { return rolePage_; }
-  PlaceholderView* organizerScreen() const { return organizer_; }
+  Organizer16Screen* organizerScreen() const { return organizer_; }
   AttendeeScreen* attendeeScreen() const { return attendee_; }
   RoleCardView* organizerCard() const { return organizerCard_; }
   RoleCardView* attendeeCard() const { return attendeeCard_; }
@@ -79,7 +82,8 @@ class QuestionView : public QWidget {
   QMenu* languageMenu_ = nullptr;
   QAction* speakerLanguageAction_ = nullptr;
   Tip17SubView* languageTip_ = nullptr;
-  PlaceholderView* organizer_ = nullptr;
+  std::unique_ptr<Organizer16View> organizerState_;
+  Organizer16Screen* organizer_ = nullptr;
   AttendeeScreen* attendee_ = nullptr;
   QPointer<TranslationLengthPrompt> prompt_;
   QPropertyAnimation appear_;

@@ -63,4 +63,11 @@ bool ControlKey::authorizes(std::optional<std::string_view> headerValue, std::st
   return byHeader || byQuery;
 }
 
+std::string ControlKey::organizerLink(std::string_view pageAddress) const {
+  std::string link(pageAddress);
+  link += "#key=";
+  link += text_;
+  return link;
+}
+
 }  // namespace sayline

@@ -43,6 +43,12 @@ class ControlKey {
   // key. A wrong header with a right query parameter is let through.
   bool authorizes(std::optional<std::string_view> headerValue, std::string_view query) const;
 
+  // The address of an organizer's page (control, translator, assistant) with
+  // the key in its fragment ("#key=" and the key), which those pages read and
+  // send back. A fragment never travels to the server, so the key stays out
+  // of request lines and logs. `pageAddress` must not hold a fragment.
+  std::string organizerLink(std::string_view pageAddress) const;
+
  private:
   explicit ControlKey(std::string text) : text_(std::move(text)) {}
 

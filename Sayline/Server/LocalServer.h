@@ -26,7 +26,8 @@
 // and answered from there. Vendor files are read on the I/O thread.
 //
 // Lifecycle: start (the panel is shown) looks up this machine's IPv4 address
-// and listens; stop (the panel goes away) stops gracefully: no new
+// and listens (bound to every IPv4 interface, also on "::1" where the machine
+// has it); stop (the panel goes away) stops gracefully: no new
 // connections, replies in progress finish, then the state becomes stopped.
 // The destructor stops too; commands still queued then get a 500. With
 // `stopOnSignals`, SIGTERM or SIGINT stops the server gracefully and then

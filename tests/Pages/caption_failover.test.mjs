@@ -55,6 +55,46 @@ test('after maxRetries failed polls the page informs the backup once and moves t
   await page.close();
 });
 
+test('the page leaves only once its inform request has been answered', async () => {
+  const primary = await server({ port, bindings: { transcript: 'Slow backup.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 2 } });
+  const page = await newPage(browser);
+  let informSentAt = 0;
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (!request.url().endsWith('/inform')) return request.continue();
+    // A slow network: the answer comes long after the next poll tick.
+    await sleep(1500);
+    informSentAt = Date.now();
+    return request.continue();
+  });
+  await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
+  await waitUntil(async () => (await captionOf(page)) === 'Slow backup.', 5000, 'the primary caption');
+  const before = informs();
+  await primary.stop();
+  await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
+  const movedAt = Date.now();
+  assert.ok(informSentAt > 0 && informSentAt <= movedAt, 'moved after the inform went out');
+  await sleep(500);
+  assert.equal(informs() - before, 1);
+  await page.close();
+});
+
+test('a retry limit of 0 keeps a primary that answers and fails over after the first failed poll', async () => {
+  const primary = await server({ port, bindings: { transcript: 'Zero retries.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 0 } });
+  const page = await newPage(browser);
+  await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
+  await waitUntil(async () => (await captionOf(page)) === 'Zero retries.', 5000, 'the primary caption');
+  await sleep(1500);
+  assert.equal(new URL(page.url()).hostname, '127.0.0.1', 'a primary that answers is kept');
+  const before = informs();
+  await primary.stop();
+  await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
+  await waitUntil(() => informs() - before === 1, 3000, 'the backup to be informed');
+  await page.close();
+});
+
 test('a primary that answers again before maxRetries failures in a row is kept', async () => {
   const primary = await server({ port, bindings: { transcript: 'Still here.', backupIPAddress: '127.0.0.2',
     maxRetriesBeforeFailover: 3 } });

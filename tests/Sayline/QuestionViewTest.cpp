@@ -28,7 +28,7 @@ TEST_F(QuestionViewTest, RoleCardsLeadToTheirSidesAndSwitchModesComesBack) {
   view.show();
   view.organizerCard()->click();
   EXPECT_EQ(view.currentScreen(), view.organizerScreen());
-  EXPECT_TRUE(view.organizerScreen()->messageText().contains(QStringLiteral("not available")));
+  EXPECT_EQ(view.organizerScreen()->nameButton()->text(), "Generate Stream Name");
   view.organizerScreen()->switchModesButton()->click();
   EXPECT_EQ(view.currentScreen(), view.rolePage());
   view.attendeeCard()->click();

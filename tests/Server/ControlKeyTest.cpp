@@ -29,6 +29,13 @@ TEST(ControlKey, LaterRunsOfTheSameInstallReadTheSameKey) {
   EXPECT_EQ(ControlKey::loadOrCreate(settings.defaults).text(), first);
 }
 
+TEST(ControlKey, OrganizerLinksCarryTheKeyInTheFragmentOnly) {
+  const auto key = ControlKey::fromText("0123456789abcdef0123456789abcdef");
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->organizerLink("http://192.168.1.20:8080/control.html"),
+            "http://192.168.1.20:8080/control.html#key=0123456789abcdef0123456789abcdef");
+}
+
 TEST(ControlKey, DifferentInstallsGetDifferentKeys) {
   std::set<std::string> keys;
   for (int install = 0; install < 20; ++install) {

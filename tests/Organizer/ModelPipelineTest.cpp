@@ -1,0 +1,357 @@
+// The organizer's model pipeline against a loopback repository with
+// generated models: scan, repository list, download, prewarm and load, with
+// the progress it shows, its retry, its failures and its cancellation.
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "OrganizerFixture.h"
+
+namespace fs = std::filesystem;
+using kestrun::ModelState;
+using organizer::OrganizerFixture;
+using sayline::Organizer16View;
+
+namespace {
+
+using Step = std::pair<ModelState, float>;
+
+// Every (state, progress) the screen could have drawn, repeats dropped.
+std::shared_ptr<std::vector<Step>> follow(Organizer16View& state) {
+  auto steps = std::make_shared<std::vector<Step>>();
+  QObject::connect(&state, &Organizer16View::changed, &state, [&state, steps] {
+    const Step now{state.modelState(), state.loadingProgressValue()};
+    if (steps->empty() || steps->back() != now) steps->push_back(now);
+  });
+  return steps;
+}
+
+}  // namespace
+
+using ModelPipeline = OrganizerFixture;
+
+TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModelLoaded) {
+  auto state = make();
+  state->setSelectedAccuracy("Standard");
+  state->handlePathUpdate(true);
+  const auto steps = follow(*state);
+  QStringList prewarmTexts;
+  QObject::connect(state.get(), &Organizer16View::changed, state.get(), [&] {
+    if (state->modelState() == ModelState::prewarming) prewarmTexts.append(state->progressText());
+  });
+
+  state->startDownload();
+  ASSERT_TRUE(waitForPipeline(*state)) << output.lines().size();
+  ASSERT_TRUE(state->loadError().isEmpty()) << state->loadError().toStdString();
+
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_FLOAT_EQ(state->loadingProgressValue(), 1.0f);
+  EXPECT_EQ(state->selectedModel(), organizer::englishModel);
+  EXPECT_TRUE(state->locallyStoredModels().contains(organizer::englishModel));
+  EXPECT_TRUE(fs::exists(store() / organizer::englishModel / "TextDecoder.mlmodelc" / "model.json"));
+  ASSERT_NE(state->kestrun(), nullptr);
+  EXPECT_EQ(state->kestrun()->modelState(), ModelState::loaded);
+  EXPECT_EQ(state->kestrun()->modelFolder(), store() / organizer::englishModel);
+  EXPECT_TRUE(state->remoteModels().contains(organizer::multilingualModel));
+  const QStringList languages = state->availableLanguages();
+  EXPECT_TRUE(languages.contains("french"));
+  EXPECT_TRUE(std::is_sorted(languages.begin(), languages.end()));
+  EXPECT_EQ(output.count("HERE DOWNLOADED"), 1);
+  EXPECT_EQ(output.count("isBusy = false6"), 1);
+
+  // downloading 0..0.7 rising, downloaded 0.7, prewarming from 0.7 up to at
+  // most 0.9, loading 0.97, loaded 1.0.
+  std::vector<ModelState> phases;
+  for (const auto& [phase, value] : *steps)
+    if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+  EXPECT_EQ(phases, (std::vector<ModelState>{ModelState::downloading, ModelState::downloaded, ModelState::prewarming,
+                                             ModelState::loading, ModelState::loaded}));
+  // The button moves the state to downloading while the bar is still full
+  // and hidden; the bar starts with the first progress report.
+  const auto shown = std::find_if(steps->begin(), steps->end(), [](const Step& step) { return step.second < 1.0f; });
+  float last = 0;
+  int between = 0;
+  for (const auto& [phase, value] : std::vector<Step>(shown, steps->end())) {
+    EXPECT_GE(value + 1e-6f, last) << "progress went back";
+    last = value;
+    if (phase == ModelState::downloading) {
+      EXPECT_LE(value, 0.7f + 1e-6f);
+      if (value > 0.0f && value < 0.7f) ++between;
+    }
+    if (phase == ModelState::downloaded) EXPECT_FLOAT_EQ(value, 0.7f);
+    if (phase == ModelState::prewarming) EXPECT_TRUE(value >= 0.7f - 1e-6f && value <= 0.9f + 1e-6f) << value;
+    if (phase == ModelState::loading) EXPECT_FLOAT_EQ(value, 0.97f);
+  }
+  EXPECT_GT(between, 0) << "download progress reports";
+  ASSERT_FALSE(prewarmTexts.isEmpty());
+  EXPECT_EQ(prewarmTexts.front(), "Specializing for device (may take minutes)...");
+}
+
+TEST_F(ModelPipeline, AStoredModelLoadsOnAppearingWithoutAnyDownload) {
+  {
+    auto first = make();
+    first->setSelectedAccuracy("Standard");
+    first->handlePathUpdate(true);
+    first->startDownload();
+    ASSERT_TRUE(waitForPipeline(*first));
+    ASSERT_EQ(first->modelState(), ModelState::loaded);
+  }
+  const std::size_t before = modelFileRequests();
+  auto state = make();
+  const auto steps = follow(*state);
+  state->onAppearSetup();
+  ASSERT_TRUE(waitForPipeline(*state));
+  state->onDisappear();
+
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_EQ(modelFileRequests(), before);
+  EXPECT_EQ(output.count("fetchModels"), 1);
+  // The bar jumps to 0.7 with no progress reports before it.
+  ASSERT_FALSE(steps->empty());
+  for (const auto& [phase, value] : *steps)
+    if (phase == ModelState::downloading) EXPECT_FLOAT_EQ(value, 1.0f) << "no download progress";
+  // The local scan found it; the repository list was not fetched.
+  EXPECT_EQ(state->selectedModelArray(), QStringList{organizer::englishModel});
+  EXPECT_TRUE(state->remoteModels().isEmpty());
+}
+
+TEST_F(ModelPipeline, AppearingNeverDownloadsEvenWhenTheRepositoryOffersTheAccuracysModel) {
+  // A stored name whose folder was removed by hand: appearing scans, and the
+  // repository list arrives offering the accuracy's model.
+  settings.defaults.setValue("selectedModel", organizer::multilingualModel);
+  settings.defaults.setStringArray("LocallyStoredModels", {organizer::multilingualModel});
+  auto state = make();
+  state->setSelectedAccuracy("Standard");
+  state->handlePathUpdate(true);
+  state->onAppearSetup();
+  ASSERT_TRUE(waitFor([&] { return !state->remoteModels().isEmpty(); }));
+  QTest::qWait(300);
+  state->onDisappear();
+
+  EXPECT_EQ(modelFileRequests(), 0u);
+  EXPECT_NE(state->modelState(), ModelState::loaded);
+  EXPECT_FALSE(state->isBusy());
+  EXPECT_TRUE(state->selectedModelArray().contains(organizer::englishModel));
+  EXPECT_FALSE(fs::exists(store() / organizer::englishModel));
+}
+
+TEST_F(ModelPipeline, APrewarmThatFailsTwiceDownloadsTwiceAndEndsUnloadedWithItsError) {
+  auto state = make();
+  state->setSelectedAccuracy("Basic");  // English interface: the damaged tiny.en
+  state->handlePathUpdate(true);
+  state->startDownload();
+  ASSERT_TRUE(waitFor([&] { return output.count("isBusy = false5") == 1; }));
+
+  EXPECT_EQ(output.count("Error prewarming models, retrying: "), 2);
+  EXPECT_EQ(state->modelState(), ModelState::unloaded);
+  EXPECT_GE(state->loadingProgressValue(), 0.7f);
+  EXPECT_FALSE(state->isBusy());
+  EXPECT_FALSE(state->loadError().isEmpty());
+  EXPECT_FALSE(state->isProgressBarRunning());
+  // Two pipelines, each downloading (files that already match the listing
+  // are checked, not fetched again); there is no third.
+  EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2);
+  EXPECT_EQ(output.count("HERE DOWNLOADED"), 2);
+  // The organizer can try again.
+  EXPECT_TRUE(state->showsDownloadBlock());
+}
+
+TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeModelRepository&)> fault;
+    const char* accuracy;
+    const char* customModel;
+  };
+  const std::string weights = std::string(organizer::englishModel) + "/AudioEncoder.mlmodelc/weights.safetensors";
+  const std::vector<Case> cases = {
+      {"corrupted file", [&](FakeModelRepository& r) { r.serveCorrupted(weights); }, "Standard", ""},
+      // Offered by name, but no folder of the repository and no public
+      // checkpoint matches it.
+      {"unknown model", [](FakeModelRepository&) {}, "Custom", "openai_whisper-none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    repository.clearFaults();
+    c.fault(repository);
+    auto state = make();
+    state->setSelectedAccuracy(c.accuracy);
+    state->setCustomModel(c.customModel);
+    state->handlePathUpdate(true);
+    state->loadModel(state->modelForAccuracy(), false);
+    ASSERT_TRUE(waitForPipeline(*state));
+
+    EXPECT_FALSE(state->loadError().isEmpty());
+    EXPECT_FALSE(state->isBusy());
+    EXPECT_NE(state->modelState(), ModelState::loaded);
+    EXPECT_TRUE(state->showsDownloadBlock());
+    EXPECT_EQ(output.count("isBusy = false6"), 0);
+  }
+  // With the fault gone, the same button loads it.
+  repository.clearFaults();
+  auto state = make();
+  state->setSelectedAccuracy("Standard");
+  state->handlePathUpdate(true);
+  state->startDownload();
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+}
+
+TEST_F(ModelPipeline, ANewLoadCancelsTheOlderOneAndHandsOverTheEngineItLoaded) {
+  auto state = make();
+  state->setUsingWhisper(true);
+  settings.defaults.setValue("RoomName", "hall a");
+  state->loadModel(organizer::englishModel, false);
+  state->loadModel(organizer::multilingualModel, false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  QTest::qWait(300);  // anything the older pipeline still posts
+
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_EQ(state->selectedModel(), organizer::multilingualModel);
+  EXPECT_EQ(output.count("isBusy = false6"), 1);
+  ASSERT_NE(state->kestrun(), nullptr);
+  EXPECT_EQ(state->kestrun()->modelFolder(), store() / organizer::multilingualModel);
+  EXPECT_FALSE(state->locallyStoredModels().contains(organizer::englishModel));
+
+  const auto handOver = state->followStreamLink(sayline::StreamDestination::stream16View);
+  EXPECT_EQ(handOver.engine, state->kestrun());
+  EXPECT_EQ(handOver.engine->modelState(), ModelState::loaded);
+}
+
+TEST_F(ModelPipeline, AModelNameFromSettingsNeverLeavesTheStore) {
+  // A typed custom model that climbs out of the store is no folder of it:
+  // nothing outside is read as a model, and the load fails with its error.
+  fs::create_directories(documents.path / "huggingface" / "models" / "victim");
+  settings.defaults.setStringArray("LocallyStoredModels", {"../../victim"});
+  auto state = make();
+  state->setSelectedAccuracy("Custom");
+  state->setCustomModel("../../victim");
+  EXPECT_EQ(state->modelFolder("../../victim"), std::nullopt);
+  EXPECT_EQ(state->modelFolder("a/b"), std::nullopt);
+  EXPECT_EQ(state->modelFolder(".."), std::nullopt);
+  EXPECT_EQ(state->modelFolder(""), std::nullopt);
+  EXPECT_EQ(state->modelFolder("openai_whisper-tiny"), store() / "openai_whisper-tiny");
+
+  state->loadModel("../../victim", false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_FALSE(state->loadError().isEmpty());
+  EXPECT_FALSE(state->kestrun()->modelFolder().has_value());
+  EXPECT_TRUE(fs::exists(documents.path / "huggingface" / "models" / "victim"));
+}
+
+TEST_F(ModelPipeline, TheSpecialisationCurveRisesTowardsItsTargetAndStaysThere) {
+  auto state = make();
+  state->markDownloaded();
+  ASSERT_FLOAT_EQ(state->loadingProgressValue(), 0.7f);
+  const double start = clock;
+  state->updateProgressBar(0.9f, 240);
+  EXPECT_TRUE(state->isProgressBarRunning());
+
+  struct Row {
+    double seconds;
+    float expected;
+  };
+  // p = 0.7 + 0.3 (1 - 0.1^(t/240)); 0.9 at 240 log10(3) = 114.5 s.
+  for (const Row row : {Row{0, 0.7f}, Row{60, 0.7f + 0.3f * (1 - std::pow(0.1f, 0.25f))},
+                        Row{100, 0.7f + 0.3f * (1 - std::pow(0.1f, 100.f / 240.f))}, Row{300, 0.9f}, Row{600, 0.9f}}) {
+    clock = start + row.seconds;
+    QTest::qWait(250);
+    EXPECT_NEAR(state->loadingProgressValue(), row.expected, 1e-4) << row.seconds << " s";
+  }
+  EXPECT_FALSE(state->isProgressBarRunning());
+  state->markSpecialized();
+  EXPECT_FLOAT_EQ(state->loadingProgressValue(), 0.97f);
+  EXPECT_EQ(state->modelState(), ModelState::loading);
+}
+
+TEST_F(ModelPipeline, TheDownloadButtonOfflineOnlyRaisesTheAlertUnlessTheModelIsStored) {
+  auto state = make();
+  state->handlePathUpdate(false);
+  state->startDownload();
+  EXPECT_TRUE(state->showInternetAlert());
+  EXPECT_EQ(state->modelState(), ModelState::unloaded);
+  EXPECT_FALSE(state->isBusy());
+  QTest::qWait(200);
+  EXPECT_TRUE(repository.requests().empty());
+  state->closeInternetAlert();
+  EXPECT_FALSE(state->showInternetAlert());
+
+  // Offline with the last model stored, the scan runs as when online.
+  state->setSelectedAccuracy("Custom");
+  state->setCustomModel("openai_whisper-none");
+  settings.defaults.setValue("selectedModel", organizer::englishModel);
+  settings.defaults.setStringArray("LocallyStoredModels", {organizer::englishModel});
+  state->startDownload();
+  EXPECT_FALSE(state->showInternetAlert());
+  EXPECT_EQ(output.count("isBusy = true"), 1);
+  ASSERT_TRUE(waitFor([&] { return !state->isBusy(); }));
+}
+
+TEST_F(ModelPipeline, AStoredModelThatFailsToPrewarmIsDownloadedAgainAndThenLoads) {
+  {
+    auto first = make();
+    first->loadModel(organizer::englishModel, false);
+    ASSERT_TRUE(waitForPipeline(*first));
+    ASSERT_EQ(first->modelState(), ModelState::loaded);
+  }
+  // Damage the stored weights without changing their size.
+  const std::string weights = std::string(organizer::englishModel) + "/AudioEncoder.mlmodelc/weights.safetensors";
+  const fs::path local = store() / organizer::englishModel / "AudioEncoder.mlmodelc" / "weights.safetensors";
+  {
+    std::fstream file(local, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string junk(64, '\x7f');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  const std::size_t fetched = repository.downloadsOf(weights).size();
+
+  auto state = make();
+  bool busyDuringRetry = false;
+  QObject::connect(state.get(), &Organizer16View::changed, state.get(), [&] {
+    if (output.count("isBusy = false4") == 1 && output.count("isBusy = false6") == 0 && state->isBusy())
+      busyDuringRetry = true;
+  });
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitForPipeline(*state));
+
+  EXPECT_EQ(output.count("Error prewarming models, retrying: "), 1);
+  EXPECT_EQ(output.count("isBusy = false4"), 1);
+  EXPECT_FALSE(busyDuringRetry);
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_TRUE(state->loadError().isEmpty());
+  EXPECT_EQ(repository.downloadsOf(weights).size(), fetched + 1) << "the damaged file fetched again";
+}
+
+TEST_F(ModelPipeline, AnAccuracyChangeDuringALoadUnloadsUntilTheLoadEnds) {
+  auto state = make();
+  settings.defaults.setValue("SelectedAccuracy", "Standard");
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitFor([&] { return state->modelState() != ModelState::unloaded; }));
+  state->setSelectedAccuracy("Enhanced");
+  EXPECT_EQ(state->modelState(), ModelState::unloaded);
+  EXPECT_TRUE(state->isBusy()) << "the load goes on";
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+}
+
+TEST_F(ModelPipeline, AfterAFailedReloadTheStreamStillGetsTheEngineThatLoaded) {
+  auto state = make();
+  state->setUsingWhisper(true);
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  const auto loaded = state->kestrun();
+  ASSERT_EQ(state->modelState(), ModelState::loaded);
+
+  // A model the repository does not hold: a new engine is made, the download fails.
+  state->loadModel("openai_whisper-none", false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  ASSERT_FALSE(state->loadError().isEmpty());
+  ASSERT_NE(state->kestrun(), loaded);
+  ASSERT_EQ(state->streamLinkDestination(), sayline::StreamDestination::stream16View);
+
+  const auto handOver = state->followStreamLink(sayline::StreamDestination::stream16View);
+  EXPECT_EQ(handOver.engine, loaded);
+  EXPECT_EQ(handOver.engine->modelState(), ModelState::loaded);
+}
