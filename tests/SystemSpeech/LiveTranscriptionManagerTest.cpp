@@ -141,6 +141,9 @@ TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWith
   EXPECT_TRUE(subject.hasAnalysisTask());
   ASSERT_NE(subject.inputBuilder(), nullptr);
   EXPECT_FALSE(subject.inputBuilder()->yield({}));  // finished
+  // The stop's own task cancels the analyzer it stopped, which ends its results.
+  const auto results = subject.analyzer()->modules().front()->results();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return results->isFinished(); }, 5000));
 }
 
 TEST_F(LiveTranscriptionManagerTest, AQuickRestartKeepsItsNewAnalyzerRunning) {
@@ -169,6 +172,7 @@ TEST_F(LiveTranscriptionManagerTest, ASecondStartWhileRecordingIsIgnored) {
   subject.startRecording();
   EXPECT_EQ(lines.lines().size(), before);
   EXPECT_EQ(subject.analyzer(), analyzer);
+  EXPECT_FALSE(printed("-A1"));  // no input selected: the current one stays
   subject.stopRecording();
 }
 
