@@ -9,6 +9,7 @@
 #include "Sayline/Story.h"
 #include "Sayline/SystemSpeech/Recorder.h"
 #include "Sayline/SystemSpeech/RecorderError.h"
+#include "Sayline/SystemSpeech/TranscriptionError.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
@@ -153,6 +154,19 @@ TEST_F(RecorderTest, ADeniedMicrophoneIsAnErrorAfterTheStoryGotItsUrl) {
   EXPECT_FALSE(engine->isRunning());
   EXPECT_FALSE(std::filesystem::exists(subject.url()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return story.url().has_value(); }, 2000));
+}
+
+TEST_F(RecorderTest, ALanguageNobodyTranscribesFailsTheRecordingBeforeAnythingIsCaptured) {
+  transcriberServices.locale = "fr_FR";
+  Recorder& subject = makeRecorder();
+  try {
+    subject.record();
+    FAIL() << "recorded a language that is never transcribed";
+  } catch (const sayline::TranscriptionError& error) {
+    EXPECT_EQ(error.kind(), sayline::TranscriptionError::Case::localeNotSupported);
+  }
+  EXPECT_FALSE(engine->isRunning());
+  EXPECT_FALSE(std::filesystem::exists(subject.url()));
 }
 
 TEST_F(RecorderTest, BuffersThatCannotBeWrittenStillReachTheTranscriberAndTheRecordingFails) {
