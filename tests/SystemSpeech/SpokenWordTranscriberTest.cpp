@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "Platform/Speech/SpeechError.h"
 #include "Sayline/Story.h"
@@ -34,8 +36,17 @@ class QuietAnalyzer : public sp::SpeechAnalyzer {
   }
   void finalizeAndFinish(sp::MediaTime through) override {
     if (failFinalizing_) throw sp::SpeechError(sp::SpeechErrorCode::internalServiceError, "finalizing broke");
+    for (const std::string& text : finalsAtTheEnd) {
+      sp::SpeechTranscriptionResult result;
+      result.text = text;
+      result.isFinal = true;
+      modules().front()->results()->deliver(std::move(result));
+    }
     SpeechAnalyzer::finalizeAndFinish(through);
   }
+
+  // Final results that only finalizing gives, as for speech cut off at the end.
+  std::vector<std::string> finalsAtTheEnd;
 
  private:
   bool failFinalizing_;
@@ -102,6 +113,39 @@ TEST_F(SpokenWordTranscriberTest, WritesWhatIsSaidInto44kHzStereoBuffersIntoTheS
   ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters == finalized.characters; }, 5000))
       << story.text().characters.toStdString();
   EXPECT_EQ(story.text(), finalized);
+}
+
+TEST_F(SpokenWordTranscriberTest, SpeechCutOffAtTheEndStillReachesTheStoryWhenFinished) {
+  const auto file = speech_test::goForwardFile(folder.path, 48000, 1, 0);
+  ASSERT_FALSE(file.empty());
+  SpokenWordTranscriber& subject = makeTranscriber();
+  subject.setUpTranscriber();
+  for (const auto& buffer : speech_test::tapBuffers(file)) subject.streamAudioToTranscriber(buffer);
+  // Nothing ended the utterance but the end of the input: its final result
+  // comes only with finishing, and must not be dropped.
+  subject.finishTranscribing();
+  EXPECT_FALSE(subject.finalizedTranscript().characters.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !story.text().characters.isEmpty(); }, 5000));
+  EXPECT_EQ(story.text().characters, subject.finalizedTranscript().characters);
+}
+
+TEST_F(SpokenWordTranscriberTest, FinishingHandsEveryLastFinalResultToTheStory) {
+  std::shared_ptr<QuietAnalyzer> analyzer;
+  services.makeAnalyzer = [&](std::shared_ptr<sp::SpeechModule> given) {
+    analyzer = std::make_shared<QuietAnalyzer>(std::move(given));
+    analyzer->finalsAtTheEnd.assign(400, "w");
+    return analyzer;
+  };
+  SpokenWordTranscriber& subject = makeTranscriber();
+  // A slow observer keeps the results task behind the analyzer.
+  QObject::connect(&subject, &SpokenWordTranscriber::finalizedTranscriptChanged, &subject,
+                   [] { std::this_thread::sleep_for(std::chrono::microseconds(500)); }, Qt::DirectConnection);
+  subject.setUpTranscriber();
+  subject.streamAudioToTranscriber(std::make_shared<const audio::PCMBuffer>(*audio::PCMBuffer::make({16000.0, 1}, 160)));
+  subject.finishTranscribing();
+  EXPECT_EQ(subject.finalizedTranscript().characters, QString(400, QLatin1Char('w')));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters.size() == 400; }, 5000))
+      << story.text().characters.size();
 }
 
 TEST_F(SpokenWordTranscriberTest, AnUnsupportedLocaleFailsTheSetUpAndEveryBufferAfterIt) {

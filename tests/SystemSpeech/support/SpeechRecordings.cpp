@@ -63,11 +63,12 @@ std::vector<float> goForwardThenSilence() {
   return samples;
 }
 
-std::filesystem::path goForwardFile(const std::filesystem::path& folder, int rate, int channels) {
-  const std::filesystem::path file = folder / ("goforward-" + std::to_string(rate) + "-" + std::to_string(channels) + ".wav");
+std::filesystem::path goForwardFile(const std::filesystem::path& folder, int rate, int channels, int silenceSeconds) {
+  const std::filesystem::path file = folder / ("goforward-" + std::to_string(rate) + "-" + std::to_string(channels) + "-" +
+                                               std::to_string(silenceSeconds) + ".wav");
   const int status = runProgram({"sox", "-t", "raw", "-r", "16000", "-e", "signed", "-b", "16", "-c", "1", goForwardRaw,
                                  "-r", std::to_string(rate), "-c", std::to_string(channels), "-b", "16", file.string(),
-                                 "pad", "0", "1"});
+                                 "pad", "0", std::to_string(silenceSeconds)});
   return status == 0 ? file : std::filesystem::path();
 }
 

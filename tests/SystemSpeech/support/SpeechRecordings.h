@@ -17,8 +17,9 @@ namespace speech_test {
 std::vector<float> goForwardThenSilence();
 
 // The same recording converted by sox to `rate` Hz and `channels` channels,
-// as a 16-bit WAV file in `folder`. Empty path when sox fails.
-std::filesystem::path goForwardFile(const std::filesystem::path& folder, int rate, int channels);
+// followed by `silenceSeconds` of silence, as a 16-bit WAV file in `folder`.
+// Empty path when sox fails.
+std::filesystem::path goForwardFile(const std::filesystem::path& folder, int rate, int channels, int silenceSeconds = 1);
 
 // The file's audio in buffers of `frames` frames (the last one shorter), as
 // a capture tap delivers them.
