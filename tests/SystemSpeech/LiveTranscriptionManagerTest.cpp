@@ -79,14 +79,16 @@ class LiveTranscriptionManagerTest : public ::testing::Test {
     }
   }
 
-  // Delivers a result and lets the manager handle it.
-  void deliver(const std::string& text, bool isFinal, double at) {
+  // Delivers a result and waits until the manager has shown it (results
+  // that change nothing are handled before the next one shown).
+  void deliver(const std::string& text, bool isFinal, double at, bool shown = true) {
     clock = at;
+    QSignalSpy transcriptChanges(manager.get(), &LiveTranscriptionManager::transcribedTextChanged);
     sp::SpeechTranscriptionResult result;
     result.text = text;
     result.isFinal = isFinal;
     module->results()->deliver(std::move(result));
-    QTest::qWait(50);
+    if (shown) ASSERT_TRUE(QTest::qWaitFor([&] { return !transcriptChanges.isEmpty(); }, 5000)) << text;
   }
 
   bool printed(const std::string& line) const {
@@ -233,7 +235,7 @@ TEST_F(LiveTranscriptionManagerTest, DictationFinalsTakeTheLanguageSelectedWhenT
 
   deliver("thank you", true, 3.0);
   EXPECT_EQ(subject.finalizedTextHistory(), "thank you. ");
-  deliver(" \n", false, 3.2);  // blank: changes nothing, not even the pause
+  deliver(" \n", false, 3.2, false);  // blank: changes nothing, not even the pause
   deliver("gdzie", false, 3.5);
   EXPECT_EQ(subject.transcribedText(), "thank you. gdzie");
   subject.setSelectedLanguage("pl_PL");

@@ -78,10 +78,20 @@ class RecorderTest : public ::testing::Test {
     return outcome;
   }
 
-  // Speaks into the microphone and lets the capture catch up.
+  // Speaks into the microphone and waits until the recording file holds all
+  // but the last, unfinished tap buffer of it (a file that cannot grow gets
+  // a few seconds).
   void speak(const std::vector<float>& samples16k) {
     ASSERT_TRUE(writeToPipeSource(microphone, asMicrophone(samples16k)));
-    QTest::qWait(1000);
+    const auto frames = static_cast<std::uintmax_t>(samples16k.size() * 3);
+    const std::uintmax_t bytes = 58 + (frames - Recorder::tapFrames) * microphoneChannels * sizeof(float);
+    (void)QTest::qWaitFor(
+        [&] {
+          std::error_code error;
+          const std::uintmax_t size = std::filesystem::file_size(recorder->url(), error);
+          return !error && size >= bytes;
+        },
+        3000);
   }
 
   TemporaryFolder folder;
