@@ -88,7 +88,9 @@ class LiveTranscriptionManagerTest : public ::testing::Test {
     result.text = text;
     result.isFinal = isFinal;
     module->results()->deliver(std::move(result));
-    if (shown) ASSERT_TRUE(QTest::qWaitFor([&] { return !transcriptChanges.isEmpty(); }, 5000)) << text;
+    if (shown) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !transcriptChanges.isEmpty(); }, 5000)) << text;
+    }
   }
 
   bool printed(const std::string& line) const {
