@@ -39,4 +39,15 @@ InputDeviceList listInputDevices() {
   return list;
 }
 
+std::optional<std::uint32_t> defaultInputDeviceId() {
+  try {
+    const PulseConnection connection("Sayline device list");
+    const std::optional<std::string> name = connection.defaultSourceName();
+    if (!name) return std::nullopt;
+    return inputDeviceId(*name);
+  } catch (const AudioError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace platform::audio

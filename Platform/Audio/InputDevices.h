@@ -2,6 +2,7 @@
 // The machine's audio input devices as the sound server lists them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,10 @@ struct InputDeviceList {
 // in the server's order. Never throws. Thread-safe (each call has its own
 // connection).
 InputDeviceList listInputDevices();
+
+// The id of the server's default input (inputDeviceId of its name), whether
+// or not that source is listed; none when no server answers or it names no
+// default. Never throws. Thread-safe.
+std::optional<std::uint32_t> defaultInputDeviceId();
 
 }  // namespace platform::audio

@@ -106,6 +106,30 @@ PulseSource PulseConnection::source(const std::string& name) const {
   return query.found.front();
 }
 
+namespace {
+struct ServerQuery {
+  pa_threaded_mainloop* mainloop;
+  std::optional<std::string> defaultSource;
+  bool answered = false;
+};
+void collectServer(pa_context*, const pa_server_info* info, void* userdata) {
+  auto* query = static_cast<ServerQuery*>(userdata);
+  if (info) {
+    query->answered = true;
+    if (info->default_source_name && *info->default_source_name) query->defaultSource = info->default_source_name;
+  }
+  pa_threaded_mainloop_signal(query->mainloop, 0);
+}
+}  // namespace
+
+std::optional<std::string> PulseConnection::defaultSourceName() const {
+  Lock lock(*this);
+  ServerQuery query{mainloop_, std::nullopt, false};
+  if (!await(pa_context_get_server_info(context_, collectServer, &query)) || !query.answered)
+    throw AudioError("Cannot read the sound server's defaults: " + lastError(), lastErrorCode());
+  return query.defaultSource;
+}
+
 bool PulseConnection::isConnected() const {
   Lock lock(*this);
   return pa_context_get_state(context_) == PA_CONTEXT_READY;

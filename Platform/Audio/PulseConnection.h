@@ -4,6 +4,7 @@
 // thread with the loop lock held; every other call takes the lock first.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class PulseConnection {
   std::vector<PulseSource> sources() const;
   // One source by name; "@DEFAULT_SOURCE@" names the default. Throws AudioError. Takes the lock.
   PulseSource source(const std::string& name) const;
+
+  // The server's default source name; none when the server names none.
+  // Throws AudioError when the server does not answer. Takes the lock.
+  std::optional<std::string> defaultSourceName() const;
 
   // Whether the connection still stands (not failed or ended). Takes the lock.
   bool isConnected() const;

@@ -17,6 +17,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "Platform/Audio/AudioFormat.h"
 #include "Platform/Speech/AnalyzerInputStream.h"
 #include "Platform/Speech/MediaTime.h"
 #include "Platform/Speech/SpeechError.h"
@@ -38,6 +39,16 @@ class SpeechAnalyzer {
 
   const std::vector<std::shared_ptr<SpeechModule>>& modules() const { return modules_; }
 
+  // The audio the analyzer reads for these modules: 16 kHz mono (handed
+  // over as 16-bit samples in AnalyzerInput); none without a module.
+  static std::optional<audio::AudioFormat> bestAvailableAudioFormat(
+      const std::vector<std::shared_ptr<SpeechModule>>& modules);
+
+  // Loads the modules' models now (about half a second), so that a model
+  // that cannot be loaded fails here rather than in analyzeSequence. Nothing
+  // when they are loaded already. Throws SpeechError as analyzeSequence does.
+  void prepareToAnalyze();
+
   // Loads the modules' models, then analyzes every input of `input` until it
   // is finished. Returns the end of the last input's audio on the input's
   // time line, or none when no input came or the analyzer was cancelled.
@@ -54,6 +65,8 @@ class SpeechAnalyzer {
   virtual void cancelAndFinishNow();
 
  private:
+  // REQUIRES: analysisMutex_ held.
+  void loadRecognizers(const std::stop_token& stop);
   void finishResults();
 
   std::vector<std::shared_ptr<SpeechModule>> modules_;

@@ -1,0 +1,589 @@
+#include "Sayline/SystemSpeech/LiveTranscriptionManager.h"
+
+#include <QLocale>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+#include <pthread.h>
+
+#include "Platform/Audio/AudioConverter.h"
+#include "Platform/Audio/AudioError.h"
+#include "Platform/Audio/RecordPermission.h"
+#include "Platform/Speech/DictationTranscriber.h"
+#include "Platform/Speech/PauseBasedPunctuation.h"
+#include "Platform/Text/LanguageNames.h"
+#include "Platform/Text/TextTransforms.h"
+
+namespace sayline {
+
+namespace sp = platform::speech;
+namespace audio = platform::audio;
+
+namespace {
+
+constexpr std::uint32_t tapFrames = 4096;
+
+// A double as the console has always shown it: "48000.0", "0.256".
+std::string decimal(double value) {
+  char text[64];
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+  }
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+std::int16_t toSample(float value) {
+  return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+}
+
+// The locale's language and region as `displayLocale` names them; none when
+// the language has no name there.
+std::optional<std::string> displayName(const sp::SpeechLocale& locale, const std::string& displayLocale) {
+  const auto language = locale.languageCode();
+  if (!language) return std::nullopt;
+  return platform::text::languageDisplayName(*language, locale.regionCode().value_or(""), displayLocale);
+}
+
+}  // namespace
+
+// What the capture tap shares with the main thread; guarded by `mutex`.
+struct LiveTranscriptionManager::Tap {
+  std::mutex mutex;
+  std::shared_ptr<sp::AnalyzerInputStream> builder;
+  std::unique_ptr<audio::AudioConverter> converter;
+  sp::MediaTime lastValidEndTime = sp::MediaTime::zero();
+  std::int64_t capturedFrames = 0;  // device frames so far: the next buffer's sample time
+};
+
+struct LiveTranscriptionManager::ResultsTask {
+  std::uint64_t recording = 0;
+  bool cancelled = false;
+  bool isDictation = false;
+  double lastResultTime = 0;
+  std::jthread reader;
+};
+
+struct LiveTranscriptionManager::AnalysisTask {
+  std::uint64_t recording = 0;
+  std::shared_ptr<sp::SpeechAnalyzer> analyzer;
+  std::shared_ptr<sp::AnalyzerInputStream> input;
+  std::jthread thread;
+};
+
+LiveTranscriptionManager::LiveTranscriptionManager(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)), inventory_(services_.reservationsFile) {}
+
+LiveTranscriptionManager::~LiveTranscriptionManager() {
+  if (engine_) {
+    engine_->stop();
+    engine_->removeTap();
+  }
+  if (inputBuilder_) inputBuilder_->finish();
+  if (analyzer_) analyzer_->cancelAndFinishNow();
+  retireTasks();
+  joinRetiredThreads();
+}
+
+template <typename T>
+void LiveTranscriptionManager::assign(T& slot, T value, void (LiveTranscriptionManager::*changed)()) {
+  if (slot == value) return;
+  slot = std::move(value);
+  (this->*changed)();
+}
+
+double LiveTranscriptionManager::now() const {
+  if (services_.now) return services_.now();
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void LiveTranscriptionManager::print(const std::string& line) const {
+  if (services_.console) services_.console(line);
+}
+
+// --- properties -------------------------------------------------------------
+
+void LiveTranscriptionManager::setTranscriber(std::shared_ptr<sp::SpeechTranscriber> transcriber) {
+  assign(transcriber_, std::move(transcriber), &LiveTranscriptionManager::transcriberChanged);
+}
+
+void LiveTranscriptionManager::setSelectedLanguage(const std::string& language) {
+  assign(selectedLanguage_, language, &LiveTranscriptionManager::selectedLanguageChanged);
+}
+
+void LiveTranscriptionManager::setRestarting(bool restarting) {
+  assign(isRestarting_, restarting, &LiveTranscriptionManager::isRestartingChanged);
+}
+
+void LiveTranscriptionManager::setSelectedInputID(std::optional<std::uint32_t> id) {
+  assign(selectedInputID_, id, &LiveTranscriptionManager::selectedInputIDChanged);
+}
+
+bool LiveTranscriptionManager::hasTranscriptionTask() const { return transcriptionTask_ != nullptr; }
+bool LiveTranscriptionManager::hasAnalysisTask() const { return analysisTask_ != nullptr; }
+
+sp::MediaTime LiveTranscriptionManager::lastValidEndTime() const {
+  if (!tap_) return sp::MediaTime::zero();
+  std::lock_guard lock(tap_->mutex);
+  return tap_->lastValidEndTime;
+}
+
+// --- lists ------------------------------------------------------------------
+
+void LiveTranscriptionManager::loadAvailableInputs() {
+  const audio::InputDeviceList list = services_.inputDevices ? services_.inputDevices() : audio::listInputDevices();
+  if (!list.serverReachable || !list.listed) return;
+  std::vector<AudioDevice> inputs;
+  for (const audio::InputDevice& device : list.devices) {
+    if (device.name.empty()) continue;
+    inputs.push_back(AudioDevice{device.id, device.name});
+  }
+  assign(availableInputs_, std::move(inputs), &LiveTranscriptionManager::availableInputsChanged);
+  if (selectedInputID_) return;
+  const std::optional<std::uint32_t> defaultInput =
+      services_.defaultInputDevice ? services_.defaultInputDevice() : audio::defaultInputDeviceId();
+  if (defaultInput) setSelectedInputID(defaultInput);
+}
+
+void LiveTranscriptionManager::loadAvailableLanguages() {
+  const std::vector<sp::SpeechLocale> transcriberSet =
+      services_.transcriberLocales ? services_.transcriberLocales() : sp::SpeechTranscriber::supportedLocales();
+  const std::vector<sp::SpeechLocale> dictationList =
+      services_.dictationLocales ? services_.dictationLocales() : sp::DictationTranscriber::supportedLocales();
+  const std::string displayLocale =
+      services_.displayLocale.empty() ? QLocale::system().name().toStdString() : services_.displayLocale;
+
+  std::map<std::string, std::string> languages;
+  for (const sp::SpeechLocale& locale : dictationList) {
+    const std::string& identifier = locale.identifier();
+    std::string name = displayName(locale, displayLocale).value_or(identifier);
+    // Hebrew is named by its own locale like every language, and carries no mark.
+    if (identifier.find("he_IL") == std::string::npos &&
+        std::find(transcriberSet.begin(), transcriberSet.end(), locale) != transcriberSet.end()) {
+      name += "*";
+    }
+    languages[identifier] = std::move(name);
+  }
+  assign(availableLanguages_, std::move(languages), &LiveTranscriptionManager::availableLanguagesChanged);
+  if (!availableLanguages_.empty() && !availableLanguages_.contains(selectedLanguage_)) {
+    setSelectedLanguage(availableLanguages_.begin()->first);
+  }
+}
+
+// --- start ------------------------------------------------------------------
+
+void LiveTranscriptionManager::releaseOldestReservedLocale() {
+  std::vector<sp::SpeechLocale> reserved;
+  try {
+    reserved = inventory_.reservedLocales();
+  } catch (const sp::SpeechError& error) {
+    print(error.what());
+  }
+  const sp::SpeechLocale wanted(selectedLanguage_);
+  const bool isAlreadyReserved = std::find(reserved.begin(), reserved.end(), wanted) != reserved.end();
+  print("isAlreadyReserved");
+  print(isAlreadyReserved ? "true" : "false");
+  if (isAlreadyReserved || reserved.size() < sp::AssetInventory::maximumReservedLocales) return;
+  try {
+    inventory_.release(reserved.front());
+  } catch (const sp::SpeechError& error) {
+    print(error.what());
+  }
+  print("Successfully removed locale asset: " + reserved.front().identifier());
+}
+
+void LiveTranscriptionManager::startRecording() {
+  // One set-up at a time and none over a running recording: a second one
+  // would tap the input twice.
+  if (isStarting_ || isRecording_) return;
+  isStarting_ = true;
+  struct StartingMark {
+    bool& flag;
+    ~StartingMark() { flag = false; }
+  } mark{isStarting_};
+  joinRetiredThreads();
+
+  releaseOldestReservedLocale();
+  const bool granted = services_.recordPermission ? services_.recordPermission() : audio::recordPermissionGranted();
+  if (!granted) {
+    assign(transcribedText_, std::string("Microphone access denied."), &LiveTranscriptionManager::transcribedTextChanged);
+    return;
+  }
+  const sp::SpeechLocale wanted(selectedLanguage_);
+  const std::optional<sp::SpeechLocale> locale = sp::SpeechTranscriber::supportedLocale(wanted);
+  if (!locale) {
+    startDictationFallback();
+    return;
+  }
+  try {
+    inventory_.reserve(*locale);
+    auto transcriber = std::make_shared<sp::SpeechTranscriber>(*locale, sp::SpeechTranscriber::Preset::progressiveTranscription,
+                                                               services_.modelFiles);
+    if (const auto request = inventory_.assetInstallationRequest({transcriber})) {
+      assign(isDownloadingAssets_, true, &LiveTranscriptionManager::isDownloadingAssetsChanged);
+      assign(transcribedText_, std::string("Downloading language assets..."), &LiveTranscriptionManager::transcribedTextChanged);
+      request->downloadAndInstall();
+      assign(isDownloadingAssets_, false, &LiveTranscriptionManager::isDownloadingAssetsChanged);
+    }
+    print("Successfully initialized high-end SpeechTranscriber for " + locale->identifier());
+    startTranscriberSession(std::move(transcriber), true);
+    return;
+  } catch (const sp::SpeechError& error) {
+    assign(isDownloadingAssets_, false, &LiveTranscriptionManager::isDownloadingAssetsChanged);
+    print(std::string("SpeechTranscriber subscription or download failed: ") + error.localizedDescription());
+    print("Falling back to DictationTranscriber for system-supported language workflow.");
+  }
+  startDictationFallback();
+}
+
+void LiveTranscriptionManager::startDictationFallback() {
+  const sp::SpeechLocale wanted(selectedLanguage_);
+  const auto language = wanted.languageCode();
+  const auto supported = sp::DictationTranscriber::supportedLocales();
+  const bool found = std::any_of(supported.begin(), supported.end(),
+                                 [&](const sp::SpeechLocale& locale) { return locale.languageCode() == language; });
+  if (!found) {
+    assign(transcribedText_, std::string("Language not supported on this device."), &LiveTranscriptionManager::transcribedTextChanged);
+    return;
+  }
+  using Dictation = sp::DictationTranscriber;
+  auto dictation = std::make_shared<Dictation>(
+      wanted, std::set{Dictation::ContentHint::atypicalSpeech, Dictation::ContentHint::farField},
+      std::set{Dictation::TranscriptionOption::punctuation, Dictation::TranscriptionOption::etiquetteReplacements},
+      std::set{Dictation::ReportingOption::alternativeTranscriptions, Dictation::ReportingOption::frequentFinalization,
+               Dictation::ReportingOption::volatileResults},
+      std::set{Dictation::AttributeOption::transcriptionConfidence, Dictation::AttributeOption::audioTimeRange},
+      services_.modelFiles);
+  print("Successfully initialized DictationTranscriber fallback for " + wanted.identifier());
+  startTranscriberSession(std::move(dictation), false);
+}
+
+void LiveTranscriptionManager::startTranscriberSession(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
+  assign(transcribedText_, std::string("Listening..."), &LiveTranscriptionManager::transcribedTextChanged);
+  auto inputs = sp::AnalyzerInputStream::make();
+  const auto engineFailed = [&](const std::string& description) {
+    // Without capture nothing would ever be heard: the set-up ends here,
+    // not recording, with nothing left running.
+    print("Error starting audio engine: " + description);
+    if (engine_) {
+      engine_->stop();
+      engine_->removeTap();
+    }
+    inputs->finish();
+    tap_.reset();
+    retireTasks();
+    assign(transcribedText_, std::string(), &LiveTranscriptionManager::transcribedTextChanged);
+  };
+  try {
+    if (!engine_) engine_ = std::make_unique<audio::CaptureEngine>();
+  } catch (const audio::AudioError& error) {
+    engineFailed(error.what());
+    return;
+  }
+  assign(inputBuilder_, inputs, &LiveTranscriptionManager::inputBuilderChanged);
+  if (selectedInputID_) {
+    print("-A1");
+    const int status = engine_->setInputDevice(*selectedInputID_);
+    if (status != 0) print("Warning: Could not set input device (Error " + std::to_string(status) + ")");
+    engine_->stop();
+    engine_->removeTap();
+  }
+  audio::AudioFormat sourceFormat;
+  try {
+    sourceFormat = engine_->inputFormat();
+  } catch (const audio::AudioError& error) {
+    engineFailed(error.what());
+    return;
+  }
+  print("Recording format sample rate: " + decimal(sourceFormat.sampleRate) + "Hz");
+  const audio::AudioFormat targetFormat{16000.0, 1};
+  auto converter = audio::AudioConverter::make(sourceFormat, targetFormat);
+  if (!converter) {
+    print("Could not create AVAudioConverter for 16kHz conversion.");
+    return;
+  }
+  print("A0");
+  assign(processedConvertedFrames_, std::int64_t{0}, &LiveTranscriptionManager::processedConvertedFramesChanged);
+  auto tap = std::make_shared<Tap>();
+  tap->builder = inputs;
+  tap->converter = std::move(converter);
+  const bool endTimeMoved = lastValidEndTime() != sp::MediaTime::zero();
+  tap_ = tap;
+  if (endTimeMoved) emit lastValidEndTimeChanged();
+  ++recording_;
+  const bool installed = engine_->installTap(tapFrames, sourceFormat, tapFrames, [this, tap](const audio::PCMBuffer& buffer) {
+    std::lock_guard lock(tap->mutex);
+    const double sampleTime = static_cast<double>(tap->capturedFrames);
+    tap->capturedFrames += buffer.frameLength();
+    feed(buffer, sampleTime, *tap);
+  });
+  if (!installed) {
+    print("Could not create AVAudioConverter for 16kHz conversion.");
+    tap_.reset();
+    return;
+  }
+
+  retireTasks();
+  auto results = std::make_shared<ResultsTask>();
+  results->recording = recording_;
+  transcriptionTask_ = results;
+  emit transcriptionTaskChanged();
+  // The task begins once this set-up is done, as a task on the main thread would.
+  QMetaObject::invokeMethod(
+      this, [this, results, module, isSpeechTranscriber] {
+        if (results->cancelled) return;
+        const bool transcriber = isSpeechTranscriber && dynamic_cast<sp::SpeechTranscriber*>(module.get()) != nullptr;
+        results->isDictation = !transcriber && dynamic_cast<sp::DictationTranscriber*>(module.get()) != nullptr;
+        if (!transcriber && !results->isDictation) return;
+        consumeResults(results, module);
+      },
+      Qt::QueuedConnection);
+
+  print("A4");
+  try {
+    engine_->start();
+    print("Audio Engine started successfully!");
+  } catch (const audio::AudioError& error) {
+    engineFailed(error.what());
+    return;
+  }
+  assign(transcribedText_, std::string(), &LiveTranscriptionManager::transcribedTextChanged);
+  analyzer_ = services_.makeAnalyzer ? services_.makeAnalyzer(module)
+                                     : std::make_shared<sp::SpeechAnalyzer>(std::vector{module});
+  emit analyzerChanged();
+  auto analysis = std::make_shared<AnalysisTask>();
+  analysis->recording = recording_;
+  analysis->analyzer = analyzer_;
+  analysis->input = inputs;
+  analysisTask_ = analysis;
+  emit analysisTaskChanged();
+  runAnalysis(analysis);
+  assign(isRecording_, true, &LiveTranscriptionManager::isRecordingChanged);
+}
+
+// --- capture ----------------------------------------------------------------
+
+void LiveTranscriptionManager::processTapBuffer(const audio::PCMBuffer& buffer) {
+  const std::shared_ptr<Tap> tap = tap_;
+  if (!tap) return;
+  double sampleTime = 0;
+  {
+    std::lock_guard lock(tap->mutex);
+    sampleTime = static_cast<double>(tap->capturedFrames);
+  }
+  processTapBuffer(buffer, sampleTime);
+}
+
+void LiveTranscriptionManager::processTapBuffer(const audio::PCMBuffer& buffer, double sampleTime) {
+  const std::shared_ptr<Tap> tap = tap_;
+  if (!tap) return;
+  std::lock_guard lock(tap->mutex);
+  if (!tap->converter || buffer.format() != tap->converter->inputFormat()) return;
+  tap->capturedFrames = static_cast<std::int64_t>(sampleTime) + buffer.frameLength();
+  feed(buffer, sampleTime, *tap);
+}
+
+// REQUIRES: tap.mutex held. Runs on the tap's thread: touches only `tap`.
+void LiveTranscriptionManager::feed(const audio::PCMBuffer& buffer, double sampleTime, Tap& tap) {
+  audio::AudioConverter& converter = *tap.converter;
+  const double sourceRate = converter.inputFormat().sampleRate;
+  const auto capacity = static_cast<std::uint32_t>(static_cast<double>(buffer.frameLength()) * 16000.0 / sourceRate);
+  auto output = audio::PCMBuffer::make(converter.outputFormat(), capacity);
+  if (!output) return;
+  try {
+    converter.convert(buffer, *output);
+  } catch (const audio::AudioError&) {
+    return;
+  }
+  if (output->frameLength() == 0) return;
+  sp::MediaTime start = sp::MediaTime::fromSeconds(sampleTime / sourceRate, sp::MediaTime::sampleTimescale);
+  if (start < tap.lastValidEndTime) {
+    print("⚠️ CoreAudio Glitch Intercepted!");
+    print("   -> Previous buffer ended at: " + decimal(tap.lastValidEndTime.seconds()) + "s");
+    print("   -> Hardware reported new start at: " + decimal(start.seconds()) + "s");
+    print("   -> Overlap amount: " + decimal((tap.lastValidEndTime - start).seconds()) + "s");
+    start = tap.lastValidEndTime;
+  }
+  if (tap.builder) {
+    sp::AnalyzerInput input;
+    input.buffer.resize(output->frameLength());
+    const float* samples = output->channelData(0);
+    std::transform(samples, samples + output->frameLength(), input.buffer.begin(), toSample);
+    input.bufferStartTime = start;
+    tap.builder->yield(std::move(input));
+  }
+  tap.lastValidEndTime = start + sp::MediaTime(output->frameLength(), sp::MediaTime::sampleTimescale);
+  // The manager outlives its tap (its destructor stops the engine first);
+  // a queued call to a destroyed object is dropped by Qt.
+  QMetaObject::invokeMethod(this, &LiveTranscriptionManager::lastValidEndTimeChanged, Qt::QueuedConnection);
+}
+
+// --- stop -------------------------------------------------------------------
+
+void LiveTranscriptionManager::stopRecording() {
+  if (!isRecording_) return;
+  engine_->stop();
+  engine_->removeTap();
+  print(inputBuilder_ ? "" : "No inputBuilder");
+  print(analyzer_ ? "" : "No analyzer");
+  print(transcriptionTask_ ? "" : "No transcriptionTask");
+  print(analysisTask_ ? "" : "No analysisTask");
+  if (inputBuilder_) inputBuilder_->finish();
+  // The analyzer of this recording, not whichever a quick restart put in its place.
+  QMetaObject::invokeMethod(this, [this, analyzer = analyzer_] { cancelAnalyzer(analyzer); }, Qt::QueuedConnection);
+  if (transcriptionTask_) {
+    transcriptionTask_->cancelled = true;
+    transcriptionTask_->reader.request_stop();
+  }
+  if (analysisTask_) analysisTask_->thread.request_stop();
+  assign(isRecording_, false, &LiveTranscriptionManager::isRecordingChanged);
+}
+
+void LiveTranscriptionManager::cancelAnalyzer(const std::shared_ptr<sp::SpeechAnalyzer>& analyzer) {
+  if (analyzer) analyzer->cancelAndFinishNow();
+}
+
+// Moves the threads of the last recording's tasks aside, to be joined at the
+// next start; the tasks stay in their properties until replaced.
+void LiveTranscriptionManager::retireTasks() {
+  if (transcriptionTask_) {
+    transcriptionTask_->cancelled = true;
+    transcriptionTask_->reader.request_stop();
+    if (transcriptionTask_->reader.joinable()) retiredThreads_.push_back(std::move(transcriptionTask_->reader));
+  }
+  if (analysisTask_ && analysisTask_->thread.joinable()) {
+    analysisTask_->input->finish();
+    analysisTask_->analyzer->cancelAndFinishNow();
+    retiredThreads_.push_back(std::move(analysisTask_->thread));
+  }
+}
+
+void LiveTranscriptionManager::joinRetiredThreads() {
+  for (std::jthread& thread : retiredThreads_) {
+    thread.request_stop();
+    if (thread.joinable()) thread.join();
+  }
+  retiredThreads_.clear();
+}
+
+// --- results ----------------------------------------------------------------
+
+void LiveTranscriptionManager::consumeResults(const std::shared_ptr<ResultsTask>& task, std::shared_ptr<sp::SpeechModule> module) {
+  print("A2");
+  if (isRestarting_) {
+    assign(finalizedTextHistory_, finalizedTextHistory_ + " ", &LiveTranscriptionManager::finalizedTextHistoryChanged);
+  } else {
+    assign(finalizedTextHistory_, std::string(), &LiveTranscriptionManager::finalizedTextHistoryChanged);
+  }
+  task->lastResultTime = now();
+  print("A3");
+  if (task->isDictation) print("Processing via DictationTranscriber");
+  task->reader = std::jthread([this, task, results = module->results()](std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "speech-results");
+    try {
+      while (auto result = results->next(stop)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, task, result = std::move(*result)] {
+              if (task->cancelled) return;
+              if (task->isDictation) {
+                consumeDictationResult(*task, result);
+              } else {
+                consumeTranscriberResult(result);
+              }
+            },
+            Qt::QueuedConnection);
+      }
+    } catch (const sp::SpeechError& error) {
+      QMetaObject::invokeMethod(
+          this,
+          [this, task, line = std::string("Transcription stream threw an error: ") + error.what()] {
+            if (!task->cancelled) print(line);
+          },
+          Qt::QueuedConnection);
+    }
+  });
+}
+
+void LiveTranscriptionManager::consumeTranscriberResult(const sp::SpeechTranscriptionResult& result) {
+  if (result.isFinal) {
+    assign(finalizedTextHistory_, finalizedTextHistory_ + result.text, &LiveTranscriptionManager::finalizedTextHistoryChanged);
+    assign(transcribedText_, finalizedTextHistory_, &LiveTranscriptionManager::transcribedTextChanged);
+    return;
+  }
+  assign(transcribedText_, finalizedTextHistory_ + result.text, &LiveTranscriptionManager::transcribedTextChanged);
+}
+
+void LiveTranscriptionManager::consumeDictationResult(ResultsTask& task, const sp::SpeechTranscriptionResult& result) {
+  const std::string text = platform::text::trimmingWhitespaceAndNewlines(result.text);
+  if (text.empty()) return;
+  const double current = now();
+  if (result.isFinal) {
+    const std::string segment = sp::punctuateSegment(text, selectedLanguage_, current - task.lastResultTime);
+    assign(finalizedTextHistory_, finalizedTextHistory_ + segment, &LiveTranscriptionManager::finalizedTextHistoryChanged);
+    assign(transcribedText_, finalizedTextHistory_, &LiveTranscriptionManager::transcribedTextChanged);
+    task.lastResultTime = now();
+    return;
+  }
+  assign(transcribedText_, finalizedTextHistory_ + text, &LiveTranscriptionManager::transcribedTextChanged);
+  task.lastResultTime = current;
+}
+
+// --- analysis ---------------------------------------------------------------
+
+void LiveTranscriptionManager::runAnalysis(const std::shared_ptr<AnalysisTask>& task) {
+  task->thread = std::jthread([this, analyzer = task->analyzer, input = task->input, recording = task->recording] {
+    pthread_setname_np(pthread_self(), "speech-analysis");
+    try {
+      const std::optional<sp::MediaTime> last = analyzer->analyzeSequence(*input);
+      if (last) {
+        analyzer->finalizeAndFinish(*last);
+      } else {
+        analyzer->cancelAndFinishNow();
+      }
+    } catch (const sp::SpeechError& error) {
+      QMetaObject::invokeMethod(
+          this, [this, recording, error] { handleAnalysisError(recording, error, error.localizedDescription()); },
+          Qt::QueuedConnection);
+    } catch (const std::exception& error) {
+      QMetaObject::invokeMethod(
+          this,
+          [this, recording, description = std::string(error.what())] { handleAnalysisError(recording, std::nullopt, description); },
+          Qt::QueuedConnection);
+    }
+  });
+}
+
+void LiveTranscriptionManager::handleAnalysisError(std::uint64_t recording, const std::optional<sp::SpeechError>& speechError,
+                                                   const std::string& description) {
+  if (!speechError) {
+    print("Analysis failed: " + description);
+  } else {
+    switch (speechError->errorCode()) {
+      case 2: print("audioReadFailed"); break;
+      case 1: print("internalServiceError"); break;
+      case 8: print("malformedSupplementalModel"); break;
+      case 13: print("missingParameter"); break;
+      case 7: print("undefinedTemplateClassName"); break;
+      default:
+        print(std::to_string(speechError->errorCode()));
+        print("{}");  // no user info is carried
+        print(std::to_string(speechError->errorCode()));
+        print("{}");
+        print(description);
+        break;
+    }
+  }
+  // An error of an earlier recording must not stop the one running now.
+  if (recording == recording_) stopRecording();
+}
+
+}  // namespace sayline

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <future>
+#include <thread>
+
+#include "Platform/Audio/AudioError.h"
+#include "Sayline/Story.h"
+#include "Sayline/SystemSpeech/Recorder.h"
+#include "Sayline/SystemSpeech/RecorderError.h"
+#include "Sayline/SystemSpeech/TranscriptionError.h"
+#include "common/TemporaryFolder.h"
+#include "common/qt/LineCapture.h"
+#include "support/PulseAudioDaemon.h"
+#include "support/SpeechRecordings.h"
+
+namespace audio = platform::audio;
+namespace lm = platform::languagemodel;
+using sayline::Recorder;
+using sayline::RecorderError;
+using sayline::SpokenWordTranscriber;
+using sayline::Story;
+using sayline::StoryBinding;
+
+namespace {
+
+constexpr int microphoneRate = 48000;
+constexpr int microphoneChannels = 2;
+
+class TitleModel : public lm::LanguageModel {
+ public:
+  bool isAvailable() const override { return true; }
+  std::string respond(const std::string&) override { return "\"The Robot Walks.\""; }
+};
+
+// Samples resampled by repeating (48 kHz from 16 kHz) and doubled into two
+// channels, interleaved, as a stereo microphone at 48 kHz delivers them.
+std::vector<float> asMicrophone(const std::vector<float>& samples16k) {
+  std::vector<float> out;
+  out.reserve(samples16k.size() * 3 * microphoneChannels);
+  for (float sample : samples16k) {
+    for (int i = 0; i < 3 * microphoneChannels; ++i) out.push_back(sample);
+  }
+  return out;
+}
+
+// A private sound server whose default input is a 48 kHz stereo virtual
+// microphone and whose default output is a null sink; a recorder on it.
+class RecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    daemon = PulseAudioDaemon::start(why);
+    ASSERT_TRUE(daemon) << why;
+    microphone = daemon->runtimeDir() + "/mic";
+    ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone, microphoneRate, microphoneChannels));
+    ASSERT_TRUE(daemon->pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
+    ASSERT_TRUE(daemon->pactl({"set-default-sink", "speakers"}));
+    transcriberServices.console = lines.printer();
+    transcriberServices.locale = "en_US";
+    services.console = lines.printer();
+    services.titleModel = &titleModel;
+  }
+
+  Recorder& makeRecorder() {
+    engine = std::make_shared<audio::CaptureEngine>();
+    transcriber = std::make_unique<SpokenWordTranscriber>(StoryBinding(&story), transcriberServices);
+    recorder = std::make_unique<Recorder>(engine, *transcriber, StoryBinding(&story), folder.path / "story.wav", services);
+    return *recorder;
+  }
+
+  // Runs record() on a thread of its own; the future holds its outcome.
+  std::future<void> startRecording() {
+    std::future<void> outcome = std::async(std::launch::async, [this] { recorder->record(); });
+    // Streaming has begun once the engine runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->isRunning() || outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+    return outcome;
+  }
+
+  // Speaks into the microphone and waits until the recording file holds all
+  // but the last, unfinished tap buffer of it (a file that cannot grow gets
+  // a few seconds).
+  void speak(const std::vector<float>& samples16k) {
+    ASSERT_TRUE(writeToPipeSource(microphone, asMicrophone(samples16k)));
+    const auto frames = static_cast<std::uintmax_t>(samples16k.size() * 3);
+    const std::uintmax_t bytes = 58 + (frames - Recorder::tapFrames) * microphoneChannels * sizeof(float);
+    (void)QTest::qWaitFor(
+        [&] {
+          std::error_code error;
+          const std::uintmax_t size = std::filesystem::file_size(recorder->url(), error);
+          return !error && size >= bytes;
+        },
+        3000);
+  }
+
+  TemporaryFolder folder;
+  std::unique_ptr<PulseAudioDaemon> daemon;
+  std::string microphone;
+  LineCapture lines;
+  Story story{QStringLiteral("Untitled")};
+  TitleModel titleModel;
+  SpokenWordTranscriber::Services transcriberServices;
+  Recorder::Services services;
+  std::shared_ptr<audio::CaptureEngine> engine;
+  std::unique_ptr<SpokenWordTranscriber> transcriber;
+  std::unique_ptr<Recorder> recorder;
+};
+
+TEST_F(RecorderTest, RecordsTheMicrophoneToAFinishedWavInItsOwnFormatAndTranscribesItIntoTheStory) {
+  Recorder& subject = makeRecorder();
+  std::future<void> recording = startRecording();
+  ASSERT_TRUE(engine->isRunning());
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"record", "setUpTranscriber", "setUpTranscriber", "ensureModel",
+                                                     "supported", "[en_US]"}));
+  const std::vector<float> speech = speech_test::goForwardThenSilence();
+  speak(speech);
+  subject.stopRecording();
+  ASSERT_EQ(recording.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  recording.get();
+
+  const speech_test::SoxInfo info = speech_test::soxInfo(subject.url());
+  EXPECT_EQ(info.rate, microphoneRate);
+  EXPECT_EQ(info.channels, microphoneChannels);
+  // Whole tap buffers of what was said; a remainder shorter than one buffer may be left out.
+  const auto spoken = static_cast<long long>(speech.size() * 3);
+  EXPECT_EQ(info.frames % Recorder::tapFrames, 0) << info.frames;
+  EXPECT_GT(info.frames, spoken - 2 * static_cast<long long>(Recorder::tapFrames)) << info.frames;
+  EXPECT_LE(info.frames, spoken + static_cast<long long>(Recorder::tapFrames)) << info.frames;
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.title() == QStringLiteral("The Robot Walks"); }, 5000))
+      << story.title().toStdString();
+  EXPECT_EQ(story.text().characters, QStringLiteral("go forward ten meters"));
+  EXPECT_TRUE(story.isDone());
+  EXPECT_EQ(story.url(), QUrl::fromLocalFile(QString::fromStdString(subject.url().string())));
+}
+
+TEST_F(RecorderTest, ASecondRecordingReplacesTheFirstFile) {
+  Recorder& subject = makeRecorder();
+  std::future<void> first = startRecording();
+  speak(speech_test::goForwardThenSilence());
+  subject.stopRecording();
+  first.get();
+
+  std::future<void> second = startRecording();
+  speak(std::vector<float>(16000, 0.0f));  // one second
+  subject.stopRecording();
+  second.get();
+  const speech_test::SoxInfo info = speech_test::soxInfo(subject.url());
+  EXPECT_LE(info.frames, microphoneRate + static_cast<long long>(Recorder::tapFrames)) << info.frames;
+  EXPECT_GT(info.frames, microphoneRate - 2 * static_cast<long long>(Recorder::tapFrames)) << info.frames;
+}
+
+TEST_F(RecorderTest, ADeniedMicrophoneIsAnErrorAfterTheStoryGotItsUrl) {
+  services.recordPermission = [] { return false; };
+  Recorder& subject = makeRecorder();
+  try {
+    subject.record();
+    FAIL() << "recorded without permission";
+  } catch (const RecorderError& error) {
+    EXPECT_EQ(error.kind(), RecorderError::Case::microphonePermissionDenied);
+  }
+  EXPECT_EQ(lines.lines(), std::vector<std::string>{"record"});
+  EXPECT_FALSE(engine->isRunning());
+  EXPECT_FALSE(std::filesystem::exists(subject.url()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.url().has_value(); }, 2000));
+}
+
+TEST_F(RecorderTest, ALanguageNobodyTranscribesFailsTheRecordingBeforeAnythingIsCaptured) {
+  transcriberServices.locale = "fr_FR";
+  Recorder& subject = makeRecorder();
+  try {
+    subject.record();
+    FAIL() << "recorded a language that is never transcribed";
+  } catch (const sayline::TranscriptionError& error) {
+    EXPECT_EQ(error.kind(), sayline::TranscriptionError::Case::localeNotSupported);
+  }
+  EXPECT_FALSE(engine->isRunning());
+  EXPECT_FALSE(std::filesystem::exists(subject.url()));
+}
+
+TEST_F(RecorderTest, BuffersThatCannotBeWrittenStillReachTheTranscriberAndTheRecordingFails) {
+  engine = std::make_shared<audio::CaptureEngine>();
+  transcriber = std::make_unique<SpokenWordTranscriber>(StoryBinding(&story), transcriberServices);
+  recorder = std::make_unique<Recorder>(engine, *transcriber, StoryBinding(&story), "/dev/full", services);
+  std::future<void> recording = startRecording();
+  speak(speech_test::goForwardThenSilence());
+  recorder->stopRecording();
+  try {
+    recording.get();
+    FAIL() << "a recording that lost its audio ended well";
+  } catch (const RecorderError& error) {
+    EXPECT_EQ(error.kind(), RecorderError::Case::fileWritingFailed);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters == QStringLiteral("go forward ten meters"); }, 5000))
+      << story.text().characters.toStdString();
+}
+
+TEST_F(RecorderTest, PlaysTheRecordingBackToTheEndAndSaysWhenItCannot) {
+  Recorder& subject = makeRecorder();
+  subject.playRecording();  // nothing recorded yet
+  EXPECT_EQ(subject.playerNode(), nullptr);
+
+  std::future<void> recording = startRecording();
+  speak(std::vector<float>(16000, 0.0f));
+  subject.stopRecording();
+  recording.get();
+
+  subject.playRecording();
+  ASSERT_NE(subject.playerNode(), nullptr);
+  EXPECT_TRUE(subject.playerNode()->isPlaying());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !subject.playerNode()->isPlaying(); }, 10000));
+  EXPECT_EQ(lines.count("error"), 0);
+
+  daemon->kill();
+  subject.playRecording();
+  EXPECT_EQ(lines.count("error"), 1);
+}
+
+}  // namespace
