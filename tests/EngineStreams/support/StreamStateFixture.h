@@ -93,7 +93,7 @@ struct CountingInhibitor {
 inline constexpr const char* kMicName = "Test Microphone";
 
 class StreamStateFixture : public ::testing::Test {
- protected:
+ public:
   TempSettings settings;
   sayline::LanguageSetting language;
   CountingInhibitor inhibitor;
