@@ -500,8 +500,10 @@ void MultilingualStreamState::loadModel(bool retry) {
   const bool stored = settings_.locallyStoredModels().contains(settings_.selectedModel());
   const std::string repo = settings_.repoName().toStdString();
   const std::filesystem::path downloadBase = downloadBaseIn(services_.documentsFolder);
+  // The engine's default places, made explicit so the documents folder is the injected one.
   kestrun::KestrunConfig config({
       .downloadBase = downloadBase,
+      .tokenizerFolder = downloadBase,
       .computeOptions = kestrun::ModelComputeOptions(kestrun::ComputeUnits::cpuAndGPU,
                                                      kestrun::computeUnits(settings_.encoderComputeUnits()),
                                                      kestrun::computeUnits(settings_.decoderComputeUnits()),
