@@ -64,6 +64,11 @@ class FakeCloud {
 
   std::string baseUrl() const { return server_.baseUrl(); }
   std::vector<LoopbackHttpServer::Request> requests() const { return server_.requests(); }
+  std::optional<sayline::LiteAddRequestModel> lastRecord() const {
+    const auto requests = server_.requests();
+    if (requests.empty()) return std::nullopt;
+    return sayline::LiteAddRequestModel::decode(requests.back().body);
+  }
   std::vector<sayline::LiteAddRequestModel> records() const {
     std::vector<sayline::LiteAddRequestModel> list;
     for (const auto& request : server_.requests()) list.push_back(sayline::LiteAddRequestModel::decode(request.body));
