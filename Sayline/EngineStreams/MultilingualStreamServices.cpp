@@ -1,6 +1,7 @@
 #include "Sayline/EngineStreams/MultilingualStreamServices.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 
 #include "Kestrun/Audio/AudioProcessor.h"
 #include "Kestrun/Kestrun.h"
@@ -25,6 +26,10 @@ MultilingualStreamServices MultilingualStreamServices::system() {
   services.documentsFolder = platform::hub::HubClient::defaultDocumentsFolder();
   services.preferredLanguages = [] { return QLocale::system().uiLanguages(); };
   services.memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
+  services.customLanguageModelData =
+      QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("customMLData.bin")).toStdString();
+  if (services.customLanguageModelData.empty()) services.customLanguageModelData = "customMLData.bin";
+  services.cachesFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
   return services;
 }
 

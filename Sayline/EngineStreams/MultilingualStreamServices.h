@@ -45,6 +45,11 @@ struct MultilingualStreamServices {
   // Language tags, most preferred first ("en-US").
   std::function<QStringList()> preferredLanguages;
   std::filesystem::path memoryPressureFile;
+  // The training text of the custom speech language model ("customMLData.bin"
+  // among the application's data files) and the folder its "LM" and "Vocab"
+  // files go to (the application's caches folder).
+  std::filesystem::path customLanguageModelData;
+  std::filesystem::path cachesFolder;
   EagerTranscriptionLoop::Sleep loopSleep;  // empty: real sleeps
 
   // The real system's services.

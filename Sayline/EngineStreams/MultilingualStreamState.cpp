@@ -6,6 +6,7 @@
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Models/ModelRepository.h"
+#include "Platform/Speech/SpeechLanguageModel.h"
 #include "Sayline/AppMetrics.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 
@@ -28,6 +29,8 @@ MultilingualStreamServices completed(MultilingualStreamServices services) {
   if (services.documentsFolder.empty()) services.documentsFolder = system.documentsFolder;
   if (!services.preferredLanguages) services.preferredLanguages = system.preferredLanguages;
   if (services.memoryPressureFile.empty()) services.memoryPressureFile = system.memoryPressureFile;
+  if (services.customLanguageModelData.empty()) services.customLanguageModelData = system.customLanguageModelData;
+  if (services.cachesFolder.empty()) services.cachesFolder = system.cachesFolder;
   return services;
 }
 
@@ -94,6 +97,7 @@ MultilingualStreamState::~MultilingualStreamState() {
   loop_.stop();
   loaderStop_.request_stop();
   if (loader_.joinable()) loader_.join();
+  if (languageModelPreparer_.joinable()) languageModelPreparer_.join();
   releaseIdleSleepAssertion();
 }
 
@@ -623,6 +627,14 @@ void MultilingualStreamState::beginAudioCapture(bool loop) {
 
 void MultilingualStreamState::onAppearSetup() {
   setRecording(false);
+  platform::speech::SpeechAuthorization::requestAuthorization([self = QPointer<MultilingualStreamState>(this)](auto status) {
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, status] {
+          if (self) self->handleSpeechAuthorization(status);
+        },
+        Qt::QueuedConnection);
+  });
   if (settings_.selectedModel().toLower().contains(QLatin1String(".en"))) {
     settings_.setSelectedInputLanguage(QStringLiteral("English"));
   } else if (settings_.selectedInputLanguage() == QLatin1String("English")) {
@@ -643,6 +655,38 @@ void MultilingualStreamState::onAppearSetup() {
 }
 
 void MultilingualStreamState::onDisappear() { cancelMemoryPressureSource(); }
+
+platform::speech::LanguageModelConfiguration MultilingualStreamState::languageModelConfiguration() const {
+  return {services_.cachesFolder / "LM", services_.cachesFolder / "Vocab"};
+}
+
+void MultilingualStreamState::handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus status) {
+  permissionStatus_ = status;
+  emit permissionStatusChanged();
+  if (status == platform::speech::SpeechAuthorizationStatus::authorized && !languageModelPreparer_.joinable()) {
+    QPointer<MultilingualStreamState> self(this);
+    languageModelPreparer_ = std::thread([self, this, data = services_.customLanguageModelData,
+                                          configuration = languageModelConfiguration()] {
+      bool succeeded = true;
+      try {
+        std::filesystem::create_directories(configuration.languageModel.parent_path());
+        platform::speech::SpeechLanguageModel::prepareCustomLanguageModel(data, "com.ostrel.velmoraconf", configuration);
+      } catch (const std::exception& error) {
+        print(std::string("Failed to prepare custom LM: ") + error.what());
+        succeeded = false;
+      }
+      QMetaObject::invokeMethod(
+          self.data(),
+          [self, succeeded] {
+            if (!self) return;
+            if (self->languageModelPreparer_.joinable()) self->languageModelPreparer_.join();
+            emit self->languageModelPrepared(succeeded);
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  print("PERMISSION STATUS: " + std::to_string(static_cast<int>(status)));
+}
 
 void MultilingualStreamState::setupMemoryPressureSource() {
   memoryPressureSource_.reset();

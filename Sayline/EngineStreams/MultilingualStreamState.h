@@ -41,6 +41,8 @@
 
 #include "Kestrun/Kestrun.h"
 #include "Platform/Power/IdleSleepAssertion.h"
+#include "Platform/Speech/SpeechAuthorization.h"
+#include "Platform/Speech/SpeechModelFiles.h"
 #include "Platform/System/MemoryPressureSource.h"
 #include "Sayline/Attendee/RefreshTicker.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
@@ -166,6 +168,12 @@ class MultilingualStreamState : public QObject {
   void beginAudioCapture(bool loop);
   void onAppearSetup();
   void onDisappear();
+  // Keeps the speech-recognition status; an authorized one prepares the
+  // custom speech language model on a worker.
+  void handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus status);
+  platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
+  // "LM" and "Vocab" in the caches folder.
+  platform::speech::LanguageModelConfiguration languageModelConfiguration() const;
   void setupMemoryPressureSource();
   void cancelMemoryPressureSource();
   // Levels are platform::system::MemoryPressureSource bits.
@@ -187,6 +195,9 @@ class MultilingualStreamState : public QObject {
   void uploadFinished(bool succeeded, const QString& error);
   // The final pass of a stop has been applied.
   void finalPassDone();
+  void permissionStatusChanged();
+  // The custom speech language model's preparation ended (failures printed).
+  void languageModelPrepared(bool succeeded);
 
  private:
   void receiveLoopUpdate(const EagerLoopUpdate& update);
@@ -258,6 +269,8 @@ class MultilingualStreamState : public QObject {
   std::thread loader_;
 
   std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;
+  platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;
+  std::thread languageModelPreparer_;
 };
 
 }  // namespace sayline

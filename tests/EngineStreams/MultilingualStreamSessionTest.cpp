@@ -355,3 +355,51 @@ TEST_F(StreamSession, EachAppearanceWatchesMemoryPressureWhereTheKernelHasIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SpeechAuthorizationCase {
+  const char* name;
+  platform::speech::SpeechAuthorizationStatus status;
+  const char* trainingText;  // nullptr: no data file
+  bool prepared;
+  const char* printedFailure;
+};
+
+class StreamSpeechAuthorization : public StreamStateFixture,
+                                  public ::testing::WithParamInterface<SpeechAuthorizationCase> {};
+
+TEST_P(StreamSpeechAuthorization, KeepsTheStatusAndPreparesTheCustomLanguageModelWhenAuthorized) {
+  if (!platform::speech::SpeechModelFiles::standard().isInstalled()) GTEST_SKIP() << "no speech model installed";
+  TemporaryFolder folder;
+  auto services = this->services();
+  services.customLanguageModelData = folder.path / "customMLData.bin";
+  services.cachesFolder = folder.path / "caches";
+  if (GetParam().trainingText) std::ofstream(services.customLanguageModelData) << GetParam().trainingText;
+  state = std::make_unique<MultilingualStreamState>(
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), engine);
+  std::optional<bool> prepared;
+  QObject::connect(state.get(), &MultilingualStreamState::languageModelPrepared, [&](bool ok) { prepared = ok; });
+  state->handleSpeechAuthorization(GetParam().status);
+  EXPECT_EQ(state->permissionStatus(), GetParam().status);
+  EXPECT_EQ(output.count("PERMISSION STATUS: " + std::to_string(int(GetParam().status))), 1);
+  if (GetParam().status == platform::speech::SpeechAuthorizationStatus::authorized)
+    ASSERT_TRUE(waitFor([&] { return prepared.has_value(); }, 30000));
+  EXPECT_EQ(std::filesystem::exists(folder.path / "caches" / "LM"), GetParam().prepared);
+  EXPECT_EQ(std::filesystem::exists(folder.path / "caches" / "Vocab"), GetParam().prepared);
+  if (GetParam().printedFailure) EXPECT_EQ(output.count(GetParam().printedFailure), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, StreamSpeechAuthorization,
+    ::testing::Values(SpeechAuthorizationCase{"AuthorizedPreparesLmAndVocab", platform::speech::SpeechAuthorizationStatus::authorized,
+                                              "hello world\ngo forward ten meters\n", true, nullptr},
+                      SpeechAuthorizationCase{"AuthorizedWithoutDataPrintsTheFailure",
+                                              platform::speech::SpeechAuthorizationStatus::authorized, nullptr, false,
+                                              "Failed to prepare custom LM: "},
+                      SpeechAuthorizationCase{"DeniedOnlyPrintsTheStatus", platform::speech::SpeechAuthorizationStatus::denied,
+                                              "hello world\n", false, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -129,6 +129,8 @@ class StreamStateFixture : public ::testing::Test {
     services.listInputDevices = [this] { return devices; };
     services.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
     services.memoryPressureFile = "/nonexistent/pressure";
+    services.customLanguageModelData = "/nonexistent/customMLData.bin";
+    services.cachesFolder = settings.dir.filePath(QStringLiteral("caches")).toStdString();
     services.loopSleep = [](std::chrono::nanoseconds, const std::stop_token& stop) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return !stop.stop_requested();
