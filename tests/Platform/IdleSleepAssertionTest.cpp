@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "support/FakeLogind.h"
@@ -34,6 +35,16 @@ class SystemBusAddress {
   std::optional<std::string> previous_;
 };
 
+// The bus library lets go of its copies of a passed descriptor on its own
+// thread, a moment after the call returns; wait for them.
+bool heldBecomes(const FakeLogind& logind, int count) {
+  for (int i = 0; i < 500; ++i) {
+    if (logind.heldCount() == count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 }  // namespace
 
 TEST(IdleSleepAssertion, HoldsOneIdleInhibitorFromLogindUntilReleased) {
@@ -51,16 +62,16 @@ TEST(IdleSleepAssertion, HoldsOneIdleInhibitorFromLogindUntilReleased) {
   EXPECT_EQ(asked.who, "Sayline");
   EXPECT_EQ(asked.why, "Transcribing Live Audio");
   EXPECT_EQ(asked.mode, "block");
-  EXPECT_EQ(logind.heldCount(), 1);
+  EXPECT_TRUE(heldBecomes(logind, 1));
 
   assertion.release();
   EXPECT_FALSE(assertion.isHeld());
-  EXPECT_EQ(logind.heldCount(), 0);
+  EXPECT_TRUE(heldBecomes(logind, 0));
   assertion.release();  // nothing held: nothing happens
 
   EXPECT_EQ(assertion.acquire(), std::optional<bool>(true)) << "a later stream asks again";
   EXPECT_EQ(logind.inhibitions().size(), 2u);
-  EXPECT_EQ(logind.heldCount(), 1);
+  EXPECT_TRUE(heldBecomes(logind, 1));
 }
 
 TEST(IdleSleepAssertion, DestroyingTheAssertionReleasesItsInhibitor) {
@@ -70,9 +81,9 @@ TEST(IdleSleepAssertion, DestroyingTheAssertionReleasesItsInhibitor) {
   {
     IdleSleepAssertion assertion;
     ASSERT_EQ(assertion.acquire(), std::optional<bool>(true));
-    EXPECT_EQ(logind.heldCount(), 1);
+    EXPECT_TRUE(heldBecomes(logind, 1));
   }
-  EXPECT_EQ(logind.heldCount(), 0);
+  EXPECT_TRUE(heldBecomes(logind, 0));
 }
 
 struct Unavailable {
