@@ -21,8 +21,8 @@
 // loop. Every public operation may be called from any thread. Destruction cancels the engine work of a running pass and
 // joins the workers.
 //
-// Failure: engine errors are logged ("[EagerMode] Error: ...") and leave the
-// loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
+// Failure: engine errors are logged ("[EagerMode] Error: ..."), handed to the
+// receiver in an update's engineError, and leave the loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
 // print sink). Nothing here aborts.
 
 #include <atomic>
