@@ -17,9 +17,10 @@
 // endHypothesisText.
 //
 // Threads: a GUI-thread object; every method is called there and every signal
-// is emitted there. The realtime loop and the engine loader run on workers of
-// their own, which post back to this thread; destruction stops both and joins
-// them (a running download is waited for).
+// is emitted there. The realtime loop, the engine loader and the speech
+// language-model preparation run on workers of their own, which post back to
+// this thread; destruction stops them and joins them (a running download is
+// waited for).
 //
 // Failure: capture, engine and upload failures end in a toast and a printed
 // line; nothing here aborts.

@@ -227,6 +227,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "Failed to start recording: The device is busy.", "Recording start error: The device is busy."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StreamSession, AnEngineErrorDuringAPassIsShownAndTheStreamGoesOn) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  engine->onTranscribe = [] { throw std::runtime_error("decoder broke"); };
+  engine->feed(17600);
+  ASSERT_TRUE(waitFor([&] { return state->lastErrorMessage() == "decoder broke"; }));
+  EXPECT_EQ(state->successMessage(), "decoder broke");
+  engine->onTranscribe = nullptr;
+  hear(" a b c");
+  EXPECT_TRUE(state->isRecording());
+}
+
 TEST_F(StreamSession, OfTwoDevicesWithTheChosenNameTheFirstIsUsed) {
   devices = {{3, "Other"}, {21, kMicName}, {22, kMicName}};
   makeState();
