@@ -77,6 +77,33 @@ TEST_F(TranslatedStream, SecondLanguageRowsFollowTheStepperAndItsPaneNeedsItsSwi
   EXPECT_EQ(screen.packView(2), nullptr);
 }
 
+TEST_F(TranslatedStream, WithAllFourPacksInstalledTheFifthLanguageRowOffersItsPicker) {
+  settings.defaults.setValue("NumberOfLanguages", 4);
+  for (const char* key : {"SecondLanguageCode", "ThirdLanguageCode", "FourthLanguageCode"})
+    settings.defaults.setValue(key, "es");
+  settings.defaults.setValue("IsTranslation3Enabled", true);
+  auto& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(waitFor([&] { return screen.fifthLanguageRow()->isVisible(); }, 30000))
+      << "shown once all four packs are found installed";
+  EXPECT_NE(screen.livePane(3), nullptr) << "switched on and installed";
+  EXPECT_EQ(screen.livePane(2), nullptr) << "installed but switched off";
+  EXPECT_FALSE(screen.fifthLanguagePicker()->isVisible());
+  screen.fifthTranslationSwitch()->click();
+  EXPECT_TRUE(settings.defaults.boolValue("IsTranslation5Enabled", false));
+  ASSERT_TRUE(screen.fifthLanguagePicker()->isVisible());
+  screen.fifthLanguagePicker()->setCurrentIndex(screen.fifthLanguagePicker()->findData("german"));
+  EXPECT_EQ(viewState().outputLanguage5(), "german");
+  EXPECT_EQ(screen.fifthLanguagePicker()->currentText(), "German");
+
+  // Fewer languages: panes and rows beyond the count go, the fifth row stays.
+  screen.minusButton()->click();
+  screen.minusButton()->click();
+  EXPECT_EQ(screen.livePane(3), nullptr);
+  EXPECT_EQ(screen.packView(3), nullptr);
+  EXPECT_TRUE(screen.fifthLanguageRow()->isVisible());
+}
+
 using Screenshot = TranslatedStream;
 
 TEST_F(Screenshot, TheRunningScreenShowsLiveTextTranslationAndQRCode) {
