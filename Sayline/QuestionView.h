@@ -16,6 +16,7 @@
 
 #include "Sayline/AppEnvironment.h"
 #include "Sayline/Attendee/AttendeeScreen.h"
+#include "Sayline/EngineStreams/MultilingualStreamNavigator.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/Organizer/Organizer16View.h"
 #include "Sayline/QuestionState.h"
@@ -68,6 +69,8 @@ class QuestionView : public QWidget {
   void retranslate();
 
   QuestionState& state_;
+  // Outlives the organizer screen and the stream screens it opens.
+  std::unique_ptr<MultilingualStreamNavigator> streamNavigator_;
   QStackedWidget* stack_;
   QWidget* rolePage_ = nullptr;
   QVBoxLayout* rolePageLayout_ = nullptr;

@@ -128,6 +128,20 @@ QString MultilingualStreamState::apiCallHistory() const {
   return text;
 }
 
+QString MultilingualStreamState::shownApiCallHistory() const {
+  QString text;
+  for (const auto& body : apiCalls_) {
+    try {
+      LiteAddRequestModel record = LiteAddRequestModel::decode(body);
+      record.uid.clear();
+      text += QString::fromStdString(record.encode());
+    } catch (const std::exception&) {
+      // Only bodies this screen encoded are kept; none fails to decode.
+    }
+  }
+  return text;
+}
+
 void MultilingualStreamState::setTargetText(int index, const QString& text) {
   if (index < 1 || index > 4 || targetText_[index - 1] == text) return;
   targetText_[index - 1] = text;
@@ -355,10 +369,17 @@ void MultilingualStreamState::onLocalServerStop() {
 
 void MultilingualStreamState::swapLanguagesAndRestart() {
   if (settings_.selectedModel() != QLatin1String(multilingualModel)) return;
+  swapSelectedLanguages();
+  restartTapped();
+}
+
+void MultilingualStreamState::swapSelectedLanguages() {
   const QString input = settings_.selectedInputLanguage();
   settings_.setSelectedInputLanguage(settings_.selectedOutputLanguage());
   settings_.setSelectedOutputLanguage(input);
-  restartTapped();
+  const QString inputCode = settings_.inputLanguage();
+  settings_.setInputLanguage(settings_.outputLanguage());
+  settings_.setOutputLanguage(inputCode);
 }
 
 void MultilingualStreamState::restartTapped() {
@@ -718,9 +739,13 @@ void MultilingualStreamState::handleMemoryPressure(unsigned levels) {
 void MultilingualStreamState::showToast(const QString& message) {
   if (message == lastToast_ && message == QLatin1String(kOfflineMessage)) return;
   lastToast_ = message;
+  showBanner(message, std::chrono::milliseconds(1500));
+}
+
+void MultilingualStreamState::showBanner(const QString& message, std::chrono::milliseconds duration) {
   successMessage_ = message;
   emit successMessageChanged(successMessage_);
-  toastTimer_.start();
+  toastTimer_.start(duration);
 }
 
 }  // namespace sayline

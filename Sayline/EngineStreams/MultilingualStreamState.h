@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -112,6 +113,8 @@ class MultilingualStreamState : public QObject {
   const QString& printedText() const { return printedText_; }
   bool isBusy() const { return uploader_.isBusy(); }
   QString apiCallHistory() const;
+  // The history as the screen shows it: each body without the user id.
+  QString shownApiCallHistory() const;
   const QString& successMessage() const { return successMessage_; }
   const QString& lastErrorMessage() const { return lastErrorMessage_; }
   const QString& outputLanguage5() const { return outputLanguage5_; }
@@ -148,8 +151,12 @@ class MultilingualStreamState : public QObject {
   void attachLocalServer(LocalServer& server);
   void onLocalServerStart();
   void onLocalServerStop();
+  // With the multilingual model only: swapSelectedLanguages, then a restart.
   void swapLanguagesAndRestart();
   void restartTapped();
+  // Exchanges the speaker language and the first translation language, names
+  // and codes alike, so the live translators follow the swap.
+  void swapSelectedLanguages();
 
   // --- The one-second tick and the upload ---
   void commitTick();
@@ -180,6 +187,9 @@ class MultilingualStreamState : public QObject {
   // Levels are platform::system::MemoryPressureSource bits.
   void handleMemoryPressure(unsigned levels);
   void showToast(const QString& message);
+  // Puts `message` in the banner for `duration`; a later message restarts the
+  // clock, so an earlier clear never cuts it short.
+  void showBanner(const QString& message, std::chrono::milliseconds duration);
 
  signals:
   void recordingChanged(bool recording);

@@ -119,9 +119,14 @@ TEST_F(StreamSession, ASwapWithTheMultilingualModelSwapsLanguagesAndRestartsDrop
 
 TEST_F(StreamSession, ASwapWhileIdleOnlySwapsTheLanguages) {
   makeState();
+  const QString inputCode = state->settings().inputLanguage();
+  const QString outputCode = state->settings().outputLanguage();
   state->panelCallbacks().onSwap([] {});
   QTest::qWait(30);
   EXPECT_EQ(state->settings().selectedInputLanguage(), "French");
+  // The codes follow the names, so the live translators swap too.
+  EXPECT_EQ(state->settings().inputLanguage(), outputCode);
+  EXPECT_EQ(state->settings().outputLanguage(), inputCode);
   EXPECT_FALSE(state->isRecording());
   EXPECT_EQ(microphone->starts, 0);
 }
