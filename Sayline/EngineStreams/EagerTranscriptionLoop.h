@@ -107,8 +107,12 @@ class EagerTranscriptionLoop {
 
   void realtimeLoop(std::stop_token stop);
   void wait(const EagerLoopSettings& settings, const std::stop_token& stop);
-  void transcribeEagerMode(kestrun::Kestrun& engine, const std::vector<float>& samples, const EagerLoopSettings& settings,
-                           std::uint64_t generation);
+  // The merge of the kept results with the confirmed words; none without
+  // word timestamps or when the loop keeps no results.
+  std::optional<kestrun::TranscriptionResult> transcribeEagerMode(kestrun::Kestrun& engine,
+                                                                  const std::vector<float>& samples,
+                                                                  const EagerLoopSettings& settings,
+                                                                  std::uint64_t generation);
   std::optional<bool> decodingProgressCallback(const kestrun::TranscriptionProgress& progress,
                                                const kestrun::DecodingOptions& options, int compressionCheckWindow,
                                                std::uint64_t generation);
@@ -117,7 +121,10 @@ class EagerTranscriptionLoop {
   void updateEagerState(const std::optional<kestrun::TranscriptionResult>& result, std::size_t sampleCount,
                         const EagerLoopSettings& settings);
   void updateHypothesisText();
+  void keepResult(const std::optional<kestrun::TranscriptionResult>& result, const EagerLoopSettings& settings);
+  void trim(const EagerLoopSettings& settings);
   void cutConfirmedWords(const EagerLoopSettings& settings);
+  void updateStatistics(const std::optional<kestrun::TranscriptionResult>& merged, std::size_t sampleCount);
   void dropAgreedAudio(kestrun::AudioProcessing& processor);
   void publish(bool textsRecomputed, const std::string& engineError = {});
 
@@ -145,6 +152,7 @@ class EagerTranscriptionLoop {
   std::string currentText_;
   int currentFallbacks_ = 0;
   std::string carriedOverText_;  // cut words not yet handed out
+  std::vector<std::optional<kestrun::TranscriptionResult>> eagerResults_;  // oldest first
 
   std::mutex passMutex_;  // one pass at a time
   std::stop_source shutdown_;  // cancels engine work on destruction
