@@ -44,6 +44,8 @@ class Stream16Fixture : public ::testing::Test {
   bool permission = true;
   std::vector<platform::speech::SpeechAuthorizationStatus> authorizationAnswers{
       platform::speech::SpeechAuthorizationStatus::denied};
+  std::filesystem::path memoryPressureFile = "/nonexistent/pressure";
+  std::filesystem::path languageModelData = "/nonexistent/customMLData.bin";
   std::unique_ptr<sayline::Stream16State> state;
 
   Stream16Fixture() {
@@ -67,8 +69,8 @@ class Stream16Fixture : public ::testing::Test {
     };
     services.listInputDevices = [this] { return devices; };
     services.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
-    services.memoryPressureFile = "/nonexistent/pressure";
-    services.customLanguageModelData = "/nonexistent/customMLData.bin";
+    services.memoryPressureFile = memoryPressureFile;
+    services.customLanguageModelData = languageModelData;
     services.userDataFolder = userDataFolder();
     services.loopSleep = [](std::chrono::nanoseconds, const std::stop_token& stop) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
