@@ -76,6 +76,13 @@ RefreshTicker& Stream16State::secondTicker() {
   return *ticker;
 }
 
+QMetaObject::Connection Stream16State::subscribeToSecondTicker(QObject* context, std::function<void()> onTick) {
+  RefreshTicker& ticker = secondTicker();
+  auto connection = QObject::connect(&ticker, &RefreshTicker::fired, context, std::move(onTick));
+  if (!ticker.isRunning()) ticker.start();
+  return connection;
+}
+
 QString Stream16State::languageCode(const QString& name) {
   const auto& table = kestrun::Constants::languages();
   const auto found = table.find(name.toLower().toStdString());
@@ -552,7 +559,7 @@ void Stream16State::commitTick() {
     return;
   }
   // A publication the busy guard turned away goes now, without counting as speech.
-  if (publishPending_) publishTranscript(true);
+  if (publishPending_) publishTranscript(pendingIsActive_);
 
   const int limit = confirmedText_.isEmpty() && printedText_.isEmpty() ? 10 : 15;
   ++speechIdleCounter_;
@@ -632,8 +639,10 @@ LiteAddRequestModel Stream16State::makeUploadRecord(bool isActive) {
 
 void Stream16State::uploadTranscript(bool isActive) {
   if (!settings_.isBackgroundingActive() && uploader_.isBusy()) {
-    // Turned away now; the next tick sends the newest state.
+    // Turned away now; the next tick (or, with no stream ticking, the end
+    // of the upload on its way) sends the newest state.
     publishPending_ = true;
+    pendingIsActive_ = isActive;
     return;
   }
   publishPending_ = false;
@@ -659,6 +668,9 @@ void Stream16State::appendApiCall(const std::string& body) {
 void Stream16State::uploadFinishedHere(bool succeeded, const QString& error) {
   if (!succeeded) showToast(error);
   emit uploadFinished(succeeded, error);
+  // A stopped stream has no tick to send what the guard turned away (its
+  // last upload, above all).
+  if (publishPending_ && !isRecording_ && !uploader_.isBusy()) publishTranscript(pendingIsActive_);
 }
 
 void Stream16State::showToast(const QString& message) {

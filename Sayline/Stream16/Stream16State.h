@@ -99,6 +99,9 @@ class Stream16State : public QObject {
   // The process-wide one-second beat every Stream16 screen ticks on; made on
   // first use (main thread), started by its first subscriber.
   static RefreshTicker& secondTicker();
+  // Calls `onTick` in `context` at every beat of secondTicker(), starting the
+  // beat when it is not running yet. The connection ends with `context`.
+  static QMetaObject::Connection subscribeToSecondTicker(QObject* context, std::function<void()> onTick);
   // The language code of a language name: the engine table's code for the
   // lower-cased name, "en" when the table lacks it.
   static QString languageCode(const QString& name);
@@ -309,6 +312,7 @@ class Stream16State : public QObject {
   std::size_t apiCallCharacters_ = 0;
   StreamUploader uploader_;
   bool publishPending_ = false;  // a publication the busy guard turned away
+  bool pendingIsActive_ = true;
 
   // Capture starts queued behind the current work; a stop or reset in
   // between makes a queued start void.

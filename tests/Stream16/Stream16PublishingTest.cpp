@@ -234,6 +234,20 @@ TEST_F(Stream16Upload, APublicationTheBusyGuardTurnsAwayGoesAtTheNextTickAfterTh
   EXPECT_EQ(records[1].transcript, " a b");
 }
 
+TEST_F(Stream16Upload, AStopUploadTurnedAwayByTheGuardGoesOnceTheUploadOnItsWayEnds) {
+  cloud.delayMs = 1000;
+  makeState();
+  startStream();
+  state->setTargetText(1, QStringLiteral("Bonjour"));
+  tick();
+  ASSERT_TRUE(waitFor([&] { return state->isBusy(); }));
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitForUploads(2));
+  const auto records = cloud.records();
+  EXPECT_TRUE(records[0].isActivelyStreaming);
+  EXPECT_FALSE(records[1].isActivelyStreaming) << "the service learns that the stream ended";
+}
+
 TEST_F(Stream16Upload, WithBackgroundingOnOverlappingUploadsArriveInOrderSoTheNewestTextStands) {
   cloud.delayMs = 300;
   settings.defaults.setValue("IsBackgroundingActive", true);

@@ -84,6 +84,14 @@ TEST(Stream16Beat, EveryScreenTicksOnTheSameOneSecondBeat) {
   RefreshTicker& second = Stream16State::secondTicker();
   EXPECT_EQ(&first, &second);
   EXPECT_FALSE(first.isRunning()) << "it starts with its first subscriber";
+  QObject screen, other;
+  int beats = 0;
+  Stream16State::subscribeToSecondTicker(&screen, [&] { ++beats; });
+  EXPECT_TRUE(first.isRunning());
+  Stream16State::subscribeToSecondTicker(&other, [&] { ++beats; });
+  first.fire();
+  EXPECT_EQ(beats, 2) << "both screens on the one beat";
+  first.stop();
 }
 
 }  // namespace
