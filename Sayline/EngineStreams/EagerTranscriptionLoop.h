@@ -6,8 +6,9 @@
 // the decoder as its forced prefix on the next pass).
 //
 // Two things go beyond a plain loop. Words cut from the front of the
-// confirmed list by the "EncoderCap" setting are handed out as carried-over
-// text, so no confirmed word leaves the published transcript. And audio
+// confirmed list (by the "EncoderCap" setting, or by the trim of a screen
+// profile that sets EagerLoopSettings::confirmedWordsTrim) are handed out as
+// carried-over text, so no confirmed word leaves the published transcript. And audio
 // before the agreed point (less one second the next pass may reach back to)
 // is dropped from the engine's buffer, so memory and the cost of a pass stay
 // flat over a long session; word times stay on the stream's time line.

@@ -110,6 +110,30 @@ TEST_F(Stream16Loop, AnAgreementOfFiveWordsConfirmsThreeAndLogsThem) {
   EXPECT_TRUE(has("[EagerMode] Found common prefix \" one two three four five\""));
 }
 
+TEST_F(Stream16Loop, DecodingStopsEarlyOnRepetitionPastTheWindowAndOnLowLogProbabilityWithTheirLines) {
+  settings.setCompressionCheckWindow(40.0);
+  kestrun::TranscriptionProgress atWindow;
+  atWindow.tokens.assign(40, 440);
+  kestrun::TranscriptionProgress pastWindow;
+  pastWindow.tokens.assign(41, 440);
+  kestrun::TranscriptionProgress unlikely;
+  unlikely.avgLogprob = -1.25f;
+  kestrun::TranscriptionProgress likely;
+  likely.avgLogprob = -0.5f;
+  engine->reports = {atWindow, pastWindow, unlikely, likely};
+  engine->script({words({"a"})});
+  LogCapture log(kestrun::Logging::LogLevel::debug);
+  pass();
+  EXPECT_EQ(engine->reportAnswers, (std::vector<std::optional<bool>>{std::nullopt, false, false, std::nullopt}));
+  const auto lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("Early stopping due to compression threshold") != std::string::npos; }),
+            1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("Early stopping due to logprob threshold") != std::string::npos; }),
+            1);
+}
+
 TEST_F(Stream16Loop, KeptResultsCountEveryPassUpToAHundredAndAnEmptyAnswerCountsAsOne) {
   engine->script({words({"a", "b", "c"})});
   pass();
