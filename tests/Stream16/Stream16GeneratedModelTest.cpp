@@ -1,9 +1,10 @@
 // The Stream16 screen's logic on the real engine with a generated
 // multilingual model, fed jfk.wav through a fake microphone at ten times
 // real time. Generated weights give meaningless words, so the checks are
-// about the screen: its options reach the real decoder (timestamps on, the
-// speaker's language, translate), the statistics of the passes come back,
-// and the stop's upload reaches the fake cloud.
+// about the screen: captured buffers refresh its level copies, its options
+// reach the real decoder (timestamps on, the speaker's language, translate),
+// the statistics of the passes come back, and the stop's upload reaches the
+// fake cloud.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,8 @@ TEST_F(Stream16GeneratedModel, JfkStreamsThroughTheRealDecoderWithThisScreensOpt
   startStream();
   EXPECT_TRUE(assertion.isHeld());
   ASSERT_TRUE(microphone->waitUntilPlayed());
+  // Each captured buffer refreshes the screen's copy of the energies and the length.
+  ASSERT_TRUE(waitFor([&] { return !state->bufferEnergy().empty() && state->bufferSeconds() > 0; }));
   ASSERT_TRUE(waitFor([&] { return state->statistics().totalInferenceTime > 0; }, 120000));
   ASSERT_TRUE(waitFor([&] { return state->currentText().startsWith("<|startoftranscript|>"); }, 120000));
   EXPECT_TRUE(state->currentText().startsWith("<|startoftranscript|><|fr|><|translate|>"))
