@@ -3,6 +3,7 @@
 // the stream's own time line (from the capture start), which stays the same
 // when the loop drops old audio from the engine's buffer.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct EagerLoopState {
   std::string hypothesisText;
   std::string currentText;
   int currentFallbacks = 0;
+  std::size_t keptResultCount = 0;  // entries of the results kept for merging
 };
 
 }  // namespace sayline

@@ -5,7 +5,10 @@
 // updates that were under way when it reset.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "Sayline/EngineStreams/EagerLoopStatistics.h"
 
 namespace sayline {
 
@@ -24,6 +27,8 @@ struct EagerLoopUpdate {
   std::string carriedOverText;
   // The engine's error when this pass's transcription failed, else empty.
   std::string engineError;
+  // After a transcribed pass of a loop that keeps results.
+  std::optional<EagerLoopStatistics> statistics;
 };
 
 }  // namespace sayline

@@ -188,6 +188,7 @@ std::uint64_t EagerTranscriptionLoop::reset() {
   hypothesisText_.clear();
   currentText_.clear();
   currentFallbacks_ = 0;
+  eagerResults_.clear();
   // The receiver's confirmed text still holds these words when it resets.
   carriedOverText_.clear();
   return generation_;
@@ -214,6 +215,7 @@ EagerLoopState EagerTranscriptionLoop::state() const {
   state.hypothesisText = hypothesisText_;
   state.currentText = currentText_;
   state.currentFallbacks = currentFallbacks_;
+  state.keptResultCount = eagerResults_.size();
   return state;
 }
 
@@ -278,23 +280,25 @@ void EagerTranscriptionLoop::transcribeCurrentBuffer(const std::stop_token& stop
   }
   if (!settings.enableEagerDecoding) return;
 
-  transcribeEagerMode(*engine, samples, settings, generation);
+  const auto merged = transcribeEagerMode(*engine, samples, settings, generation);
   std::lock_guard lock(mutex_);
   if (generation != generation_) return;  // reset while the engine worked: this pass is stale
-  cutConfirmedWords(settings);
+  if (settings.keptResults > 0) updateStatistics(merged, samples.size());
+  if (!settings.confirmedWordsTrim) cutConfirmedWords(settings);
   dropAgreedAudio(*processor);
 }
 
-void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const std::vector<float>& samples,
-                                                 const EagerLoopSettings& settings, std::uint64_t generation) {
+std::optional<kestrun::TranscriptionResult> EagerTranscriptionLoop::transcribeEagerMode(
+    kestrun::Kestrun& engine, const std::vector<float>& samples, const EagerLoopSettings& settings,
+    std::uint64_t generation) {
   const auto decoder = engine.textDecoder();
   if (!decoder || !decoder->supportsWordTimestamps()) {
     std::lock_guard lock(mutex_);
-    if (generation != generation_) return;
+    if (generation != generation_) return std::nullopt;
     currentText_ = "Eager mode requires word timestamps, which are not supported by the current model: " +
                    settings.selectedModel + ".";
     publish(false);
-    return;
+    return std::nullopt;
   }
 
   const std::string model = lowercased(settings.selectedModel);
@@ -318,8 +322,10 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
                                     .topK = 5,
                                     .usePrefillPrompt = settings.enablePromptPrefill,
                                     .usePrefillCache = settings.enableCachePrefill,
+                                    // Unset: the engine derives it from the prefill prompt.
+                                    .detectLanguage = settings.detectLanguage,
                                     .skipSpecialTokens = !settings.enableSpecialCharacters,
-                                    .withoutTimestamps = true,
+                                    .withoutTimestamps = settings.withoutTimestamps,
                                     .wordTimestamps = true,
                                     .suppressBlank = false,
                                     .compressionRatioThreshold = 2.4f,
@@ -328,7 +334,6 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
                                     .noSpeechThreshold = 0.6f,
                                     .concurrentWorkerCount = 16,
                                     .chunkingStrategy = settings.chunkingStrategy});
-  options.detectLanguage = false;
 
   const auto tokenizer = engine.tokenizer();
   if (!settings.customVocabulary.empty() && tokenizer) {
@@ -345,7 +350,7 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
   float offsetSeconds;
   {
     std::lock_guard lock(mutex_);
-    if (generation != generation_) return;
+    if (generation != generation_) return std::nullopt;
     offsetSeconds = static_cast<float>(double(droppedSamples_) / sampleRate);
     const double streamSeconds = double(droppedSamples_ + std::int64_t(samples.size())) / sampleRate;
     Logging::info("[EagerMode] " + displayText(lastAgreedSeconds_) + "-" + displayText(streamSeconds) + " seconds");
@@ -371,8 +376,9 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
   }
 
   std::lock_guard lock(mutex_);
-  if (generation != generation_) return;
+  if (generation != generation_) return std::nullopt;
   if (!engineError.empty()) publish(false, engineError);
+  const bool transcribed = engineError.empty();
   if (result && offsetSeconds > 0) {
     for (auto& segment : result->segments) {
       if (!segment.words) continue;
@@ -382,8 +388,11 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
       }
     }
   }
-  updateEagerState(result, samples.size(), settings);
+  // A failed transcription leaves the eager state as it was.
+  if (transcribed) updateEagerState(result, samples.size(), settings);
   updateHypothesisText();
+  if (settings.keptResults == 0) return std::nullopt;
+  return kestrun::mergeTranscriptionResults(eagerResults_, confirmedWords_);
 }
 
 std::optional<bool> EagerTranscriptionLoop::decodingProgressCallback(const kestrun::TranscriptionProgress& progress,
@@ -418,12 +427,16 @@ void EagerTranscriptionLoop::reportFallback(const kestrun::TranscriptionProgress
 
 void EagerTranscriptionLoop::updateEagerState(const std::optional<kestrun::TranscriptionResult>& result,
                                               std::size_t sampleCount, const EagerLoopSettings& settings) {
-  if (!result) return;
+  if (!result) {
+    keepResult(std::nullopt, settings);
+    return trim(settings);
+  }
   const std::vector<WordTiming> words = result->allWords();
   hypothesisWords_ = startingAtOrAfter(words, lastAgreedSeconds_);
   if (!prevResultWords_) {
     prevResultWords_ = words;
-    return;
+    keepResult(result, settings);
+    return trim(settings);
   }
   prevWords_ = startingAtOrAfter(*prevResultWords_, lastAgreedSeconds_);
   const std::vector<WordTiming> common = kestrun::findLongestCommonPrefix(prevWords_, hypothesisWords_);
@@ -436,7 +449,7 @@ void EagerTranscriptionLoop::updateEagerState(const std::optional<kestrun::Trans
   if (common.size() < needed) {
     Logging::info("[EagerMode] Using same last agreed time " + displayText(lastAgreedSeconds_));
     prevResultWords_ = words;
-    return;
+    return trim(settings);
   }
   lastAgreedWords_.assign(common.end() - static_cast<std::ptrdiff_t>(needed), common.end());
   lastAgreedSeconds_ = lastAgreedWords_.front().start;
@@ -447,6 +460,50 @@ void EagerTranscriptionLoop::updateEagerState(const std::optional<kestrun::Trans
   Logging::info("[EagerMode] Current:  " + displayText(lastAgreedSeconds_) + " -> " + displayText(streamSeconds) + " " +
                 joined(confirmedWords_));
   prevResultWords_ = words;
+  keepResult(result, settings);
+  trim(settings);
+}
+
+void EagerTranscriptionLoop::keepResult(const std::optional<kestrun::TranscriptionResult>& result,
+                                        const EagerLoopSettings& settings) {
+  if (settings.keptResults > 0) eagerResults_.push_back(result);
+}
+
+void EagerTranscriptionLoop::trim(const EagerLoopSettings& settings) {
+  if (eagerResults_.size() > settings.keptResults)
+    eagerResults_.erase(eagerResults_.begin(), eagerResults_.end() - static_cast<std::ptrdiff_t>(settings.keptResults));
+  if (!settings.confirmedWordsTrim || confirmedWords_.size() <= settings.confirmedWordsTrim->above) return;
+  const auto firstKept =
+      confirmedWords_.begin() + static_cast<std::ptrdiff_t>(std::min(settings.confirmedWordsTrim->drop, confirmedWords_.size()));
+  // The texts rebuilt right after no longer hold these words; the receiver
+  // keeps them in its carried-over transcript.
+  for (auto word = confirmedWords_.begin(); word != firstKept; ++word) carriedOverText_ += word->word;
+  confirmedWords_.erase(confirmedWords_.begin(), firstKept);
+}
+
+void EagerTranscriptionLoop::updateStatistics(const std::optional<kestrun::TranscriptionResult>& merged,
+                                              std::size_t sampleCount) {
+  const kestrun::TranscriptionTimings timings = merged ? merged->timings : kestrun::TranscriptionTimings();
+  const bool have = merged.has_value();
+  EagerLoopStatistics statistics;
+  statistics.tokensPerSecond = have ? timings.totalDecodingLoops / timings.fullPipeline : 0.0;
+  statistics.firstTokenTime = have ? timings.firstTokenTime : 0.0;
+  statistics.pipelineStart = have ? timings.pipelineStart : 0.0;
+  statistics.currentLag = have ? timings.decodingLoop : 0.0;
+  statistics.currentEncodingLoops = have ? truncated(timings.totalEncodingRuns, 0) : 0;
+  statistics.totalInferenceTime = have ? timings.fullPipeline : 0.0;
+  const double audioSeconds = double(sampleCount) / sampleRate;
+  statistics.effectiveRealTimeFactor = statistics.totalInferenceTime / audioSeconds;
+  statistics.effectiveSpeedFactor = audioSeconds / statistics.totalInferenceTime;
+  if (!onUpdate_) return;
+  EagerLoopUpdate update;
+  update.generation = generation_;
+  update.currentText = currentText_;
+  update.currentFallbacks = currentFallbacks_;
+  update.confirmedText = confirmedText_;
+  update.hypothesisText = hypothesisText_;
+  update.statistics = statistics;
+  onUpdate_(update);
 }
 
 void EagerTranscriptionLoop::updateHypothesisText() {

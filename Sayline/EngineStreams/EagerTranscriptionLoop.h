@@ -6,8 +6,9 @@
 // the decoder as its forced prefix on the next pass).
 //
 // Two things go beyond a plain loop. Words cut from the front of the
-// confirmed list by the "EncoderCap" setting are handed out as carried-over
-// text, so no confirmed word leaves the published transcript. And audio
+// confirmed list (by the "EncoderCap" setting, or by the trim of a screen
+// profile that sets EagerLoopSettings::confirmedWordsTrim) are handed out as
+// carried-over text, so no confirmed word leaves the published transcript. And audio
 // before the agreed point (less one second the next pass may reach back to)
 // is dropped from the engine's buffer, so memory and the cost of a pass stay
 // flat over a long session; word times stay on the stream's time line.
@@ -107,8 +108,12 @@ class EagerTranscriptionLoop {
 
   void realtimeLoop(std::stop_token stop);
   void wait(const EagerLoopSettings& settings, const std::stop_token& stop);
-  void transcribeEagerMode(kestrun::Kestrun& engine, const std::vector<float>& samples, const EagerLoopSettings& settings,
-                           std::uint64_t generation);
+  // The merge of the kept results with the confirmed words; none without
+  // word timestamps or when the loop keeps no results.
+  std::optional<kestrun::TranscriptionResult> transcribeEagerMode(kestrun::Kestrun& engine,
+                                                                  const std::vector<float>& samples,
+                                                                  const EagerLoopSettings& settings,
+                                                                  std::uint64_t generation);
   std::optional<bool> decodingProgressCallback(const kestrun::TranscriptionProgress& progress,
                                                const kestrun::DecodingOptions& options, int compressionCheckWindow,
                                                std::uint64_t generation);
@@ -117,7 +122,10 @@ class EagerTranscriptionLoop {
   void updateEagerState(const std::optional<kestrun::TranscriptionResult>& result, std::size_t sampleCount,
                         const EagerLoopSettings& settings);
   void updateHypothesisText();
+  void keepResult(const std::optional<kestrun::TranscriptionResult>& result, const EagerLoopSettings& settings);
+  void trim(const EagerLoopSettings& settings);
   void cutConfirmedWords(const EagerLoopSettings& settings);
+  void updateStatistics(const std::optional<kestrun::TranscriptionResult>& merged, std::size_t sampleCount);
   void dropAgreedAudio(kestrun::AudioProcessing& processor);
   void publish(bool textsRecomputed, const std::string& engineError = {});
 
@@ -145,6 +153,7 @@ class EagerTranscriptionLoop {
   std::string currentText_;
   int currentFallbacks_ = 0;
   std::string carriedOverText_;  // cut words not yet handed out
+  std::vector<std::optional<kestrun::TranscriptionResult>> eagerResults_;  // oldest first
 
   std::mutex passMutex_;  // one pass at a time
   std::stop_source shutdown_;  // cancels engine work on destruction

@@ -1,0 +1,270 @@
+// Recording control of the Stream16 screen on a scripted engine and the test
+// microphone: start and stop with the inhibitor and the quit flag, the
+// failures of a capture start, the reset's carry-over, the appearance, the
+// device role, and the local server panel's five callbacks.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "support/Stream16Fixture.h"
+
+using namespace sayline;
+using enginestreams::words;
+using stream16::Stream16Fixture;
+using stream16::kMicName;
+
+namespace {
+
+class Stream16Recording : public Stream16Fixture {};
+
+TEST_F(Stream16Recording, RecordingHoldsTheInhibitorAndTheQuitFlagAndStoppingUploadsOnceAndReleasesThem) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  EXPECT_TRUE(assertion.isHeld());
+  EXPECT_TRUE(state->isTranscribing());
+  EXPECT_TRUE(settings.defaults.boolValue("DidAppQuitWhileStreaming", false));
+  EXPECT_EQ(microphone->device, kestrun::DeviceID(11)) << "the device with the selected name";
+  hear(" a b c");
+  hear(" b c d");
+  state->toggleRecording(true, false);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_FALSE(assertion.isHeld());
+  EXPECT_FALSE(settings.defaults.boolValue("DidAppQuitWhileStreaming", true));
+  ASSERT_TRUE(waitForUploads(1));
+  EXPECT_EQ(cloud.requests().size(), 1u);
+  EXPECT_FALSE(cloud.lastRecord()->isActivelyStreaming);
+  EXPECT_EQ(cloud.lastRecord()->transcript, " a");
+  EXPECT_EQ(microphone->stops.load() >= 1, true);
+}
+
+struct CaptureFailure {
+  const char* name;
+  bool permission;
+  bool noDevices;
+  const char* selected;
+  bool startThrows;
+  const char* toast;
+  const char* printed;
+};
+
+class Stream16CaptureFailure : public Stream16Fixture, public ::testing::WithParamInterface<CaptureFailure> {};
+
+TEST_P(Stream16CaptureFailure, AFailedStartShowsWhyStaysIdleAndLeavesNoInterruptedStreamBehind) {
+  const CaptureFailure& c = GetParam();
+  permission = c.permission;
+  if (c.noDevices) devices.clear();
+  settings.defaults.setValue("selectedAudioInput", c.selected);
+  microphone->failStart = c.startThrows;
+  makeState();
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return state->successMessage() == c.toast; })) << state->successMessage().toStdString();
+  EXPECT_GE(output.count(c.printed), 1) << c.printed;
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_FALSE(assertion.isHeld());
+  EXPECT_FALSE(settings.defaults.boolValue("DidAppQuitWhileStreaming", true));
+  EXPECT_EQ(state->audioDevices().has_value(), c.permission);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Stream16CaptureFailure,
+    ::testing::Values(
+        CaptureFailure{"PermissionRefused", false, false, kMicName, false,
+                       "Microphone access was not granted. Go to your Device settings and grant access, or reinstall "
+                       "the app and make sure.",
+                       "Microphone access was not granted."},
+        CaptureFailure{"NoDevices", true, true, kMicName, false, "No audio input devices found.",
+                       "No audio input devices found."},
+        CaptureFailure{"NoAudioInputSelected", true, false, "No Audio Input", false,
+                       "There was an error with the selected audio device. Go to the previous page and choose a "
+                       "different input, or restart and try again.",
+                       "No audio input device selected."},
+        CaptureFailure{"SelectedDeviceGone", true, false, "Unplugged Headset", false,
+                       "There was an error with the selected audio device. Go to the previous page and choose a "
+                       "different input, or restart and try again.",
+                       "No audio input device selected."},
+        CaptureFailure{"CaptureFails", true, false, kMicName, true, "Failed to start recording: The device is busy.",
+                       "Recording start error: The device is busy."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stream16Recording, WithoutAnEngineAStartDoesNothing) {
+  makeState(nullptr);
+  state->toggleRecording(true, false);
+  QTest::qWait(50);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_TRUE(state->successMessage().isEmpty());
+}
+
+TEST_F(Stream16Recording, AStopAndAStartCarryTheTextAndARestartOrSwapEmptiesIt) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  hear(" a b c");
+  hear(" b c d");
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return cloud.requests().size() == 1; }));
+  startStream();
+  EXPECT_EQ(state->oldConfirmedText(), " a") << "the stopped stream's confirmed text";
+  state->restartTapped();
+  EXPECT_EQ(state->oldConfirmedText(), "");
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+}
+
+TEST_F(Stream16Recording, AResetEndsTheRunningLoopSoNoPassRunsUntilTheNextStart) {
+  engine->script({words({"a"})});
+  makeState();
+  startStream();
+  hear(" a");
+  const std::size_t before = engine->sampleCounts().size();
+  state->resetState();
+  engine->feed(40000);
+  QTest::qWait(200);
+  EXPECT_EQ(engine->sampleCounts().size(), before) << "a loop of the ended stream still ran";
+  EXPECT_FALSE(state->loopState().hasPrevResult);
+}
+
+struct AppearCase {
+  const char* name;
+  const char* model;
+  const char* speaker;  // nullptr: absent
+  const char* locale;
+  const char* expected;
+};
+
+class Stream16Appear : public Stream16Fixture, public ::testing::WithParamInterface<AppearCase> {};
+
+TEST_P(Stream16Appear, TheSpeakerLanguageDefaultsFromTheModelAndTheInterfaceLanguage) {
+  const AppearCase& c = GetParam();
+  settings.defaults.setValue("selectedModel", c.model);
+  if (c.speaker) settings.defaults.setValue("SelectedInputLanguage", c.speaker);
+  language.setLocale(QLocale(QString::fromLatin1(c.locale)));
+  makeState();
+  state->onAppearSetup();
+  EXPECT_EQ(state->settings().selectedInputLanguage(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Stream16Appear,
+    ::testing::Values(AppearCase{"EnglishOnlyModel", "openai_whisper-base.en", "German", "fr", "English"},
+                      AppearCase{"FrenchInterface", "openai_whisper-small", nullptr, "fr", "french"},
+                      AppearCase{"EnglishInterface", "openai_whisper-small", nullptr, "en", "English"},
+                      AppearCase{"OtherSpeakerLanguage", "openai_whisper-small", "German", "fr", "German"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stream16Recording, AppearingRestartsAnInterruptedStreamOnlyWhenAllThreeFlagsAreSet) {
+  for (int unset = -1; unset < 3; ++unset) {
+    SCOPED_TRACE(unset);
+    const char* keys[3] = {"IsShowingStream16View", "DidAppQuitWhileStreaming", "AutoRestartSwitch"};
+    for (int k = 0; k < 3; ++k) settings.defaults.setValue(keys[k], k != unset);
+    makeState();
+    state->onAppearSetup();
+    const bool starts = unset == -1;
+    EXPECT_EQ(waitFor([&] { return state->isRecording(); }, starts ? 5000 : 100), starts);
+    state.reset();
+  }
+}
+
+struct RoleCase {
+  const char* name;
+  const char* before;
+  const char* after;
+  bool recording;
+  bool starts;
+};
+
+class Stream16Role : public Stream16Fixture, public ::testing::WithParamInterface<RoleCase> {};
+
+TEST_P(Stream16Role, OnlyABackupBecomingPrimaryWhileIdleStartsTheStream) {
+  const RoleCase& c = GetParam();
+  settings.defaults.setValue("DeviceRole", c.before);
+  makeState();
+  if (c.recording) startStream();
+  const int startsBefore = microphone->starts;
+  state->setDeviceRole(QString::fromLatin1(c.after));
+  EXPECT_EQ(settings.defaults.stringValue("DeviceRole", ""), c.after);
+  QTest::qWait(50);
+  EXPECT_EQ(microphone->starts - startsBefore, c.starts ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Stream16Role,
+    ::testing::Values(RoleCase{"BackupToPrimaryIdle", "Backup Device", "Primary Device", false, true},
+                      RoleCase{"BackupToPrimaryRecording", "Backup Device", "Primary Device", true, false},
+                      RoleCase{"PrimaryToBackup", "Primary Device", "Backup Device", false, false},
+                      RoleCase{"UnknownRoleToPrimary", "Somebody", "Primary Device", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stream16Recording, ThePanelStartRestartsARunningStreamAfterAnActiveStopUploadAndStartsAnIdleOne) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  bool done = false;
+  state->onLocalServerStart([&] { done = true; });
+  EXPECT_TRUE(done);
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+  EXPECT_EQ(microphone->starts, 1);
+  hear(" a b c");
+  hear(" b c d");
+  done = false;
+  state->onLocalServerStart([&] { done = true; });
+  ASSERT_TRUE(waitFor([&] { return done && state->isRecording(); }));
+  EXPECT_EQ(microphone->starts, 2);
+  ASSERT_TRUE(waitForUploads(1));
+  EXPECT_TRUE(cloud.records().front().isActivelyStreaming);
+  EXPECT_EQ(cloud.records().front().transcript, " a");
+}
+
+TEST_F(Stream16Recording, ThePanelStopStopsARunningStreamAnnouncedActiveAndIdleDoesNothing) {
+  makeState();
+  state->onLocalServerStop();
+  QTest::qWait(50);
+  EXPECT_EQ(microphone->starts, 0);
+  EXPECT_TRUE(cloud.requests().empty());
+  startStream();
+  state->onLocalServerStop();
+  EXPECT_FALSE(state->isRecording());
+  ASSERT_TRUE(waitForUploads(1));
+  EXPECT_TRUE(cloud.lastRecord()->isActivelyStreaming);
+}
+
+TEST_F(Stream16Recording, RelayedTranslationsAreTakenOnlyInChromeModeAndOnlyForKnownLanguageCodes) {
+  makeState();
+  LocalTranslationModel model;
+  model.translation = "Bonjour";
+  model.outputLanguage = "fr";
+  model.translation2 = "Hallo";
+  model.outputLanguage2 = "de";
+  model.translation3 = "<script>";
+  model.outputLanguage3 = "../../etc";
+  model.translation5 = "Ciao";
+  model.outputLanguage5 = "it";
+  state->applyRelayedTranslations(model);
+  EXPECT_EQ(state->targetText(1), "") << "not in Chrome mode";
+  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage2", "?"), "?");
+
+  settings.defaults.setValue("UsingChrome", true);
+  state->applyRelayedTranslations(model);
+  EXPECT_EQ(state->targetText(1), "Bonjour");
+  EXPECT_EQ(state->targetText(2), "Hallo");
+  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage2", "?"), "de");
+  EXPECT_EQ(state->targetText(3), "") << "an unknown code keeps its slot out";
+  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage3", "?"), "?");
+  EXPECT_EQ(state->targetText(4), "");
+  EXPECT_EQ(state->outputLanguage5(), "") << "the fifth slot is not used";
+}
+
+TEST_F(Stream16Recording, TheSwapExchangesTheLanguagesOnlyOnTheSmallMultilingualModel) {
+  settings.defaults.setValue("SelectedInputLanguage", "German");
+  settings.defaults.setValue("SelectedOutputLanguage", "Spanish");
+  settings.defaults.setValue("selectedModel", "openai_whisper-base");
+  makeState();
+  state->swapLanguagesAndRestart();
+  EXPECT_EQ(state->settings().selectedInputLanguage(), "German");
+  settings.defaults.setValue("selectedModel", "openai_whisper-small");
+  state->swapLanguagesAndRestart();
+  EXPECT_EQ(state->settings().selectedInputLanguage(), "Spanish");
+  EXPECT_EQ(state->settings().selectedOutputLanguage(), "German");
+  EXPECT_FALSE(state->isRecording()) << "an idle screen is not started";
+}
+
+}  // namespace
