@@ -125,6 +125,8 @@ void StreamViewState::copyStreamURL() {
   showToast(translated("URL Copied Successfully"));
 }
 
+void StreamViewState::copyShareText() { services_.setClipboardText(shareText()); }
+
 void StreamViewState::copyTranscript() {
   services_.setClipboardText(displayedTranscript());
   setCopySuccessful(translated("Transcript Copied Successfully"));

@@ -126,6 +126,8 @@ class StreamViewState : public QObject {
   // The "Tips" alert's message.
   QString localPageInfo() const;
   void copyStreamURL();
+  // The share sheet's copy: the share text on the clipboard.
+  void copyShareText();
   void copyTranscript();
   void showToast(const QString& message);
 
