@@ -13,8 +13,9 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
     case StreamDestination::streamView: {
       StreamViewServices services = StreamViewServices::system();
       if (environment_.print) services.print = environment_.print;
+      if (!translationService_) translationService_ = std::make_unique<platform::translation::TranslationService>();
       return new StreamViewScreen({environment_.defaults, environment_.languageSettings, idleSleepAssertion_, notifier_,
-                                   std::move(services)},
+                                   translationService_.get(), std::move(services)},
                                   handOver.streamName, handOver.description, handOver.outputLanguageCode,
                                   std::move(leave), parent);
     }

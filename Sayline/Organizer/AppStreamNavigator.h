@@ -1,13 +1,15 @@
 #pragma once
 // The application's StreamNavigator: makes the stream screen of each
 // destination that this build has and keeps what the stream screens share
-// for the window's life (the idle-sleep assertion, the fail-over notifier).
+// for the window's life (the idle-sleep assertion, the fail-over notifier,
+// the translation service).
 //
 // Thread: main thread. `environment`'s references outlive the navigator.
 
 #include <memory>
 
 #include "Platform/Power/IdleSleepAssertion.h"
+#include "Platform/Translation/TranslationService.h"
 #include "Sayline/AppEnvironment.h"
 #include "Sayline/Organizer/StreamNavigator.h"
 #include "Sayline/Server/FailoverNotifier.h"
@@ -26,6 +28,8 @@ class AppStreamNavigator : public StreamNavigator {
   platform::power::IdleSleepAssertion idleSleepAssertion_;
   QtNoticeSender noticeSender_;
   FailoverNotifier notifier_;
+  // Made when the first screen with translations opens.
+  std::unique_ptr<platform::translation::TranslationService> translationService_;
 };
 
 }  // namespace sayline

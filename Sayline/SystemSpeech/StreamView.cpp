@@ -67,6 +67,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
     : QWidget(parent), state_(state), leave_(std::move(leave)) {
   setStyleSheet(QString::fromLatin1(kFocusStyle));
   auto* layout = new QVBoxLayout(this);
+  layout_ = layout;
   layout->setAlignment(Qt::AlignHCenter);
 
   // Top bar: the way back, the stream name, "Restart" or "Info".
@@ -100,6 +101,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
     layout->addWidget(panel_);
   }
   layout->addWidget(buildControlRow(), 0, Qt::AlignHCenter);
+  translationRowIndex_ = layout->count();
   layout->addWidget(buildExpandedSection(), 0, Qt::AlignHCenter);
 
   error_ = messageLine(this);
@@ -197,6 +199,12 @@ QWidget* StreamView::buildExpandedSection() {
   right->addWidget(speed_);
   layout->addLayout(right);
   return expanded_;
+}
+
+void StreamView::setTranslationRow(QWidget* row) {
+  delete translationRow_;
+  translationRow_ = row;
+  if (row) layout_->insertWidget(translationRowIndex_, row);
 }
 
 void StreamView::showEvent(QShowEvent* event) {

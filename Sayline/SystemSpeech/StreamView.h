@@ -22,6 +22,7 @@
 
 class QCheckBox;
 class QMessageBox;
+class QVBoxLayout;
 
 namespace sayline {
 
@@ -50,6 +51,9 @@ class StreamView : public QWidget {
   // The "Tips" alert while it is open.
   QMessageBox* tipsAlert() const { return tips_; }
   QWidget* shareSheet() const { return shareSheet_; }
+  // Places the translation row under the control row (the view takes it).
+  void setTranslationRow(QWidget* row);
+  QWidget* translationRow() const { return translationRow_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +89,9 @@ class StreamView : public QWidget {
   QLabel* copyStatus_ = nullptr;
   QMessageBox* tips_ = nullptr;
   QWidget* shareSheet_ = nullptr;
+  QWidget* translationRow_ = nullptr;
+  QVBoxLayout* layout_ = nullptr;
+  int translationRowIndex_ = 0;
 };
 
 }  // namespace sayline

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "Sayline/Server/CloudServiceAddress.h"
 #include "Sayline/Server/ControlKey.h"
+#include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
 
 namespace sayline {
 
@@ -17,6 +19,7 @@ StreamViewScreen::StreamViewScreen(Dependencies dependencies, const QString& str
                                    const QString& outputLanguage, std::function<void()> leave, QWidget* parent)
     : QWidget(parent), widgetSuite_(widgetSuitePath(dependencies.defaults)) {
   LinePrinter print = dependencies.services.print ? dependencies.services.print : standardOutputPrinter();
+  const QStringList preferred = StreamViewServices::completed(dependencies.services).preferredLanguages();
   server_ = std::make_unique<LocalServer>(ControlKey::loadOrCreate(dependencies.defaults), dependencies.notifier);
   server_->setPrinter(print);
   server_->setCloudServiceAddress(CloudServiceAddress::read(dependencies.defaults));
@@ -33,6 +36,11 @@ StreamViewScreen::StreamViewScreen(Dependencies dependencies, const QString& str
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new StreamView(*state_, server_.get(), std::move(leave), this);
+  if (dependencies.translationService) {
+    view_->setTranslationRow(new StreamViewTranslationRow(*state_, *dependencies.translationService, scheduler_,
+                                                          dependencies.defaults,
+                                                          preferred.isEmpty() ? QStringLiteral("en") : preferred.front()));
+  }
   layout->addWidget(view_);
   ticker_.start();
 }
@@ -41,6 +49,8 @@ StreamViewScreen::~StreamViewScreen() {
   ticker_.stop();
   delete view_;  // its panel stops the server
   view_ = nullptr;
+  // Translations still running on the pool use the service the screen was given.
+  QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace sayline

@@ -17,7 +17,12 @@
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
+#include "Sayline/Translation/TimerScheduler.h"
 #include "Sayline/UserDefaults.h"
+
+namespace platform::translation {
+class TranslationService;
+}
 
 namespace sayline {
 
@@ -29,6 +34,8 @@ class StreamViewScreen : public QWidget {
     LanguageSetting& languageSettings;
     platform::power::IdleSleepAssertion& idleSleepAssertion;
     FailoverNotifier& notifier;
+    // The translation row's translator; none: the screen has no translation row.
+    platform::translation::TranslationService* translationService = nullptr;
     StreamViewServices services = StreamViewServices::system();
   };
 
@@ -45,6 +52,7 @@ class StreamViewScreen : public QWidget {
 
  private:
   UserDefaults widgetSuite_;
+  TimerScheduler scheduler_;
   RefreshTicker ticker_;
   std::unique_ptr<LocalServer> server_;
   std::unique_ptr<StreamViewState> state_;
