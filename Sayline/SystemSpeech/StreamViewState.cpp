@@ -408,6 +408,9 @@ void StreamViewState::secondTick() {
     printedText_ = transcription_;
     emit scrollToBottomRequested();
   }
+  // While a start or stop runs there is nothing to publish or count: a stop
+  // waiting for its upload must not turn into an idle restart.
+  if (busy_) return;
   const QString shown = displayedTranscript();
   if (isRecording_ && oldTranscript_ != shown) {
     speechIdleCounter_ = 0;

@@ -245,6 +245,29 @@ TEST_F(StreamViewStateTest, TheControlStopsWithOneInactiveUploadCarryingTheTrans
   EXPECT_FALSE(assertion.isHeld());
 }
 
+TEST_F(StreamViewStateTest, AStopWaitingForASlowUploadIsNotTurnedIntoARestart) {
+  makeState();
+  state->toggleRecording();
+  ASSERT_TRUE(state->isRecording());
+  hear("last words");
+  cloud.delayMs = 2500;
+  state->toggleRecording();
+  tick(StreamViewState::idleTicksBeforeRestart + 4);
+  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
+  QTest::qWait(StreamViewState::restartDelayMilliseconds + 500);
+  EXPECT_FALSE(state->isRecording()) << "the stop stays a stop";
+  EXPECT_EQ(cloud.requests().size(), 1u);
+  EXPECT_EQ(history(), QStringList{"last words"});
+}
+
+TEST_F(StreamViewStateTest, LeavingTheScreenWhileRecordingEndsCaptureAndTheAssertion) {
+  makeState();
+  start();
+  hear("unfinished");
+  state.reset();
+  EXPECT_FALSE(assertion.isHeld());
+}
+
 TEST_F(StreamViewStateTest, TheTranscriptionHistoryKeepsOneEntryPerStopUpToItsLimit) {
   makeState();
   start();

@@ -156,8 +156,14 @@ TEST_F(StreamViewTest, TheSetUpOpensThisScreenOnlyForItsDestination) {
   EXPECT_EQ(streamScreen->state().description(), "Keynote");
   EXPECT_EQ(settings.defaults.stringValue("OutputLanguage", ""), "de");
   EXPECT_NE(streamScreen->view()->serverPanel(), nullptr);
+  EXPECT_NE(streamScreen->view()->translationRow(), nullptr);
+  QToolButton* back = nullptr;
+  for (auto* button : streamScreen->findChildren<QToolButton*>())
+    if (button->text() == "Back") back = button;
+  ASSERT_NE(back, nullptr);
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_TRUE(left) << "the way back to the set-up";
   screen.reset();
-  EXPECT_FALSE(left);
 
   for (auto other : {sayline::StreamDestination::stream16View, sayline::StreamDestination::multilingualStreamView,
                      sayline::StreamDestination::stream26View}) {
