@@ -13,6 +13,7 @@
 
 #include "Sayline/AppColors.h"
 #include "Sayline/SymbolIcon.h"
+#include "Sayline/SystemSpeech/FocusRing.h"
 
 namespace sayline {
 namespace {
@@ -121,6 +122,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   transcript_->setAccessibleDescription(translated("This field populates in real time when the voice is being recorded"));
   transcript_->setFocusPolicy(Qt::StrongFocus);
   transcript_->installEventFilter(this);
+  new FocusRing(transcript_);
   area_->setWidget(transcript_);
   layout->addWidget(area_, 1);
 
@@ -168,6 +170,7 @@ QWidget* StreamView::buildControlRow() {
   smallQR_->setCursor(Qt::PointingHandCursor);
   smallQR_->setFocusPolicy(Qt::StrongFocus);
   smallQR_->installEventFilter(this);
+  new FocusRing(smallQR_);
   layout->addWidget(smallQR_, 0, Qt::AlignTop);
   return row;
 }
@@ -186,7 +189,9 @@ QWidget* StreamView::buildExpandedSection() {
 
   largeQR_ = new QRCodeView(state_.publicStreamPage(), 250, expanded_);
   largeQR_->setCursor(Qt::PointingHandCursor);
+  largeQR_->setFocusPolicy(Qt::StrongFocus);
   largeQR_->installEventFilter(this);
+  new FocusRing(largeQR_);
   layout->addWidget(largeQR_);
 
   auto* right = new QVBoxLayout();
