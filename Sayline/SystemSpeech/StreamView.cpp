@@ -13,7 +13,7 @@
 
 #include "Sayline/AppColors.h"
 #include "Sayline/SymbolIcon.h"
-#include "Sayline/SystemSpeech/FocusRing.h"
+#include "Sayline/SystemSpeech/StreamViewFocusRing.h"
 
 namespace sayline {
 namespace {
@@ -122,7 +122,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   transcript_->setAccessibleDescription(translated("This field populates in real time when the voice is being recorded"));
   transcript_->setFocusPolicy(Qt::StrongFocus);
   transcript_->installEventFilter(this);
-  new FocusRing(transcript_);
+  new StreamViewFocusRing(transcript_);
   area_->setWidget(transcript_);
   layout->addWidget(area_, 1);
 
@@ -170,7 +170,7 @@ QWidget* StreamView::buildControlRow() {
   smallQR_->setCursor(Qt::PointingHandCursor);
   smallQR_->setFocusPolicy(Qt::StrongFocus);
   smallQR_->installEventFilter(this);
-  new FocusRing(smallQR_);
+  new StreamViewFocusRing(smallQR_);
   layout->addWidget(smallQR_, 0, Qt::AlignTop);
   return row;
 }
@@ -191,7 +191,7 @@ QWidget* StreamView::buildExpandedSection() {
   largeQR_->setCursor(Qt::PointingHandCursor);
   largeQR_->setFocusPolicy(Qt::StrongFocus);
   largeQR_->installEventFilter(this);
-  new FocusRing(largeQR_);
+  new StreamViewFocusRing(largeQR_);
   layout->addWidget(largeQR_);
 
   auto* right = new QVBoxLayout();

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 
 #include "Sayline/Organizer/AppStreamNavigator.h"
-#include "Sayline/SystemSpeech/FocusRing.h"
+#include "Sayline/SystemSpeech/StreamViewFocusRing.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewScreen.h"
 #include "Sayline/Tips.h"
@@ -87,7 +87,7 @@ TEST_F(StreamViewTest, TheQRCodeExpandsAndCollapsesByClickOrKey) {
   EXPECT_TRUE(view->smallQRCode()->isVisible());
 
   view->smallQRCode()->setFocus();
-  auto* ring = view->smallQRCode()->findChild<sayline::FocusRing*>();
+  auto* ring = view->smallQRCode()->findChild<sayline::StreamViewFocusRing*>();
   ASSERT_NE(ring, nullptr);
   EXPECT_TRUE(waitFor([&] { return ring->isShown(); })) << "focus on the QR code is visible";
   QTest::keyClick(view->smallQRCode(), Qt::Key_Space);

@@ -1,11 +1,11 @@
-#include "Sayline/SystemSpeech/FocusRing.h"
+#include "Sayline/SystemSpeech/StreamViewFocusRing.h"
 
 #include <QEvent>
 #include <QPainter>
 
 namespace sayline {
 
-FocusRing::FocusRing(QWidget* target) : QWidget(target) {
+StreamViewFocusRing::StreamViewFocusRing(QWidget* target) : QWidget(target) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
@@ -13,7 +13,7 @@ FocusRing::FocusRing(QWidget* target) : QWidget(target) {
   target->installEventFilter(this);
 }
 
-bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+bool StreamViewFocusRing::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget()) {
     switch (event->type()) {
       case QEvent::Resize:
@@ -31,7 +31,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void FocusRing::paintEvent(QPaintEvent*) {
+void StreamViewFocusRing::paintEvent(QPaintEvent*) {
   if (!isShown()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

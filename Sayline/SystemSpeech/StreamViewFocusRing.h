@@ -9,11 +9,11 @@
 
 namespace sayline {
 
-class FocusRing : public QWidget {
+class StreamViewFocusRing : public QWidget {
   Q_OBJECT
  public:
   // The ring belongs to `target` (its parent) and lives as long as it.
-  explicit FocusRing(QWidget* target);
+  explicit StreamViewFocusRing(QWidget* target);
 
   // The ring is drawn now.
   bool isShown() const { return parentWidget()->hasFocus(); }
