@@ -16,7 +16,7 @@
 
 #include "Sayline/AppEnvironment.h"
 #include "Sayline/Attendee/AttendeeScreen.h"
-#include "Sayline/EngineStreams/MultilingualStreamNavigator.h"
+#include "Sayline/Organizer/AppStreamNavigator.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/Organizer/Organizer16View.h"
 #include "Sayline/QuestionState.h"
@@ -69,8 +69,6 @@ class QuestionView : public QWidget {
   void retranslate();
 
   QuestionState& state_;
-  // Outlives the organizer screen and the stream screens it opens.
-  std::unique_ptr<MultilingualStreamNavigator> streamNavigator_;
   QStackedWidget* stack_;
   QWidget* rolePage_ = nullptr;
   QVBoxLayout* rolePageLayout_ = nullptr;
@@ -85,6 +83,7 @@ class QuestionView : public QWidget {
   QMenu* languageMenu_ = nullptr;
   QAction* speakerLanguageAction_ = nullptr;
   Tip17SubView* languageTip_ = nullptr;
+  std::unique_ptr<AppStreamNavigator> streamNavigator_;
   std::unique_ptr<Organizer16View> organizerState_;
   Organizer16Screen* organizer_ = nullptr;
   AttendeeScreen* attendee_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Sayline/EngineStreams/MultilingualStreamNavigator.h"
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
+#include "Sayline/Organizer/AppStreamNavigator.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
 #include "support/ScriptedEngine.h"
@@ -12,12 +12,12 @@ using namespace sayline;
 
 namespace {
 
-TEST(StreamNavigatorForTheEngineScreen, OpensTheEngineStreamScreenForItsDestinationOnly) {
+TEST(StreamNavigatorForTheEngineScreen, OpensTheEngineStreamScreenForItsDestination) {
   TempSettings settings;
   LanguageSetting language;
   Tips tips(settings.defaults);
   LineCapture output;
-  MultilingualStreamNavigator navigator(AppEnvironment{settings.defaults, language, tips, output.printer()});
+  AppStreamNavigator navigator(AppEnvironment{settings.defaults, language, tips, output.printer()});
   QWidget parent;
   StreamHandOver handOver{.destination = StreamDestination::multilingualStreamView,
                           .streamName = QStringLiteral("Bright Harbor"),
@@ -35,11 +35,6 @@ TEST(StreamNavigatorForTheEngineScreen, OpensTheEngineStreamScreenForItsDestinat
   view->backButton()->click();
   EXPECT_TRUE(left);
   delete view;
-
-  for (auto other : {StreamDestination::stream16View, StreamDestination::stream26View, StreamDestination::streamView}) {
-    handOver.destination = other;
-    EXPECT_EQ(navigator.makeStreamScreen(handOver, [] {}, &parent), nullptr) << int(other);
-  }
 }
 
 }  // namespace

@@ -1,0 +1,308 @@
+#include "Sayline/SystemSpeech/StreamView.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "Sayline/AppColors.h"
+#include "Sayline/SymbolIcon.h"
+#include "Sayline/SystemSpeech/StreamViewFocusRing.h"
+
+namespace sayline {
+namespace {
+
+const QColor kRecordingRed(234, 51, 60);
+
+QFont avenir(int pixelSize) {
+  QFont font(QStringLiteral("Avenir"));
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+void paintText(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::ButtonText, color);
+  palette.setColor(QPalette::Text, color);
+  widget->setPalette(palette);
+}
+
+QString translated(const char* key) { return QCoreApplication::translate("StreamView", key); }
+
+// A message line in the screen's secondary colour.
+QLabel* messageLine(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setFont(avenir(16));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignCenter);
+  label->setContentsMargins(8, 8, 8, 8);
+  paintText(label, AppColors::secondaryColor());
+  return label;
+}
+
+// A symbol button of the expanded QR section: visible focus, accessible name.
+QToolButton* symbolButton(const QString& symbol, const char* name, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setIcon(SymbolIcon::icon(symbol, AppColors::secondaryColor(), 40));
+  button->setIconSize(QSize(40, 40));
+  button->setAutoRaise(true);
+  button->setAccessibleName(translated(name));
+  button->setToolTip(translated(name));
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+const char* const kFocusStyle =
+    "QToolButton:focus, QPushButton:focus, QCheckBox:focus { border: 2px solid palette(highlight); border-radius: 6px; }";
+
+}  // namespace
+
+StreamView::StreamView(StreamViewState& state, LocalServer* server, std::function<void()> leave, QWidget* parent)
+    : QWidget(parent), state_(state), leave_(std::move(leave)) {
+  setStyleSheet(QString::fromLatin1(kFocusStyle));
+  auto* layout = new QVBoxLayout(this);
+  layout_ = layout;
+  layout->setAlignment(Qt::AlignHCenter);
+
+  // Top bar: the way back, the stream name, "Restart" or "Info".
+  auto* bar = new QHBoxLayout();
+  if (leave_) {
+    auto* back = new QToolButton(this);
+    back->setText(translated("Back"));
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::StrongFocus);
+    connect(back, &QToolButton::clicked, this, [this] { leave_(); });
+    bar->addWidget(back);
+  }
+  auto* title = new QLabel(state_.streamName(), this);
+  title->setFont(avenir(20));
+  paintText(title, AppColors::secondaryColor());
+  bar->addWidget(title, 1, Qt::AlignCenter);
+  toolbarButton_ = new QToolButton(this);
+  toolbarButton_->setAutoRaise(true);
+  toolbarButton_->setFocusPolicy(Qt::StrongFocus);
+  connect(toolbarButton_, &QToolButton::clicked, this, [this] {
+    if (state_.isRecording())
+      state_.idleRestart();
+    else
+      showTips();
+  });
+  bar->addWidget(toolbarButton_);
+  layout->addLayout(bar);
+
+  if (server) {
+    panel_ = new LocalServerSubView(*server, this);
+    layout->addWidget(panel_);
+  }
+  layout->addWidget(buildControlRow(), 0, Qt::AlignHCenter);
+  translationRowIndex_ = layout->count();
+  layout->addWidget(buildExpandedSection(), 0, Qt::AlignHCenter);
+
+  error_ = messageLine(this);
+  layout->addWidget(error_);
+
+  // The transcript card: earlier runs and the current one, tap to copy.
+  area_ = new QScrollArea(this);
+  area_->setWidgetResizable(true);
+  area_->setFrameShape(QFrame::NoFrame);
+  area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 10px; }")
+                           .arg(AppColors::secondaryColor().name()));
+  transcript_ = new QLabel(area_);
+  transcript_->setWordWrap(true);
+  transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  transcript_->setContentsMargins(10, 10, 10, 10);
+  transcript_->setFont(avenir(static_cast<int>(state_.fontSize())));
+  transcript_->setAccessibleDescription(translated("This field populates in real time when the voice is being recorded"));
+  transcript_->setFocusPolicy(Qt::StrongFocus);
+  transcript_->installEventFilter(this);
+  new StreamViewFocusRing(transcript_);
+  area_->setWidget(transcript_);
+  layout->addWidget(area_, 1);
+
+  banner_ = messageLine(this);
+  layout->addWidget(banner_);
+  copyStatus_ = messageLine(this);
+  layout->addWidget(copyStatus_);
+
+  connect(&state_, &StreamViewState::recordingChanged, this, &StreamView::refresh);
+  connect(&state_, &StreamViewState::optionsChanged, this, &StreamView::refresh);
+  connect(&state_, &StreamViewState::errorMessageChanged, this, &StreamView::refresh);
+  connect(&state_, &StreamViewState::textsChanged, this, &StreamView::refreshTexts);
+  connect(&state_, &StreamViewState::successMessageChanged, this, &StreamView::refreshTexts);
+  connect(&state_, &StreamViewState::copySuccessfulChanged, this, &StreamView::refreshTexts);
+  connect(&state_, &StreamViewState::scrollToBottomRequested, this,
+          [this] { area_->verticalScrollBar()->setValue(area_->verticalScrollBar()->maximum()); });
+  refresh();
+}
+
+QWidget* StreamView::buildControlRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setAlignment(Qt::AlignTop);
+
+  // Text above image, as one button.
+  startStop_ = new QPushButton(row);
+  startStop_->setFlat(true);
+  startStop_->setFocusPolicy(Qt::StrongFocus);
+  auto* inside = new QVBoxLayout(startStop_);
+  inside->setContentsMargins(20, 10, 20, 6);
+  startStopText_ = new QLabel(startStop_);
+  startStopText_->setFont(avenir(24));
+  startStopText_->setAlignment(Qt::AlignCenter);
+  paintText(startStopText_, AppColors::secondaryColor());
+  startStopImage_ = new QLabel(startStop_);
+  startStopImage_->setAlignment(Qt::AlignCenter);
+  for (QLabel* label : {startStopText_, startStopImage_}) {
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    inside->addWidget(label);
+  }
+  connect(startStop_, &QPushButton::clicked, this, [this] { state_.toggleRecording(); });
+  layout->addWidget(startStop_);
+
+  smallQR_ = new QRCodeView(state_.publicStreamPage(), 40, row);
+  smallQR_->setCursor(Qt::PointingHandCursor);
+  smallQR_->setFocusPolicy(Qt::StrongFocus);
+  smallQR_->installEventFilter(this);
+  new StreamViewFocusRing(smallQR_);
+  layout->addWidget(smallQR_, 0, Qt::AlignTop);
+  return row;
+}
+
+QWidget* StreamView::buildExpandedSection() {
+  expanded_ = new QWidget(this);
+  auto* layout = new QHBoxLayout(expanded_);
+  auto* left = new QVBoxLayout();
+  share_ = symbolButton(QStringLiteral("square.and.arrow.up.circle"), "Share", expanded_);
+  copy_ = symbolButton(QStringLiteral("doc.on.doc"), "Copy", expanded_);
+  connect(share_, &QToolButton::clicked, this, &StreamView::showShareSheet);
+  connect(copy_, &QToolButton::clicked, this, [this] { state_.copyStreamURL(); });
+  left->addWidget(share_);
+  left->addWidget(copy_);
+  layout->addLayout(left);
+
+  largeQR_ = new QRCodeView(state_.publicStreamPage(), 250, expanded_);
+  largeQR_->setCursor(Qt::PointingHandCursor);
+  largeQR_->setFocusPolicy(Qt::StrongFocus);
+  largeQR_->installEventFilter(this);
+  new StreamViewFocusRing(largeQR_);
+  layout->addWidget(largeQR_);
+
+  auto* right = new QVBoxLayout();
+  cancel_ = symbolButton(QStringLiteral("xmark.circle"), "Cancel", expanded_);
+  connect(cancel_, &QToolButton::clicked, this, [this] { state_.setQRCodeExpanded(false); });
+  speed_ = new QCheckBox(QStringLiteral("💨") + translated("Speed+"), expanded_);
+  speed_->setFocusPolicy(Qt::StrongFocus);
+  connect(speed_, &QCheckBox::toggled, this, [this](bool on) { state_.setMoreSpeedLessAccuracy(on); });
+  right->addWidget(cancel_);
+  right->addWidget(speed_);
+  layout->addLayout(right);
+  return expanded_;
+}
+
+void StreamView::setTranslationRow(QWidget* row) {
+  delete translationRow_;
+  translationRow_ = row;
+  if (row) layout_->insertWidget(translationRowIndex_, row);
+}
+
+void StreamView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (appeared_) return;
+  appeared_ = true;
+  state_.onAppearSetup();
+}
+
+bool StreamView::eventFilter(QObject* watched, QEvent* event) {
+  const bool clicked = event->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  const bool pressed = event->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return);
+  if (clicked || pressed) {
+    if (watched == smallQR_) {
+      state_.setQRCodeExpanded(true);
+      return true;
+    }
+    if (watched == largeQR_) {
+      state_.setQRCodeExpanded(false);
+      return true;
+    }
+    if (watched == transcript_) {
+      state_.copyTranscript();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void StreamView::refresh() {
+  const bool recording = state_.isRecording();
+  toolbarButton_->setText(recording ? translated("Restart") : translated("Info"));
+  startStopText_->setText(recording ? translated("Stop Streaming") : translated("Start Live Streaming"));
+  startStopImage_->setPixmap(SymbolIcon::pixmap(recording ? QStringLiteral("stop.circle.fill")
+                                                          : QStringLiteral("record.circle.fill"),
+                                                recording ? kRecordingRed : AppColors::secondaryColor(), 60,
+                                                devicePixelRatioF()));
+  startStop_->setAccessibleName(recording ? translated("Stop Transcribing") : translated("Start Transcribing"));
+  startStop_->setMinimumSize(startStop_->layout()->sizeHint());
+
+  smallQR_->setVisible(!state_.isQRCodeExpanded());
+  expanded_->setVisible(state_.isQRCodeExpanded());
+  {
+    const QSignalBlocker blocker(speed_);
+    speed_->setChecked(state_.moreSpeedLessAccuracy());
+  }
+  error_->setText(state_.errorMessage());
+  error_->setVisible(state_.showsErrorMessage());
+  refreshTexts();
+}
+
+void StreamView::refreshTexts() {
+  transcript_->setText(state_.displayedTranscript());
+  paintText(transcript_, state_.isTranscriptionShort() ? QColor(Qt::red) : AppColors::secondaryColor());
+  banner_->setText(state_.successMessage());
+  banner_->setVisible(!state_.successMessage().isEmpty());
+  copyStatus_->setText(state_.copySuccessful());
+  copyStatus_->setVisible(!state_.copySuccessful().isEmpty());
+}
+
+void StreamView::showTips() {
+  if (tips_) return;
+  tips_ = new QMessageBox(QMessageBox::NoIcon, translated("Tips"), state_.localPageInfo(), QMessageBox::NoButton, this);
+  tips_->addButton(translated("OK"), QMessageBox::RejectRole);
+  tips_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(tips_, &QObject::destroyed, this, [this] { tips_ = nullptr; });
+  tips_->open();
+}
+
+void StreamView::showShareSheet() {
+  if (shareSheet_) return;
+  auto* sheet = new QDialog(this);
+  sheet->setWindowTitle(state_.publicStreamPage());
+  sheet->setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(sheet);
+  auto* text = new QPlainTextEdit(state_.shareText(), sheet);
+  text->setReadOnly(true);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(sheet);
+  auto* copyText = buttons->addButton(translated("Copy"), QDialogButtonBox::ActionRole);
+  buttons->addButton(QDialogButtonBox::Close);
+  connect(copyText, &QPushButton::clicked, sheet, [this, sheet] {
+    state_.copyShareText();
+    sheet->close();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::close);
+  layout->addWidget(buttons);
+  shareSheet_ = sheet;
+  connect(sheet, &QObject::destroyed, this, [this] { shareSheet_ = nullptr; });
+  sheet->open();
+}
+
+}  // namespace sayline

@@ -1,0 +1,45 @@
+#include "Sayline/SystemSpeech/StreamViewServices.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include "Platform/Audio/RecordPermission.h"
+#include "Sayline/Server/LocalServerSettings.h"
+
+namespace sayline {
+
+StreamViewServices StreamViewServices::system() {
+  StreamViewServices services;
+  services.print = standardOutputPrinter();
+  services.preferredLanguages = [] { return QLocale::system().uiLanguages(); };
+  services.requestRecordPermission = [] { return platform::audio::recordPermissionGranted(); };
+  services.customLanguageModelData =
+      QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("customMLData.bin")).toStdString();
+  if (services.customLanguageModelData.empty()) services.customLanguageModelData = "customMLData.bin";
+  services.applicationSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  services.setClipboardText = [](const QString& text) {
+    // Only a GUI application has a clipboard.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      app->clipboard()->clear();
+      app->clipboard()->setText(text);
+    }
+  };
+  services.cloudWebRoot = QString::fromLatin1(LocalServerSettings::defaultCloudWebRoot);
+  return services;
+}
+
+StreamViewServices StreamViewServices::completed(StreamViewServices services) {
+  const StreamViewServices system = StreamViewServices::system();
+  if (!services.print) services.print = system.print;
+  if (!services.preferredLanguages) services.preferredLanguages = system.preferredLanguages;
+  if (!services.requestRecordPermission) services.requestRecordPermission = system.requestRecordPermission;
+  if (services.customLanguageModelData.empty()) services.customLanguageModelData = system.customLanguageModelData;
+  if (services.applicationSupportFolder.empty()) services.applicationSupportFolder = system.applicationSupportFolder;
+  if (!services.setClipboardText) services.setClipboardText = system.setClipboardText;
+  if (services.cloudWebRoot.isEmpty()) services.cloudWebRoot = system.cloudWebRoot;
+  return services;
+}
+
+}  // namespace sayline

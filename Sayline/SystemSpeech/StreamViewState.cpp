@@ -1,0 +1,555 @@
+#include "Sayline/SystemSpeech/StreamViewState.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include "Platform/Audio/AudioError.h"
+#include "Platform/Speech/SpeechLanguageModel.h"
+#include "Platform/Speech/SpeechRecognizer.h"
+#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/SettingsArray.h"
+
+namespace sayline {
+
+namespace sp = platform::speech;
+
+namespace {
+
+constexpr const char* kOutputLanguage = "OutputLanguage";
+constexpr const char* kInputLanguage = "InputLanguage";
+constexpr const char* kOutputLanguage2 = "OutputLanguage2";
+constexpr const char* kRatingTapCounter = "RatingTapCounter";
+constexpr const char* kTranscriptionHistory = "TranscriptionHistory";
+
+QString translated(const char* text, const char* comment = nullptr) {
+  return QCoreApplication::translate("StreamView", text, comment);
+}
+
+// Two texts joined by the run separator, leaving out an empty one.
+QString joined(const QString& earlier, const QString& later) {
+  if (earlier.isEmpty()) return later;
+  if (later.isEmpty()) return earlier;
+  return earlier + QLatin1String(StreamViewState::runSeparator) + later;
+}
+
+}  // namespace
+
+const QString StreamViewState::localeErrorMessage =
+    QStringLiteral("This functionality for speech recognition is not available in your language");
+const QString StreamViewState::defaultErrorMessage =
+    QStringLiteral("For this functionality to work, you need to provide permission in your settings");
+const QString StreamViewState::offlineMessage = QStringLiteral("The Internet connection appears to be offline.");
+
+StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, QString description,
+                                 QString outputLanguage, QObject* parent)
+    : QObject(parent),
+      defaults_(dependencies.defaults),
+      widgetSuite_(dependencies.widgetSuite),
+      languageSettings_(dependencies.languageSettings),
+      idleSleepAssertion_(dependencies.idleSleepAssertion),
+      services_(StreamViewServices::completed(std::move(dependencies.services))),
+      streamName_(std::move(streamName)),
+      description_(std::move(description)),
+      errorMessage_(translated("For this functionality to work, you need to provide permission in your settings",
+                       "Default Error Message")) {
+  defaults_.setValue(QString::fromLatin1(kOutputLanguage), outputLanguage);
+  if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &StreamViewState::secondTick);
+  // The local pages serve the displayed transcript.
+  connect(this, &StreamViewState::textsChanged, this, &StreamViewState::bindingsChanged);
+  connect(&uploader_, &StreamUploader::finished, this, &StreamViewState::uploadFinishedHere);
+  connect(&uploader_, &StreamUploader::busyChanged, this, &StreamViewState::busyChanged);
+  connect(&defaults_, &UserDefaults::valueChanged, this, [this](const QString& key) {
+    if (key == QLatin1String(kOutputLanguage) || key == QLatin1String(kInputLanguage) ||
+        key == QLatin1String(kOutputLanguage2))
+      emit bindingsChanged();
+  });
+  // The microphone request of every creation; its answer only prints.
+  QTimer::singleShot(0, this, [this] {
+    if (services_.requestRecordPermission()) print("YESSS");
+  });
+}
+
+StreamViewState::~StreamViewState() {
+  ++run_;
+  task_.reset();
+  audioEngine_.reset();
+  if (languageModelPreparer_.joinable()) languageModelPreparer_.join();
+  if (isRecording_) idleSleepAssertion_.release();
+}
+
+// --- Values ---
+
+QString StreamViewState::displayedTranscript() const { return joined(lastRecordedTranscript_, transcription_); }
+
+void StreamViewState::setMoreSpeedLessAccuracy(bool on) {
+  if (moreSpeedLessAccuracy_ == on) return;
+  moreSpeedLessAccuracy_ = on;
+  emit optionsChanged();
+}
+
+void StreamViewState::setQRCodeExpanded(bool expanded) {
+  if (isQRCodeExpanded_ == expanded) return;
+  isQRCodeExpanded_ = expanded;
+  emit optionsChanged();
+}
+
+void StreamViewState::setLocalUrl(const QString& address) {
+  if (localUrl_ == address) return;
+  localUrl_ = address;
+  emit localUrlChanged(localUrl_);
+}
+
+QString StreamViewState::publicStreamPage() const {
+  return services_.cloudWebRoot + QString::fromLatin1(QUrl::toPercentEncoding(streamName_.toLower()));
+}
+
+QString StreamViewState::shareText() const {
+  return SettingsArray::rawValue({translated("Hi! Follow along my stream in real-time at: ", "ShareSheet") + publicStreamPage()});
+}
+
+QString StreamViewState::localPageInfo() const {
+  const QString breakAfter = QStringLiteral(" \n\n");
+  QString text = translated("Tap on the QR code to expand it.", "speechTip3") + breakAfter +
+                 translated("Tap on the transcript to copy it to your clipboard at any time.", "speechTip4") + breakAfter;
+  if (!localUrl_.isEmpty())
+    text += translated("Local webpage url:", "Local IP Address") + QLatin1Char(' ') + localUrl_ + QStringLiteral(":8080/index.html");
+  else
+    text += translated("To enable offline captions using a local url, connect to a router", "Connect to router");
+  return text;
+}
+
+void StreamViewState::copyStreamURL() {
+  services_.setClipboardText(publicStreamPage());
+  showToast(translated("URL Copied Successfully"));
+}
+
+void StreamViewState::copyShareText() { services_.setClipboardText(shareText()); }
+
+void StreamViewState::copyTranscript() {
+  services_.setClipboardText(displayedTranscript());
+  setCopySuccessful(translated("Transcript Copied Successfully"));
+  QTimer::singleShot(messageMilliseconds, this, [this] { setCopySuccessful(QString()); });
+}
+
+void StreamViewState::showToast(const QString& message) {
+  if (lastErrorMessage_ == message && message == offlineMessage) return;
+  successMessage_ = message;
+  emit successMessageChanged(successMessage_);
+  // Each banner clears 1.5 s after it was set; an earlier clear is not called off.
+  QTimer::singleShot(messageMilliseconds, this, [this] {
+    successMessage_.clear();
+    emit successMessageChanged(successMessage_);
+  });
+  lastErrorMessage_ = message;
+}
+
+void StreamViewState::setCopySuccessful(const QString& message) {
+  if (copySuccessful_ == message) return;
+  copySuccessful_ = message;
+  emit copySuccessfulChanged(copySuccessful_);
+}
+
+void StreamViewState::setErrorMessage(const QString& message) {
+  errorMessage_ = message;
+  emit errorMessageChanged();
+}
+
+void StreamViewState::setRecording(bool recording) {
+  if (isRecording_ == recording) return;
+  isRecording_ = recording;
+  emit recordingChanged(recording);
+}
+
+void StreamViewState::setBusy(bool busy) {
+  if (busy_ == busy) return;
+  busy_ = busy;
+  emit busyChanged();
+}
+
+void StreamViewState::setTargetText(int index, const QString& text) {
+  if (index < 1 || index > 2 || targetText_[index - 1] == text) return;
+  targetText_[index - 1] = text;
+  emit bindingsChanged();
+}
+
+QString StreamViewState::targetText(int index) const {
+  return index >= 1 && index <= 2 ? targetText_[index - 1] : QString();
+}
+
+// --- Recognition ---
+
+void StreamViewState::startRecording() {
+  ++restartToken_;
+  setBusy(true);
+  transcription_.clear();
+  emit textsChanged();
+  setRecording(true);
+  idleSleepAssertion_.acquire();
+
+  setCopySuccessful(QStringLiteral("Setting up microphone"));
+  platform::audio::AudioFormat recordingFormat;
+  try {
+    if (!audioEngine_) audioEngine_ = std::make_unique<platform::audio::CaptureEngine>();
+    audioEngine_->removeTap();
+    setCopySuccessful(QString());
+    print("false");  // no voice processing on this input
+    recordingFormat = audioEngine_->inputFormat();
+  } catch (const platform::audio::AudioError& error) {
+    setCopySuccessful(QString());
+    return failStart(QStringLiteral("Error comes here for starting the audio listner =") + QString::fromUtf8(error.what()),
+                     false);
+  }
+
+  {
+    std::lock_guard lock(requestMutex_);
+    request_ = sp::SpeechAudioBufferRecognitionRequest::make();
+  }
+  if (errorMessage_ == localeErrorMessage) return failStart(localeErrorMessage, true);
+
+  // The tap appends to whichever request the screen holds when a buffer arrives.
+  const bool installed = audioEngine_->installTap(
+      tapFrames, recordingFormat, tapFrames, [this](const platform::audio::PCMBuffer& buffer) {
+        std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
+        {
+          std::lock_guard lock(requestMutex_);
+          request = request_;
+        }
+        if (request) request->append(buffer);
+      });
+  try {
+    if (!installed) throw platform::audio::AudioError("The input's format cannot be read.");
+    audioEngine_->start();
+  } catch (const platform::audio::AudioError& error) {
+    return failStart(QStringLiteral("Error comes here for starting the audio listner =") + QString::fromUtf8(error.what()),
+                     false);
+  }
+
+  std::unique_ptr<sp::SpeechRecognizer> recognizer =
+      services_.speechModel ? sp::SpeechRecognizer::make(sp::SpeechLocale(languageSettings_.identifier().toStdString()),
+                                                         *services_.speechModel)
+                            : sp::SpeechRecognizer::make(sp::SpeechLocale(languageSettings_.identifier().toStdString()));
+  if (!recognizer) return failStart(localeErrorMessage, true);
+
+  print("myRecognition.isAvailable");
+  print(recognizer->isAvailable() ? "true" : "false");
+  if (!recognizer->isAvailable())
+    return failStart(QStringLiteral("Recognition is not free right now, Please try again after some time."), false);
+
+  std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
+  {
+    std::lock_guard lock(requestMutex_);
+    request = request_;
+  }
+  request->shouldReportPartialResults = moreSpeedLessAccuracy_;
+  if (recognizer->supportsOnDeviceRecognition()) request->requiresOnDeviceRecognition = false;
+  request->customizedLanguageModel = languageModelConfiguration();
+
+  const std::uint64_t run = ++run_;
+  QPointer<StreamViewState> self(this);
+  task_ = recognizer->recognitionTask(
+      request, [self, run](const std::optional<sp::SpeechRecognitionResult>& result, const std::optional<sp::SpeechError>& error) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, run, result, error] {
+              if (self && self->run_ == run) self->handleRecognitionResult(result, error);
+            },
+            Qt::QueuedConnection);
+      });
+
+  setRecording(true);
+  idleSleepAssertion_.acquire();
+  setBusy(false);
+  emit startFinished();
+}
+
+void StreamViewState::failStart(const QString& message, bool localeFailure) {
+  if (message != errorMessage_) setErrorMessage(message);
+  if (localeFailure) {
+    permissionStatus_ = sp::SpeechAuthorizationStatus::notDetermined;
+    emit errorMessageChanged();
+  }
+  setRecording(false);
+  idleSleepAssertion_.release();
+  stopRecording(false, [this] {
+    setBusy(false);
+    emit startFinished();
+  });
+}
+
+void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechRecognitionResult>& result,
+                                              const std::optional<sp::SpeechError>& error) {
+  if (result) {
+    const QString text = QString::fromStdString(result->formattedString);
+    if (text.isEmpty() || text == transcription_) return;
+    transcription_ = text;
+    emit textsChanged();
+    return;
+  }
+  setErrorMessage(error ? QString::fromStdString(error->localizedDescription())
+                        : QStringLiteral("Problem in giving the response"));
+  setRecording(false);
+  idleSleepAssertion_.release();
+  QTimer::singleShot(0, this, [this] { stopRecording(false); });
+  setBusy(false);
+}
+
+void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
+  ++restartToken_;
+  setBusy(true);
+  ++run_;  // results still on their way belong to an ended run
+  {
+    std::lock_guard lock(requestMutex_);
+    if (request_) request_->endAudio();
+  }
+  if (audioEngine_) audioEngine_->stop();
+  task_.reset();  // cancels the task and joins its threads
+  appendToHistory(transcription_);
+  if (audioEngine_) audioEngine_->removeTap();
+
+  if (!upload) return finishStop(std::move(done));
+  submit(false);
+  // Finished once the uploads handed in, this one last, are done.
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = connect(&uploader_, &StreamUploader::busyChanged, this,
+                        [this, connection, done = std::move(done)](bool uploading) mutable {
+                          if (uploading) return;
+                          disconnect(*connection);
+                          finishStop(std::move(done));
+                        });
+}
+
+void StreamViewState::finishStop(std::function<void()> done) {
+  setRecording(false);
+  idleSleepAssertion_.release();
+  setBusy(false);
+  if (done) done();
+}
+
+void StreamViewState::appendToHistory(const QString& text) {
+  const QString key = QString::fromLatin1(kTranscriptionHistory);
+  QStringList history = SettingsArray::fromRawValue(defaults_.stringValue(key, QStringLiteral("[]"))).value_or(QStringList());
+  history.append(text);
+  // The store is read whole at every start of the application: keep it bounded.
+  while (history.size() > transcriptionHistoryLimit) history.removeFirst();
+  defaults_.setValue(key, SettingsArray::rawValue(history));
+}
+
+void StreamViewState::idleRestart() {
+  stopRecording(false, [this] {
+    // The ended run's text lives on with the earlier runs.
+    lastRecordedTranscript_ = joined(lastRecordedTranscript_, transcription_);
+    transcription_.clear();
+    emit textsChanged();
+    const std::uint64_t token = restartToken_;
+    QTimer::singleShot(restartDelayMilliseconds, this, [this, token] {
+      if (token == restartToken_ && !isRecording_) startRecording();
+    });
+  });
+}
+
+sp::LanguageModelConfiguration StreamViewState::languageModelConfiguration() const {
+  return {services_.applicationSupportFolder / "LM", services_.applicationSupportFolder / "Vocab"};
+}
+
+void StreamViewState::handleSpeechAuthorization(sp::SpeechAuthorizationStatus status) {
+  switch (status) {
+    case sp::SpeechAuthorizationStatus::notDetermined:
+    case sp::SpeechAuthorizationStatus::denied:
+    case sp::SpeechAuthorizationStatus::restricted:
+    case sp::SpeechAuthorizationStatus::authorized:
+      permissionStatus_ = status;
+      emit errorMessageChanged();
+      break;
+  }
+  if (status == sp::SpeechAuthorizationStatus::authorized && !languageModelPreparer_.joinable()) {
+    QPointer<StreamViewState> self(this);
+    languageModelPreparer_ = std::thread([self, this, data = services_.customLanguageModelData,
+                                          configuration = languageModelConfiguration()] {
+      bool succeeded = true;
+      try {
+        std::filesystem::create_directories(configuration.languageModel.parent_path());
+        sp::SpeechLanguageModel::prepareCustomLanguageModel(data, clientIdentifier, configuration);
+      } catch (const std::exception& error) {
+        print(std::string("Failed to prepare custom LM: ") + error.what());
+        succeeded = false;
+      }
+      QMetaObject::invokeMethod(
+          self.data(),
+          [self, succeeded] {
+            if (!self) return;
+            if (self->languageModelPreparer_.joinable()) self->languageModelPreparer_.join();
+            emit self->languageModelPrepared(succeeded);
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  print("PERMISSION STATUS:");
+  print(std::to_string(static_cast<int>(permissionStatus_)));
+}
+
+void StreamViewState::onAppearSetup() {
+  sp::SpeechAuthorization::requestAuthorization([self = QPointer<StreamViewState>(this)](sp::SpeechAuthorizationStatus status) {
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, status] {
+          if (self) self->handleSpeechAuthorization(status);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+// --- Tick and uploads ---
+
+void StreamViewState::secondTick() {
+  print("1s timer on");
+  if (isRecording_ && printedText_ != transcription_) {
+    printedText_ = transcription_;
+    emit scrollToBottomRequested();
+  }
+  // While a start or stop runs there is nothing to publish or count: a stop
+  // waiting for its upload must not turn into an idle restart.
+  if (busy_) return;
+  const QString shown = displayedTranscript();
+  if (isRecording_ && oldTranscript_ != shown) {
+    speechIdleCounter_ = 0;
+    oldTranscript_ = shown;
+    uploadTranscript();
+    return;
+  }
+  if (isRecording_) {
+    // A change the service did not take goes again, without counting as speech.
+    if (publishPending_) uploadTranscript();
+    if (++speechIdleCounter_ >= idleTicksBeforeRestart) idleRestart();
+    return;
+  }
+  speechIdleCounter_ = 0;
+}
+
+void StreamViewState::uploadTranscript() {
+  if (busy_) {
+    // A start or stop is running: the change goes out at a later tick.
+    publishPending_ = true;
+    return;
+  }
+  submit(true);
+}
+
+void StreamViewState::submit(bool isActivelyStreaming) {
+  if (!isActivelyStreaming) oldTranscript_ = displayedTranscript();
+  publishPending_ = false;
+  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
+  if (!isActivelyStreaming) print(address.toStdString());
+  // In order after any upload still on its way, so an older record never lands last.
+  uploader_.submit(QUrl(address), QByteArray::fromStdString(makeUploadRecord(isActivelyStreaming).encode()));
+}
+
+void StreamViewState::uploadFinishedHere(bool succeeded, const QString& error) {
+  if (!succeeded) {
+    publishPending_ = true;
+    print("Upload failed: " + error.toStdString());
+  }
+  emit uploadFinished(succeeded, error);
+}
+
+QString StreamViewState::firstPreferredLanguage() const {
+  const QStringList preferred = services_.preferredLanguages();
+  return preferred.isEmpty() ? QStringLiteral("en") : preferred.front();
+}
+
+LiteAddRequestModel StreamViewState::makeUploadRecord(bool isActivelyStreaming) const {
+  LiteAddRequestModel record;
+  record.roomName = streamName_.toLower().toStdString();
+  record.description = description_.toStdString();
+  record.transcript = displayedTranscript().replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
+  record.inputLanguage = firstPreferredLanguage().toStdString();
+  record.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
+  if (!targetText_[1].isEmpty())
+    record.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
+  record.isActivelyStreaming = isActivelyStreaming;
+  record.translation = targetText_[0].toStdString();
+  record.translation2 = targetText_[1].toStdString();
+  record.isProximityEnabled = false;
+  return record;
+}
+
+void StreamViewState::toggleRecording() {
+  defaults_.setValue(QString::fromLatin1(kRatingTapCounter),
+                     defaults_.intValue(QString::fromLatin1(kRatingTapCounter), 0) + 1);
+  if (isRecording_) {
+    if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("stopped"));
+    stopRecording(true);
+  } else {
+    if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("transcribing"));
+    startRecording();
+  }
+}
+
+// --- The local server panel ---
+
+LocalServer::Callbacks StreamViewState::panelCallbacks() {
+  QPointer<StreamViewState> self(this);
+  LocalServer::Callbacks callbacks;
+  callbacks.onStart = [self](LocalServer::Completion done) {
+    if (self) self->localServerStart();
+    done();
+  };
+  callbacks.onStop = [self](LocalServer::Completion done) {
+    if (self) self->localServerStop();
+    done();
+  };
+  callbacks.onTranslate = [self](const LocalTranslationModel&, LocalServer::Completion done) {
+    if (self) self->print("Feature only available in Chrome mode");
+    done();
+  };
+  callbacks.onSwap = [self](LocalServer::Completion done) {
+    if (self) self->print("Feature only available in multilingual mode");
+    done();
+  };
+  callbacks.onRestart = [self](LocalServer::Completion done) {
+    if (self) self->restartIfRecording();
+    done();
+  };
+  return callbacks;
+}
+
+void StreamViewState::localServerStart() {
+  if (isRecording_) return idleRestart();
+  stopRecording(false, [this] { startRecording(); });
+}
+
+void StreamViewState::localServerStop() { stopRecording(false); }
+
+void StreamViewState::restartIfRecording() {
+  if (isRecording_) idleRestart();
+}
+
+LocalServerBindings StreamViewState::serverBindings() const {
+  LocalServerBindings bindings;
+  bindings.transcript = displayedTranscript().toStdString();
+  bindings.translation = targetText_[0].toStdString();
+  bindings.translation2 = targetText_[1].toStdString();
+  bindings.inputLanguage = defaults_.stringValue(QString::fromLatin1(kInputLanguage), QString()).toStdString();
+  bindings.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
+  bindings.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
+  bindings.maxRetriesBeforeFailover = 4;
+  return bindings;
+}
+
+LocalServerSettings StreamViewState::serverSettings(LocalServerSettings base) const {
+  base.roomName = streamName_.toLower().toStdString();
+  base.isActivelyStreaming = true;
+  base.speedPlus = moreSpeedLessAccuracy_;
+  return base;
+}
+
+void StreamViewState::attachLocalServer(LocalServer& server) {
+  server.setCallbacks(panelCallbacks());
+  server.setSettings(serverSettings(server.settings()));
+  server.setBindings(serverBindings());
+  connect(this, &StreamViewState::bindingsChanged, &server, [this, &server] { server.setBindings(serverBindings()); });
+  connect(&server, &LocalServer::localUrlChanged, this, &StreamViewState::setLocalUrl);
+}
+
+}  // namespace sayline

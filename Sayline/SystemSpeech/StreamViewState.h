@@ -1,0 +1,246 @@
+#pragma once
+// The logic of the basic stream screen (`StreamView` is its widget): the
+// older recognizer (partial results, a custom language model) on the machine's
+// default input, a one-second tick that publishes the transcript to the cloud
+// stream service and restarts recognition after a long pause, up to two
+// translations, the start/stop control with the widget state, and the local
+// caption server panel's callbacks and values.
+//
+// The transcript: `transcription` is the text of the current recognition run;
+// `lastRecordedTranscript` the runs before it, joined with ". ". What the card,
+// the copy, the uploads and the local pages show is both joined the same way
+// (displayedTranscript), so a restart never blanks what attendees read.
+//
+// Uploads go through the shared StreamUploader: one at a time, in order. A
+// change that could not be sent (a start or stop was running, or the service
+// failed) goes out at the next tick.
+//
+// Threads: a GUI-thread object; every method is called there and every
+// signal is emitted there. Capture runs on the sound server's event thread
+// (it only appends to the request), recognition on the task's threads, which
+// post their results back here; the custom language model is prepared on a
+// worker of its own. Destruction stops capture and joins them.
+//
+// Failure: recognition failures end the run and stay in errorMessage; upload
+// failures are printed, not shown. Nothing here aborts.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "Platform/Audio/CaptureEngine.h"
+#include "Platform/Power/IdleSleepAssertion.h"
+#include "Platform/Speech/SpeechAudioBufferRecognitionRequest.h"
+#include "Platform/Speech/SpeechAuthorization.h"
+#include "Platform/Speech/SpeechError.h"
+#include "Platform/Speech/SpeechRecognitionResult.h"
+#include "Platform/Speech/SpeechRecognitionTask.h"
+#include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/EngineStreams/StreamUploader.h"
+#include "Sayline/LanguageSetting.h"
+#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Server/LocalServer.h"
+#include "Sayline/Server/LocalServerBindings.h"
+#include "Sayline/Server/LocalServerSettings.h"
+#include "Sayline/SystemSpeech/StreamViewServices.h"
+#include "Sayline/UserDefaults.h"
+
+namespace sayline {
+
+class StreamViewState : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
+  static constexpr const char* runSeparator = ". ";
+  static constexpr int idleTicksBeforeRestart = 16;
+  static constexpr int restartDelayMilliseconds = 1500;
+  static constexpr int messageMilliseconds = 1500;
+  static constexpr int redTranscriptLength = 79;  // the current run shows red up to this many characters
+  static constexpr int transcriptionHistoryLimit = 100;  // entries kept, newest last
+  static constexpr int tapFrames = 1024;
+  static constexpr const char* clientIdentifier = "com.ostrel.velmoraconf";
+  static constexpr const char* widgetStateKey = "state";
+  static const QString localeErrorMessage;
+  static const QString defaultErrorMessage;
+  static const QString offlineMessage;
+
+  struct Dependencies {
+    UserDefaults& defaults;
+    // The application group's suite ("state"); none when it cannot be opened.
+    UserDefaults* widgetSuite = nullptr;
+    LanguageSetting& languageSettings;
+    // Shared by the stream screens; must outlive the state.
+    platform::power::IdleSleepAssertion& idleSleepAssertion;
+    // The screen's one-second beat; none: the owner calls secondTick itself.
+    RefreshTicker* secondTicker = nullptr;
+    StreamViewServices services = StreamViewServices::system();
+  };
+
+  // The creation of the screen: stores `outputLanguage` in "OutputLanguage"
+  // and asks for the microphone.
+  StreamViewState(Dependencies dependencies, QString streamName, QString description, QString outputLanguage,
+                  QObject* parent = nullptr);
+  ~StreamViewState() override;
+  StreamViewState(const StreamViewState&) = delete;
+  StreamViewState& operator=(const StreamViewState&) = delete;
+
+  // --- Values for the widgets ---
+  const QString& streamName() const { return streamName_; }
+  const QString& description() const { return description_; }
+  bool isRecording() const { return isRecording_; }
+  // A start, a stop or an upload is running.
+  bool isBusy() const { return busy_ || uploader_.isBusy(); }
+  const QString& transcription() const { return transcription_; }
+  const QString& lastRecordedTranscript() const { return lastRecordedTranscript_; }
+  // Earlier runs and the current one, as the card, the copy, the uploads and the pages show it.
+  QString displayedTranscript() const;
+  // The current run is short enough to show in red.
+  bool isTranscriptionShort() const { return transcription_.size() <= redTranscriptLength; }
+  const QString& oldTranscript() const { return oldTranscript_; }
+  const QString& printedText() const { return printedText_; }
+  int speechIdleCounter() const { return speechIdleCounter_; }
+  const QString& errorMessage() const { return errorMessage_; }
+  platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
+  bool showsErrorMessage() const { return permissionStatus_ != platform::speech::SpeechAuthorizationStatus::authorized; }
+  const QString& successMessage() const { return successMessage_; }
+  const QString& lastErrorMessage() const { return lastErrorMessage_; }
+  const QString& copySuccessful() const { return copySuccessful_; }
+  const QString& localUrl() const { return localUrl_; }
+  double fontSize() const { return 16.0; }
+
+  bool moreSpeedLessAccuracy() const { return moreSpeedLessAccuracy_; }
+  void setMoreSpeedLessAccuracy(bool on);
+  bool isQRCodeExpanded() const { return isQRCodeExpanded_; }
+  void setQRCodeExpanded(bool expanded);
+  void setLocalUrl(const QString& address);
+
+  // The public stream page: the web root and the lower-cased stream name, percent-encoded.
+  QString publicStreamPage() const;
+  // The share sheet's item: the JSON text of a one-element list holding the invitation.
+  QString shareText() const;
+  // The "Tips" alert's message.
+  QString localPageInfo() const;
+  void copyStreamURL();
+  // The share sheet's copy: the share text on the clipboard.
+  void copyShareText();
+  void copyTranscript();
+  void showToast(const QString& message);
+
+  // --- Translations (index 1 or 2) ---
+  void setTargetText(int index, const QString& text);
+  QString targetText(int index) const;
+
+  // --- Recognition ---
+  void startRecording();
+  // Ends the run; with `upload` also sends the inactive record and waits for
+  // it. `done` runs here once the stop has finished.
+  void stopRecording(bool upload, std::function<void()> done = {});
+  // Joins the run's text to the earlier runs and starts again 1.5 s after a
+  // stop; a start or stop in between calls the restart off.
+  void idleRestart();
+  // A result or error of the current run's task.
+  void handleRecognitionResult(const std::optional<platform::speech::SpeechRecognitionResult>& result,
+                               const std::optional<platform::speech::SpeechError>& error);
+  void handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus status);
+  // "LM" and "Vocab" in the application's data folder.
+  platform::speech::LanguageModelConfiguration languageModelConfiguration() const;
+  // Requests speech authorization (which prepares the custom language model).
+  void onAppearSetup();
+
+  // --- The one-second tick, uploads and the start/stop control ---
+  void secondTick();
+  void uploadTranscript();
+  void toggleRecording();
+  // The record of an upload.
+  LiteAddRequestModel makeUploadRecord(bool isActivelyStreaming) const;
+
+  // --- The local server panel ---
+  LocalServer::Callbacks panelCallbacks();
+  LocalServerBindings serverBindings() const;
+  // The panel's plain values, fixed when its server starts.
+  LocalServerSettings serverSettings(LocalServerSettings base = {}) const;
+  // Gives `server` the callbacks, settings and bindings and keeps them current.
+  void attachLocalServer(LocalServer& server);
+  void localServerStart();
+  void localServerStop();
+  void restartIfRecording();
+
+ signals:
+  void recordingChanged(bool recording);
+  void busyChanged();
+  // Any transcript text changed.
+  void textsChanged();
+  void bindingsChanged();
+  void errorMessageChanged();
+  void successMessageChanged(const QString& message);
+  void copySuccessfulChanged(const QString& message);
+  void localUrlChanged(const QString& address);
+  void optionsChanged();
+  // The transcript grew since the last auto-scroll.
+  void scrollToBottomRequested();
+  // A recognition start has finished (successfully or not).
+  void startFinished();
+  void uploadFinished(bool succeeded, const QString& error);
+  void languageModelPrepared(bool succeeded);
+
+ private:
+  void failStart(const QString& message, bool localeFailure);
+  void finishStop(std::function<void()> done);
+  void setRecording(bool recording);
+  void setBusy(bool busy);
+  void setErrorMessage(const QString& message);
+  void setCopySuccessful(const QString& message);
+  void submit(bool isActivelyStreaming);
+  void uploadFinishedHere(bool succeeded, const QString& error);
+  void appendToHistory(const QString& text);
+  void print(const std::string& line) const { services_.print(line); }
+  QString firstPreferredLanguage() const;
+
+  UserDefaults& defaults_;
+  UserDefaults* widgetSuite_;
+  LanguageSetting& languageSettings_;
+  platform::power::IdleSleepAssertion& idleSleepAssertion_;
+  StreamViewServices services_;
+
+  const QString streamName_;
+  const QString description_;
+
+  bool isRecording_ = false;
+  bool busy_ = false;
+  QString transcription_;
+  QString lastRecordedTranscript_;
+  QString oldTranscript_;  // the displayed transcript of the last upload
+  QString printedText_;
+  int speechIdleCounter_ = 0;
+  QString targetText_[2];
+  bool moreSpeedLessAccuracy_ = true;
+  bool isQRCodeExpanded_ = false;
+  platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;
+  QString errorMessage_;
+  QString successMessage_;
+  QString lastErrorMessage_;
+  QString copySuccessful_;
+  QString localUrl_;
+  bool publishPending_ = false;  // a change the service has not taken yet
+
+  // One capture engine for the screen's life, made at the first start.
+  std::unique_ptr<platform::audio::CaptureEngine> audioEngine_;
+  // The request the tap appends to; replaced at every start.
+  std::mutex requestMutex_;
+  std::shared_ptr<platform::speech::SpeechAudioBufferRecognitionRequest> request_;
+  std::unique_ptr<platform::speech::SpeechRecognitionTask> task_;
+  // Results of an ended run are dropped.
+  std::uint64_t run_ = 0;
+  // A pending idle restart runs only while this is unchanged.
+  std::uint64_t restartToken_ = 0;
+
+  StreamUploader uploader_;
+  std::thread languageModelPreparer_;
+};
+
+}  // namespace sayline

@@ -1,0 +1,126 @@
+// The basic stream screen end to end: real speech into a private PulseAudio
+// server's virtual microphone, the real PocketSphinx recognizer with partial
+// results, the real local caption server on 127.0.0.1 driven through its
+// routes, and a fake cloud stream service that records every upload.
+
+#include <QTest>
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "Sayline/Server/ControlKey.h"
+#include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/LocalServer.h"
+#include "Sayline/Server/QtNoticeSender.h"
+#include "support/SpeechRecordings.h"
+#include "support/StreamViewFixture.h"
+#include "support/TestClient.h"
+
+using namespace streamview_test;
+
+namespace {
+
+class StreamViewEndToEnd : public StreamViewFixture {
+ protected:
+  sayline::ControlKey key = sayline::ControlKey::generate();
+  sayline::QtNoticeSender sender;
+  sayline::FailoverNotifier notifier{sender, std::chrono::steady_clock::now, output.printer()};
+  std::unique_ptr<sayline::LocalServer> server;
+
+  void SetUp() override {
+    StreamViewFixture::SetUp();
+    if (HasFatalFailure()) return;
+    makeState();
+    server = std::make_unique<sayline::LocalServer>(key, notifier);
+    sayline::LocalServerSettings serverSettings;
+    serverSettings.port = 0;
+    serverSettings.bindAddress = "127.0.0.1";
+    serverSettings.stopOnSignals = false;
+    server->setSettings(serverSettings);
+    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
+    server->setPrinter(output.printer());
+    state->attachLocalServer(*server);
+    server->start();
+    ASSERT_EQ(server->state(), sayline::LocalServer::State::running);
+  }
+
+  void TearDown() override {
+    if (server) server->stop();
+    state.reset();
+    server.reset();
+  }
+
+  // A route of the local server, asked from another thread while this one serves.
+  TestReply get(const std::string& target, bool withKey = false) {
+    const auto port = server->port();
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (withKey) headers.emplace_back("X-Sayline-Key", key.text());
+    auto reply = std::async(std::launch::async, [=] { return getOnce(port, target, headers); });
+    EXPECT_TRUE(waitFor([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000));
+    return reply.get();
+  }
+
+  // Speaks into the microphone while this thread runs the screen, ticking
+  // once a second, until `done` holds.
+  template <class Done>
+  bool speakUntil(Done done) {
+    auto speaker = std::async(std::launch::async, [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+    const auto start = std::chrono::steady_clock::now();
+    auto lastTick = start;
+    bool reached = false;
+    while (!reached && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+      QTest::qWait(20);
+      if (std::chrono::steady_clock::now() - lastTick >= std::chrono::seconds(1)) {
+        tick();
+        lastTick = std::chrono::steady_clock::now();
+      }
+      reached = done();
+    }
+    EXPECT_TRUE(speaker.get());
+    return reached;
+  }
+};
+
+TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStopsIt) {
+  EXPECT_EQ(state->localUrl(), "127.0.0.1") << "the panel writes this machine's address";
+  ASSERT_EQ(get("/start").status, 403u) << "the panel's commands need the control key";
+  EXPECT_FALSE(state->isRecording());
+  ASSERT_EQ(get("/start", true).status, 200u);
+  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+
+  QStringList seen;
+  QObject::connect(state.get(), &sayline::StreamViewState::textsChanged, [&] { seen << state->transcription(); });
+  ASSERT_TRUE(speakUntil([&] { return state->transcription() == "go forward ten meters"; }))
+      << "heard \"" << state->transcription().toStdString() << "\"";
+  EXPECT_GE(seen.size(), 2) << "partial results arrive while the words are spoken";
+
+  const auto snapshot = nlohmann::json::parse(get("/stream/LiteGetStream").body);
+  EXPECT_EQ(snapshot["transcript"], "go forward ten meters");
+  EXPECT_EQ(snapshot["outputLanguage"], "fr");
+
+  tick();
+  ASSERT_TRUE(waitFor([&] {
+    const auto records = cloud.records();
+    return !records.empty() && records.back().transcript == "go forward ten meters" && !state->isBusy();
+  }));
+  EXPECT_TRUE(cloud.records().back().isActivelyStreaming);
+
+  // The panel's restart keeps the words on the local pages and for attendees.
+  ASSERT_EQ(get("/restart", true).status, 200u);
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 5000));
+  EXPECT_EQ(state->lastRecordedTranscript(), "go forward ten meters");
+  ASSERT_TRUE(speakUntil([&] { return state->transcription() == "go forward ten meters"; }))
+      << "heard \"" << state->transcription().toStdString() << "\"";
+  const auto both = nlohmann::json::parse(get("/stream/LiteGetStream").body);
+  EXPECT_EQ(both["transcript"], "go forward ten meters. go forward ten meters");
+  tick();
+  ASSERT_TRUE(waitFor([&] { return cloud.records().back().transcript == "go forward ten meters. go forward ten meters"; }));
+  for (const auto& record : cloud.records()) EXPECT_FALSE(record.transcript.empty());
+
+  ASSERT_EQ(get("/stop", true).status, 200u);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_FALSE(assertion.isHeld());
+  // The panel's start stops first, so the idle screen's empty text is an entry too.
+  EXPECT_EQ(history(), (QStringList{"", "go forward ten meters", "go forward ten meters"}));
+}
+
+}  // namespace

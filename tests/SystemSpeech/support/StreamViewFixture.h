@@ -1,0 +1,145 @@
+#pragma once
+// The basic stream screen's state on the real parts: a private PulseAudio
+// server whose default input is a virtual microphone fed through a FIFO, the
+// real PocketSphinx recognizer, a fake cloud stream service on loopback that
+// records every upload (its status and delay set by the test), a temporary
+// settings file and widget suite, and an idle-sleep backend that shows
+// whether the assertion is held.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "Platform/Power/IdleSleepAssertion.h"
+#include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/LanguageSetting.h"
+#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/SettingsArray.h"
+#include "Sayline/SystemSpeech/StreamViewState.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/qt/LineCapture.h"
+#include "common/qt/TempSettings.h"
+#include "support/PulseAudioDaemon.h"
+
+namespace streamview_test {
+
+// The cloud stream service: records every request; answers `status` after `delayMs`.
+class RecordingCloud {
+ public:
+  RecordingCloud()
+      : server_([this](const LoopbackHttpServer::Request&) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+          return LoopbackHttpServer::Response{.status = status.load(), .body = "{}", .contentType = "application/json"};
+        }) {}
+
+  std::atomic<int> status{200};
+  std::atomic<int> delayMs{0};
+
+  std::string baseUrl() const { return server_.baseUrl(); }
+  std::vector<LoopbackHttpServer::Request> requests() const { return server_.requests(); }
+  std::vector<sayline::LiteAddRequestModel> records() const {
+    std::vector<sayline::LiteAddRequestModel> list;
+    for (const auto& request : server_.requests()) list.push_back(sayline::LiteAddRequestModel::decode(request.body));
+    return list;
+  }
+
+ private:
+  LoopbackHttpServer server_;
+};
+
+class StreamViewFixture : public ::testing::Test {
+ public:
+  std::unique_ptr<PulseAudioDaemon> daemon;
+  std::string microphone;
+  TempSettings settings;
+  sayline::UserDefaults widgetSuite{settings.dir.filePath(QStringLiteral("group.conf"))};
+  sayline::LanguageSetting language;
+  platform::power::IdleSleepAssertion assertion{
+      [](const platform::power::InhibitRequest&, std::string*) -> std::optional<platform::power::InhibitLock> {
+        return platform::power::InhibitLock(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+      }};
+  sayline::RefreshTicker ticker;
+  RecordingCloud cloud;
+  LineCapture output;
+  QString clipboard;
+  std::unique_ptr<sayline::StreamViewState> state;
+
+  void SetUp() override {
+    std::string why;
+    daemon = PulseAudioDaemon::start(why);
+    ASSERT_TRUE(daemon) << "no PulseAudio server: " << why;
+    microphone = daemon->runtimeDir() + "/mic";
+    ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
+    settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
+                               QString::fromStdString(cloud.baseUrl()));
+  }
+
+  void TearDown() override { state.reset(); }
+
+  sayline::StreamViewServices services() {
+    sayline::StreamViewServices services;
+    services.print = output.printer();
+    services.preferredLanguages = [] { return QStringList{QStringLiteral("en-US"), QStringLiteral("fr-FR")}; };
+    services.requestRecordPermission = [] { return true; };
+    services.customLanguageModelData = "/nonexistent/customMLData.bin";
+    services.applicationSupportFolder = settings.dir.filePath(QStringLiteral("support")).toStdString();
+    services.setClipboardText = [this](const QString& text) { clipboard = text; };
+    services.cloudWebRoot = QStringLiteral("https://web.example/");
+    return services;
+  }
+
+  void makeState(sayline::StreamViewServices withServices, QString streamName = QStringLiteral("Main Hall")) {
+    state = std::make_unique<sayline::StreamViewState>(
+        sayline::StreamViewState::Dependencies{settings.defaults, &widgetSuite, language, assertion, &ticker,
+                                               std::move(withServices)},
+        std::move(streamName), QStringLiteral("Keynote"), QStringLiteral("fr"));
+  }
+  void makeState() { makeState(services()); }
+
+  template <class Predicate>
+  bool waitFor(Predicate predicate, int milliseconds = 10000) {
+    return QTest::qWaitFor(predicate, milliseconds);
+  }
+
+  // Starts recognition on the virtual microphone and checks it runs.
+  void start() {
+    state->startRecording();
+    ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+    ASSERT_FALSE(state->isBusy());
+  }
+
+  // The recognizer's answer for the current run, as its task would give it.
+  void hear(const std::string& text) {
+    state->handleRecognitionResult(platform::speech::SpeechRecognitionResult{text, false}, std::nullopt);
+  }
+
+  void tick(int times = 1) {
+    for (int i = 0; i < times; ++i) ticker.fire();
+  }
+
+  bool waitForUploads(std::size_t count) {
+    return waitFor([&] { return cloud.requests().size() >= count && !state->isBusy(); });
+  }
+
+  QStringList history() const {
+    return sayline::SettingsArray::fromRawValue(settings.defaults.stringValue(QStringLiteral("TranscriptionHistory"), "[]"))
+        .value_or(QStringList{QStringLiteral("<unreadable>")});
+  }
+
+  bool printed(const std::string& line) const {
+    for (const auto& each : output.lines())
+      if (each == line) return true;
+    return false;
+  }
+};
+
+}  // namespace streamview_test
