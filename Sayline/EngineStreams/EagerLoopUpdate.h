@@ -22,6 +22,8 @@ struct EagerLoopUpdate {
   // recompute, joined; confirmedText of this update no longer holds them, so
   // the receiver appends them to its carried-over transcript.
   std::string carriedOverText;
+  // The engine's error when this pass's transcription failed, else empty.
+  std::string engineError;
 };
 
 }  // namespace sayline

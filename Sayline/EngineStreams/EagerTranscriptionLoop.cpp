@@ -144,14 +144,14 @@ bool EagerTranscriptionLoop::isRunning() const {
                      [](const auto& w) { return w->isLoop && !w->finished && !w->stop.stop_requested(); });
 }
 
-void EagerTranscriptionLoop::runFinalPass(std::function<void()> done) {
+void EagerTranscriptionLoop::runFinalPass(std::function<void()> done, std::optional<std::uint64_t> generation) {
   reapFinished();
-  spawn(false, [this, done = std::move(done)](std::stop_token stop) {
+  spawn(false, [this, done = std::move(done), generation](std::stop_token stop) {
     {
       std::lock_guard pass(passMutex_);
       kestrun::TaskCancellation::Scope cancellation(shutdown_.get_token());
       try {
-        transcribeCurrentBuffer(stop);
+        if (!generation || *generation == currentGeneration()) transcribeCurrentBuffer(stop);
       } catch (const std::exception& error) {
         print_(std::string("Error: ") + error.what());
       }
@@ -190,6 +190,11 @@ std::uint64_t EagerTranscriptionLoop::reset() {
   currentFallbacks_ = 0;
   // The receiver's confirmed text still holds these words when it resets.
   carriedOverText_.clear();
+  return generation_;
+}
+
+std::uint64_t EagerTranscriptionLoop::currentGeneration() const {
+  std::lock_guard lock(mutex_);
   return generation_;
 }
 
@@ -353,6 +358,7 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
 
   const int window = truncated(settings.compressionCheckWindow, 60);
   std::optional<kestrun::TranscriptionResult> result;
+  std::string engineError;
   try {
     auto results = engine.transcribe(
         samples, options, [this, options, window, generation](const kestrun::TranscriptionProgress& progress) {
@@ -361,10 +367,12 @@ void EagerTranscriptionLoop::transcribeEagerMode(kestrun::Kestrun& engine, const
     if (!results.empty()) result = std::move(results.front());
   } catch (const std::exception& error) {
     Logging::error(std::string("[EagerMode] Error: ") + error.what());
+    engineError = error.what();
   }
 
   std::lock_guard lock(mutex_);
   if (generation != generation_) return;
+  if (!engineError.empty()) publish(false, engineError);
   if (result && offsetSeconds > 0) {
     for (auto& segment : result->segments) {
       if (!segment.words) continue;
@@ -484,9 +492,10 @@ void EagerTranscriptionLoop::dropAgreedAudio(kestrun::AudioProcessing& processor
   lastBufferSize_ = std::max(0, lastBufferSize_ - drop - static_cast<int>(extra));
 }
 
-void EagerTranscriptionLoop::publish(bool textsRecomputed) {
+void EagerTranscriptionLoop::publish(bool textsRecomputed, const std::string& engineError) {
   if (!onUpdate_) return;
   EagerLoopUpdate update;
+  update.engineError = engineError;
   update.generation = generation_;
   update.currentText = currentText_;
   update.currentFallbacks = currentFallbacks_;

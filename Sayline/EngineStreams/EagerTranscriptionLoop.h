@@ -21,8 +21,8 @@
 // loop. Every public operation may be called from any thread. Destruction cancels the engine work of a running pass and
 // joins the workers.
 //
-// Failure: engine errors are logged ("[EagerMode] Error: ...") and leave the
-// loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
+// Failure: engine errors are logged ("[EagerMode] Error: ..."), handed to the
+// receiver in an update's engineError, and leave the loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
 // print sink). Nothing here aborts.
 
 #include <atomic>
@@ -79,8 +79,10 @@ class EagerTranscriptionLoop {
   void stop();
   bool isRunning() const;
   // One pass on a worker of its own once the passes before it are done;
-  // `done` is called on that worker afterwards.
-  void runFinalPass(std::function<void()> done = {});
+  // `done` is called on that worker afterwards. With `generation`, the pass
+  // is left out when a reset has started another generation by then (its
+  // buffer belongs to the stream that ended).
+  void runFinalPass(std::function<void()> done = {}, std::optional<std::uint64_t> generation = std::nullopt);
   // Clears the confirmation state and the texts and starts a new
   // generation; a pass in flight then changes nothing. Returns the new
   // generation. The caller restarts capture (which empties the buffer).
@@ -93,6 +95,7 @@ class EagerTranscriptionLoop {
   void transcribeCurrentBuffer(const std::stop_token& stop = {});
 
   EagerLoopState state() const;
+  std::uint64_t currentGeneration() const;
 
  private:
   struct Worker {
@@ -116,7 +119,7 @@ class EagerTranscriptionLoop {
   void updateHypothesisText();
   void cutConfirmedWords(const EagerLoopSettings& settings);
   void dropAgreedAudio(kestrun::AudioProcessing& processor);
-  void publish(bool textsRecomputed);
+  void publish(bool textsRecomputed, const std::string& engineError = {});
 
   void spawn(bool isLoop, std::function<void(std::stop_token)> body);
   void reapFinished();

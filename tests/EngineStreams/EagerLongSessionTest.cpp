@@ -15,65 +15,15 @@
 
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "support/ScriptedEngine.h"
+#include "support/SpokenStream.h"
 
 using namespace sayline;
 using enginestreams::ScriptedEngine;
+using enginestreams::SpokenStream;
 
 namespace {
 
-constexpr int kBlock = 8000;  // samples of one word
 constexpr std::int64_t kSessionSamples = std::int64_t(60) * 60 * 16000;
-
-std::string wordText(int number) { return " w" + std::to_string(number); }
-
-class SpokenStream {
- public:
-  explicit SpokenStream(ScriptedEngine& engine) : engine_(engine) {}
-
-  // Appends `count` samples of the stream in 0.1 s buffers.
-  void advance(std::int64_t count) {
-    std::lock_guard lock(mutex_);
-    while (count > 0) {
-      const int piece = static_cast<int>(std::min<std::int64_t>(count, 1600));
-      std::vector<float> buffer(piece);
-      for (int i = 0; i < piece; ++i) {
-        // The word's number, plus a ramp inside the word so no two stretches look alike.
-        const std::int64_t at = position_ + i;
-        buffer[i] = static_cast<float>(double(at / kBlock) + double(at % kBlock) / 16384.0);
-      }
-      engine_.microphone->processBuffer(buffer);
-      position_ += piece;
-      count -= piece;
-    }
-  }
-  std::int64_t position() const {
-    std::lock_guard lock(mutex_);
-    return position_;
-  }
-
- private:
-  ScriptedEngine& engine_;
-  mutable std::mutex mutex_;
-  std::int64_t position_ = 0;
-};
-
-// The words the buffer holds from the clip time on. A word is heard once
-// half of it has arrived; a sliver of a word before the clip time (float
-// seconds are a few samples coarse an hour in) is not heard.
-std::vector<kestrun::WordTiming> hear(const std::vector<float>& samples, const kestrun::DecodingOptions& options) {
-  std::vector<kestrun::WordTiming> heard;
-  std::size_t at = static_cast<std::size_t>(std::lround(options.clipTimestamps.at(0) * 16000.0f));
-  while (at < samples.size()) {
-    const int number = static_cast<int>(samples[at]);
-    std::size_t end = at;
-    while (end < samples.size() && static_cast<int>(samples[end]) == number) ++end;
-    const bool cutByTheEnd = end == samples.size();
-    if (end - at >= 160 && (!cutByTheEnd || end - at >= kBlock / 2))
-      heard.push_back(enginestreams::word(wordText(number), static_cast<float>(at) / 16000.0f));
-    at = end;
-  }
-  return heard;
-}
 
 // Capture that lands between the loop's look at the buffer and its drop.
 class RacingMicrophone : public kestrun::AudioProcessor {
@@ -97,13 +47,13 @@ TEST_P(EagerLongSession, AnHourLosesNoConfirmedWordAndKeepsTheBufferBounded) {
   auto racing = std::make_shared<RacingMicrophone>();
   engine->microphone = racing;
   engine->setAudioProcessor(racing);
-  SpokenStream stream(*engine);
+  SpokenStream stream(*racing);
   if (GetParam().captureRacesTheDrop) racing->beforePurge = [&] { stream.advance(1600); };
   std::atomic<std::size_t> largestBuffer{0};
   std::atomic<int> prefixMismatches{0};
   engine->answer = [&](const std::vector<float>& samples, const kestrun::DecodingOptions& options) {
     largestBuffer = std::max(largestBuffer.load(), samples.size());
-    auto heard = hear(samples, options);
+    auto heard = enginestreams::hearSpokenWords(samples, options);
     // The forced prefix is what the engine hears first.
     std::vector<int> start;
     for (std::size_t i = 0; i < heard.size() && start.size() < options.prefixTokens->size(); ++i)
@@ -135,13 +85,11 @@ TEST_P(EagerLongSession, AnHourLosesNoConfirmedWordAndKeepsTheBufferBounded) {
   loop.start();
   loop.join();
 
-  std::string expected;
   const std::string transcript = oldConfirmedText + confirmedText;
   int confirmed = 0;
-  while (expected.size() < transcript.size()) expected += wordText(confirmed++);
-  EXPECT_EQ(transcript, expected);
+  EXPECT_EQ(transcript, enginestreams::spokenWordsAsLongAs(transcript, &confirmed));
   // All but the words still waiting for agreement at the end.
-  EXPECT_GT(confirmed, int(kSessionSamples / kBlock) - 10);
+  EXPECT_GT(confirmed, int(kSessionSamples / enginestreams::kSpokenWordSamples) - 10);
   EXPECT_EQ(prefixMismatches, 0);
   EXPECT_LT(largestBuffer, std::size_t(6 * 16000));
   EXPECT_LE(loop.state().confirmedWords.size(), 50u);

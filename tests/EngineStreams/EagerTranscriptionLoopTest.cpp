@@ -311,6 +311,9 @@ TEST_F(EagerLoop, AnEngineErrorIsLoggedAndLeavesTheStateAlone) {
   EXPECT_TRUE(logged(log, "[EagerMode] Error: decoder broke")) << allLines(log);
   EXPECT_EQ(receiver.updates.back().hypothesisText, " a b c");
   EXPECT_TRUE(receiver.updates.back().textsRecomputed);
+  const auto reported = std::count_if(receiver.updates.begin(), receiver.updates.end(),
+                                      [](const EagerLoopUpdate& u) { return u.engineError == "decoder broke"; });
+  EXPECT_EQ(reported, 1) << "the receiver is told, once per failed pass";
   engine->onTranscribe = nullptr;
   pass();  // the second scripted hypothesis still agrees with the first
   EXPECT_EQ(loop->state().confirmedText, " a");
@@ -415,6 +418,25 @@ TEST_F(EagerLoop, TheLoopRunsOnItsWorkerUntilStoppedThenAFinalPassRuns) {
   EXPECT_EQ(engine->sampleCounts().size(), 2u);
   EXPECT_EQ(loop->state().confirmedText, " a");
   EXPECT_EQ(printed, std::vector<std::string>{"Error: The operation was cancelled"});
+}
+
+TEST_F(EagerLoop, AFinalPassForAStreamThatWasResetIsLeftOut) {
+  engine->script({words({"a", "b", "c"})});
+  engine->feed(17600);
+  const auto ended = loop->state().generation;
+  loop->reset();
+  std::promise<void> done;
+  loop->runFinalPass([&done] { done.set_value(); }, ended);
+  ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  loop->join();
+  EXPECT_TRUE(engine->sampleCounts().empty()) << "the old stream's buffer is not transcribed";
+  EXPECT_EQ(loop->state().lastBufferSize, 0) << "nor does it hold back the new stream's passes";
+
+  std::promise<void> current;
+  loop->runFinalPass([&current] { current.set_value(); }, loop->state().generation);
+  ASSERT_EQ(current.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  loop->join();
+  EXPECT_EQ(engine->sampleCounts().size(), 1u);
 }
 
 TEST_F(EagerLoop, DestroyingTheLoopCancelsTheEngineWorkOfARunningPass) {

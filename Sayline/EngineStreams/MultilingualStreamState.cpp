@@ -1,0 +1,726 @@
+#include "Sayline/EngineStreams/MultilingualStreamState.h"
+
+#include <QUrl>
+#include <algorithm>
+
+#include "Kestrun/Core/Constants.h"
+#include "Kestrun/Core/TaskCancellation.h"
+#include "Kestrun/Models/ModelRepository.h"
+#include "Platform/Speech/SpeechLanguageModel.h"
+#include "Sayline/AppMetrics.h"
+#include "Sayline/Server/CloudServiceAddress.h"
+
+namespace sayline {
+
+namespace {
+
+constexpr const char* kOfflineMessage = "The Internet connection appears to be offline.";
+constexpr const char* kModelRepository = "feldane/kestrun-coreml";
+
+// Members the caller left empty take the real system's.
+MultilingualStreamServices completed(MultilingualStreamServices services) {
+  const MultilingualStreamServices system = MultilingualStreamServices::system();
+  if (!services.print) services.print = system.print;
+  if (!services.requestRecordPermission) services.requestRecordPermission = system.requestRecordPermission;
+  if (!services.listInputDevices) services.listInputDevices = system.listInputDevices;
+  if (!services.createEngine) services.createEngine = system.createEngine;
+  if (!services.downloadModel) services.downloadModel = system.downloadModel;
+  if (services.modelEndpoint.empty()) services.modelEndpoint = system.modelEndpoint;
+  if (services.documentsFolder.empty()) services.documentsFolder = system.documentsFolder;
+  if (!services.preferredLanguages) services.preferredLanguages = system.preferredLanguages;
+  if (services.memoryPressureFile.empty()) services.memoryPressureFile = system.memoryPressureFile;
+  if (services.customLanguageModelData.empty()) services.customLanguageModelData = system.customLanguageModelData;
+  if (services.cachesFolder.empty()) services.cachesFolder = system.cachesFolder;
+  return services;
+}
+
+std::filesystem::path downloadBaseIn(const std::filesystem::path& documents) {
+  return documents.empty() ? std::filesystem::path("huggingface") : documents / "huggingface";
+}
+
+}  // namespace
+
+const QString MultilingualStreamState::memoryWarningText = QStringLiteral(
+    "Memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
+    "restart the app for better performance. You can review and check your `System Monitor` to see the Memory "
+    "Pressure that other applications are occupying.");
+const QString MultilingualStreamState::memoryCriticalText = QStringLiteral(
+    "Memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart "
+    "the app for better performance. You can review and check your `System Monitor` to see the Memory Pressure that "
+    "other applications are occupying.");
+
+MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QString streamName, QString description,
+                                                 QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine,
+                                                 QObject* parent)
+    : QObject(parent),
+      defaults_(dependencies.defaults),
+      languageSettings_(dependencies.languageSettings),
+      idleSleepAssertion_(dependencies.idleSleepAssertion),
+      services_(completed(std::move(dependencies.services))),
+      settings_(defaults_, QString::fromStdString(kestrun::Kestrun::recommendedModelSupport().defaultModel)),
+      streamName_(std::move(streamName)),
+      description_(std::move(description)),
+      kestrun_(std::move(engine)),
+      loop_([this] {
+              std::lock_guard lock(loopSettingsMutex_);
+              return loopSettings_;
+            },
+            [this](const EagerLoopUpdate& update) { receiveLoopUpdate(update); }, services_.loopSleep,
+            [print = services_.print](const std::string& line) { print(line); }) {
+  refreshLoopSettings();
+  if (kestrun_) loop_.setEngine(kestrun_);
+  generation_ = loop_.currentGeneration();
+
+  // The stored language codes follow the selected language names.
+  settings_.setOutputLanguage(outputLanguage);
+  const QString outputCode = languageCode(settings_.selectedOutputLanguage());
+  if (settings_.outputLanguage() != outputCode) settings_.setOutputLanguage(outputCode);
+  const QString inputCode = languageCode(settings_.selectedInputLanguage());
+  if (settings_.inputLanguage() != inputCode) settings_.setInputLanguage(inputCode);
+
+  connect(&defaults_, &UserDefaults::valueChanged, this, [this] {
+    refreshLoopSettings();
+    emit bindingsChanged();
+  });
+  if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &MultilingualStreamState::commitTick);
+  connect(&uploader_, &StreamUploader::finished, this, &MultilingualStreamState::uploadFinishedHere);
+  toastTimer_.setSingleShot(true);
+  toastTimer_.setInterval(1500);
+  connect(&toastTimer_, &QTimer::timeout, this, [this] {
+    successMessage_.clear();
+    emit successMessageChanged(successMessage_);
+  });
+}
+
+MultilingualStreamState::~MultilingualStreamState() {
+  memoryPressureSource_.reset();
+  loop_.stop();
+  loaderStop_.request_stop();
+  if (loader_.joinable()) loader_.join();
+  if (languageModelPreparer_.joinable()) languageModelPreparer_.join();
+  releaseIdleSleepAssertion();
+}
+
+void MultilingualStreamState::print(const std::string& line) const { services_.print(line); }
+
+QString MultilingualStreamState::languageCode(const QString& name) const {
+  const auto& table = kestrun::Constants::languages();
+  const auto found = table.find(name.toLower().toStdString());
+  return QString::fromStdString(found != table.end() ? found->second
+                                                     : std::string(kestrun::Constants::defaultLanguageCode));
+}
+
+void MultilingualStreamState::refreshLoopSettings() {
+  EagerLoopSettings fresh = settings_.loopSettings();
+  std::lock_guard lock(loopSettingsMutex_);
+  loopSettings_ = std::move(fresh);
+}
+
+// --- Values ---
+
+QString MultilingualStreamState::uploadTranscript() const {
+  return oldConfirmedText_ + confirmedText_ + endHypothesisText_;
+}
+
+QString MultilingualStreamState::apiCallHistory() const {
+  QString text;
+  for (const auto& body : apiCalls_) text += QString::fromStdString(body);
+  return text;
+}
+
+void MultilingualStreamState::setTargetText(int index, const QString& text) {
+  if (index < 1 || index > 4 || targetText_[index - 1] == text) return;
+  targetText_[index - 1] = text;
+  emit bindingsChanged();
+}
+
+QString MultilingualStreamState::targetText(int index) const {
+  return index >= 1 && index <= 4 ? targetText_[index - 1] : QString();
+}
+
+void MultilingualStreamState::setOutputLanguage5(const QString& languageName) { outputLanguage5_ = languageName; }
+
+void MultilingualStreamState::setRecording(bool recording) {
+  if (isRecording_ == recording) return;
+  isRecording_ = recording;
+  emit recordingChanged(recording);
+}
+
+void MultilingualStreamState::setLoading(bool loading) {
+  if (loading_ == loading) return;
+  loading_ = loading;
+  emit loadingChanged(loading);
+}
+
+// --- Updates from the loop ---
+
+void MultilingualStreamState::receiveLoopUpdate(const EagerLoopUpdate& update) {
+  bool first;
+  {
+    std::lock_guard lock(updatesMutex_);
+    first = pendingUpdates_.empty();
+    pendingUpdates_.push_back(update);
+  }
+  if (first) QMetaObject::invokeMethod(this, &MultilingualStreamState::drainLoopUpdates, Qt::QueuedConnection);
+}
+
+void MultilingualStreamState::drainLoopUpdates() {
+  std::vector<EagerLoopUpdate> updates;
+  {
+    std::lock_guard lock(updatesMutex_);
+    updates.swap(pendingUpdates_);
+  }
+  for (const auto& update : updates)
+    if (update.generation == generation_) applyLoopUpdate(update);
+}
+
+void MultilingualStreamState::applyLoopUpdate(const EagerLoopUpdate& update) {
+  currentText_ = QString::fromStdString(update.currentText);
+  currentFallbacks_ = update.currentFallbacks;
+  if (!update.engineError.empty()) {
+    const QString error = QString::fromStdString(update.engineError);
+    lastErrorMessage_ = error;
+    if (successMessage_ != error) showToast(error);
+  }
+  if (update.textsRecomputed) {
+    // Words the confirmed list let go of stay in the transcript.
+    const QString carried = QString::fromStdString(update.carriedOverText);
+    oldConfirmedText_ += carried;
+    streamCarriedText_ += carried;
+    const QString confirmed = QString::fromStdString(update.confirmedText);
+    const bool servedChanged = confirmed != confirmedText_ || !carried.isEmpty();
+    confirmedText_ = confirmed;
+    hypothesisText_ = QString::fromStdString(update.hypothesisText);
+    if (endHypothesisText_ != hypothesisText_) endHypothesisText_.clear();
+    if (servedChanged) emit bindingsChanged();
+  }
+  emit textsChanged();
+}
+
+// --- Session control ---
+
+void MultilingualStreamState::toggleRecording(bool loop, bool active) {
+  if (!isRecording_) {
+    settings_.setDidAppQuitWhileStreaming(true);
+    resetState();
+    startRecording(loop);
+    return;
+  }
+  settings_.setDidAppQuitWhileStreaming(false);
+  stopRealtimeTranscription();
+  // The stream's last upload carries what its final pass confirmed.
+  stopRecording([this, active] { uploadTranscript(active); });
+}
+
+void MultilingualStreamState::resetState() {
+  loop_.stop();
+  setRecording(false);
+  releaseIdleSleepAssertion();
+  isTranscribing_ = false;
+  stopCapture();
+  ++captureRequest_;
+  // Updates the loop made before the reset still belong to the ending stream.
+  const std::uint64_t generation = loop_.reset();
+  drainLoopUpdates();
+  generation_ = generation;
+  currentText_.clear();
+  currentFallbacks_ = 0;
+  oldConfirmedText_ += confirmedText_ + endHypothesisText_;
+  confirmedText_.clear();
+  streamCarriedText_.clear();
+  hypothesisText_.clear();
+  emit textsChanged();
+  emit bindingsChanged();
+}
+
+void MultilingualStreamState::startRecording(bool loop) {
+  if (!kestrun_) {
+    loadModel();
+    // No stream runs until the engine is there and the organizer starts again.
+    settings_.setDidAppQuitWhileStreaming(false);
+    return;
+  }
+  const std::uint64_t request = ++captureRequest_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, request, loop] {
+        if (request == captureRequest_) beginAudioCapture(loop);
+      },
+      Qt::QueuedConnection);
+}
+
+void MultilingualStreamState::stopRealtimeTranscription() {
+  isTranscribing_ = false;
+  loop_.stop();
+}
+
+void MultilingualStreamState::stopRecording(std::function<void()> afterFinalPass) {
+  setRecording(false);
+  releaseIdleSleepAssertion();
+  stopRealtimeTranscription();
+  stopCapture();
+  ++captureRequest_;
+  const std::uint64_t generation = generation_;
+  QPointer<MultilingualStreamState> self(this);
+  loop_.runFinalPass(
+      [self, afterFinalPass = std::move(afterFinalPass)] {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, afterFinalPass] {
+              if (!self) return;
+              self->drainLoopUpdates();
+              emit self->finalPassDone();
+              if (afterFinalPass) afterFinalPass();
+            },
+            Qt::QueuedConnection);
+      },
+      generation);
+}
+
+void MultilingualStreamState::releaseIdleSleepAssertion() { idleSleepAssertion_.release(); }
+
+void MultilingualStreamState::stopCapture() {
+  if (!kestrun_) return;
+  if (const auto processor = kestrun_->audioProcessor()) processor->stopRecording();
+}
+
+// --- The local server panel ---
+
+LocalServer::Callbacks MultilingualStreamState::panelCallbacks() {
+  QPointer<MultilingualStreamState> self(this);
+  LocalServer::Callbacks callbacks;
+  callbacks.onStart = [self](LocalServer::Completion done) {
+    if (self) self->onLocalServerStart();
+    done();
+  };
+  callbacks.onStop = [self](LocalServer::Completion done) {
+    if (self) self->onLocalServerStop();
+    done();
+  };
+  callbacks.onTranslate = [self](const LocalTranslationModel&, LocalServer::Completion done) {
+    if (self) self->print("Feature only available in Chrome mode");
+    done();
+  };
+  callbacks.onSwap = [self](LocalServer::Completion done) {
+    if (self) self->swapLanguagesAndRestart();
+    done();
+  };
+  callbacks.onRestart = [self](LocalServer::Completion done) {
+    if (self) self->restartTapped();
+    done();
+  };
+  return callbacks;
+}
+
+LocalServerBindings MultilingualStreamState::serverBindings() const {
+  LocalServerBindings bindings;
+  bindings.transcript = servedTranscript().toStdString();
+  bindings.translation = targetText_[0].toStdString();
+  bindings.translation2 = targetText_[1].toStdString();
+  bindings.translation3 = targetText_[2].toStdString();
+  bindings.translation4 = targetText_[3].toStdString();
+  bindings.inputLanguage = settings_.inputLanguage().toStdString();
+  bindings.outputLanguage = settings_.outputLanguage().toStdString();
+  bindings.outputLanguage2 = settings_.outputLanguage2().toStdString();
+  bindings.outputLanguage3 = settings_.outputLanguage3().toStdString();
+  bindings.outputLanguage4 = settings_.outputLanguage4().toStdString();
+  bindings.maxRetriesBeforeFailover = 4;
+  return bindings;
+}
+
+void MultilingualStreamState::attachLocalServer(LocalServer& server) {
+  server.setCallbacks(panelCallbacks());
+  server.setBindings(serverBindings());
+  connect(this, &MultilingualStreamState::bindingsChanged, &server, [this, &server] { server.setBindings(serverBindings()); });
+}
+
+void MultilingualStreamState::onLocalServerStart() {
+  if (!isRecording_) {
+    toggleRecording(true, true);
+    return;
+  }
+  // Stop, and once the stopped stream's final pass and upload are done, start again.
+  settings_.setDidAppQuitWhileStreaming(false);
+  stopRealtimeTranscription();
+  stopRecording([this] {
+    uploadTranscript(true);
+    if (!isRecording_) toggleRecording(true, true);
+  });
+}
+
+void MultilingualStreamState::onLocalServerStop() {
+  // The stream has ended: the service is told so.
+  if (isRecording_) toggleRecording(true, false);
+}
+
+void MultilingualStreamState::swapLanguagesAndRestart() {
+  if (settings_.selectedModel() != QLatin1String(multilingualModel)) return;
+  const QString input = settings_.selectedInputLanguage();
+  settings_.setSelectedInputLanguage(settings_.selectedOutputLanguage());
+  settings_.setSelectedOutputLanguage(input);
+  restartTapped();
+}
+
+void MultilingualStreamState::restartTapped() {
+  if (!isRecording_) return;
+  resetState();
+  oldConfirmedText_.clear();
+  endHypothesisText_.clear();
+  emit textsChanged();
+  startRecording(true);
+}
+
+// --- Tick and upload ---
+
+void MultilingualStreamState::commitTick() {
+  if (isRecording_) {
+    if (hypothesisText_ == oldHypothesisText_ && !hypothesisText_.isEmpty())
+      ++hypothesisStagnantCounter_;
+    else
+      hypothesisStagnantCounter_ = 0;
+    const QString end = hypothesisStagnantCounter_ > stagnantCounterThreshold && hypothesisText_ != QLatin1String(blankAudio)
+                            ? hypothesisText_
+                            : QString();
+    if (end != endHypothesisText_) {
+      endHypothesisText_ = end;
+      emit textsChanged();
+    }
+    oldHypothesisText_ = hypothesisText_;
+
+    bool changed = printedText_ != confirmedText_;
+    for (int i = 0; i < 4 && !changed; ++i) changed = submittedTranslation_[i] != targetText_[i];
+    if (changed) {
+      printedText_ = confirmedText_;
+      for (int i = 0; i < 4; ++i) submittedTranslation_[i] = targetText_[i];
+      emit scrollToBottomRequested();
+      speechIdleCounter_ = 0;
+      uploadTranscript(true);
+      return;
+    }
+    // A publication the service did not take goes again, without counting as speech.
+    if (publishPending_) uploadTranscript(true);
+  }
+  if (!isRecording_) {
+    speechIdleCounter_ = 0;
+    return;
+  }
+  const int limit = !confirmedText_.isEmpty() || !printedText_.isEmpty() ? 15 : 10;
+  ++speechIdleCounter_;
+  if (speechIdleCounter_ > limit) {
+    resetState();
+    startRecording(true);
+    speechIdleCounter_ = 0;
+  }
+}
+
+LiteAddRequestModel MultilingualStreamState::makeUploadRecord(bool isActivelyStreaming) {
+  LiteAddRequestModel record;
+  record.roomName = streamName_.toLower().toStdString();
+  record.description = description_.toStdString();
+  record.transcript = uploadTranscript().replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
+
+  const bool english = languageSettings_.identifier().contains(QLatin1String("en"));
+  if (english && settings_.selectedModel() == QLatin1String(multilingualModel)) {
+    record.inputLanguage = languageCode(settings_.selectedInputLanguage()).toStdString();
+    const QString output = languageCode(settings_.selectedOutputLanguage());
+    record.outputLanguage = output.toStdString();
+    if (settings_.outputLanguage() != output) settings_.setOutputLanguage(output);
+  } else if (english) {
+    const QStringList preferred = services_.preferredLanguages();
+    record.inputLanguage =
+        preferred.isEmpty() ? std::string(kestrun::Constants::defaultLanguageCode) : preferred.front().toStdString();
+    record.outputLanguage = settings_.outputLanguage().toStdString();
+  } else {
+    record.inputLanguage = settings_.inputLanguage().toStdString();
+    record.outputLanguage = settings_.outputLanguage().toStdString();
+  }
+
+  const bool enabled[3] = {settings_.isTranslation2Enabled(), settings_.isTranslation3Enabled(),
+                           settings_.isTranslation4Enabled()};
+  const QString languages[3] = {settings_.outputLanguage2(), settings_.outputLanguage3(), settings_.outputLanguage4()};
+  std::string* outputs[3] = {&record.outputLanguage2, &record.outputLanguage3, &record.outputLanguage4};
+  std::string* translations[3] = {&record.translation2, &record.translation3, &record.translation4};
+  for (int i = 0; i < 3; ++i) {
+    if (targetText_[i + 1].isEmpty() || !enabled[i]) continue;
+    *outputs[i] = languages[i].toStdString();
+    *translations[i] = targetText_[i + 1].toStdString();
+  }
+  record.isActivelyStreaming = isActivelyStreaming;
+  record.uid = settings_.uid().toStdString();
+  if (!targetText_[0].isEmpty()) record.translation = targetText_[0].toStdString();
+  if (settings_.isQuestionsEnabled()) {
+    const QString prompt = settings_.customQuestionPrompt();
+    record.customQuestionPrompt = prompt.isEmpty() ? "Ask a question" : prompt.toStdString();
+  }
+  record.isProximityEnabled = settings_.isProximityEnabled();
+
+  // The first translation travels in the fifth slot; the main slot names the fifth language.
+  if (!outputLanguage5_.isEmpty() && settings_.isTranslation5Enabled()) {
+    record.outputLanguage = languageCode(outputLanguage5_).toStdString();
+    record.translation.clear();
+    record.outputLanguage5 = settings_.outputLanguage().toStdString();
+    record.translation5 = targetText_[0].toStdString();
+  }
+  return record;
+}
+
+void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {
+  const std::string body = makeUploadRecord(isActivelyStreaming).encode();
+  appendApiCall(body);
+  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
+  print(address.toStdString());
+  // Sent in order after any upload still on its way; never dropped.
+  uploader_.submit(QUrl(address), QByteArray::fromStdString(body));
+}
+
+void MultilingualStreamState::appendApiCall(const std::string& body) {
+  apiCalls_.push_back(body);
+  apiCallCharacters_ += body.size();
+  while (apiCalls_.size() > 1 && apiCallCharacters_ > apiCallHistoryLimit) {
+    apiCallCharacters_ -= apiCalls_.front().size();
+    apiCalls_.pop_front();
+  }
+  emit apiCallHistoryChanged();
+}
+
+void MultilingualStreamState::uploadFinishedHere(bool succeeded, const QString& error) {
+  if (!succeeded) {
+    publishPending_ = true;
+    print("Upload failed: " + error.toStdString());
+  } else if (!uploader_.hasWaiting() && !uploader_.isBusy()) {
+    publishPending_ = false;
+  }
+  emit uploadFinished(succeeded, error);
+}
+
+// --- Engine loading ---
+
+void MultilingualStreamState::loadModel(bool retry) {
+  if (loading_) return;  // one load at a time
+  setLoading(true);
+  if (loader_.joinable()) loader_.join();
+
+  const std::string model = settings_.selectedModel().toStdString();
+  const bool stored = settings_.locallyStoredModels().contains(settings_.selectedModel());
+  const std::string repo = settings_.repoName().toStdString();
+  const std::filesystem::path downloadBase = downloadBaseIn(services_.documentsFolder);
+  // The engine's default places, made explicit so the documents folder is the injected one.
+  kestrun::KestrunConfig config({
+      .downloadBase = downloadBase,
+      .tokenizerFolder = downloadBase,
+      .computeOptions = kestrun::ModelComputeOptions(kestrun::ComputeUnits::cpuAndGPU,
+                                                     kestrun::computeUnits(settings_.encoderComputeUnits()),
+                                                     kestrun::computeUnits(settings_.decoderComputeUnits()),
+                                                     kestrun::ComputeUnits::cpuOnly),
+      .verbose = false,
+      .logLevel = kestrun::Logging::LogLevel::none,
+      .prewarm = false,
+      .load = false,
+      .download = false,
+      .useBackgroundDownloadSession = false,
+      .modelEndpoint = services_.modelEndpoint,
+  });
+
+  QPointer<MultilingualStreamState> self(this);
+  loader_ = std::thread([self, this, config, model, stored, repo, downloadBase, retry, stop = loaderStop_.get_token()] {
+    kestrun::TaskCancellation::Scope cancellation(stop);
+    std::shared_ptr<kestrun::Kestrun> engine;
+    QString error;
+    bool prewarmFailed = false;
+    try {
+      engine = services_.createEngine(config);
+      // The stored name becomes a path only as one folder inside the model store.
+      const std::filesystem::path folder =
+          !retry && stored ? kestrun::ModelRepository::localModelFolder(kModelRepository, model, downloadBase)
+                           : services_.downloadModel(model, repo, downloadBase, services_.modelEndpoint);
+      engine->setModelFolder(folder);
+      try {
+        engine->prewarmModels();
+      } catch (const std::exception& prewarmError) {
+        print(std::string("Error prewarming models, retrying: ") + prewarmError.what());
+        prewarmFailed = true;
+      }
+      if (!prewarmFailed) engine->loadModels(false);
+    } catch (const std::exception& loadError) {
+      error = QString::fromUtf8(loadError.what());
+    }
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, engine, error, retry, prewarmFailed] {
+          if (self) self->finishLoad(engine, error, retry, prewarmFailed);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const QString& error, bool retry,
+                                         bool prewarmFailed) {
+  if (loader_.joinable()) loader_.join();
+  setLoading(false);
+  if (prewarmFailed && !retry) {
+    loadModel(true);  // once more, from a fresh download
+    return;
+  }
+  if (engine) {
+    kestrun_ = std::move(engine);
+    loop_.setEngine(kestrun_);
+    emit engineChanged();
+  }
+  if (!error.isEmpty()) {
+    lastErrorMessage_ = error;
+    print("Error loading model: " + error.toStdString());
+    showToast(QStringLiteral("Error loading model: ") + error);
+  }
+}
+
+// --- Capture and appearance ---
+
+void MultilingualStreamState::captureFailed(const QString& toast, const std::string& printed) {
+  showToast(toast);
+  print(printed);
+  // No stream runs, so none can have been interrupted by a quit.
+  settings_.setDidAppQuitWhileStreaming(false);
+}
+
+void MultilingualStreamState::beginAudioCapture(bool loop) {
+  if (!kestrun_) return;
+  if (!services_.requestRecordPermission()) {
+    const QString text = QStringLiteral("Microphone access was not granted.");
+    return captureFailed(text, text.toStdString());
+  }
+  const auto devices = services_.listInputDevices();
+  if (devices.empty()) {
+    const QString text = QStringLiteral("No audio input devices found.");
+    return captureFailed(text, text.toStdString());
+  }
+  const QString selected = settings_.selectedAudioInput();
+  std::optional<kestrun::AudioDevice> device;
+  if (selected != QLatin1String(MultilingualStreamSettings::noAudioInput)) {
+    const auto found = std::find_if(devices.begin(), devices.end(),
+                                    [&](const kestrun::AudioDevice& d) { return d.name == selected.toStdString(); });
+    if (found != devices.end()) device = *found;
+  }
+  if (!device) {
+    return captureFailed(QStringLiteral("There was an error with the selected audio device. Go to the previous page "
+                                        "and choose a different input, or restart and try again."),
+                         "No audio input device selected.");
+  }
+
+  const auto& metrics = appMetricsLogHandle();
+  metrics.beginInterval("recordStart");
+  const auto processor = kestrun_->audioProcessor();
+  try {
+    if (!processor) throw std::runtime_error("The engine has no audio input.");
+    processor->startRecordingLive(device->id);
+  } catch (const std::exception& error) {
+    metrics.endInterval("recordStart");
+    return captureFailed(QStringLiteral("Failed to start recording: ") + QString::fromUtf8(error.what()),
+                         std::string("Recording start error: ") + error.what());
+  }
+  metrics.endInterval("recordStart");
+
+  setRecording(true);
+  idleSleepAssertion_.acquire();
+  isTranscribing_ = true;
+  if (loop) loop_.start();
+}
+
+void MultilingualStreamState::onAppearSetup() {
+  setRecording(false);
+  platform::speech::SpeechAuthorization::requestAuthorization([self = QPointer<MultilingualStreamState>(this)](auto status) {
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, status] {
+          if (self) self->handleSpeechAuthorization(status);
+        },
+        Qt::QueuedConnection);
+  });
+  if (settings_.selectedModel().toLower().contains(QLatin1String(".en"))) {
+    settings_.setSelectedInputLanguage(QStringLiteral("English"));
+  } else if (settings_.selectedInputLanguage() == QLatin1String("English")) {
+    const std::string identifier = languageSettings_.identifier().toStdString();
+    if (identifier != "en") {
+      for (const auto& [name, code] : kestrun::Constants::languages()) {
+        if (code == identifier) {
+          settings_.setSelectedInputLanguage(QString::fromStdString(name));
+          break;
+        }
+      }
+    }
+  }
+  services_.requestRecordPermission();
+  if (settings_.isShowingStream16View() && settings_.didAppQuitWhileStreaming() && settings_.autoRestartSwitch())
+    toggleRecording(true, true);
+  setupMemoryPressureSource();
+}
+
+void MultilingualStreamState::onDisappear() { cancelMemoryPressureSource(); }
+
+platform::speech::LanguageModelConfiguration MultilingualStreamState::languageModelConfiguration() const {
+  return {services_.cachesFolder / "LM", services_.cachesFolder / "Vocab"};
+}
+
+void MultilingualStreamState::handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus status) {
+  permissionStatus_ = status;
+  emit permissionStatusChanged();
+  if (status == platform::speech::SpeechAuthorizationStatus::authorized && !languageModelPreparer_.joinable()) {
+    QPointer<MultilingualStreamState> self(this);
+    languageModelPreparer_ = std::thread([self, this, data = services_.customLanguageModelData,
+                                          configuration = languageModelConfiguration()] {
+      bool succeeded = true;
+      try {
+        std::filesystem::create_directories(configuration.languageModel.parent_path());
+        platform::speech::SpeechLanguageModel::prepareCustomLanguageModel(data, "com.ostrel.velmoraconf", configuration);
+      } catch (const std::exception& error) {
+        print(std::string("Failed to prepare custom LM: ") + error.what());
+        succeeded = false;
+      }
+      QMetaObject::invokeMethod(
+          self.data(),
+          [self, succeeded] {
+            if (!self) return;
+            if (self->languageModelPreparer_.joinable()) self->languageModelPreparer_.join();
+            emit self->languageModelPrepared(succeeded);
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  print("PERMISSION STATUS: " + std::to_string(static_cast<int>(status)));
+}
+
+void MultilingualStreamState::setupMemoryPressureSource() {
+  memoryPressureSource_.reset();
+  QPointer<MultilingualStreamState> self(this);
+  memoryPressureSource_ = platform::system::MemoryPressureSource::start(
+      [self](unsigned levels) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, levels] {
+              if (self) self->handleMemoryPressure(levels);
+            },
+            Qt::QueuedConnection);
+      },
+      services_.memoryPressureFile);
+}
+
+void MultilingualStreamState::cancelMemoryPressureSource() { memoryPressureSource_.reset(); }
+
+void MultilingualStreamState::handleMemoryPressure(unsigned levels) {
+  if (levels & platform::system::MemoryPressureSource::warning) {
+    showToast(memoryWarningText);
+    print("Received memory warning!");
+  } else if (levels & platform::system::MemoryPressureSource::critical) {
+    showToast(memoryCriticalText);
+    print("Received memory pressure critical event!");
+  }
+}
+
+void MultilingualStreamState::showToast(const QString& message) {
+  if (message == lastToast_ && message == QLatin1String(kOfflineMessage)) return;
+  lastToast_ = message;
+  successMessage_ = message;
+  emit successMessageChanged(successMessage_);
+  toastTimer_.start();
+}
+
+}  // namespace sayline

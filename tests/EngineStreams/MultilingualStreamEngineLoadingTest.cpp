@@ -1,0 +1,147 @@
+// Loading an engine when the screen was given none: a model listed as stored
+// loads from the documents folder without the network, any other is
+// downloaded from a loopback model repository stocked with generated models,
+// a prewarming failure is retried once from a fresh download, and failures
+// are shown and leave the engine without models.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/FacadeModels.h"
+#include "support/FakeModelRepository.h"
+#include "support/StreamStateFixture.h"
+
+using namespace enginestreams;
+using sayline::MultilingualStreamState;
+namespace fs = std::filesystem;
+
+namespace {
+
+// An engine whose prewarming always fails.
+class ColdEngine : public kestrun::Kestrun {
+ public:
+  using Kestrun::Kestrun;
+  void prewarmModels() override { throw std::runtime_error("the models cannot be specialised"); }
+};
+
+class StreamEngineLoading : public StreamStateFixture {
+ protected:
+  FakeModelRepository repository;
+  TemporaryFolder documents;
+  std::atomic<int> created{0};
+  bool coldEngines = false;
+
+  void SetUp() override {
+    facade::stockRepository(repository);
+    settings.defaults.setValue("selectedModel", facade::multilingualModel);
+  }
+
+  fs::path store() const { return documents.path / "huggingface/models/feldane/kestrun-coreml"; }
+
+  // The model and its tokenizer as an earlier download left them.
+  void storeLocally() {
+    fs::create_directories(store());
+    fs::copy(facade::modelFolder("test", "multilingual"), store() / facade::multilingualModel, fs::copy_options::recursive);
+    const fs::path tokenizer = documents.path / "huggingface/models/openai/whisper-base";
+    fs::create_directories(tokenizer);
+    fs::copy_file(facade::tokenizerFile("multilingual"), tokenizer / "tokenizer.json");
+    std::ofstream(tokenizer / "tokenizer_config.json") << R"({"model_max_length": 448})";
+    settings.defaults.setStringArray("LocallyStoredModels", {QString::fromLatin1(facade::multilingualModel)});
+  }
+
+  void makeLoadingState() {
+    auto services = this->services();
+    services.documentsFolder = documents.path;
+    services.modelEndpoint = repository.baseUrl();
+    services.createEngine = [this](const kestrun::KestrunConfig& config) -> std::shared_ptr<kestrun::Kestrun> {
+      ++created;
+      if (coldEngines) return kestrun::Kestrun::create<ColdEngine>(config);
+      return kestrun::Kestrun::create(config);
+    };
+    state = std::make_unique<MultilingualStreamState>(
+        MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+        QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), nullptr);
+  }
+
+  void startAndWaitForTheLoad() {
+    state->toggleRecording(true, false);
+    ASSERT_TRUE(state->isLoadingEngine());
+    ASSERT_TRUE(waitFor([&] { return !state->isLoadingEngine(); }, 120000)) << "the load ends";
+    EXPECT_FALSE(state->isRecording()) << "a load never starts the stream by itself";
+  }
+};
+
+TEST_F(StreamEngineLoading, AModelListedAsStoredLoadsFromTheDocumentsFolderWithoutTheNetwork) {
+  storeLocally();
+  makeLoadingState();
+  startAndWaitForTheLoad();
+  ASSERT_TRUE(state->kestrun());
+  EXPECT_EQ(state->kestrun()->modelState(), kestrun::ModelState::loaded);
+  EXPECT_EQ(state->kestrun()->modelFolder(), store() / facade::multilingualModel);
+  EXPECT_TRUE(repository.requests().empty());
+  EXPECT_EQ(created, 1);
+}
+
+TEST_F(StreamEngineLoading, AModelNotListedIsDownloadedThenStreamsOnTheNextStart) {
+  makeLoadingState();
+  startAndWaitForTheLoad();
+  ASSERT_TRUE(state->kestrun());
+  EXPECT_EQ(state->kestrun()->modelState(), kestrun::ModelState::loaded);
+  EXPECT_FALSE(repository.downloadsOf(std::string(facade::multilingualModel) + "/AudioEncoder.mlmodelc/model.json").empty());
+  EXPECT_EQ(state->kestrun()->modelFolder(), store() / facade::multilingualModel);
+
+  state->kestrun()->setAudioProcessor(microphone);
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+  EXPECT_EQ(microphone->starts, 1);
+}
+
+TEST_F(StreamEngineLoading, APrewarmingFailureIsRetriedExactlyOnceFromAFreshDownload) {
+  storeLocally();
+  coldEngines = true;
+  makeLoadingState();
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return created == 2 && !state->isLoadingEngine(); }, 120000));
+  QTest::qWait(100);
+  EXPECT_EQ(created, 2);
+  EXPECT_EQ(output.count("Error prewarming models, retrying: the models cannot be specialised"), 2);
+  EXPECT_FALSE(repository.requests().empty()) << "the retry downloads although the model is stored";
+  ASSERT_TRUE(state->kestrun()) << "the retry's engine stays, without models";
+  EXPECT_NE(state->kestrun()->modelState(), kestrun::ModelState::loaded);
+}
+
+struct LoadFailure {
+  const char* name;
+  const char* selectedModel;
+  const char* repoName;
+  bool listed;
+};
+
+class StreamEngineLoadFailure : public StreamEngineLoading, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(StreamEngineLoadFailure, IsShownAndLeavesTheEngineWithoutModels) {
+  settings.defaults.setValue("selectedModel", GetParam().selectedModel);
+  settings.defaults.setValue("repoName", GetParam().repoName);
+  if (GetParam().listed) settings.defaults.setStringArray("LocallyStoredModels", {GetParam().selectedModel});
+  makeLoadingState();
+  startAndWaitForTheLoad();
+  ASSERT_TRUE(state->kestrun());
+  EXPECT_NE(state->kestrun()->modelState(), kestrun::ModelState::loaded);
+  EXPECT_FALSE(state->lastErrorMessage().isEmpty());
+  EXPECT_TRUE(state->successMessage().startsWith("Error loading model: "));
+  EXPECT_EQ(output.count("Error loading model: "), 1);
+  EXPECT_FALSE(fs::exists(documents.path / "outside"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, StreamEngineLoadFailure,
+    ::testing::Values(LoadFailure{"AnEmptyRepositoryNameFailsTheDownload", facade::multilingualModel, "", false},
+                      LoadFailure{"AStoredNameThatLeavesTheModelStoreIsNoPath", "../../../outside", "feldane/kestrun-coreml",
+                                  true},
+                      LoadFailure{"ADownloadNameThatLeavesTheModelStoreIsNoPath", "../../../outside",
+                                  "feldane/kestrun-coreml", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

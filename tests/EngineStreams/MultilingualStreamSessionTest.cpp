@@ -1,0 +1,418 @@
+// Starting, stopping and resetting a stream on the multilingual stream
+// screen's state: the header's toggle, the local server panel's callbacks,
+// the capture start and its failures, the idle-sleep assertion, the screen's
+// appearance and memory-pressure notices.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Platform/System/MemoryPressureSource.h"
+#include "common/TemporaryFolder.h"
+#include "support/StreamStateFixture.h"
+
+using namespace enginestreams;
+using sayline::MultilingualStreamState;
+
+namespace {
+
+using StreamSession = StreamStateFixture;
+
+TEST_F(StreamSession, AStartCapturesFromTheChosenDeviceHoldsTheAssertionAndRunsTheLoop) {
+  engine->script({words({"a", "b", "c"})});
+  makeState();
+  state->toggleRecording(true, false);
+  EXPECT_FALSE(state->isRecording()) << "capture starts behind the current work";
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+  EXPECT_EQ(microphone->device, std::optional<kestrun::DeviceID>(11));
+  EXPECT_TRUE(assertion.isHeld());
+  EXPECT_TRUE(state->isTranscribing());
+  EXPECT_TRUE(state->settings().didAppQuitWhileStreaming());
+  hear(" a b c");
+}
+
+TEST_F(StreamSession, AHeaderStopUploadsOnceAsInactiveAfterTheFinalPass) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  hear(" a b c");
+  // Audio only the final pass sees.
+  state->stopRealtimeTranscription();
+  engine->feed(17600);
+  state->toggleRecording(true, false);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_FALSE(assertion.isHeld());
+  EXPECT_EQ(microphone->stops.load(), 2) << "once by the start's reset, once by the stop";
+  ASSERT_TRUE(waitForUploads(1));
+  QTest::qWait(50);
+  const auto records = cloud.records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_FALSE(records[0].isActivelyStreaming);
+  EXPECT_EQ(records[0].transcript, " a") << "what the final pass confirmed is in the last upload";
+  EXPECT_FALSE(state->settings().didAppQuitWhileStreaming());
+}
+
+TEST_F(StreamSession, APanelStopTellsTheServiceTheStreamEnded) {
+  makeState();
+  startStream();
+  const auto callbacks = state->panelCallbacks();
+  bool done = false;
+  callbacks.onStop([&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(state->isRecording());
+  ASSERT_TRUE(waitForUploads(1));
+  EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
+
+  callbacks.onStop([] {});
+  QTest::qWait(50);
+  EXPECT_EQ(cloud.requests().size(), 1u) << "a stop while idle does nothing";
+}
+
+TEST_F(StreamSession, APanelStartWhileRecordingStopsAndStartsAgainCarryingTheTranscript) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  hear(" a b c");
+  hear(" b c d");
+  const int starts = microphone->starts;
+  state->panelCallbacks().onStart([] {});
+  ASSERT_TRUE(waitFor([&] { return microphone->starts == starts + 1 && state->isRecording(); }));
+  ASSERT_TRUE(waitForUploads(1));
+  EXPECT_TRUE(cloud.records().front().isActivelyStreaming) << "the stream goes on";
+  EXPECT_EQ(state->oldConfirmedText(), " a");
+  EXPECT_EQ(state->confirmedText(), "");
+  EXPECT_TRUE(state->settings().didAppQuitWhileStreaming());
+}
+
+TEST_F(StreamSession, APanelStartWhileIdleStartsAStream) {
+  makeState();
+  state->panelCallbacks().onStart([] {});
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+}
+
+TEST_F(StreamSession, ASwapWithAnotherModelChangesNothing) {
+  settings.defaults.setValue("selectedModel", "openai_whisper-base");
+  makeState();
+  startStream();
+  const int starts = microphone->starts;
+  state->panelCallbacks().onSwap([] {});
+  QTest::qWait(30);
+  EXPECT_EQ(state->settings().selectedInputLanguage(), "English");
+  EXPECT_EQ(state->settings().selectedOutputLanguage(), "French");
+  EXPECT_EQ(microphone->starts, starts);
+}
+
+TEST_F(StreamSession, ASwapWithTheMultilingualModelSwapsLanguagesAndRestartsDroppingTheOldTranscript) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  hear(" a b c");
+  hear(" b c d");
+  const int starts = microphone->starts;
+  state->panelCallbacks().onSwap([] {});
+  EXPECT_EQ(state->settings().selectedInputLanguage(), "French");
+  EXPECT_EQ(state->settings().selectedOutputLanguage(), "English");
+  EXPECT_EQ(state->oldConfirmedText(), "");
+  EXPECT_EQ(state->endHypothesisText(), "");
+  ASSERT_TRUE(waitFor([&] { return microphone->starts == starts + 1 && state->isRecording(); }));
+}
+
+TEST_F(StreamSession, ASwapWhileIdleOnlySwapsTheLanguages) {
+  makeState();
+  state->panelCallbacks().onSwap([] {});
+  QTest::qWait(30);
+  EXPECT_EQ(state->settings().selectedInputLanguage(), "French");
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_EQ(microphone->starts, 0);
+}
+
+TEST_F(StreamSession, ARestartWhileIdleDoesNothing) {
+  makeState();
+  state->panelCallbacks().onRestart([] {});
+  QTest::qWait(30);
+  EXPECT_EQ(microphone->starts, 0);
+  EXPECT_FALSE(state->isRecording());
+}
+
+TEST_F(StreamSession, TranslationsFromABrowserAreIgnored) {
+  makeState();
+  bool done = false;
+  state->panelCallbacks().onTranslate(sayline::LocalTranslationModel{.translation = "hola"}, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(output.count("Feature only available in Chrome mode"), 1);
+  EXPECT_EQ(state->targetText(1), "");
+}
+
+TEST_F(StreamSession, AStopAndANewStartCarryTheConfirmedTextAndEndHypothesisOver) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  hear(" a b c");
+  hear(" b c d");
+  tick(5);
+  ASSERT_EQ(state->endHypothesisText(), " b c d");
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return !state->isBusy() && cloud.requests().size() >= 2; }));
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+  EXPECT_EQ(state->oldConfirmedText(), " a b c d");
+  EXPECT_EQ(state->confirmedText(), "");
+}
+
+TEST_F(StreamSession, AStartWithoutAnEngineStartsOnlyTheLoadingAndLeavesTheStreamIdle) {
+  std::atomic<int> created{0};
+  auto services = this->services();
+  services.createEngine = [&](const kestrun::KestrunConfig&) -> std::shared_ptr<kestrun::Kestrun> {
+    ++created;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    throw std::runtime_error("no engine here");
+  };
+  state = std::make_unique<MultilingualStreamState>(
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), nullptr);
+  state->toggleRecording(true, false);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_TRUE(state->isLoadingEngine());
+  state->toggleRecording(true, false);  // a second press while loading
+  ASSERT_TRUE(waitFor([&] { return !state->isLoadingEngine(); }));
+  QTest::qWait(30);
+  EXPECT_EQ(created, 1) << "one load at a time";
+  EXPECT_EQ(microphone->starts, 0);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_FALSE(state->settings().didAppQuitWhileStreaming()) << "no stream runs, so none was interrupted";
+  EXPECT_TRUE(state->lastErrorMessage().contains("no engine here")) << "the failure is shown";
+  EXPECT_TRUE(state->successMessage().contains("no engine here"));
+}
+
+struct CaptureFailure {
+  const char* name;
+  std::function<void(StreamStateFixture&)> arrange;
+  const char* toast;
+  const char* printed;
+};
+
+class StreamCaptureFailure : public StreamStateFixture, public ::testing::WithParamInterface<CaptureFailure> {};
+
+TEST_P(StreamCaptureFailure, EndsInAToastAndALineAndNoStream) {
+  GetParam().arrange(*this);
+  makeState();
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return state->successMessage() != ""; }));
+  EXPECT_EQ(state->successMessage().toStdString(), GetParam().toast);
+  EXPECT_EQ(output.count(GetParam().printed), 1);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_FALSE(state->isTranscribing());
+  EXPECT_FALSE(assertion.isHeld());
+  EXPECT_FALSE(state->settings().didAppQuitWhileStreaming()) << "a failed start leaves no stream to resume";
+}
+
+const char* const kDeviceToast =
+    "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
+    "restart and try again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StreamCaptureFailure,
+    ::testing::Values(
+        CaptureFailure{"PermissionRefused", [](StreamStateFixture& f) { f.permission = false; },
+                       "Microphone access was not granted.", "Microphone access was not granted."},
+        CaptureFailure{"NoDevices", [](StreamStateFixture& f) { f.devices.clear(); }, "No audio input devices found.",
+                       "No audio input devices found."},
+        CaptureFailure{"NoDeviceChosen",
+                       [](StreamStateFixture& f) { f.settings.defaults.remove("selectedAudioInput"); }, kDeviceToast,
+                       "No audio input device selected."},
+        CaptureFailure{"NameDiffersInLetterCase",
+                       [](StreamStateFixture& f) { f.settings.defaults.setValue("selectedAudioInput", "test microphone"); },
+                       kDeviceToast, "No audio input device selected."},
+        CaptureFailure{"CaptureCannotStart", [](StreamStateFixture& f) { f.microphone->failStart = true; },
+                       "Failed to start recording: The device is busy.", "Recording start error: The device is busy."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StreamSession, AnEngineErrorDuringAPassIsShownAndTheStreamGoesOn) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  makeState();
+  startStream();
+  engine->onTranscribe = [] { throw std::runtime_error("decoder broke"); };
+  engine->feed(17600);
+  ASSERT_TRUE(waitFor([&] { return state->lastErrorMessage() == "decoder broke"; }));
+  EXPECT_EQ(state->successMessage(), "decoder broke");
+  engine->onTranscribe = nullptr;
+  hear(" a b c");
+  EXPECT_TRUE(state->isRecording());
+}
+
+TEST_F(StreamSession, OfTwoDevicesWithTheChosenNameTheFirstIsUsed) {
+  devices = {{3, "Other"}, {21, kMicName}, {22, kMicName}};
+  makeState();
+  startStream();
+  EXPECT_EQ(microphone->device, std::optional<kestrun::DeviceID>(21));
+}
+
+TEST_F(StreamSession, ARefusedAssertionLetsTheStreamRun) {
+  inhibitor.refuse = true;
+  makeState();
+  startStream();
+  EXPECT_FALSE(assertion.isHeld());
+  EXPECT_TRUE(state->isTranscribing());
+}
+
+TEST_F(StreamSession, MemoryPressureShowsTheWarningBeforeTheCriticalText) {
+  makeState();
+  using platform::system::MemoryPressureSource;
+  struct Case {
+    unsigned levels;
+    QString toast;
+    const char* line;
+  };
+  for (const Case& c : {Case{MemoryPressureSource::warning, MultilingualStreamState::memoryWarningText, "Received memory warning!"},
+                        Case{MemoryPressureSource::critical, MultilingualStreamState::memoryCriticalText,
+                             "Received memory pressure critical event!"},
+                        Case{MemoryPressureSource::warning | MemoryPressureSource::critical,
+                             MultilingualStreamState::memoryWarningText, "Received memory warning!"}}) {
+    const auto before = output.count(c.line);
+    state->handleMemoryPressure(c.levels);
+    EXPECT_EQ(state->successMessage(), c.toast);
+    EXPECT_EQ(output.count(c.line), before + 1);
+  }
+  EXPECT_FALSE(state->successMessage().contains(QStringLiteral("Mac")));
+  state->handleMemoryPressure(0);
+  EXPECT_EQ(output.lines().size(), 3u);
+}
+
+TEST_F(StreamSession, AToastClearsAfterOneAndAHalfSecondsAndTheOfflineMessageIsNotRepeated) {
+  makeState();
+  int shown = 0;
+  QObject::connect(state.get(), &MultilingualStreamState::successMessageChanged, [&](const QString& m) {
+    if (!m.isEmpty()) ++shown;
+  });
+  const QString offline = QStringLiteral("The Internet connection appears to be offline.");
+  state->showToast(offline);
+  ASSERT_TRUE(waitFor([&] { return state->successMessage().isEmpty(); }, 3000));
+  state->showToast(offline);
+  EXPECT_EQ(shown, 1) << "hidden even after its banner cleared";
+  state->showToast(QStringLiteral("Other"));
+  state->showToast(QStringLiteral("Other"));
+  state->showToast(offline);
+  EXPECT_EQ(shown, 4);
+}
+
+// The appearance: the speaker language's default and the auto-restart.
+struct AppearCase {
+  const char* name;
+  const char* model;
+  const char* storedInput;
+  const char* interfaceLanguage;
+  const char* expectedInput;
+};
+
+class StreamAppearLanguage : public StreamStateFixture, public ::testing::WithParamInterface<AppearCase> {};
+
+TEST_P(StreamAppearLanguage, SetsTheSpeakerLanguage) {
+  settings.defaults.setValue("selectedModel", GetParam().model);
+  settings.defaults.setValue("SelectedInputLanguage", GetParam().storedInput);
+  language.setLocale(QLocale(QString::fromLatin1(GetParam().interfaceLanguage)));
+  makeState();
+  state->onAppearSetup();
+  EXPECT_EQ(state->settings().selectedInputLanguage().toStdString(), GetParam().expectedInput);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Appearance, StreamAppearLanguage,
+    ::testing::Values(AppearCase{"EnglishOnlyModelAlwaysEnglish", "openai_whisper-small.en", "German", "fr", "English"},
+                      AppearCase{"FrenchInterfaceTurnsEnglishIntoFrench", "openai_whisper-base", "English", "fr", "french"},
+                      AppearCase{"AnotherStoredNameStays", "openai_whisper-base", "German", "fr", "German"},
+                      AppearCase{"EnglishInterfaceKeepsEnglish", "openai_whisper-base", "English", "en", "English"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AutoRestartCase {
+  const char* name;
+  bool showing, quit, autoRestart;
+  bool restarts;
+};
+
+class StreamAutoRestart : public StreamStateFixture, public ::testing::WithParamInterface<AutoRestartCase> {};
+
+TEST_P(StreamAutoRestart, ResumesOnlyWhenAllThreeSettingsAreOn) {
+  settings.defaults.setValue("IsShowingStream16View", GetParam().showing);
+  settings.defaults.setValue("DidAppQuitWhileStreaming", GetParam().quit);
+  settings.defaults.setValue("AutoRestartSwitch", GetParam().autoRestart);
+  makeState();
+  state->onAppearSetup();
+  QTest::qWait(30);
+  EXPECT_EQ(state->isRecording(), GetParam().restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearance, StreamAutoRestart,
+                         ::testing::Values(AutoRestartCase{"AllOn", true, true, true, true},
+                                           AutoRestartCase{"SwitchOff", true, true, false, false},
+                                           AutoRestartCase{"NoQuitWhileStreaming", true, false, true, false},
+                                           AutoRestartCase{"NotShowing", false, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StreamSession, EachAppearanceWatchesMemoryPressureWhereTheKernelHasIt) {
+  TemporaryFolder folder;
+  const auto file = folder.path / "memory";
+  std::ofstream(file).flush();
+  auto services = this->services();
+  services.memoryPressureFile = file;
+  state = std::make_unique<MultilingualStreamState>(
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), engine);
+  state->onAppearSetup();
+  EXPECT_TRUE(state->hasMemoryPressureSource());
+  state->onDisappear();
+  EXPECT_FALSE(state->hasMemoryPressureSource());
+
+  makeState();  // no pressure file: no source, no notices
+  state->onAppearSetup();
+  EXPECT_FALSE(state->hasMemoryPressureSource());
+}
+
+}  // namespace
+
+namespace {
+
+struct SpeechAuthorizationCase {
+  const char* name;
+  platform::speech::SpeechAuthorizationStatus status;
+  const char* trainingText;  // nullptr: no data file
+  bool prepared;
+  const char* printedFailure;
+};
+
+class StreamSpeechAuthorization : public StreamStateFixture,
+                                  public ::testing::WithParamInterface<SpeechAuthorizationCase> {};
+
+TEST_P(StreamSpeechAuthorization, KeepsTheStatusAndPreparesTheCustomLanguageModelWhenAuthorized) {
+  if (!platform::speech::SpeechModelFiles::standard().isInstalled()) GTEST_SKIP() << "no speech model installed";
+  TemporaryFolder folder;
+  auto services = this->services();
+  services.customLanguageModelData = folder.path / "customMLData.bin";
+  services.cachesFolder = folder.path / "caches";
+  if (GetParam().trainingText) std::ofstream(services.customLanguageModelData) << GetParam().trainingText;
+  state = std::make_unique<MultilingualStreamState>(
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), engine);
+  std::optional<bool> prepared;
+  QObject::connect(state.get(), &MultilingualStreamState::languageModelPrepared, [&](bool ok) { prepared = ok; });
+  state->handleSpeechAuthorization(GetParam().status);
+  EXPECT_EQ(state->permissionStatus(), GetParam().status);
+  EXPECT_EQ(output.count("PERMISSION STATUS: " + std::to_string(int(GetParam().status))), 1);
+  if (GetParam().status == platform::speech::SpeechAuthorizationStatus::authorized)
+    ASSERT_TRUE(waitFor([&] { return prepared.has_value(); }, 30000));
+  EXPECT_EQ(std::filesystem::exists(folder.path / "caches" / "LM"), GetParam().prepared);
+  EXPECT_EQ(std::filesystem::exists(folder.path / "caches" / "Vocab"), GetParam().prepared);
+  if (GetParam().printedFailure) EXPECT_EQ(output.count(GetParam().printedFailure), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, StreamSpeechAuthorization,
+    ::testing::Values(SpeechAuthorizationCase{"AuthorizedPreparesLmAndVocab", platform::speech::SpeechAuthorizationStatus::authorized,
+                                              "hello world\ngo forward ten meters\n", true, nullptr},
+                      SpeechAuthorizationCase{"AuthorizedWithoutDataPrintsTheFailure",
+                                              platform::speech::SpeechAuthorizationStatus::authorized, nullptr, false,
+                                              "Failed to prepare custom LM: "},
+                      SpeechAuthorizationCase{"DeniedOnlyPrintsTheStatus", platform::speech::SpeechAuthorizationStatus::denied,
+                                              "hello world\n", false, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
