@@ -18,6 +18,7 @@
 #include "Sayline/Attendee/AttendeeScreen.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/Organizer/Organizer16View.h"
+#include "Sayline/SystemSpeech/Stream26Navigator.h"
 #include "Sayline/QuestionState.h"
 #include "Sayline/RoleCardView.h"
 #include "Sayline/Tip17SubView.h"
@@ -83,6 +84,7 @@ class QuestionView : public QWidget {
   QAction* speakerLanguageAction_ = nullptr;
   Tip17SubView* languageTip_ = nullptr;
   std::unique_ptr<Organizer16View> organizerState_;
+  std::unique_ptr<Stream26Navigator> streamNavigator_;
   Organizer16Screen* organizer_ = nullptr;
   AttendeeScreen* attendee_ = nullptr;
   QPointer<TranslationLengthPrompt> prompt_;
