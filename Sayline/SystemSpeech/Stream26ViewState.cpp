@@ -14,6 +14,7 @@
 #include "Platform/Speech/DictationTranscriber.h"
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
+#include "Sayline/AppMetrics.h"
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 
@@ -286,7 +287,10 @@ void Stream26ViewState::toggleRecordingWithMetrics(bool isActivelyStreaming) {
     publishUnlessBackup(isActivelyStreaming);
   } else {
     settings_.setDidAppQuitWhileStreaming(true);
+    const auto& metrics = appMetricsLogHandle();
+    metrics.beginInterval("recordStart");
     toggleRecording();
+    metrics.endInterval("recordStart");
   }
 }
 
