@@ -74,7 +74,7 @@ QuestionView::QuestionView(QuestionState& state, const AppEnvironment& environme
   organizerServices.print = environment.print;
   organizerState_ = std::make_unique<Organizer16View>(environment.defaults, environment.languageSettings,
                                                       std::move(organizerServices));
-  streamNavigator_ = std::make_unique<Stream26Navigator>(environment.defaults, environment.print);
+  streamNavigator_ = std::make_unique<Stream26Navigator>(environment.defaults, environment.print, &environment.tips);
   organizer_ = new Organizer16Screen(*organizerState_, streamNavigator_.get(), this);
   attendee_ = new AttendeeScreen(environment, [](const QUrl& url) { return QDesktopServices::openUrl(url); }, this);
   stack_->addWidget(rolePage_);

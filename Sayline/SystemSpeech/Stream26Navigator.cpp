@@ -6,8 +6,8 @@
 
 namespace sayline {
 
-Stream26Navigator::Stream26Navigator(UserDefaults& defaults, LinePrinter print, StreamNavigator* next)
-    : defaults_(defaults), print_(print), next_(next), notifier_(sender_, std::chrono::steady_clock::now, print) {
+Stream26Navigator::Stream26Navigator(UserDefaults& defaults, LinePrinter print, Tips* tips, StreamNavigator* next)
+    : defaults_(defaults), print_(print), tips_(tips), next_(next), notifier_(sender_, std::chrono::steady_clock::now, print) {
   services.print = print_;
   services.pipeline.console = print_;
 }
@@ -27,7 +27,7 @@ QWidget* Stream26Navigator::makeStreamScreen(const StreamHandOver& handOver, std
   auto state = std::make_unique<Stream26ViewState>(
       Stream26ViewState::Dependencies{defaults_, idleSleepAssertion_, services}, handOver.streamName,
       handOver.description);
-  return new Stream26View(std::move(state), std::move(server), std::move(leave), parent);
+  return new Stream26View(std::move(state), std::move(server), std::move(leave), tips_, parent);
 }
 
 }  // namespace sayline

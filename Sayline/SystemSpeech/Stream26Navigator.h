@@ -16,6 +16,7 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/StandardOutput.h"
+#include "Sayline/Tips.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/UserDefaults.h"
 
@@ -23,7 +24,8 @@ namespace sayline {
 
 class Stream26Navigator : public StreamNavigator {
  public:
-  Stream26Navigator(UserDefaults& defaults, LinePrinter print, StreamNavigator* next = nullptr);
+  // `tips` (may be null) must outlive the navigator.
+  Stream26Navigator(UserDefaults& defaults, LinePrinter print, Tips* tips = nullptr, StreamNavigator* next = nullptr);
   ~Stream26Navigator() override;
 
   QWidget* makeStreamScreen(const StreamHandOver& handOver, std::function<void()> leave, QWidget* parent) override;
@@ -36,6 +38,7 @@ class Stream26Navigator : public StreamNavigator {
  private:
   UserDefaults& defaults_;
   LinePrinter print_;
+  Tips* tips_;
   StreamNavigator* next_;
   platform::power::IdleSleepAssertion idleSleepAssertion_;
   QtNoticeSender sender_;

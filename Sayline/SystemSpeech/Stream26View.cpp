@@ -21,6 +21,7 @@
 #include "Sayline/AppColors.h"
 #include "Sayline/QRCodeView.h"
 #include "Sayline/Server/LocalServerSubView.h"
+#include "Sayline/Tip17SubView.h"
 
 namespace sayline {
 namespace {
@@ -66,7 +67,7 @@ void informationAlert(QWidget* parent, const QString& title, const QString& mess
 }  // namespace
 
 Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique_ptr<LocalServer> server,
-                           std::function<void()> leave, QWidget* parent)
+                           std::function<void()> leave, Tips* tips, QWidget* parent)
     : QWidget(parent), server_(std::move(server)), state_(std::move(state)), leave_(std::move(leave)) {
   setWindowTitle(state_->streamName());
   setObjectName(QStringLiteral("stream26View"));
@@ -93,11 +94,20 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   auto* title = new QLabel(state_->streamName(), this);
   title->setFont(sized(title->font(), 20, QFont::Bold));
   title->setStyleSheet(QStringLiteral("color: white;"));
-  tip_ = new QLabel(tr("Captions & Translations without internet?"), this);
-  tip_->setToolTip(tr("Are you looking to display captions on a live projected video? You can tap on the 'Info' icon "
-                      "to get the URL and also watch a tutorial video on how to set it up so that your AV setup is "
-                      "completely independent of the internet"));
-  tip_->setStyleSheet(QStringLiteral("color: white;"));
+  const QString tipTitle = tr("Captions & Translations without internet?");
+  const QString tipMessage =
+      tr("Are you looking to display captions on a live projected video? You can tap on the 'Info' icon to get the URL "
+         "and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the "
+         "internet");
+  if (tips) {
+    tip_ = new Tip17SubView(tipTitle, tipMessage, QStringLiteral("bolt.badge.checkmark.fill"), *tips,
+                            standardOutputPrinter(), this);
+  } else {
+    auto* label = new QLabel(tipTitle, this);
+    label->setToolTip(tipMessage);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    tip_ = label;
+  }
   restart_ = new QPushButton(tr("Restart"), this);
   restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
                                          "padding: 6px 12px; border: 2px solid transparent; }"

@@ -20,6 +20,7 @@
 #include "Sayline/Attendee/RefreshTicker.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
+#include "Sayline/Tips.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,9 +41,11 @@ class QRCodeView;
 class Stream26View : public QWidget {
   Q_OBJECT
  public:
-  // `leave` goes back to the set-up screen (may be empty).
+  // `leave` goes back to the set-up screen (may be empty). `tips`: the
+  // application's tips datastore for the local-page tip (null: the tip is a
+  // plain label); it must outlive the view.
   Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique_ptr<LocalServer> server,
-               std::function<void()> leave = {}, QWidget* parent = nullptr);
+               std::function<void()> leave = {}, Tips* tips = nullptr, QWidget* parent = nullptr);
   ~Stream26View() override;
 
   Stream26ViewState& state() { return *state_; }
@@ -52,6 +55,7 @@ class Stream26View : public QWidget {
   // For tests and keyboard users.
   QPushButton* startStopButton() const { return startStop_; }
   QPushButton* restartButton() const { return restart_; }
+  QWidget* localPageTip() const { return tip_; }
   QPushButton* infoButton() const { return info_; }
   QPushButton* compactQRButton() const { return compactQR_; }
   QFrame* routingCard() const { return routingCard_; }
@@ -104,7 +108,7 @@ class Stream26View : public QWidget {
   QScrollArea* scroll_ = nullptr;
   LocalServerSubView* panel_ = nullptr;
   QPushButton* back_ = nullptr;
-  QLabel* tip_ = nullptr;
+  QWidget* tip_ = nullptr;
   QPushButton* restart_ = nullptr;
   QPushButton* info_ = nullptr;
   QPushButton* startStop_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
-#include <fstream>
 
 #include "Sayline/Server/LocalTranslationModel.h"
 #include "support/Stream26Fixture.h"
@@ -423,8 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputFixTest,
                          });
 
 TEST_F(LifecycleTest, AppearingAuthorizesAndLeavingReleasesWhatIsHeld) {
-  std::ofstream(folder.path / "pressure") << "";
-  services.memoryPressureFile = "/proc/pressure/memory";
+  services.memoryPressureFile = "/proc/pressure/memory";  // a source where the kernel offers one
   Stream26ViewState& subject = makeState();
   EXPECT_EQ(subject.permissionStatus(), platform::speech::SpeechAuthorizationStatus::notDetermined);
   subject.onAppearAction();

@@ -222,6 +222,29 @@ TEST_F(Stream26Screen, LeavingStopsTheTickAndReleasesTheAssertion) {
   EXPECT_FALSE(assertion.isHeld());
 }
 
+TEST_F(Stream26Screen, TheLocalPageTipAndTheTipsFollowTheServersAddress) {
+  Stream26View& screen = makeView();
+  EXPECT_EQ(screen.state().localUrl(), "");
+  EXPECT_TRUE(screen.state().tipsMessage().endsWith("To enable offline captions using a local url, connect to a router"));
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  ASSERT_TRUE(waitFor([&] { return screen.state().localUrl() == "127.0.0.1"; }, 5000)) << "the panel's server found it";
+  EXPECT_TRUE(screen.localPageTip()->isVisible());
+  EXPECT_TRUE(screen.state().tipsMessage().endsWith("Local webpage url: \nhttp://127.0.0.1:8080/index.html"));
+  EXPECT_TRUE(screen.state().tipsMessage().startsWith("Text in red is the confirmed text that is displayed to users.\n"));
+}
+
+TEST_F(Stream26Screen, AnUnusableInputDeviceIsReportedInTheBanner) {
+  settings.defaults.setValue("selectedAudioInput", "No Audio Input");
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  EXPECT_EQ(screen.banner()->text(),
+            "There was an error with the selected audio device. Go to the previous page and choose a different input, "
+            "or restart and try again.");
+  EXPECT_TRUE(screen.banner()->isVisible());
+}
+
 using Screenshot = Stream26ViewFixture;
 
 TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
