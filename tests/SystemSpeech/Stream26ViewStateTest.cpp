@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QUrlQuery>
 
 #include "Sayline/Server/LocalTranslationModel.h"
@@ -597,6 +598,24 @@ TEST_F(CardsTest, AMissingOrUnusableBackupAddressFailsWithoutARequestAndNoAnswer
   refused.checkConnection();
   ASSERT_TRUE(waitFor([&] { return !refused.isCheckingConnection(); }, 8000));
   EXPECT_EQ(refused.connectionSuccess(), std::optional<bool>(false));
+}
+
+TEST_F(CardsTest, ABackupThatDoesNotAnswerWithinFiveSecondsFailsAndTheCheckCanRunAgain) {
+  LoopbackHttpServer silent([](const LoopbackHttpServer::Request&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+    return LoopbackHttpServer::Response{.status = 200};
+  });
+  services.backupCaptionPort = silent.port();
+  settings.defaults.setValue("BackupIPAddress", "127.0.0.1");
+  Stream26ViewState& subject = makeState();
+  QElapsedTimer timer;
+  timer.start();
+  subject.checkConnection();
+  ASSERT_TRUE(waitFor([&] { return !subject.isCheckingConnection(); }, 8000));
+  EXPECT_GE(timer.elapsed(), 4000) << "it waited for an answer before giving up";
+  EXPECT_EQ(subject.connectionSuccess(), std::optional<bool>(false));
+  subject.checkConnection();
+  EXPECT_TRUE(subject.isCheckingConnection()) << "usable again";
 }
 
 }  // namespace
