@@ -9,7 +9,9 @@
 namespace sayline {
 
 AppStreamNavigator::AppStreamNavigator(const AppEnvironment& environment)
-    : environment_(environment), notifier_(noticeSender_, std::chrono::steady_clock::now, environment.print) {}
+    : environment_(environment),
+      notifier_(noticeSender_, std::chrono::steady_clock::now, environment.print),
+      stream26_(environment.defaults, environment.print, idleSleepAssertion_, notifier_, &environment.tips) {}
 
 platform::translation::TranslationService& AppStreamNavigator::translationService() {
   if (!translationService_) translationService_ = std::make_unique<platform::translation::TranslationService>();
@@ -47,8 +49,9 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
       return new MultilingualStreamView(std::move(environment), handOver.streamName, handOver.description,
                                         handOver.outputLanguageCode, handOver.engine, std::move(leave), parent);
     }
-    case StreamDestination::stream16View:
     case StreamDestination::stream26View:
+      return stream26_.makeStreamScreen(handOver, std::move(leave), parent);
+    case StreamDestination::stream16View:
       break;
   }
   return nullptr;

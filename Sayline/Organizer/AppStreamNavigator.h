@@ -15,6 +15,7 @@
 #include "Sayline/Organizer/StreamNavigator.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
+#include "Sayline/SystemSpeech/Stream26Navigator.h"
 #include "Sayline/Translation/TimerScheduler.h"
 
 namespace sayline {
@@ -30,6 +31,7 @@ class AppStreamNavigator : public StreamNavigator {
   platform::power::IdleSleepAssertion idleSleepAssertion_;
   QtNoticeSender noticeSender_;
   FailoverNotifier notifier_;
+  Stream26Navigator stream26_;
   // Made when the first screen with translations opens.
   std::unique_ptr<platform::translation::TranslationService> translationService_;
   TimerScheduler scheduler_;

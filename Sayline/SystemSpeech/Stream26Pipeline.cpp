@@ -94,6 +94,11 @@ void Stream26Pipeline::setTranscribedText(std::string text) {
   changed();
 }
 
+bool Stream26Pipeline::isProgressText(const std::string& text) {
+  return text == "Listening..." || text == "Downloading language assets..." ||
+         text == "Language not supported on this device." || text == "Microphone access denied.";
+}
+
 bool Stream26Pipeline::hasInputBuilder() const { return inputBuilder_ != nullptr; }
 
 sp::MediaTime Stream26Pipeline::lastValidEndTime() const {

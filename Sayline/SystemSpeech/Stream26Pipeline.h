@@ -75,6 +75,9 @@ class Stream26Pipeline : public QObject {
   // restart actions). Starts when nothing is recording.
   void restartRecording();
   void releaseOldestReservedLocale();
+  // The lines the pipeline shows in place of a transcript while it starts or
+  // when it cannot ("Listening...", "Microphone access denied.", ...).
+  static bool isProgressText(const std::string& text);
 
   // The capture tap's work for one captured buffer in the device's format:
   // convert, place on the time line, hand to the analyzer; for callers that

@@ -1,0 +1,633 @@
+#include "Sayline/SystemSpeech/Stream26View.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Sayline/AppColors.h"
+#include "Sayline/QRCodeView.h"
+#include "Sayline/Server/LocalServerSubView.h"
+#include "Sayline/Tip17SubView.h"
+
+namespace sayline {
+namespace {
+
+// The cards' light fill ("SecondarySystemBackground2") and texts readable on it.
+const QColor kCardFill(242, 243, 246, 240);
+const QColor kMutedText(0x4B, 0x55, 0x63);
+const QColor kErrorText(0xB9, 0x1C, 0x1C);
+const QColor kSuccessText(0x15, 0x80, 0x3D);
+const QColor kFocusRing(0xF5, 0x9E, 0x0B);
+
+QString hex(const QColor& color) { return color.name(QColor::HexArgb); }
+
+QFont sized(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
+  QFont font = base;
+  font.setPixelSize(pixels);
+  font.setWeight(weight);
+  return font;
+}
+
+QLabel* heading(const QString& text, int pixels, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(sized(label->font(), pixels, QFont::Bold));
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kMutedText)));
+  return label;
+}
+
+QPushButton* makeInfoButton(const QString& accessibleName, QWidget* parent) {
+  auto* button = new QPushButton(QStringLiteral("ⓘ"), parent);
+  button->setAccessibleName(accessibleName);
+  button->setToolTip(accessibleName);
+  button->setFlat(true);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+void informationAlert(QWidget* parent, const QString& title, const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+}  // namespace
+
+Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique_ptr<LocalServer> server,
+                           std::function<void()> leave, Tips* tips, QWidget* parent)
+    : QWidget(parent), server_(std::move(server)), state_(std::move(state)), leave_(std::move(leave)) {
+  setWindowTitle(state_->streamName());
+  setObjectName(QStringLiteral("stream26View"));
+  setStyleSheet(QStringLiteral(
+                    "QWidget#stream26View { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }"
+                    "QPushButton:focus, QComboBox:focus, QLineEdit:focus, QSpinBox:focus, QCheckBox:focus, "
+                    "QTextEdit:focus { border: 2px solid %3; }"
+                    "QLabel, QCheckBox { color: #1F2937; }")
+                    .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor()),
+                         hex(kFocusRing)));
+  state_->attachLocalServer(*server_);
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+
+  // Toolbar: back, title, the local-page tip, then Restart or the tips.
+  auto* toolbar = new QHBoxLayout;
+  toolbar->setContentsMargins(12, 8, 12, 0);
+  back_ = new QPushButton(tr("Back"), this);
+  back_->setVisible(static_cast<bool>(leave_));
+  connect(back_, &QPushButton::clicked, this, [this] {
+    if (leave_) leave_();
+  });
+  auto* title = new QLabel(state_->streamName(), this);
+  title->setFont(sized(title->font(), 20, QFont::Bold));
+  title->setStyleSheet(QStringLiteral("color: white;"));
+  const QString tipTitle = tr("Captions & Translations without internet?");
+  const QString tipMessage =
+      tr("Are you looking to display captions on a live projected video? You can tap on the 'Info' icon to get the URL "
+         "and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the "
+         "internet");
+  if (tips) {
+    tip_ = new Tip17SubView(tipTitle, tipMessage, QStringLiteral("bolt.badge.checkmark.fill"), *tips,
+                            standardOutputPrinter(), this);
+  } else {
+    auto* label = new QLabel(tipTitle, this);
+    label->setToolTip(tipMessage);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    tip_ = label;
+  }
+  restart_ = new QPushButton(tr("Restart"), this);
+  restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
+                                         "padding: 6px 12px; border: 2px solid transparent; }"
+                                         "QPushButton:focus { border: 2px solid %1; }")
+                              .arg(hex(kFocusRing)));
+  connect(restart_, &QPushButton::clicked, this, [this] {
+    QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
+  });
+  info_ = new QPushButton(tr("Tips"), this);
+  info_->setAccessibleName(tr("Tips"));
+  connect(info_, &QPushButton::clicked, this, &Stream26View::showTips);
+  toolbar->addWidget(back_);
+  toolbar->addWidget(title);
+  toolbar->addStretch();
+  toolbar->addWidget(tip_);
+  toolbar->addWidget(restart_);
+  toolbar->addWidget(info_);
+  outer->addLayout(toolbar);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  auto* content = new QWidget(scroll_);
+  content->setObjectName(QStringLiteral("stream26Column"));
+  content->setStyleSheet(QStringLiteral("QWidget#stream26Column { background: transparent; }"));
+  auto* column = new QVBoxLayout(content);
+  column->setSpacing(20);
+  column->setContentsMargins(16, 10, 16, 10);
+
+  panel_ = new LocalServerSubView(*server_, content);
+  column->addWidget(panel_);
+  buildControlCard(column);
+  buildRoutingCard(column);
+  buildConfigurationCard(column);
+  buildLanguageRow(column);
+  buildMessages(column);
+  buildTranscriptCard(column);
+  buildExpandedQRCard(column);
+  column->addStretch();
+  scroll_->setWidget(content);
+  outer->addWidget(scroll_);
+
+  connect(state_.get(), &Stream26ViewState::recordingChanged, this, &Stream26View::refreshRecording);
+  connect(state_.get(), &Stream26ViewState::layoutChanged, this, &Stream26View::refreshLayout);
+  connect(state_.get(), &Stream26ViewState::languagesChanged, this, &Stream26View::refreshLanguages);
+  connect(state_.get(), &Stream26ViewState::settingsChanged, this, &Stream26View::refreshSettings);
+  connect(state_.get(), &Stream26ViewState::transcriptChanged, this, &Stream26View::refreshTranscript);
+  connect(state_.get(), &Stream26ViewState::connectionCheckChanged, this, &Stream26View::refreshConnection);
+  connect(state_.get(), &Stream26ViewState::localUrlChanged, this, &Stream26View::refreshLayout);
+  connect(state_.get(), &Stream26ViewState::permissionStatusChanged, this, &Stream26View::refreshLayout);
+  connect(state_.get(), &Stream26ViewState::successMessageChanged, this, [this](const QString& message) {
+    banner_->setText(message);
+    banner_->setVisible(!message.isEmpty());
+  });
+  connect(state_.get(), &Stream26ViewState::scrollToBottomRequested, this, [this] {
+    transcript_->verticalScrollBar()->setValue(transcript_->verticalScrollBar()->maximum());
+  });
+  connect(&ticker_, &RefreshTicker::fired, state_.get(), &Stream26ViewState::translationTick);
+
+  refreshLanguages();
+  refreshSettings();
+  refreshRecording();
+  refreshTranscript();
+  refreshConnection();
+}
+
+Stream26View::~Stream26View() {
+  ticker_.stop();
+  // The panel goes before the server it shows; the state before the server it serves.
+  delete panel_;
+  panel_ = nullptr;
+  disconnect(state_.get(), nullptr, this, nullptr);
+  state_.reset();
+}
+
+QFrame* Stream26View::card(const QString& name, int radius) {
+  auto* frame = new QFrame(this);
+  frame->setObjectName(name);
+  frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border-radius: %3px; }")
+                           .arg(name, hex(kCardFill))
+                           .arg(radius));
+  return frame;
+}
+
+void Stream26View::buildControlCard(QVBoxLayout* column) {
+  QFrame* frame = card(QStringLiteral("controlCard"));
+  auto* shadow = new QGraphicsDropShadowEffect(frame);
+  shadow->setBlurRadius(12);
+  shadow->setOffset(0, 2);
+  shadow->setColor(QColor(0, 0, 0, 40));
+  frame->setGraphicsEffect(shadow);
+  auto* row = new QHBoxLayout(frame);
+  row->setSpacing(20);
+  startStop_ = new QPushButton(frame);
+  startStop_->setFont(sized(startStop_->font(), 20, QFont::Bold));
+  startStop_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  startStop_->setMinimumHeight(56);
+  startStop_->setCursor(Qt::PointingHandCursor);
+  connect(startStop_, &QPushButton::clicked, this, [this] {
+    QTimer::singleShot(0, state_.get(), [this] { state_->startStopPressed(); });
+  });
+  compactQR_ = new QPushButton(frame);
+  compactQR_->setAccessibleName(tr("Expand QR code"));
+  compactQR_->setToolTip(tr("Tap on the QR code to expand it."));
+  compactQR_->setFlat(true);
+  compactQR_->setIconSize(QSize(50, 50));
+  {
+    QRCodeView code(state_->publicStreamURL(), 50);
+    compactQR_->setIcon(QIcon(QPixmap::fromImage(code.image())));
+  }
+  connect(compactQR_, &QPushButton::clicked, this, [this] { state_->setQRCodeExpanded(true); });
+  row->addWidget(startStop_, 1);
+  row->addWidget(compactQR_);
+  column->addWidget(frame);
+}
+
+void Stream26View::buildRoutingCard(QVBoxLayout* column) {
+  routingCard_ = card(QStringLiteral("routingCard"));
+  auto* stack = new QVBoxLayout(routingCard_);
+  stack->setSpacing(16);
+  stack->addWidget(heading(tr("Translation Routing"), 16, routingCard_));
+  auto* open = new QPushButton(tr("💨 Open Translator page in Chrome"), routingCard_);
+  open->setFont(sized(open->font(), 15, QFont::Bold));
+  open->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 10px; "
+                                     "padding: 10px; border: 2px solid transparent; }"
+                                     "QPushButton:focus { border: 2px solid %2; }")
+                          .arg(hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.9)), hex(kFocusRing)));
+  connect(open, &QPushButton::clicked, this, [this] {
+    state_->openTranslatorPage();
+    if (state_->showChromeAlert()) showChromeAlert();
+  });
+  stack->addWidget(open);
+  column->addWidget(routingCard_);
+}
+
+void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
+  configurationCard_ = card(QStringLiteral("configurationCard"));
+  auto* stack = new QVBoxLayout(configurationCard_);
+  stack->setSpacing(20);
+  stack->addWidget(heading(tr("Stream Configuration"), 18, configurationCard_));
+  Stream26Settings& settings = state_->settings();
+
+  auto* questionsRow = new QHBoxLayout;
+  questions_ = new QCheckBox(tr("Questions for Attendees"), configurationCard_);
+  connect(questions_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setQuestionsEnabled(on); });
+  QPushButton* questionsInfo = makeInfoButton(tr("Attendees Can Ask Questions"), configurationCard_);
+  connect(questionsInfo, &QPushButton::clicked, this, [this] {
+    informationAlert(
+        this, tr("Attendees Can Ask Questions"),
+        tr("You can use this functionality to enable the ability for attendees to ask questions in real-time during "
+           "the event. Enabling this while streaming displays an additional option in the menu of the your customized "
+           "stream page where users can ask a question with their name optional. The questions can be viewed securely "
+           "only by you or the organizer, by tapping on the 'View Questions' button. The button can also be renamed "
+           "using the text field to 'Request a prayer' or 'Trivia responses'."));
+  });
+  questionsExtras_ = new QWidget(configurationCard_);
+  auto* extras = new QHBoxLayout(questionsExtras_);
+  extras->setContentsMargins(0, 0, 0, 0);
+  auto* viewQuestions = new QPushButton(tr("View Questions"), questionsExtras_);
+  viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"
+                                              "QPushButton:focus { border: 2px solid %1; }")
+                                   .arg(hex(kFocusRing)));
+  connect(viewQuestions, &QPushButton::clicked, this, [this] { state_->openQuestionsPage(); });
+  prompt_ = new QLineEdit(questionsExtras_);
+  prompt_->setPlaceholderText(tr("Prompt. Eg: `Ask a question`"));
+  connect(prompt_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setCustomQuestionPrompt(text); });
+  extras->addWidget(viewQuestions);
+  extras->addWidget(prompt_);
+  questionsRow->addWidget(questions_);
+  questionsRow->addWidget(questionsInfo);
+  questionsRow->addWidget(questionsExtras_, 1);
+  stack->addLayout(questionsRow);
+
+  proximity_ = new QCheckBox(tr("Networking for Attendees"), configurationCard_);
+  connect(proximity_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setProximityEnabled(on); });
+  stack->addWidget(proximity_);
+
+  auto* restartRow = new QHBoxLayout;
+  autoRestart_ = new QCheckBox(tr("Auto-Restart on Launch"), configurationCard_);
+  connect(autoRestart_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setAutoRestartSwitch(on); });
+  QPushButton* restartInfo = makeInfoButton(tr("Auto Restart"), configurationCard_);
+  connect(restartInfo, &QPushButton::clicked, this, [this] {
+    informationAlert(this, tr("Auto Restart"),
+                     tr("If you are streaming the captions/translations and accidentally your computer restarts/shuts "
+                        "down or if the app crashes, and this option is checked, the app will automatically start "
+                        "transcribing once the app is reopened. The functionality to reopen the app automatically is "
+                        "only available through our customer service through 'Help'."));
+  });
+  restartRow->addWidget(autoRestart_);
+  restartRow->addWidget(restartInfo);
+  restartRow->addStretch();
+  stack->addLayout(restartRow);
+
+  auto* failoverRow = new QHBoxLayout;
+  failover_ = new QCheckBox(tr("Backup Failover Redundancy"), configurationCard_);
+  connect(failover_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setBackupRedundancyEnabled(on); });
+  QPushButton* failoverInfo = makeInfoButton(tr("Backup Redundancy"), configurationCard_);
+  connect(failoverInfo, &QPushButton::clicked, this, [this] {
+    informationAlert(
+        this, tr("Backup Redundancy"),
+        tr("This feature can be used to enable failover redundancy during live events so that when the captions or "
+           "translations are displaying, if the computer crashes or hangs, the stream of captions will automatically "
+           "hop to using captions and translations from your backup assigned computer. Make sure to try the feature "
+           "ahead of time on the devices you will use during the event using the same router. If you are using a "
+           "Mac for video mixing, you might need to go to Settings -> Privacy & Security -> Local Network -> Allow "
+           "for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app."));
+  });
+  failoverRow->addWidget(failover_);
+  failoverRow->addWidget(failoverInfo);
+  failoverRow->addStretch();
+  stack->addLayout(failoverRow);
+
+  failoverSettings_ = new QWidget(configurationCard_);
+  auto* fail = new QVBoxLayout(failoverSettings_);
+  fail->setSpacing(12);
+  fail->setContentsMargins(8, 4, 0, 0);
+  auto* roleRow = new QHBoxLayout;
+  roleRow->addWidget(new QLabel(tr("This Device's Role"), failoverSettings_));
+  role_ = new QComboBox(failoverSettings_);
+  role_->addItem(tr("Primary Device"), QString::fromLatin1(Stream26Settings::primaryDevice));
+  role_->addItem(tr("Backup Device"), QString::fromLatin1(Stream26Settings::backupDevice));
+  connect(role_, &QComboBox::activated, this, [this, &settings](int index) {
+    const QString role = role_->itemData(index).toString();
+    if (settings.deviceRole() != role) settings.setDeviceRole(role);
+  });
+  roleRow->addWidget(role_);
+  roleRow->addStretch();
+  fail->addLayout(roleRow);
+  auto* retriesRow = new QHBoxLayout;
+  retriesRow->addWidget(new QLabel(tr("Max Retries: "), failoverSettings_));
+  retries_ = new QSpinBox(failoverSettings_);
+  retries_->setRange(1, 10);
+  connect(retries_, &QSpinBox::valueChanged, this, [&settings](int value) {
+    if (settings.maxRetriesBeforeFailover() != value) settings.setMaxRetriesBeforeFailover(value);
+  });
+  retriesRow->addWidget(retries_);
+  retriesRow->addStretch();
+  fail->addLayout(retriesRow);
+  auto* emailRow = new QHBoxLayout;
+  emailRow->addWidget(new QLabel(tr("Notification Email:"), failoverSettings_));
+  email_ = new QLineEdit(failoverSettings_);
+  email_->setPlaceholderText(tr("Optional"));
+  connect(email_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setNotificationEmailAddress(text); });
+  emailRow->addWidget(email_);
+  fail->addLayout(emailRow);
+  auto* addressRow = new QHBoxLayout;
+  addressRow->addWidget(new QLabel(tr("Backup IP Address:"), failoverSettings_));
+  backupAddress_ = new QLineEdit(failoverSettings_);
+  backupAddress_->setPlaceholderText(tr("Required. Eg: 10.0.11.224"));
+  connect(backupAddress_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setBackupIPAddress(text); });
+  addressRow->addWidget(backupAddress_);
+  fail->addLayout(addressRow);
+  auto* checkRow = new QHBoxLayout;
+  checkRow->setSpacing(12);
+  checkConnection_ = new QPushButton(tr("Check Connection"), failoverSettings_);
+  connect(checkConnection_, &QPushButton::clicked, this, [this] { state_->checkConnection(); });
+  connectionIndicator_ = new QLabel(failoverSettings_);
+  checkRow->addWidget(checkConnection_);
+  checkRow->addWidget(connectionIndicator_);
+  checkRow->addStretch();
+  fail->addLayout(checkRow);
+  connectionFailure_ = new QLabel(tr("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
+                                     "backup device has local network sharing enabled, and both are running the same "
+                                     "app version."),
+                                  failoverSettings_);
+  connectionFailure_->setWordWrap(true);
+  connectionFailure_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kErrorText)));
+  fail->addWidget(connectionFailure_);
+  stack->addWidget(failoverSettings_);
+  column->addWidget(configurationCard_);
+}
+
+void Stream26View::buildLanguageRow(QVBoxLayout* column) {
+  QFrame* frame = card(QStringLiteral("languageRow"), 16);
+  auto* row = new QHBoxLayout(frame);
+  row->addWidget(new QLabel(tr("Speaking in:"), frame));
+  inputPicker_ = new QComboBox(frame);
+  inputPicker_->setAccessibleName(tr("Speaking in:"));
+  row->addWidget(inputPicker_, 1);
+  swap_ = new QPushButton(QStringLiteral("⇄"), frame);
+  swap_->setAccessibleName(tr("Swap Languages"));
+  swap_->setToolTip(tr("Swap Languages"));
+  swap_->setFont(sized(swap_->font(), 22, QFont::Bold));
+  connect(swap_, &QPushButton::clicked, this, [this] { state_->swapLanguages(); });
+  row->addWidget(swap_);
+  row->addWidget(new QLabel(tr("Translate to:"), frame));
+  outputPicker_ = new QComboBox(frame);
+  outputPicker_->setAccessibleName(tr("Translate to:"));
+  row->addWidget(outputPicker_, 1);
+  connect(inputPicker_, &QComboBox::activated, this, [this](int index) {
+    state_->settings().setSelectedInputLanguage(inputPicker_->itemData(index).toString());
+  });
+  connect(outputPicker_, &QComboBox::activated, this, [this](int index) {
+    state_->settings().setSelectedOutputLanguage(outputPicker_->itemData(index).toString());
+  });
+  column->addWidget(frame);
+}
+
+void Stream26View::buildMessages(QVBoxLayout* column) {
+  permissionWarning_ = new QLabel(tr("For this functionality to work, you need to provide permission in your settings"), this);
+  permissionWarning_->setWordWrap(true);
+  permissionWarning_->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; border-radius: 8px; "
+                                                   "padding: 6px; font-size: 14px; }")
+                                        .arg(hex(kErrorText)));
+  banner_ = new QLabel(this);
+  banner_->setWordWrap(true);
+  banner_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 8px; padding: 6px; "
+                                        "font-size: 14px; }")
+                             .arg(hex(AppColors::secondaryColor()), hex(kCardFill)));
+  banner_->setVisible(false);
+  column->addWidget(permissionWarning_);
+  column->addWidget(banner_);
+}
+
+void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
+  transcriptCard_ = new QFrame(this);
+  transcriptCard_->setObjectName(QStringLiteral("transcriptCard"));
+  auto* stack = new QVBoxLayout(transcriptCard_);
+  QLabel* title = heading(tr("LIVE TRANSCRIPT"), 12, transcriptCard_);
+  stack->addWidget(title);
+  transcript_ = new QTextEdit(transcriptCard_);
+  transcript_->setReadOnly(true);
+  transcript_->setMinimumHeight(250);
+  transcript_->setMaximumHeight(400);
+  transcript_->setFont(sized(transcript_->font(), 16, QFont::DemiBold));
+  transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }"
+                                            "QTextEdit:focus { border: 2px solid %2; }")
+                                 .arg(hex(AppColors::secondaryColor()), hex(kFocusRing)));
+  transcript_->setToolTip(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  transcript_->viewport()->installEventFilter(this);
+  transcript_->installEventFilter(this);
+  stack->addWidget(transcript_);
+  column->addWidget(transcriptCard_);
+}
+
+void Stream26View::buildExpandedQRCard(QVBoxLayout* column) {
+  expandedQRCard_ = card(QStringLiteral("expandedQRCard"));
+  auto* stack = new QVBoxLayout(expandedQRCard_);
+  stack->setSpacing(16);
+  largeQR_ = new QRCodeView(state_->publicStreamURL(), 250, expandedQRCard_);
+  largeQR_->setFixedSize(250, 250);
+  stack->addWidget(largeQR_, 0, Qt::AlignHCenter);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(30);
+  auto* share = new QPushButton(tr("Share"), expandedQRCard_);
+  connect(share, &QPushButton::clicked, this, &Stream26View::showShareSheet);
+  auto* copy = new QPushButton(tr("Copy"), expandedQRCard_);
+  connect(copy, &QPushButton::clicked, this, [this] { state_->copyStreamURL(); });
+  closeQR_ = new QPushButton(tr("Close"), expandedQRCard_);
+  connect(closeQR_, &QPushButton::clicked, this, [this] { state_->setQRCodeExpanded(false); });
+  row->addStretch();
+  row->addWidget(share);
+  row->addWidget(copy);
+  row->addWidget(closeQR_);
+  row->addStretch();
+  stack->addLayout(row);
+  column->addWidget(expandedQRCard_);
+}
+
+bool Stream26View::eventFilter(QObject* watched, QEvent* event) {
+  const bool onTranscript = watched == transcript_ || (transcript_ && watched == transcript_->viewport());
+  if (onTranscript) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      state_->copyTranscript();
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        state_->copyTranscript();
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Stream26View::refreshRecording() {
+  const bool recording = state_->isRecording();
+  startStop_->setText((recording ? QStringLiteral("■  ") : QStringLiteral("●  ")) + state_->startStopLabel());
+  const QColor fg = recording ? QColor(Qt::white) : AppColors::secondaryColor();
+  const QColor bg = recording ? QColor(0xB9, 0x1C, 0x1C) : AppColors::withOpacity(AppColors::secondaryColor(), 0.1);
+  startStop_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border-radius: 16px; "
+                                           "border: 3px solid transparent; padding: 8px; }"
+                                           "QPushButton:focus { border: 3px solid %3; }")
+                                .arg(hex(fg), hex(bg), hex(kFocusRing)));
+  transcriptCard_->setStyleSheet(
+      QStringLiteral("QFrame#transcriptCard { background-color: %1; border-radius: 20px; border: 2px solid %2; }")
+          .arg(hex(kCardFill), recording ? hex(QColor(22, 163, 74, 128)) : QStringLiteral("transparent")));
+  restart_->setVisible(recording);
+  info_->setVisible(!recording);
+  refreshLayout();
+}
+
+void Stream26View::refreshLayout() {
+  routingCard_->setVisible(state_->showsTranslationRouting());
+  const bool expanded = state_->isQRCodeExpanded();
+  compactQR_->setVisible(!expanded);
+  configurationCard_->setVisible(expanded);
+  expandedQRCard_->setVisible(expanded);
+  tip_->setVisible(!state_->localUrl().isEmpty());
+  permissionWarning_->setVisible(state_->permissionStatus() != platform::speech::SpeechAuthorizationStatus::authorized);
+}
+
+void Stream26View::refreshLanguages() {
+  for (QComboBox* picker : {inputPicker_, outputPicker_}) {
+    const QSignalBlocker blocker(picker);
+    picker->clear();
+    for (const auto& [identifier, name] : state_->availableLanguages()) picker->addItem(name, identifier);
+  }
+  refreshSettings();
+}
+
+void Stream26View::refreshSettings() {
+  const Stream26Settings& settings = state_->settings();
+  const auto select = [](QComboBox* picker, const QString& value) {
+    const QSignalBlocker blocker(picker);
+    picker->setCurrentIndex(picker->findData(value));
+  };
+  select(inputPicker_, settings.selectedInputLanguage());
+  select(outputPicker_, settings.selectedOutputLanguage());
+  select(role_, settings.deviceRole());
+  const auto check = [](QCheckBox* box, bool on) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(on);
+  };
+  check(questions_, settings.isQuestionsEnabled());
+  check(proximity_, settings.isProximityEnabled());
+  check(autoRestart_, settings.autoRestartSwitch());
+  check(failover_, settings.isBackupRedundancyEnabled());
+  questionsExtras_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
+  failoverSettings_->setVisible(settings.isBackupRedundancyEnabled());
+  const auto text = [](QLineEdit* field, const QString& value) {
+    if (field->text() != value) field->setText(value);
+  };
+  text(prompt_, settings.customQuestionPrompt());
+  text(email_, settings.notificationEmailAddress());
+  text(backupAddress_, settings.backupIPAddress());
+  {
+    const QSignalBlocker blocker(retries_);
+    retries_->setValue(settings.maxRetriesBeforeFailover());
+  }
+  refreshRecording();
+  refreshTranscript();
+}
+
+void Stream26View::refreshTranscript() {
+  QString text = state_->displayedTranscript();
+  if (text.isEmpty()) text = tr("Transcription will appear here...");
+  if (transcript_->toPlainText() != text) transcript_->setPlainText(text);
+  const bool rightToLeft = state_->isTranscriptRightToLeft();
+  transcript_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  QTextOption option = transcript_->document()->defaultTextOption();
+  option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+  transcript_->document()->setDefaultTextOption(option);
+}
+
+void Stream26View::refreshConnection() {
+  const bool checking = state_->isCheckingConnection();
+  const auto result = state_->connectionSuccess();
+  checkConnection_->setEnabled(!checking);
+  if (checking) {
+    connectionIndicator_->setText(tr("Checking…"));
+    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kMutedText)));
+  } else if (!result) {
+    connectionIndicator_->setText(QStringLiteral("✕"));
+    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kMutedText)));
+  } else if (*result) {
+    connectionIndicator_->setText(QStringLiteral("✔"));
+    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kSuccessText)));
+  } else {
+    connectionIndicator_->setText(QStringLiteral("✖"));
+    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kErrorText)));
+  }
+  connectionIndicator_->setAccessibleName(checking ? tr("Checking") : !result ? tr("Not checked")
+                                                                  : *result  ? tr("Reachable")
+                                                                             : tr("Unreachable"));
+  connectionFailure_->setVisible(!checking && result.has_value() && !*result);
+}
+
+void Stream26View::showTips() {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), state_->tipsMessage(), QMessageBox::NoButton, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QPushButton* tutorial = box->addButton(tr("Tutorial"), QMessageBox::ActionRole);
+  box->addButton(tr("OK"), QMessageBox::RejectRole);
+  connect(tutorial, &QPushButton::clicked, this, [this] { state_->openTutorial(); });
+  box->open();
+}
+
+void Stream26View::showShareSheet() {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, state_->publicStreamURL(), state_->shareText(), QMessageBox::NoButton, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box->addButton(tr("OK"), QMessageBox::RejectRole);
+  box->open();
+}
+
+void Stream26View::showChromeAlert() {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Could not open Google Chrome"), state_->chromeAlertMessage(),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this] { state_->dismissChromeAlert(); });
+  box->open();
+}
+
+void Stream26View::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (appeared_) return;
+  appeared_ = true;
+  ticker_.start();
+  state_->onAppearAction();
+  QTimer::singleShot(0, state_.get(), [this] { state_->loadAvailableLanguages(); });
+}
+
+void Stream26View::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!appeared_ || (window() && window()->isMinimized())) return;
+  appeared_ = false;
+  ticker_.stop();
+  state_->onDisappearAction();
+}
+
+}  // namespace sayline

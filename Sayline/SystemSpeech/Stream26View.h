@@ -1,0 +1,144 @@
+#pragma once
+// The system-analyzer stream screen: the thin widgets over Stream26ViewState.
+// One scrolling column of cards: the local server panel, the control card
+// (start/stop, compact QR code), translation routing (idle only), the stream
+// configuration (while the QR code is expanded), the language row, the
+// message area, the live transcript (which carries the one-second tick) and
+// the expanded QR card; a toolbar with back, the local-page tip and Restart
+// or the tips.
+//
+// Ownership: the view owns the state and the local server; the server
+// outlives its panel. Showing the view is the screen's appearing, hiding it
+// its disappearing.
+//
+// Thread: GUI thread only.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/Server/LocalServer.h"
+#include "Sayline/SystemSpeech/Stream26ViewState.h"
+#include "Sayline/Tips.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTextEdit;
+class QVBoxLayout;
+
+namespace sayline {
+
+class LocalServerSubView;
+class QRCodeView;
+
+class Stream26View : public QWidget {
+  Q_OBJECT
+ public:
+  // `leave` goes back to the set-up screen (may be empty). `tips`: the
+  // application's tips datastore for the local-page tip (null: the tip is a
+  // plain label); it must outlive the view.
+  Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique_ptr<LocalServer> server,
+               std::function<void()> leave = {}, Tips* tips = nullptr, QWidget* parent = nullptr);
+  ~Stream26View() override;
+
+  Stream26ViewState& state() { return *state_; }
+  LocalServer& server() { return *server_; }
+  RefreshTicker& secondTicker() { return ticker_; }
+
+  // For tests and keyboard users.
+  QPushButton* startStopButton() const { return startStop_; }
+  QPushButton* restartButton() const { return restart_; }
+  QWidget* localPageTip() const { return tip_; }
+  QPushButton* infoButton() const { return info_; }
+  QPushButton* compactQRButton() const { return compactQR_; }
+  QFrame* routingCard() const { return routingCard_; }
+  QFrame* configurationCard() const { return configurationCard_; }
+  QFrame* expandedQRCard() const { return expandedQRCard_; }
+  QFrame* transcriptCard() const { return transcriptCard_; }
+  QTextEdit* transcriptText() const { return transcript_; }
+  QComboBox* inputPicker() const { return inputPicker_; }
+  QComboBox* outputPicker() const { return outputPicker_; }
+  QPushButton* swapButton() const { return swap_; }
+  QLabel* permissionWarning() const { return permissionWarning_; }
+  QLabel* banner() const { return banner_; }
+  QPushButton* closeQRButton() const { return closeQR_; }
+  QWidget* questionsExtras() const { return questionsExtras_; }
+  QWidget* failoverSettings() const { return failoverSettings_; }
+  QLabel* connectionIndicator() const { return connectionIndicator_; }
+  QLabel* connectionFailure() const { return connectionFailure_; }
+  QPushButton* checkConnectionButton() const { return checkConnection_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QFrame* card(const QString& name, int radius = 20);
+  void buildControlCard(QVBoxLayout* column);
+  void buildRoutingCard(QVBoxLayout* column);
+  void buildConfigurationCard(QVBoxLayout* column);
+  void buildLanguageRow(QVBoxLayout* column);
+  void buildMessages(QVBoxLayout* column);
+  void buildTranscriptCard(QVBoxLayout* column);
+  void buildExpandedQRCard(QVBoxLayout* column);
+  void refreshRecording();
+  void refreshLayout();
+  void refreshLanguages();
+  void refreshSettings();
+  void refreshTranscript();
+  void refreshConnection();
+  void showTips();
+  void showShareSheet();
+  void showChromeAlert();
+
+  std::unique_ptr<LocalServer> server_;
+  std::unique_ptr<Stream26ViewState> state_;
+  std::function<void()> leave_;
+  RefreshTicker ticker_;
+  bool appeared_ = false;
+
+  QScrollArea* scroll_ = nullptr;
+  LocalServerSubView* panel_ = nullptr;
+  QPushButton* back_ = nullptr;
+  QWidget* tip_ = nullptr;
+  QPushButton* restart_ = nullptr;
+  QPushButton* info_ = nullptr;
+  QPushButton* startStop_ = nullptr;
+  QPushButton* compactQR_ = nullptr;
+  QFrame* routingCard_ = nullptr;
+  QFrame* configurationCard_ = nullptr;
+  QCheckBox* questions_ = nullptr;
+  QWidget* questionsExtras_ = nullptr;
+  QLineEdit* prompt_ = nullptr;
+  QCheckBox* proximity_ = nullptr;
+  QCheckBox* autoRestart_ = nullptr;
+  QCheckBox* failover_ = nullptr;
+  QWidget* failoverSettings_ = nullptr;
+  QComboBox* role_ = nullptr;
+  QSpinBox* retries_ = nullptr;
+  QLineEdit* email_ = nullptr;
+  QLineEdit* backupAddress_ = nullptr;
+  QPushButton* checkConnection_ = nullptr;
+  QLabel* connectionIndicator_ = nullptr;
+  QLabel* connectionFailure_ = nullptr;
+  QComboBox* inputPicker_ = nullptr;
+  QComboBox* outputPicker_ = nullptr;
+  QPushButton* swap_ = nullptr;
+  QLabel* permissionWarning_ = nullptr;
+  QLabel* banner_ = nullptr;
+  QFrame* transcriptCard_ = nullptr;
+  QTextEdit* transcript_ = nullptr;
+  QFrame* expandedQRCard_ = nullptr;
+  QRCodeView* largeQR_ = nullptr;
+  QPushButton* closeQR_ = nullptr;
+};
+
+}  // namespace sayline

@@ -1,0 +1,602 @@
+#include "Sayline/SystemSpeech/Stream26ViewState.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <algorithm>
+
+#include "Platform/Speech/DictationTranscriber.h"
+#include "Platform/Speech/SpeechLocale.h"
+#include "Platform/Speech/SpeechTranscriber.h"
+#include "Sayline/AppMetrics.h"
+#include "Sayline/EngineStreams/MultilingualStreamState.h"
+#include "Sayline/Server/CloudServiceAddress.h"
+
+namespace sayline {
+
+namespace sp = platform::speech;
+
+namespace {
+
+std::vector<std::string> identifiers(const std::vector<sp::SpeechLocale>& locales) {
+  std::vector<std::string> out;
+  out.reserve(locales.size());
+  for (const auto& locale : locales) out.push_back(locale.identifier());
+  return out;
+}
+
+QString withHyphens(QString identifier) { return identifier.replace(QLatin1Char('_'), QLatin1Char('-')); }
+
+QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+}  // namespace
+
+const QString Stream26ViewState::memoryWarningText = MultilingualStreamState::memoryWarningText;
+const QString Stream26ViewState::memoryCriticalText = MultilingualStreamState::memoryCriticalText;
+
+Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamName, QString description,
+                                     QObject* parent)
+    : QObject(parent),
+      defaults_(dependencies.defaults),
+      idleSleepAssertion_(dependencies.idleSleepAssertion),
+      services_(std::move(dependencies.services)),
+      settings_(defaults_),
+      streamName_(std::move(streamName)),
+      description_(std::move(description)) {
+  if (!services_.transcriberLocales)
+    services_.transcriberLocales = [] { return identifiers(sp::SpeechTranscriber::supportedLocales()); };
+  if (!services_.dictationLocales)
+    services_.dictationLocales = [] { return identifiers(sp::DictationTranscriber::supportedLocales()); };
+  if (!services_.copyText)
+    services_.copyText = [](const QString& text) {
+      if (auto* clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+      }
+    };
+  if (!services_.openUrl) services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  pipeline_ = std::make_unique<Stream26Pipeline>(*this, services_.pipeline);
+  connect(&defaults_, &UserDefaults::valueChanged, this, &Stream26ViewState::storeChanged);
+  connect(&uploader_, &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);
+}
+
+Stream26ViewState::~Stream26ViewState() {
+  disconnect(&defaults_, nullptr, this, nullptr);
+  memoryPressureSource_.reset();
+  pipeline_.reset();
+}
+
+void Stream26ViewState::print(const std::string& line) const {
+  if (services_.print) services_.print(line);
+}
+
+// --- Values ---
+
+QString Stream26ViewState::transcript() const {
+  const QString& current = runWords_;
+  if (earlierRuns_.isEmpty()) return current;
+  if (current.isEmpty()) return earlierRuns_;
+  return earlierRuns_ + QLatin1String(runSeparator) + current;
+}
+
+QString Stream26ViewState::displayedTranscript() const {
+  const QString words = transcript();
+  const std::string& text = pipeline_->transcribedText();
+  if (!Stream26Pipeline::isProgressText(text)) return words;
+  const QString progress = QString::fromStdString(text);
+  return words.isEmpty() ? progress : words + QLatin1String(runSeparator) + progress;
+}
+
+QString Stream26ViewState::targetText(int index) const {
+  return index >= 1 && index <= 4 ? targetText_[index - 1] : QString();
+}
+
+QString Stream26ViewState::submittedTranslation(int index) const {
+  return index >= 1 && index <= 4 ? submittedTranslation_[index - 1] : QString();
+}
+
+QString Stream26ViewState::startStopLabel() const {
+  const bool backup = settings_.deviceRole() == QLatin1String(Stream26Settings::backupDevice);
+  if (isRecording()) return backup ? tr("Stop Backup Streaming") : tr("Stop Streaming");
+  return backup ? tr("Start Backup Streaming") : tr("Start Live Streaming");
+}
+
+bool Stream26ViewState::isTranscriptRightToLeft() const {
+  const sp::SpeechLocale locale(settings_.selectedInputLanguage().toStdString());
+  const auto language = locale.languageCode();
+  if (!language || language->empty()) return false;
+  return QLocale(QString::fromStdString(*language)).textDirection() == Qt::RightToLeft;
+}
+
+QString Stream26ViewState::publicStreamURL() const { return settings_.webRoot() + encoded(streamName_.toLower()); }
+
+QString Stream26ViewState::shareText() const {
+  const QString invitation = tr("Hi! Follow along my stream in real-time at: ") + settings_.webRoot() +
+                             encoded(streamName_.toLower());
+  // Slashes escaped as the platform's encoder writes them.
+  QString json = QString::fromUtf8(QJsonDocument(QJsonArray{invitation}).toJson(QJsonDocument::Compact));
+  json.replace(QLatin1String("/"), QLatin1String("\\/"));
+  return json;
+}
+
+QString Stream26ViewState::questionsPageAddress() const {
+  return settings_.webRoot() + QLatin1String("questions/?uid=") + encoded(settings_.uid()) +
+         QLatin1String("&streamName=") + encoded(streamName_.toLower());
+}
+
+QString Stream26ViewState::tutorialAddress() const { return settings_.productSite() + QLatin1String("/tutorial"); }
+
+QString Stream26ViewState::tipsMessage() const {
+  QStringList lines{tr("Text in red is the confirmed text that is displayed to users."),
+                    tr("Tap on the QR code to expand it."),
+                    tr("Tap on the transcript to copy it to your clipboard at any time."),
+                    tr("If there is no speech detected, try to restart the app.")};
+  if (!localUrl_.isEmpty())
+    lines << tr("Local webpage url: ") + QLatin1Char('\n') + QLatin1String("http://") + localUrl_ +
+                 QLatin1String(":8080/index.html");
+  else
+    lines << tr("To enable offline captions using a local url, connect to a router");
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString Stream26ViewState::chromeAlertMessage() const {
+  return tr("Download the latest version from ") + QLatin1String(browserDownloadAddress) +
+         tr(". If you already have it installed, go to this URL in your Chrome browser:  http://") + localUrl_ +
+         QLatin1String(":8080/translation.html");
+}
+
+// --- Lifecycle ---
+
+void Stream26ViewState::onAppearAction() {
+  // Recognition runs on this machine: the answer comes at once.
+  sp::SpeechAuthorization::requestAuthorization(
+      [this](sp::SpeechAuthorizationStatus status) { handleSpeechAuthorization(status); });
+  pipeline_->setUpAudioInput();
+  if (settings_.isShowingStream16View() && settings_.didAppQuitWhileStreaming() && settings_.autoRestartSwitch()) {
+    // A screen already recording keeps its stream.
+    if (!isRecording()) toggleRecordingWithMetrics(true);
+  }
+  setupMemoryPressureSource();
+
+  const QString output = settings_.selectedOutputLanguage();
+  if (!output.isEmpty() && output.size() <= 3 && !availableLanguages_.empty()) {
+    // A code with no match keeps what is stored.
+    if (const auto match = mapSpeechLanguage(output, availableLanguages_)) settings_.setSelectedOutputLanguage(*match);
+  }
+}
+
+void Stream26ViewState::onDisappearAction() {
+  if (idleSleepAssertion_.isHeld()) idleSleepAssertion_.release();
+  memoryPressureSource_.reset();
+}
+
+void Stream26ViewState::handleSpeechAuthorization(sp::SpeechAuthorizationStatus status) {
+  permissionStatus_ = status;
+  print("PERMISSION STATUS:");
+  print(std::to_string(static_cast<int>(status)));
+  emit permissionStatusChanged();
+}
+
+void Stream26ViewState::loadAvailableLanguages() {
+  const std::vector<std::string> transcriber = services_.transcriberLocales();
+  const std::vector<std::string> dictation = services_.dictationLocales();
+  std::map<QString, QString> table;
+  const QLocale current;
+  for (const std::string& identifier : dictation) {
+    const QString id = QString::fromStdString(identifier);
+    if (id.contains(QLatin1String("he_IL"))) {
+      table[id] = QStringLiteral("Hebrew (United States)");
+      continue;
+    }
+    const QLocale locale(id);
+    QString name;
+    if (locale.language() != QLocale::C) {
+      name = current.languageToString(locale.language());
+      if (locale.territory() != QLocale::AnyTerritory && id.contains(QLatin1Char('_')))
+        name += QLatin1String(" (") + QLocale::territoryToString(locale.territory()) + QLatin1Char(')');
+    }
+    if (name.isEmpty()) name = id;
+    const sp::SpeechLocale speechLocale(identifier);
+    if (std::any_of(transcriber.begin(), transcriber.end(),
+                    [&](const std::string& other) { return sp::SpeechLocale(other) == speechLocale; }))
+      name += QLatin1Char('*');
+    table[id] = name;
+  }
+  availableLanguages_ = std::move(table);
+  emit languagesChanged();
+  if (!availableLanguages_.empty() && !availableLanguages_.contains(settings_.selectedInputLanguage()))
+    settings_.setSelectedInputLanguage(availableLanguages_.begin()->first);
+}
+
+std::optional<QString> Stream26ViewState::mapSpeechLanguage(const QString& code,
+                                                            const std::map<QString, QString>& languages) {
+  const auto language = sp::SpeechLocale(code.toStdString()).languageCode();
+  const QString target = language ? QString::fromStdString(*language).toLower() : code.toLower();
+  for (const auto& [identifier, name] : languages) {
+    const auto own = sp::SpeechLocale(identifier.toStdString()).languageCode();
+    const bool matches =
+        own ? QString::fromStdString(*own).toLower() == target : identifier.toLower().startsWith(target);
+    if (matches) return identifier;
+  }
+  return std::nullopt;
+}
+
+void Stream26ViewState::setupMemoryPressureSource() {
+  memoryPressureSource_.reset();
+  QPointer<Stream26ViewState> self(this);
+  memoryPressureSource_ = platform::system::MemoryPressureSource::start(
+      [self](unsigned levels) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, levels] {
+              if (self) self->handleMemoryPressure(levels);
+            },
+            Qt::QueuedConnection);
+      },
+      services_.memoryPressureFile);
+}
+
+void Stream26ViewState::handleMemoryPressure(unsigned levels) {
+  if (levels & platform::system::MemoryPressureSource::warning) {
+    showToast(memoryWarningText);
+    print("Received memory warning!");
+  } else if (levels & platform::system::MemoryPressureSource::critical) {
+    showToast(memoryCriticalText);
+    print("Received memory pressure critical event!");
+  }
+}
+
+// --- Recording ---
+
+void Stream26ViewState::startNewRun() {
+  // The words of the run that ended stay in the transcript; the next run
+  // starts its own text.
+  earlierRuns_ = transcript();
+  runWords_.clear();
+  pipeline_->setRestarting(false);
+}
+
+void Stream26ViewState::toggleRecording() {
+  if (isRecording()) {
+    pipeline_->stopRecording();
+    return;
+  }
+  QPointer<Stream26ViewState> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || self->isRecording()) return;
+    self->startNewRun();
+    self->pipeline_->startRecording();
+  });
+}
+
+void Stream26ViewState::startStopPressed() {
+  settings_.setDidAppQuitWhileStreaming(!isRecording());
+  toggleRecording();
+}
+
+void Stream26ViewState::toggleRecordingWithMetrics(bool isActivelyStreaming) {
+  if (isRecording()) {
+    settings_.setDidAppQuitWhileStreaming(false);
+    toggleRecording();
+    publishUnlessBackup(isActivelyStreaming);
+  } else {
+    settings_.setDidAppQuitWhileStreaming(true);
+    const auto& metrics = appMetricsLogHandle();
+    metrics.beginInterval("recordStart");
+    toggleRecording();
+    metrics.endInterval("recordStart");
+  }
+}
+
+void Stream26ViewState::deviceRoleChanged(const QString& role) {
+  if (role == QLatin1String(Stream26Settings::primaryDevice) && !isRecording()) toggleRecording();
+}
+
+void Stream26ViewState::swapLanguages() {
+  const QString input = settings_.selectedInputLanguage();
+  const QString output = settings_.selectedOutputLanguage();
+  // Without an output language there is nothing to swap with.
+  if (output.isEmpty()) return;
+  settings_.setSelectedOutputLanguage(input);
+  settings_.setSelectedInputLanguage(output);
+  if (isRecording()) pipeline_->restartRecording();
+}
+
+void Stream26ViewState::restartIfRecording() {
+  if (isRecording()) pipeline_->restartRecording();
+}
+
+// --- Publishing ---
+
+void Stream26ViewState::translationTick() {
+  if (!isRecording()) return;
+  const QString text = transcript();
+  bool changed = text != submittedTranscript_;
+  for (int i = 0; i < 4 && !changed; ++i) changed = targetText_[i] != submittedTranslation_[i];
+  if (changed) {
+    submittedTranscript_ = text;
+    for (int i = 0; i < 4; ++i) submittedTranslation_[i] = targetText_[i];
+    emit scrollToBottomRequested();
+    publishUnlessBackup(true);
+    return;
+  }
+  // A publication the service did not take goes again.
+  if (publishPending_) publishUnlessBackup(true);
+}
+
+void Stream26ViewState::publishUnlessBackup(bool isActivelyStreaming) {
+  if (settings_.deviceRole() == QLatin1String(Stream26Settings::backupDevice)) return;
+  uploadTranscript(isActivelyStreaming);
+}
+
+LiteAddRequestModel Stream26ViewState::makeUploadRecord(bool isActivelyStreaming) const {
+  LiteAddRequestModel record;
+  record.roomName = streamName_.toLower().toStdString();
+  record.description = description_.toStdString();
+  record.transcript = transcript().toStdString();
+  record.inputLanguage = withHyphens(settings_.selectedInputLanguage()).toStdString();
+  record.outputLanguage = withHyphens(settings_.selectedOutputLanguage()).toStdString();
+  std::string* outputs[3] = {&record.outputLanguage2, &record.outputLanguage3, &record.outputLanguage4};
+  std::string* translations[3] = {&record.translation2, &record.translation3, &record.translation4};
+  for (int i = 0; i < 3; ++i) {
+    const QString language = settings_.outputLanguage(i + 2);
+    if (targetText_[i + 1].isEmpty() || language.isEmpty()) continue;
+    *outputs[i] = language.toStdString();
+    *translations[i] = targetText_[i + 1].toStdString();
+  }
+  record.isActivelyStreaming = isActivelyStreaming;
+  record.uid = settings_.uid().toStdString();
+  record.translation = targetText_[0].toStdString();
+  if (settings_.isQuestionsEnabled()) {
+    const QString prompt = settings_.customQuestionPrompt();
+    record.customQuestionPrompt = prompt.isEmpty() ? "Ask a question" : prompt.toStdString();
+  }
+  record.isProximityEnabled = settings_.isProximityEnabled();
+  return record;
+}
+
+void Stream26ViewState::uploadTranscript(bool isActivelyStreaming) {
+  const std::string body = makeUploadRecord(isActivelyStreaming).encode();
+  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
+  print(address.toStdString());
+  publishPending_ = false;
+  // One at a time, in order; a record handed in meanwhile goes next.
+  uploader_.submit(QUrl(address), QByteArray::fromStdString(body));
+}
+
+void Stream26ViewState::uploadFinishedHere(bool succeeded, const QString& error) {
+  if (!succeeded) {
+    if (!uploader_.hasWaiting() && !uploader_.isBusy()) publishPending_ = true;
+    showToast(error);
+    print(error.toStdString());
+  }
+  emit uploadFinished(succeeded, error);
+}
+
+// --- Local server panel ---
+
+LocalServer::Callbacks Stream26ViewState::panelCallbacks() {
+  QPointer<Stream26ViewState> self(this);
+  LocalServer::Callbacks callbacks;
+  callbacks.onStart = [self](LocalServer::Completion done) {
+    if (self) self->localServerStart();
+    done();
+  };
+  callbacks.onStop = [self](LocalServer::Completion done) {
+    if (self) self->localServerStop();
+    done();
+  };
+  callbacks.onTranslate = [self](const LocalTranslationModel& model, LocalServer::Completion done) {
+    if (self) self->applyLocalTranslations(model);
+    done();
+  };
+  callbacks.onSwap = [self](LocalServer::Completion done) {
+    if (self) self->swapLanguagesAndRestart();
+    done();
+  };
+  callbacks.onRestart = [self](LocalServer::Completion done) {
+    if (self) self->restartIfRecording();
+    done();
+  };
+  return callbacks;
+}
+
+LocalServerBindings Stream26ViewState::serverBindings() const {
+  LocalServerBindings bindings;
+  bindings.transcript = transcript().toStdString();
+  bindings.translation = targetText_[0].toStdString();
+  bindings.translation2 = targetText_[1].toStdString();
+  bindings.translation3 = targetText_[2].toStdString();
+  bindings.translation4 = targetText_[3].toStdString();
+  bindings.inputLanguage = settings_.selectedInputLanguage().toStdString();
+  bindings.outputLanguage = settings_.selectedOutputLanguage().toStdString();
+  bindings.outputLanguage2 = settings_.outputLanguage(2).toStdString();
+  bindings.outputLanguage3 = settings_.outputLanguage(3).toStdString();
+  bindings.outputLanguage4 = settings_.outputLanguage(4).toStdString();
+  bindings.notificationEmailAddress = settings_.notificationEmailAddress().toStdString();
+  bindings.backupIPAddress = settings_.backupIPAddress().toStdString();
+  bindings.maxRetriesBeforeFailover = settings_.maxRetriesBeforeFailover();
+  bindings.deviceRole = settings_.deviceRole().toStdString();
+  return bindings;
+}
+
+void Stream26ViewState::attachLocalServer(LocalServer& server) {
+  server_ = &server;
+  LocalServerSettings serverSettings = server.settings();
+  serverSettings.roomName = streamName_.toLower().toStdString();
+  serverSettings.isActivelyStreaming = true;
+  serverSettings.speedPlus = false;
+  serverSettings.cloudWebRoot = settings_.webRoot().toStdString();
+  server.setSettings(serverSettings);
+  server.setCallbacks(panelCallbacks());
+  server.setBindings(serverBindings());
+  connect(this, &Stream26ViewState::bindingsChanged, &server, [this] {
+    if (server_) server_->setBindings(serverBindings());
+  });
+  connect(&server, &LocalServer::localUrlChanged, this, &Stream26ViewState::setLocalUrl);
+  connect(&server, &LocalServer::deviceRoleChanged, this, [this](const QString& role) {
+    if (settings_.deviceRole() != role) settings_.setDeviceRole(role);
+  });
+  if (!server.localUrl().isEmpty()) setLocalUrl(server.localUrl());
+}
+
+void Stream26ViewState::setLocalUrl(const QString& address) {
+  if (address == localUrl_) return;
+  localUrl_ = address;
+  emit localUrlChanged(localUrl_);
+}
+
+void Stream26ViewState::localServerStart() {
+  if (!isRecording()) toggleRecording();
+}
+
+void Stream26ViewState::localServerStop() {
+  if (isRecording()) toggleRecordingWithMetrics(false);
+}
+
+void Stream26ViewState::applyLocalTranslations(const LocalTranslationModel& model) {
+  const std::string* received[4] = {&model.translation, &model.translation2, &model.translation3, &model.translation4};
+  bool changed = false;
+  for (int i = 0; i < 4; ++i) {
+    const QString text = QString::fromStdString(*received[i]);
+    if (targetText_[i] != text) {
+      targetText_[i] = text;
+      changed = true;
+    }
+  }
+  const std::string* languages[3] = {&model.outputLanguage2, &model.outputLanguage3, &model.outputLanguage4};
+  for (int i = 0; i < 3; ++i) {
+    const QString language = QString::fromStdString(*languages[i]);
+    if (settings_.outputLanguage(i + 2) != language) settings_.setOutputLanguage(i + 2, language);
+  }
+  if (changed) {
+    emit translationsChanged();
+    emit bindingsChanged();
+  }
+}
+
+void Stream26ViewState::swapLanguagesAndRestart() { swapLanguages(); }
+
+// --- Banner, copies, cards ---
+
+void Stream26ViewState::showToast(const QString& message) {
+  if (message == lastErrorMessage_ && message == QLatin1String(offlineMessage)) return;
+  successMessage_ = message;
+  emit successMessageChanged(successMessage_);
+  // Each banner has its own clear; an earlier one is not cancelled.
+  QTimer::singleShot(toastMilliseconds, this, [this] {
+    successMessage_.clear();
+    emit successMessageChanged(successMessage_);
+  });
+  lastErrorMessage_ = message;
+}
+
+void Stream26ViewState::copyTranscript() {
+  services_.copyText(transcript());
+  showToast(tr("Transcript Copied Successfully"));
+}
+
+void Stream26ViewState::copyStreamURL() {
+  services_.copyText(publicStreamURL());
+  showToast(tr("URL Copied Successfully"));
+}
+
+void Stream26ViewState::setQRCodeExpanded(bool expanded) {
+  if (isQRCodeExpanded_ == expanded) return;
+  isQRCodeExpanded_ = expanded;
+  emit layoutChanged();
+}
+
+void Stream26ViewState::openQuestionsPage() {
+  const QUrl url(questionsPageAddress(), QUrl::StrictMode);
+  if (url.isValid()) services_.openUrl(url);
+}
+
+void Stream26ViewState::openTutorial() {
+  const QUrl url(tutorialAddress(), QUrl::StrictMode);
+  if (url.isValid()) services_.openUrl(url);
+}
+
+void Stream26ViewState::openTranslatorPage() {
+  const QUrl url(QString::fromLatin1(translatorPage));
+  const QString named = defaults_.stringValue(QLatin1String(BrowserLauncher::settingsKey), QString());
+  if (services_.browser.open(url, named)) return;
+  showChromeAlert_ = true;
+  emit layoutChanged();
+}
+
+void Stream26ViewState::dismissChromeAlert() {
+  if (!showChromeAlert_) return;
+  showChromeAlert_ = false;
+  emit layoutChanged();
+}
+
+void Stream26ViewState::checkConnection() {
+  if (isCheckingConnection_) return;
+  const QString address = settings_.backupIPAddress().trimmed();
+  const QUrl url(QLatin1String("http://") + address + QLatin1Char(':') + QString::number(services_.backupCaptionPort) +
+                     QLatin1String("/index.html"),
+                 QUrl::StrictMode);
+  if (address.isEmpty() || !url.isValid() || url.host().isEmpty() || url.path() != QLatin1String("/index.html")) {
+    connectionSuccess_ = false;
+    emit connectionCheckChanged();
+    return;
+  }
+  isCheckingConnection_ = true;
+  connectionSuccess_.reset();
+  emit connectionCheckChanged();
+  QNetworkRequest request(url);
+  request.setTransferTimeout(connectionTimeoutMilliseconds);
+  QNetworkReply* reply = network_.get(request);
+  connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int code = status.isValid() ? status.toInt() : 0;
+    isCheckingConnection_ = false;
+    connectionSuccess_ = code >= 200 && code <= 299;
+    emit connectionCheckChanged();
+  });
+}
+
+// --- Pipeline host ---
+
+std::string Stream26ViewState::selectedAudioInput() const { return settings_.selectedAudioInput().toStdString(); }
+
+std::string Stream26ViewState::selectedInputLanguage() const {
+  return settings_.selectedInputLanguage().toStdString();
+}
+
+void Stream26ViewState::showToast(const std::string& message) { showToast(QString::fromStdString(message)); }
+
+void Stream26ViewState::pipelineStateChanged() {
+  const bool recording = pipeline_ && pipeline_->isRecording();
+  if (recording != wasRecording_) {
+    wasRecording_ = recording;
+    emit recordingChanged(recording);
+  }
+  if (pipeline_) {
+    // A restart shows nothing until its first result: the words so far stay.
+    const std::string& text = pipeline_->transcribedText();
+    if (!text.empty() && !Stream26Pipeline::isProgressText(text)) runWords_ = QString::fromStdString(text);
+  }
+  emit transcriptChanged();
+  const QString served = transcript();
+  if (served != lastServedTranscript_) {
+    lastServedTranscript_ = served;
+    emit bindingsChanged();
+  }
+}
+
+void Stream26ViewState::storeChanged(const QString& key) {
+  if (key == QLatin1String("DeviceRole")) deviceRoleChanged(settings_.deviceRole());
+  emit settingsChanged();
+  emit bindingsChanged();
+}
+
+}  // namespace sayline

@@ -1,0 +1,248 @@
+#pragma once
+// The logic of the system-analyzer stream screen (`Stream26View` is its
+// widget): the stream's settings and view state, the capture-and-recognition
+// pipeline it runs, the one-second publishing tick to the cloud stream
+// service, the local server panel's callbacks and values, the languages of
+// the speech layer, the banner, the fail-over connection check and the
+// browser routing to the local translation page.
+//
+// The transcript: each recording is one run. A plain start keeps the words
+// of the runs before it in `earlierRuns`, joined by runSeparator, so what
+// attendees and the local pages see never loses text a stop or a start left
+// behind; restarts and swaps continue the running text. The pipeline's
+// progress lines ("Listening...") are shown on the screen but never published.
+//
+// Threads: a GUI-thread object; every method is called there and every
+// signal is emitted there. The pipeline's own threads post back to it.
+//
+// Failure: capture, analysis and upload failures end in the banner (and a
+// printed line); nothing here aborts.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Power/IdleSleepAssertion.h"
+#include "Platform/Speech/SpeechAuthorization.h"
+#include "Platform/System/MemoryPressureSource.h"
+#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Server/LocalServer.h"
+#include "Sayline/Server/LocalServerBindings.h"
+#include "Sayline/EngineStreams/StreamUploader.h"
+#include "Sayline/StandardOutput.h"
+#include "Sayline/SystemSpeech/BrowserLauncher.h"
+#include "Sayline/SystemSpeech/Stream26Pipeline.h"
+#include "Sayline/SystemSpeech/Stream26PipelineHost.h"
+#include "Sayline/SystemSpeech/Stream26Settings.h"
+#include "Sayline/UserDefaults.h"
+
+namespace sayline {
+
+class Stream26ViewState : public QObject, public Stream26PipelineHost {
+  Q_OBJECT
+ public:
+  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
+  static constexpr const char* translatorPage = "http://localhost:8080/translation.html";
+  static constexpr const char* browserDownloadAddress = "https://www.google.com/chrome/";
+  static constexpr const char* offlineMessage = "The Internet connection appears to be offline.";
+  static constexpr const char* runSeparator = "\n";
+  static constexpr int toastMilliseconds = 1500;
+  static constexpr int connectionTimeoutMilliseconds = 5000;
+  static const QString memoryWarningText;
+  static const QString memoryCriticalText;
+
+  struct Services {
+    LinePrinter print = standardOutputPrinter();
+    Stream26Pipeline::Services pipeline;
+    // Locale identifiers of the transcriber and of dictation; empty: the speech layer's.
+    std::function<std::vector<std::string>()> transcriberLocales;
+    std::function<std::vector<std::string>()> dictationLocales;
+    // Empty: the system clipboard.
+    std::function<void(const QString&)> copyText;
+    // Opens an address with the desktop's default handler; empty: QDesktopServices.
+    std::function<void(const QUrl&)> openUrl;
+    BrowserLauncher browser;
+    std::filesystem::path memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
+    // The port of the backup device's caption server.
+    int backupCaptionPort = 8080;
+  };
+
+  struct Dependencies {
+    UserDefaults& defaults;
+    // Shared by the stream screens; must outlive the state.
+    platform::power::IdleSleepAssertion& idleSleepAssertion;
+    Services services = {};
+  };
+
+  Stream26ViewState(Dependencies dependencies, QString streamName, QString description, QObject* parent = nullptr);
+  ~Stream26ViewState() override;
+  Stream26ViewState(const Stream26ViewState&) = delete;
+  Stream26ViewState& operator=(const Stream26ViewState&) = delete;
+
+  Stream26Settings& settings() { return settings_; }
+  const Stream26Settings& settings() const { return settings_; }
+  Stream26Pipeline& pipeline() { return *pipeline_; }
+
+  // --- Values for the widgets ---
+  const QString& streamName() const { return streamName_; }
+  const QString& description() const { return description_; }
+  bool isRecording() const { return pipeline_->isRecording(); }
+  // What the pipeline shows now, progress lines included (empty for a
+  // moment after a restart).
+  QString transcribedText() const { return QString::fromStdString(pipeline_->transcribedText()); }
+  // The earlier runs and the current run's words: what is published and served.
+  QString transcript() const;
+  // The transcript and any progress line of the pipeline: the live transcript card.
+  QString displayedTranscript() const;
+  const QString& earlierRuns() const { return earlierRuns_; }
+  QString targetText(int index) const;  // index 1 to 4
+  QString submittedTranslation(int index) const;
+  bool isBusy() const { return uploader_.isBusy(); }
+  const QString& successMessage() const { return successMessage_; }
+  const QString& lastErrorMessage() const { return lastErrorMessage_; }
+  const QString& localUrl() const { return localUrl_; }
+  platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
+  // Locale identifier to display name, in ascending identifier order.
+  const std::map<QString, QString>& availableLanguages() const { return availableLanguages_; }
+  bool hasMemoryPressureSource() const { return memoryPressureSource_ != nullptr; }
+  // The start/stop button's text and whether it shows the stop icon.
+  QString startStopLabel() const;
+  // Right-to-left only for a right-to-left speaker language.
+  bool isTranscriptRightToLeft() const;
+  // The web root followed by the lower-cased stream name, percent-encoded.
+  QString publicStreamURL() const;
+  // The JSON text of the one-element list holding the invitation.
+  QString shareText() const;
+  QString questionsPageAddress() const;
+  QString tutorialAddress() const;
+  QString tipsMessage() const;
+  QString chromeAlertMessage() const;
+  bool isQRCodeExpanded() const { return isQRCodeExpanded_; }
+  bool showChromeAlert() const { return showChromeAlert_; }
+  bool isCheckingConnection() const { return isCheckingConnection_; }
+  std::optional<bool> connectionSuccess() const { return connectionSuccess_; }
+  // The routing card shows while idle with at least one translation language.
+  bool showsTranslationRouting() const { return !isRecording() && settings_.numberOfLanguages() >= 1; }
+
+  // --- Lifecycle ---
+  void onAppearAction();
+  void onDisappearAction();
+  void loadAvailableLanguages();
+  // The first identifier (ascending) of the table whose language is `code`'s.
+  static std::optional<QString> mapSpeechLanguage(const QString& code, const std::map<QString, QString>& languages);
+  void handleMemoryPressure(unsigned levels);
+  void handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus status);
+
+  // --- Recording ---
+  // Stops at once when recording; otherwise starts on the next turn of the event loop.
+  void toggleRecording();
+  // The start/stop button: as toggleRecording, and the stream counts as
+  // interrupted ("DidAppQuitWhileStreaming") from its start to its stop.
+  void startStopPressed();
+  void toggleRecordingWithMetrics(bool isActivelyStreaming);
+  void deviceRoleChanged(const QString& role);
+  // Swap and restart: the running text goes on.
+  void swapLanguages();
+  void restartIfRecording();
+
+  // --- Publishing ---
+  void translationTick();
+  void publishUnlessBackup(bool isActivelyStreaming);
+  LiteAddRequestModel makeUploadRecord(bool isActivelyStreaming) const;
+  void uploadTranscript(bool isActivelyStreaming);
+
+  // --- Local server panel ---
+  LocalServer::Callbacks panelCallbacks();
+  LocalServerBindings serverBindings() const;
+  // Gives `server` the callbacks and keeps its values current; the server's
+  // address and role changes come back here.
+  void attachLocalServer(LocalServer& server);
+  void localServerStart();
+  void localServerStop();
+  void applyLocalTranslations(const LocalTranslationModel& model);
+  void swapLanguagesAndRestart();
+  void setLocalUrl(const QString& address);
+
+  // --- Banner, copies, cards ---
+  void showToast(const QString& message);
+  void copyTranscript();
+  void copyStreamURL();
+  void setQRCodeExpanded(bool expanded);
+  void openQuestionsPage();
+  void openTutorial();
+  void openTranslatorPage();
+  void dismissChromeAlert();
+  void checkConnection();
+
+  // Stream26PipelineHost
+  std::string selectedAudioInput() const override;
+  std::string selectedInputLanguage() const override;
+  void showToast(const std::string& message) override;
+  void pipelineStateChanged() override;
+
+ signals:
+  void recordingChanged(bool recording);
+  void transcriptChanged();
+  void translationsChanged();
+  void bindingsChanged();
+  void successMessageChanged(const QString& message);
+  void languagesChanged();
+  void settingsChanged();
+  void permissionStatusChanged();
+  void localUrlChanged(const QString& address);
+  void layoutChanged();
+  void connectionCheckChanged();
+  // The tick published: the transcript view scrolls to its end.
+  void scrollToBottomRequested();
+  void uploadFinished(bool succeeded, const QString& error);
+
+ private:
+  void startNewRun();
+  void uploadFinishedHere(bool succeeded, const QString& error);
+  void setupMemoryPressureSource();
+  void print(const std::string& line) const;
+  void storeChanged(const QString& key);
+
+  UserDefaults& defaults_;
+  platform::power::IdleSleepAssertion& idleSleepAssertion_;
+  Services services_;
+  Stream26Settings settings_;
+  const QString streamName_;
+  const QString description_;
+  std::unique_ptr<Stream26Pipeline> pipeline_;
+
+  bool wasRecording_ = false;
+  QString earlierRuns_;
+  QString runWords_;  // the current run's latest words (never a progress line)
+  QString lastServedTranscript_;
+  QString targetText_[4];
+  QString submittedTranslation_[4];
+  QString submittedTranscript_;
+  bool publishPending_ = false;  // a publication the service has not taken
+  StreamUploader uploader_;
+
+  std::map<QString, QString> availableLanguages_;
+  platform::speech::SpeechAuthorizationStatus permissionStatus_ =
+      platform::speech::SpeechAuthorizationStatus::notDetermined;
+  std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;
+  QString successMessage_;
+  QString lastErrorMessage_;
+  QString localUrl_;
+  bool isQRCodeExpanded_ = false;
+  bool showChromeAlert_ = false;
+  bool isCheckingConnection_ = false;
+  std::optional<bool> connectionSuccess_;
+  QNetworkAccessManager network_;
+  QPointer<LocalServer> server_;
+};
+
+}  // namespace sayline

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include "Platform/Audio/InputDevices.h"
+#include "Sayline/SystemSpeech/Stream26View.h"
+#include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/QtNoticeSender.h"
+#include "support/Stream26Fixture.h"
+
+using sayline::Stream26View;
+using sayline::Stream26ViewState;
+
+namespace {
+
+// The screen's widgets over its real logic, offscreen (and under X for the
+// screenshot), with its local server on a free loopback port.
+class Stream26ViewFixture : public stream26_test::Stream26Fixture {
+ protected:
+  Stream26View& makeView(const QString& name = QStringLiteral("Main Hall")) {
+    auto server = std::make_unique<sayline::LocalServer>(sayline::ControlKey::generate(), notifier);
+    sayline::LocalServerSettings serverSettings;
+    serverSettings.port = 0;
+    serverSettings.bindAddress = "127.0.0.1";
+    serverSettings.stopOnSignals = false;
+    server->setSettings(serverSettings);
+    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
+    server->setPrinter(lines.printer());
+    auto logic = std::make_unique<Stream26ViewState>(Stream26ViewState::Dependencies{settings.defaults, assertion, services},
+                                                     name, QStringLiteral("Keynote"));
+    view = std::make_unique<Stream26View>(std::move(logic), std::move(server), [this] { ++leaves; });
+    view->resize(900, 1400);
+    return *view;
+  }
+
+  void TearDown() override {
+    view.reset();
+    Stream26Fixture::TearDown();
+  }
+
+  sayline::QtNoticeSender sender;
+  sayline::FailoverNotifier notifier{sender, std::chrono::steady_clock::now, lines.printer()};
+  std::unique_ptr<Stream26View> view;
+  int leaves = 0;
+};
+
+using Stream26Screen = Stream26ViewFixture;
+
+TEST_F(Stream26Screen, TheCardsFollowRecordingAndTheQRCode) {
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  EXPECT_EQ(screen.startStopButton()->text().mid(3), "Start Live Streaming");
+  EXPECT_TRUE(screen.routingCard()->isVisible());
+  EXPECT_TRUE(screen.infoButton()->isVisible());
+  EXPECT_FALSE(screen.restartButton()->isVisible());
+  EXPECT_FALSE(screen.configurationCard()->isVisible());
+  EXPECT_FALSE(screen.expandedQRCard()->isVisible());
+  EXPECT_EQ(screen.transcriptText()->toPlainText(), "Transcription will appear here...");
+
+  screen.startStopButton()->click();
+  ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
+  EXPECT_EQ(screen.startStopButton()->text().mid(3), "Stop Streaming");
+  EXPECT_FALSE(screen.routingCard()->isVisible());
+  EXPECT_TRUE(screen.restartButton()->isVisible());
+  EXPECT_FALSE(screen.infoButton()->isVisible());
+  const QString green = QColor(22, 163, 74, 128).name(QColor::HexArgb);
+  EXPECT_TRUE(screen.transcriptCard()->styleSheet().contains(green)) << "the outline turns green while recording";
+
+  const auto starts = [&] {
+    const auto all = lines.lines();
+    return std::count(all.begin(), all.end(), "Successfully initialized high-end SpeechTranscriber for en_US");
+  };
+  ASSERT_EQ(starts(), 1);
+  screen.restartButton()->click();
+  ASSERT_TRUE(waitFor([&] { return starts() == 2 && screen.state().isRecording(); })) << "stopped and started again";
+
+  screen.compactQRButton()->click();
+  EXPECT_TRUE(screen.configurationCard()->isVisible());
+  EXPECT_TRUE(screen.expandedQRCard()->isVisible());
+  EXPECT_FALSE(screen.compactQRButton()->isVisible());
+  screen.closeQRButton()->click();
+  EXPECT_FALSE(screen.configurationCard()->isVisible());
+  EXPECT_FALSE(screen.expandedQRCard()->isVisible());
+  EXPECT_TRUE(screen.compactQRButton()->isVisible());
+
+  screen.startStopButton()->click();
+  ASSERT_TRUE(waitFor([&] { return !screen.state().isRecording(); }));
+  EXPECT_TRUE(screen.routingCard()->isVisible());
+  EXPECT_FALSE(screen.transcriptCard()->styleSheet().contains(green));
+}
+
+TEST_F(Stream26Screen, NoTranslationLanguageHidesTheRoutingCard) {
+  settings.defaults.setValue("NumberOfLanguages", 0);
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  EXPECT_FALSE(screen.routingCard()->isVisible());
+}
+
+TEST_F(Stream26Screen, TheLiveTranscriptShowsTheWordsCopiesOnATapAndFollowsTheLanguagesDirection) {
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  EXPECT_TRUE(screen.permissionWarning()->isHidden()) << "authorized when the screen appeared";
+  state.reset();  // the fixture's helpers drive the view's own logic
+  screen.state().toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
+  const std::vector<float> samples = speech_test::goForwardThenSilence();
+  for (std::size_t offset = 0; offset < samples.size(); offset += 4096) {
+    std::vector<float> plane(samples.begin() + static_cast<std::ptrdiff_t>(offset),
+                             samples.begin() + static_cast<std::ptrdiff_t>(std::min(samples.size(), offset + 4096)));
+    screen.state().pipeline().feedCapturedBuffer(
+        *platform::audio::PCMBuffer::adopt(platform::audio::AudioFormat{16000.0, 1}, {std::move(plane)}));
+  }
+  ASSERT_TRUE(waitFor([&] { return screen.transcriptText()->toPlainText() == "go forward ten meters"; }))
+      << screen.transcriptText()->toPlainText().toStdString();
+  EXPECT_EQ(screen.transcriptText()->layoutDirection(), Qt::LeftToRight);
+
+  QTest::mouseClick(screen.transcriptText()->viewport(), Qt::LeftButton);
+  EXPECT_EQ(clipboard, "go forward ten meters");
+  EXPECT_EQ(screen.banner()->text(), "Transcript Copied Successfully");
+  EXPECT_TRUE(screen.banner()->isVisible());
+  ASSERT_TRUE(waitFor([&] { return !screen.banner()->isVisible(); }, 3000));
+
+  settings.defaults.setValue("SelectedInputLanguage", "ar_SA");
+  EXPECT_EQ(screen.transcriptText()->layoutDirection(), Qt::RightToLeft);
+}
+
+// The questions extras' conditions.
+struct QuestionsCase {
+  const char* name;
+  bool enabled;
+  const char* uid;
+  bool shown;
+};
+
+class QuestionsRow : public Stream26ViewFixture, public ::testing::WithParamInterface<QuestionsCase> {};
+
+TEST_P(QuestionsRow, ViewQuestionsNeedsQuestionsAndAUserId) {
+  settings.defaults.setValue("IsQuestionsEnabled", GetParam().enabled);
+  settings.defaults.setValue("Uid", GetParam().uid);
+  Stream26View& screen = makeView();
+  screen.show();
+  screen.compactQRButton()->click();
+  EXPECT_EQ(screen.questionsExtras()->isVisible(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuestionsRow,
+                         ::testing::Values(QuestionsCase{"OnWithId", true, "u1", true},
+                                           QuestionsCase{"OnWithoutId", true, "", false},
+                                           QuestionsCase{"OffWithId", false, "u1", false}),
+                         [](const ::testing::TestParamInfo<QuestionsCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(Stream26Screen, TheFailoverSettingsEditTheStoreAndShowTheCheck) {
+  Stream26View& screen = makeView();
+  screen.show();
+  screen.compactQRButton()->click();
+  EXPECT_FALSE(screen.failoverSettings()->isVisible());
+  settings.defaults.setValue("IsBackupRedundancyEnabled", true);
+  ASSERT_TRUE(screen.failoverSettings()->isVisible());
+  auto* stepper = screen.failoverSettings()->findChild<QSpinBox*>();
+  ASSERT_NE(stepper, nullptr);
+  EXPECT_EQ(stepper->minimum(), 1);
+  EXPECT_EQ(stepper->maximum(), 10);
+  EXPECT_EQ(stepper->value(), 4);
+  stepper->setValue(7);
+  EXPECT_EQ(settings.defaults.intValue("MaxRetriesBeforeFailover", 0), 7);
+
+  EXPECT_EQ(screen.connectionIndicator()->accessibleName(), "Not checked");
+  EXPECT_FALSE(screen.connectionFailure()->isVisible());
+  screen.checkConnectionButton()->click();  // no address: fails at once
+  EXPECT_EQ(screen.connectionIndicator()->accessibleName(), "Unreachable");
+  EXPECT_TRUE(screen.connectionFailure()->isVisible());
+}
+
+TEST_F(Stream26Screen, EveryControlIsReachedWithTheKeyboard) {
+  services.dictationLocales = [] { return std::vector<std::string>{"en_US", "es_ES"}; };
+  settings.defaults.setValue("SelectedStream26OutputLanguage", "es_ES");
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  screen.activateWindow();
+  ASSERT_TRUE(waitFor([&] { return screen.inputPicker()->count() == 2; }));
+  EXPECT_EQ(screen.inputPicker()->currentData().toString(), "en_US");
+  EXPECT_EQ(screen.outputPicker()->currentData().toString(), "es_ES");
+  for (QWidget* control : std::initializer_list<QWidget*>{screen.startStopButton(), screen.compactQRButton(),
+                                                          screen.inputPicker(), screen.swapButton(),
+                                                          screen.outputPicker(), screen.transcriptText()})
+    EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->metaObject()->className();
+
+  screen.swapButton()->setFocus();
+  QTest::keyClick(screen.swapButton(), Qt::Key_Space);
+  EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "es_ES");
+  EXPECT_EQ(screen.inputPicker()->currentData().toString(), "es_ES");
+
+  screen.transcriptText()->setFocus();
+  QTest::keyClick(screen.transcriptText(), Qt::Key_Return);
+  EXPECT_EQ(screen.banner()->text(), "Transcript Copied Successfully");
+}
+
+TEST_F(Stream26Screen, LeavingStopsTheTickAndReleasesTheAssertion) {
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  EXPECT_TRUE(screen.secondTicker().isRunning());
+  ASSERT_TRUE(assertion.acquire().value_or(false));
+  screen.hide();
+  EXPECT_FALSE(screen.secondTicker().isRunning());
+  EXPECT_FALSE(assertion.isHeld());
+}
+
+TEST_F(Stream26Screen, TheLocalPageTipAndTheTipsFollowTheServersAddress) {
+  Stream26View& screen = makeView();
+  EXPECT_EQ(screen.state().localUrl(), "");
+  EXPECT_TRUE(screen.state().tipsMessage().endsWith("To enable offline captions using a local url, connect to a router"));
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  ASSERT_TRUE(waitFor([&] { return screen.state().localUrl() == "127.0.0.1"; }, 5000)) << "the panel's server found it";
+  EXPECT_TRUE(screen.localPageTip()->isVisible());
+  EXPECT_TRUE(screen.state().tipsMessage().endsWith("Local webpage url: \nhttp://127.0.0.1:8080/index.html"));
+  EXPECT_TRUE(screen.state().tipsMessage().startsWith("Text in red is the confirmed text that is displayed to users.\n"));
+}
+
+TEST_F(Stream26Screen, AnUnusableInputDeviceIsReportedInTheBanner) {
+  settings.defaults.setValue("selectedAudioInput", "No Audio Input");
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  EXPECT_EQ(screen.banner()->text(),
+            "There was an error with the selected audio device. Go to the previous page and choose a different input, "
+            "or restart and try again.");
+  EXPECT_TRUE(screen.banner()->isVisible());
+}
+
+using Screenshot = Stream26ViewFixture;
+
+TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  services.dictationLocales = [] { return std::vector<std::string>{"en_US", "es_ES", "fr_FR"}; };
+  settings.defaults.setValue("SelectedStream26OutputLanguage", "es_ES");
+  for (const auto& device : platform::audio::listInputDevices().devices)
+    if (device.sourceName == "virtmic") settings.defaults.setValue("selectedAudioInput", QString::fromStdString(device.name));
+  Stream26View& screen = makeView(QStringLiteral("Bright Harbor"));
+  screen.resize(1000, 1000);
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  screen.state().toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
+  std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  const bool heard = waitFor([&] { return screen.transcriptText()->toPlainText() == "go forward ten meters"; }, 30000);
+  speaker.join();
+  ASSERT_TRUE(heard) << screen.transcriptText()->toPlainText().toStdString();
+  QTest::qWait(300);
+
+  const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
+  const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
+  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/SystemSpeech/screenshots")
+                                          : QString::fromLocal8Bit(chosen);
+  QDir().mkpath(folder);
+  ASSERT_TRUE(image.save(folder + QStringLiteral("/stream26-live.png")));
+  EXPECT_GT(image.width(), 0);
+}
+
+}  // namespace
