@@ -17,9 +17,9 @@ using namespace streamview_test;
 
 namespace {
 
-class Screenshot : public StreamViewFixture {};
+class ScreenshotOfStreamView : public StreamViewFixture {};
 
-TEST_F(Screenshot, StreamViewShowsLiveWordsUnderX) {
+TEST_F(ScreenshotOfStreamView, StreamViewShowsLiveWordsUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
   makeState();
   sayline::StreamView view(*state, nullptr);
