@@ -14,6 +14,7 @@
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
+#include "support/SoundServerSetUp.h"
 
 namespace sp = platform::speech;
 namespace audio = platform::audio;
@@ -77,11 +78,7 @@ class FailingAnalyzer : public sp::SpeechAnalyzer {
 class Stream26PipelineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    daemon = PulseAudioDaemon::start(why);
-    ASSERT_TRUE(daemon) << why;
-    microphone = daemon->runtimeDir() + "/mic";
-    ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
+    ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
     services.console = lines.printer();
     services.reservationsFile = folder.path / "reserved";
   }
