@@ -2,18 +2,12 @@
 // backup server on 127.0.0.2, both real and on the same port.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, launchBrowser, newPage, serverPool, waitUntil } from './support/harness.mjs';
 
 let browser;
 let backup;
 let port;
-const servers = [];
-
-async function server(options) {
-  const started = await startServer(options);
-  servers.push(started);
-  return started;
-}
+const { servers, start: server } = serverPool();
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const captionOf = (page) => page.$eval('#live-caption', (e) => e.textContent);
@@ -27,10 +21,7 @@ before(async () => {
   port = backup.port;
 });
 
-after(async () => {
-  await browser?.close();
-  await Promise.all(servers.map((s) => s.stop()));
-});
+after(() => closeAll(browser, ...servers));
 
 test('after maxRetries failed polls the page informs the backup once and moves there', async () => {
   const primary = await server({ port, bindings: { transcript: 'Primary speaking.', backupIPAddress: '127.0.0.2',
