@@ -1,5 +1,6 @@
 #include "Platform/Audio/AudioFileWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -87,18 +88,24 @@ void AudioFileWriter::write(const PCMBuffer& buffer) {
   if (bytesSoFar + static_cast<std::uint64_t>(frames) * channels * 4 > maximumDataBytes) {
     throw AudioError("Cannot write " + path_ + ": a WAV file cannot hold more audio");
   }
-  std::vector<float> interleaved(static_cast<std::size_t>(frames) * channels);
-  for (std::uint32_t c = 0; c < channels; ++c) {
-    const float* plane = buffer.channelData(c);
-    for (std::uint32_t f = 0; f < frames; ++f) interleaved[static_cast<std::size_t>(f) * channels + c] = plane[f];
-  }
-  // Little-endian host: the float bytes are the file's bytes. Whole frames
-  // only count, so the header never claims a torn frame.
-  const std::size_t written = std::fwrite(interleaved.data(), sizeof(float), interleaved.size(), file_.get());
-  frames_ += written / channels;
-  if (written != interleaved.size()) {
-    const int error = errno;
-    throw AudioError("Cannot write " + path_ + ": " + std::strerror(error), error);
+  // In blocks, so a long buffer is not copied whole.
+  constexpr std::uint32_t blockFrames = 16384;
+  std::vector<float> interleaved;
+  for (std::uint32_t start = 0; start < frames; start += blockFrames) {
+    const std::uint32_t count = std::min(blockFrames, frames - start);
+    interleaved.resize(static_cast<std::size_t>(count) * channels);
+    for (std::uint32_t c = 0; c < channels; ++c) {
+      const float* plane = buffer.channelData(c) + start;
+      for (std::uint32_t f = 0; f < count; ++f) interleaved[static_cast<std::size_t>(f) * channels + c] = plane[f];
+    }
+    // Little-endian host: the float bytes are the file's bytes. Whole frames
+    // only count, so the header never claims a torn frame.
+    const std::size_t written = std::fwrite(interleaved.data(), sizeof(float), interleaved.size(), file_.get());
+    frames_ += written / channels;
+    if (written != interleaved.size()) {
+      const int error = errno;
+      throw AudioError("Cannot write " + path_ + ": " + std::strerror(error), error);
+    }
   }
 }
 

@@ -9,27 +9,20 @@
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/AudioFileReader.h"
 #include "Platform/Audio/PulseConnection.h"
+#include "Platform/Audio/PulseStream.h"
 
 namespace platform::audio {
 
 // State touched by the event thread; guarded by the loop lock.
 struct AudioPlayer::Stream {
   pa_threaded_mainloop* mainloop = nullptr;
-  pa_stream* handle = nullptr;
   std::unique_ptr<AudioFileReader> reader;
   std::optional<PCMBuffer> block;
   std::vector<float> interleaved;
   Completion completion;
   std::atomic<bool>* playing = nullptr;
   bool draining = false;
-
-  ~Stream() {
-    if (!handle) return;
-    pa_stream_set_write_callback(handle, nullptr, nullptr);
-    pa_stream_set_state_callback(handle, nullptr, nullptr);
-    pa_stream_disconnect(handle);
-    pa_stream_unref(handle);
-  }
+  PulseStream pulse;  // last, so it goes first and no callback sees the rest half gone
 
   void finished() {
     playing->store(false);
@@ -128,20 +121,13 @@ void AudioPlayer::play() {
     stream.reset();
     throw AudioError("Cannot play " + path + ": the server takes no audio of its format");
   }
-  stream->handle = pa_stream_new(connection_->context(), "Sayline playback", &sampleFormat, nullptr);
-  if (!stream->handle) fail();
-  pa_stream_set_state_callback(stream->handle, Stream::onState, stream.get());
-  pa_stream_set_write_callback(stream->handle, Stream::onWrite, stream.get());
+  if (!stream->pulse.create(connection_->context(), "Sayline playback", sampleFormat)) fail();
+  pa_stream* handle = stream->pulse.get();
+  pa_stream_set_state_callback(handle, Stream::onState, stream.get());
+  pa_stream_set_write_callback(handle, Stream::onWrite, stream.get());
   playing_ = true;
-  const int status = pa_stream_connect_playback(stream->handle, nullptr, nullptr, static_cast<pa_stream_flags_t>(0), nullptr, nullptr);
-  bool ready = status >= 0;
-  while (ready) {
-    const pa_stream_state_t state = pa_stream_get_state(stream->handle);
-    if (state == PA_STREAM_READY) break;
-    if (!PA_STREAM_IS_GOOD(state)) ready = false;
-    else pa_threaded_mainloop_wait(connection_->mainloop());
-  }
-  if (!ready) {
+  const int status = pa_stream_connect_playback(handle, nullptr, nullptr, static_cast<pa_stream_flags_t>(0), nullptr, nullptr);
+  if (!stream->pulse.awaitReady(status, connection_->mainloop())) {
     playing_ = false;
     fail();
   }

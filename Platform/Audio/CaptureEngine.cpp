@@ -9,13 +9,13 @@
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/InputDevices.h"
 #include "Platform/Audio/PulseConnection.h"
+#include "Platform/Audio/PulseStream.h"
 
 namespace platform::audio {
 
 // State touched by the event thread; guarded by the loop lock.
 struct CaptureEngine::Stream {
   pa_threaded_mainloop* mainloop = nullptr;
-  pa_stream* handle = nullptr;
   std::uint32_t deviceChannels = 1;
   std::unique_ptr<AudioConverter> converter;
   std::vector<float> converted;  // interleaved output frames not yet delivered
@@ -28,14 +28,7 @@ struct CaptureEngine::Stream {
   bool corked = false;
   bool ready = false;   // connected; from here on an ending is a failure
   bool failed = false;  // the server ended the stream
-
-  ~Stream() {
-    if (!handle) return;
-    pa_stream_set_read_callback(handle, nullptr, nullptr);
-    pa_stream_set_state_callback(handle, nullptr, nullptr);
-    pa_stream_disconnect(handle);
-    pa_stream_unref(handle);
-  }
+  PulseStream pulse;    // last, so it goes first and no callback sees the rest half gone
 
   void deliver() {
     const std::uint32_t channels = buffer->channelCount();
@@ -159,7 +152,7 @@ void CaptureEngine::start() {
   }
   if (stream_ && stream_->corked) {
     PulseConnection::Lock lock(*connection_);
-    connection_->await(pa_stream_cork(stream_->handle, 0, Stream::onSuccess, stream_.get()));
+    connection_->await(pa_stream_cork(stream_->pulse.get(), 0, Stream::onSuccess, stream_.get()));
     stream_->corked = false;
     running_ = true;
     return;
@@ -188,24 +181,17 @@ void CaptureEngine::start() {
     throw AudioError("Cannot record from " + device + ": " + reason, code);
   };
   pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32LE, static_cast<std::uint32_t>(format.sampleRate), static_cast<std::uint8_t>(format.channelCount)};
-  stream->handle = pa_stream_new(connection_->context(), "Sayline capture", &sampleFormat, nullptr);
-  if (!stream->handle) fail();
-  pa_stream_set_state_callback(stream->handle, Stream::onState, stream.get());
-  pa_stream_set_read_callback(stream->handle, Stream::onRead, stream.get());
+  if (!stream->pulse.create(connection_->context(), "Sayline capture", sampleFormat)) fail();
+  pa_stream* handle = stream->pulse.get();
+  pa_stream_set_state_callback(handle, Stream::onState, stream.get());
+  pa_stream_set_read_callback(handle, Stream::onRead, stream.get());
   pa_buffer_attr attributes{};
   attributes.maxlength = static_cast<std::uint32_t>(-1);
   attributes.fragsize = deviceFramesPerRead_ > 0 ? deviceFramesPerRead_ * static_cast<std::uint32_t>(pa_frame_size(&sampleFormat))
                                                  : static_cast<std::uint32_t>(-1);
-  const int status = pa_stream_connect_record(stream->handle, sourceName_.empty() ? nullptr : sourceName_.c_str(), &attributes,
+  const int status = pa_stream_connect_record(handle, sourceName_.empty() ? nullptr : sourceName_.c_str(), &attributes,
                                               PA_STREAM_ADJUST_LATENCY);
-  bool ready = status >= 0;
-  while (ready) {
-    const pa_stream_state_t state = pa_stream_get_state(stream->handle);
-    if (state == PA_STREAM_READY) break;
-    if (!PA_STREAM_IS_GOOD(state)) ready = false;
-    else pa_threaded_mainloop_wait(connection_->mainloop());
-  }
-  if (!ready) fail();
+  if (!stream->pulse.awaitReady(status, connection_->mainloop())) fail();
   stream->ready = true;
   stream_ = std::move(stream);
   running_ = true;
@@ -214,7 +200,7 @@ void CaptureEngine::start() {
 void CaptureEngine::pause() {
   if (!stream_ || stream_->corked || stream_->failed) return;
   PulseConnection::Lock lock(*connection_);
-  connection_->await(pa_stream_cork(stream_->handle, 1, Stream::onSuccess, stream_.get()));
+  connection_->await(pa_stream_cork(stream_->pulse.get(), 1, Stream::onSuccess, stream_.get()));
   stream_->corked = true;
   running_ = false;
 }

@@ -13,6 +13,7 @@
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/System/FileDescriptor.h"
 
 namespace platform::mlcore {
 
@@ -31,14 +32,6 @@ std::optional<TensorType> tensorTypeNamed(std::string_view name) {
   }
   return std::nullopt;
 }
-
-// RAII for the file descriptor while mapping.
-struct FileDescriptor {
-  int fd = -1;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 }  // namespace
 
@@ -104,13 +97,13 @@ SafeTensorsFile SafeTensorsFile::open(const std::string& path) {
   file.path_ = path;
   // Non-blocking, so that a named pipe or a device at the path is refused
   // below instead of waiting for a writer; no effect on a regular file.
-  FileDescriptor fd{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (fd.fd < 0) throw MLCoreError(path + ": cannot open: " + std::strerror(errno));
+  const platform::system::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) throw MLCoreError(path + ": cannot open: " + std::strerror(errno));
   struct stat st {};
-  if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw MLCoreError(path + ": not a regular file");
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw MLCoreError(path + ": not a regular file");
   const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
   if (size < 8) throw MLCoreError(path + ": file of " + std::to_string(size) + " bytes is too short for a header");
-  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.fd, 0);
+  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
   if (map == MAP_FAILED) throw MLCoreError(path + ": cannot map: " + std::strerror(errno));
   file.map_ = static_cast<const std::byte*>(map);
   file.mapSize_ = size;

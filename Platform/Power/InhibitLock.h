@@ -5,6 +5,8 @@
 //
 // Move-only; not synchronised (one owner at a time).
 
+#include "Platform/System/FileDescriptor.h"
+
 namespace platform::power {
 
 class InhibitLock {
@@ -12,18 +14,13 @@ class InhibitLock {
   InhibitLock() = default;
   // Takes ownership of `fd` (negative: holds nothing).
   explicit InhibitLock(int fd) : fd_(fd) {}
-  ~InhibitLock() { reset(); }
-  InhibitLock(InhibitLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  InhibitLock& operator=(InhibitLock&& other) noexcept;
-  InhibitLock(const InhibitLock&) = delete;
-  InhibitLock& operator=(const InhibitLock&) = delete;
 
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return fd_.valid(); }
   // Closes the descriptor; holds nothing afterwards.
-  void reset();
+  void reset() { fd_.reset(); }
 
  private:
-  int fd_ = -1;
+  system::FileDescriptor fd_;
 };
 
 }  // namespace platform::power

@@ -5,26 +5,17 @@
 
 #include <memory>
 
+#include "Platform/System/CDeleter.h"
+
 namespace platform::power {
 namespace {
 
-struct ObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-struct VariantUnref {
-  void operator()(GVariant* variant) const { g_variant_unref(variant); }
-};
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-struct TextFree {
-  void operator()(gchar* text) const { g_free(text); }
-};
-using Connection = std::unique_ptr<GDBusConnection, ObjectUnref>;
-using FdList = std::unique_ptr<GUnixFDList, ObjectUnref>;
-using Variant = std::unique_ptr<GVariant, VariantUnref>;
-using Error = std::unique_ptr<GError, ErrorFree>;
-using Text = std::unique_ptr<gchar, TextFree>;
+using system::CDeleter;
+using Connection = std::unique_ptr<GDBusConnection, CDeleter<g_object_unref>>;
+using FdList = std::unique_ptr<GUnixFDList, CDeleter<g_object_unref>>;
+using Variant = std::unique_ptr<GVariant, CDeleter<g_variant_unref>>;
+using Error = std::unique_ptr<GError, CDeleter<g_error_free>>;
+using Text = std::unique_ptr<gchar, CDeleter<g_free>>;
 
 std::optional<InhibitLock> fail(std::string* failure, const std::string& reason) {
   if (failure) *failure = reason;

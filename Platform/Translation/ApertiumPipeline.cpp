@@ -13,6 +13,8 @@
 
 namespace platform::translation {
 
+using system::FileDescriptor;
+
 namespace {
 
 void makePipe(FileDescriptor& readEnd, FileDescriptor& writeEnd) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Platform/Translation/ChildProcess.h"
-#include "Platform/Translation/FileDescriptor.h"
+#include "Platform/System/FileDescriptor.h"
 #include "Platform/Translation/PipelineScript.h"
 
 namespace platform::translation {
@@ -56,8 +56,8 @@ class ApertiumPipeline {
   std::vector<StageArguments> stages_;
   std::chrono::milliseconds timeout_;
   std::vector<ChildProcess> processes_;
-  FileDescriptor toChain_;    // our end of the first stage's standard input
-  FileDescriptor fromChain_;  // read end of the last stage's standard output
+  system::FileDescriptor toChain_;    // our end of the first stage's standard input
+  system::FileDescriptor fromChain_;  // read end of the last stage's standard output
   std::string pending_;       // bytes read past the last answer
   int startCount_ = 0;
 };

@@ -10,12 +10,14 @@
 #include <cstring>
 #include <utility>
 
-#include "Platform/Translation/FileDescriptor.h"
+#include "Platform/System/FileDescriptor.h"
 #include "Platform/Translation/TranslationError.h"
 
 extern char** environ;
 
 namespace platform::translation {
+
+using system::FileDescriptor;
 
 ChildProcess ChildProcess::spawn(const std::vector<std::string>& arguments, int input, int output) {
   if (arguments.empty()) throw TranslationError("Cannot start a process without a program");

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/System/CDeleter.h"
 #include "Platform/Translation/TranslationError.h"
 
 namespace platform::translation {
@@ -23,18 +24,10 @@ constexpr guint64 kFlagOnlyTrusted = 1u << 1;    // bitfield of PK_TRANSACTION_F
 constexpr guint kInfoInstalled = 1;
 constexpr guint kExitSuccess = 1;
 
-struct ObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-struct VariantUnref {
-  void operator()(GVariant* variant) const { g_variant_unref(variant); }
-};
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using Connection = std::unique_ptr<GDBusConnection, ObjectUnref>;
-using Variant = std::unique_ptr<GVariant, VariantUnref>;
-using Error = std::unique_ptr<GError, ErrorFree>;
+using system::CDeleter;
+using Connection = std::unique_ptr<GDBusConnection, CDeleter<g_object_unref>>;
+using Variant = std::unique_ptr<GVariant, CDeleter<g_variant_unref>>;
+using Error = std::unique_ptr<GError, CDeleter<g_error_free>>;
 
 // The private main context of one install, made the thread's default while
 // it lives so that signal subscriptions dispatch into it.

@@ -4,14 +4,6 @@
 #include <QMetaObject>
 
 #include <algorithm>
-#include <charconv>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <mutex>
-#include <set>
-
-#include <pthread.h>
 
 #include "Platform/Audio/AudioConverter.h"
 #include "Platform/Audio/AudioError.h"
@@ -20,6 +12,8 @@
 #include "Platform/Speech/PauseBasedPunctuation.h"
 #include "Platform/Text/LanguageNames.h"
 #include "Platform/Text/TextTransforms.h"
+#include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
+#include "Sayline/SystemSpeech/SpeechCaptureTap.h"
 
 namespace sayline {
 
@@ -29,21 +23,6 @@ namespace audio = platform::audio;
 namespace {
 
 constexpr std::uint32_t tapFrames = 4096;
-
-// A double as the console has always shown it: "48000.0", "0.256".
-std::string decimal(double value) {
-  char text[64];
-  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-  }
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
-}
-
-std::int16_t toSample(float value) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
-}
 
 // The locale's language and region as `displayLocale` names them; none when
 // the language has no name there.
@@ -55,13 +34,8 @@ std::optional<std::string> displayName(const sp::SpeechLocale& locale, const std
 
 }  // namespace
 
-// What the capture tap shares with the main thread; guarded by `mutex`.
-struct LiveTranscriptionManager::Tap {
-  std::mutex mutex;
-  std::shared_ptr<sp::AnalyzerInputStream> builder;
-  std::unique_ptr<audio::AudioConverter> converter;
-  sp::MediaTime lastValidEndTime = sp::MediaTime::zero();
-  std::int64_t capturedFrames = 0;  // device frames so far: the next buffer's sample time
+struct LiveTranscriptionManager::Tap : SpeechCaptureTap {
+  using SpeechCaptureTap::SpeechCaptureTap;
 };
 
 struct LiveTranscriptionManager::ResultsTask {
@@ -100,10 +74,7 @@ void LiveTranscriptionManager::assign(T& slot, T value, void (LiveTranscriptionM
   (this->*changed)();
 }
 
-double LiveTranscriptionManager::now() const {
-  if (services_.now) return services_.now();
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double LiveTranscriptionManager::now() const { return wallClockSeconds(services_.now); }
 
 void LiveTranscriptionManager::print(const std::string& line) const {
   if (services_.console) services_.console(line);
@@ -131,9 +102,7 @@ bool LiveTranscriptionManager::hasTranscriptionTask() const { return transcripti
 bool LiveTranscriptionManager::hasAnalysisTask() const { return analysisTask_ != nullptr; }
 
 sp::MediaTime LiveTranscriptionManager::lastValidEndTime() const {
-  if (!tap_) return sp::MediaTime::zero();
-  std::lock_guard lock(tap_->mutex);
-  return tap_->lastValidEndTime;
+  return tap_ ? tap_->lastValidEndTime() : sp::MediaTime::zero();
 }
 
 // --- lists ------------------------------------------------------------------
@@ -181,23 +150,7 @@ void LiveTranscriptionManager::loadAvailableLanguages() {
 // --- start ------------------------------------------------------------------
 
 void LiveTranscriptionManager::releaseOldestReservedLocale() {
-  std::vector<sp::SpeechLocale> reserved;
-  try {
-    reserved = inventory_.reservedLocales();
-  } catch (const sp::SpeechError& error) {
-    print(error.what());
-  }
-  const sp::SpeechLocale wanted(selectedLanguage_);
-  const bool isAlreadyReserved = std::find(reserved.begin(), reserved.end(), wanted) != reserved.end();
-  print("isAlreadyReserved");
-  print(isAlreadyReserved ? "true" : "false");
-  if (isAlreadyReserved || reserved.size() < sp::AssetInventory::maximumReservedLocales) return;
-  try {
-    inventory_.release(reserved.front());
-  } catch (const sp::SpeechError& error) {
-    print(error.what());
-  }
-  print("Successfully removed locale asset: " + reserved.front().identifier());
+  sayline::releaseOldestReservedLocale(inventory_, selectedLanguage_, services_.console);
 }
 
 void LiveTranscriptionManager::startRecording() {
@@ -245,24 +198,11 @@ void LiveTranscriptionManager::startRecording() {
 }
 
 void LiveTranscriptionManager::startDictationFallback() {
-  const sp::SpeechLocale wanted(selectedLanguage_);
-  const auto language = wanted.languageCode();
-  const auto supported = sp::DictationTranscriber::supportedLocales();
-  const bool found = std::any_of(supported.begin(), supported.end(),
-                                 [&](const sp::SpeechLocale& locale) { return locale.languageCode() == language; });
-  if (!found) {
+  auto dictation = makeDictationFallback(selectedLanguage_, services_.modelFiles, services_.console);
+  if (!dictation) {
     assign(transcribedText_, std::string("Language not supported on this device."), &LiveTranscriptionManager::transcribedTextChanged);
     return;
   }
-  using Dictation = sp::DictationTranscriber;
-  auto dictation = std::make_shared<Dictation>(
-      wanted, std::set{Dictation::ContentHint::atypicalSpeech, Dictation::ContentHint::farField},
-      std::set{Dictation::TranscriptionOption::punctuation, Dictation::TranscriptionOption::etiquetteReplacements},
-      std::set{Dictation::ReportingOption::alternativeTranscriptions, Dictation::ReportingOption::frequentFinalization,
-               Dictation::ReportingOption::volatileResults},
-      std::set{Dictation::AttributeOption::transcriptionConfidence, Dictation::AttributeOption::audioTimeRange},
-      services_.modelFiles);
-  print("Successfully initialized DictationTranscriber fallback for " + wanted.identifier());
   startTranscriberSession(std::move(dictation), false);
 }
 
@@ -290,11 +230,7 @@ void LiveTranscriptionManager::startTranscriberSession(std::shared_ptr<sp::Speec
   }
   assign(inputBuilder_, inputs, &LiveTranscriptionManager::inputBuilderChanged);
   if (selectedInputID_) {
-    print("-A1");
-    const int status = engine_->setInputDevice(*selectedInputID_);
-    if (status != 0) print("Warning: Could not set input device (Error " + std::to_string(status) + ")");
-    engine_->stop();
-    engine_->removeTap();
+    selectCaptureInput(*engine_, *selectedInputID_, services_.console);
   }
   audio::AudioFormat sourceFormat;
   try {
@@ -303,7 +239,7 @@ void LiveTranscriptionManager::startTranscriberSession(std::shared_ptr<sp::Speec
     engineFailed(error.what());
     return;
   }
-  print("Recording format sample rate: " + decimal(sourceFormat.sampleRate) + "Hz");
+  print("Recording format sample rate: " + consoleDecimal(sourceFormat.sampleRate) + "Hz");
   const audio::AudioFormat targetFormat{16000.0, 1};
   auto converter = audio::AudioConverter::make(sourceFormat, targetFormat);
   if (!converter) {
@@ -312,19 +248,17 @@ void LiveTranscriptionManager::startTranscriberSession(std::shared_ptr<sp::Speec
   }
   print("A0");
   assign(processedConvertedFrames_, std::int64_t{0}, &LiveTranscriptionManager::processedConvertedFramesChanged);
-  auto tap = std::make_shared<Tap>();
-  tap->builder = inputs;
-  tap->converter = std::move(converter);
+  // The manager outlives its tap (its destructor stops the engine first);
+  // a queued call to a destroyed object is dropped by Qt.
+  auto tap = std::make_shared<Tap>(inputs, std::move(converter), services_.console, [this] {
+    QMetaObject::invokeMethod(this, &LiveTranscriptionManager::lastValidEndTimeChanged, Qt::QueuedConnection);
+  });
   const bool endTimeMoved = lastValidEndTime() != sp::MediaTime::zero();
   tap_ = tap;
   if (endTimeMoved) emit lastValidEndTimeChanged();
   ++recording_;
-  const bool installed = engine_->installTap(tapFrames, sourceFormat, tapFrames, [this, tap](const audio::PCMBuffer& buffer) {
-    std::lock_guard lock(tap->mutex);
-    const double sampleTime = static_cast<double>(tap->capturedFrames);
-    tap->capturedFrames += buffer.frameLength();
-    feed(buffer, sampleTime, *tap);
-  });
+  const bool installed = engine_->installTap(tapFrames, sourceFormat, tapFrames,
+                                             [tap](const audio::PCMBuffer& buffer) { tap->tapBuffer(buffer); });
   if (!installed) {
     print("Could not create AVAudioConverter for 16kHz conversion.");
     tap_.reset();
@@ -372,58 +306,11 @@ void LiveTranscriptionManager::startTranscriberSession(std::shared_ptr<sp::Speec
 // --- capture ----------------------------------------------------------------
 
 void LiveTranscriptionManager::processTapBuffer(const audio::PCMBuffer& buffer) {
-  const std::shared_ptr<Tap> tap = tap_;
-  if (!tap) return;
-  double sampleTime = 0;
-  {
-    std::lock_guard lock(tap->mutex);
-    sampleTime = static_cast<double>(tap->capturedFrames);
-  }
-  processTapBuffer(buffer, sampleTime);
+  if (const std::shared_ptr<Tap> tap = tap_) tap->feed(buffer);
 }
 
 void LiveTranscriptionManager::processTapBuffer(const audio::PCMBuffer& buffer, double sampleTime) {
-  const std::shared_ptr<Tap> tap = tap_;
-  if (!tap) return;
-  std::lock_guard lock(tap->mutex);
-  if (!tap->converter || buffer.format() != tap->converter->inputFormat()) return;
-  tap->capturedFrames = static_cast<std::int64_t>(sampleTime) + buffer.frameLength();
-  feed(buffer, sampleTime, *tap);
-}
-
-// REQUIRES: tap.mutex held. Runs on the tap's thread: touches only `tap`.
-void LiveTranscriptionManager::feed(const audio::PCMBuffer& buffer, double sampleTime, Tap& tap) {
-  audio::AudioConverter& converter = *tap.converter;
-  const double sourceRate = converter.inputFormat().sampleRate;
-  const auto capacity = static_cast<std::uint32_t>(static_cast<double>(buffer.frameLength()) * 16000.0 / sourceRate);
-  auto output = audio::PCMBuffer::make(converter.outputFormat(), capacity);
-  if (!output) return;
-  try {
-    converter.convert(buffer, *output);
-  } catch (const audio::AudioError&) {
-    return;
-  }
-  if (output->frameLength() == 0) return;
-  sp::MediaTime start = sp::MediaTime::fromSeconds(sampleTime / sourceRate, sp::MediaTime::sampleTimescale);
-  if (start < tap.lastValidEndTime) {
-    print("⚠️ CoreAudio Glitch Intercepted!");
-    print("   -> Previous buffer ended at: " + decimal(tap.lastValidEndTime.seconds()) + "s");
-    print("   -> Hardware reported new start at: " + decimal(start.seconds()) + "s");
-    print("   -> Overlap amount: " + decimal((tap.lastValidEndTime - start).seconds()) + "s");
-    start = tap.lastValidEndTime;
-  }
-  if (tap.builder) {
-    sp::AnalyzerInput input;
-    input.buffer.resize(output->frameLength());
-    const float* samples = output->channelData(0);
-    std::transform(samples, samples + output->frameLength(), input.buffer.begin(), toSample);
-    input.bufferStartTime = start;
-    tap.builder->yield(std::move(input));
-  }
-  tap.lastValidEndTime = start + sp::MediaTime(output->frameLength(), sp::MediaTime::sampleTimescale);
-  // The manager outlives its tap (its destructor stops the engine first);
-  // a queued call to a destroyed object is dropped by Qt.
-  QMetaObject::invokeMethod(this, &LiveTranscriptionManager::lastValidEndTimeChanged, Qt::QueuedConnection);
+  if (const std::shared_ptr<Tap> tap = tap_) tap->feed(buffer, sampleTime);
 }
 
 // --- stop -------------------------------------------------------------------
@@ -466,13 +353,7 @@ void LiveTranscriptionManager::retireTasks() {
   }
 }
 
-void LiveTranscriptionManager::joinRetiredThreads() {
-  for (std::jthread& thread : retiredThreads_) {
-    thread.request_stop();
-    if (thread.joinable()) thread.join();
-  }
-  retiredThreads_.clear();
-}
+void LiveTranscriptionManager::joinRetiredThreads() { joinThreads(retiredThreads_); }
 
 // --- results ----------------------------------------------------------------
 
@@ -486,31 +367,19 @@ void LiveTranscriptionManager::consumeResults(const std::shared_ptr<ResultsTask>
   task->lastResultTime = now();
   print("A3");
   if (task->isDictation) print("Processing via DictationTranscriber");
-  task->reader = std::jthread([this, task, results = module->results()](std::stop_token stop) {
-    pthread_setname_np(pthread_self(), "speech-results");
-    try {
-      while (auto result = results->next(stop)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, task, result = std::move(*result)] {
-              if (task->cancelled) return;
-              if (task->isDictation) {
-                consumeDictationResult(*task, result);
-              } else {
-                consumeTranscriberResult(result);
-              }
-            },
-            Qt::QueuedConnection);
-      }
-    } catch (const sp::SpeechError& error) {
-      QMetaObject::invokeMethod(
-          this,
-          [this, task, line = std::string("Transcription stream threw an error: ") + error.what()] {
-            if (!task->cancelled) print(line);
-          },
-          Qt::QueuedConnection);
-    }
-  });
+  task->reader = startResultsThread(
+      this, module->results(),
+      [this, task](const sp::SpeechTranscriptionResult& result) {
+        if (task->cancelled) return;
+        if (task->isDictation) {
+          consumeDictationResult(*task, result);
+        } else {
+          consumeTranscriberResult(result);
+        }
+      },
+      [this, task](const sp::SpeechError& error) {
+        if (!task->cancelled) print(std::string("Transcription stream threw an error: ") + error.what());
+      });
 }
 
 void LiveTranscriptionManager::consumeTranscriberResult(const sp::SpeechTranscriptionResult& result) {
@@ -540,48 +409,17 @@ void LiveTranscriptionManager::consumeDictationResult(ResultsTask& task, const s
 // --- analysis ---------------------------------------------------------------
 
 void LiveTranscriptionManager::runAnalysis(const std::shared_ptr<AnalysisTask>& task) {
-  task->thread = std::jthread([this, analyzer = task->analyzer, input = task->input, recording = task->recording] {
-    pthread_setname_np(pthread_self(), "speech-analysis");
-    try {
-      const std::optional<sp::MediaTime> last = analyzer->analyzeSequence(*input);
-      if (last) {
-        analyzer->finalizeAndFinish(*last);
-      } else {
-        analyzer->cancelAndFinishNow();
-      }
-    } catch (const sp::SpeechError& error) {
-      QMetaObject::invokeMethod(
-          this, [this, recording, error] { handleAnalysisError(recording, error, error.localizedDescription()); },
-          Qt::QueuedConnection);
-    } catch (const std::exception& error) {
-      QMetaObject::invokeMethod(
-          this,
-          [this, recording, description = std::string(error.what())] { handleAnalysisError(recording, std::nullopt, description); },
-          Qt::QueuedConnection);
-    }
-  });
+  task->thread = startAnalysisThread(
+      this, task->analyzer, task->input,
+      [this, recording = task->recording](const std::optional<sp::SpeechError>& speechError,
+                                          const std::string& description) {
+        handleAnalysisError(recording, speechError, description);
+      });
 }
 
 void LiveTranscriptionManager::handleAnalysisError(std::uint64_t recording, const std::optional<sp::SpeechError>& speechError,
                                                    const std::string& description) {
-  if (!speechError) {
-    print("Analysis failed: " + description);
-  } else {
-    switch (speechError->errorCode()) {
-      case 2: print("audioReadFailed"); break;
-      case 1: print("internalServiceError"); break;
-      case 8: print("malformedSupplementalModel"); break;
-      case 13: print("missingParameter"); break;
-      case 7: print("undefinedTemplateClassName"); break;
-      default:
-        print(std::to_string(speechError->errorCode()));
-        print("{}");  // no user info is carried
-        print(std::to_string(speechError->errorCode()));
-        print("{}");
-        print(description);
-        break;
-    }
-  }
+  printAnalysisError(speechError, description, services_.console);
   // An error of an earlier recording must not stop the one running now.
   if (recording == recording_) stopRecording();
 }

@@ -160,7 +160,6 @@ class LiveTranscriptionManager : public QObject {
 
   void startTranscriberSession(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   void startDictationFallback();
-  void feed(const platform::audio::PCMBuffer& buffer, double sampleTime, Tap& tap);
   void consumeResults(const std::shared_ptr<ResultsTask>& task, std::shared_ptr<platform::speech::SpeechModule> module);
   void consumeTranscriberResult(const platform::speech::SpeechTranscriptionResult& result);
   void consumeDictationResult(ResultsTask& task, const platform::speech::SpeechTranscriptionResult& result);

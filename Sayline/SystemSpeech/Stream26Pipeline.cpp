@@ -3,11 +3,6 @@
 #include <QMetaObject>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-
-#include <pthread.h>
 
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/RecordPermission.h"
@@ -16,6 +11,8 @@
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Platform/Text/TextTransforms.h"
+#include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
+#include "Sayline/SystemSpeech/SpeechCaptureTap.h"
 
 namespace sayline {
 
@@ -32,31 +29,10 @@ const char* const selectedDeviceError =
     "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
     "restart and try again.";
 
-// A double as the console has always shown it: "48000.0", "0.256".
-std::string decimal(double value) {
-  char text[64];
-  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-  }
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
-}
-
-std::int16_t toSample(float value) {
-  const float clamped = std::clamp(value, -1.0f, 1.0f);
-  return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
-}
-
 }  // namespace
 
-struct Stream26Pipeline::Tap {
-  std::mutex mutex;
-  std::shared_ptr<sp::AnalyzerInputStream> builder;
-  sp::MediaTime lastValidEndTime = sp::MediaTime::zero();
-  std::int64_t processedConvertedFrames = 0;
-  std::unique_ptr<audio::AudioConverter> converter;
-  std::int64_t capturedFrames = 0;  // device frames so far: the next buffer's sample time
+struct Stream26Pipeline::Tap : SpeechCaptureTap {
+  using SpeechCaptureTap::SpeechCaptureTap;
 };
 
 struct Stream26Pipeline::ResultsTask {
@@ -78,10 +54,7 @@ Stream26Pipeline::~Stream26Pipeline() {
   joinRetiredThreads();
 }
 
-double Stream26Pipeline::now() const {
-  if (services_.now) return services_.now();
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double Stream26Pipeline::now() const { return wallClockSeconds(services_.now); }
 
 void Stream26Pipeline::print(const std::string& line) const {
   if (services_.console) services_.console(line);
@@ -102,9 +75,7 @@ bool Stream26Pipeline::isProgressText(const std::string& text) {
 bool Stream26Pipeline::hasInputBuilder() const { return inputBuilder_ != nullptr; }
 
 sp::MediaTime Stream26Pipeline::lastValidEndTime() const {
-  if (!tap_) return sp::MediaTime::zero();
-  std::lock_guard lock(tap_->mutex);
-  return tap_->lastValidEndTime;
+  return tap_ ? tap_->lastValidEndTime() : sp::MediaTime::zero();
 }
 
 // --- input device -----------------------------------------------------------
@@ -145,23 +116,7 @@ void Stream26Pipeline::setUpAudioInput() {
 // --- start ------------------------------------------------------------------
 
 void Stream26Pipeline::releaseOldestReservedLocale() {
-  std::vector<sp::SpeechLocale> reserved;
-  try {
-    reserved = inventory_.reservedLocales();
-  } catch (const sp::SpeechError& error) {
-    print(error.what());
-  }
-  const sp::SpeechLocale wanted(host_.selectedInputLanguage());
-  const bool isAlreadyReserved = std::find(reserved.begin(), reserved.end(), wanted) != reserved.end();
-  print("isAlreadyReserved");
-  print(isAlreadyReserved ? "true" : "false");
-  if (isAlreadyReserved || reserved.size() < sp::AssetInventory::maximumReservedLocales) return;
-  try {
-    inventory_.release(reserved.front());
-  } catch (const sp::SpeechError& error) {
-    print(error.what());
-  }
-  print("Successfully removed locale asset: " + reserved.front().identifier());
+  sayline::releaseOldestReservedLocale(inventory_, host_.selectedInputLanguage(), services_.console);
 }
 
 void Stream26Pipeline::startRecording() {
@@ -219,24 +174,11 @@ void Stream26Pipeline::startRecording() {
 }
 
 void Stream26Pipeline::startDictationFallback() {
-  const sp::SpeechLocale wanted(host_.selectedInputLanguage());
-  const auto language = wanted.languageCode();
-  const auto supported = sp::DictationTranscriber::supportedLocales();
-  const bool found = std::any_of(supported.begin(), supported.end(),
-                                 [&](const sp::SpeechLocale& locale) { return locale.languageCode() == language; });
-  if (!found) {
+  auto dictation = makeDictationFallback(host_.selectedInputLanguage(), services_.modelFiles, services_.console);
+  if (!dictation) {
     setTranscribedText("Language not supported on this device.");
     return;
   }
-  using Dictation = sp::DictationTranscriber;
-  auto dictation = std::make_shared<Dictation>(
-      wanted, std::set{Dictation::ContentHint::atypicalSpeech, Dictation::ContentHint::farField},
-      std::set{Dictation::TranscriptionOption::punctuation, Dictation::TranscriptionOption::etiquetteReplacements},
-      std::set{Dictation::ReportingOption::alternativeTranscriptions, Dictation::ReportingOption::frequentFinalization,
-               Dictation::ReportingOption::volatileResults},
-      std::set{Dictation::AttributeOption::transcriptionConfidence, Dictation::AttributeOption::audioTimeRange},
-      services_.modelFiles);
-  print("Successfully initialized DictationTranscriber fallback for " + wanted.identifier());
   startTranscriberSession(std::move(dictation), false);
 }
 
@@ -266,11 +208,7 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
   auto inputs = sp::AnalyzerInputStream::make();
   inputBuilder_ = inputs;
   if (selectedInputID_) {
-    print("-A1");
-    const int status = engine_->setInputDevice(*selectedInputID_);
-    if (status != 0) print("Warning: Could not set input device (Error " + std::to_string(status) + ")");
-    engine_->stop();
-    engine_->removeTap();
+    selectCaptureInput(*engine_, *selectedInputID_, services_.console);
   }
   audio::AudioFormat sourceFormat;
   try {
@@ -279,7 +217,7 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
     engineFailed(error.what());
     return;
   }
-  print("Recording format sample rate: " + decimal(sourceFormat.sampleRate) + "Hz");
+  print("Recording format sample rate: " + consoleDecimal(sourceFormat.sampleRate) + "Hz");
   const audio::AudioFormat targetFormat{16000.0, 1};
   if (!targetFormat.isValid()) {
     print("Error creating target speech format.");
@@ -293,17 +231,11 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
     return;
   }
   print("A0");
-  auto tap = std::make_shared<Tap>();
-  tap->builder = inputs;
-  tap->converter = std::move(converter);
+  auto tap = std::make_shared<Tap>(inputs, std::move(converter), services_.console);
   tap_ = tap;
   ++recording_;
-  const bool installed = engine_->installTap(tapFrames, sourceFormat, tapFrames, [this, tap](const audio::PCMBuffer& buffer) {
-    std::lock_guard lock(tap->mutex);
-    const double sampleTime = static_cast<double>(tap->capturedFrames);
-    tap->capturedFrames += buffer.frameLength();
-    processTapBuffer(buffer, sampleTime, tap->converter->inputFormat().sampleRate, *tap->converter, *tap);
-  });
+  const bool installed = engine_->installTap(tapFrames, sourceFormat, tapFrames,
+                                             [tap](const audio::PCMBuffer& buffer) { tap->tapBuffer(buffer); });
   if (!installed) {
     print("Could not create AVAudioConverter for 16kHz conversion.");
     tap_.reset();
@@ -330,55 +262,11 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
 // --- capture ----------------------------------------------------------------
 
 void Stream26Pipeline::feedCapturedBuffer(const audio::PCMBuffer& buffer) {
-  const std::shared_ptr<Tap> tap = tap_;
-  if (!tap) return;
-  double sampleTime = 0;
-  {
-    std::lock_guard lock(tap->mutex);
-    sampleTime = static_cast<double>(tap->capturedFrames);
-  }
-  feedCapturedBuffer(buffer, sampleTime);
+  if (const std::shared_ptr<Tap> tap = tap_) tap->feed(buffer);
 }
 
 void Stream26Pipeline::feedCapturedBuffer(const audio::PCMBuffer& buffer, double deviceSampleTime) {
-  const std::shared_ptr<Tap> tap = tap_;
-  if (!tap) return;
-  std::lock_guard lock(tap->mutex);
-  if (!tap->converter || buffer.format() != tap->converter->inputFormat()) return;
-  tap->capturedFrames = static_cast<std::int64_t>(deviceSampleTime) + buffer.frameLength();
-  processTapBuffer(buffer, deviceSampleTime, tap->converter->inputFormat().sampleRate, *tap->converter, *tap);
-}
-
-// REQUIRES: tap.mutex held.
-void Stream26Pipeline::processTapBuffer(const audio::PCMBuffer& buffer, double sampleTime, double sampleRate,
-                                        audio::AudioConverter& converter, Tap& tap) {
-  const double sourceRate = converter.inputFormat().sampleRate;
-  const auto capacity = static_cast<std::uint32_t>(static_cast<double>(buffer.frameLength()) * 16000.0 / sourceRate);
-  auto output = audio::PCMBuffer::make(converter.outputFormat(), capacity);
-  if (!output) return;
-  try {
-    converter.convert(buffer, *output);
-  } catch (const audio::AudioError&) {
-    return;
-  }
-  if (output->frameLength() == 0) return;
-  sp::MediaTime start = sp::MediaTime::fromSeconds(sampleTime / sampleRate, sp::MediaTime::sampleTimescale);
-  if (start < tap.lastValidEndTime) {
-    print("⚠️ CoreAudio Glitch Intercepted!");
-    print("   -> Previous buffer ended at: " + decimal(tap.lastValidEndTime.seconds()) + "s");
-    print("   -> Hardware reported new start at: " + decimal(start.seconds()) + "s");
-    print("   -> Overlap amount: " + decimal((tap.lastValidEndTime - start).seconds()) + "s");
-    start = tap.lastValidEndTime;
-  }
-  if (tap.builder) {
-    sp::AnalyzerInput input;
-    input.buffer.resize(output->frameLength());
-    const float* samples = output->channelData(0);
-    std::transform(samples, samples + output->frameLength(), input.buffer.begin(), toSample);
-    input.bufferStartTime = start;
-    tap.builder->yield(std::move(input));
-  }
-  tap.lastValidEndTime = start + sp::MediaTime(output->frameLength(), sp::MediaTime::sampleTimescale);
+  if (const std::shared_ptr<Tap> tap = tap_) tap->feed(buffer, deviceSampleTime);
 }
 
 // --- stop -------------------------------------------------------------------
@@ -409,10 +297,7 @@ void Stream26Pipeline::teardown(bool printing) {
   }
   if (inputBuilder_) inputBuilder_->finish();
   inputBuilder_.reset();
-  if (tap_) {
-    std::lock_guard lock(tap_->mutex);
-    tap_->builder.reset();
-  }
+  if (tap_) tap_->detachInput();
   if (analyzer_) analyzer_->cancelAndFinishNow();
   if (resultsTask_) resultsTask_->cancelled = true;
   resultsTask_.reset();
@@ -427,13 +312,7 @@ void Stream26Pipeline::teardown(bool printing) {
   if (wasRecording) changed();
 }
 
-void Stream26Pipeline::joinRetiredThreads() {
-  for (std::jthread& thread : retiredThreads_) {
-    thread.request_stop();
-    if (thread.joinable()) thread.join();
-  }
-  retiredThreads_.clear();
-}
+void Stream26Pipeline::joinRetiredThreads() { joinThreads(retiredThreads_); }
 
 // --- results ----------------------------------------------------------------
 
@@ -455,18 +334,10 @@ void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module
   resultsTask_ = task;
   changed();
   if (!transcriber && !task->isDictation) return;
-  transcriptionThread_ = std::jthread([this, task, results = module->results()](std::stop_token stop) {
-    pthread_setname_np(pthread_self(), "speech-results");
-    try {
-      while (auto result = results->next(stop)) {
-        QMetaObject::invokeMethod(
-            this, [this, task, result = std::move(*result)]() mutable { consumeResult(task, std::move(result)); },
-            Qt::QueuedConnection);
-      }
-    } catch (const sp::SpeechError& error) {
-      QMetaObject::invokeMethod(this, [this, task, error] { resultsFailed(task, error); }, Qt::QueuedConnection);
-    }
-  });
+  transcriptionThread_ = startResultsThread(
+      this, module->results(),
+      [this, task](sp::SpeechTranscriptionResult result) { consumeResult(task, std::move(result)); },
+      [this, task](const sp::SpeechError& error) { resultsFailed(task, error); });
 }
 
 void Stream26Pipeline::consumeResult(const std::shared_ptr<ResultsTask>& task, sp::SpeechTranscriptionResult result) {
@@ -531,48 +402,17 @@ void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, c
 // --- analysis ---------------------------------------------------------------
 
 void Stream26Pipeline::startAnalysisTask() {
-  analysisThread_ = std::jthread([this, analyzer = analyzer_, inputs = inputBuilder_, recording = recording_] {
-    pthread_setname_np(pthread_self(), "speech-analysis");
-    try {
-      const std::optional<sp::MediaTime> last = analyzer->analyzeSequence(*inputs);
-      if (last) {
-        analyzer->finalizeAndFinish(*last);
-      } else {
-        analyzer->cancelAndFinishNow();
-      }
-    } catch (const sp::SpeechError& error) {
-      QMetaObject::invokeMethod(
-          this, [this, recording, error] { handleAnalysisError(recording, error, error.what()); }, Qt::QueuedConnection);
-    } catch (const std::exception& error) {
-      QMetaObject::invokeMethod(
-          this, [this, recording, description = std::string(error.what())] {
-            handleAnalysisError(recording, std::nullopt, description);
-          },
-          Qt::QueuedConnection);
-    }
-  });
+  analysisThread_ = startAnalysisThread(
+      this, analyzer_, inputBuilder_,
+      [this, recording = recording_](const std::optional<sp::SpeechError>& speechError, const std::string& description) {
+        handleAnalysisError(recording, speechError, description);
+      });
 }
 
 void Stream26Pipeline::handleAnalysisError(std::uint64_t recording, const std::optional<sp::SpeechError>& speechError,
                                            const std::string& description) {
-  if (!speechError) {
-    print("Analysis failed: " + description);
-  } else {
-    switch (speechError->errorCode()) {
-      case 2: print("audioReadFailed"); break;
-      case 1: print("internalServiceError"); break;
-      case 8: print("malformedSupplementalModel"); break;
-      case 13: print("missingParameter"); break;
-      case 7: print("undefinedTemplateClassName"); break;
-      default:
-        print(std::to_string(speechError->errorCode()));
-        print("{}");  // no user info is carried
-        print(std::to_string(speechError->errorCode()));
-        print("{}");
-        print(description);
-        host_.showToast("Try to quit the app and come back again. Error: " + description);
-        break;
-    }
+  if (printAnalysisError(speechError, description, services_.console)) {
+    host_.showToast("Try to quit the app and come back again. Error: " + description);
   }
   // An error of an earlier recording must not stop the one running now.
   if (recording == recording_) stopRecording();

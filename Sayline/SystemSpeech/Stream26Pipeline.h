@@ -107,8 +107,6 @@ class Stream26Pipeline : public QObject {
 
   void startTranscriberSession(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   void startDictationFallback();
-  void processTapBuffer(const platform::audio::PCMBuffer& buffer, double sampleTime, double sampleRate,
-                        platform::audio::AudioConverter& converter, Tap& tap);
   void startResultsTask(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   void startAnalysisTask();
   void consumeResult(const std::shared_ptr<ResultsTask>& task, platform::speech::SpeechTranscriptionResult result);

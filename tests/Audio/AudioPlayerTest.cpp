@@ -7,6 +7,7 @@
 #include "Platform/Audio/AudioPlayer.h"
 #include "support/AudioTestData.h"
 #include "support/PulseAudioDaemon.h"
+#include "support/SoundServerSetUp.h"
 
 namespace audio = platform::audio;
 
@@ -15,11 +16,8 @@ namespace {
 class AudioPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    daemon = PulseAudioDaemon::start(why);
-    ASSERT_TRUE(daemon) << why;
-    ASSERT_TRUE(daemon->pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
-    ASSERT_TRUE(daemon->pactl({"set-default-sink", "speakers"}));
+    ASSERT_NO_FATAL_FAILURE(startSoundServer(daemon));
+    ASSERT_NO_FATAL_FAILURE(addNullSpeakers(*daemon));
   }
 
   audio_test::TempFolder folder;

@@ -21,6 +21,7 @@
 #include "common/LogCapture.h"
 #include "support/AudioTestData.h"
 #include "support/PulseAudioDaemon.h"
+#include "support/SoundServerSetUp.h"
 #include "tests/Transcription/support/Fakes.h"
 
 namespace {
@@ -48,9 +49,7 @@ class CaptureLoss : public ::testing::TestWithParam<LossCase> {
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(startServer()); }
 
   void startServer() {
-    std::string why;
-    daemon_ = PulseAudioDaemon::start(why);
-    ASSERT_TRUE(daemon_) << why;
+    ASSERT_NO_FATAL_FAILURE(startSoundServer(daemon_));
     ASSERT_NO_FATAL_FAILURE(plugIn());
   }
   void plugIn() {

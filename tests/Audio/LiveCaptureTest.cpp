@@ -22,6 +22,7 @@
 #include "support/AudioTestData.h"
 #include "common/LogCapture.h"
 #include "support/PulseAudioDaemon.h"
+#include "support/SoundServerSetUp.h"
 
 using kestrun::AudioProcessor;
 using namespace std::chrono_literals;
@@ -39,11 +40,7 @@ using audio_test::waitFor;
 class LiveCapture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    daemon_ = PulseAudioDaemon::start(why);
-    ASSERT_TRUE(daemon_) << why;
-    fifo_ = daemon_->runtimeDir() + "/mic";
-    ASSERT_TRUE(daemon_->addPipeSource("virtmic", fifo_));
+    ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon_, fifo_));
   }
 
   std::unique_ptr<PulseAudioDaemon> daemon_;
@@ -169,9 +166,7 @@ TEST_F(LiveCapture, ListsTheVirtualMicrophoneWithAnIdThatSurvivesARestart) {
   EXPECT_NE(found.id, 0u);
 
   daemon_.reset();  // a new server, same device name
-  std::string why;
-  daemon_ = PulseAudioDaemon::start(why);
-  ASSERT_TRUE(daemon_) << why;
+  ASSERT_NO_FATAL_FAILURE(startSoundServer(daemon_));
   ASSERT_TRUE(daemon_->pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
   ASSERT_TRUE(daemon_->addPipeSource("virtmic", daemon_->runtimeDir() + "/mic"));
   const auto again = AudioProcessor::getAudioDevices();

@@ -3,7 +3,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 let server;
 let browser;
@@ -11,14 +11,10 @@ let browser;
 const TRANSCRIPT = 'Today we talk about photosynthesis. Grüße an alle — 光合作用.';
 
 before(async () => {
-  server = await startServer({ room: 'Main Hall', bindings: { transcript: TRANSCRIPT } });
-  browser = await launchBrowser();
+  ({ server, browser } = await startServerAndBrowser({ room: 'Main Hall', bindings: { transcript: TRANSCRIPT } }));
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(() => closeAll(browser, server));
 
 async function openAssistant(t, { withKey = true, origin = server.origin, prepare } = {}) {
   const page = await newPage(browser);

@@ -2,22 +2,33 @@
 // backup server on 127.0.0.2, both real and on the same port.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, launchBrowser, newPage, serverPool, waitUntil } from './support/harness.mjs';
 
 let browser;
 let backup;
 let port;
-const servers = [];
-
-async function server(options) {
-  const started = await startServer(options);
-  servers.push(started);
-  return started;
-}
+const { servers, start: server } = serverPool();
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const captionOf = (page) => page.$eval('#live-caption', (e) => e.textContent);
 const informs = () => backup.events.filter((e) => e.event === 'inform').length;
+
+// Fails the page's polls while `polls.failing` is set (as a refused
+// connection) and counts the failed and the answered ones.
+async function interceptPolls(page) {
+  const polls = { failing: false, failed: 0, answered: 0 };
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().includes('/stream/LiteGetStream')) return request.continue();
+    if (polls.failing) {
+      polls.failed++;
+      return request.abort('connectionrefused');
+    }
+    polls.answered++;
+    return request.continue();
+  });
+  return polls;
+}
 
 before(async () => {
   browser = await launchBrowser();
@@ -27,10 +38,7 @@ before(async () => {
   port = backup.port;
 });
 
-after(async () => {
-  await browser?.close();
-  await Promise.all(servers.map((s) => s.stop()));
-});
+after(() => closeAll(browser, ...servers));
 
 test('after maxRetries failed polls the page informs the backup once and moves there', async () => {
   const primary = await server({ port, bindings: { transcript: 'Primary speaking.', backupIPAddress: '127.0.0.2',
@@ -99,31 +107,19 @@ test('a primary that answers again before maxRetries failures in a row is kept',
   const primary = await server({ port, bindings: { transcript: 'Still here.', backupIPAddress: '127.0.0.2',
     maxRetriesBeforeFailover: 3 } });
   const page = await newPage(browser);
-  let failing = false;
-  let failed = 0;
-  let answered = 0;
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (!request.url().includes('/stream/LiteGetStream')) return request.continue();
-    if (failing) {
-      failed++;
-      return request.abort('connectionrefused');
-    }
-    answered++;
-    return request.continue();
-  });
+  const polls = await interceptPolls(page);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
   await waitUntil(async () => (await captionOf(page)) === 'Still here.', 5000, 'the caption');
   const before = informs();
 
   // Two failures, an answer, two failures, an answer...: never three in a row.
   for (let round = 0; round < 3; round++) {
-    failed = 0;
-    failing = true;
-    await waitUntil(() => failed >= 2, 5000, 'two failed polls');
-    failing = false;
-    const seen = answered;
-    await waitUntil(() => answered > seen, 5000, 'an answered poll');
+    polls.failed = 0;
+    polls.failing = true;
+    await waitUntil(() => polls.failed >= 2, 5000, 'two failed polls');
+    polls.failing = false;
+    const seen = polls.answered;
+    await waitUntil(() => polls.answered > seen, 5000, 'an answered poll');
     await sleep(100);
   }
   await sleep(1500);
@@ -137,26 +133,14 @@ test('a primary that recovers after maxRetries failures while no backup was know
   const primary = await server({ port, bindings: { transcript: 'Recovered.', backupIPAddress: '',
     maxRetriesBeforeFailover: 2 } });
   const page = await newPage(browser);
-  let failing = false;
-  let failed = 0;
-  let answered = 0;
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (!request.url().includes('/stream/LiteGetStream')) return request.continue();
-    if (failing) {
-      failed++;
-      return request.abort('connectionrefused');
-    }
-    answered++;
-    return request.continue();
-  });
+  const polls = await interceptPolls(page);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
   await waitUntil(async () => (await captionOf(page)) === 'Recovered.', 5000, 'the caption');
-  failing = true;
-  await waitUntil(() => failed >= 4, 5000, 'four failed polls');
-  failing = false;
-  const seen = answered;
-  await waitUntil(() => answered > seen + 1, 5000, 'answered polls');
+  polls.failing = true;
+  await waitUntil(() => polls.failed >= 4, 5000, 'four failed polls');
+  polls.failing = false;
+  const seen = polls.answered;
+  await waitUntil(() => polls.answered > seen + 1, 5000, 'answered polls');
   const before = informs();
   // The backup becomes known only now, while the primary answers again.
   await primary.setBindings({ backupIPAddress: '127.0.0.2' });

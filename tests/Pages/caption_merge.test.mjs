@@ -1,23 +1,19 @@
 // The caption page's own text functions, run inside the page as served.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer } from './support/harness.mjs';
+import { closeAll, newPage, startServerAndBrowser } from './support/harness.mjs';
 
 let server;
 let browser;
 let page;
 
 before(async () => {
-  server = await startServer({});
-  browser = await launchBrowser();
+  ({ server, browser } = await startServerAndBrowser({}));
   page = await newPage(browser);
   await page.goto(`${server.origin}/index.html`);
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(() => closeAll(browser, server));
 
 const mergeCases = [
   ['an anchor phrase keeps the old phrases before it',

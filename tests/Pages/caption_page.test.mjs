@@ -1,25 +1,16 @@
 // The caption page ("index.html") in Chromium against the real local server.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newPage, saveScreenshot, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, launchBrowser, newPage, saveScreenshot, serverPool, waitUntil } from './support/harness.mjs';
 
 let browser;
-const servers = [];
-
-async function server(options) {
-  const started = await startServer(options);
-  servers.push(started);
-  return started;
-}
+const { servers, start: server } = serverPool();
 
 before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await Promise.all(servers.map((s) => s.stop()));
-});
+after(() => closeAll(browser, ...servers));
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
 const visible = (page, selector) =>

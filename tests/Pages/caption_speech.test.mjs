@@ -2,21 +2,17 @@
 // recording stand-in for the browser's speech synthesis.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 let server;
 let browser;
 
 before(async () => {
-  server = await startServer({ bindings: { transcript: 'Hello there everyone.', inputLanguage: 'en-US',
-    outputLanguage: 'pt-BR', translation: 'Olá a todos.', outputLanguage2: 'de', translation2: 'Hallo zusammen.' } });
-  browser = await launchBrowser();
+  ({ server, browser } = await startServerAndBrowser({ bindings: { transcript: 'Hello there everyone.', inputLanguage: 'en-US',
+    outputLanguage: 'pt-BR', translation: 'Olá a todos.', outputLanguage2: 'de', translation2: 'Hallo zusammen.' } }));
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(() => closeAll(browser, server));
 
 // `voicesLater`: the voice list is empty until a moment after the first
 // reading is asked for, as in browsers that load their voices late.

@@ -1,19 +1,15 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, startServer, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 let server;
 let browser;
 
 before(async () => {
-  server = await startServer({ room: 'Main Hall' });
-  browser = await launchBrowser();
+  ({ server, browser } = await startServerAndBrowser({ room: 'Main Hall' }));
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(() => closeAll(browser, server));
 
 const BUTTONS = [
   { label: 'Start', command: 'start', tooltip: 'Begin transcription & translation instantly.', event: { event: 'start' } },

@@ -1,7 +1,7 @@
 // The link builder ("url.html") in Chromium against the real local server.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 const room = 'Main "Hall" <b>2</b>';
 let server;
@@ -9,16 +9,12 @@ let browser;
 let page;
 
 before(async () => {
-  server = await startServer({ room, bindings: { transcript: 'Preview text.' } });
-  browser = await launchBrowser();
+  ({ server, browser } = await startServerAndBrowser({ room, bindings: { transcript: 'Preview text.' } }));
   await browser.defaultBrowserContext().overridePermissions(server.origin,
     ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(() => closeAll(browser, server));
 
 beforeEach(async () => {
   await page?.close();

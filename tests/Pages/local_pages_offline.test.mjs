@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer } from './support/harness.mjs';
+import { closeAll, newPage, startServerAndBrowser } from './support/harness.mjs';
 
 const ROOM = `Room "A" <script>alert(1)</script> it's`;
 
@@ -8,14 +8,10 @@ let server;
 let browser;
 
 before(async () => {
-  server = await startServer({ room: ROOM });
-  browser = await launchBrowser();
+  ({ server, browser } = await startServerAndBrowser({ room: ROOM }));
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(() => closeAll(browser, server));
 
 // One URL component as RFC 3986 wants it: only unreserved characters stay.
 const component = (text) =>

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, startServer, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 const CHROME_REQUIRED = 'Please use Google Chrome to utilize On-Device AI translations.';
 const apiMissing = (origin) =>
@@ -57,14 +57,10 @@ let browser;
 const ROOM = `Hall "A" <b>one</b>`;
 
 before(async () => {
-  server = await startServer({ room: ROOM });
-  browser = await launchBrowser();
+  ({ server, browser } = await startServerAndBrowser({ room: ROOM }));
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+after(() => closeAll(browser, server));
 
 // A page closed when the test ends, passed or not, so that no page keeps
 // polling and posting into the next test.

@@ -14,6 +14,7 @@
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
+#include "support/SoundServerSetUp.h"
 #include "support/SpeechRecordings.h"
 
 namespace sp = platform::speech;
@@ -47,11 +48,7 @@ class ScriptedAnalyzer : public sp::SpeechAnalyzer {
 class LiveTranscriptionManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    daemon = PulseAudioDaemon::start(why);
-    ASSERT_TRUE(daemon) << why;
-    microphone = daemon->runtimeDir() + "/mic";
-    ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
+    ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
     services.console = lines.printer();
     services.reservationsFile = folder.path / "reserved";
     services.displayLocale = "en_US";

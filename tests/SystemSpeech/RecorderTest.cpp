@@ -13,6 +13,7 @@
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
+#include "support/SoundServerSetUp.h"
 #include "support/SpeechRecordings.h"
 
 namespace audio = platform::audio;
@@ -50,13 +51,8 @@ std::vector<float> asMicrophone(const std::vector<float>& samples16k) {
 class RecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    daemon = PulseAudioDaemon::start(why);
-    ASSERT_TRUE(daemon) << why;
-    microphone = daemon->runtimeDir() + "/mic";
-    ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone, microphoneRate, microphoneChannels));
-    ASSERT_TRUE(daemon->pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
-    ASSERT_TRUE(daemon->pactl({"set-default-sink", "speakers"}));
+    ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone, microphoneRate, microphoneChannels));
+    ASSERT_NO_FATAL_FAILURE(addNullSpeakers(*daemon));
     transcriberServices.console = lines.printer();
     transcriberServices.locale = "en_US";
     services.console = lines.printer();

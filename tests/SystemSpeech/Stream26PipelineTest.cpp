@@ -14,6 +14,8 @@
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
+#include "support/SoundServerSetUp.h"
+#include "support/SpeechRecordings.h"
 
 namespace sp = platform::speech;
 namespace audio = platform::audio;
@@ -23,23 +25,7 @@ namespace {
 
 constexpr std::size_t tapFrames = 4096;
 
-std::vector<std::int16_t> readRaw(const std::string& name) {
-  std::ifstream in("/usr/share/pocketsphinx/test/data/" + name, std::ios::binary);
-  std::vector<std::int16_t> samples;
-  for (char bytes[2]; in.read(bytes, 2);) {
-    samples.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[0]) |
-                                                (static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[1])) << 8)));
-  }
-  return samples;
-}
-
-// "go forward ten meters" and a second of silence, as floats.
-std::vector<float> goForwardThenSilence() {
-  std::vector<float> samples;
-  for (std::int16_t sample : readRaw("goforward.raw")) samples.push_back(static_cast<float>(sample) / 32768.0f);
-  samples.insert(samples.end(), 16000, 0.0f);
-  return samples;
-}
+using speech_test::goForwardThenSilence;
 
 class RecordingHost : public sayline::Stream26PipelineHost {
  public:
@@ -77,11 +63,7 @@ class FailingAnalyzer : public sp::SpeechAnalyzer {
 class Stream26PipelineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    daemon = PulseAudioDaemon::start(why);
-    ASSERT_TRUE(daemon) << why;
-    microphone = daemon->runtimeDir() + "/mic";
-    ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
+    ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
     services.console = lines.printer();
     services.reservationsFile = folder.path / "reserved";
   }

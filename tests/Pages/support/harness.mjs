@@ -116,6 +116,33 @@ export async function startServer(options = {}) {
   };
 }
 
+// Starts a server (startServer's options) and then the browser.
+export async function startServerAndBrowser(options = {}) {
+  const server = await startServer(options);
+  return { server, browser: await launchBrowser() };
+}
+
+// Servers a test file starts as it goes (start takes startServer's
+// options); `servers` lists them for closeAll.
+export function serverPool() {
+  const servers = [];
+  return {
+    servers,
+    async start(options) {
+      const started = await startServer(options);
+      servers.push(started);
+      return started;
+    },
+  };
+}
+
+// Closes the browser, then stops the servers; each may be missing (a
+// set-up that failed part-way).
+export async function closeAll(browser, ...servers) {
+  await browser?.close();
+  await Promise.all(servers.map((server) => server?.stop()));
+}
+
 // The Debian Chromium, headless, kept off outside DNS. The loopback
 // addresses the tests serve on stay reachable (the rule maps IP literals too).
 export async function launchBrowser() {

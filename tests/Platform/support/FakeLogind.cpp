@@ -5,14 +5,10 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <filesystem>
 #include <mutex>
-#include <thread>
+#include <optional>
 
-#include "Platform/Translation/ChildProcess.h"
-#include "common/TemporaryFolder.h"
+#include "support/PrivateBusService.h"
 
 namespace {
 
@@ -31,15 +27,6 @@ constexpr const char* kIntrospection = R"(
 
 struct FakeLogind::Impl {
   Options options;
-  TemporaryFolder dir;
-  std::string address;
-  platform::translation::ChildProcess daemon;
-  std::thread thread;
-  GMainContext* context = nullptr;
-  std::atomic<bool> stop{false};
-  GDBusConnection* connection = nullptr;
-  GDBusNodeInfo* node = nullptr;
-  std::atomic<bool> ready{false};
   mutable std::mutex mutex;
   std::vector<Inhibition> inhibitions;
   std::vector<int> readEnds;
@@ -75,66 +62,32 @@ struct FakeLogind::Impl {
 
   static const GDBusInterfaceVTable vtable;
 
-  void serve() {
-    g_main_context_push_thread_default(context);
-    GError* error = nullptr;
-    connection = g_dbus_connection_new_for_address_sync(
-        address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error);
-    if (connection) {
-      node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
-      g_dbus_connection_register_object(connection, "/org/freedesktop/login1", node->interfaces[0], &vtable, this,
-                                        nullptr, nullptr);
-      GVariant* reply = g_dbus_connection_call_sync(
-          connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-          g_variant_new("(su)", "org.freedesktop.login1", 0u), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-      if (reply) {
-        g_variant_unref(reply);
-        ready = true;
-      }
-    }
-    if (error) g_error_free(error);
-    while (!stop) g_main_context_iteration(context, TRUE);
-    if (connection) {
-      g_dbus_connection_close_sync(connection, nullptr, nullptr);
-      g_object_unref(connection);
-    }
-    if (node) g_dbus_node_info_unref(node);
-    g_main_context_pop_thread_default(context);
-  }
+  // Last, so its thread stops before the rest of the stand-in goes.
+  std::optional<PrivateBusService> bus;
 };
 
 const GDBusInterfaceVTable FakeLogind::Impl::vtable = {FakeLogind::Impl::onCall, nullptr, nullptr, {}};
 
 FakeLogind::FakeLogind(Options options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
-  const std::string socket = (impl_->dir.path / "bus").string();
-  impl_->address = "unix:path=" + socket;
-  impl_->daemon = platform::translation::ChildProcess::spawn(
-      {"dbus-daemon", "--session", "--nofork", "--address=" + impl_->address}, -1, -1);
-  for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  impl_->context = g_main_context_new();
-  if (!options.serve) {
-    impl_->ready = std::filesystem::exists(socket);
-    return;
+  std::optional<PrivateBusService::Service> service;
+  if (options.serve) {
+    service = PrivateBusService::Service{
+        "org.freedesktop.login1", kIntrospection, [impl = impl_.get()](GDBusConnection* connection, GDBusNodeInfo* node) {
+          g_dbus_connection_register_object(connection, "/org/freedesktop/login1", node->interfaces[0], &Impl::vtable,
+                                            impl, nullptr, nullptr);
+        }};
   }
-  impl_->thread = std::thread([this] { impl_->serve(); });
-  for (int i = 0; i < 200 && !impl_->ready; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  impl_->bus.emplace(std::move(service));
 }
 
 FakeLogind::~FakeLogind() {
-  impl_->stop = true;
-  g_main_context_wakeup(impl_->context);
-  if (impl_->thread.joinable()) impl_->thread.join();
-  g_main_context_unref(impl_->context);
+  impl_->bus.reset();
   for (int fd : impl_->readEnds) close(fd);
 }
 
-const std::string& FakeLogind::address() const { return impl_->address; }
-bool FakeLogind::running() const { return impl_->ready; }
+const std::string& FakeLogind::address() const { return impl_->bus->address(); }
+bool FakeLogind::running() const { return impl_->bus->running(); }
 
 std::vector<FakeLogind::Inhibition> FakeLogind::inhibitions() const {
   std::lock_guard lock(impl_->mutex);

@@ -2,12 +2,9 @@
 
 #include <gio/gio.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
+#include <optional>
 
-#include "Platform/Translation/ChildProcess.h"
-#include "common/TemporaryFolder.h"
+#include "support/PrivateBusService.h"
 
 namespace {
 
@@ -43,15 +40,6 @@ std::vector<std::string> strings(GVariant* array) {
 
 struct FakePackageKit::Impl {
   Options options;
-  TemporaryFolder dir;
-  std::string address;
-  platform::translation::ChildProcess daemon;
-  std::thread thread;
-  GMainContext* context = nullptr;
-  std::atomic<bool> stop{false};
-  GDBusConnection* connection = nullptr;
-  GDBusNodeInfo* node = nullptr;
-  std::atomic<bool> ready{false};
   mutable std::mutex mutex;
   std::vector<Install> installs;
   std::vector<std::string> resolved;
@@ -59,7 +47,7 @@ struct FakePackageKit::Impl {
   int transactions = 0;
 
   void emit(const char* path, const char* signal, GVariant* parameters) {
-    g_dbus_connection_emit_signal(connection, nullptr, path, "org.freedesktop.PackageKit.Transaction",
+    g_dbus_connection_emit_signal(bus->connection(), nullptr, path, "org.freedesktop.PackageKit.Transaction",
                                   signal, parameters, nullptr);
   }
 
@@ -70,7 +58,7 @@ struct FakePackageKit::Impl {
     const std::string name = method;
     if (name == "CreateTransaction") {
       const std::string transaction = "/" + std::to_string(++self->transactions);
-      g_dbus_connection_register_object(self->connection, transaction.c_str(), self->node->interfaces[1],
+      g_dbus_connection_register_object(self->bus->connection(), transaction.c_str(), self->bus->node()->interfaces[1],
                                         &vtable, self, nullptr, nullptr);
       g_dbus_method_invocation_return_value(invocation, g_variant_new("(o)", transaction.c_str()));
       return;
@@ -111,67 +99,30 @@ struct FakePackageKit::Impl {
 
   static const GDBusInterfaceVTable vtable;
 
-  void serve() {
-    g_main_context_push_thread_default(context);
-    GError* error = nullptr;
-    connection = g_dbus_connection_new_for_address_sync(
-        address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error);
-    if (connection) {
-      node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
-      g_dbus_connection_register_object(connection, "/org/freedesktop/PackageKit", node->interfaces[0],
-                                        &vtable, this, nullptr, nullptr);
-      GVariant* reply = g_dbus_connection_call_sync(
-          connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-          "RequestName", g_variant_new("(su)", "org.freedesktop.PackageKit", 0u), nullptr,
-          G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-      if (reply) {
-        g_variant_unref(reply);
-        ready = true;
-      }
-    }
-    if (error) g_error_free(error);
-    while (!stop) g_main_context_iteration(context, TRUE);
-    if (connection) {
-      g_dbus_connection_close_sync(connection, nullptr, nullptr);
-      g_object_unref(connection);
-    }
-    if (node) g_dbus_node_info_unref(node);
-    g_main_context_pop_thread_default(context);
-  }
+  // Last, so its thread stops before the rest of the stand-in goes.
+  std::optional<PrivateBusService> bus;
 };
 
 const GDBusInterfaceVTable FakePackageKit::Impl::vtable = {FakePackageKit::Impl::onCall, nullptr, nullptr, {}};
 
 FakePackageKit::FakePackageKit(Options options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
-  const std::string socket = (impl_->dir.path / "bus").string();
-  impl_->address = "unix:path=" + socket;
-  impl_->daemon = platform::translation::ChildProcess::spawn(
-      {"dbus-daemon", "--session", "--nofork", "--address=" + impl_->address}, -1, -1);
-  for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::optional<PrivateBusService::Service> service;
+  if (options.serve) {
+    service = PrivateBusService::Service{
+        "org.freedesktop.PackageKit", kIntrospection,
+        [impl = impl_.get()](GDBusConnection* connection, GDBusNodeInfo* node) {
+          g_dbus_connection_register_object(connection, "/org/freedesktop/PackageKit", node->interfaces[0],
+                                            &Impl::vtable, impl, nullptr, nullptr);
+        }};
   }
-  impl_->context = g_main_context_new();
-  if (!options.serve) {
-    impl_->ready = std::filesystem::exists(socket);
-    return;
-  }
-  impl_->thread = std::thread([this] { impl_->serve(); });
-  for (int i = 0; i < 200 && !impl_->ready; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  impl_->bus.emplace(std::move(service));
 }
 
-FakePackageKit::~FakePackageKit() {
-  impl_->stop = true;
-  g_main_context_wakeup(impl_->context);
-  if (impl_->thread.joinable()) impl_->thread.join();
-  g_main_context_unref(impl_->context);
-}
+FakePackageKit::~FakePackageKit() = default;
 
-const std::string& FakePackageKit::address() const { return impl_->address; }
-bool FakePackageKit::running() const { return impl_->ready; }
+const std::string& FakePackageKit::address() const { return impl_->bus->address(); }
+bool FakePackageKit::running() const { return impl_->bus->running(); }
 
 std::vector<FakePackageKit::Install> FakePackageKit::installs() const {
   std::lock_guard lock(impl_->mutex);

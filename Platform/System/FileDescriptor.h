@@ -1,11 +1,12 @@
 #pragma once
 // Sole owner of one file descriptor; closes it when destroyed or reset.
+// Move-only; not synchronised (one owner at a time).
 
 #include <unistd.h>
 
 #include <utility>
 
-namespace platform::translation {
+namespace platform::system {
 
 class FileDescriptor {
  public:
@@ -31,4 +32,4 @@ class FileDescriptor {
   int fd_ = -1;
 };
 
-}  // namespace platform::translation
+}  // namespace platform::system
