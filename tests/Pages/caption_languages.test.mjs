@@ -84,6 +84,8 @@ test('when the shown language leaves the stream the page returns to the input la
 const wanted = [
   { name: 'a translation language of the stream is shown with its interface texts',
     parameter: 'es', caption: 'Hola a todos.', afterMenu: 'Hola a todos.', header: 'Subtítulos y traducciones' },
+  { name: 'a regional code is compared in the short form the page keeps its languages in',
+    parameter: 'ES-es', caption: 'Hola a todos.', afterMenu: 'Hola a todos.', header: 'Subtítulos y traducciones' },
   { name: 'the input language is shown when asked for',
     parameter: 'fr', caption: 'Bonjour à tous.', afterMenu: 'Bonjour à tous.', header: 'Sous-titres et traductions' },
   { name: 'a language the stream does not have leaves the choice to the menu',
