@@ -17,6 +17,7 @@
 #include "Sayline/AppMetrics.h"
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 #include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Server/ControlKey.h"
 
 namespace sayline {
 
@@ -146,9 +147,11 @@ QString Stream26ViewState::tipsMessage() const {
 }
 
 QString Stream26ViewState::chromeAlertMessage() const {
+  // The page posts translations back, which needs the control key.
+  const std::string page = "http://" + localUrl_.toStdString() + ":8080/translation.html";
   return tr("Download the latest version from ") + QLatin1String(browserDownloadAddress) +
-         tr(". If you already have it installed, go to this URL in your Chrome browser:  http://") + localUrl_ +
-         QLatin1String(":8080/translation.html");
+         tr(". If you already have it installed, go to this URL in your Chrome browser:  ") +
+         QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(page));
 }
 
 // --- Lifecycle ---
@@ -524,7 +527,7 @@ void Stream26ViewState::openTutorial() {
 }
 
 void Stream26ViewState::openTranslatorPage() {
-  const QUrl url(QString::fromLatin1(translatorPage));
+  const QUrl url(QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(translatorPage)));
   const QString named = defaults_.stringValue(QLatin1String(BrowserLauncher::settingsKey), QString());
   if (services_.browser.open(url, named)) return;
   showChromeAlert_ = true;

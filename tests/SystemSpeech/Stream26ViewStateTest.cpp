@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QUrlQuery>
 
+#include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 #include "support/Stream26Fixture.h"
 
@@ -538,16 +539,19 @@ TEST_F(CardsTest, TheTranslatorPageOpensInAnInstalledBrowserWithArgumentsElseThe
   subject.openTranslatorPage();
   EXPECT_TRUE(subject.showChromeAlert()) << "every press without a browser";
   EXPECT_TRUE(started.empty());
-  EXPECT_EQ(subject.chromeAlertMessage(),
+  // The organizer's links carry the control key in their fragment.
+  const std::string key = sayline::ControlKey::loadOrCreate(settings.defaults).text();
+  EXPECT_EQ(subject.chromeAlertMessage().toStdString(),
             "Download the latest version from https://www.google.com/chrome/. If you already have it installed, go "
-            "to this URL in your Chrome browser:  http://:8080/translation.html");
+            "to this URL in your Chrome browser:  http://:8080/translation.html#key=" + key);
 
   subject.dismissChromeAlert();
   installed = {QStringLiteral("google-chrome"), QStringLiteral("chromium"), QStringLiteral("my-browser")};
   subject.openTranslatorPage();
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started.back().first, "/usr/bin/chromium");
-  EXPECT_EQ(started.back().second, QStringList{"http://localhost:8080/translation.html"});
+  EXPECT_EQ(started.back().second,
+            QStringList{QString::fromStdString("http://localhost:8080/translation.html#key=" + key)});
   settings.defaults.setValue(sayline::BrowserLauncher::settingsKey, "my-browser");
   subject.openTranslatorPage();
   EXPECT_EQ(started.back().first, "/usr/bin/my-browser");
