@@ -83,6 +83,10 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
     emit bindingsChanged();
   });
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &MultilingualStreamState::commitTick);
+  connect(&uploader_, &StreamUploader::sending, this, [this](const QUrl& url, const QByteArray& body) {
+    appendApiCall(body.toStdString());
+    print(url.toString().toStdString());
+  });
   connect(&uploader_, &StreamUploader::finished, this, &MultilingualStreamState::uploadFinishedHere);
   toastTimer_.setSingleShot(true);
   toastTimer_.setInterval(1500);
@@ -487,10 +491,10 @@ LiteAddRequestModel MultilingualStreamState::makeUploadRecord(bool isActivelyStr
 
 void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {
   const std::string body = makeUploadRecord(isActivelyStreaming).encode();
-  appendApiCall(body);
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
-  print(address.toStdString());
-  // Sent in order after any upload still on its way; never dropped.
+  // Sent in order after any upload still on its way; a newer record replaces
+  // one still waiting. The history and the printed address follow what goes
+  // out.
   uploader_.submit(QUrl(address), QByteArray::fromStdString(body));
 }
 
