@@ -96,6 +96,15 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
   });
 }
 
+RefreshTicker& MultilingualStreamState::secondTicker() {
+  static RefreshTicker* const ticker = [] {
+    auto* made = new RefreshTicker(std::chrono::seconds(1));  // lives for the process
+    made->start();
+    return made;
+  }();
+  return *ticker;
+}
+
 MultilingualStreamState::~MultilingualStreamState() {
   memoryPressureSource_.reset();
   loop_.stop();

@@ -90,6 +90,11 @@ class MultilingualStreamState : public QObject {
   MultilingualStreamState(const MultilingualStreamState&) = delete;
   MultilingualStreamState& operator=(const MultilingualStreamState&) = delete;
 
+  // The screen's one-second beat: one for the process (the other stream
+  // screens have their own), made and started on first use on the GUI
+  // thread; it lives until the process ends.
+  static RefreshTicker& secondTicker();
+
   MultilingualStreamSettings& settings() { return settings_; }
   const MultilingualStreamSettings& settings() const { return settings_; }
 
