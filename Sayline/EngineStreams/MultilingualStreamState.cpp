@@ -41,11 +41,11 @@ std::filesystem::path downloadBaseIn(const std::filesystem::path& documents) {
 }  // namespace
 
 const QString MultilingualStreamState::memoryWarningText = QStringLiteral(
-    "Memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
+    "Linux memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
     "restart the app for better performance. You can review and check your `System Monitor` to see the Memory "
     "Pressure that other applications are occupying.");
 const QString MultilingualStreamState::memoryCriticalText = QStringLiteral(
-    "Memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart "
+    "Linux memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart "
     "the app for better performance. You can review and check your `System Monitor` to see the Memory Pressure that "
     "other applications are occupying.");
 
@@ -742,10 +742,10 @@ void MultilingualStreamState::cancelMemoryPressureSource() { memoryPressureSourc
 void MultilingualStreamState::handleMemoryPressure(unsigned levels) {
   if (levels & platform::system::MemoryPressureSource::warning) {
     showToast(memoryWarningText);
-    print("Received memory warning!");
+    print("Received Linux memory warning!");
   } else if (levels & platform::system::MemoryPressureSource::critical) {
     showToast(memoryCriticalText);
-    print("Received memory pressure critical event!");
+    print("Received Linux memory pressure critical event!");
   }
 }
 

@@ -268,17 +268,20 @@ TEST_F(StreamSession, MemoryPressureShowsTheWarningBeforeTheCriticalText) {
     QString toast;
     const char* line;
   };
-  for (const Case& c : {Case{MemoryPressureSource::warning, MultilingualStreamState::memoryWarningText, "Received memory warning!"},
+  for (const Case& c : {Case{MemoryPressureSource::warning, MultilingualStreamState::memoryWarningText, "Received Linux memory warning!"},
                         Case{MemoryPressureSource::critical, MultilingualStreamState::memoryCriticalText,
-                             "Received memory pressure critical event!"},
+                             "Received Linux memory pressure critical event!"},
                         Case{MemoryPressureSource::warning | MemoryPressureSource::critical,
-                             MultilingualStreamState::memoryWarningText, "Received memory warning!"}}) {
+                             MultilingualStreamState::memoryWarningText, "Received Linux memory warning!"}}) {
     const auto before = output.count(c.line);
     state->handleMemoryPressure(c.levels);
     EXPECT_EQ(state->successMessage(), c.toast);
     EXPECT_EQ(output.count(c.line), before + 1);
   }
   EXPECT_FALSE(state->successMessage().contains(QStringLiteral("Mac")));
+  for (const QString& text : {MultilingualStreamState::memoryWarningText, MultilingualStreamState::memoryCriticalText})
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Linux memory ")) && text.contains(QStringLiteral("`System Monitor`")))
+        << text.toStdString();
   state->handleMemoryPressure(0);
   EXPECT_EQ(output.lines().size(), 3u);
 }
