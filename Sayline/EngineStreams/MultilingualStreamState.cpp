@@ -682,7 +682,8 @@ void MultilingualStreamState::onAppearSetup() {
       }
     }
   }
-  services_.requestRecordPermission();
+  // Asked behind the current work; the answer matters only to a capture start.
+  QMetaObject::invokeMethod(this, [this] { services_.requestRecordPermission(); }, Qt::QueuedConnection);
   if (settings_.isShowingStream16View() && settings_.didAppQuitWhileStreaming() && settings_.autoRestartSwitch())
     toggleRecording(true, true);
   setupMemoryPressureSource();

@@ -331,6 +331,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AppearCase{"EnglishInterfaceKeepsEnglish", "openai_whisper-base", "English", "en", "English"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StreamSession, TheAppearanceAsksForTheMicrophoneBehindItsOwnWorkWithoutWaitingForTheAnswer) {
+  makeState();
+  state->onAppearSetup();
+  EXPECT_EQ(permissionRequests, 0);
+  ASSERT_TRUE(waitFor([&] { return permissionRequests == 1; }));
+  EXPECT_FALSE(state->isRecording());
+}
+
 struct AutoRestartCase {
   const char* name;
   bool showing, quit, autoRestart;
