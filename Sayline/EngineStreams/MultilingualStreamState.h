@@ -22,8 +22,9 @@
 // this thread; destruction stops them and joins them (a running download is
 // waited for).
 //
-// Failure: capture, engine and upload failures end in a toast and a printed
-// line; nothing here aborts.
+// Failure: capture and engine failures end in a toast and a printed line,
+// upload failures in a printed line and a new try at the next tick; nothing
+// here aborts.
 
 #include <QObject>
 #include <QPointer>
@@ -117,6 +118,8 @@ class MultilingualStreamState : public QObject {
   int speechIdleCounter() const { return speechIdleCounter_; }
   const QString& printedText() const { return printedText_; }
   bool isBusy() const { return uploader_.isBusy(); }
+  // The bodies sent to the cloud service, oldest first, the oldest dropped
+  // past apiCallHistoryLimit.
   QString apiCallHistory() const;
   // The history as the screen shows it: each body without the user id.
   QString shownApiCallHistory() const;
