@@ -41,11 +41,11 @@ std::filesystem::path downloadBaseIn(const std::filesystem::path& documents) {
 }  // namespace
 
 const QString MultilingualStreamState::memoryWarningText = QStringLiteral(
-    "Memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
+    "Linux memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
     "restart the app for better performance. You can review and check your `System Monitor` to see the Memory "
     "Pressure that other applications are occupying.");
 const QString MultilingualStreamState::memoryCriticalText = QStringLiteral(
-    "Memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart "
+    "Linux memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart "
     "the app for better performance. You can review and check your `System Monitor` to see the Memory Pressure that "
     "other applications are occupying.");
 
@@ -83,6 +83,10 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
     emit bindingsChanged();
   });
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &MultilingualStreamState::commitTick);
+  connect(&uploader_, &StreamUploader::sending, this, [this](const QUrl& url, const QByteArray& body) {
+    appendApiCall(body.toStdString());
+    print(url.toString().toStdString());
+  });
   connect(&uploader_, &StreamUploader::finished, this, &MultilingualStreamState::uploadFinishedHere);
   toastTimer_.setSingleShot(true);
   toastTimer_.setInterval(1500);
@@ -90,6 +94,15 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
     successMessage_.clear();
     emit successMessageChanged(successMessage_);
   });
+}
+
+RefreshTicker& MultilingualStreamState::secondTicker() {
+  static RefreshTicker* const ticker = [] {
+    auto* made = new RefreshTicker(std::chrono::seconds(1));  // lives for the process
+    made->start();
+    return made;
+  }();
+  return *ticker;
 }
 
 MultilingualStreamState::~MultilingualStreamState() {
@@ -487,10 +500,10 @@ LiteAddRequestModel MultilingualStreamState::makeUploadRecord(bool isActivelyStr
 
 void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {
   const std::string body = makeUploadRecord(isActivelyStreaming).encode();
-  appendApiCall(body);
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
-  print(address.toStdString());
-  // Sent in order after any upload still on its way; never dropped.
+  // Sent in order after any upload still on its way; a newer record replaces
+  // one still waiting. The history and the printed address follow what goes
+  // out.
   uploader_.submit(QUrl(address), QByteArray::fromStdString(body));
 }
 
@@ -669,7 +682,8 @@ void MultilingualStreamState::onAppearSetup() {
       }
     }
   }
-  services_.requestRecordPermission();
+  // Asked behind the current work; the answer matters only to a capture start.
+  QMetaObject::invokeMethod(this, [this] { services_.requestRecordPermission(); }, Qt::QueuedConnection);
   if (settings_.isShowingStream16View() && settings_.didAppQuitWhileStreaming() && settings_.autoRestartSwitch())
     toggleRecording(true, true);
   setupMemoryPressureSource();
@@ -729,10 +743,10 @@ void MultilingualStreamState::cancelMemoryPressureSource() { memoryPressureSourc
 void MultilingualStreamState::handleMemoryPressure(unsigned levels) {
   if (levels & platform::system::MemoryPressureSource::warning) {
     showToast(memoryWarningText);
-    print("Received memory warning!");
+    print("Received Linux memory warning!");
   } else if (levels & platform::system::MemoryPressureSource::critical) {
     showToast(memoryCriticalText);
-    print("Received memory pressure critical event!");
+    print("Received Linux memory pressure critical event!");
   }
 }
 

@@ -22,8 +22,9 @@
 // this thread; destruction stops them and joins them (a running download is
 // waited for).
 //
-// Failure: capture, engine and upload failures end in a toast and a printed
-// line; nothing here aborts.
+// Failure: capture and engine failures end in a toast and a printed line,
+// upload failures in a printed line and a new try at the next tick; nothing
+// here aborts.
 
 #include <QObject>
 #include <QPointer>
@@ -90,6 +91,11 @@ class MultilingualStreamState : public QObject {
   MultilingualStreamState(const MultilingualStreamState&) = delete;
   MultilingualStreamState& operator=(const MultilingualStreamState&) = delete;
 
+  // The screen's one-second beat: one for the process (the other stream
+  // screens have their own), made and started on first use on the GUI
+  // thread; it lives until the process ends.
+  static RefreshTicker& secondTicker();
+
   MultilingualStreamSettings& settings() { return settings_; }
   const MultilingualStreamSettings& settings() const { return settings_; }
 
@@ -112,6 +118,8 @@ class MultilingualStreamState : public QObject {
   int speechIdleCounter() const { return speechIdleCounter_; }
   const QString& printedText() const { return printedText_; }
   bool isBusy() const { return uploader_.isBusy(); }
+  // The bodies sent to the cloud service, oldest first, the oldest dropped
+  // past apiCallHistoryLimit.
   QString apiCallHistory() const;
   // The history as the screen shows it: each body without the user id.
   QString shownApiCallHistory() const;

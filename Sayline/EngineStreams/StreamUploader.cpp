@@ -23,6 +23,7 @@ void StreamUploader::send(const Record& record) {
   // A redirect would drop the body of a POST; treat it as the failure it is.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   const bool wasBusy = isBusy();
+  emit sending(record.url, record.body);
   inFlight_ = session_.post(request, record.body);
   connect(inFlight_, &QNetworkReply::finished, this, &StreamUploader::complete);
   if (!wasBusy) emit busyChanged(true);

@@ -2,7 +2,8 @@
 // Sends the stream's records to the cloud stream service one at a time, in
 // the order they were handed in, so an older record never lands after a
 // newer one. A record handed in while one is on its way waits; a newer one
-// replaces a waiting one (the service keeps only the latest state anyway).
+// replaces a waiting one (the service keeps only the latest state anyway),
+// so a replaced record is never sent and `sending` never names it.
 //
 // Each record is POSTed with "Content-Type" and "Accept" both
 // "application/json; charset=utf-8" and a 60 s time-out. A transfer fails on
@@ -36,6 +37,8 @@ class StreamUploader : public QObject {
 
  signals:
   void busyChanged(bool busy);
+  // Right before a record goes out, for each record that is sent.
+  void sending(const QUrl& url, const QByteArray& body);
   // After each transfer; `error` is empty on success.
   void finished(bool succeeded, const QString& error);
 

@@ -44,6 +44,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .serverSettings = LocalServerSettings{},
           .services = std::move(services),
           .openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+          .secondTicker = &MultilingualStreamState::secondTicker(),
       };
       environment.serverSettings.port = LocalServerSettings::readPort(environment_.defaults);
       return new MultilingualStreamView(std::move(environment), handOver.streamName, handOver.description,

@@ -268,17 +268,20 @@ TEST_F(StreamSession, MemoryPressureShowsTheWarningBeforeTheCriticalText) {
     QString toast;
     const char* line;
   };
-  for (const Case& c : {Case{MemoryPressureSource::warning, MultilingualStreamState::memoryWarningText, "Received memory warning!"},
+  for (const Case& c : {Case{MemoryPressureSource::warning, MultilingualStreamState::memoryWarningText, "Received Linux memory warning!"},
                         Case{MemoryPressureSource::critical, MultilingualStreamState::memoryCriticalText,
-                             "Received memory pressure critical event!"},
+                             "Received Linux memory pressure critical event!"},
                         Case{MemoryPressureSource::warning | MemoryPressureSource::critical,
-                             MultilingualStreamState::memoryWarningText, "Received memory warning!"}}) {
+                             MultilingualStreamState::memoryWarningText, "Received Linux memory warning!"}}) {
     const auto before = output.count(c.line);
     state->handleMemoryPressure(c.levels);
     EXPECT_EQ(state->successMessage(), c.toast);
     EXPECT_EQ(output.count(c.line), before + 1);
   }
   EXPECT_FALSE(state->successMessage().contains(QStringLiteral("Mac")));
+  for (const QString& text : {MultilingualStreamState::memoryWarningText, MultilingualStreamState::memoryCriticalText})
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Linux memory ")) && text.contains(QStringLiteral("`System Monitor`")))
+        << text.toStdString();
   state->handleMemoryPressure(0);
   EXPECT_EQ(output.lines().size(), 3u);
 }
@@ -327,6 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AppearCase{"AnotherStoredNameStays", "openai_whisper-base", "German", "fr", "German"},
                       AppearCase{"EnglishInterfaceKeepsEnglish", "openai_whisper-base", "English", "en", "English"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StreamSession, TheAppearanceAsksForTheMicrophoneBehindItsOwnWorkWithoutWaitingForTheAnswer) {
+  makeState();
+  state->onAppearSetup();
+  EXPECT_EQ(permissionRequests, 0);
+  ASSERT_TRUE(waitFor([&] { return permissionRequests == 1; }));
+  EXPECT_FALSE(state->isRecording());
+}
 
 struct AutoRestartCase {
   const char* name;

@@ -122,4 +122,10 @@ TEST_F(StreamScreens, TwoShareTheirSettingsButNoneOfTheirViewState) {
   EXPECT_EQ(state->successMessage(), "");
 }
 
+TEST(MultilingualStreamSecondTicker, IsOneBeatForTheWholeProcessRunningFromItsFirstUse) {
+  sayline::RefreshTicker& first = sayline::MultilingualStreamState::secondTicker();
+  EXPECT_EQ(&first, &sayline::MultilingualStreamState::secondTicker()) << "every screen gets the same beat";
+  EXPECT_TRUE(first.isRunning());
+}
+
 }  // namespace

@@ -297,11 +297,28 @@ TEST_F(StreamTick, WithBackgroundingOnUploadsStillLandInOrder) {
   EXPECT_EQ(records.back().translation, "three") << "the newest is sent last; a waiting older one is skipped";
 }
 
+TEST_F(StreamTick, TheCallHistoryAndThePrintedAddressesFollowWhatIsSentNotWhatWasReplaced) {
+  settings.defaults.setValue("IsBackgroundingActive", true);
+  cloud.delayMs = 300;
+  for (const char* text : {"one", "two", "three"}) {
+    state->setTargetText(1, QString::fromLatin1(text));
+    tick();
+  }
+  ASSERT_TRUE(waitForUploads(2));
+  QTest::qWait(50);
+  const auto requests = cloud.requests();
+  ASSERT_EQ(requests.size(), 2u) << "\"two\" waited and was replaced by \"three\"";
+  EXPECT_EQ(state->apiCallHistory().toStdString(), requests[0].body + requests[1].body);
+  EXPECT_FALSE(state->apiCallHistory().contains(QStringLiteral("\"two\"")));
+  EXPECT_EQ(output.count(cloud.baseUrl() + "/stream/LiteSmartTranslationAdd"), 2);
+}
+
 TEST_F(StreamTick, TheCallHistoryKeepsTheNewestBodiesWithinItsBound) {
   const QString longText(40000, QLatin1Char('x'));
   for (int i = 0; i < 12; ++i) {
     state->setTargetText(1, longText + QString::number(i));
     tick();
+    ASSERT_TRUE(waitForUploads(std::size_t(i) + 1));
   }
   const QString history = state->apiCallHistory();
   EXPECT_LE(std::size_t(history.size()), MultilingualStreamState::apiCallHistoryLimit);

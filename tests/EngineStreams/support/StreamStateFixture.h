@@ -110,6 +110,7 @@ class StreamStateFixture : public ::testing::Test {
   std::shared_ptr<TestMicrophone> microphone = std::make_shared<TestMicrophone>();
   std::vector<kestrun::AudioDevice> devices{{7, "Other Input"}, {11, kMicName}};
   bool permission = true;
+  int permissionRequests = 0;
   std::unique_ptr<sayline::MultilingualStreamState> state;
 
   StreamStateFixture() {
@@ -125,7 +126,10 @@ class StreamStateFixture : public ::testing::Test {
   sayline::MultilingualStreamServices services() {
     sayline::MultilingualStreamServices services;
     services.print = output.printer();
-    services.requestRecordPermission = [this] { return permission; };
+    services.requestRecordPermission = [this] {
+      ++permissionRequests;
+      return permission;
+    };
     services.listInputDevices = [this] { return devices; };
     services.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
     services.memoryPressureFile = "/nonexistent/pressure";
