@@ -675,16 +675,20 @@ void Stream16State::uploadFinishedHere(bool succeeded, const QString& error) {
 
 void Stream16State::showToast(const QString& message) {
   if (lastErrorMessage_ == message && message == QLatin1String(offlineMessage)) return;
+  showMessage(message, toastDuration);
+  lastErrorMessage_ = message;
+}
+
+void Stream16State::showMessage(const QString& message, std::chrono::milliseconds duration) {
   successMessage_ = message;
   emit successMessageChanged(successMessage_);
   // Each message clears whatever shows when its own time is up.
   QPointer<Stream16State> self(this);
-  scheduler_.schedule(toastDuration, [self] {
+  scheduler_.schedule(duration, [self] {
     if (!self) return;
     self->successMessage_.clear();
     emit self->successMessageChanged(self->successMessage_);
   });
-  lastErrorMessage_ = message;
 }
 
 // --- Set-up operations ---
@@ -712,6 +716,7 @@ void Stream16State::handleMemoryPressure(unsigned levels) {
 
 void Stream16State::connectionCheckStarted() {
   isCheckingConnection_ = true;
+  connectionSuccess_.reset();  // a running check has no result yet
   emit connectionCheckChanged();
 }
 
