@@ -118,6 +118,23 @@ TEST_F(Stream16Configuration, ACheckThatGetsNoAnswerInTimeFails) {
   EXPECT_EQ(screen.connectionMark(), "xmark.circle.fill");
 }
 
+TEST_F(Stream16Configuration, ACheckAfterAFailureShowsNoResultUntilItEnds) {
+  LoopbackHttpServer server(LoopbackHttpServer::Response{.status = 204});
+  backupPort = server.port();
+  settings.defaults.setValue("IsBackupRedundancyEnabled", true);
+  auto& screen = openConfiguration();
+  screen.checkConnectionButton()->click();  // no address yet
+  ASSERT_EQ(viewState().connectionSuccess(), std::optional<bool>(false));
+  QTest::keyClicks(screen.backupAddressField(), QStringLiteral("127.0.0.1"));
+  screen.checkConnectionButton()->click();
+  EXPECT_EQ(viewState().connectionSuccess(), std::nullopt) << "the old failure is not shown during the new check";
+  EXPECT_TRUE(screen.connectionFailureText()->isHidden());
+  screen.checkConnectionButton()->click();  // disabled: no second request
+  ASSERT_TRUE(waitFor([&] { return !viewState().isCheckingConnection(); }));
+  EXPECT_EQ(viewState().connectionSuccess(), std::optional<bool>(true));
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(Stream16Configuration, AnEmptyOrUnusableAddressFailsAtOnceAndSendsNothing) {
   LoopbackHttpServer server(LoopbackHttpServer::Response{.status = 204});
   backupPort = server.port();
