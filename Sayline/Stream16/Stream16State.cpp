@@ -10,6 +10,7 @@
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Sayline/AppMetrics.h"
 #include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Stream16/BackupConnectionCheck.h"
 #include "Sayline/Translation/TimerScheduler.h"
 
 namespace sayline {
@@ -448,7 +449,10 @@ LocalServerBindings Stream16State::serverBindings() const {
   bindings.outputLanguage3 = settings_.outputLanguage3().toStdString();
   bindings.outputLanguage4 = settings_.outputLanguage4().toStdString();
   bindings.notificationEmailAddress = settings_.notificationEmailAddress().toStdString();
-  bindings.backupIPAddress = settings_.backupIPAddress().toStdString();
+  // The caption page builds its fail-over address from this: only a plain
+  // address or host name goes there, anything else means no backup.
+  const QString backup = settings_.backupIPAddress();
+  if (BackupConnectionCheck::usableAddress(backup)) bindings.backupIPAddress = backup.toStdString();
   bindings.maxRetriesBeforeFailover = settings_.maxRetriesBeforeFailover();
   bindings.deviceRole = settings_.deviceRole().toStdString();
   return bindings;

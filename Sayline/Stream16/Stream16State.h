@@ -194,7 +194,9 @@ class Stream16State : public QObject {
 
   // --- The local server panel ---
   LocalServer::Callbacks panelCallbacks();
-  // What the panel serves now; bindingsChanged tells when it changes.
+  // What the panel serves now; bindingsChanged tells when it changes. A
+  // backup address that is neither a dotted IPv4 address nor a host name is
+  // served as none.
   LocalServerBindings serverBindings() const;
   // Gives `server` the panel callbacks, keeps its bindings current and
   // takes its role changes.

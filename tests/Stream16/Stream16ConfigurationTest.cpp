@@ -58,6 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(Stream16Configuration, ThePagesGetTheBackupAddressOnlyWhenItIsAPlainAddressOrHostName) {
+  auto& screen = makeView();
+  const std::pair<const char*, const char*> cases[] = {{"10.0.0.5", "10.0.0.5"},
+                                                       {"backup-mac.local", "backup-mac.local"},
+                                                       {"10.0.0.5\"><script>x()</script>", ""},
+                                                       {"evil.example/x?y", ""},
+                                                       {"", ""}};
+  for (const auto& [typed, served] : cases) {
+    settings.defaults.setValue("BackupIPAddress", QString::fromLatin1(typed));
+    EXPECT_EQ(viewState().serverBindings().backupIPAddress, served) << typed;
+    EXPECT_EQ(settings.defaults.value("BackupIPAddress").toString(), typed) << "the typed text stays stored";
+  }
+  (void)screen;
+}
+
 // --- Check Connection ---
 
 struct CheckCase {
