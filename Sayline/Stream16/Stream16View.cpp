@@ -1,6 +1,7 @@
 #include "Sayline/Stream16/Stream16View.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -351,6 +352,11 @@ void Stream16View::showTips() {
 
 QFrame* Stream16View::buildControlCard() {
   QFrame* frame = card(QStringLiteral("ControlCard"), this);
+  auto* shadow = new QGraphicsDropShadowEffect(frame);
+  shadow->setColor(QColor(0, 0, 0, 13));
+  shadow->setBlurRadius(20);
+  shadow->setOffset(0, 5);
+  frame->setGraphicsEffect(shadow);
   auto* row = new QHBoxLayout(frame);
   row->setSpacing(int(Stream16State::HStackSpacing));
 
@@ -362,6 +368,15 @@ QFrame* Stream16View::buildControlCard() {
   label->setAlignment(Qt::AlignCenter);
   streamIcon_ = new QLabel(streamButton_);
   streamIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* fade = new QGraphicsOpacityEffect(streamIcon_);
+  fade->setOpacity(1.0);
+  streamIcon_->setGraphicsEffect(fade);
+  pulse_ = new QPropertyAnimation(fade, "opacity", this);
+  pulse_->setDuration(1200);
+  pulse_->setKeyValueAt(0, 1.0);
+  pulse_->setKeyValueAt(0.5, 0.35);
+  pulse_->setKeyValueAt(1, 1.0);
+  pulse_->setLoopCount(-1);
   streamText_ = new QLabel(streamButton_);
   streamText_->setFont(systemFont(20, QFont::Bold));
   streamText_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -952,6 +967,10 @@ void Stream16View::swapLanguages() {
 
 QFrame* Stream16View::buildTranscriptCard() {
   transcriptCard_ = card(QStringLiteral("TranscriptCard"), this);
+  transcriptShadow_ = new QGraphicsDropShadowEffect(transcriptCard_);
+  transcriptShadow_->setBlurRadius(20);
+  transcriptShadow_->setOffset(0, 5);
+  transcriptCard_->setGraphicsEffect(transcriptShadow_);
   auto* stack = new QVBoxLayout(transcriptCard_);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* heading = textLabel(tr("LIVE TRANSCRIPT"), transcriptCard_, 12, kGray, QFont::Bold);
@@ -992,6 +1011,8 @@ void Stream16View::refreshTranscript() {
       QStringLiteral("QFrame#TranscriptCard { background: %1; border-radius: 20px; border: 2px solid %2; }")
           .arg(kCardBackground.name(), recording ? AppColors::withOpacity(QColor(Qt::green), 0.5).name(QColor::HexArgb)
                                                  : QStringLiteral("transparent")));
+  transcriptShadow_->setColor(recording ? AppColors::withOpacity(QColor(Qt::green), 0.1)
+                                        : AppColors::withOpacity(QColor(Qt::black), 0.05));
   QString runA = state.confirmedText().toHtmlEscaped();
   if (!state.oldConfirmedText().isEmpty())
     runA = state.oldConfirmedText().toHtmlEscaped() + QStringLiteral("<br>") + runA;
@@ -1101,6 +1122,11 @@ void Stream16View::refresh() {
   const QColor foreground = recording ? QColor(Qt::white) : AppColors::secondaryColor();
   streamText_->setStyleSheet(colorStyle(foreground));
   streamIcon_->setPixmap(SymbolIcon::pixmap(streamSymbol_, foreground, 32, devicePixelRatioF()));
+  if (recording && pulse_->state() != QAbstractAnimation::Running) pulse_->start();
+  if (!recording && pulse_->state() != QAbstractAnimation::Stopped) {
+    pulse_->stop();
+    static_cast<QGraphicsOpacityEffect*>(streamIcon_->graphicsEffect())->setOpacity(1.0);
+  }
   streamButton_->setAccessibleName(streamText_->text());
   streamButton_->setStyleSheet(
       QStringLiteral("QPushButton { background: %1; border-radius: 16px; border: none; }"

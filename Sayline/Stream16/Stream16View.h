@@ -17,6 +17,8 @@
 // message line, an alert or the connection check's red cross.
 
 #include <QButtonGroup>
+#include <QGraphicsDropShadowEffect>
+#include <QPropertyAnimation>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -180,6 +182,9 @@ class Stream16View : public QWidget {
   QLabel* permissionBanner() const { return permission_; }
   QLabel* messageLine() const { return message_; }
   QFrame* transcriptCard() const { return transcriptCard_; }
+  QGraphicsDropShadowEffect* transcriptShadow() const { return transcriptShadow_; }
+  // The stream icon's pulse, running while recording.
+  QPropertyAnimation* streamIconPulse() const { return pulse_; }
   QScrollArea* transcriptBox() const { return transcriptBox_; }
   QLabel* transcriptLabel() const { return transcript_; }
   QWidget* qrCard() const { return qrCard_; }
@@ -293,6 +298,8 @@ class Stream16View : public QWidget {
   QLabel* permission_ = nullptr;
   QLabel* message_ = nullptr;
   QFrame* transcriptCard_ = nullptr;
+  QGraphicsDropShadowEffect* transcriptShadow_ = nullptr;
+  QPropertyAnimation* pulse_ = nullptr;
   QScrollArea* transcriptBox_ = nullptr;
   QLabel* transcript_ = nullptr;
   QFrame* qrCard_ = nullptr;

@@ -303,13 +303,21 @@ TEST_F(Stream16Screen, AnEmptyTranscriptStillTakesItsHeightAndStillCopiesByKeybo
   EXPECT_EQ(screen.messageLine()->text(), "Transcript Copied Successfully");
 }
 
-TEST_F(Stream16Screen, TheCardIsOutlinedGreenOnlyWhileRecording) {
+TEST_F(Stream16Screen, WhileRecordingTheCardIsOutlinedAndShadowedGreenAndTheStreamIconPulses) {
   engine->script({words({"a"})});
   auto& screen = makeView();
   EXPECT_TRUE(screen.transcriptCard()->styleSheet().contains("transparent"));
+  EXPECT_EQ(screen.transcriptShadow()->color().name(QColor::HexArgb), "#0d000000") << "black at 5 %";
+  EXPECT_NE(screen.streamIconPulse()->state(), QAbstractAnimation::Running);
   startViewStream();
   EXPECT_FALSE(screen.transcriptCard()->styleSheet().contains("transparent"));
   EXPECT_TRUE(screen.transcriptCard()->styleSheet().contains("#8000ff00"));
+  EXPECT_EQ(screen.transcriptShadow()->color().name(QColor::HexArgb), "#1a00ff00") << "green at 10 %";
+  EXPECT_EQ(screen.streamIconPulse()->state(), QAbstractAnimation::Running);
+  screen.streamButton()->click();
+  ASSERT_TRUE(waitFor([&] { return !viewState().isRecording(); }));
+  EXPECT_EQ(screen.streamIconPulse()->state(), QAbstractAnimation::Stopped);
+  EXPECT_EQ(screen.transcriptShadow()->color().name(QColor::HexArgb), "#0d000000") << "black at 5 %";
 }
 
 TEST_F(Stream16Screen, ThePermissionBannerShowsUntilRecognitionIsAuthorized) {
