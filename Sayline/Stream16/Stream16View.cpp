@@ -1,7 +1,7 @@
 #include "Sayline/Stream16/Stream16View.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
+#include <QPainter>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -368,15 +368,24 @@ QFrame* Stream16View::buildControlCard() {
   label->setAlignment(Qt::AlignCenter);
   streamIcon_ = new QLabel(streamButton_);
   streamIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* fade = new QGraphicsOpacityEffect(streamIcon_);
-  fade->setOpacity(1.0);
-  streamIcon_->setGraphicsEffect(fade);
-  pulse_ = new QPropertyAnimation(fade, "opacity", this);
+  // The pulse redraws the icon (a nested graphics effect would not draw
+  // inside the card's shadow).
+  pulse_ = new QVariantAnimation(this);
   pulse_->setDuration(1200);
   pulse_->setKeyValueAt(0, 1.0);
   pulse_->setKeyValueAt(0.5, 0.35);
   pulse_->setKeyValueAt(1, 1.0);
   pulse_->setLoopCount(-1);
+  connect(pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+    QPixmap faded(streamPixmap_.size());
+    faded.setDevicePixelRatio(streamPixmap_.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(value.toDouble());
+    painter.drawPixmap(0, 0, streamPixmap_);
+    painter.end();
+    streamIcon_->setPixmap(faded);
+  });
   streamText_ = new QLabel(streamButton_);
   streamText_->setFont(systemFont(20, QFont::Bold));
   streamText_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -1121,12 +1130,10 @@ void Stream16View::refresh() {
   streamSymbol_ = recording ? QStringLiteral("stop.circle.fill") : QStringLiteral("record.circle.fill");
   const QColor foreground = recording ? QColor(Qt::white) : AppColors::secondaryColor();
   streamText_->setStyleSheet(colorStyle(foreground));
-  streamIcon_->setPixmap(SymbolIcon::pixmap(streamSymbol_, foreground, 32, devicePixelRatioF()));
+  streamPixmap_ = SymbolIcon::pixmap(streamSymbol_, foreground, 32, devicePixelRatioF());
+  if (!recording) pulse_->stop();
+  streamIcon_->setPixmap(streamPixmap_);
   if (recording && pulse_->state() != QAbstractAnimation::Running) pulse_->start();
-  if (!recording && pulse_->state() != QAbstractAnimation::Stopped) {
-    pulse_->stop();
-    static_cast<QGraphicsOpacityEffect*>(streamIcon_->graphicsEffect())->setOpacity(1.0);
-  }
   streamButton_->setAccessibleName(streamText_->text());
   streamButton_->setStyleSheet(
       QStringLiteral("QPushButton { background: %1; border-radius: 16px; border: none; }"

@@ -18,7 +18,7 @@
 
 #include <QButtonGroup>
 #include <QGraphicsDropShadowEffect>
-#include <QPropertyAnimation>
+#include <QVariantAnimation>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -184,7 +184,7 @@ class Stream16View : public QWidget {
   QFrame* transcriptCard() const { return transcriptCard_; }
   QGraphicsDropShadowEffect* transcriptShadow() const { return transcriptShadow_; }
   // The stream icon's pulse, running while recording.
-  QPropertyAnimation* streamIconPulse() const { return pulse_; }
+  QVariantAnimation* streamIconPulse() const { return pulse_; }
   QScrollArea* transcriptBox() const { return transcriptBox_; }
   QLabel* transcriptLabel() const { return transcript_; }
   QWidget* qrCard() const { return qrCard_; }
@@ -299,7 +299,8 @@ class Stream16View : public QWidget {
   QLabel* message_ = nullptr;
   QFrame* transcriptCard_ = nullptr;
   QGraphicsDropShadowEffect* transcriptShadow_ = nullptr;
-  QPropertyAnimation* pulse_ = nullptr;
+  QVariantAnimation* pulse_ = nullptr;
+  QPixmap streamPixmap_;  // the icon at full opacity
   QScrollArea* transcriptBox_ = nullptr;
   QLabel* transcript_ = nullptr;
   QFrame* qrCard_ = nullptr;
