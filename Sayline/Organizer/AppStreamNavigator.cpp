@@ -4,6 +4,7 @@
 
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
 #include "Sayline/Server/ControlKey.h"
+#include "Sayline/Stream16/Stream16View.h"
 #include "Sayline/SystemSpeech/StreamViewScreen.h"
 
 namespace sayline {
@@ -50,10 +51,28 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
       return new MultilingualStreamView(std::move(environment), handOver.streamName, handOver.description,
                                         handOver.outputLanguageCode, handOver.engine, std::move(leave), parent);
     }
+    case StreamDestination::stream16View: {
+      Stream16Services services;
+      services.print = environment_.print;
+      Stream16View::Environment environment{
+          .defaults = environment_.defaults,
+          .languageSettings = environment_.languageSettings,
+          .tips = environment_.tips,
+          .idleSleepAssertion = idleSleepAssertion_,
+          .translationService = translationService(),
+          .scheduler = scheduler_,
+          .failoverNotifier = notifier_,
+          .controlKey = ControlKey::loadOrCreate(environment_.defaults),
+          .serverSettings = LocalServerSettings{},
+          .services = Stream16Services::completed(std::move(services)),
+          .openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+      };
+      environment.serverSettings.port = LocalServerSettings::readPort(environment_.defaults);
+      return new Stream16View(std::move(environment), handOver.streamName, handOver.description,
+                              handOver.outputLanguageCode, handOver.engine, std::move(leave), parent);
+    }
     case StreamDestination::stream26View:
       return stream26_.makeStreamScreen(handOver, std::move(leave), parent);
-    case StreamDestination::stream16View:
-      break;
   }
   return nullptr;
 }

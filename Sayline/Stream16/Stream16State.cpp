@@ -10,6 +10,7 @@
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Sayline/AppMetrics.h"
 #include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Stream16/BackupConnectionCheck.h"
 #include "Sayline/Translation/TimerScheduler.h"
 
 namespace sayline {
@@ -448,7 +449,10 @@ LocalServerBindings Stream16State::serverBindings() const {
   bindings.outputLanguage3 = settings_.outputLanguage3().toStdString();
   bindings.outputLanguage4 = settings_.outputLanguage4().toStdString();
   bindings.notificationEmailAddress = settings_.notificationEmailAddress().toStdString();
-  bindings.backupIPAddress = settings_.backupIPAddress().toStdString();
+  // The caption page builds its fail-over address from this: only a plain
+  // address or host name goes there, anything else means no backup.
+  const QString backup = settings_.backupIPAddress();
+  if (BackupConnectionCheck::usableAddress(backup)) bindings.backupIPAddress = backup.toStdString();
   bindings.maxRetriesBeforeFailover = settings_.maxRetriesBeforeFailover();
   bindings.deviceRole = settings_.deviceRole().toStdString();
   return bindings;
@@ -675,16 +679,20 @@ void Stream16State::uploadFinishedHere(bool succeeded, const QString& error) {
 
 void Stream16State::showToast(const QString& message) {
   if (lastErrorMessage_ == message && message == QLatin1String(offlineMessage)) return;
+  showMessage(message, toastDuration);
+  lastErrorMessage_ = message;
+}
+
+void Stream16State::showMessage(const QString& message, std::chrono::milliseconds duration) {
   successMessage_ = message;
   emit successMessageChanged(successMessage_);
   // Each message clears whatever shows when its own time is up.
   QPointer<Stream16State> self(this);
-  scheduler_.schedule(toastDuration, [self] {
+  scheduler_.schedule(duration, [self] {
     if (!self) return;
     self->successMessage_.clear();
     emit self->successMessageChanged(self->successMessage_);
   });
-  lastErrorMessage_ = message;
 }
 
 // --- Set-up operations ---
@@ -712,6 +720,7 @@ void Stream16State::handleMemoryPressure(unsigned levels) {
 
 void Stream16State::connectionCheckStarted() {
   isCheckingConnection_ = true;
+  connectionSuccess_.reset();  // a running check has no result yet
   emit connectionCheckChanged();
 }
 

@@ -194,7 +194,9 @@ class Stream16State : public QObject {
 
   // --- The local server panel ---
   LocalServer::Callbacks panelCallbacks();
-  // What the panel serves now; bindingsChanged tells when it changes.
+  // What the panel serves now; bindingsChanged tells when it changes. A
+  // backup address that is neither a dotted IPv4 address nor a host name is
+  // served as none.
   LocalServerBindings serverBindings() const;
   // Gives `server` the panel callbacks, keeps its bindings current and
   // takes its role changes.
@@ -217,6 +219,9 @@ class Stream16State : public QObject {
   // multilingual model).
   LiteAddRequestModel makeUploadRecord(bool isActive);
   void showToast(const QString& message);
+  // The message line shows `message` and is cleared `duration` later
+  // (whatever it holds then).
+  void showMessage(const QString& message, std::chrono::milliseconds duration);
 
   // --- Set-up operations ---
   // No haptics hardware on this platform: nothing to prepare.
@@ -225,8 +230,8 @@ class Stream16State : public QObject {
   void setupMemoryPressureSource();
   // Levels are platform::system::MemoryPressureSource bits.
   void handleMemoryPressure(unsigned levels);
-  // The backup connection check's end: an HTTP status, or none when no
-  // answer came (also for an address that forms no URL).
+  // A check begins: checking, and no result until it ends. Its end: an HTTP
+  // status, or none when no answer came (also for an unusable address).
   void connectionCheckStarted();
   void connectionCheckResult(std::optional<int> httpStatus);
   // Keeps a known status; an authorized one prepares the custom speech

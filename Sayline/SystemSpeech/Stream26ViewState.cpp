@@ -528,8 +528,7 @@ void Stream26ViewState::openTutorial() {
 
 void Stream26ViewState::openTranslatorPage() {
   const QUrl url(QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(translatorPage)));
-  const QString named = defaults_.stringValue(QLatin1String(BrowserLauncher::settingsKey), QString());
-  if (services_.browser.open(url, named)) return;
+  if (services_.browser.open(url, defaults_)) return;
   showChromeAlert_ = true;
   emit layoutChanged();
 }

@@ -39,7 +39,7 @@
 #include "Sayline/Server/LocalServerBindings.h"
 #include "Sayline/EngineStreams/StreamUploader.h"
 #include "Sayline/StandardOutput.h"
-#include "Sayline/SystemSpeech/BrowserLauncher.h"
+#include "Sayline/BrowserLauncher.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
 #include "Sayline/SystemSpeech/Stream26Settings.h"

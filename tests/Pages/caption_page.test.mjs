@@ -1,7 +1,7 @@
 // The caption page ("index.html") in Chromium against the real local server.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { closeAll, launchBrowser, newPage, saveScreenshot, serverPool, waitUntil } from './support/harness.mjs';
+import { closeAll, launchBrowser, newPage, openMenu, saveScreenshot, serverPool, waitUntil } from './support/harness.mjs';
 
 let browser;
 const { servers, start: server } = serverPool();
@@ -126,7 +126,7 @@ describe('a caption page on the local network', () => {
     assert.equal(await page.$eval('#sidebar-menu', (e) => e.classList.contains('open')), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'menu-toggle');
 
-    await page.click('#menu-toggle');
+    await openMenu(page);
     await page.click('#stream-section .menu-option[data-action="off"]');
     assert.equal(await text(page, '#get-live-caption'), 'Mostrar subtítulos');
     await page.mouse.click(5, 400); // outside the menu

@@ -2,7 +2,7 @@
 // recording stand-in for the browser's speech synthesis.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeAll, newPage, startServerAndBrowser, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, openMenu, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 let server;
 let browser;
@@ -54,7 +54,7 @@ async function speechPage({ voicesLater = false } = {}) {
 }
 
 async function choose(page, selector) {
-  await page.click('#menu-toggle');
+  await openMenu(page);
   await page.click(selector);
   await page.keyboard.press('Escape');
 }

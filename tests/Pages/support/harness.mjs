@@ -176,6 +176,17 @@ export async function waitUntil(predicate, timeoutMs = 5000, what = 'condition')
 }
 
 // Saves a screenshot under the build's artifact folder and returns its path.
+// Opens the caption page's side menu by its button and waits until it has
+// slid fully in, so its options can be clicked even on a loaded machine.
+export async function openMenu(page) {
+  await page.click('#menu-toggle');
+  await page.waitForFunction(() => {
+    const menu = document.querySelector('#sidebar-menu');
+    const style = getComputedStyle(menu);
+    return style.visibility === 'visible' && (style.transform === 'none' || style.transform === 'matrix(1, 0, 0, 1, 0, 0)');
+  });
+}
+
 export async function saveScreenshot(page, name) {
   mkdirSync(artifactDir, { recursive: true });
   const file = path.join(artifactDir, `${name}.png`);

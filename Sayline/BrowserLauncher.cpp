@@ -1,4 +1,4 @@
-#include "Sayline/SystemSpeech/BrowserLauncher.h"
+#include "Sayline/BrowserLauncher.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,7 +16,7 @@ BrowserLauncher::BrowserLauncher(Find find, Start start) : find_(std::move(find)
 QString BrowserLauncher::program(const QString& named) const {
   QStringList candidates;
   if (!named.trimmed().isEmpty()) candidates << named.trimmed();
-  candidates << QStringLiteral("chromium") << QStringLiteral("google-chrome");
+  candidates << QStringLiteral("chromium") << QStringLiteral("chromium-browser") << QStringLiteral("google-chrome");
   for (const QString& candidate : candidates) {
     const QString path = find_(candidate);
     if (!path.isEmpty()) return path;
@@ -28,6 +28,10 @@ bool BrowserLauncher::open(const QUrl& url, const QString& named) const {
   const QString browser = program(named);
   if (browser.isEmpty()) return false;
   return start_(browser, {url.toString(QUrl::FullyEncoded)});
+}
+
+bool BrowserLauncher::open(const QUrl& url, const UserDefaults& defaults) const {
+  return open(url, defaults.stringValue(QLatin1String(settingsKey), QString()));
 }
 
 }  // namespace sayline

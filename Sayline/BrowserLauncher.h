@@ -1,8 +1,9 @@
 #pragma once
 // Opens an address in a Chromium-family browser as its own process, with the
 // address as the one argument (never through a shell). The browser is the
-// program named by the setting "BrowserProgram" when that is found, else
-// "chromium", else "google-chrome".
+// program named by the setting "BrowserProgram" when that is found, else the
+// first installed of "chromium", "chromium-browser" and "google-chrome" (the
+// translator page needs a Chromium-family browser).
 //
 // Thread: any; `find` and `start` are called on the caller's thread.
 
@@ -10,6 +11,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+
+#include "Sayline/UserDefaults.h"
 
 namespace sayline {
 
@@ -28,6 +31,8 @@ class BrowserLauncher {
   QString program(const QString& named) const;
   // False when no browser is installed or it could not be started.
   bool open(const QUrl& url, const QString& named) const;
+  // The same with the browser named by the setting in `defaults`.
+  bool open(const QUrl& url, const UserDefaults& defaults) const;
 
  private:
   Find find_;
