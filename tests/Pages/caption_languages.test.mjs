@@ -2,25 +2,17 @@
 // its menu, in Chromium against the real local server.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, launchBrowser, newPage, serverPool, waitUntil } from './support/harness.mjs';
 
 let browser;
-const servers = [];
-
-async function server(bindings) {
-  const started = await startServer({ room: 'Main Hall', bindings });
-  servers.push(started);
-  return started;
-}
+const pool = serverPool();
+const server = (bindings) => pool.start({ room: 'Main Hall', bindings });
 
 before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await Promise.all(servers.map((s) => s.stop()));
-});
+after(() => closeAll(browser, ...pool.servers));
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
 const menuNames = (page) => page.$$eval('#language-section .menu-option', (all) => all.map((e) => e.textContent));
