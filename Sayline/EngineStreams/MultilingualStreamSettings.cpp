@@ -5,35 +5,8 @@ namespace sayline {
 MultilingualStreamSettings::MultilingualStreamSettings(UserDefaults& defaults, QString defaultModel)
     : defaults_(defaults), defaultModel_(std::move(defaultModel)) {}
 
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                 \
-  double MultilingualStreamSettings::name() const {                                 \
-    bool ok = false;                                                                \
-    const double value = defaults_.value(QStringLiteral(key)).toString().toDouble(&ok); \
-    return ok ? value : fallback;                                                   \
-  }                                                                                 \
-  void MultilingualStreamSettings::setter(double value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_MULTILINGUAL_REAL_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
-
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                                  \
-  bool MultilingualStreamSettings::name() const { return defaults_.boolValue(QStringLiteral(key), fallback); } \
-  void MultilingualStreamSettings::setter(bool value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_MULTILINGUAL_BOOL_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
-
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                                \
-  int MultilingualStreamSettings::name() const { return defaults_.intValue(QStringLiteral(key), fallback); } \
-  void MultilingualStreamSettings::setter(int value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_MULTILINGUAL_INT_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
-
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                                         \
-  QString MultilingualStreamSettings::name() const {                                                        \
-    return defaults_.stringValue(QStringLiteral(key), QStringLiteral(fallback));                           \
-  }                                                                                                         \
-  void MultilingualStreamSettings::setter(const QString& value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_MULTILINGUAL_TEXT_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
+SAYLINE_DEFINE_SETTINGS(MultilingualStreamSettings, SAYLINE_MULTILINGUAL_REAL_SETTINGS, SAYLINE_MULTILINGUAL_BOOL_SETTINGS,
+                        SAYLINE_MULTILINGUAL_INT_SETTINGS, SAYLINE_MULTILINGUAL_TEXT_SETTINGS)
 
 QString MultilingualStreamSettings::selectedModel() const {
   return defaults_.stringValue(QString::fromLatin1(selectedModelKey), defaultModel_);

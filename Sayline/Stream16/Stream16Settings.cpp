@@ -5,35 +5,8 @@ namespace sayline {
 Stream16Settings::Stream16Settings(UserDefaults& defaults, QString defaultModel)
     : defaults_(defaults), defaultModel_(std::move(defaultModel)) {}
 
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                     \
-  double Stream16Settings::name() const {                                               \
-    bool ok = false;                                                                    \
-    const double value = defaults_.value(QStringLiteral(key)).toString().toDouble(&ok); \
-    return ok ? value : fallback;                                                       \
-  }                                                                                     \
-  void Stream16Settings::setter(double value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_STREAM16_REAL_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
-
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                                       \
-  bool Stream16Settings::name() const { return defaults_.boolValue(QStringLiteral(key), fallback); }      \
-  void Stream16Settings::setter(bool value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_STREAM16_BOOL_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
-
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                                     \
-  int Stream16Settings::name() const { return defaults_.intValue(QStringLiteral(key), fallback); }      \
-  void Stream16Settings::setter(int value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_STREAM16_INT_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
-
-#define SAYLINE_DEFINE(name, setter, key, fallback)                                                   \
-  QString Stream16Settings::name() const {                                                            \
-    return defaults_.stringValue(QStringLiteral(key), QStringLiteral(fallback));                     \
-  }                                                                                                   \
-  void Stream16Settings::setter(const QString& value) { defaults_.setValue(QStringLiteral(key), value); }
-SAYLINE_STREAM16_TEXT_SETTINGS(SAYLINE_DEFINE)
-#undef SAYLINE_DEFINE
+SAYLINE_DEFINE_SETTINGS(Stream16Settings, SAYLINE_STREAM16_REAL_SETTINGS, SAYLINE_STREAM16_BOOL_SETTINGS,
+                        SAYLINE_STREAM16_INT_SETTINGS, SAYLINE_STREAM16_TEXT_SETTINGS)
 
 QString Stream16Settings::selectedModel() const {
   return defaults_.stringValue(QString::fromLatin1(selectedModelKey), defaultModel_);

@@ -14,63 +14,64 @@
 #include <QString>
 
 #include "Sayline/EngineStreams/EagerLoopSettings.h"
+#include "Sayline/SettingsAccessors.h"
 #include "Sayline/UserDefaults.h"
 
 namespace sayline {
 
-// name, setter, key, default
-#define SAYLINE_STREAM16_REAL_SETTINGS(X)                                                      \
-  X(minNextBufferSeconds, setMinNextBufferSeconds, "MinNextBufferSecondsStream16", 1.0)        \
-  X(vadSleepMilliseconds, setVadSleepMilliseconds, "VadSleepMillisecondsStream16", 100.0)      \
-  X(temperatureStart, setTemperatureStart, "temperatureStart", 0.0)                            \
-  X(fallbackCount, setFallbackCount, "fallbackCount", 5.0)                                     \
-  X(compressionCheckWindow, setCompressionCheckWindow, "compressionCheckWindow", 60.0)         \
-  X(sampleLength, setSampleLength, "sampleLength", 224.0)                                      \
-  X(silenceThreshold, setSilenceThreshold, "silenceThreshold", 0.3)                            \
-  X(tokenConfirmationsNeeded, setTokenConfirmationsNeeded, "tokenConfirmationsNeeded", 2.0)
+// Class, name, setter, key, default
+#define SAYLINE_STREAM16_REAL_SETTINGS(X, C)                                                   \
+  X(C, minNextBufferSeconds, setMinNextBufferSeconds, "MinNextBufferSecondsStream16", 1.0)     \
+  X(C, vadSleepMilliseconds, setVadSleepMilliseconds, "VadSleepMillisecondsStream16", 100.0)   \
+  X(C, temperatureStart, setTemperatureStart, "temperatureStart", 0.0)                         \
+  X(C, fallbackCount, setFallbackCount, "fallbackCount", 5.0)                                  \
+  X(C, compressionCheckWindow, setCompressionCheckWindow, "compressionCheckWindow", 60.0)      \
+  X(C, sampleLength, setSampleLength, "sampleLength", 224.0)                                   \
+  X(C, silenceThreshold, setSilenceThreshold, "silenceThreshold", 0.3)                         \
+  X(C, tokenConfirmationsNeeded, setTokenConfirmationsNeeded, "tokenConfirmationsNeeded", 2.0)
 
-#define SAYLINE_STREAM16_BOOL_SETTINGS(X)                                                       \
-  X(usingChrome, setUsingChrome, "UsingChrome", false)                                          \
-  X(isBackgroundingActive, setIsBackgroundingActive, "IsBackgroundingActive", false)            \
-  X(isQuestionsEnabled, setIsQuestionsEnabled, "IsQuestionsEnabled", false)                     \
-  X(isProximityEnabled, setIsProximityEnabled, "IsProximityEnabled", false)                     \
-  X(autoRestartSwitch, setAutoRestartSwitch, "AutoRestartSwitch", false)                        \
-  X(isShowingStream16View, setIsShowingStream16View, "IsShowingStream16View", false)            \
-  X(didAppQuitWhileStreaming, setDidAppQuitWhileStreaming, "DidAppQuitWhileStreaming", false)   \
-  X(enableTimestamps, setEnableTimestamps, "enableTimestamps", false)                           \
-  X(enablePromptPrefill, setEnablePromptPrefill, "enablePromptPrefill", true)                   \
-  X(enableCachePrefill, setEnableCachePrefill, "enableCachePrefill", true)                      \
-  X(enableSpecialCharacters, setEnableSpecialCharacters, "enableSpecialCharacters", false)      \
-  X(useVAD, setUseVAD, "useVAD", false)                                                         \
-  X(enableEagerDecoding, setEnableEagerDecoding, "enableEagerDecoding", true)                   \
-  X(isFastTranslationEnabled, setIsFastTranslationEnabled, "IsFastTranslationEnabled", false)   \
-  X(isTranslation2Enabled, setIsTranslation2Enabled, "IsTranslation2Enabled", false)            \
-  X(isTranslation3Enabled, setIsTranslation3Enabled, "IsTranslation3Enabled", false)            \
-  X(isTranslation4Enabled, setIsTranslation4Enabled, "IsTranslation4Enabled", false)            \
-  X(isTranslation5Enabled, setIsTranslation5Enabled, "IsTranslation5Enabled", false)            \
-  X(isBackupRedundancyEnabled, setIsBackupRedundancyEnabled, "IsBackupRedundancyEnabled", false)
+#define SAYLINE_STREAM16_BOOL_SETTINGS(X, C)                                                        \
+  X(C, usingChrome, setUsingChrome, "UsingChrome", false)                                           \
+  X(C, isBackgroundingActive, setIsBackgroundingActive, "IsBackgroundingActive", false)             \
+  X(C, isQuestionsEnabled, setIsQuestionsEnabled, "IsQuestionsEnabled", false)                      \
+  X(C, isProximityEnabled, setIsProximityEnabled, "IsProximityEnabled", false)                      \
+  X(C, autoRestartSwitch, setAutoRestartSwitch, "AutoRestartSwitch", false)                         \
+  X(C, isShowingStream16View, setIsShowingStream16View, "IsShowingStream16View", false)             \
+  X(C, didAppQuitWhileStreaming, setDidAppQuitWhileStreaming, "DidAppQuitWhileStreaming", false)    \
+  X(C, enableTimestamps, setEnableTimestamps, "enableTimestamps", false)                            \
+  X(C, enablePromptPrefill, setEnablePromptPrefill, "enablePromptPrefill", true)                    \
+  X(C, enableCachePrefill, setEnableCachePrefill, "enableCachePrefill", true)                       \
+  X(C, enableSpecialCharacters, setEnableSpecialCharacters, "enableSpecialCharacters", false)       \
+  X(C, useVAD, setUseVAD, "useVAD", false)                                                          \
+  X(C, enableEagerDecoding, setEnableEagerDecoding, "enableEagerDecoding", true)                    \
+  X(C, isFastTranslationEnabled, setIsFastTranslationEnabled, "IsFastTranslationEnabled", false)    \
+  X(C, isTranslation2Enabled, setIsTranslation2Enabled, "IsTranslation2Enabled", false)             \
+  X(C, isTranslation3Enabled, setIsTranslation3Enabled, "IsTranslation3Enabled", false)             \
+  X(C, isTranslation4Enabled, setIsTranslation4Enabled, "IsTranslation4Enabled", false)             \
+  X(C, isTranslation5Enabled, setIsTranslation5Enabled, "IsTranslation5Enabled", false)             \
+  X(C, isBackupRedundancyEnabled, setIsBackupRedundancyEnabled, "IsBackupRedundancyEnabled", false)
 
-#define SAYLINE_STREAM16_INT_SETTINGS(X)                                                     \
-  X(numberOfLanguages, setNumberOfLanguages, "NumberOfLanguages", 1)                         \
-  X(maxRetriesBeforeFailover, setMaxRetriesBeforeFailover, "MaxRetriesBeforeFailover", 4)
+#define SAYLINE_STREAM16_INT_SETTINGS(X, C)                                                  \
+  X(C, numberOfLanguages, setNumberOfLanguages, "NumberOfLanguages", 1)                      \
+  X(C, maxRetriesBeforeFailover, setMaxRetriesBeforeFailover, "MaxRetriesBeforeFailover", 4)
 
-#define SAYLINE_STREAM16_TEXT_SETTINGS(X)                                                        \
-  X(customQuestionPrompt, setCustomQuestionPrompt, "CustomQuestionPrompt", "")                   \
-  X(customVocabulary, setCustomVocabulary, "CustomVocabulary", "")                               \
-  X(removalVocabulary, setRemovalVocabulary, "RemovalVocabulary", "")                            \
-  X(selectedAudioInput, setSelectedAudioInput, "selectedAudioInput", "No Audio Input")           \
-  X(selectedTask, setSelectedTask, "selectedTask", "transcribe")                                 \
-  X(inputLanguage, setInputLanguage, "InputLanguage", "")                                        \
-  X(outputLanguage, setOutputLanguage, "OutputLanguage", "")                                     \
-  X(outputLanguage2, setOutputLanguage2, "OutputLanguage2", "")                                  \
-  X(outputLanguage3, setOutputLanguage3, "OutputLanguage3", "")                                  \
-  X(outputLanguage4, setOutputLanguage4, "OutputLanguage4", "")                                  \
-  X(selectedInputLanguage, setSelectedInputLanguage, "SelectedInputLanguage", "English")         \
-  X(selectedOutputLanguage, setSelectedOutputLanguage, "SelectedOutputLanguage", "French")       \
-  X(uid, setUid, "Uid", "")                                                                      \
-  X(backupIPAddress, setBackupIPAddress, "BackupIPAddress", "")                                  \
-  X(deviceRole, setDeviceRole, "DeviceRole", "Primary Device")                                   \
-  X(notificationEmailAddress, setNotificationEmailAddress, "NotificationEmailAddress", "")
+#define SAYLINE_STREAM16_TEXT_SETTINGS(X, C)                                                  \
+  X(C, customQuestionPrompt, setCustomQuestionPrompt, "CustomQuestionPrompt", "")             \
+  X(C, customVocabulary, setCustomVocabulary, "CustomVocabulary", "")                         \
+  X(C, removalVocabulary, setRemovalVocabulary, "RemovalVocabulary", "")                      \
+  X(C, selectedAudioInput, setSelectedAudioInput, "selectedAudioInput", "No Audio Input")     \
+  X(C, selectedTask, setSelectedTask, "selectedTask", "transcribe")                           \
+  X(C, inputLanguage, setInputLanguage, "InputLanguage", "")                                  \
+  X(C, outputLanguage, setOutputLanguage, "OutputLanguage", "")                               \
+  X(C, outputLanguage2, setOutputLanguage2, "OutputLanguage2", "")                            \
+  X(C, outputLanguage3, setOutputLanguage3, "OutputLanguage3", "")                            \
+  X(C, outputLanguage4, setOutputLanguage4, "OutputLanguage4", "")                            \
+  X(C, selectedInputLanguage, setSelectedInputLanguage, "SelectedInputLanguage", "English")   \
+  X(C, selectedOutputLanguage, setSelectedOutputLanguage, "SelectedOutputLanguage", "French") \
+  X(C, uid, setUid, "Uid", "")                                                                \
+  X(C, backupIPAddress, setBackupIPAddress, "BackupIPAddress", "")                            \
+  X(C, deviceRole, setDeviceRole, "DeviceRole", "Primary Device")                             \
+  X(C, notificationEmailAddress, setNotificationEmailAddress, "NotificationEmailAddress", "")
 
 class Stream16Settings {
  public:
@@ -85,26 +86,8 @@ class Stream16Settings {
 
   UserDefaults& store() const { return defaults_; }
 
-#define SAYLINE_DECLARE(name, setter, key, fallback) \
-  double name() const;                               \
-  void setter(double value);
-  SAYLINE_STREAM16_REAL_SETTINGS(SAYLINE_DECLARE)
-#undef SAYLINE_DECLARE
-#define SAYLINE_DECLARE(name, setter, key, fallback) \
-  bool name() const;                                 \
-  void setter(bool value);
-  SAYLINE_STREAM16_BOOL_SETTINGS(SAYLINE_DECLARE)
-#undef SAYLINE_DECLARE
-#define SAYLINE_DECLARE(name, setter, key, fallback) \
-  int name() const;                                  \
-  void setter(int value);
-  SAYLINE_STREAM16_INT_SETTINGS(SAYLINE_DECLARE)
-#undef SAYLINE_DECLARE
-#define SAYLINE_DECLARE(name, setter, key, fallback) \
-  QString name() const;                              \
-  void setter(const QString& value);
-  SAYLINE_STREAM16_TEXT_SETTINGS(SAYLINE_DECLARE)
-#undef SAYLINE_DECLARE
+  SAYLINE_DECLARE_SETTINGS(SAYLINE_STREAM16_REAL_SETTINGS, SAYLINE_STREAM16_BOOL_SETTINGS,
+                           SAYLINE_STREAM16_INT_SETTINGS, SAYLINE_STREAM16_TEXT_SETTINGS)
 
   QString selectedModel() const;
   void setSelectedModel(const QString& model);

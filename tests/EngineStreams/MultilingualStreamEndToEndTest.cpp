@@ -19,6 +19,7 @@
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "support/StreamStateFixture.h"
+#include "Server/support/LoopbackServing.h"
 #include "support/TestClient.h"
 
 using namespace enginestreams;
@@ -82,18 +83,8 @@ class StreamEndToEnd : public StreamStateFixture {
         QStringLiteral("Main Hall"), QStringLiteral("Keynote"), QStringLiteral("fr"), engine);
 
     server = std::make_unique<sayline::LocalServer>(key, notifier);
-    sayline::LocalServerSettings serverSettings;
-    serverSettings.roomName = "Main Hall";
-    serverSettings.isActivelyStreaming = true;
-    serverSettings.port = 0;
-    serverSettings.bindAddress = "127.0.0.1";
-    serverSettings.stopOnSignals = false;
-    server->setSettings(serverSettings);
-    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
-    server->setPrinter(output.printer());
-    state->attachLocalServer(*server);
-    server->start();
-    ASSERT_EQ(server->state(), sayline::LocalServer::State::running);
+    ASSERT_TRUE(serveOnLoopback(*server, loopbackSettings(), output.printer(),
+                                [&] { state->attachLocalServer(*server); }));
   }
 
   void TearDown() override {
@@ -104,12 +95,7 @@ class StreamEndToEnd : public StreamStateFixture {
 
   // A route of the local server, asked from another thread while this one serves.
   TestReply get(const std::string& target, bool withKey = false) {
-    const auto port = server->port();
-    std::vector<std::pair<std::string, std::string>> headers;
-    if (withKey) headers.emplace_back("X-Sayline-Key", key.text());
-    auto reply = std::async(std::launch::async, [=] { return getOnce(port, target, headers); });
-    EXPECT_TRUE(waitFor([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000));
-    return reply.get();
+    return getWhileServing(server->port(), target, withKey ? Headers{{"X-Sayline-Key", key.text()}} : Headers{});
   }
 
   // Speaks words `first` to `last` into the microphone, three at a time,

@@ -2,33 +2,20 @@
 // the caption text as a switch, in Chromium against the real local server.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, newPage, startServer, waitUntil } from './support/harness.mjs';
+import { closeAll, launchBrowser, newPage, serverPool, waitForText, waitUntil } from './support/harness.mjs';
 
 let browser;
-const servers = [];
-
-async function server(bindings) {
-  const started = await startServer({ room: 'Main Hall', bindings });
-  servers.push(started);
-  return started;
-}
+const pool = serverPool();
+const server = (bindings) => pool.start({ room: 'Main Hall', bindings });
 
 before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await Promise.all(servers.map((s) => s.stop()));
-});
+after(() => closeAll(browser, ...pool.servers));
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
 const shown = (page, selector) => page.$eval(selector, (e) => getComputedStyle(e).display !== 'none');
-
-async function waitForText(page, selector, expected, timeoutMs = 5000) {
-  await waitUntil(async () => (await text(page, selector)) === expected, timeoutMs,
-    `${selector} to read ${JSON.stringify(expected)} (it reads ${JSON.stringify(await text(page, selector))})`);
-}
 
 async function command(stage, name) {
   const reply = await fetch(`${stage.origin}/${name}`, { headers: { 'X-Sayline-Key': stage.key } });

@@ -1,7 +1,7 @@
 // The caption page ("index.html") in Chromium against the real local server.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { closeAll, launchBrowser, newPage, openMenu, saveScreenshot, serverPool, waitUntil } from './support/harness.mjs';
+import { closeAll, launchBrowser, newPage, openMenu, saveScreenshot, serverPool, waitForText, waitUntil } from './support/harness.mjs';
 
 let browser;
 const { servers, start: server } = serverPool();
@@ -16,11 +16,6 @@ const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
 const visible = (page, selector) =>
   page.$eval(selector, (e) => e.offsetParent !== null || getComputedStyle(e).position === 'fixed' &&
     getComputedStyle(e).display !== 'none');
-
-async function waitForText(page, selector, expected, timeoutMs = 5000) {
-  await waitUntil(async () => (await text(page, selector)) === expected, timeoutMs,
-    `${selector} to read ${JSON.stringify(expected)} (it reads ${JSON.stringify(await text(page, selector))})`);
-}
 
 async function snapshotRequests(page) {
   return page.requests.filter((url) => url.includes('/stream/LiteGetStream')).length;

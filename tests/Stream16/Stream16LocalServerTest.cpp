@@ -14,6 +14,7 @@
 #include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "support/Stream16Fixture.h"
+#include "Server/support/LoopbackServing.h"
 #include "support/TestClient.h"
 
 using namespace sayline;
@@ -33,18 +34,8 @@ class Stream16Served : public Stream16Fixture {
   void serve() {
     makeState();
     server = std::make_unique<LocalServer>(key, notifier);
-    LocalServerSettings serverSettings;
-    serverSettings.roomName = "Main Hall";
-    serverSettings.isActivelyStreaming = true;
-    serverSettings.port = 0;
-    serverSettings.bindAddress = "127.0.0.1";
-    serverSettings.stopOnSignals = false;
-    server->setSettings(serverSettings);
-    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
-    server->setPrinter(output.printer());
-    state->attachLocalServer(*server);
-    server->start();
-    ASSERT_EQ(server->state(), LocalServer::State::running);
+    ASSERT_TRUE(serveOnLoopback(*server, loopbackSettings(), output.printer(),
+                                [&] { state->attachLocalServer(*server); }));
   }
 
   void TearDown() override {
@@ -59,12 +50,10 @@ class Stream16Served : public Stream16Fixture {
     std::vector<std::pair<std::string, std::string>> headers;
     if (withKey) headers.emplace_back("X-Sayline-Key", key.text());
     if (!body.empty()) headers.emplace_back("Content-Type", "application/json");
-    auto reply = std::async(std::launch::async, [=] {
+    return whileServing([=] {
       TestClient client(port);
       return client.request(method, target, headers, body);
     });
-    EXPECT_TRUE(waitFor([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000));
-    return reply.get();
   }
 };
 

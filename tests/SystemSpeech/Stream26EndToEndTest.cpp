@@ -10,6 +10,7 @@
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "support/Stream26Fixture.h"
+#include "Server/support/LoopbackServing.h"
 #include "support/TestClient.h"
 
 using sayline::LocalServer;
@@ -29,16 +30,7 @@ class Stream26EndToEnd : public stream26_test::Stream26Fixture {
       if (device.sourceName == "virtmic") settings.defaults.setValue("selectedAudioInput", QString::fromStdString(device.name));
     makeState();
     server = std::make_unique<LocalServer>(key, notifier);
-    sayline::LocalServerSettings serverSettings;
-    serverSettings.port = 0;
-    serverSettings.bindAddress = "127.0.0.1";
-    serverSettings.stopOnSignals = false;
-    server->setSettings(serverSettings);
-    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
-    server->setPrinter(lines.printer());
-    state->attachLocalServer(*server);
-    server->start();
-    ASSERT_EQ(server->state(), LocalServer::State::running);
+    ASSERT_TRUE(serveOnLoopback(*server, {}, lines.printer(), [&] { state->attachLocalServer(*server); }));
   }
 
   void TearDown() override {
@@ -49,12 +41,8 @@ class Stream26EndToEnd : public stream26_test::Stream26Fixture {
 
   // A route asked from another thread while this one serves.
   TestReply get(const std::string& target, bool withKey = false) {
-    const auto port = server->port();
-    std::vector<std::pair<std::string, std::string>> headers;
-    if (withKey) headers.emplace_back(sayline::ControlKey::headerName, key.text());
-    auto reply = std::async(std::launch::async, [=] { return getOnce(port, target, headers); });
-    EXPECT_TRUE(waitFor([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-    return reply.get();
+    return getWhileServing(server->port(), target,
+                           withKey ? Headers{{sayline::ControlKey::headerName, key.text()}} : Headers{});
   }
 
   nlohmann::json snapshot() { return nlohmann::json::parse(get("/stream/LiteGetStream").body); }

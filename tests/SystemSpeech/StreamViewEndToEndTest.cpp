@@ -13,6 +13,7 @@
 #include "Sayline/Server/QtNoticeSender.h"
 #include "support/SpeechRecordings.h"
 #include "support/StreamViewFixture.h"
+#include "Server/support/LoopbackServing.h"
 #include "support/TestClient.h"
 
 using namespace streamview_test;
@@ -31,16 +32,7 @@ class StreamViewEndToEnd : public StreamViewFixture {
     if (HasFatalFailure()) return;
     makeState();
     server = std::make_unique<sayline::LocalServer>(key, notifier);
-    sayline::LocalServerSettings serverSettings;
-    serverSettings.port = 0;
-    serverSettings.bindAddress = "127.0.0.1";
-    serverSettings.stopOnSignals = false;
-    server->setSettings(serverSettings);
-    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
-    server->setPrinter(output.printer());
-    state->attachLocalServer(*server);
-    server->start();
-    ASSERT_EQ(server->state(), sayline::LocalServer::State::running);
+    ASSERT_TRUE(serveOnLoopback(*server, {}, output.printer(), [&] { state->attachLocalServer(*server); }));
   }
 
   void TearDown() override {
@@ -51,12 +43,7 @@ class StreamViewEndToEnd : public StreamViewFixture {
 
   // A route of the local server, asked from another thread while this one serves.
   TestReply get(const std::string& target, bool withKey = false) {
-    const auto port = server->port();
-    std::vector<std::pair<std::string, std::string>> headers;
-    if (withKey) headers.emplace_back("X-Sayline-Key", key.text());
-    auto reply = std::async(std::launch::async, [=] { return getOnce(port, target, headers); });
-    EXPECT_TRUE(waitFor([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000));
-    return reply.get();
+    return getWhileServing(server->port(), target, withKey ? Headers{{"X-Sayline-Key", key.text()}} : Headers{});
   }
 
   // Speaks into the microphone while this thread runs the screen, ticking

@@ -28,6 +28,7 @@
 #include "Sayline/Server/CloudServiceAddress.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/qt/LineCapture.h"
+#include "common/qt/RecordingStreamCloud.h"
 #include "common/qt/TempSettings.h"
 #include "support/ScriptedEngine.h"
 
@@ -50,34 +51,8 @@ class TestMicrophone : public kestrun::AudioProcessor {
   void stopRecording() override { ++stops; }
 };
 
-// The cloud stream service: records every request; answers `status` after `delay`.
-class FakeCloud {
- public:
-  FakeCloud()
-      : server_([this](const LoopbackHttpServer::Request&) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
-          return LoopbackHttpServer::Response{.status = status.load(), .body = "{}", .contentType = "application/json"};
-        }) {}
-
-  std::atomic<int> status{200};
-  std::atomic<int> delayMs{0};
-
-  std::string baseUrl() const { return server_.baseUrl(); }
-  std::vector<LoopbackHttpServer::Request> requests() const { return server_.requests(); }
-  std::optional<sayline::LiteAddRequestModel> lastRecord() const {
-    const auto requests = server_.requests();
-    if (requests.empty()) return std::nullopt;
-    return sayline::LiteAddRequestModel::decode(requests.back().body);
-  }
-  std::vector<sayline::LiteAddRequestModel> records() const {
-    std::vector<sayline::LiteAddRequestModel> list;
-    for (const auto& request : server_.requests()) list.push_back(sayline::LiteAddRequestModel::decode(request.body));
-    return list;
-  }
-
- private:
-  LoopbackHttpServer server_;
-};
+// The cloud stream service on loopback.
+using FakeCloud = RecordingStreamCloud;
 
 // Holds a descriptor per granted assertion, so held and released show.
 struct CountingInhibitor {

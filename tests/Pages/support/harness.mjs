@@ -175,6 +175,14 @@ export async function waitUntil(predicate, timeoutMs = 5000, what = 'condition')
   }
 }
 
+// Waits until the text of `selector` reads `expected`; the failure says what
+// it read instead.
+export async function waitForText(page, selector, expected, timeoutMs = 5000) {
+  const text = () => page.$eval(selector, (e) => e.textContent);
+  await waitUntil(async () => (await text()) === expected, timeoutMs,
+    `${selector} to read ${JSON.stringify(expected)} (it reads ${JSON.stringify(await text())})`);
+}
+
 // Saves a screenshot under the build's artifact folder and returns its path.
 // Opens the caption page's side menu by its button and waits until it has
 // slid fully in, so its options can be clicked even on a loaded machine.

@@ -21,29 +21,8 @@
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "common/qt/LineCapture.h"
+#include "support/LoopbackServing.h"
 #include "support/TestClient.h"
-
-using Headers = std::vector<std::pair<std::string, std::string>>;
-
-// Waits for `work` on a thread of its own while this thread runs its events.
-template <class Work>
-auto whileServing(Work work) {
-  auto result = std::async(std::launch::async, std::move(work));
-  const bool done = QTest::qWaitFor(
-      [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000);
-  EXPECT_TRUE(done) << "client still waiting";
-  return result.get();
-}
-
-inline sayline::LocalServerSettings loopbackSettings() {
-  sayline::LocalServerSettings settings;
-  settings.roomName = "Main Hall";
-  settings.isActivelyStreaming = true;
-  settings.port = 0;
-  settings.bindAddress = "127.0.0.1";
-  settings.stopOnSignals = false;
-  return settings;
-}
 
 class LocalServerHarness : public ::testing::Test {
  protected:

@@ -25,34 +25,15 @@
 #include "common/LoopbackHttpServer.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
+#include "common/qt/RecordingStreamCloud.h"
 #include "common/qt/TempSettings.h"
 #include "support/PulseAudioDaemon.h"
 #include "support/SpeechRecordings.h"
 
 namespace stream26_test {
 
-class FakeCloud {
- public:
-  FakeCloud()
-      : server_([this](const LoopbackHttpServer::Request&) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
-          return LoopbackHttpServer::Response{.status = status.load(), .body = "{}", .contentType = "application/json"};
-        }) {}
-
-  std::atomic<int> status{200};
-  std::atomic<int> delayMs{0};
-
-  std::string baseUrl() const { return server_.baseUrl(); }
-  std::vector<LoopbackHttpServer::Request> requests() const { return server_.requests(); }
-  std::vector<sayline::LiteAddRequestModel> records() const {
-    std::vector<sayline::LiteAddRequestModel> list;
-    for (const auto& request : server_.requests()) list.push_back(sayline::LiteAddRequestModel::decode(request.body));
-    return list;
-  }
-
- private:
-  LoopbackHttpServer server_;
-};
+// The cloud stream service on loopback.
+using FakeCloud = RecordingStreamCloud;
 
 class Stream26Fixture : public ::testing::Test {
  protected:
