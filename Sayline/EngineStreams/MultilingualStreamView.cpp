@@ -647,19 +647,19 @@ QWidget* MultilingualStreamView::buildOptions() {
 }
 
 QWidget* MultilingualStreamView::buildSliderRow(int index) {
-  const SliderRow& spec = kSliderRows[index];
+  const SliderRow& range = kSliderRows[index];
   auto* row = new QWidget(operatorRows_);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   sliderLabels_[index] = secondaryLabel(QString(), row);
   layout->addWidget(sliderLabels_[index], 1);
   auto* slider = new QSlider(Qt::Horizontal, row);
-  slider->setRange(0, int(std::lround((spec.high - spec.low) / spec.step)));
+  slider->setRange(0, int(std::lround((range.high - range.low) / range.step)));
   slider->setSingleStep(1);
   slider->setPageStep(1);
   slider->setFixedWidth(250);
   slider->setFocusPolicy(Qt::StrongFocus);
-  slider->setAccessibleName(tr(spec.label));
+  slider->setAccessibleName(tr(range.label));
   slider->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: %1; }")
                             .arg(AppColors::secondaryColor().name()));
   connect(slider, &QSlider::valueChanged, this, [this, index](int position) {

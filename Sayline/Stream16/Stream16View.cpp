@@ -156,14 +156,14 @@ const InfoSection kInfoSections[3] = {
 };
 
 // The two advanced sliders: setting range and step, label prefix, format, unit.
-struct SliderSpec {
+struct SliderRange {
   double low, high, step;
 };
-constexpr SliderSpec kBufferSlider{0.75, 5.25, 0.25};
-constexpr SliderSpec kVadSlider{75, 400, 5};
+constexpr SliderRange kBufferSlider{0.75, 5.25, 0.25};
+constexpr SliderRange kVadSlider{75, 400, 5};
 
-int sliderPosition(const SliderSpec& spec, double value) {
-  return int(std::lround((std::clamp(value, spec.low, spec.high) - spec.low) / spec.step));
+int sliderPosition(const SliderRange& range, double value) {
+  return int(std::lround((std::clamp(value, range.low, range.high) - range.low) / range.step));
 }
 
 }  // namespace
@@ -813,10 +813,10 @@ QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
   connect(removalVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setRemovalVocabulary(text); });
   stack->addWidget(removalVocabulary_);
-  const auto slider = [&](const SliderSpec& spec, QLabel*& label, QSlider*& control, const QString& name) {
+  const auto slider = [&](const SliderRange& range, QLabel*& label, QSlider*& control, const QString& name) {
     label = textLabel(QString(), advanced_, 12);
     control = new QSlider(Qt::Horizontal, advanced_);
-    control->setRange(0, int(std::lround((spec.high - spec.low) / spec.step)));
+    control->setRange(0, int(std::lround((range.high - range.low) / range.step)));
     control->setSingleStep(1);
     control->setPageStep(1);
     control->setFocusPolicy(Qt::StrongFocus);
