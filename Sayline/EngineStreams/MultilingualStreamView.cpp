@@ -1,10 +1,7 @@
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -13,16 +10,14 @@
 #include <charconv>
 #include <cmath>
 
-#include "Kestrun/Core/Constants.h"
 #include "Sayline/AppColors.h"
 #include "Sayline/EngineStreams/StreamPageAddress.h"
+#include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 #include "Sayline/SymbolIcon.h"
-#include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
+#include "Sayline/Translation/LanguagePackView.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
-#include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
-#include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
 
 namespace sayline {
 
@@ -72,22 +67,7 @@ QCheckBox* settingSwitch(const QString& text, QWidget* parent) {
   return box;
 }
 
-// A name of the language table with each word capitalised ("haitian creole"
-// is shown "Haitian Creole").
-QString capitalised(const QString& name) {
-  QStringList words = name.split(QLatin1Char(' '));
-  for (auto& word : words)
-    if (!word.isEmpty()) word = word.left(1).toUpper() + word.mid(1).toLower();
-  return words.join(QLatin1Char(' '));
-}
-
-void fillLanguageNames(QComboBox* picker) {
-  for (const auto& [name, code] : kestrun::Constants::languages()) {
-    const QString tag = QString::fromStdString(name);
-    picker->addItem(capitalised(tag), tag);
-  }
-  picker->setFont(avenir(16));
-}
+void fillLanguageNames(QComboBox* picker) { StreamScreenParts::fillLanguageNames(picker, avenir(16)); }
 
 void selectTag(QComboBox* picker, const QString& tag) {
   const QSignalBlocker block(picker);
@@ -467,16 +447,10 @@ void MultilingualStreamView::refreshSetUpViews() {
   const QString input = settings.inputLanguage();
   const QString pair = input + QLatin1Char('|') + settings.outputLanguage();
   auto* layout = static_cast<QVBoxLayout*>(setUp_->layout());
-  auto drop = [](auto*& view) {
-    if (!view) return;
-    view->hide();
-    view->deleteLater();
-    view = nullptr;
-  };
   // Views made for other languages are made again for the current ones.
   if (pair != setUpPair_ || !shown) {
-    drop(firstPack_);
-    for (auto*& pack : packs_) drop(pack);
+    StreamScreenParts::dropView(firstPack_);
+    for (auto*& pack : packs_) StreamScreenParts::dropView(pack);
     setUpPair_ = pair;
   }
   if (!shown) return;
@@ -492,13 +466,11 @@ void MultilingualStreamView::refreshSetUpViews() {
   for (int number = 2; number <= 4; ++number) {
     LanguagePackView*& view = packs_[number - 2];
     if (shownNumberOfLanguages() < number) {
-      drop(view);
+      StreamScreenParts::dropView(view);
       continue;
     }
     if (view) continue;
-    if (number == 2) view = new SecondLanguagePrepareTranslationView(service, environment_.defaults, input, 16, setUp_);
-    if (number == 3) view = new ThirdLanguagePrepareTranslationView(service, environment_.defaults, input, 16, setUp_);
-    if (number == 4) view = new FourthLanguagePrepareTranslationView(service, environment_.defaults, input, 16, setUp_);
+    view = StreamScreenParts::newLanguagePackView(number, service, environment_.defaults, input, setUp_);
     LanguagePackState* packState = &view->state();
     connect(packState, &LanguagePackState::stateChanged, this,
             [this, number, packState] { noteInstalled(number, packState->isTranslationInstalled()); });
@@ -781,17 +753,13 @@ QWidget* MultilingualStreamView::buildQRPanel() {
 }
 
 void MultilingualStreamView::copyStreamURL() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(publicStreamUrl());
+  StreamScreenParts::replaceClipboardText(publicStreamUrl());
   state_->showToast(tr("URL Copied Successfully"));
 }
 
 void MultilingualStreamView::share() {
   // This desktop has no share sheet: the invitation goes to the clipboard.
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(StreamPageAddress::invitation(webRoot(), state_->streamName()));
+  StreamScreenParts::replaceClipboardText(StreamPageAddress::invitation(webRoot(), state_->streamName()));
   state_->showToast(tr("Invitation Copied Successfully"));
 }
 
@@ -905,27 +873,15 @@ void MultilingualStreamView::refreshTranscript() {
 }
 
 void MultilingualStreamView::copyTranscript() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
   // Everything this screen has shown, earlier streams included.
-  clipboard->setText(state_->uploadTranscript());
+  StreamScreenParts::replaceClipboardText(state_->uploadTranscript());
   state_->showToast(tr("Transcript Copied Successfully"));
 }
 
 bool MultilingualStreamView::eventFilter(QObject* watched, QEvent* event) {
-  const bool inBox = watched == transcriptBox_ || watched == transcriptBox_->viewport() || watched == transcript_ ||
-                     watched == transcriptBox_->widget();
-  if (inBox && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (StreamScreenParts::asksToCopyTranscript(watched, event, transcriptBox_, transcript_)) {
     copyTranscript();
     return true;
-  }
-  if (watched == transcriptBox_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-      copyTranscript();
-      return true;
-    }
   }
   return QWidget::eventFilter(watched, event);
 }

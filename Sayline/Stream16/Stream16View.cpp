@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -15,17 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Kestrun/Core/Constants.h"
 #include "Sayline/AppColors.h"
 #include "Sayline/EngineStreams/StreamPageAddress.h"
+#include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 #include "Sayline/SymbolIcon.h"
 #include "Sayline/SystemSpeech/StreamViewFocusRing.h"
-#include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
+#include "Sayline/Translation/LanguagePackView.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
-#include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
-#include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
 
 namespace sayline {
 
@@ -98,20 +93,8 @@ QLineEdit* roundedField(const QString& placeholder, QWidget* parent) {
   return field;
 }
 
-// A name of the language table with each word capitalised.
-QString capitalised(const QString& name) {
-  QStringList words = name.split(QLatin1Char(' '));
-  for (auto& word : words)
-    if (!word.isEmpty()) word = word.left(1).toUpper() + word.mid(1).toLower();
-  return words.join(QLatin1Char(' '));
-}
-
 void fillLanguageNames(QComboBox* picker) {
-  for (const auto& [name, code] : kestrun::Constants::languages()) {
-    const QString tag = QString::fromStdString(name);
-    picker->addItem(capitalised(tag), tag);
-  }
-  picker->setFont(systemFont(16));
+  StreamScreenParts::fillLanguageNames(picker, systemFont(16));
   picker->setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -566,16 +549,10 @@ void Stream16View::refreshSetUpViews() {
   const QString input = settings.inputLanguage();
   const QString pair = input + QLatin1Char('|') + settings.outputLanguage();
   auto* layout = static_cast<QVBoxLayout*>(packArea_->layout());
-  auto drop = [](auto*& view) {
-    if (!view) return;
-    view->hide();
-    view->deleteLater();
-    view = nullptr;
-  };
   // Views made for other languages are made again for the current ones.
   if (pair != setUpPair_ || !shown) {
-    drop(firstPack_);
-    for (auto*& pack : packs_) drop(pack);
+    StreamScreenParts::dropView(firstPack_);
+    for (auto*& pack : packs_) StreamScreenParts::dropView(pack);
     setUpPair_ = pair;
   }
   if (!shown) return;
@@ -593,13 +570,11 @@ void Stream16View::refreshSetUpViews() {
   for (int number = 2; number <= 4; ++number) {
     LanguagePackView*& view = packs_[number - 2];
     if (settings.numberOfLanguages() < number) {
-      drop(view);
+      StreamScreenParts::dropView(view);
       continue;
     }
     if (view) continue;
-    if (number == 2) view = new SecondLanguagePrepareTranslationView(service, environment_.defaults, input, 16, packArea_);
-    if (number == 3) view = new ThirdLanguagePrepareTranslationView(service, environment_.defaults, input, 16, packArea_);
-    if (number == 4) view = new FourthLanguagePrepareTranslationView(service, environment_.defaults, input, 16, packArea_);
+    view = StreamScreenParts::newLanguagePackView(number, service, environment_.defaults, input, packArea_);
     LanguagePackState* packState = &view->state();
     connect(packState, &LanguagePackState::stateChanged, this,
             [this, number, packState] { noteInstalled(number, packState->isTranslationInstalled()); });
@@ -1037,26 +1012,15 @@ void Stream16View::refreshTranscript() {
 }
 
 void Stream16View::copyTranscript() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(state_->oldConfirmedText() + state_->confirmedText() + state_->endHypothesisText());
+  StreamScreenParts::replaceClipboardText(state_->oldConfirmedText() + state_->confirmedText() +
+                                          state_->endHypothesisText());
   state_->showToast(tr("Transcript Copied Successfully"));
 }
 
 bool Stream16View::eventFilter(QObject* watched, QEvent* event) {
-  const bool inBox = transcriptBox_ && (watched == transcriptBox_ || watched == transcriptBox_->viewport() ||
-                                        watched == transcript_ || watched == transcriptBox_->widget());
-  if (inBox && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (StreamScreenParts::asksToCopyTranscript(watched, event, transcriptBox_, transcript_)) {
     copyTranscript();
     return true;
-  }
-  if (watched == transcriptBox_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-      copyTranscript();
-      return true;
-    }
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -1096,9 +1060,7 @@ QFrame* Stream16View::buildQRCard() {
 }
 
 void Stream16View::copyStreamURL() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(publicStreamUrl());
+  StreamScreenParts::replaceClipboardText(publicStreamUrl());
   state_->showToast(tr("URL Copied Successfully"));
 }
 
@@ -1107,9 +1069,7 @@ void Stream16View::share() {
   // one-element JSON list) goes to the clipboard.
   const QString message = StreamPageAddress::invitation(webRoot(), state_->streamName());
   const QByteArray item = QJsonDocument(QJsonArray{message}).toJson(QJsonDocument::Compact);
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(item.isEmpty() ? QStringLiteral("[]") : QString::fromUtf8(item));
+  StreamScreenParts::replaceClipboardText(item.isEmpty() ? QStringLiteral("[]") : QString::fromUtf8(item));
   state_->showToast(tr("Invitation Copied Successfully"));
 }
 

@@ -1,0 +1,62 @@
+#include "Sayline/EngineStreams/StreamScreenParts.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QStringList>
+
+#include "Kestrun/Core/Constants.h"
+#include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
+#include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
+#include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
+
+namespace sayline::StreamScreenParts {
+
+QString capitalised(const QString& name) {
+  QStringList words = name.split(QLatin1Char(' '));
+  for (auto& word : words)
+    if (!word.isEmpty()) word = word.left(1).toUpper() + word.mid(1).toLower();
+  return words.join(QLatin1Char(' '));
+}
+
+void fillLanguageNames(QComboBox* picker, const QFont& font) {
+  for (const auto& [name, code] : kestrun::Constants::languages()) {
+    const QString tag = QString::fromStdString(name);
+    picker->addItem(capitalised(tag), tag);
+  }
+  picker->setFont(font);
+}
+
+void replaceClipboardText(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(text);
+}
+
+bool asksToCopyTranscript(QObject* watched, QEvent* event, QScrollArea* box, QWidget* transcript) {
+  if (!box) return false;
+  const bool inBox = watched == box || watched == box->viewport() || watched == transcript || watched == box->widget();
+  if (inBox && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    return true;
+  if (watched == box && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  }
+  return false;
+}
+
+LanguagePackView* newLanguagePackView(int number, platform::translation::TranslationService& service,
+                                      UserDefaults& defaults, const QString& source, QWidget* parent) {
+  switch (number) {
+    case 2: return new SecondLanguagePrepareTranslationView(service, defaults, source, 16, parent);
+    case 3: return new ThirdLanguagePrepareTranslationView(service, defaults, source, 16, parent);
+    case 4: return new FourthLanguagePrepareTranslationView(service, defaults, source, 16, parent);
+    default: return nullptr;
+  }
+}
+
+}  // namespace sayline::StreamScreenParts
