@@ -13,17 +13,12 @@
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
-#include "Sayline/Server/NoticeSender.h"
 #include "Sayline/Tips.h"
 #include "Sayline/Translation/TimerScheduler.h"
+#include "support/StreamScreenTestParts.h"
 #include "support/StreamStateFixture.h"
 
 namespace enginestreams {
-
-// No notice ever leaves: this screen has no fail-over.
-struct SilentNoticeSender : sayline::NoticeSender {
-  void post(const QUrl&, std::chrono::milliseconds, Completion done) override { done({false, "not sent"}); }
-};
 
 class StreamViewFixture : public StreamStateFixture {
  public:
@@ -31,7 +26,7 @@ class StreamViewFixture : public StreamStateFixture {
   platform::translation::TranslationService translation{
       {}, std::make_unique<platform::translation::PackageKitInstaller>("unix:path=/nonexistent/sayline-test-bus")};
   sayline::TimerScheduler scheduler;
-  SilentNoticeSender notices;
+  SilentNoticeSender notices;  // this screen has no fail-over
   sayline::FailoverNotifier notifier{notices, std::chrono::steady_clock::now, output.printer()};
   std::vector<QUrl> opened;
   std::unique_ptr<sayline::MultilingualStreamView> view;
@@ -42,10 +37,6 @@ class StreamViewFixture : public StreamStateFixture {
   }
 
   sayline::MultilingualStreamView::Environment environment() {
-    sayline::LocalServerSettings server;
-    server.port = 0;
-    server.bindAddress = "127.0.0.1";
-    server.stopOnSignals = false;
     return {.defaults = settings.defaults,
             .languageSettings = language,
             .tips = tips,
@@ -54,7 +45,7 @@ class StreamViewFixture : public StreamStateFixture {
             .scheduler = scheduler,
             .failoverNotifier = notifier,
             .controlKey = sayline::ControlKey::generate(),
-            .serverSettings = server,
+            .serverSettings = loopbackServerSettings(),
             .services = services(),
             .openUrl =
                 [this](const QUrl& url) {
@@ -69,8 +60,7 @@ class StreamViewFixture : public StreamStateFixture {
     view = std::make_unique<sayline::MultilingualStreamView>(environment(), std::move(streamName),
                                                              QStringLiteral("Keynote"), QStringLiteral("fr"),
                                                              withEngine ? withEngine : engine);
-    view->server().setAddressLookup([] { return std::optional<std::string>("192.168.1.20"); });
-    view->resize(1100, 1400);
+    settleOnTestDesk(*view);
     return *view;
   }
 

@@ -12,16 +12,14 @@
 
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
-#include "Sayline/Server/NoticeSender.h"
 #include "Sayline/Stream16/Stream16View.h"
 #include "Sayline/Tips.h"
 #include "support/Stream16Fixture.h"
+#include "support/StreamScreenTestParts.h"
 
 namespace stream16 {
 
-struct SilentNoticeSender : sayline::NoticeSender {
-  void post(const QUrl&, std::chrono::milliseconds, Completion done) override { done({false, "not sent"}); }
-};
+using enginestreams::SilentNoticeSender;
 
 class Stream16ViewFixture : public Stream16Fixture {
  public:
@@ -44,10 +42,6 @@ class Stream16ViewFixture : public Stream16Fixture {
   }
 
   sayline::Stream16View::Environment environment() {
-    sayline::LocalServerSettings server;
-    server.port = 0;
-    server.bindAddress = "127.0.0.1";
-    server.stopOnSignals = false;
     sayline::BrowserLauncher browser(
         [this](const QString& program) {
           const auto found = installedBrowsers.find(program);
@@ -65,7 +59,7 @@ class Stream16ViewFixture : public Stream16Fixture {
             .scheduler = clock,
             .failoverNotifier = notifier,
             .controlKey = sayline::ControlKey::generate(),
-            .serverSettings = server,
+            .serverSettings = enginestreams::loopbackServerSettings(),
             .services = services(),
             .openUrl =
                 [this](const QUrl& url) {
@@ -81,8 +75,7 @@ class Stream16ViewFixture : public Stream16Fixture {
   sayline::Stream16View& makeView(QString streamName = QStringLiteral("Main Hall")) {
     view = std::make_unique<sayline::Stream16View>(environment(), std::move(streamName), QStringLiteral("Keynote"),
                                                    QStringLiteral("fr"), engine);
-    view->server().setAddressLookup([] { return std::optional<std::string>("192.168.1.20"); });
-    view->resize(1100, 1400);
+    enginestreams::settleOnTestDesk(*view);
     return *view;
   }
 
