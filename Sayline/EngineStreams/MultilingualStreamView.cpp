@@ -48,14 +48,8 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent, int pixels = 16) {
 // The icon labels of the QR panel and the info buttons: one symbol, semibold
 // "Avenir" 18, keyboard-reachable.
 QToolButton* iconButton(const QString& symbol, const QString& accessibleName, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setIcon(SymbolIcon::icon(symbol, AppColors::secondaryColor(), 24));
-  button->setIconSize(QSize(24, 24));
+  auto* button = StreamScreenParts::symbolButton(symbol, 24, accessibleName, parent, AppColors::secondaryColor());
   button->setFont(avenir(18, QFont::DemiBold));
-  button->setAccessibleName(accessibleName);
-  button->setToolTip(accessibleName);
-  button->setFocusPolicy(Qt::StrongFocus);
-  button->setAutoRaise(true);
   return button;
 }
 
@@ -732,16 +726,7 @@ QWidget* MultilingualStreamView::buildQRPanel() {
   column->addWidget(copyButton_);
   row->addLayout(column);
   row->addStretch(1);
-  largeQrButton_ = new QPushButton(qrPanel_);
-  largeQrButton_->setFlat(true);
-  largeQrButton_->setFocusPolicy(Qt::StrongFocus);
-  largeQrButton_->setAccessibleName(publicStreamUrl());
-  auto* qrLayout = new QVBoxLayout(largeQrButton_);
-  qrLayout->setContentsMargins(4, 4, 4, 4);
-  largeQr_ = new QRCodeView(publicStreamUrl(), 350, largeQrButton_);
-  largeQr_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  qrLayout->addWidget(largeQr_);
-  largeQrButton_->setFixedSize(358, 358);
+  largeQrButton_ = StreamScreenParts::newQRCodeButton(publicStreamUrl(), 350, largeQr_, qrPanel_);
   connect(largeQrButton_, &QPushButton::clicked, this, [this] { setQRCodeExpanded(false); });
   row->addWidget(largeQrButton_);
   row->addStretch(1);

@@ -5,10 +5,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "Kestrun/Core/Constants.h"
+#include "Sayline/QRCodeView.h"
+#include "Sayline/SymbolIcon.h"
 #include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
@@ -28,6 +33,32 @@ void fillLanguageNames(QComboBox* picker, const QFont& font) {
     picker->addItem(capitalised(tag), tag);
   }
   picker->setFont(font);
+}
+
+QToolButton* symbolButton(const QString& symbol, int size, const QString& accessibleName, QWidget* parent,
+                          const QColor& color) {
+  auto* button = new QToolButton(parent);
+  button->setIcon(SymbolIcon::icon(symbol, color, size));
+  button->setIconSize(QSize(size, size));
+  button->setAccessibleName(accessibleName);
+  button->setToolTip(accessibleName);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoRaise(true);
+  return button;
+}
+
+QPushButton* newQRCodeButton(const QString& url, int side, QRCodeView*& code, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setFlat(true);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAccessibleName(url);
+  auto* layout = new QVBoxLayout(button);
+  layout->setContentsMargins(4, 4, 4, 4);
+  code = new QRCodeView(url, side, button);
+  code->setAttribute(Qt::WA_TransparentForMouseEvents);
+  layout->addWidget(code);
+  button->setFixedSize(side + 8, side + 8);
+  return button;
 }
 
 void replaceClipboardText(const QString& text) {

@@ -2,13 +2,16 @@
 // Widget pieces both engine stream screens build the same way. GUI thread only;
 // every widget made here is owned by the given parent.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
 class QComboBox;
 class QEvent;
 class QObject;
+class QPushButton;
 class QScrollArea;
+class QToolButton;
 class QWidget;
 
 namespace platform::translation {
@@ -18,6 +21,7 @@ class TranslationService;
 namespace sayline {
 
 class LanguagePackView;
+class QRCodeView;
 class UserDefaults;
 
 namespace StreamScreenParts {
@@ -29,6 +33,16 @@ QString capitalised(const QString& name);
 // Fills `picker` with every language of the table: shown capitalised, the
 // stored lower-case name as item data.
 void fillLanguageNames(QComboBox* picker, const QFont& font);
+
+// A flat, keyboard-reachable button showing one symbol of `size` pixels,
+// named and tipped `accessibleName`.
+QToolButton* symbolButton(const QString& symbol, int size, const QString& accessibleName, QWidget* parent,
+                          const QColor& color);
+
+// A flat, keyboard-reachable button holding the QR code of `url`, `side`
+// pixels square inside a 4-pixel margin; the code itself lets clicks through
+// to the button. `code` receives the code view (owned by the button).
+QPushButton* newQRCodeButton(const QString& url, int side, QRCodeView*& code, QWidget* parent);
 
 // Puts `text` on the clipboard in place of whatever it held.
 void replaceClipboardText(const QString& text);

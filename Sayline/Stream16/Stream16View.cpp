@@ -66,14 +66,7 @@ QFrame* card(const QString& name, QWidget* parent, int radius = 20) {
 
 QToolButton* symbolButton(const QString& symbol, int size, const QString& accessibleName, QWidget* parent,
                           const QColor& color = AppColors::secondaryColor()) {
-  auto* button = new QToolButton(parent);
-  button->setIcon(SymbolIcon::icon(symbol, color, size));
-  button->setIconSize(QSize(size, size));
-  button->setAccessibleName(accessibleName);
-  button->setToolTip(accessibleName);
-  button->setFocusPolicy(Qt::StrongFocus);
-  button->setAutoRaise(true);
-  return button;
+  return StreamScreenParts::symbolButton(symbol, size, accessibleName, parent, color);
 }
 
 QCheckBox* settingSwitch(const QString& text, QWidget* parent) {
@@ -1032,16 +1025,7 @@ QFrame* Stream16View::buildQRCard() {
   auto* stack = new QVBoxLayout(qrCard_);
   stack->setSpacing(16);
   stack->setAlignment(Qt::AlignHCenter);
-  largeQrButton_ = new QPushButton(qrCard_);
-  largeQrButton_->setFlat(true);
-  largeQrButton_->setFocusPolicy(Qt::StrongFocus);
-  largeQrButton_->setAccessibleName(publicStreamUrl());
-  auto* qrLayout = new QVBoxLayout(largeQrButton_);
-  qrLayout->setContentsMargins(4, 4, 4, 4);
-  largeQr_ = new QRCodeView(publicStreamUrl(), 250, largeQrButton_);
-  largeQr_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  qrLayout->addWidget(largeQr_);
-  largeQrButton_->setFixedSize(258, 258);
+  largeQrButton_ = StreamScreenParts::newQRCodeButton(publicStreamUrl(), 250, largeQr_, qrCard_);
   stack->addWidget(largeQrButton_, 0, Qt::AlignHCenter);
   auto* buttons = new QHBoxLayout();
   buttons->setSpacing(30);
