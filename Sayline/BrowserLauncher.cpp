@@ -5,6 +5,8 @@
 
 namespace sayline {
 
+BrowserLauncher::BrowserLauncher() : BrowserLauncher(Find{}, Start{}) {}
+
 BrowserLauncher::BrowserLauncher(Find find, Start start) : find_(std::move(find)), start_(std::move(start)) {
   if (!find_) find_ = [](const QString& name) { return QStandardPaths::findExecutable(name); };
   if (!start_)

@@ -24,8 +24,10 @@ class BrowserLauncher {
   // Starts a detached process; false when it could not be started.
   using Start = std::function<bool(const QString& program, const QStringList& arguments)>;
 
-  // Empty members: the executable search path and a detached QProcess.
-  explicit BrowserLauncher(Find find = {}, Start start = {});
+  // The executable search path and a detached QProcess.
+  BrowserLauncher();
+  // Empty members: as above.
+  BrowserLauncher(Find find, Start start);
 
   // The browser to use given the named one (may be empty); empty when none.
   QString program(const QString& named) const;

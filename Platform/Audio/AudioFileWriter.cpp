@@ -15,9 +15,6 @@ namespace {
 
 // RIFF, WAVE, an 18-byte fmt chunk, a fact chunk and the data chunk's header.
 constexpr long headerBytes = 12 + 26 + 12 + 8;
-constexpr long riffSizeOffset = 4;
-constexpr long factFramesOffset = 12 + 26 + 8;
-constexpr long dataSizeOffset = headerBytes - 4;
 constexpr std::uint64_t maximumDataBytes = 0xFFFFFFFFull - headerBytes;
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {

@@ -23,9 +23,6 @@ namespace sayline {
 
 namespace {
 
-constexpr const char* kContext = "MultilingualStreamView";
-QString tr(const char* text) { return QCoreApplication::translate(kContext, text); }
-
 const QColor kStopRed = QColor::fromRgbF(234.0 / 255, 51.0 / 255, 60.0 / 255, 1.0);
 
 QFont avenir(int pixels, QFont::Weight weight = QFont::Normal) {

@@ -26,9 +26,6 @@ namespace sayline {
 
 namespace {
 
-constexpr const char* kContext = "Stream16View";
-QString tr(const char* text) { return QCoreApplication::translate(kContext, text); }
-
 // "SecondarySystemBackground2" and "TertiarySystemBackground2".
 const QColor kCardBackground(0xf2, 0xf2, 0xf7);
 const QColor kCapsuleBackground(0xe5, 0xe5, 0xea);

@@ -106,7 +106,9 @@ TEST_P(EagerLoopGate, APassNeedsStrictlyMoreThanTheMinimumOfNewAudio) {
   EXPECT_EQ(engine->sampleCounts().size(), GetParam().passRuns ? 1u : 0u);
   EXPECT_EQ(sleeps.size(), GetParam().passRuns ? 0u : 1u);
   EXPECT_EQ(loop->state().lastBufferSize, GetParam().passRuns ? GetParam().newSamples : 0);
-  if (!GetParam().passRuns) EXPECT_EQ(sleeps.front(), std::chrono::milliseconds(100));
+  if (!GetParam().passRuns) {
+    EXPECT_EQ(sleeps.front(), std::chrono::milliseconds(100));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(NewSamples, EagerLoopGate,
@@ -183,7 +185,9 @@ TEST_P(EagerLoopAgreement, TwoSuccessiveHypothesesConfirmAllButTheLastTwoWordsTh
   EXPECT_EQ(state.confirmedText, c.confirmed);
   EXPECT_EQ(joined(state.lastAgreedWords), c.agreed);
   EXPECT_EQ(state.hypothesisText, c.hypothesisText);
-  if (!state.lastAgreedWords.empty()) EXPECT_EQ(state.lastAgreedSeconds, state.lastAgreedWords.front().start);
+  if (!state.lastAgreedWords.empty()) {
+    EXPECT_EQ(state.lastAgreedSeconds, state.lastAgreedWords.front().start);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

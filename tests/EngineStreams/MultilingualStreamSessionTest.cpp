@@ -413,11 +413,14 @@ TEST_P(StreamSpeechAuthorization, KeepsTheStatusAndPreparesTheCustomLanguageMode
   state->handleSpeechAuthorization(GetParam().status);
   EXPECT_EQ(state->permissionStatus(), GetParam().status);
   EXPECT_EQ(output.count("PERMISSION STATUS: " + std::to_string(int(GetParam().status))), 1);
-  if (GetParam().status == platform::speech::SpeechAuthorizationStatus::authorized)
+  if (GetParam().status == platform::speech::SpeechAuthorizationStatus::authorized) {
     ASSERT_TRUE(waitFor([&] { return prepared.has_value(); }, 30000));
+  }
   EXPECT_EQ(std::filesystem::exists(folder.path / "caches" / "LM"), GetParam().prepared);
   EXPECT_EQ(std::filesystem::exists(folder.path / "caches" / "Vocab"), GetParam().prepared);
-  if (GetParam().printedFailure) EXPECT_EQ(output.count(GetParam().printedFailure), 1);
+  if (GetParam().printedFailure) {
+    EXPECT_EQ(output.count(GetParam().printedFailure), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

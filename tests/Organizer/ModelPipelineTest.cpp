@@ -81,9 +81,15 @@ TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModel
       EXPECT_LE(value, 0.7f + 1e-6f);
       if (value > 0.0f && value < 0.7f) ++between;
     }
-    if (phase == ModelState::downloaded) EXPECT_FLOAT_EQ(value, 0.7f);
-    if (phase == ModelState::prewarming) EXPECT_TRUE(value >= 0.7f - 1e-6f && value <= 0.9f + 1e-6f) << value;
-    if (phase == ModelState::loading) EXPECT_FLOAT_EQ(value, 0.97f);
+    if (phase == ModelState::downloaded) {
+      EXPECT_FLOAT_EQ(value, 0.7f);
+    }
+    if (phase == ModelState::prewarming) {
+      EXPECT_TRUE(value >= 0.7f - 1e-6f && value <= 0.9f + 1e-6f) << value;
+    }
+    if (phase == ModelState::loading) {
+      EXPECT_FLOAT_EQ(value, 0.97f);
+    }
   }
   EXPECT_GT(between, 0) << "download progress reports";
   ASSERT_FALSE(prewarmTexts.isEmpty());
@@ -112,7 +118,9 @@ TEST_F(ModelPipeline, AStoredModelLoadsOnAppearingWithoutAnyDownload) {
   // The bar jumps to 0.7 with no progress reports before it.
   ASSERT_FALSE(steps->empty());
   for (const auto& [phase, value] : *steps)
-    if (phase == ModelState::downloading) EXPECT_FLOAT_EQ(value, 1.0f) << "no download progress";
+    if (phase == ModelState::downloading) {
+      EXPECT_FLOAT_EQ(value, 1.0f) << "no download progress";
+    }
   // The local scan found it; the repository list was not fetched.
   EXPECT_EQ(state->selectedModelArray(), QStringList{organizer::englishModel});
   EXPECT_TRUE(state->remoteModels().isEmpty());

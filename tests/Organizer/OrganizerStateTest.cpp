@@ -371,7 +371,9 @@ TEST(NetworkPathMonitor, ReportsOnceAfterStartAndNothingOnceCancelled) {
   monitor.start();
   ASSERT_TRUE(updates.wait(5000));
   // Without a backend the path cannot be known and counts as usable.
-  if (!monitor.hasBackend()) EXPECT_TRUE(updates.front().front().toBool());
+  if (!monitor.hasBackend()) {
+    EXPECT_TRUE(updates.front().front().toBool());
+  }
   monitor.cancel();
   monitor.start();
   QTest::qWait(100);

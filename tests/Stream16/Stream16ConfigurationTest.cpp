@@ -41,7 +41,9 @@ TEST_P(BackupAddress, OnlyADottedIPv4AddressOrAHostNameFormsTheCaptionPageAddres
   EXPECT_EQ(BackupConnectionCheck::usableAddress(QString::fromUtf8(c.address)), c.usable);
   const auto url = BackupConnectionCheck::captionPageUrl(QString::fromUtf8(c.address));
   ASSERT_EQ(url.has_value(), c.usable);
-  if (c.usable) EXPECT_EQ(url->toString(), QStringLiteral("http://%1:8080/index.html").arg(c.address));
+  if (c.usable) {
+    EXPECT_EQ(url->toString(), QStringLiteral("http://%1:8080/index.html").arg(c.address));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
