@@ -7,6 +7,7 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
+#include "Sayline/EngineStreams/TickTexts.h"
 #include "Sayline/AppMetrics.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 
@@ -408,24 +409,15 @@ void MultilingualStreamState::restartTapped() {
 
 void MultilingualStreamState::commitTick() {
   if (isRecording_) {
-    if (hypothesisText_ == oldHypothesisText_ && !hypothesisText_.isEmpty())
-      ++hypothesisStagnantCounter_;
-    else
-      hypothesisStagnantCounter_ = 0;
-    const QString end = hypothesisStagnantCounter_ > stagnantCounterThreshold && hypothesisText_ != QLatin1String(blankAudio)
-                            ? hypothesisText_
-                            : QString();
+    const QString end = ticktexts::endHypothesis(hypothesisText_, oldHypothesisText_, hypothesisStagnantCounter_,
+                                                stagnantCounterThreshold, QLatin1String(blankAudio));
     if (end != endHypothesisText_) {
       endHypothesisText_ = end;
       emit textsChanged();
     }
     oldHypothesisText_ = hypothesisText_;
 
-    bool changed = printedText_ != confirmedText_;
-    for (int i = 0; i < 4 && !changed; ++i) changed = submittedTranslation_[i] != targetText_[i];
-    if (changed) {
-      printedText_ = confirmedText_;
-      for (int i = 0; i < 4; ++i) submittedTranslation_[i] = targetText_[i];
+    if (ticktexts::takeChange(confirmedText_, printedText_, targetText_, submittedTranslation_)) {
       emit scrollToBottomRequested();
       speechIdleCounter_ = 0;
       uploadTranscript(true);

@@ -9,6 +9,7 @@
 #include "Kestrun/Core/Constants.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Sayline/AppMetrics.h"
+#include "Sayline/EngineStreams/TickTexts.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 #include "Sayline/Stream16/BackupConnectionCheck.h"
 #include "Sayline/Translation/TimerScheduler.h"
@@ -539,24 +540,15 @@ void Stream16State::commitTick() {
     speechIdleCounter_ = 0;
     return;
   }
-  if (hypothesisText_ == oldHypothesisText_ && !hypothesisText_.isEmpty())
-    ++hypothesisStagnantCounter_;
-  else
-    hypothesisStagnantCounter_ = 0;
-  const QString end = hypothesisStagnantCounter_ > stagnantCounterThreshold && hypothesisText_ != QLatin1String(blankAudio)
-                          ? hypothesisText_
-                          : QString();
+  const QString end = ticktexts::endHypothesis(hypothesisText_, oldHypothesisText_, hypothesisStagnantCounter_,
+                                              stagnantCounterThreshold, QLatin1String(blankAudio));
   if (end != endHypothesisText_) {
     endHypothesisText_ = end;
     emit textsChanged();
   }
   oldHypothesisText_ = hypothesisText_;
 
-  bool changed = printedText_ != confirmedText_;
-  for (int i = 0; i < 4 && !changed; ++i) changed = submittedTranslation_[i] != targetText_[i];
-  if (changed) {
-    printedText_ = confirmedText_;
-    for (int i = 0; i < 4; ++i) submittedTranslation_[i] = targetText_[i];
+  if (ticktexts::takeChange(confirmedText_, printedText_, targetText_, submittedTranslation_)) {
     emit scrollToBottomRequested();
     speechIdleCounter_ = 0;
     publishTranscript(true);
