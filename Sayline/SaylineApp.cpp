@@ -122,7 +122,7 @@ void SaylineApp::openHelpWindow() {
   helpOpened_ = true;
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QStringLiteral("Help"));
+  window->setWindowTitle(tr("Help"));
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new HelpView([this](bool open) { helpOpened_ = open; }, configuration_.helpContacts,

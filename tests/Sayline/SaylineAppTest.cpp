@@ -5,10 +5,13 @@
 #include <QTest>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "Sayline/HelpView.h"
+#include "Sayline/RoleCardView.h"
 #include "Sayline/SaylineApp.h"
 #include "Sayline/SingleInstance.h"
 #include "common/qt/LineCapture.h"
@@ -221,4 +224,33 @@ TEST(SaylineDesktopFile, InstallRegistersTheApplicationForItsLinkScheme) {
   query.start(xdgMime, {"query", "default", "x-scheme-handler/sayline"});
   ASSERT_TRUE(query.waitForFinished(15000));
   EXPECT_EQ(query.readAllStandardOutput().trimmed(), "sayline.desktop");
+}
+
+// Texts read from the catalogue in the contexts lupdate gives them: a namespaced
+// class's tr(), a table key marked for another context, and a separate window.
+TEST_F(SaylineAppTest, SwitchingTheInterfaceLanguageShowsTranslatedTextsOnEachScreen) {
+  SaylineApp app(configuration());
+  MainWindow* window = app.openMainWindow();
+  HelpView help([](bool) {});
+  struct Shown {
+    const char* where;
+    std::function<QString()> text;
+    QString english;
+    QString spanish;
+  };
+  const std::vector<Shown> table{
+      {"the Help menu", [&] { return window->helpMenu()->title(); }, "Help", "Ayuda"},
+      {"the File menu", [&] { return window->fileMenu()->title(); }, "File", "Archivo"},
+      {"the organizer card", [&] { return window->rootView()->organizerCard()->titleText(); }, "An Event Organizer",
+       "Un organizador de eventos"},
+      {"the help screen's email button", [&] { return help.findChildren<QPushButton*>().value(0)->text(); }, "Email",
+       "Correo"},
+  };
+  for (const auto& row : table) EXPECT_EQ(row.text(), row.english) << row.where;
+
+  app.languageSettings().setLocale(QLocale(QStringLiteral("es")));
+  for (const auto& row : table) EXPECT_EQ(row.text(), row.spanish) << row.where;
+
+  app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
+  for (const auto& row : table) EXPECT_EQ(row.text(), row.english) << row.where;
 }
