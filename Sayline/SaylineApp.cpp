@@ -123,6 +123,7 @@ void SaylineApp::openHelpWindow() {
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(tr("Help"));
+  window->installEventFilter(this);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new HelpView([this](bool open) { helpOpened_ = open; }, configuration_.helpContacts,
@@ -134,6 +135,11 @@ void SaylineApp::openHelpWindow() {
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+bool SaylineApp::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && watched == helpWindow_) helpWindow_->setWindowTitle(tr("Help"));
+  return QObject::eventFilter(watched, event);
 }
 
 int SaylineApp::main(int argc, char** argv) {

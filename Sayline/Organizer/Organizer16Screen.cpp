@@ -316,15 +316,12 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   advancedLayout->addWidget(divider(advanced_));
   advancedHeading_ = label(advanced_, 14, kMutedText, QFont::Bold);
   advancedLayout->addWidget(advancedHeading_);
-  const QList<QPair<QString, QVariant>> units = {
-      {tr("All"), 2}, {QStringLiteral("CPU+ANE"), 3}, {QStringLiteral("CPU+GPU"), 1}, {tr("CPU Only"), 0}};
   const auto unitRow = [&](QLabel*& caption, QComboBox*& picker) {
     auto* row = new QHBoxLayout;
     caption = label(advanced_, 14, AppColors::secondaryColor());
     caption->setWordWrap(false);
     picker = new QComboBox(advanced_);
     picker->setFocusPolicy(Qt::StrongFocus);
-    setEntries(picker, units);
     caption->setBuddy(picker);
     row->addWidget(caption);
     row->addStretch(1);
@@ -543,6 +540,11 @@ void Organizer16Screen::sync() {
   decoderCaption_->setText(tr("Decoder"));
   encoderPicker_->setToolTip(tr("Unit"));
   decoderPicker_->setToolTip(tr("Unit"));
+  // Filled here, not when built, so the names follow the interface language.
+  const QList<QPair<QString, QVariant>> units = {
+      {tr("All"), 2}, {QStringLiteral("CPU+ANE"), 3}, {QStringLiteral("CPU+GPU"), 1}, {tr("CPU Only"), 0}};
+  setEntries(encoderPicker_, units);
+  setEntries(decoderPicker_, units);
   select(encoderPicker_, state_.encoderComputeUnits());
   select(decoderPicker_, state_.decoderComputeUnits());
   viewModels_->setText(tr("View Downloaded Models"));

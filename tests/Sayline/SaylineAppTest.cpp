@@ -95,7 +95,7 @@ TEST_F(SaylineAppTest, ALanguageChangeReachesEveryWindow) {
   app.languageSettings().setLocale(QLocale(QStringLiteral("es")));
   for (MainWindow* window : {first, second}) {
     EXPECT_EQ(window->helpAction()->text(), "Ayuda");
-    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Un organizador de eventos");
+    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Como organizador de eventos");
   }
   app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
   EXPECT_EQ(first->helpAction()->text(), "Help");
@@ -134,7 +134,7 @@ TEST_F(SaylineAppTest, NewWindowOpensAnotherMainWindowThatFollowsTheLanguage) {
   for (const auto& window : app.mainWindows()) {
     EXPECT_EQ(window->newWindowAction()->text(), "Nueva ventana");
     EXPECT_EQ(window->fileMenu()->title(), "Archivo");
-    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Un organizador de eventos");
+    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Como organizador de eventos");
   }
 }
 
@@ -231,6 +231,7 @@ TEST(SaylineDesktopFile, InstallRegistersTheApplicationForItsLinkScheme) {
 TEST_F(SaylineAppTest, SwitchingTheInterfaceLanguageShowsTranslatedTextsOnEachScreen) {
   SaylineApp app(configuration());
   MainWindow* window = app.openMainWindow();
+  app.openHelpWindow();
   HelpView help([](bool) {});
   struct Shown {
     const char* where;
@@ -241,10 +242,11 @@ TEST_F(SaylineAppTest, SwitchingTheInterfaceLanguageShowsTranslatedTextsOnEachSc
   const std::vector<Shown> table{
       {"the Help menu", [&] { return window->helpMenu()->title(); }, "Help", "Ayuda"},
       {"the File menu", [&] { return window->fileMenu()->title(); }, "File", "Archivo"},
+      {"the Help window's title", [&] { return app.helpWindow()->windowTitle(); }, "Help", "Ayuda"},
       {"the organizer card", [&] { return window->rootView()->organizerCard()->titleText(); }, "An Event Organizer",
-       "Un organizador de eventos"},
+       "Como organizador de eventos"},
       {"the help screen's email button", [&] { return help.findChildren<QPushButton*>().value(0)->text(); }, "Email",
-       "Correo"},
+       "Correo electrónico"},
   };
   for (const auto& row : table) EXPECT_EQ(row.text(), row.english) << row.where;
 
