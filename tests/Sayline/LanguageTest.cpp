@@ -81,7 +81,7 @@ TEST(InterfaceTranslator, SwitchesTextsAtOnceAndFallsBackToEnglishWithoutACatalo
 
   setting.setLocale(QLocale(QStringLiteral("es")));
   EXPECT_TRUE(translator.hasCatalogue());
-  EXPECT_EQ(label.text(), QString::fromUtf8("¿Cómo participas hoy?"));
+  EXPECT_EQ(label.text(), QString::fromUtf8("¿Cómo se une hoy?"));
 
   // Hebrew is not a menu language and has no catalogue: the Spanish text must go, and the
   // layout turns right to left.
