@@ -1,0 +1,171 @@
+// The machines of a live event for the end-to-end test and the caption
+// latency benchmark: the processes of live_event_fixture (the virtual
+// microphone, organizers, an attendee) and the cloud stream service, faked
+// here on 127.0.0.1.
+//
+//   const cloud = await startCloud();
+//   const microphone = await startMicrophone();
+//   const organizer = await startOrganizer(microphone, cloud, { bind: '127.0.0.1' });
+//   await organizer.send({ click: 'startStop' });
+//   await microphone.speak(1);
+
+import { spawn } from 'node:child_process';
+import http from 'node:http';
+import readline from 'node:readline';
+
+export const phrase = 'go forward ten meters';
+const fixturePath = process.env.SAYLINE_LIVE_EVENT_FIXTURE;
+
+// The cloud stream service: keeps every upload in the order it came, and
+// answers the attendee side's list and stream with the latest record of
+// each room.
+export async function startCloud() {
+  const uploads = [];
+  const latest = (room) => [...uploads].reverse().find((r) => r.roomName.toLowerCase() === room.toLowerCase());
+  const asListed = (record) => ({
+    id: 'ignored',
+    timestamp: `${new Date(record.receivedAt).toISOString().slice(0, 23)}0000`,
+    roomName: record.roomName,
+    description: record.description,
+    transcript: record.transcript,
+    translation: record.translation,
+    inputLanguage: record.inputLanguage,
+    outputLanguage: record.outputLanguage,
+    isActivelyStreaming: record.isActivelyStreaming,
+  });
+  const reply = (response, status, body) => {
+    response.writeHead(status, { 'Content-Type': 'application/json' });
+    response.end(JSON.stringify(body));
+  };
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://cloud');
+    const chunks = [];
+    request.on('data', (chunk) => chunks.push(chunk));
+    request.on('end', () => {
+      if (request.method === 'POST' && url.pathname === '/stream/LiteSmartTranslationAdd') {
+        try {
+          uploads.push({ ...JSON.parse(Buffer.concat(chunks).toString()), receivedAt: Date.now() });
+        } catch {
+          return reply(response, 400, {});
+        }
+        return reply(response, 200, {});
+      }
+      if (url.pathname === '/stream/LiteGetAll') {
+        const rooms = [...new Set(uploads.map((r) => r.roomName.toLowerCase()))];
+        return reply(response, 200, rooms.map((room) => asListed(latest(room))).filter((r) => r.isActivelyStreaming));
+      }
+      if (url.pathname === '/stream/LiteGetStream') {
+        const record = latest(url.searchParams.get('streamName') ?? '');
+        return record ? reply(response, 200, asListed(record)) : reply(response, 404, {});
+      }
+      return reply(response, 404, {});
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    address: `http://127.0.0.1:${server.address().port}`,
+    // The uploads of one room, in the order they arrived.
+    uploads: (room) => uploads.filter((r) => r.roomName.toLowerCase() === room.toLowerCase()),
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// One live_event_fixture process. Resolves once it prints its "ready" line.
+async function startFixture(args, environment = {}) {
+  if (!fixturePath) throw new Error('SAYLINE_LIVE_EVENT_FIXTURE is not set (run the test through ctest)');
+  const child = spawn(fixturePath, args, { stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, ...environment } });
+  const stderr = [];
+  child.stderr.on('data', (chunk) => stderr.push(chunk.toString()));
+  const events = [];
+  const waiters = new Set();
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  readline.createInterface({ input: child.stdout }).on('line', (line) => {
+    let message;
+    try {
+      message = JSON.parse(line);
+    } catch {
+      return;
+    }
+    events.push(message);
+    for (const waiter of [...waiters]) waiter(message);
+  });
+  const tail = () => `events: ${JSON.stringify(events.slice(-12))}; output: ${stderr.join('').slice(-1500)}`;
+
+  // The first event named `name` (already seen or coming) that `matches` accepts.
+  function waitForEvent(name, timeoutMs = 10000, matches = () => true) {
+    const seen = events.find((e) => e.event === name && matches(e));
+    if (seen) return Promise.resolve(seen);
+    return new Promise((resolve, reject) => {
+      const waiter = (e) => {
+        if (e.event === 'failed') finish(() => reject(new Error(`${args[0]} failed: ${e.message}; ${tail()}`)));
+        if (e.event !== name || !matches(e)) return;
+        finish(() => resolve(e));
+      };
+      const ended = () => finish(() => reject(new Error(`${args[0]} ended while waiting for "${name}"; ${tail()}`)));
+      const timer = setTimeout(
+        () => finish(() => reject(new Error(`no "${name}" from ${args[0]} within ${timeoutMs} ms; ${tail()}`))), timeoutMs);
+      function finish(settle) {
+        clearTimeout(timer);
+        waiters.delete(waiter);
+        child.off('exit', ended);
+        settle();
+      }
+      waiters.add(waiter);
+      child.once('exit', ended);
+    });
+  }
+
+  const ready = await waitForEvent('ready', 90000);
+  return {
+    ready,
+    events,
+    waitForEvent,
+    exited,
+    send: (command) => child.stdin.write(`${JSON.stringify(command)}\n`),
+    // Closes its input (the process leaves as the app does) and waits for it.
+    async stop() {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      child.stdin.end();
+      const timer = setTimeout(() => child.kill('SIGKILL'), 15000);
+      await exited;
+      clearTimeout(timer);
+    },
+  };
+}
+
+// The virtual microphone. speak(n, pauseMs) says the phrase n times and
+// resolves with each phrase's end (wall-clock ms) once all is said.
+export async function startMicrophone() {
+  const fixture = await startFixture(['microphone']);
+  let spoken = 0;
+  return {
+    ...fixture,
+    runtimeDir: fixture.ready.runtimeDir,
+    async speak(phrases, pauseMs = 1500) {
+      const first = fixture.events.filter((e) => e.event === 'phraseEnd').length;
+      const rounds = spoken++;
+      fixture.send({ speak: { phrases, pauseMs } });
+      const timeout = phrases * (3000 + pauseMs) + 20000;
+      await fixture.waitForEvent('spoken', timeout, () => fixture.events.filter((e) => e.event === 'spoken').length > rounds);
+      return fixture.events.filter((e) => e.event === 'phraseEnd').slice(first).map((e) => e.at);
+    },
+  };
+}
+
+// An organizer's app on the microphone's sound server with its stream
+// screen open and its caption server on `bind`:`port` (0: a free one).
+// Options: role ('primary'), backup (the backup's address), retries.
+export async function startOrganizer(microphone, cloud, options) {
+  const args = ['organizer', `--cloud=${cloud.address}`, `--bind=${options.bind}`, `--port=${options.port ?? 0}`,
+    `--role=${options.role ?? 'primary'}`, `--backup=${options.backup ?? ''}`, `--retries=${options.retries ?? 2}`];
+  const fixture = await startFixture(args, { XDG_RUNTIME_DIR: microphone.runtimeDir });
+  return { ...fixture, port: fixture.ready.port, room: fixture.ready.room, origin: `http://${options.bind}:${fixture.ready.port}` };
+}
+
+// An attendee's app following `room` from the cloud in its transcript viewer.
+export function startAttendee(cloud, room) {
+  return startFixture(['attendee', `--cloud=${cloud.address}`, `--room=${room}`]);
+}
+
+// The caption text the page shows now.
+export const captionOf = (page) => page.$eval('#live-caption', (e) => e.textContent);
