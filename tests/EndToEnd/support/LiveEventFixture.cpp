@@ -4,22 +4,29 @@
 //   live_event_fixture microphone
 //     A private sound server whose default input is the virtual microphone
 //     "virtmic". Prints {"event":"ready","runtimeDir":...}; point the other
-//     processes at it through XDG_RUNTIME_DIR. Reads {"speak":{"phrases":N,"pauseMs":M}}:
-//     "go forward ten meters" N times, each followed by M ms of silence, at
-//     the pace of a sound card; prints {"event":"phraseEnd","index":i,"at":T}
+//     processes at it through XDG_RUNTIME_DIR. Reads
+//     {"speak":{"phrases":N,"pauseMs":M}}: "go forward ten meters" N times,
+//     each followed by M ms of silence, at the pace of a sound card; prints {"event":"phraseEnd","index":i,"at":T}
 //     (T: wall-clock ms when the phrase's last speech sample was written) and
 //     {"event":"spoken"} at the end.
 //
 //   live_event_fixture organizer --cloud=URL --bind=ADDRESS [--port=N]
-//                      [--role=primary|backup] [--backup=ADDRESS] [--retries=N]
-//     The application's main window under the running X server: the role
-//     question, the organizer role, a generated stream name, the set-up's
-//     "Start Live Stream" link and the system-recognizer stream screen the
-//     app's navigator opens, its local caption server moved to ADDRESS:N
-//     (N 0: a free port). Prints
-//     {"event":"ready","port":N,"room":...,"key":...}, then {"event":"transcript",...},
-//     {"event":"recording","on":b,"role":...} as they change. Reads
-//     {"click":"startStop"} (the screen's start/stop button) and {"quit":true}.
+//                      [--screen=rapid|basic|engine] [--role=primary|backup]
+//                      [--backup=ADDRESS] [--retries=N]
+//     An organizer's app under the running X server with its stream screen
+//     open, English in, Spanish out: "rapid" and "basic" go through the main
+//     window (the role question, the organizer role, a generated stream
+//     name, the set-up's "Start Live Stream" or "Start Stream" link) to the
+//     system-recognizer screen or the basic screen with its Apertium pane;
+//     "engine" is the engine stream screen the app's navigator makes for a
+//     loaded generated model. The screen's local caption server is moved to
+//     ADDRESS:N (N 0: a free port). Prints
+//     {"event":"ready","port":N,"room":...,"key":...}, then
+//     {"event":"transcript","text":...,"translation":...},
+//     {"event":"recording","on":b,"role":...}, {"event":"inform"} and, for
+//     the engine, {"event":"engine","heardSamples":N,...} as they change.
+//     Reads {"click":"startStop"} (the screen's start/stop button) and
+//     {"quit":true}.
 //
 //   live_event_fixture attendee --cloud=URL --room=NAME
 //     The application's main window as an attendee: the role question, the
@@ -35,8 +42,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <chrono>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -45,6 +55,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Kestrun/Kestrun.h"
 #include "Platform/Audio/InputDevices.h"
 #include "Sayline/AppEnvironment.h"
 #include "Sayline/Attendee/AttendeeScreen.h"
@@ -55,6 +66,8 @@
 #include "Sayline/InterfaceTranslator.h"
 #include "Sayline/LanguageSetting.h"
 #include "Sayline/MainWindow.h"
+#include "Sayline/EngineStreams/MultilingualStreamView.h"
+#include "Sayline/Organizer/AppStreamNavigator.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/QuestionView.h"
 #include "Sayline/RoleCardView.h"
@@ -62,9 +75,13 @@
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
+#include "Sayline/SystemSpeech/StreamView.h"
+#include "Sayline/SystemSpeech/StreamViewScreen.h"
+#include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
 #include "Sayline/Tips.h"
 #include "Sayline/UserDefaults.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/TestModels.h"
 #include "support/PacedMicrophone.h"
 #include "support/PulseAudioDaemon.h"
 
@@ -229,13 +246,47 @@ void moveServer(sayline::LocalServer& server, const std::string& bind, std::uint
     fail(std::string("the local server does not listen on ") + bind + ": " + stateName(server.state()));
 }
 
+// What the test reads and presses on whichever stream screen is open.
+struct OpenScreen {
+  sayline::LocalServer* server = nullptr;
+  QPushButton* startStop = nullptr;
+  std::function<bool()> recording;
+  std::function<QString()> transcript;
+  std::function<QString()> translation;  // empty: the screen has no pane
+};
+
+// The engine the organizer set-up would hand over: a generated
+// multilingual model, its tokenizer copied beside it.
+std::shared_ptr<kestrun::Kestrun> generatedEngine(const QTemporaryDir& folder) {
+  const std::filesystem::path tokenizers = folder.filePath(QStringLiteral("tokenizers")).toStdString();
+  const auto tokenizer = tokenizers / "models" / "openai" / "whisper-base";
+  std::filesystem::create_directories(tokenizer);
+  std::filesystem::copy_file(testmodels::sharedDir() / "data" / "whisper-assets" / "tokenizer-multilingual.json",
+                             tokenizer / "tokenizer.json");
+  std::ofstream(tokenizer / "tokenizer_config.json") << R"({"model_max_length": 448})";
+  std::shared_ptr<kestrun::Kestrun> engine = kestrun::Kestrun::create<kestrun::Kestrun>(
+      kestrun::KestrunConfig({.modelFolder = testmodels::modelFolder("test", 11, "f32", "multilingual").string(),
+                              .tokenizerFolder = tokenizers,
+                              .verbose = false,
+                              .logLevel = kestrun::Logging::LogLevel::none,
+                              .prewarm = false,
+                              .load = true,
+                              .download = false}));
+  if (engine->modelState() != kestrun::ModelState::loaded) fail("the generated model does not load");
+  return engine;
+}
+
 int runOrganizer(QApplication& app, int argc, char** argv) {
   AppWorld world(option(argc, argv, "cloud", ""));
   auto& defaults = world.defaults;
+  const std::string kind = option(argc, argv, "screen", "rapid");
   const bool backup = option(argc, argv, "role", "primary") == "backup";
   const std::string bind = option(argc, argv, "bind", "127.0.0.1");
-  defaults.setValue(QStringLiteral("UsingWhisper"), true);
+  defaults.setValue(QStringLiteral("UsingWhisper"), kind == "rapid");
   defaults.setValue(QStringLiteral("SelectedAccuracy"), QStringLiteral("Rapid"));
+  defaults.setValue(QStringLiteral("SelectedInputLanguage"), QStringLiteral("english"));
+  defaults.setValue(QStringLiteral("SelectedOutputLanguage"), QStringLiteral("spanish"));
+  defaults.setValue(QStringLiteral("IsFastTranslationEnabled"), true);
   defaults.setValue(QStringLiteral("DeviceRole"), backup ? QStringLiteral("Backup Device") : QStringLiteral("Primary Device"));
   defaults.setValue(QStringLiteral("BackupIPAddress"), QString::fromStdString(option(argc, argv, "backup", "")));
   defaults.setValue(QStringLiteral("MaxRetriesBeforeFailover"), std::stoi(option(argc, argv, "retries", "2")));
@@ -244,49 +295,99 @@ int runOrganizer(QApplication& app, int argc, char** argv) {
   for (const auto& device : platform::audio::listInputDevices().devices)
     if (device.sourceName == "virtmic") defaults.setValue(QStringLiteral("selectedAudioInput"), QString::fromStdString(device.name));
 
-  auto window = std::make_unique<sayline::MainWindow>(world.environment, [] {}, [] {});
-  window->show();
-  if (!QTest::qWaitForWindowExposed(window.get())) fail("the main window is not shown");
-  sayline::QuestionView* question = window->rootView();
-  QTest::mouseClick(question->organizerCard(), Qt::LeftButton);
-  sayline::Organizer16Screen* organizer = question->organizerScreen();
-  if (!waitFor([&] { return question->currentScreen() == organizer && organizer->nameButton()->isVisible(); }))
-    fail("the organizer set-up is not shown");
-  // A new stream gets its generated name first.
-  QTest::mouseClick(organizer->nameButton(), Qt::LeftButton);
-  if (!waitFor([&] { return question->currentScreen() == organizer && organizer->streamLinkButton()->isVisible(); }))
-    fail("the organizer set-up offers no stream link");
-  QTest::mouseClick(organizer->streamLinkButton(), Qt::LeftButton);
-  sayline::Stream26View* screen = nullptr;
-  if (!waitFor([&] { return (screen = qobject_cast<sayline::Stream26View*>(organizer->streamScreen())) != nullptr; }))
-    fail("the link opened no system-recognizer stream screen");
-  if (!waitFor([&] { return screen->server().state() != sayline::LocalServer::State::stopped; }))
+  OpenScreen open;
+  std::unique_ptr<QWidget> window;
+  std::unique_ptr<sayline::AppStreamNavigator> navigator;
+  if (kind == "engine") {
+    // The engine screen as the app's navigator makes it for a loaded engine.
+    const auto engine = generatedEngine(world.folder);
+    navigator = std::make_unique<sayline::AppStreamNavigator>(world.environment);
+    window = std::make_unique<QWidget>();
+    window->resize(1000, 900);
+    auto* layout = new QVBoxLayout(window.get());
+    const sayline::StreamHandOver handOver{.destination = sayline::StreamDestination::multilingualStreamView,
+                                           .streamName = QStringLiteral("Bright Harbor"),
+                                           .description = QStringLiteral("Keynote"),
+                                           .outputLanguageCode = QStringLiteral("es"),
+                                           .engine = engine};
+    auto* screen = qobject_cast<sayline::MultilingualStreamView*>(
+        navigator->makeStreamScreen(handOver, [] {}, window.get()));
+    if (!screen) fail("the navigator made no engine stream screen");
+    layout->addWidget(screen);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) fail("the stream window is not shown");
+    auto& state = screen->state();
+    // What the engine has heard and where its loop is: generated weights
+    // confirm no words, so this is what shows the engine at work.
+    auto* watchEngine = new QTimer(window.get());
+    QObject::connect(watchEngine, &QTimer::timeout, [&state, engine, heard = std::size_t(0)]() mutable {
+      const std::size_t now = engine->audioProcessor() ? engine->audioProcessor()->audioSamples().size() : 0;
+      if (now == heard) return;
+      heard = now;
+      emitLine({{"event", "engine"}, {"heardSamples", now}, {"currentText", state.currentText().toStdString()}});
+    });
+    watchEngine->start(100);
+    open = {&screen->server(), screen->streamButton(), [&state] { return state.isRecording(); },
+            [&state] { return state.servedTranscript(); }, [&state] { return state.targetText(1); }};
+  } else {
+    auto main = std::make_unique<sayline::MainWindow>(world.environment, [] {}, [] {});
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get())) fail("the main window is not shown");
+    sayline::QuestionView* question = main->rootView();
+    QTest::mouseClick(question->organizerCard(), Qt::LeftButton);
+    sayline::Organizer16Screen* organizer = question->organizerScreen();
+    if (!waitFor([&] { return question->currentScreen() == organizer && organizer->nameButton()->isVisible(); }))
+      fail("the organizer set-up is not shown");
+    // A new stream gets its generated name first.
+    QTest::mouseClick(organizer->nameButton(), Qt::LeftButton);
+    QPushButton* link = kind == "rapid" ? organizer->streamLinkButton() : organizer->basicStreamButton();
+    if (!waitFor([&] { return link->isVisible(); })) fail("the organizer set-up offers no stream link");
+    QTest::mouseClick(link, Qt::LeftButton);
+    if (!waitFor([&] { return organizer->streamScreen() != nullptr; })) fail("the link opened no stream screen");
+    if (auto* screen = qobject_cast<sayline::Stream26View*>(organizer->streamScreen())) {
+      auto& state = screen->state();
+      open = {&screen->server(), screen->startStopButton(), [&state] { return state.isRecording(); },
+              [&state] { return state.transcript(); }, {}};
+    } else if (auto* basic = qobject_cast<sayline::StreamViewScreen*>(organizer->streamScreen())) {
+      auto& state = basic->state();
+      auto* row = qobject_cast<sayline::StreamViewTranslationRow*>(basic->view()->translationRow());
+      if (!row) fail("the basic stream screen has no translation row");
+      open = {&basic->server(), basic->view()->startStopButton(), [&state] { return state.isRecording(); },
+              [&state] { return state.transcription(); }, [row] { return row->firstTranslationLabel()->text(); }};
+    } else {
+      fail("the link opened an unknown stream screen");
+    }
+    window = std::move(main);
+  }
+  if (!waitFor([&] { return open.server->state() != sayline::LocalServer::State::stopped; }))
     fail("the stream screen's server never started");
-  moveServer(screen->server(), bind, static_cast<std::uint16_t>(std::stoi(option(argc, argv, "port", "0"))));
+  moveServer(*open.server, bind, static_cast<std::uint16_t>(std::stoi(option(argc, argv, "port", "0"))));
 
-  sayline::Stream26ViewState& state = screen->state();
   const auto role = [&] { return defaults.stringValue(QStringLiteral("DeviceRole"), QString()).toStdString(); };
-  QString lastText;
-  QObject::connect(&state, &sayline::Stream26ViewState::transcriptChanged, [&] {
-    const QString text = state.transcript();
-    if (text == lastText) return;
-    lastText = text;
-    emitLine({{"event", "transcript"}, {"text", text.toStdString()}});
+  // The screens differ in their signals: their texts are watched instead.
+  std::optional<std::pair<QString, QString>> lastTexts;
+  std::optional<bool> lastRecording;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const std::pair<QString, QString> texts{open.transcript(), open.translation ? open.translation() : QString()};
+    if (texts != lastTexts) {
+      lastTexts = texts;
+      emitLine({{"event", "transcript"}, {"text", texts.first.toStdString()}, {"translation", texts.second.toStdString()}});
+    }
+    if (open.recording() != lastRecording) {
+      lastRecording = open.recording();
+      emitLine({{"event", "recording"}, {"on", *lastRecording}, {"role", role()}});
+    }
   });
-  QObject::connect(&state, &sayline::Stream26ViewState::recordingChanged,
-                   [&](bool on) { emitLine({{"event", "recording"}, {"on", on}, {"role", role()}}); });
-  QObject::connect(&screen->server(), &sayline::LocalServer::informReceived, [] { emitLine({{"event", "inform"}}); });
-
+  watch.start(10);
+  QObject::connect(open.server, &sayline::LocalServer::informReceived, [] { emitLine({{"event", "inform"}}); });
   readCommands(app, [&](const json& command) {
-    if (command.value("click", "") == "startStop") QTest::mouseClick(screen->startStopButton(), Qt::LeftButton);
+    if (command.value("click", "") == "startStop") QTest::mouseClick(open.startStop, Qt::LeftButton);
     if (command.value("quit", false)) QApplication::quit();
     emitLine({{"event", "applied"}});
   });
-  emitLine({{"event", "ready"},
-            {"port", screen->server().port()},
-            {"key", sayline::ControlKey::loadOrCreate(defaults).text()},
-            {"room", state.streamName().toStdString()},
-            {"role", role()}});
+  emitLine({{"event", "ready"}, {"port", open.server->port()}, {"key", sayline::ControlKey::loadOrCreate(defaults).text()},
+            {"room", open.server->settings().roomName}, {"role", role()}});
   const int code = app.exec();
   // Leaving: the window goes, its screen stops the server gracefully.
   window.reset();

@@ -91,9 +91,10 @@ async function startFixture(args, environment = {}) {
   });
   const tail = () => `events: ${JSON.stringify(events.slice(-12))}; output: ${stderr.join('').slice(-1500)}`;
 
-  // The first event named `name` (already seen or coming) that `matches` accepts.
-  function waitForEvent(name, timeoutMs = 10000, matches = () => true) {
-    const seen = events.find((e) => e.event === name && matches(e));
+  // The first event named `name` (already seen or coming) that `matches`
+  // accepts; with `fresh`, only one printed from now on.
+  function waitForEvent(name, timeoutMs = 10000, matches = () => true, fresh = false) {
+    const seen = fresh ? undefined : events.find((e) => e.event === name && matches(e));
     if (seen) return Promise.resolve(seen);
     return new Promise((resolve, reject) => {
       const waiter = (e) => {
@@ -154,11 +155,15 @@ export async function startMicrophone() {
 
 // An organizer's app on the microphone's sound server with its stream
 // screen open and its caption server on `bind`:`port` (0: a free one).
-// Options: role ('primary'), backup (the backup's address), retries.
+// Options: screen ('rapid': the system recognizer's; 'basic': the basic
+// system screen with its Apertium pane; 'engine': the engine screen with a
+// generated model), role ('primary'), backup (the backup's address), retries.
 export async function startOrganizer(microphone, cloud, options) {
-  const args = ['organizer', `--cloud=${cloud.address}`, `--bind=${options.bind}`, `--port=${options.port ?? 0}`,
+  const args = ['organizer', `--screen=${options.screen ?? 'rapid'}`, `--cloud=${cloud.address}`, `--bind=${options.bind}`,
+    `--port=${options.port ?? 0}`,
     `--role=${options.role ?? 'primary'}`, `--backup=${options.backup ?? ''}`, `--retries=${options.retries ?? 2}`];
-  const fixture = await startFixture(args, { XDG_RUNTIME_DIR: microphone.runtimeDir });
+  // An English-speaking organizer's machine: the basic screen speaks its language.
+  const fixture = await startFixture(args, { XDG_RUNTIME_DIR: microphone.runtimeDir, LANGUAGE: 'en_US' });
   return { ...fixture, port: fixture.ready.port, room: fixture.ready.room, origin: `http://${options.bind}:${fixture.ready.port}` };
 }
 
@@ -169,3 +174,14 @@ export function startAttendee(cloud, room) {
 
 // The caption text the page shows now.
 export const captionOf = (page) => page.$eval('#live-caption', (e) => e.textContent);
+
+// Stops an organizer's event from its local control panel, as the organizer
+// does, and waits until its recording has stopped.
+export async function stopFromControlPanel(browser, organizer) {
+  const panel = await browser.newPage();
+  await panel.goto(`${organizer.origin}/control.html#key=${organizer.ready.key}`);
+  const stopped = organizer.waitForEvent('recording', 20000, (e) => !e.on, true);
+  await panel.click('[data-command="stop"]');
+  await stopped;
+  await panel.close();
+}
