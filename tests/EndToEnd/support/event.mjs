@@ -9,9 +9,8 @@
 //   await organizer.send({ click: 'startStop' });
 //   await microphone.speak(1);
 
-import { spawn } from 'node:child_process';
 import http from 'node:http';
-import readline from 'node:readline';
+import { startJsonLines } from '../../Pages/support/harness.mjs';
 
 export const phrase = 'go forward ten meters';
 const fixturePath = process.env.SAYLINE_LIVE_EVENT_FIXTURE;
@@ -70,65 +69,24 @@ export async function startCloud() {
   };
 }
 
-// One live_event_fixture process. Resolves once it prints its "ready" line.
+// One live_event_fixture process, once it has printed its "ready" line.
 async function startFixture(args, environment = {}) {
   if (!fixturePath) throw new Error('SAYLINE_LIVE_EVENT_FIXTURE is not set (run the test through ctest)');
-  const child = spawn(fixturePath, args, { stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, ...environment } });
-  const stderr = [];
-  child.stderr.on('data', (chunk) => stderr.push(chunk.toString()));
-  const events = [];
-  const waiters = new Set();
-  const exited = new Promise((resolve) => child.once('exit', resolve));
-  readline.createInterface({ input: child.stdout }).on('line', (line) => {
-    let message;
-    try {
-      message = JSON.parse(line);
-    } catch {
-      return;
-    }
-    events.push(message);
-    for (const waiter of [...waiters]) waiter(message);
-  });
-  const tail = () => `events: ${JSON.stringify(events.slice(-12))}; output: ${stderr.join('').slice(-1500)}`;
-
-  // The first event named `name` (already seen or coming) that `matches`
-  // accepts; with `fresh`, only one printed from now on.
-  function waitForEvent(name, timeoutMs = 10000, matches = () => true, fresh = false) {
-    const seen = fresh ? undefined : events.find((e) => e.event === name && matches(e));
-    if (seen) return Promise.resolve(seen);
-    return new Promise((resolve, reject) => {
-      const waiter = (e) => {
-        if (e.event === 'failed') finish(() => reject(new Error(`${args[0]} failed: ${e.message}; ${tail()}`)));
-        if (e.event !== name || !matches(e)) return;
-        finish(() => resolve(e));
-      };
-      const ended = () => finish(() => reject(new Error(`${args[0]} ended while waiting for "${name}"; ${tail()}`)));
-      const timer = setTimeout(
-        () => finish(() => reject(new Error(`no "${name}" from ${args[0]} within ${timeoutMs} ms; ${tail()}`))), timeoutMs);
-      function finish(settle) {
-        clearTimeout(timer);
-        waiters.delete(waiter);
-        child.off('exit', ended);
-        settle();
-      }
-      waiters.add(waiter);
-      child.once('exit', ended);
-    });
-  }
-
-  const ready = await waitForEvent('ready', 90000);
+  const fixture = startJsonLines(fixturePath, args, environment);
+  const ready = await fixture.waitForEvent('ready', 90000);
   return {
     ready,
-    events,
-    waitForEvent,
-    exited,
-    send: (command) => child.stdin.write(`${JSON.stringify(command)}\n`),
+    events: fixture.events,
+    waitForEvent: fixture.waitForEvent,
+    exited: fixture.exited,
+    send: (command) => fixture.child.stdin.write(`${JSON.stringify(command)}\n`),
     // Closes its input (the process leaves as the app does) and waits for it.
     async stop() {
+      const { child } = fixture;
       if (child.exitCode !== null || child.signalCode !== null) return;
       child.stdin.end();
       const timer = setTimeout(() => child.kill('SIGKILL'), 15000);
-      await exited;
+      await fixture.exited;
       clearTimeout(timer);
     },
   };
