@@ -117,9 +117,9 @@ export async function startMicrophone() {
 // system screen with its Apertium pane; 'engine': the engine screen with a
 // generated model), role ('primary'), backup (the backup's address), retries.
 export async function startOrganizer(microphone, cloud, options) {
-  const args = ['organizer', `--screen=${options.screen ?? 'rapid'}`, `--cloud=${cloud.address}`, `--bind=${options.bind}`,
-    `--port=${options.port ?? 0}`,
-    `--role=${options.role ?? 'primary'}`, `--backup=${options.backup ?? ''}`, `--retries=${options.retries ?? 2}`];
+  const args = ['organizer', `--screen=${options.screen ?? 'rapid'}`, `--cloud=${cloud.address}`,
+    `--bind=${options.bind}`, `--port=${options.port ?? 0}`, `--role=${options.role ?? 'primary'}`,
+    `--backup=${options.backup ?? ''}`, `--retries=${options.retries ?? 2}`];
   // An English-speaking organizer's machine: the basic screen speaks its language.
   const fixture = await startFixture(args, { XDG_RUNTIME_DIR: microphone.runtimeDir, LANGUAGE: 'en_US' });
   return { ...fixture, port: fixture.ready.port, room: fixture.ready.room, origin: `http://${options.bind}:${fixture.ready.port}` };
