@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -43,6 +42,7 @@
 #include "Platform/Speech/SpeechAnalyzer.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
+#include "support/PacedMicrophone.h"
 #include "support/PulseAudioDaemon.h"
 
 namespace {
@@ -52,21 +52,10 @@ using Clock = std::chrono::steady_clock;
 using sayline::Stream26Pipeline;
 
 constexpr int sampleRate = 16000;
-constexpr std::size_t chunkFrames = sampleRate / 100;  // 10 ms
 constexpr int utterances = 5;
 constexpr std::size_t leadInFrames = sampleRate * 3 / 2;
 constexpr std::size_t pauseFrames = sampleRate * 2;
 constexpr auto finalTimeout = std::chrono::seconds(15);
-
-std::vector<std::int16_t> readRaw(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::int16_t> samples;
-  for (char bytes[2]; in.read(bytes, 2);) {
-    samples.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[0]) |
-                                                (static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[1])) << 8)));
-  }
-  return samples;
-}
 
 // What the analyzer makes of the recording on its own: the final's text and
 // the end of its last word in samples.
@@ -95,74 +84,6 @@ std::optional<Reference> analyzeAlone(const std::vector<std::int16_t>& recording
   }
   return std::nullopt;
 }
-
-// Writes a script of samples into the pipe source's FIFO at real-time pace
-// and notes when each marked sample has been written.
-class PacedMicrophone {
- public:
-  PacedMicrophone(int fd, std::vector<std::int16_t> script, std::vector<std::size_t> marks)
-      : fd_(fd), script_(std::move(script)), marks_(std::move(marks)), markTimes_(marks_.size()) {}
-  ~PacedMicrophone() { stop(); }
-
-  void start() {
-    thread_ = std::thread([this] { run(); });
-  }
-  void stop() {
-    stopping_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-  std::optional<Clock::time_point> markTime(std::size_t index) {
-    std::lock_guard lock(mutex_);
-    return markTimes_[index];
-  }
-  // How far the writes fell behind the sound card's pace at worst.
-  double maxLagMilliseconds() const { return maxLag_.load(); }
-
- private:
-  void run() {
-    const auto start = Clock::now();
-    const auto period = std::chrono::microseconds(1'000'000 * chunkFrames / sampleRate);
-    std::size_t nextMark = 0;
-    for (std::size_t offset = 0, index = 0; offset < script_.size() && !stopping_; offset += chunkFrames, ++index) {
-      const auto due = start + period * static_cast<int>(index);
-      std::this_thread::sleep_until(due);
-      const std::size_t count = std::min(chunkFrames, script_.size() - offset);
-      if (!writeAll(script_.data() + offset, count)) return;
-      const auto written = Clock::now();
-      maxLag_ = std::max(maxLag_.load(), std::chrono::duration<double, std::milli>(written - due).count());
-      while (nextMark < marks_.size() && marks_[nextMark] < offset + count) {
-        std::lock_guard lock(mutex_);
-        markTimes_[nextMark++] = written;
-      }
-    }
-  }
-
-  // A full FIFO means the server fell behind: wait for it, unless stopping.
-  bool writeAll(const std::int16_t* samples, std::size_t count) {
-    const auto* bytes = reinterpret_cast<const char*>(samples);
-    std::size_t left = count * sizeof(std::int16_t);
-    while (left > 0 && !stopping_) {
-      const ssize_t written = ::write(fd_, bytes, left);
-      if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        continue;
-      }
-      if (written <= 0) return false;
-      bytes += written;
-      left -= static_cast<std::size_t>(written);
-    }
-    return left == 0;
-  }
-
-  int fd_;
-  std::vector<std::int16_t> script_;
-  std::vector<std::size_t> marks_;
-  std::mutex mutex_;
-  std::vector<std::optional<Clock::time_point>> markTimes_;
-  std::atomic<bool> stopping_{false};
-  std::atomic<double> maxLag_{0.0};
-  std::thread thread_;
-};
 
 // The screen's part: notes when the transcript first holds each utterance.
 class TranscriptHost : public sayline::Stream26PipelineHost {
@@ -220,7 +141,7 @@ class ConsoleLines {
 };
 
 void BM_EndOfSpeechToFinalThroughThePipeline(benchmark::State& state) {
-  const auto recording = readRaw("/usr/share/pocketsphinx/test/data/goforward.raw");
+  const auto recording = readRawPcm16("/usr/share/pocketsphinx/test/data/goforward.raw");
   if (recording.empty()) {
     state.SkipWithError("install pocketsphinx-testdata");
     return;

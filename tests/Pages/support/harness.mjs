@@ -29,57 +29,11 @@ export async function startServer(options = {}) {
   if (options.speedPlus) args.push('--speed-plus');
   if (options.streaming === false) args.push('--not-streaming');
   if (options.pages) args.push(`--pages=${options.pages}`);
-  const child = spawn(fixturePath, args, { stdio: ['pipe', 'pipe', 'pipe'] });
-  const stderr = [];
-  child.stderr.on('data', (chunk) => stderr.push(chunk.toString()));
-
-  const events = [];
-  const waiters = new Set();
-  let ready;
-  const started = new Promise((resolve, reject) => {
-    ready = resolve;
-    child.once('exit', (code) => reject(new Error(`fixture ended with ${code} before listening: ${stderr.join('')}`)));
-    child.once('error', reject);
-  });
-  const exited = new Promise((resolve) => child.once('exit', resolve));
-
-  readline.createInterface({ input: child.stdout }).on('line', (line) => {
-    let message;
-    try {
-      message = JSON.parse(line);
-    } catch {
-      return;
-    }
-    if (message.port !== undefined) {
-      ready(message);
-      return;
-    }
-    events.push(message);
-    for (const waiter of [...waiters]) waiter(message);
-  });
-
-  const { port, key } = await started;
+  const fixture = startJsonLines(fixturePath, args);
+  const { child, events, stderr, waitForEvent } = fixture;
+  const { port, key } = await fixture.first((line) => line.port !== undefined, 'listening');
   const host = (options.bind ?? '127.0.0.1').includes(':') ? `[${options.bind}]` : options.bind ?? '127.0.0.1';
-
-  // Resolves with the first event named `name` (already seen or coming)
-  // that `matches` accepts.
-  function waitForEvent(name, timeoutMs = 5000, matches = () => true) {
-    const seen = events.find((e) => e.event === name && matches(e));
-    if (seen) return Promise.resolve(seen);
-    return new Promise((resolve, reject) => {
-      const waiter = (e) => {
-        if (e.event !== name || !matches(e)) return;
-        clearTimeout(timer);
-        waiters.delete(waiter);
-        resolve(e);
-      };
-      const timer = setTimeout(() => {
-        waiters.delete(waiter);
-        reject(new Error(`no "${name}" event within ${timeoutMs} ms; events: ${JSON.stringify(events)}`));
-      }, timeoutMs);
-      waiters.add(waiter);
-    });
-  }
+  const exited = fixture.exited;
 
   let sent = 0;
   // Sends a command line and waits until the fixture has applied it.
@@ -113,6 +67,69 @@ export async function startServer(options = {}) {
         clearTimeout(timer);
       }
     },
+  };
+}
+
+// A fixture process that prints JSON lines on its standard output. `events`
+// holds every line that has an "event"; `first` resolves with the first line
+// `isIt` accepts (for a line without one, such as the listening line);
+// `waitForEvent` with the first event named `name` (already seen or coming,
+// or with `fresh` only one printed from now on) that `matches` accepts, and
+// fails early when the process prints {"event":"failed"} or ends.
+export function startJsonLines(program, args, environment = {}) {
+  const child = spawn(program, args, { stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, ...environment } });
+  const stderr = [];
+  child.stderr.on('data', (chunk) => stderr.push(chunk.toString()));
+  const lines = [];
+  const events = [];
+  const listeners = new Set();
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  // A program that cannot start ends the waits as an ended one does.
+  child.once('error', (error) => child.emit('exit', error.message));
+  readline.createInterface({ input: child.stdout }).on('line', (text) => {
+    let line;
+    try {
+      line = JSON.parse(text);
+    } catch {
+      return;
+    }
+    lines.push(line);
+    if (line.event !== undefined) events.push(line);
+    for (const listener of [...listeners]) listener(line);
+  });
+  const name = path.basename(program) + (args[0] && !args[0].startsWith('--') ? ` ${args[0]}` : '');
+  const tail = () => `events: ${JSON.stringify(events.slice(-12))}; output: ${stderr.join('').slice(-1500)}`;
+
+  function first(isIt, what, timeoutMs = 90000, fresh = false) {
+    const seen = fresh ? undefined : lines.find(isIt);
+    if (seen) return Promise.resolve(seen);
+    return new Promise((resolve, reject) => {
+      const listener = (line) => {
+        if (line.event === 'failed') finish(() => reject(new Error(`${name} failed: ${line.message}; ${tail()}`)));
+        else if (isIt(line)) finish(() => resolve(line));
+      };
+      const ended = (code) => finish(() => reject(new Error(`${name} ended (${code}) before ${what}; ${tail()}`)));
+      const timer = setTimeout(() => finish(() => reject(new Error(`no ${what} from ${name} within ${timeoutMs} ms; ${tail()}`))),
+        timeoutMs);
+      function finish(settle) {
+        clearTimeout(timer);
+        listeners.delete(listener);
+        child.off('exit', ended);
+        settle();
+      }
+      listeners.add(listener);
+      child.once('exit', ended);
+    });
+  }
+
+  return {
+    child,
+    events,
+    stderr,
+    exited,
+    first,
+    waitForEvent: (event, timeoutMs = 5000, matches = () => true, fresh = false) =>
+      first((line) => line.event === event && matches(line), `"${event}" event`, timeoutMs, fresh),
   };
 }
 
