@@ -137,6 +137,25 @@ TEST_F(Stream26Screen, TheLiveTranscriptShowsTheWordsCopiesOnATapAndFollowsTheLa
   EXPECT_EQ(screen.transcriptText()->layoutDirection(), Qt::RightToLeft);
 }
 
+// Before any words the card shows interface text, which runs the interface's
+// way whatever language is spoken.
+TEST_F(Stream26Screen, ThePlaceholderRunsInTheInterfacesDirectionNotTheSpokenLanguages) {
+  struct Case {
+    Qt::LayoutDirection interface;
+    const char* spoken;
+  };
+  for (const Case& each : {Case{Qt::RightToLeft, "en_US"}, Case{Qt::LeftToRight, "ar_SA"}}) {
+    QGuiApplication::setLayoutDirection(each.interface);
+    settings.defaults.setValue("SelectedInputLanguage", each.spoken);
+    Stream26View& screen = makeView();
+    ASSERT_TRUE(screen.state().displayedTranscript().isEmpty());
+    EXPECT_EQ(screen.transcriptText()->toPlainText(), "Transcription will appear here...");
+    EXPECT_EQ(screen.transcriptText()->layoutDirection(), each.interface) << each.spoken;
+    EXPECT_EQ(screen.transcriptText()->document()->defaultTextOption().textDirection(), each.interface) << each.spoken;
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 // The questions extras' conditions.
 struct QuestionsCase {
   const char* name;
