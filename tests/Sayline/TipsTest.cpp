@@ -84,23 +84,34 @@ TEST_P(Tip17SubViewInAToolbar, ShowsEveryLineOfItsTexts) {
   row->addWidget(new QPushButton(QStringLiteral("Back")));
   row->addWidget(new QLabel(QStringLiteral("Main Hall")));
   row->addStretch(1);
-  auto* tip = new Tip17SubView(QString::fromUtf8(GetParam().title), QString::fromUtf8(GetParam().message),
-                               QStringLiteral("bolt.badge.checkmark.fill"), tips, output.printer());
-  row->addWidget(tip);
+  auto makeTip = [&] {
+    return new Tip17SubView(QString::fromUtf8(GetParam().title), QString::fromUtf8(GetParam().message),
+                            QStringLiteral("bolt.badge.checkmark.fill"), tips, output.printer());
+  };
+  Tip17SubView* inRow = makeTip();
+  row->addWidget(inRow);
   row->addWidget(new QPushButton(QStringLiteral("Restart")));
+  // And aligned to the bottom of its row, as the first screen places its tip.
+  auto* languageRow = new QHBoxLayout;
+  Tip17SubView* aligned = makeTip();
+  languageRow->addWidget(aligned, 0, Qt::AlignBottom);
+  languageRow->addStretch(1);
+  column->insertLayout(1, languageRow);
   screen.resize(1000, 800);
   screen.show();
   QApplication::processEvents();
 
-  std::vector<QLabel*> texts;
-  for (QLabel* label : tip->findChildren<QLabel*>())
-    if (!label->text().isEmpty()) texts.push_back(label);  // not the picture
-  ASSERT_EQ(texts.size(), 2u);
-  for (QLabel* label : texts) {
-    EXPECT_LE(label->width(), 240) << label->text().toStdString();
-    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "cut: " << label->text().toStdString();
+  for (Tip17SubView* tip : {inRow, aligned}) {
+    std::vector<QLabel*> texts;
+    for (QLabel* label : tip->findChildren<QLabel*>())
+      if (!label->text().isEmpty()) texts.push_back(label);  // not the picture
+    ASSERT_EQ(texts.size(), 2u);
+    for (QLabel* label : texts) {
+      EXPECT_LE(label->width(), 240) << label->text().toStdString();
+      EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "cut: " << label->text().toStdString();
+    }
+    EXPECT_FALSE(texts[0]->geometry().intersects(texts[1]->geometry())) << "the title and the message overlap";
   }
-  EXPECT_FALSE(texts[0]->geometry().intersects(texts[1]->geometry())) << "the title and the message overlap";
 }
 
 INSTANTIATE_TEST_SUITE_P(
