@@ -17,6 +17,7 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "support/Stream26Fixture.h"
+#include "common/qt/ShownScreen.h"
 
 using sayline::Stream26View;
 using sayline::Stream26ViewState;
@@ -292,5 +293,26 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream26-live.png")));
   EXPECT_GT(image.width(), 0);
 }
+
+// The idle screen photographed in Arabic and in Japanese, switched while it is on screen.
+class ScreenshotOfStream26View : public Stream26ViewFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  const QString language = QString::fromStdString(GetParam());
+  Stream26View& screen = makeView(QStringLiteral("Bright Harbor"));
+  screen.resize(1000, 1000);
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  QTest::qWait(300);
+  const auto english = shown_screen::snapshot(&screen);
+  shown_screen::InterfaceLanguage interfaceLanguage;
+  interfaceLanguage.switchTo(language);
+  shown_screen::expectShownIn({&screen}, english,
+                              {QStringLiteral("stream26"), language, {QStringLiteral("Bright Harbor"), QStringLiteral("Keynote")}, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotOfStream26View, ::testing::ValuesIn(shown_screen::screenshotLanguages()),
+                         shown_screen::languageTestName);
 
 }  // namespace

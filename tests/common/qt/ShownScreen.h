@@ -19,9 +19,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRawFont>
 #include <QScreen>
 #include <QTabBar>
@@ -29,7 +29,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -51,20 +50,37 @@ struct ShownText {
   QString text;
   QFont font;
 
-  std::string where() const {
-    QString name = QString::fromLatin1(widget->metaObject()->className());
-    if (!widget->objectName().isEmpty()) name += u'#' + widget->objectName();
-    return name.toStdString();
+  std::string where() const { return describe(widget); }
+
+  // The widget's class and name, after those of its parents up to its window.
+  static std::string describe(const QWidget* widget) {
+    QStringList chain;
+    for (const QWidget* each = widget; each; each = each->isWindow() ? nullptr : each->parentWidget()) {
+      QString name = QString::fromLatin1(each->metaObject()->className());
+      if (!each->objectName().isEmpty()) name += u'#' + each->objectName();
+      chain.prepend(name);
+    }
+    return chain.join(QStringLiteral(" > ")).toStdString();
   }
 };
 
-// Text as drawn: rich text reduced to its characters, mnemonics without their '&'.
+// Text as drawn: rich text reduced to its characters.
 inline QString drawnText(const QString& text, bool rich) {
-  if (rich) {
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText().trimmed();
-  }
+  if (!rich) return text.trimmed();
+  QTextDocument document;
+  document.setHtml(text);
+  return document.toPlainText().trimmed();
+}
+
+// A label's text as drawn, rich or plain as the label takes it.
+inline QString labelText(const QLabel* label) {
+  const bool rich = label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+  return drawnText(label->text(), rich);
+}
+
+// A button's or menu row's text as drawn: mnemonics without their '&'.
+inline QString withoutMnemonic(const QString& text) {
   QString plain = text;
   plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
   plain.remove(u'&');
@@ -91,29 +107,30 @@ inline std::vector<ShownText> shownTexts(QWidget* root, const PaintedTexts& pain
       for (int i = 0; i < own.size(); ++i) add(widget, 100 + i, own[i]);
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      const bool rich = label->textFormat() == Qt::RichText ||
-                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-      add(widget, 0, drawnText(label->text(), rich));
+      add(widget, 0, labelText(label));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      add(widget, 0, drawnText(button->text(), false));
+      add(widget, 0, withoutMnemonic(button->text()));
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
       add(widget, 0, line->text().isEmpty() ? line->placeholderText() : line->text());
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       add(widget, 0, combo->currentText());
     } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
       for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->isTabVisible(i)) add(widget, i, drawnText(tabs->tabText(i), false));
+        if (tabs->isTabVisible(i)) add(widget, i, withoutMnemonic(tabs->tabText(i)));
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-      add(widget, 0, drawnText(group->title(), false));
+      add(widget, 0, withoutMnemonic(group->title()));
     } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
       add(widget, 0, edit->toPlainText().isEmpty() ? edit->placeholderText() : edit->toPlainText());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
       add(widget, 0, plain->toPlainText().isEmpty() ? plain->placeholderText() : plain->toPlainText());
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->isHidden()) add(widget, i, list->item(i)->text());
     } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
       const auto actions = menu->actions();
       for (int i = 0; i < actions.size(); ++i)
         if (actions[i]->isVisible() && !actions[i]->isSeparator()) {
-          texts.push_back({widget, i, drawnText(actions[i]->text(), false), actions[i]->font().resolve(menu->font())});
+          texts.push_back({widget, i, withoutMnemonic(actions[i]->text()), actions[i]->font().resolve(menu->font())});
           if (texts.back().text.isEmpty()) texts.pop_back();
         }
     }
@@ -172,7 +189,7 @@ class InterfaceLanguage {
 // What stays the same in every language: names of the product and of
 // languages, the test's own data, and texts without letters (numbers, times).
 inline bool standsAsItIs(const QString& text, const QStringList& allowed) {
-  static const QStringList always{QStringLiteral("Sayline")};
+  static const QStringList always{QStringLiteral("Sayline"), QStringLiteral("Orlendo")};
   if (always.contains(text) || allowed.contains(text)) return true;
   if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return true;
   for (const auto& name : sayline::LanguageName::all())
@@ -198,6 +215,14 @@ struct Expectations {
   PaintedTexts painted;           // texts of custom-painted widgets
 };
 
+// A widget that sets its own direction, or lies inside one, runs in the
+// direction of its content's language (a transcript), not the interface's.
+inline bool followsItsContent(const QWidget* widget) {
+  for (const QWidget* each = widget; each; each = each->isWindow() ? nullptr : each->parentWidget())
+    if (each->testAttribute(Qt::WA_SetLayoutDirection)) return true;
+  return false;
+}
+
 inline QString screenshotPath(const QString& screen, const QString& language) {
   const QString folder = QStringLiteral(SAYLINE_BINARY_DIR "/artifacts/screens");
   QDir().mkpath(folder);
@@ -218,10 +243,9 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
     QList<QWidget*> widgets{window};
     widgets += window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-      // A widget that sets its own direction runs in that of its content's language.
-      if (!widget->isVisible() || widget->testAttribute(Qt::WA_SetLayoutDirection)) continue;
+      if (!widget->isVisible() || followsItsContent(widget)) continue;
       EXPECT_EQ(widget->layoutDirection(), direction)
-          << what.screen.toStdString() << ": " << widget->metaObject()->className() << " runs the other way";
+          << what.screen.toStdString() << ": " << ShownText::describe(widget) << " runs the other way";
     }
   }
   QStringList untranslated;
@@ -243,11 +267,10 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
 
 // The two languages every screen is photographed in: one right to left, one
 // with its own script and font.
-inline std::vector<QString> screenshotLanguages() { return {QStringLiteral("ar"), QStringLiteral("ja")}; }
+inline std::vector<std::string> screenshotLanguages() { return {"ar", "ja"}; }
 
-inline std::string languageTestName(const ::testing::TestParamInfo<QString>& info) {
-  return info.param == QStringLiteral("ar") ? "Arabic" : info.param == QStringLiteral("ja") ? "Japanese"
-                                                                                              : info.param.toStdString();
+inline std::string languageTestName(const ::testing::TestParamInfo<std::string>& info) {
+  return info.param == "ar" ? "Arabic" : info.param == "ja" ? "Japanese" : info.param;
 }
 
 }  // namespace shown_screen
