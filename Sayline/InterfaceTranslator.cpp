@@ -7,9 +7,12 @@
 #include <QLibraryInfo>
 #include <QWidget>
 
+#include "Sayline/LanguageFont.h"
+
 namespace sayline {
 
 InterfaceTranslator::InterfaceTranslator(LanguageSetting& setting, QObject* parent) : QObject(parent) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) baseFont_ = QApplication::font();
   connect(&setting, &LanguageSetting::localeChanged, this, &InterfaceTranslator::apply);
   apply(setting.locale());
 }
@@ -45,6 +48,7 @@ void InterfaceTranslator::apply(const QLocale& locale) {
 
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
     QGuiApplication::setLayoutDirection(locale.textDirection());
+    QApplication::setFont(LanguageFont::forLanguage(code, baseFont_).resolve(baseFont_));
     // Installing or removing a catalogue posts the change; deliver it now so the
     // switch is complete when the assignment returns. Without any catalogue
     // change the widgets still have to drop texts of the previous language.

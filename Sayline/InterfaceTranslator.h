@@ -4,13 +4,15 @@
 // On every locale assignment it replaces the installed translators with the
 // catalogues of the new language (the application's "sayline_<code>.qm" from
 // its resources, and Qt's own "qtbase_<code>.qm" for standard buttons), sets
-// the layout direction of the language, and sends every widget a
+// the layout direction of the language and its font (LanguageFont, over the
+// application font found at construction), and sends every widget a
 // QEvent::LanguageChange, also when no catalogue exists for the language: the
 // widgets then show their English texts. Widgets re-read their texts in
 // changeEvent().
 //
 // Thread: main thread; needs a QCoreApplication. Owns its translators.
 
+#include <QFont>
 #include <QObject>
 #include <QTranslator>
 #include <memory>
@@ -33,6 +35,7 @@ class InterfaceTranslator : public QObject {
  private:
   void removeTranslators();
 
+  QFont baseFont_;
   std::unique_ptr<QTranslator> appTranslator_;
   std::unique_ptr<QTranslator> qtTranslator_;
 };

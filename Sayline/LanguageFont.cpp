@@ -9,6 +9,9 @@ QString preferredFamily(const QString& localeIdentifier) {
   if (language == QLatin1String("zh")) return QStringLiteral("Noto Sans CJK SC");
   if (language == QLatin1String("ja")) return QStringLiteral("Noto Sans CJK JP");
   if (language == QLatin1String("ko")) return QStringLiteral("Noto Sans CJK KR");
+  if (language == QLatin1String("ar") || language == QLatin1String("fa") || language == QLatin1String("ur"))
+    return QStringLiteral("Noto Sans Arabic");
+  if (language == QLatin1String("hi")) return QStringLiteral("Noto Sans Devanagari");
   return {};
 }
 

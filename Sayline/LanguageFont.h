@@ -1,9 +1,13 @@
 #pragma once
-// The font a language's own name is drawn in. Chinese, Japanese and Korean
+// The font texts of a language are drawn in. Chinese, Japanese and Korean
 // share their characters but not their shapes: with no preference the font
 // matcher draws Chinese in whichever regional variant it lists first, often
-// the Japanese one. Other scripts need no preference; the matcher's fallback
-// finds them (the set-up installs fonts for every script of the menu).
+// the Japanese one. Arabic-script and Devanagari letters reach higher and
+// lower than Latin ones: drawn by fallback from a Latin family they overflow
+// the line heights measured with that family (wrapped labels cut their last
+// lines), so these languages put their own family first as well. Latin
+// scripts need no preference (the set-up installs fonts for every script of
+// the menu; the matcher's fallback finds the rest).
 
 #include <QFont>
 #include <QString>
@@ -11,7 +15,7 @@
 namespace sayline::LanguageFont {
 
 // The family preferred for text in the language `localeIdentifier` ("zh",
-// "ja", "ko"); empty when the language needs none.
+// "ja", "ko", "ar", "fa", "ur", "hi"); empty when the language needs none.
 QString preferredFamily(const QString& localeIdentifier);
 
 // A font that sets only its families: the preferred family of

@@ -39,10 +39,16 @@ Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString image
   title->setFont(bold);
   auto* message = new QLabel(tip_.messageText, content_);
   message->setWordWrap(true);
-  message->setMaximumWidth(240);
+  // One column of at most 240 for both texts: the row measures the wrapped
+  // heights at the width the column really gets, so no line is cut off.
+  auto* column = new QWidget(content_);
+  column->setMaximumWidth(240);
+  column->setLayout(texts);
+  texts->setContentsMargins(0, 0, 0, 0);
+  title->setWordWrap(true);
   texts->addWidget(title);
   texts->addWidget(message);
-  row->addLayout(texts);
+  row->addWidget(column);
   close_ = new QToolButton(content_);
   close_->setAutoRaise(true);
   close_->setIcon(SymbolIcon::icon(QStringLiteral("xmark"), AppColors::withOpacity(AppColors::secondaryColor(), 0.6), 12));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -27,7 +28,13 @@ IntroductionView::IntroductionView(IntroductionState& state, MyTabView* tabs, QW
   page_->setPalette(palette);
   auto* column = new QVBoxLayout(page_);
   column->setContentsMargins(0, 30, 0, 30);
-  column->addWidget(new WelcomeView(page_), 0, Qt::AlignHCenter);
+  // Centred by stretches, not by alignment: an aligned item gets no
+  // height-for-width, and longer translations would be cut off.
+  auto* centred = new QHBoxLayout;
+  centred->addStretch(1);
+  centred->addWidget(new WelcomeView(page_));
+  centred->addStretch(1);
+  column->addLayout(centred);
   QFont font(QStringLiteral("Avenir"));
   font.setPixelSize(18);
   privacy_ = new QPushButton(page_);

@@ -54,8 +54,11 @@ void colour(QWidget* widget, const QColor& color) {
 
 // A wide rounded button: `text` colour on `fill`, with a focus ring.
 QString wideButtonStyle(const QColor& text, const QColor& fill) {
+  // An explicit text-align keeps icon and text together in right-to-left
+  // layouts too (without it the text is pushed to the far edge).
   return QStringLiteral(
-             "QPushButton { color: %1; background-color: %2; border: 3px solid %2; border-radius: 12px; padding: 10px; }"
+             "QPushButton { color: %1; background-color: %2; border: 3px solid %2; border-radius: 12px; padding: 10px;"
+             " text-align: center; }"
              "QPushButton:hover { background-color: %3; border-color: %3; }"
              "QPushButton:focus { border: 3px solid %4; }")
       .arg(hex(text), hex(fill), hex(fill.lighter(112)), hex(kFocusRing));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -557,9 +558,13 @@ void Stream26View::refreshSettings() {
 
 void Stream26View::refreshTranscript() {
   QString text = state_->displayedTranscript();
-  if (text.isEmpty()) text = tr("Transcription will appear here...");
+  // The placeholder is interface text and runs in the interface's direction;
+  // a transcript runs in that of its own language.
+  const bool placeholder = text.isEmpty();
+  if (placeholder) text = tr("Transcription will appear here...");
   if (transcript_->toPlainText() != text) transcript_->setPlainText(text);
-  const bool rightToLeft = state_->isTranscriptRightToLeft();
+  const bool rightToLeft =
+      placeholder ? QGuiApplication::layoutDirection() == Qt::RightToLeft : state_->isTranscriptRightToLeft();
   transcript_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   QTextOption option = transcript_->document()->defaultTextOption();
   option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

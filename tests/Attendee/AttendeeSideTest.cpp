@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,6 +59,36 @@ TEST_F(AttendeeSideTest, SwitchModesInTheInfoTabBringsBackTheRoleQuestion) {
   QTest::mouseClick(tabs->info()->rows()[0], Qt::LeftButton);
   EXPECT_FALSE(settings.defaults.boolValue(QStringLiteral("IsAttendee"), true));
   EXPECT_EQ(view.currentScreen(), view.rolePage());
+}
+
+// Translations run longer than the English texts and may come while the page
+// is shown: the welcome panel grows with them instead of cutting lines off or
+// drawing them over the next row.
+TEST_F(AttendeeSideTest, TheWelcomePanelMakesRoomForLongerTexts) {
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  QuestionView view(state, environment);
+  view.resize(1000, 700);
+  view.show();
+  state.chooseAttendee();
+  QWidget* page = view.attendeeScreen()->introduction()->introductionPage();
+  ASSERT_TRUE(page->isVisible());
+  std::vector<QLabel*> wrapped;
+  for (QLabel* label : page->findChildren<QLabel*>())
+    if (label->wordWrap()) wrapped.push_back(label);
+  ASSERT_EQ(wrapped.size(), 4u) << "the title and the three functions";
+  const QString sentence = QString::fromUtf8("تعرض هذه الميزة الترجمة المباشرة للحاضرين في قاعات المؤتمر دون انقطاع");
+  for (QLabel* label : wrapped) label->setText(sentence + u' ' + sentence + u' ' + sentence);
+  QApplication::processEvents();
+  QApplication::processEvents();
+
+  for (QLabel* label : wrapped)
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "lines cut off at width " << label->width();
+  for (std::size_t i = 0; i + 1 < wrapped.size(); ++i) {
+    const QRect first(wrapped[i]->mapTo(page, QPoint(0, 0)), wrapped[i]->size());
+    const QRect next(wrapped[i + 1]->mapTo(page, QPoint(0, 0)), wrapped[i + 1]->size());
+    EXPECT_LE(first.bottom(), next.top()) << "row " << i << " runs into the next";
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(IntroductionStateTest, ThePrivacySentenceOpensThePolicyAndLeavesTheFlag) {

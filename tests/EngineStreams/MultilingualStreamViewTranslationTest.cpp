@@ -11,6 +11,7 @@
 
 #include "Sayline/Translation/LiveTranslatorView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
+#include "common/qt/ShownScreen.h"
 #include "support/StreamViewFixture.h"
 
 using namespace sayline;
@@ -131,6 +132,32 @@ TEST_F(Screenshot, TheRunningScreenShowsLiveTextTranslationAndQRCode) {
     }
   EXPECT_GT(red, 200) << "red pixels of the stop icon";
 }
+
+// The running screen photographed in Arabic and in Japanese, switched while it is on screen.
+class ScreenshotOfMultilingualStream : public TranslatedStream, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScreenshotOfMultilingualStream, InTheInterfaceLanguage) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  const QString language = QString::fromStdString(GetParam());
+  auto& screen = makeView(QStringLiteral("Main Hall"));
+  screen.resize(1100, 1000);
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  streamWithTranslation(screen);
+  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
+  QTest::qWait(300);
+  const auto english = shown_screen::snapshot(&screen);
+  shown_screen::InterfaceLanguage interfaceLanguage;
+  interfaceLanguage.switchTo(language);
+  shown_screen::expectShownIn({&screen}, english,
+                              {QStringLiteral("multilingual-stream"), language,
+                               {QStringLiteral("Main Hall"), QStringLiteral("Keynote"), shown_screen::labelText(screen.transcriptLabel()),
+                                shown_screen::labelText(screen.livePaneText(1))},
+                               {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotOfMultilingualStream, ::testing::ValuesIn(shown_screen::screenshotLanguages()),
+                         shown_screen::languageTestName);
 
 }  // namespace
 }  // namespace enginestreams

@@ -312,3 +312,33 @@ TEST_F(OrganizerScreen, TextsAreDrawnWithReadableContrast) {
                                                          screen.switchModesButton()})
     EXPECT_GE(drawnContrast(&screen, button), 3.0) << button->metaObject()->className();
 }
+
+// The wide buttons keep their icon and text together in the middle in both
+// directions; right to left the text must not run off to the far edge.
+TEST_F(OrganizerScreen, SwitchModesDrawsIconAndTextTogetherInTheMiddleInEitherDirection) {
+  auto state = make();
+  Organizer16Screen screen(*state, nullptr);
+  show(screen);
+  QPushButton* button = screen.switchModesButton();
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QGuiApplication::setLayoutDirection(direction);
+    QApplication::processEvents();
+    const QImage image = button->grab().toImage();
+    const QRgb fill = image.pixel(image.width() / 2, 6);  // inside the border, above the label
+    int left = image.width(), right = -1;
+    for (int y = 10; y < image.height() - 10; ++y)
+      for (int x = 10; x < image.width() - 10; ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (std::abs(pixel.red() - qRed(fill)) + std::abs(pixel.green() - qGreen(fill)) +
+                std::abs(pixel.blue() - qBlue(fill)) > 120) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    ASSERT_GT(right, left) << "the label is drawn";
+    EXPECT_NEAR((left + right) / 2.0, image.width() / 2.0, image.width() / 10.0)
+        << (direction == Qt::RightToLeft ? "right to left" : "left to right") << ": ink from " << left << " to "
+        << right << " of " << image.width();
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QLabel>
 #include <algorithm>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "Sayline/InterfaceTranslator.h"
 #include "Sayline/LanguageFont.h"
+#include "Sayline/LanguageSetting.h"
 #include "Sayline/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"
 
@@ -32,13 +36,18 @@ using LanguageMenuFonts = QuestionViewFixture;
 
 }  // namespace
 
-TEST(LanguageFont, OnlyChineseJapaneseAndKoreanPreferARegionalFamily) {
+TEST(LanguageFont, CjkArabicScriptAndDevanagariPreferTheirFamilyLatinScriptsNone) {
   const QFont base(QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(LanguageFont::forLanguage("zh", base).families(), (QStringList{"Noto Sans CJK SC", "DejaVu Sans"}));
   EXPECT_EQ(LanguageFont::forLanguage("zh_CN", base).families().value(0), "Noto Sans CJK SC");
   EXPECT_EQ(LanguageFont::forLanguage("ja", base).families().value(0), "Noto Sans CJK JP");
   EXPECT_EQ(LanguageFont::forLanguage("ko", base).families().value(0), "Noto Sans CJK KR");
-  for (const char* other : {"en", "hi", "ar", ""}) {
+  for (const char* arabicScript : {"ar", "fa", "ur"}) {
+    EXPECT_EQ(LanguageFont::forLanguage(arabicScript, base).families(), (QStringList{"Noto Sans Arabic", "DejaVu Sans"}))
+        << arabicScript;
+  }
+  EXPECT_EQ(LanguageFont::forLanguage("hi", base).families().value(0), "Noto Sans Devanagari");
+  for (const char* other : {"en", "vi", "yo", "ru", ""}) {
     EXPECT_EQ(LanguageFont::forLanguage(other, base).resolveMask(), 0u) << other << ": sets nothing of its own";
   }
 }
@@ -83,4 +92,23 @@ TEST_F(LanguageMenuFonts, EveryLanguageNameHasGlyphsAndChineseUsesSimplifiedShap
       }
     }
   }
+}
+
+// The interface font follows the language: its family first, the rest of the
+// application font kept, and back to that font in English.
+TEST(InterfaceTranslatorFont, TheApplicationFontTakesTheLanguagesFamilyUntilEnglishComesBack) {
+  const QFont before = QApplication::font();
+  LanguageSetting setting;
+  InterfaceTranslator translator(setting);
+  setting.setLocale(QLocale(QStringLiteral("ja")));
+  EXPECT_EQ(QApplication::font().families().value(0), "Noto Sans CJK JP");
+  EXPECT_EQ(QApplication::font().pointSizeF(), before.pointSizeF());
+  setting.setLocale(QLocale(QStringLiteral("ar")));
+  EXPECT_EQ(QApplication::font().families().value(0), "Noto Sans Arabic");
+  QLabel label(QString::fromUtf8("ابدأ البث"));
+  EXPECT_EQ(label.font().families().value(0), "Noto Sans Arabic") << "widgets inherit it";
+  setting.setLocale(QLocale(QStringLiteral("vi")));
+  EXPECT_EQ(QApplication::font().families(), before.families());
+  setting.setLocale(QLocale(QStringLiteral("en")));
+  EXPECT_EQ(QApplication::font(), before);
 }

@@ -69,3 +69,15 @@ TEST(QRCodeView, ViewIsSquareAndDescribesItsAddress) {
       ASSERT_TRUE(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255)) << x << "," << y;
     }
 }
+
+// A code is a picture of modules, not text: right to left it is drawn exactly
+// as left to right, never mirrored (phone scanners reject mirrored codes).
+TEST(QRCodeView, IsDrawnTheSameInARightToLeftInterface) {
+  QRCodeView view(QStringLiteral("https://sayline.app/hall-a"), 200);
+  view.resize(200, 200);
+  const QImage leftToRight = view.grab().toImage();
+  view.setLayoutDirection(Qt::RightToLeft);
+  const QImage rightToLeft = view.grab().toImage();
+  EXPECT_EQ(leftToRight, rightToLeft);
+  EXPECT_NE(leftToRight, leftToRight.mirrored(true, false)) << "the code is not symmetric, so a mirror would show";
+}

@@ -20,6 +20,7 @@
 #include "Sayline/EngineStreams/StreamPageAddress.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "support/ScriptedEngine.h"
+#include "common/qt/ShownScreen.h"
 #include "support/Stream16ViewFixture.h"
 
 using namespace sayline;
@@ -390,6 +391,38 @@ TEST_F(Screenshot, TheRunningScreenShowsLiveTextCardsAndQRCode) {
     }
   EXPECT_GT(red, 200) << "red pixels of the stop button";
 }
+
+// The running screen photographed in Arabic and in Japanese, switched while it is on screen.
+class ScreenshotOfStream16 : public Stream16Screen, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScreenshotOfStream16, InTheInterfaceLanguage) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  const QString language = QString::fromStdString(GetParam());
+  engine->script({words({"welcome", "to", "the"}), words({"welcome", "to", "the", "keynote"}),
+                  words({"to", "the", "keynote", "everyone"})});
+  settings.defaults.setValue("NumberOfLanguages", 2);
+  auto& screen = makeView(QStringLiteral("Main Hall"));
+  screen.resize(1000, 1000);
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  startViewStream();
+  hearOnScreen(" welcome to the");
+  engine->feed(17600);
+  ASSERT_TRUE(waitFor([&] { return !viewState().confirmedText().isEmpty(); }));
+  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
+  QTest::qWait(300);
+  const auto english = shown_screen::snapshot(&screen);
+  shown_screen::InterfaceLanguage interfaceLanguage;
+  interfaceLanguage.switchTo(language);
+  shown_screen::expectShownIn({&screen}, english,
+                              {QStringLiteral("stream16"), language,
+                               {QStringLiteral("Main Hall"), QStringLiteral("Keynote"),
+                                shown_screen::labelText(screen.transcriptLabel())},
+                               {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotOfStream16, ::testing::ValuesIn(shown_screen::screenshotLanguages()),
+                         shown_screen::languageTestName);
 
 }  // namespace
 }  // namespace stream16

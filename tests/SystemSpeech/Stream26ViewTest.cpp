@@ -17,6 +17,7 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "support/Stream26Fixture.h"
+#include "common/qt/ShownScreen.h"
 
 using sayline::Stream26View;
 using sayline::Stream26ViewState;
@@ -135,6 +136,25 @@ TEST_F(Stream26Screen, TheLiveTranscriptShowsTheWordsCopiesOnATapAndFollowsTheLa
 
   settings.defaults.setValue("SelectedInputLanguage", "ar_SA");
   EXPECT_EQ(screen.transcriptText()->layoutDirection(), Qt::RightToLeft);
+}
+
+// Before any words the card shows interface text, which runs the interface's
+// way whatever language is spoken.
+TEST_F(Stream26Screen, ThePlaceholderRunsInTheInterfacesDirectionNotTheSpokenLanguages) {
+  struct Case {
+    Qt::LayoutDirection interface;
+    const char* spoken;
+  };
+  for (const Case& each : {Case{Qt::RightToLeft, "en_US"}, Case{Qt::LeftToRight, "ar_SA"}}) {
+    QGuiApplication::setLayoutDirection(each.interface);
+    settings.defaults.setValue("SelectedInputLanguage", each.spoken);
+    Stream26View& screen = makeView();
+    ASSERT_TRUE(screen.state().displayedTranscript().isEmpty());
+    EXPECT_EQ(screen.transcriptText()->toPlainText(), "Transcription will appear here...");
+    EXPECT_EQ(screen.transcriptText()->layoutDirection(), each.interface) << each.spoken;
+    EXPECT_EQ(screen.transcriptText()->document()->defaultTextOption().textDirection(), each.interface) << each.spoken;
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 // The questions extras' conditions.
@@ -273,5 +293,26 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream26-live.png")));
   EXPECT_GT(image.width(), 0);
 }
+
+// The idle screen photographed in Arabic and in Japanese, switched while it is on screen.
+class ScreenshotOfStream26View : public Stream26ViewFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  const QString language = QString::fromStdString(GetParam());
+  Stream26View& screen = makeView(QStringLiteral("Bright Harbor"));
+  screen.resize(1000, 1000);
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  QTest::qWait(300);
+  const auto english = shown_screen::snapshot(&screen);
+  shown_screen::InterfaceLanguage interfaceLanguage;
+  interfaceLanguage.switchTo(language);
+  shown_screen::expectShownIn({&screen}, english,
+                              {QStringLiteral("stream26"), language, {QStringLiteral("Bright Harbor"), QStringLiteral("Keynote")}, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotOfStream26View, ::testing::ValuesIn(shown_screen::screenshotLanguages()),
+                         shown_screen::languageTestName);
 
 }  // namespace
