@@ -12,6 +12,7 @@
 #include "Sayline/AppColors.h"
 #include "Sayline/LanguageFont.h"
 #include "Sayline/SymbolIcon.h"
+#include "Sayline/SystemLanguage.h"
 
 namespace sayline {
 namespace {
@@ -157,9 +158,14 @@ QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
 
   auto* languageRow = new QHBoxLayout;
   languageRow->addStretch(1);
-  languageTip_ = new Tip17SubView(QCoreApplication::translate("QuestionView", "Change App Language", "Tip2Title"),
-                                  QCoreApplication::translate("QuestionView",
-                                                              "Use this to change the language of the app", "Tip2Message"),
+  // The tip reads the session's language, not the interface's.
+  static const struct {
+    const char* source;
+    const char* comment;
+  } tipTexts[] = {QT_TRANSLATE_NOOP3("QuestionView", "Change App Language", "Tip2Title"),
+                  QT_TRANSLATE_NOOP3("QuestionView", "Use this to change the language of the app", "Tip2Message")};
+  languageTip_ = new Tip17SubView(SystemLanguage::translate("QuestionView", tipTexts[0].source, tipTexts[0].comment),
+                                  SystemLanguage::translate("QuestionView", tipTexts[1].source, tipTexts[1].comment),
                                   QStringLiteral("globe"), environment.tips, environment.print, page);
   languageRow->addWidget(languageTip_, 0, Qt::AlignBottom);
   languageButton_ = new QToolButton(page);

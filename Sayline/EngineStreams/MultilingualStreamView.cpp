@@ -15,6 +15,7 @@
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 #include "Sayline/SymbolIcon.h"
+#include "Sayline/SystemLanguage.h"
 #include "Sayline/Translation/LanguagePackView.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
@@ -227,10 +228,7 @@ QWidget* MultilingualStreamView::buildToolbar() {
   title_->setFont(avenir(20, QFont::DemiBold));
   row->addWidget(title_);
   row->addStretch(1);
-  tip_ = new Tip17SubView(tr("Captions & Translations without internet?"),
-                          tr("Are you looking to display captions on a live projected video? You can tap on the 'Info' "
-                             "icon to get the URL and also watch a tutorial video on how to set it up so that your AV "
-                             "setup is completely independent of the internet"),
+  tip_ = new Tip17SubView(SystemLanguage::offlineCaptionsTipTitle(), SystemLanguage::offlineCaptionsTipMessage(),
                           QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips, environment_.services.print,
                           bar);
   row->addWidget(tip_);

@@ -23,6 +23,7 @@
 #include "Sayline/AppColors.h"
 #include "Sayline/QRCodeView.h"
 #include "Sayline/Server/LocalServerSubView.h"
+#include "Sayline/SystemLanguage.h"
 #include "Sayline/Tip17SubView.h"
 
 namespace sayline {
@@ -97,11 +98,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   auto* title = new QLabel(state_->streamName(), this);
   title->setFont(sized(title->font(), 20, QFont::Bold));
   title->setStyleSheet(QStringLiteral("color: white;"));
-  const QString tipTitle = tr("Captions & Translations without internet?");
-  const QString tipMessage =
-      tr("Are you looking to display captions on a live projected video? You can tap on the 'Info' icon to get the URL "
-         "and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the "
-         "internet");
+  const QString tipTitle = SystemLanguage::offlineCaptionsTipTitle();
+  const QString tipMessage = SystemLanguage::offlineCaptionsTipMessage();
   if (tips) {
     tip_ = new Tip17SubView(tipTitle, tipMessage, QStringLiteral("bolt.badge.checkmark.fill"), *tips,
                             standardOutputPrinter(), this);

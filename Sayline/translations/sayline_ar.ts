@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>ترجمة نصية وترجمات بدون إنترنت؟</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>هل تريد عرض الترجمة النصية على فيديو معروض مباشرةً؟ يمكنك النقر على أيقونة &apos;معلومات&apos; للحصول على عنوان URL ومشاهدة فيديو تعليمي حول كيفية إعداد ذلك، بحيث يكون نظام الصوت والصورة لديك مستقلًا تمامًا عن الإنترنت</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>ترجمة نصية وترجمات بدون إنترنت؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>هل تريد عرض الترجمة النصية على فيديو معروض مباشرةً؟ يمكنك النقر على أيقونة &apos;معلومات&apos; للحصول على عنوان URL ومشاهدة فيديو تعليمي حول كيفية إعداد ذلك، بحيث يكون نظام الصوت والصورة لديك مستقلًا تمامًا عن الإنترنت</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>رجوع</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>ترجمة نصية وترجمات بدون إنترنت؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>هل تريد عرض الترجمة النصية على فيديو معروض مباشرةً؟ يمكنك النقر على أيقونة &apos;معلومات&apos; للحصول على عنوان URL ومشاهدة فيديو تعليمي حول كيفية إعداد ذلك، بحيث يكون نظام الصوت والصورة لديك مستقلًا تمامًا عن الإنترنت</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>إعادة التشغيل</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>ترجمة نصية وترجمات بدون إنترنت؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>هل تريد عرض الترجمة النصية على فيديو معروض مباشرةً؟ يمكنك النقر على أيقونة &apos;معلومات&apos; للحصول على عنوان URL ومشاهدة فيديو تعليمي حول كيفية إعداد ذلك، بحيث يكون نظام الصوت والصورة لديك مستقلًا تمامًا عن الإنترنت</translation>
     </message>
     <message>
         <source>Restart</source>

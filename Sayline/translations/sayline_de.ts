@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Untertitel &amp; Übersetzungen ohne Internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Möchten Sie Untertitel in einem live projizierten Video anzeigen? Tippen Sie auf das „Info“-Symbol, um die URL zu erhalten und ein Tutorial-Video zur Einrichtung anzusehen – so ist Ihre AV-Technik völlig unabhängig vom Internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Untertitel &amp; Übersetzungen ohne Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Möchten Sie Untertitel in einem live projizierten Video anzeigen? Tippen Sie auf das „Info“-Symbol, um die URL zu erhalten und ein Tutorial-Video zur Einrichtung anzusehen – so ist Ihre AV-Technik völlig unabhängig vom Internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Untertitel &amp; Übersetzungen ohne Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Möchten Sie Untertitel in einem live projizierten Video anzeigen? Tippen Sie auf das „Info“-Symbol, um die URL zu erhalten und ein Tutorial-Video zur Einrichtung anzusehen – so ist Ihre AV-Technik völlig unabhängig vom Internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Neu starten</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Untertitel &amp; Übersetzungen ohne Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Möchten Sie Untertitel in einem live projizierten Video anzeigen? Tippen Sie auf das „Info“-Symbol, um die URL zu erhalten und ein Tutorial-Video zur Einrichtung anzusehen – so ist Ihre AV-Technik völlig unabhängig vom Internet</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>¿Subtítulos y traducciones sin Internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>¿Quiere mostrar subtítulos sobre un vídeo proyectado en directo? Toque el icono «Info» para obtener la URL y ver un vídeo tutorial sobre cómo configurarlo, de modo que su equipo audiovisual sea completamente independiente de Internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>¿Subtítulos y traducciones sin Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>¿Quiere mostrar subtítulos sobre un vídeo proyectado en directo? Toque el icono «Info» para obtener la URL y ver un vídeo tutorial sobre cómo configurarlo, de modo que su equipo audiovisual sea completamente independiente de Internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>¿Subtítulos y traducciones sin Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>¿Quiere mostrar subtítulos sobre un vídeo proyectado en directo? Toque el icono «Info» para obtener la URL y ver un vídeo tutorial sobre cómo configurarlo, de modo que su equipo audiovisual sea completamente independiente de Internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
@@ -1362,14 +1359,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>¿Subtítulos y traducciones sin Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>¿Quiere mostrar subtítulos sobre un vídeo proyectado en directo? Toque el icono «Info» para obtener la URL y ver un vídeo tutorial sobre cómo configurarlo, de modo que su equipo audiovisual sea completamente independiente de Internet</translation>
     </message>
     <message>
         <source>Restart</source>

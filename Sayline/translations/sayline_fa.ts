@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>زیرنویس و ترجمه بدون اینترنت؟</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>می‌خواهید زیرنویس‌ها را روی ویدیوی زنده‌ای که با پروژکتور نمایش داده می‌شود نشان دهید؟ می‌توانید روی نماد «اطلاعات» ضربه بزنید تا نشانی URL را دریافت کنید و ویدیوی آموزشی نحوه راه‌اندازی آن را هم ببینید تا تجهیزات صوتی و تصویری شما کاملاً مستقل از اینترنت باشد</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>بازگشت</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>زیرنویس و ترجمه بدون اینترنت؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>می‌خواهید زیرنویس‌ها را روی ویدیوی زنده‌ای که با پروژکتور نمایش داده می‌شود نشان دهید؟ می‌توانید روی نماد «اطلاعات» ضربه بزنید تا نشانی URL را دریافت کنید و ویدیوی آموزشی نحوه راه‌اندازی آن را هم ببینید تا تجهیزات صوتی و تصویری شما کاملاً مستقل از اینترنت باشد</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>بازگشت</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>زیرنویس و ترجمه بدون اینترنت؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>می‌خواهید زیرنویس‌ها را روی ویدیوی زنده‌ای که با پروژکتور نمایش داده می‌شود نشان دهید؟ می‌توانید روی نماد «اطلاعات» ضربه بزنید تا نشانی URL را دریافت کنید و ویدیوی آموزشی نحوه راه‌اندازی آن را هم ببینید تا تجهیزات صوتی و تصویری شما کاملاً مستقل از اینترنت باشد</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>راه‌اندازی مجدد</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>بازگشت</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>زیرنویس و ترجمه بدون اینترنت؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>می‌خواهید زیرنویس‌ها را روی ویدیوی زنده‌ای که با پروژکتور نمایش داده می‌شود نشان دهید؟ می‌توانید روی نماد «اطلاعات» ضربه بزنید تا نشانی URL را دریافت کنید و ویدیوی آموزشی نحوه راه‌اندازی آن را هم ببینید تا تجهیزات صوتی و تصویری شما کاملاً مستقل از اینترنت باشد</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Sous-titres et traductions sans Internet&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Vous souhaitez afficher des sous-titres sur une vidéo projetée en direct&#xa0;? Touchez l’icône «&#xa0;Infos&#xa0;» pour obtenir l’URL et regarder un tutoriel vidéo expliquant comment la configurer, afin que votre installation audiovisuelle soit totalement indépendante d’Internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Sous-titres et traductions sans Internet&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Vous souhaitez afficher des sous-titres sur une vidéo projetée en direct&#xa0;? Touchez l’icône «&#xa0;Infos&#xa0;» pour obtenir l’URL et regarder un tutoriel vidéo expliquant comment la configurer, afin que votre installation audiovisuelle soit totalement indépendante d’Internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Sous-titres et traductions sans Internet&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Vous souhaitez afficher des sous-titres sur une vidéo projetée en direct&#xa0;? Touchez l’icône «&#xa0;Infos&#xa0;» pour obtenir l’URL et regarder un tutoriel vidéo expliquant comment la configurer, afin que votre installation audiovisuelle soit totalement indépendante d’Internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Redémarrer</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Sous-titres et traductions sans Internet&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Vous souhaitez afficher des sous-titres sur une vidéo projetée en direct&#xa0;? Touchez l’icône «&#xa0;Infos&#xa0;» pour obtenir l’URL et regarder un tutoriel vidéo expliquant comment la configurer, afin que votre installation audiovisuelle soit totalement indépendante d’Internet</translation>
     </message>
     <message>
         <source>Restart</source>

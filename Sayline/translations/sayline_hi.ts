@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>इंटरनेट के बिना कैप्शन और अनुवाद?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>क्या आप लाइव प्रोजेक्ट किए जा रहे वीडियो पर कैप्शन दिखाना चाहते हैं? URL पाने के लिए &apos;जानकारी&apos; आइकन पर टैप करें और इसे सेट अप करने का ट्यूटोरियल वीडियो भी देखें, ताकि आपका AV सेटअप इंटरनेट से पूरी तरह स्वतंत्र रहे</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>वापस</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>इंटरनेट के बिना कैप्शन और अनुवाद?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>क्या आप लाइव प्रोजेक्ट किए जा रहे वीडियो पर कैप्शन दिखाना चाहते हैं? URL पाने के लिए &apos;जानकारी&apos; आइकन पर टैप करें और इसे सेट अप करने का ट्यूटोरियल वीडियो भी देखें, ताकि आपका AV सेटअप इंटरनेट से पूरी तरह स्वतंत्र रहे</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>वापस</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>इंटरनेट के बिना कैप्शन और अनुवाद?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>क्या आप लाइव प्रोजेक्ट किए जा रहे वीडियो पर कैप्शन दिखाना चाहते हैं? URL पाने के लिए &apos;जानकारी&apos; आइकन पर टैप करें और इसे सेट अप करने का ट्यूटोरियल वीडियो भी देखें, ताकि आपका AV सेटअप इंटरनेट से पूरी तरह स्वतंत्र रहे</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>पुनः आरंभ करें</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>वापस</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>इंटरनेट के बिना कैप्शन और अनुवाद?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>क्या आप लाइव प्रोजेक्ट किए जा रहे वीडियो पर कैप्शन दिखाना चाहते हैं? URL पाने के लिए &apos;जानकारी&apos; आइकन पर टैप करें और इसे सेट अप करने का ट्यूटोरियल वीडियो भी देखें, ताकि आपका AV सेटअप इंटरनेट से पूरी तरह स्वतंत्र रहे</translation>
     </message>
     <message>
         <source>Restart</source>

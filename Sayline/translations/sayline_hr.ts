@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Titlovi i prijevodi bez interneta?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Želite li prikazivati titlove na projiciranom videu uživo? Dodirnite ikonu „Informacije” da biste dobili URL i pogledali video s uputama za postavljanje, tako da Vaša AV oprema bude potpuno neovisna o internetu</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Natrag</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Titlovi i prijevodi bez interneta?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Želite li prikazivati titlove na projiciranom videu uživo? Dodirnite ikonu „Informacije” da biste dobili URL i pogledali video s uputama za postavljanje, tako da Vaša AV oprema bude potpuno neovisna o internetu</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
         <translation>Natrag</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Titlovi i prijevodi bez interneta?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Želite li prikazivati titlove na projiciranom videu uživo? Dodirnite ikonu „Informacije” da biste dobili URL i pogledali video s uputama za postavljanje, tako da Vaša AV oprema bude potpuno neovisna o internetu</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Ponovno pokreni</translation>
     </message>
@@ -1362,14 +1359,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Natrag</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Titlovi i prijevodi bez interneta?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Želite li prikazivati titlove na projiciranom videu uživo? Dodirnite ikonu „Informacije” da biste dobili URL i pogledali video s uputama za postavljanje, tako da Vaša AV oprema bude potpuno neovisna o internetu</translation>
     </message>
     <message>
         <source>Restart</source>

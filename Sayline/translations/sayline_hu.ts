@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Feliratok és fordítások internet nélkül?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Feliratokat szeretne megjeleníteni élőben kivetített videón? Koppintson az „Információ” ikonra az URL megtekintéséhez és a beállításról szóló oktatóvideóhoz, így AV-rendszere teljesen független lesz az internettől</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Feliratok és fordítások internet nélkül?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Feliratokat szeretne megjeleníteni élőben kivetített videón? Koppintson az „Információ” ikonra az URL megtekintéséhez és a beállításról szóló oktatóvideóhoz, így AV-rendszere teljesen független lesz az internettől</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Vissza</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Feliratok és fordítások internet nélkül?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Feliratokat szeretne megjeleníteni élőben kivetített videón? Koppintson az „Információ” ikonra az URL megtekintéséhez és a beállításról szóló oktatóvideóhoz, így AV-rendszere teljesen független lesz az internettől</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Újraindítás</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Feliratok és fordítások internet nélkül?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Feliratokat szeretne megjeleníteni élőben kivetített videón? Koppintson az „Információ” ikonra az URL megtekintéséhez és a beállításról szóló oktatóvideóhoz, így AV-rendszere teljesen független lesz az internettől</translation>
     </message>
     <message>
         <source>Restart</source>

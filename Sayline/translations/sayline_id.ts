@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Subtitel &amp; Terjemahan tanpa internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Ingin menampilkan subtitel pada video yang diproyeksikan secara langsung? Anda dapat mengetuk ikon &apos;Info&apos; untuk mendapatkan URL-nya dan menonton video tutorial cara menyiapkannya, sehingga perangkat AV Anda sepenuhnya tidak bergantung pada internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Kembali</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Subtitel &amp; Terjemahan tanpa internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Ingin menampilkan subtitel pada video yang diproyeksikan secara langsung? Anda dapat mengetuk ikon &apos;Info&apos; untuk mendapatkan URL-nya dan menonton video tutorial cara menyiapkannya, sehingga perangkat AV Anda sepenuhnya tidak bergantung pada internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
         <translation>Kembali</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Subtitel &amp; Terjemahan tanpa internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Ingin menampilkan subtitel pada video yang diproyeksikan secara langsung? Anda dapat mengetuk ikon &apos;Info&apos; untuk mendapatkan URL-nya dan menonton video tutorial cara menyiapkannya, sehingga perangkat AV Anda sepenuhnya tidak bergantung pada internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Mulai Ulang</translation>
     </message>
@@ -1362,14 +1359,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Kembali</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Subtitel &amp; Terjemahan tanpa internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Ingin menampilkan subtitel pada video yang diproyeksikan secara langsung? Anda dapat mengetuk ikon &apos;Info&apos; untuk mendapatkan URL-nya dan menonton video tutorial cara menyiapkannya, sehingga perangkat AV Anda sepenuhnya tidak bergantung pada internet</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Sottotitoli e traduzioni senza Internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Desidera mostrare i sottotitoli su un video proiettato in diretta? Tocchi l&apos;icona &quot;Info&quot; per ottenere l&apos;URL e guardare un video tutorial su come configurarlo, così che il suo impianto audio/video sia completamente indipendente da Internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Sottotitoli e traduzioni senza Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Desidera mostrare i sottotitoli su un video proiettato in diretta? Tocchi l&apos;icona &quot;Info&quot; per ottenere l&apos;URL e guardare un video tutorial su come configurarlo, così che il suo impianto audio/video sia completamente indipendente da Internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
         <translation>Indietro</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Sottotitoli e traduzioni senza Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Desidera mostrare i sottotitoli su un video proiettato in diretta? Tocchi l&apos;icona &quot;Info&quot; per ottenere l&apos;URL e guardare un video tutorial su come configurarlo, così che il suo impianto audio/video sia completamente indipendente da Internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Riavvia</translation>
     </message>
@@ -1362,14 +1359,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Sottotitoli e traduzioni senza Internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Desidera mostrare i sottotitoli su un video proiettato in diretta? Tocchi l&apos;icona &quot;Info&quot; per ottenere l&apos;URL e guardare un video tutorial su come configurarlo, così che il suo impianto audio/video sia completamente indipendente da Internet</translation>
     </message>
     <message>
         <source>Restart</source>

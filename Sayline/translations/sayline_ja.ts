@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>インターネットなしで字幕と翻訳を使いますか？</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>ライブ投影映像に字幕を表示しますか？「情報」アイコンをタップすると URL を取得でき、設定方法のチュートリアル動画もご覧いただけます。これにより、AV 設備をインターネットから完全に独立させることができます</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>インターネットなしで字幕と翻訳を使いますか？</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>ライブ投影映像に字幕を表示しますか？「情報」アイコンをタップすると URL を取得でき、設定方法のチュートリアル動画もご覧いただけます。これにより、AV 設備をインターネットから完全に独立させることができます</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>戻る</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>インターネットなしで字幕と翻訳を使いますか？</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>ライブ投影映像に字幕を表示しますか？「情報」アイコンをタップすると URL を取得でき、設定方法のチュートリアル動画もご覧いただけます。これにより、AV 設備をインターネットから完全に独立させることができます</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>再起動</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>インターネットなしで字幕と翻訳を使いますか？</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>ライブ投影映像に字幕を表示しますか？「情報」アイコンをタップすると URL を取得でき、設定方法のチュートリアル動画もご覧いただけます。これにより、AV 設備をインターネットから完全に独立させることができます</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>인터넷 없이 자막과 번역을 사용하시겠어요?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>실시간 프로젝션 영상에 자막을 표시하려고 하시나요? &apos;정보&apos; 아이콘을 탭하면 URL을 확인하고 설정 방법 튜토리얼 동영상을 볼 수 있어, AV 장비를 인터넷과 완전히 독립적으로 운영할 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>인터넷 없이 자막과 번역을 사용하시겠어요?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>실시간 프로젝션 영상에 자막을 표시하려고 하시나요? &apos;정보&apos; 아이콘을 탭하면 URL을 확인하고 설정 방법 튜토리얼 동영상을 볼 수 있어, AV 장비를 인터넷과 완전히 독립적으로 운영할 수 있습니다</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>뒤로</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>인터넷 없이 자막과 번역을 사용하시겠어요?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>실시간 프로젝션 영상에 자막을 표시하려고 하시나요? &apos;정보&apos; 아이콘을 탭하면 URL을 확인하고 설정 방법 튜토리얼 동영상을 볼 수 있어, AV 장비를 인터넷과 완전히 독립적으로 운영할 수 있습니다</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>다시 시작</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>인터넷 없이 자막과 번역을 사용하시겠어요?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>실시간 프로젝션 영상에 자막을 표시하려고 하시나요? &apos;정보&apos; 아이콘을 탭하면 URL을 확인하고 설정 방법 튜토리얼 동영상을 볼 수 있어, AV 장비를 인터넷과 완전히 독립적으로 운영할 수 있습니다</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Ondertiteling en vertalingen zonder internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Wilt u ondertiteling tonen op een live geprojecteerde video? Tik op het pictogram &apos;Info&apos; om de URL te krijgen en een instructievideo te bekijken over het instellen, zodat uw AV-installatie volledig onafhankelijk is van internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Ondertiteling en vertalingen zonder internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Wilt u ondertiteling tonen op een live geprojecteerde video? Tik op het pictogram &apos;Info&apos; om de URL te krijgen en een instructievideo te bekijken over het instellen, zodat uw AV-installatie volledig onafhankelijk is van internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Terug</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Ondertiteling en vertalingen zonder internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Wilt u ondertiteling tonen op een live geprojecteerde video? Tik op het pictogram &apos;Info&apos; om de URL te krijgen en een instructievideo te bekijken over het instellen, zodat uw AV-installatie volledig onafhankelijk is van internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Opnieuw starten</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Ondertiteling en vertalingen zonder internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Wilt u ondertiteling tonen op een live geprojecteerde video? Tik op het pictogram &apos;Info&apos; om de URL te krijgen en een instructievideo te bekijken over het instellen, zodat uw AV-installatie volledig onafhankelijk is van internet</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Napisy i tłumaczenia bez internetu?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Chcesz wyświetlać napisy na wyświetlanym na żywo obrazie wideo? Dotknij ikony „Informacje”, aby uzyskać adres URL i obejrzeć film instruktażowy o konfiguracji, dzięki czemu Twój sprzęt AV będzie całkowicie niezależny od internetu</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Napisy i tłumaczenia bez internetu?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Chcesz wyświetlać napisy na wyświetlanym na żywo obrazie wideo? Dotknij ikony „Informacje”, aby uzyskać adres URL i obejrzeć film instruktażowy o konfiguracji, dzięki czemu Twój sprzęt AV będzie całkowicie niezależny od internetu</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
         <translation>Wstecz</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Napisy i tłumaczenia bez internetu?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Chcesz wyświetlać napisy na wyświetlanym na żywo obrazie wideo? Dotknij ikony „Informacje”, aby uzyskać adres URL i obejrzeć film instruktażowy o konfiguracji, dzięki czemu Twój sprzęt AV będzie całkowicie niezależny od internetu</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Uruchom ponownie</translation>
     </message>
@@ -1362,14 +1359,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Napisy i tłumaczenia bez internetu?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Chcesz wyświetlać napisy na wyświetlanym na żywo obrazie wideo? Dotknij ikony „Informacje”, aby uzyskać adres URL i obejrzeć film instruktażowy o konfiguracji, dzięki czemu Twój sprzęt AV będzie całkowicie niezależny od internetu</translation>
     </message>
     <message>
         <source>Restart</source>

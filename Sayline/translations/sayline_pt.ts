@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Legendas e traduções sem internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Quer exibir legendas em um vídeo projetado ao vivo? Toque no ícone &quot;Info&quot; para obter a URL e assistir a um vídeo tutorial sobre como configurar tudo, para que sua estrutura de áudio e vídeo fique totalmente independente da internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Legendas e traduções sem internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Quer exibir legendas em um vídeo projetado ao vivo? Toque no ícone &quot;Info&quot; para obter a URL e assistir a um vídeo tutorial sobre como configurar tudo, para que sua estrutura de áudio e vídeo fique totalmente independente da internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Voltar</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Legendas e traduções sem internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Quer exibir legendas em um vídeo projetado ao vivo? Toque no ícone &quot;Info&quot; para obter a URL e assistir a um vídeo tutorial sobre como configurar tudo, para que sua estrutura de áudio e vídeo fique totalmente independente da internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Legendas e traduções sem internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Quer exibir legendas em um vídeo projetado ao vivo? Toque no ícone &quot;Info&quot; para obter a URL e assistir a um vídeo tutorial sobre como configurar tudo, para que sua estrutura de áudio e vídeo fique totalmente independente da internet</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Subtitrări și traduceri fără internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Doriți să afișați subtitrări pe un videoclip proiectat în direct? Atingeți pictograma „Informații” pentru a obține URL-ul și a urmări un tutorial video despre configurare, astfel încât echipamentul AV să fie complet independent de internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Înapoi</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Subtitrări și traduceri fără internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Doriți să afișați subtitrări pe un videoclip proiectat în direct? Atingeți pictograma „Informații” pentru a obține URL-ul și a urmări un tutorial video despre configurare, astfel încât echipamentul AV să fie complet independent de internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
         <translation>Înapoi</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Subtitrări și traduceri fără internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Doriți să afișați subtitrări pe un videoclip proiectat în direct? Atingeți pictograma „Informații” pentru a obține URL-ul și a urmări un tutorial video despre configurare, astfel încât echipamentul AV să fie complet independent de internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Reporniți</translation>
     </message>
@@ -1362,14 +1359,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Înapoi</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Subtitrări și traduceri fără internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Doriți să afișați subtitrări pe un videoclip proiectat în direct? Atingeți pictograma „Informații” pentru a obține URL-ul și a urmări un tutorial video despre configurare, astfel încât echipamentul AV să fie complet independent de internet</translation>
     </message>
     <message>
         <source>Restart</source>

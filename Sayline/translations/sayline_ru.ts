@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Субтитры и переводы без интернета?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Хотите выводить субтитры на проецируемое видео в реальном времени? Нажмите на значок «Информация», чтобы получить URL и посмотреть видеоинструкцию по настройке, — так ваше аудиовизуальное оборудование будет полностью независимо от интернета</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Субтитры и переводы без интернета?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Хотите выводить субтитры на проецируемое видео в реальном времени? Нажмите на значок «Информация», чтобы получить URL и посмотреть видеоинструкцию по настройке, — так ваше аудиовизуальное оборудование будет полностью независимо от интернета</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Назад</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Субтитры и переводы без интернета?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Хотите выводить субтитры на проецируемое видео в реальном времени? Нажмите на значок «Информация», чтобы получить URL и посмотреть видеоинструкцию по настройке, — так ваше аудиовизуальное оборудование будет полностью независимо от интернета</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Перезапустить</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Субтитры и переводы без интернета?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Хотите выводить субтитры на проецируемое видео в реальном времени? Нажмите на значок «Информация», чтобы получить URL и посмотреть видеоинструкцию по настройке, — так ваше аудиовизуальное оборудование будет полностью независимо от интернета</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Titra dhe përkthime pa internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Dëshironi të shfaqni titra në një video të projektuar drejtpërdrejt? Prekni ikonën „Informacion” për të marrë URL-në dhe për të parë një video udhëzuese se si ta konfiguroni, në mënyrë që pajisjet tuaja AV të jenë plotësisht të pavarura nga interneti</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Prapa</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Titra dhe përkthime pa internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Dëshironi të shfaqni titra në një video të projektuar drejtpërdrejt? Prekni ikonën „Informacion” për të marrë URL-në dhe për të parë një video udhëzuese se si ta konfiguroni, në mënyrë që pajisjet tuaja AV të jenë plotësisht të pavarura nga interneti</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
         <translation>Prapa</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Titra dhe përkthime pa internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Dëshironi të shfaqni titra në një video të projektuar drejtpërdrejt? Prekni ikonën „Informacion” për të marrë URL-në dhe për të parë një video udhëzuese se si ta konfiguroni, në mënyrë që pajisjet tuaja AV të jenë plotësisht të pavarura nga interneti</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Rinis</translation>
     </message>
@@ -1362,14 +1359,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Prapa</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Titra dhe përkthime pa internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Dëshironi të shfaqni titra në një video të projektuar drejtpërdrejt? Prekni ikonën „Informacion” për të marrë URL-në dhe për të parë një video udhëzuese se si ta konfiguroni, në mënyrë që pajisjet tuaja AV të jenë plotësisht të pavarura nga interneti</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Undertexter och översättningar utan internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Vill du visa undertexter på en projicerad livevideo? Tryck på ikonen ”Info” för att få URL:en och se en självstudievideo om hur du konfigurerar det, så att din AV-utrustning blir helt oberoende av internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Undertexter och översättningar utan internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Vill du visa undertexter på en projicerad livevideo? Tryck på ikonen ”Info” för att få URL:en och se en självstudievideo om hur du konfigurerar det, så att din AV-utrustning blir helt oberoende av internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Tillbaka</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Undertexter och översättningar utan internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Vill du visa undertexter på en projicerad livevideo? Tryck på ikonen ”Info” för att få URL:en och se en självstudievideo om hur du konfigurerar det, så att din AV-utrustning blir helt oberoende av internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Starta om</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Undertexter och översättningar utan internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Vill du visa undertexter på en projicerad livevideo? Tryck på ikonen ”Info” för att få URL:en och se en självstudievideo om hur du konfigurerar det, så att din AV-utrustning blir helt oberoende av internet</translation>
     </message>
     <message>
         <source>Restart</source>

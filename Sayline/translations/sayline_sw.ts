@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Manukuu na tafsiri bila intaneti?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Je, unataka kuonyesha manukuu kwenye video inayoonyeshwa moja kwa moja kwa projekta? Unaweza kugusa aikoni ya &apos;Maelezo&apos; ili kupata URL na pia kutazama video ya mafunzo kuhusu jinsi ya kuiweka, ili mfumo wako wa sauti na picha usitegemee intaneti hata kidogo</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Rudi</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Manukuu na tafsiri bila intaneti?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Je, unataka kuonyesha manukuu kwenye video inayoonyeshwa moja kwa moja kwa projekta? Unaweza kugusa aikoni ya &apos;Maelezo&apos; ili kupata URL na pia kutazama video ya mafunzo kuhusu jinsi ya kuiweka, ili mfumo wako wa sauti na picha usitegemee intaneti hata kidogo</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
         <translation>Rudi</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Manukuu na tafsiri bila intaneti?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Je, unataka kuonyesha manukuu kwenye video inayoonyeshwa moja kwa moja kwa projekta? Unaweza kugusa aikoni ya &apos;Maelezo&apos; ili kupata URL na pia kutazama video ya mafunzo kuhusu jinsi ya kuiweka, ili mfumo wako wa sauti na picha usitegemee intaneti hata kidogo</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Anzisha upya</translation>
     </message>
@@ -1362,14 +1359,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>Back</source>
         <translation>Rudi</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Manukuu na tafsiri bila intaneti?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Je, unataka kuonyesha manukuu kwenye video inayoonyeshwa moja kwa moja kwa projekta? Unaweza kugusa aikoni ya &apos;Maelezo&apos; ili kupata URL na pia kutazama video ya mafunzo kuhusu jinsi ya kuiweka, ili mfumo wako wa sauti na picha usitegemee intaneti hata kidogo</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Субтитри й переклади без інтернету?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Хочете показувати субтитри на проєкційному відео в реальному часі? Натисніть значок «Інформація», щоб отримати URL-адресу й переглянути відеоінструкцію з налаштування, — так ваше аудіовізуальне обладнання буде повністю незалежним від інтернету</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Субтитри й переклади без інтернету?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Хочете показувати субтитри на проєкційному відео в реальному часі? Натисніть значок «Інформація», щоб отримати URL-адресу й переглянути відеоінструкцію з налаштування, — так ваше аудіовізуальне обладнання буде повністю незалежним від інтернету</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>Назад</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Субтитри й переклади без інтернету?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Хочете показувати субтитри на проєкційному відео в реальному часі? Натисніть значок «Інформація», щоб отримати URL-адресу й переглянути відеоінструкцію з налаштування, — так ваше аудіовізуальне обладнання буде повністю незалежним від інтернету</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Перезапустити</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Субтитри й переклади без інтернету?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Хочете показувати субтитри на проєкційному відео в реальному часі? Натисніть значок «Інформація», щоб отримати URL-адресу й переглянути відеоінструкцію з налаштування, — так ваше аудіовізуальне обладнання буде повністю незалежним від інтернету</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>انٹرنیٹ کے بغیر کیپشنز اور ترجمے؟</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>کیا آپ براہِ راست پروجیکٹ کی جانے والی ویڈیو پر کیپشنز دکھانا چاہتے ہیں؟ URL حاصل کرنے کے لیے &apos;معلومات&apos; آئیکن پر ٹیپ کریں، اور اسے سیٹ اپ کرنے کی ٹیوٹوریل ویڈیو بھی دیکھیں تاکہ آپ کا آڈیو/ویڈیو سیٹ اپ انٹرنیٹ سے مکمل طور پر آزاد رہے</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>واپس</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>انٹرنیٹ کے بغیر کیپشنز اور ترجمے؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>کیا آپ براہِ راست پروجیکٹ کی جانے والی ویڈیو پر کیپشنز دکھانا چاہتے ہیں؟ URL حاصل کرنے کے لیے &apos;معلومات&apos; آئیکن پر ٹیپ کریں، اور اسے سیٹ اپ کرنے کی ٹیوٹوریل ویڈیو بھی دیکھیں تاکہ آپ کا آڈیو/ویڈیو سیٹ اپ انٹرنیٹ سے مکمل طور پر آزاد رہے</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>واپس</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>انٹرنیٹ کے بغیر کیپشنز اور ترجمے؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>کیا آپ براہِ راست پروجیکٹ کی جانے والی ویڈیو پر کیپشنز دکھانا چاہتے ہیں؟ URL حاصل کرنے کے لیے &apos;معلومات&apos; آئیکن پر ٹیپ کریں، اور اسے سیٹ اپ کرنے کی ٹیوٹوریل ویڈیو بھی دیکھیں تاکہ آپ کا آڈیو/ویڈیو سیٹ اپ انٹرنیٹ سے مکمل طور پر آزاد رہے</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>دوبارہ شروع کریں</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>واپس</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>انٹرنیٹ کے بغیر کیپشنز اور ترجمے؟</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>کیا آپ براہِ راست پروجیکٹ کی جانے والی ویڈیو پر کیپشنز دکھانا چاہتے ہیں؟ URL حاصل کرنے کے لیے &apos;معلومات&apos; آئیکن پر ٹیپ کریں، اور اسے سیٹ اپ کرنے کی ٹیوٹوریل ویڈیو بھی دیکھیں تاکہ آپ کا آڈیو/ویڈیو سیٹ اپ انٹرنیٹ سے مکمل طور پر آزاد رہے</translation>
     </message>
     <message>
         <source>Restart</source>

@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Phụ đề &amp; bản dịch không cần internet?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Bạn muốn hiển thị phụ đề trên video trình chiếu trực tiếp? Bạn có thể nhấn vào biểu tượng &apos;Thông tin&apos; để lấy URL và xem video hướng dẫn cách thiết lập, giúp hệ thống âm thanh - hình ảnh của bạn hoàn toàn độc lập với internet</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Quay lại</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Phụ đề &amp; bản dịch không cần internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Bạn muốn hiển thị phụ đề trên video trình chiếu trực tiếp? Bạn có thể nhấn vào biểu tượng &apos;Thông tin&apos; để lấy URL và xem video hướng dẫn cách thiết lập, giúp hệ thống âm thanh - hình ảnh của bạn hoàn toàn độc lập với internet</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <translation>Quay lại</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Phụ đề &amp; bản dịch không cần internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Bạn muốn hiển thị phụ đề trên video trình chiếu trực tiếp? Bạn có thể nhấn vào biểu tượng &apos;Thông tin&apos; để lấy URL và xem video hướng dẫn cách thiết lập, giúp hệ thống âm thanh - hình ảnh của bạn hoàn toàn độc lập với internet</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Khởi động lại</translation>
     </message>
@@ -1362,14 +1359,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Back</source>
         <translation>Quay lại</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Phụ đề &amp; bản dịch không cần internet?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Bạn muốn hiển thị phụ đề trên video trình chiếu trực tiếp? Bạn có thể nhấn vào biểu tượng &apos;Thông tin&apos; để lấy URL và xem video hướng dẫn cách thiết lập, giúp hệ thống âm thanh - hình ảnh của bạn hoàn toàn độc lập với internet</translation>
     </message>
     <message>
         <source>Restart</source>

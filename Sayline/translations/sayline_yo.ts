@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>Àkọlé àti ìtúmọ̀ láìsí ayélujára?</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>Ṣé o fẹ́ fi àkọlé hàn lórí fídíò tí a ń ṣàfihàn láàyè? O lè tẹ àmì &apos;Ìsọfúnni&apos; láti gba URL náà, kí o sì wo fídíò ìkẹ́kọ̀ọ́ lórí bí a ṣe ń ṣètò rẹ̀, kí ètò ohùn àti àwòrán rẹ lè dá dúró pátápátá láìsí ayélujára</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>Padà</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Àkọlé àti ìtúmọ̀ láìsí ayélujára?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Ṣé o fẹ́ fi àkọlé hàn lórí fídíò tí a ń ṣàfihàn láàyè? O lè tẹ àmì &apos;Ìsọfúnni&apos; láti gba URL náà, kí o sì wo fídíò ìkẹ́kọ̀ọ́ lórí bí a ṣe ń ṣètò rẹ̀, kí ètò ohùn àti àwòrán rẹ lè dá dúró pátápátá láìsí ayélujára</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
         <translation>Padà</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Àkọlé àti ìtúmọ̀ láìsí ayélujára?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Ṣé o fẹ́ fi àkọlé hàn lórí fídíò tí a ń ṣàfihàn láàyè? O lè tẹ àmì &apos;Ìsọfúnni&apos; láti gba URL náà, kí o sì wo fídíò ìkẹ́kọ̀ọ́ lórí bí a ṣe ń ṣètò rẹ̀, kí ètò ohùn àti àwòrán rẹ lè dá dúró pátápátá láìsí ayélujára</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Tún bẹ̀rẹ̀</translation>
     </message>
@@ -1362,14 +1359,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>Back</source>
         <translation>Padà</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>Àkọlé àti ìtúmọ̀ láìsí ayélujára?</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>Ṣé o fẹ́ fi àkọlé hàn lórí fídíò tí a ń ṣàfihàn láàyè? O lè tẹ àmì &apos;Ìsọfúnni&apos; láti gba URL náà, kí o sì wo fídíò ìkẹ́kọ̀ọ́ lórí bí a ṣe ń ṣètò rẹ̀, kí ètò ohùn àti àwòrán rẹ lè dá dúró pátápátá láìsí ayélujára</translation>
     </message>
     <message>
         <source>Restart</source>

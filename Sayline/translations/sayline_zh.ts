@@ -201,6 +201,19 @@
     </message>
 </context>
 <context>
+    <name>StreamTip</name>
+    <message>
+        <source>Captions &amp; Translations without internet?</source>
+        <comment>Tip1Title</comment>
+        <translation>无需联网即可使用字幕和翻译？</translation>
+    </message>
+    <message>
+        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
+        <comment>Tip1Message</comment>
+        <translation>想在现场投影视频上显示字幕吗？您可以点按“信息”图标获取网址，并观看设置教程视频，让您的音视频设备完全不依赖互联网</translation>
+    </message>
+</context>
+<context>
     <name>StreamToast</name>
     <message>
         <source>The Internet connection appears to be offline.</source>
@@ -530,14 +543,6 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>无需联网即可使用字幕和翻译？</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>想在现场投影视频上显示字幕吗？您可以点按“信息”图标获取网址，并观看设置教程视频，让您的音视频设备完全不依赖互联网</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -1077,14 +1082,6 @@
         <translation>返回</translation>
     </message>
     <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>无需联网即可使用字幕和翻译？</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>想在现场投影视频上显示字幕吗？您可以点按“信息”图标获取网址，并观看设置教程视频，让您的音视频设备完全不依赖互联网</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
@@ -1362,14 +1359,6 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
-    </message>
-    <message>
-        <source>Captions &amp; Translations without internet?</source>
-        <translation>无需联网即可使用字幕和翻译？</translation>
-    </message>
-    <message>
-        <source>Are you looking to display captions on a live projected video? You can tap on the &apos;Info&apos; icon to get the URL and also watch a tutorial video on how to set it up so that your AV setup is completely independent of the internet</source>
-        <translation>想在现场投影视频上显示字幕吗？您可以点按“信息”图标获取网址，并观看设置教程视频，让您的音视频设备完全不依赖互联网</translation>
     </message>
     <message>
         <source>Restart</source>
