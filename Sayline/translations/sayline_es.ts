@@ -32,8 +32,8 @@
 </context>
 <context>
     <name>sayline::MainWindow</name>
-    <message><source>File</source><translation>Archivo</translation></message>
-    <message><source>New Window</source><translation>Nueva ventana</translation></message>
-    <message><source>Help</source><translation>Ayuda</translation></message>
+    <message><source>&amp;File</source><translation>&amp;Archivo</translation></message>
+    <message><source>&amp;New Window</source><translation>&amp;Nueva ventana</translation></message>
+    <message><source>&amp;Help</source><translation>A&amp;yuda</translation></message>
 </context>
 </TS>
