@@ -41,7 +41,9 @@ SettingsView::SettingsView(SettingsState& state, QWidget* parent) : QWidget(pare
     auto* row = new QPushButton(this);
     row->setFont(rowFont);
     row->setFlat(true);
-    row->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
+    // Its own text colour: the brand fill stays light under a dark theme.
+    row->setStyleSheet(
+        QStringLiteral("text-align: left; padding: 6px; color: %1;").arg(AppColors::secondaryColor().name()));
     const QString icon = QString::fromLatin1(items[static_cast<size_t>(index)].icon);
     if (SymbolIcon::exists(icon)) row->setIcon(SymbolIcon::icon(icon, AppColors::secondaryColor()));
     connect(row, &QPushButton::clicked, this, [this, index] { state_.activate(index); });
