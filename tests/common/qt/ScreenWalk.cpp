@@ -177,7 +177,9 @@ std::vector<QWidget*> tabChain(QWidget& window, std::vector<std::string>& stuck)
     chain.push_back(focused);
     QTest::keyClick(focused, Qt::Key_Tab);
     if (QApplication::focusWidget() == focused) {
-      stuck.push_back("Tab stays in " + nameOf(focused));
+      // A lone stop keeps focus; an editor that eats Tab traps it.
+      if (qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
+        stuck.push_back("Tab stays in " + nameOf(focused));
       break;
     }
   }
