@@ -105,7 +105,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   } else {
     auto* label = new QLabel(tipTitle, this);
     label->setToolTip(tipMessage);
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    // Small white text does not read on the brand gradient; the dark one does.
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::secondaryColor())));
     tip_ = label;
   }
   restart_ = new QPushButton(tr("Restart"), this);

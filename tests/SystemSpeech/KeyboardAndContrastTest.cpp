@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "Sayline/Server/ControlKey.h"
+#include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/QtNoticeSender.h"
+#include "Sayline/SystemSpeech/Stream26View.h"
+#include "Sayline/SystemSpeech/StreamView.h"
+#include "common/qt/ScreenWalk.h"
+#include "support/Stream26Fixture.h"
+#include "support/StreamViewFixture.h"
+
+using namespace sayline;
+using sayline::testsupport::Theme;
+
+namespace {
+
+std::string named(const ::testing::TestParamInfo<Theme>& info) { return "In" + testsupport::themeName(info.param); }
+
+class Stream26ScreenWalk : public stream26_test::Stream26Fixture, public ::testing::WithParamInterface<Theme> {
+ protected:
+  void TearDown() override {
+    view.reset();
+    Stream26Fixture::TearDown();
+  }
+  QtNoticeSender sender;
+  FailoverNotifier notifier{sender, std::chrono::steady_clock::now, lines.printer()};
+  std::unique_ptr<Stream26View> view;
+};
+
+TEST_P(Stream26ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
+  testsupport::ThemeScope themed(GetParam());
+  auto server = std::make_unique<LocalServer>(ControlKey::generate(), notifier);
+  LocalServerSettings serverSettings;
+  serverSettings.port = 0;
+  serverSettings.bindAddress = "127.0.0.1";
+  serverSettings.stopOnSignals = false;
+  server->setSettings(serverSettings);
+  server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
+  server->setPrinter(lines.printer());
+  auto logic = std::make_unique<Stream26ViewState>(Stream26ViewState::Dependencies{settings.defaults, assertion, services},
+                                                   QStringLiteral("Main Hall"), QStringLiteral("Keynote"));
+  view = std::make_unique<Stream26View>(std::move(logic), std::move(server), [] {});
+  view->resize(900, 1400);
+  EXPECT_TRUE(testsupport::walksCleanly(*view));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, Stream26ScreenWalk, ::testing::Values(Theme::light, Theme::dark), named);
+
+class StreamScreenWalk : public streamview_test::StreamViewFixture, public ::testing::WithParamInterface<Theme> {};
+
+TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
+  testsupport::ThemeScope themed(GetParam());
+  makeState();
+  StreamView view(*state, nullptr);
+  view.resize(800, 640);
+  EXPECT_TRUE(testsupport::walksCleanly(view));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, StreamScreenWalk, ::testing::Values(Theme::light, Theme::dark), named);
+
+}  // namespace
