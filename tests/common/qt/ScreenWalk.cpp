@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <cmath>
@@ -102,7 +103,10 @@ int changedPixels(const QImage& first, const QImage& second) {
 std::function<void()> blankText(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     const QString text = label->text();
-    if (text.trimmed().isEmpty() || !label->pixmap().isNull()) return {};
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const QString shown = rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    if (shown.trimmed().isEmpty() || !label->pixmap().isNull()) return {};
     label->setText(QString());
     return [label, text] { label->setText(text); };
   }
@@ -270,8 +274,9 @@ ScreenFindings walkScreen(QWidget& window) {
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   QCoreApplication::processEvents();
 
+  // Disabled controls are exempt, as the contrast guideline exempts them.
   for (QWidget* widget : window.findChildren<QWidget*>()) {
-    if (!isShown(widget)) continue;
+    if (!isShown(widget) || !widget->isEnabled()) continue;
     bool drawsText = false;
     const double ratio = textContrast(window, widget, drawsText);
     if (!drawsText) continue;
