@@ -224,7 +224,8 @@ bool StreamView::eventFilter(QObject* watched, QEvent* event) {
                        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   const bool pressed = event->type() == QEvent::KeyPress &&
                        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return);
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
   if (clicked || pressed) {
     if (watched == smallQR_) {
       state_.setQRCodeExpanded(true);

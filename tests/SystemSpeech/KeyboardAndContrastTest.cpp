@@ -61,4 +61,22 @@ TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, StreamScreenWalk, ::testing::Values(Theme::light, Theme::dark), named);
 
+// The QR code is a painted label the screen makes clickable: Return and the
+// keypad's Enter open it as Space does.
+class StreamScreenQRCodeKeys : public streamview_test::StreamViewFixture, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(StreamScreenQRCodeKeys, ExpandTheFocusedQRCode) {
+  makeState();
+  StreamView view(*state, nullptr);
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  view.smallQRCode()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(view.smallQRCode(), GetParam());
+  EXPECT_TRUE(view.expandedQRSection()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StreamScreenQRCodeKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter),
+                         [](const auto& info) { return info.param == Qt::Key_Return ? "Return" : "Enter"; });
+
 }  // namespace
