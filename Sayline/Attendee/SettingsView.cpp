@@ -62,7 +62,8 @@ void SettingsView::refresh() {
     rating_ = new QMessageBox(QMessageBox::Question, {}, translated("Do you like this app?"), QMessageBox::NoButton,
                               this);
     QPushButton* yes = rating_->addButton(translated("Yes"), QMessageBox::AcceptRole);
-    rating_->addButton(translated("Not"), QMessageBox::DestructiveRole);
+    // Escape answers "Not": a question without a reject button ignores it.
+    rating_->setEscapeButton(rating_->addButton(translated("Not"), QMessageBox::DestructiveRole));
     rating_->setDefaultButton(yes);
     rating_->setAttribute(Qt::WA_DeleteOnClose);
     connect(rating_, &QMessageBox::buttonClicked, this,

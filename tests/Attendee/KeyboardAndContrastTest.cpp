@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -10,6 +12,7 @@
 #include "Sayline/Attendee/AttendeeScreen.h"
 #include "Sayline/Attendee/IntroductionView.h"
 #include "Sayline/Attendee/MyTabView.h"
+#include "Sayline/Attendee/SettingsView.h"
 #include "Sayline/Attendee/Smart26View.h"
 #include "Sayline/Attendee/TranscriptView.h"
 #include "common/qt/QuestionViewFixture.h"
@@ -101,5 +104,41 @@ TEST_P(AttendeeScreensWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
 INSTANTIATE_TEST_SUITE_P(Screens, AttendeeScreensWalk,
                          ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(Theme::light, Theme::dark)),
                          testsupport::ScreenThemeName());
+
+// The information tab's sheets close on Escape; the rating question takes it
+// as a "no".
+struct SheetCase {
+  const char* name;
+  int entry;  // in SettingsState::infoItems()
+  std::function<QDialog*(SettingsView&)> sheet;
+  std::function<bool(SettingsState&)> stillAsked;
+  friend void PrintTo(const SheetCase& sheet, std::ostream* out) { *out << sheet.name; }
+};
+
+class InformationSheets : public QuestionViewFixture, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(InformationSheets, CloseOnEscape) {
+  SettingsState state(settings.defaults, [](const std::string&) {});
+  SettingsView view(state);
+  view.show();
+  state.activate(GetParam().entry);
+  QPointer<QDialog> sheet = GetParam().sheet(view);
+  ASSERT_NE(sheet, nullptr);
+  sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet.data(), Qt::Key_Escape);
+  QTest::qWait(0);
+  EXPECT_TRUE(!sheet || !sheet->isVisible());
+  EXPECT_FALSE(GetParam().stillAsked(state));
+  EXPECT_EQ(state.reviewRequests(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, InformationSheets,
+    ::testing::Values(SheetCase{"RatingQuestion", 2, [](SettingsView& view) -> QDialog* { return view.ratingQuestion(); },
+                                [](SettingsState& state) { return state.showRateSheet(); }},
+                      SheetCase{"ShareSheet", 1, [](SettingsView& view) { return view.shareSheet(); },
+                                [](SettingsState& state) { return state.showShareSheet(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
