@@ -63,8 +63,7 @@ const ScreenCase kScreens[] = {
        return screen;
      }},
     {"EventList", [](AttendeeWorld& world) { return attendeeTabs(world, 0); }},
-    {"AssistantTab", [](AttendeeWorld& world) { return attendeeTabs(world, 1); }},
-    {"InformationTab", [](AttendeeWorld& world) { return attendeeTabs(world, 2); }},
+    {"InformationTab", [](AttendeeWorld& world) { return attendeeTabs(world, 1); }},
     {"TranscriptViewer",
      [](AttendeeWorld& world) -> std::unique_ptr<QWidget> {
        LiteAddRequestModel details;
