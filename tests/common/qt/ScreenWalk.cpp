@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextDocument>
+#include <QIcon>
 #include <QTextEdit>
 #include <QToolButton>
 #include <cmath>
@@ -31,6 +32,8 @@ constexpr int kMaxTabPresses = 400;
 // A focus change shows only if this many pixels around the control change.
 constexpr int kFocusPixels = 30;
 constexpr int kPixelDifference = 24;
+// Pixels this close to the text's colour are wholly covered by a glyph.
+constexpr int kInkTolerance = 12;
 
 std::string nameOf(const QWidget* widget) {
   QString text;
@@ -110,8 +113,6 @@ std::function<void()> blankText(QWidget* widget) {
     label->setText(QString());
     return [label, text] { label->setText(text); };
   }
-  if (auto* tool = qobject_cast<QToolButton*>(widget))
-    if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) return {};
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     const QString text = button->text();
     if (text.trimmed().isEmpty()) return {};
@@ -119,13 +120,16 @@ std::function<void()> blankText(QWidget* widget) {
     return [button, text] { button->setText(text); };
   }
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    const QString text = line->text();
+    // Without its placeholder, which would show in the text's place.
+    const QString text = line->text(), placeholder = line->placeholderText();
     if (text.trimmed().isEmpty()) return {};
     const QSignalBlocker blocker(line);
+    line->setPlaceholderText(QString());
     line->setText(QString());
-    return [line, text] {
+    return [line, text, placeholder] {
       const QSignalBlocker restoring(line);
       line->setText(text);
+      line->setPlaceholderText(placeholder);
     };
   }
   QTextDocument* document = nullptr;
@@ -151,22 +155,57 @@ bool isLargeText(const QWidget* widget) {
   return points >= 18.0 || (points >= 14.0 && info.weight() >= QFont::Bold);
 }
 
-// The contrast of the purest text pixel against the pixel under it.
+int colourDistance(QRgb first, QRgb second) {
+  return std::abs(qRed(first) - qRed(second)) + std::abs(qGreen(first) - qGreen(second)) +
+         std::abs(qBlue(first) - qBlue(second));
+}
+
+// The text's colour is the purest text pixel (the one that contrasts most
+// with what lies under it); the contrast is the weakest of that colour
+// against what lies under each pixel drawn in it, so text running over a
+// gradient counts where the gradient is worst.
 double textContrast(QWidget& window, QWidget* widget, bool& drawsText) {
   const QRect area = areaOf(widget, window, 0);
+  // A button's icon moves into the text's place once the text goes: both
+  // grabs go without it.
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  const QIcon icon = button ? button->icon() : QIcon();
+  // An icon-only tool button shows no text (unless it lacks the icon).
+  if (auto* tool = qobject_cast<QToolButton*>(widget);
+      tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !icon.isNull()) {
+    drawsText = false;
+    return 0;
+  }
+  if (!icon.isNull()) button->setIcon(QIcon());
   const QImage withText = grabArea(window, area);
   const std::function<void()> restore = blankText(widget);
   drawsText = static_cast<bool>(restore);
+  const QImage without = restore ? grabArea(window, area) : QImage();
+  if (restore) restore();
+  if (!icon.isNull()) button->setIcon(icon);
   if (!restore) return 0;
-  const QImage without = grabArea(window, area);
-  restore();
   double best = 1.0;
+  QRgb ink = 0;
   for (int y = 0; y < withText.height(); ++y)
     for (int x = 0; x < withText.width(); ++x) {
       const QRgb text = withText.pixel(x, y), under = without.pixel(x, y);
-      if (text != under) best = std::max(best, contrastRatio(QColor(text), QColor(under)));
+      if (text == under) continue;
+      const double ratio = contrastRatio(QColor(text), QColor(under));
+      if (ratio > best) {
+        best = ratio;
+        ink = text;
+      }
     }
-  return best;
+  if (best == 1.0) return best;
+  double worst = best;
+  for (int y = 0; y < withText.height(); ++y)
+    for (int x = 0; x < withText.width(); ++x) {
+      const QRgb text = withText.pixel(x, y), under = without.pixel(x, y);
+      // Ink over ink is an icon that moved into the text's place.
+      if (text != under && colourDistance(text, ink) <= kInkTolerance && colourDistance(under, ink) > kInkTolerance)
+        worst = std::min(worst, contrastRatio(QColor(ink), QColor(under)));
+    }
+  return worst;
 }
 
 std::vector<QWidget*> tabChain(QWidget& window, std::vector<std::string>& stuck) {
@@ -277,6 +316,8 @@ ScreenFindings walkScreen(QWidget& window) {
   // Disabled controls are exempt, as the contrast guideline exempts them.
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!isShown(widget) || !widget->isEnabled()) continue;
+    // A selection goes with the text; its colours are the desktop's.
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->deselect();
     bool drawsText = false;
     const double ratio = textContrast(window, widget, drawsText);
     if (!drawsText) continue;
