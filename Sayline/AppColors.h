@@ -10,7 +10,8 @@ QColor brandColor();               // "BrandColor"
 QColor secondaryColor();           // "SecondaryColor"
 QColor windowBackgroundColor2();   // "WindowBackgroundColor2"
 
-// True when `palette` draws light text on a dark window (a dark desktop theme).
+// True when `palette`'s window is dark (a dark desktop theme); a window in
+// the brand colour counts as light.
 bool isDark(const QPalette& palette);
 // "SecondaryColor" for text drawn on `palette`'s window or base: its dark
 // theme value, a light navy, under a dark palette.

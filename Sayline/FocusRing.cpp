@@ -42,11 +42,11 @@ void FocusRing::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   // Dark outside, white inside: one of the two always contrasts with what
   // lies around the widget.
-  const QRectF outer = QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
-  painter.setPen(QPen(QColor(0x0A, 0x1F, 0x44), width));
+  const QRectF outer = QRectF(rect()).adjusted(thickness / 2.0, thickness / 2.0, -thickness / 2.0, -thickness / 2.0);
+  painter.setPen(QPen(QColor(0x0A, 0x1F, 0x44), thickness));
   painter.drawRoundedRect(outer, 5, 5);
-  painter.setPen(QPen(Qt::white, width));
-  painter.drawRoundedRect(outer.adjusted(width, width, -width, -width), 3, 3);
+  painter.setPen(QPen(Qt::white, thickness));
+  painter.drawRoundedRect(outer.adjusted(thickness, thickness, -thickness, -thickness), 3, 3);
 }
 
 }  // namespace sayline

@@ -14,7 +14,7 @@ namespace sayline {
 class FocusRing : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int width = 2;
+  static constexpr int thickness = 2;
 
   FocusRing();
 
