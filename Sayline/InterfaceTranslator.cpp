@@ -32,8 +32,12 @@ void InterfaceTranslator::apply(const QLocale& locale) {
     QCoreApplication::installTranslator(app.get());
     appTranslator_ = std::move(app);
   }
+  // Qt names its Portuguese and Chinese catalogues after the region.
+  QString qtCode = code;
+  if (code == QLatin1String("pt")) qtCode = QStringLiteral("pt_BR");
+  if (code == QLatin1String("zh")) qtCode = QStringLiteral("zh_CN");
   auto qt = std::make_unique<QTranslator>();
-  if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (qt->load(QStringLiteral("qtbase_") + qtCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qt.get());
     qtTranslator_ = std::move(qt);
   }

@@ -24,7 +24,6 @@ const char* const kAttendeeSubtitle = QT_TRANSLATE_NOOP("QuestionView", "Join an
 constexpr int kPageRise = 40;
 constexpr int kHeaderRise = 30;
 
-QString translated(const char* text) { return QCoreApplication::translate("QuestionView", text); }
 
 // The logo with its soft shadow (black at 10 %, 10 px down) baked in: graphics
 // effects do not nest under the page's fade.
@@ -237,15 +236,18 @@ void QuestionView::showPromptIfNeeded(bool shown) {
 }
 
 void QuestionView::retranslate() {
-  logo_->setAccessibleName(translated("Orlendo Logo"));
+  logo_->setAccessibleName(QCoreApplication::translate("QuestionView", "Orlendo Logo"));
   logo_->setToolTip(QString());
-  tagline_->setText(translated("The World's Fastest Transcription, Captioning & Translation Tool"));
+  tagline_->setText(
+      QCoreApplication::translate("QuestionView", "The World's Fastest Transcription, Captioning & Translation Tool"));
   // A wrapped label under an aligned layout item gets no height-for-width.
   tagline_->setFixedHeight(tagline_->heightForWidth(tagline_->width()));
-  question_->setText(translated("How are you joining today?").toUpper());
-  speakerLanguageAction_->setText(translated("Change Speaker Language"));
-  languageButton_->setAccessibleName(translated("Use this to change the language of the app"));
-  languageButton_->setToolTip(translated("Use this to change the language of the app"));
+  question_->setText(QCoreApplication::translate("QuestionView", "How are you joining today?").toUpper());
+  speakerLanguageAction_->setText(QCoreApplication::translate("QuestionView", "Change Speaker Language"));
+  languageButton_->setAccessibleName(
+      QCoreApplication::translate("QuestionView", "Use this to change the language of the app"));
+  languageButton_->setToolTip(
+      QCoreApplication::translate("QuestionView", "Use this to change the language of the app"));
 }
 
 void QuestionView::changeEvent(QEvent* event) {

@@ -125,7 +125,8 @@ void SaylineApp::openHelpWindow() {
   helpOpened_ = true;
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QStringLiteral("Help"));
+  window->setWindowTitle(tr("Help"));
+  window->installEventFilter(this);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new HelpView([this](bool open) { helpOpened_ = open; }, configuration_.helpContacts,
@@ -141,6 +142,11 @@ void SaylineApp::openHelpWindow() {
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+bool SaylineApp::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && watched == helpWindow_) helpWindow_->setWindowTitle(tr("Help"));
+  return QObject::eventFilter(watched, event);
 }
 
 int SaylineApp::main(int argc, char** argv) {

@@ -90,6 +90,10 @@ class SaylineApp : public QObject {
  signals:
   void linkOpened(const QUrl& link, MainWindow* window);
 
+ protected:
+  // Keeps the Help window's title in the interface language.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void startReporting();
   void noteActivation(QWindow* window);

@@ -10,27 +10,29 @@ namespace sayline {
 
 TranslationLengthPrompt::TranslationLengthPrompt(QuestionState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
-  auto tr = [](const char* text) { return QCoreApplication::translate("QuestionView", text); };
-  setWindowTitle(tr("Custom Translation Size"));
+  setWindowTitle(QCoreApplication::translate("QuestionView", "Custom Translation Size"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel(tr("Custom Translation Size"), this);
+  auto* title = new QLabel(QCoreApplication::translate("QuestionView", "Custom Translation Size"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
   layout->addWidget(title);
-  auto* message = new QLabel(tr("Please enter the minimum number of characters that you want translated"), this);
+  auto* message =
+      new QLabel(QCoreApplication::translate("QuestionView",
+                                             "Please enter the minimum number of characters that you want translated"),
+                 this);
   message->setWordWrap(true);
   layout->addWidget(message);
   field_ = new QLineEdit(this);
-  field_->setPlaceholderText(tr("Minimum Input Translation Length"));
+  field_->setPlaceholderText(QCoreApplication::translate("QuestionView", "Minimum Input Translation Length"));
   field_->setText(QString::number(state_.translationLength()));
   field_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhPreferNumbers);
   field_->selectAll();
   layout->addWidget(field_);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QCoreApplication::translate("QuestionView", "OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QCoreApplication::translate("QuestionView", "Cancel"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

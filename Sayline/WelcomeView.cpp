@@ -13,21 +13,24 @@ namespace {
 
 struct Row {
   const char* symbol;
-  const char* text;
-  const char* comment;
+  // Text and disambiguation, as lupdate reads them from QT_TRANSLATE_NOOP3.
+  struct {
+    const char* text;
+    const char* comment;
+  } message;
 };
 const Row kRows[3] = {
     {"bell.and.waveform.fill",
-     QT_TRANSLATE_NOOP("WelcomeView",
-                        "Conference - Connect with streams in the conference rooms to get the live captions"),
-     "CONFERENCE"},
-    {"mic", QT_TRANSLATE_NOOP("WelcomeView", "Speech - Communicate with others at the conference without boundaries"),
-     "Speech"},
+     QT_TRANSLATE_NOOP3("WelcomeView",
+                        "Conference - Connect with streams in the conference rooms to get the live captions",
+                        "CONFERENCE")},
+    {"mic", QT_TRANSLATE_NOOP3("WelcomeView", "Speech - Communicate with others at the conference without boundaries",
+                               "Speech")},
     {"keyboard",
-     QT_TRANSLATE_NOOP("WelcomeView",
+     QT_TRANSLATE_NOOP3("WelcomeView",
                         "Text - VelmoraConf is the only app that can read text loud into your live phone calls, "
-                        "assisted by customizable preset phrases"),
-     "Text"},
+                        "assisted by customizable preset phrases",
+                        "Text")},
 };
 
 }  // namespace
@@ -69,7 +72,8 @@ void WelcomeView::retranslate() {
   title_->setText(QCoreApplication::translate("WelcomeView", "Welcome to Velmora's Conference Live Captioning App"));
   intro_->setText(QCoreApplication::translate("WelcomeView", "This app has 3 main functions:"));
   for (int index = 0; index < 3; ++index)
-    rows_[index]->setText(QCoreApplication::translate("WelcomeView", kRows[index].text, kRows[index].comment));
+    rows_[index]->setText(
+        QCoreApplication::translate("WelcomeView", kRows[index].message.text, kRows[index].message.comment));
 }
 
 void WelcomeView::changeEvent(QEvent* event) {

@@ -40,7 +40,8 @@ void fillWith(QWidget* widget, const QColor& color) {
 
 QString translated(const char* key) { return QCoreApplication::translate("ConferenceView", key); }
 
-const char* const kEmptyText = "There are no live streams available yet! Try again later. ";
+const char* const kEmptyText =
+    QT_TRANSLATE_NOOP("ConferenceView", "There are no live streams available yet! Try again later. ");
 
 }  // namespace
 
@@ -143,7 +144,7 @@ QWidget* ConferenceView::makeRow(const LiteGetResponseModel& record) {
   second->addWidget(description, 1);
   if (record.isActivelyStreaming) {
     // Red on a white tag: plain red does not read on the brand fill.
-    auto* live = label(translated("[LIVE]"), 14, Qt::red, row);
+    auto* live = label(QCoreApplication::translate("ConferenceView", "[LIVE]"), 14, Qt::red, row);
     live->setStyleSheet(QStringLiteral("color: #B91C1C; background: white; border-radius: 4px;"));
     live->setObjectName(QStringLiteral("live"));
     live->setContentsMargins(2, 2, 2, 2);
@@ -205,10 +206,11 @@ void ConferenceView::closeTranscript() {
 }
 
 void ConferenceView::retranslate() {
-  title_->setText(translated("EVENTS"));
-  back_->setText(QStringLiteral("‹ ") + translated("EVENTS"));
+  title_->setText(QCoreApplication::translate("ConferenceView", "EVENTS"));
+  back_->setText(QStringLiteral("‹ ") + QCoreApplication::translate("ConferenceView", "EVENTS"));
   refresh();
-  for (QLabel* live : list_->findChildren<QLabel*>(QStringLiteral("live"))) live->setText(translated("[LIVE]"));
+  for (QLabel* live : list_->findChildren<QLabel*>(QStringLiteral("live")))
+    live->setText(QCoreApplication::translate("ConferenceView", "[LIVE]"));
 }
 
 void ConferenceView::changeEvent(QEvent* event) {

@@ -1,14 +1,15 @@
 #include "Sayline/Attendee/SettingsState.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace sayline {
 
 const std::vector<SettingsState::Info>& SettingsState::infoItems() {
-  static const std::vector<Info> items{{"Switch Modes", "rectangle.2.swap"},
-                                       {"Share", "square.and.arrow.up"},
-                                       {"Rate The App", "star.fill"}};
+  static const std::vector<Info> items{{QT_TRANSLATE_NOOP("SettingsView", "Switch Modes"), "rectangle.2.swap"},
+                                       {QT_TRANSLATE_NOOP("SettingsView", "Share"), "square.and.arrow.up"},
+                                       {QT_TRANSLATE_NOOP("SettingsView", "Rate The App"), "star.fill"}};
   return items;
 }
 

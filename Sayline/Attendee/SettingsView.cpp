@@ -17,9 +17,10 @@ QString translated(const char* key) { return QCoreApplication::translate("Settin
 
 }  // namespace
 
-const char* const SettingsView::invitationKey =
+const char* const SettingsView::invitationKey = QT_TRANSLATE_NOOP(
+    "SettingsView",
     "Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can "
-    "install a special free version through here: ";
+    "install a special free version through here: ");
 
 SettingsView::SettingsView(SettingsState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setAutoFillBackground(true);
@@ -59,11 +60,13 @@ QString SettingsView::sharedText() const { return state_.shareText(translated(in
 
 void SettingsView::refresh() {
   if (state_.showRateSheet() && !rating_) {
-    rating_ = new QMessageBox(QMessageBox::Question, {}, translated("Do you like this app?"), QMessageBox::NoButton,
-                              this);
-    QPushButton* yes = rating_->addButton(translated("Yes"), QMessageBox::AcceptRole);
+    rating_ =
+        new QMessageBox(QMessageBox::Question, {}, QCoreApplication::translate("SettingsView", "Do you like this app?"),
+                        QMessageBox::NoButton, this);
+    QPushButton* yes = rating_->addButton(QCoreApplication::translate("SettingsView", "Yes"), QMessageBox::AcceptRole);
     // Escape answers "Not": a question without a reject button ignores it.
-    rating_->setEscapeButton(rating_->addButton(translated("Not"), QMessageBox::DestructiveRole));
+    rating_->setEscapeButton(
+        rating_->addButton(QCoreApplication::translate("SettingsView", "Not"), QMessageBox::DestructiveRole));
     rating_->setDefaultButton(yes);
     rating_->setAttribute(Qt::WA_DeleteOnClose);
     connect(rating_, &QMessageBox::buttonClicked, this,
@@ -75,13 +78,13 @@ void SettingsView::refresh() {
   }
   if (state_.showShareSheet() && !share_) {
     share_ = new QDialog(this);
-    share_->setWindowTitle(translated("Sayline Download Link"));
+    share_->setWindowTitle(QCoreApplication::translate("SettingsView", "Sayline Download Link"));
     share_->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(share_);
     auto* text = new QPlainTextEdit(sharedText(), share_);
     text->setReadOnly(true);
     layout->addWidget(text);
-    auto* copy = new QPushButton(translated("Copy"), share_);
+    auto* copy = new QPushButton(QCoreApplication::translate("SettingsView", "Copy"), share_);
     connect(copy, &QPushButton::clicked, share_, [this] { QApplication::clipboard()->setText(sharedText()); });
     layout->addWidget(copy);
     connect(share_, &QDialog::finished, this, [this] { state_.closeShareSheet(); });
@@ -90,7 +93,7 @@ void SettingsView::refresh() {
 }
 
 void SettingsView::retranslate() {
-  title_->setText(translated("INFO"));
+  title_->setText(QCoreApplication::translate("SettingsView", "INFO"));
   const auto& items = SettingsState::infoItems();
   for (size_t index = 0; index < rows_.size(); ++index) rows_[index]->setText(translated(items[index].name));
 }

@@ -115,7 +115,7 @@ void TranscriptState::finishPoll(QNetworkReply* reply) {
 }
 
 void TranscriptState::markStreamStopped() {
-  secondaryErrorMessage_ = QStringLiteral("Stream is not active/live");
+  secondaryErrorMessage_ = QString::fromUtf8(QT_TRANSLATE_NOOP("TranscriptView", "Stream is not active/live"));
   isStreaming_ = false;
   isActivelyStreaming_ = false;
   storeWidgetState("stopped");

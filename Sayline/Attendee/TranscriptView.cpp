@@ -25,7 +25,6 @@ void paintText(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-QString translated(const char* key) { return QCoreApplication::translate("TranscriptView", key); }
 
 }  // namespace
 
@@ -71,7 +70,8 @@ TranscriptView::TranscriptView(TranscriptState& state, QWidget* parent) : QWidge
   transcript_->setTextFormat(Qt::PlainText);
   transcript_->setContentsMargins(5, 5, 5, 5);
   transcript_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  transcript_->setAccessibleDescription(translated("This field populates in real time when the voice is being recorded"));
+  transcript_->setAccessibleDescription(QCoreApplication::translate(
+      "TranscriptView", "This field populates in real time when the voice is being recorded"));
   paintText(transcript_, secondary);
   area_->setWidget(transcript_);
   area_->viewport()->setAutoFillBackground(false);
@@ -121,7 +121,8 @@ void TranscriptView::refresh() {
   const bool on = state_.isStreaming();
   title_->setText(state_.titleLine());
   title_->setVisible(!on);
-  message_->setText(state_.secondaryErrorMessage());
+  // The stopped notice is a catalogue key; a failure from the network shows as it came.
+  message_->setText(QCoreApplication::translate("TranscriptView", state_.secondaryErrorMessage().toUtf8().constData()));
   message_->setVisible(!state_.secondaryErrorMessage().isEmpty());
   if (transcript_->text() != state_.displayedTranscript()) transcript_->setText(state_.displayedTranscript());
   transcript_->setFont(avenir(static_cast<int>(std::lround(state_.fontSize()))));
@@ -135,11 +136,13 @@ void TranscriptView::refresh() {
 }
 
 void TranscriptView::retranslate() {
-  captions_->setText(state_.isStreaming() ? translated("Stop") : translated("Show Captions"));
-  sliderLabel_->setText(translated("Font Size"));
-  smallMark_->setText(translated("A"));
-  largeMark_->setText(translated("A"));
-  transcript_->setAccessibleDescription(translated("This field populates in real time when the voice is being recorded"));
+  captions_->setText(state_.isStreaming() ? QCoreApplication::translate("TranscriptView", "Stop")
+                                          : QCoreApplication::translate("TranscriptView", "Show Captions"));
+  sliderLabel_->setText(QCoreApplication::translate("TranscriptView", "Font Size"));
+  smallMark_->setText(QCoreApplication::translate("TranscriptView", "A"));
+  largeMark_->setText(QCoreApplication::translate("TranscriptView", "A"));
+  transcript_->setAccessibleDescription(QCoreApplication::translate(
+      "TranscriptView", "This field populates in real time when the voice is being recorded"));
 }
 
 void TranscriptView::changeEvent(QEvent* event) {

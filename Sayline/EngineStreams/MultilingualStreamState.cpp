@@ -1,5 +1,6 @@
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <algorithm>
 
@@ -15,7 +16,8 @@ namespace sayline {
 
 namespace {
 
-constexpr const char* kOfflineMessage = "The Internet connection appears to be offline.";
+constexpr const char* kOfflineMessage =
+    QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
 constexpr const char* kModelRepository = "feldane/kestrun-coreml";
 
 // Members the caller left empty take the real system's.
@@ -41,14 +43,17 @@ std::filesystem::path downloadBaseIn(const std::filesystem::path& documents) {
 
 }  // namespace
 
-const QString MultilingualStreamState::memoryWarningText = QStringLiteral(
+const QString MultilingualStreamState::memoryWarningText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "StreamToast",
     "Linux memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
     "restart the app for better performance. You can review and check your `System Monitor` to see the Memory "
-    "Pressure that other applications are occupying.");
-const QString MultilingualStreamState::memoryCriticalText = QStringLiteral(
-    "Linux memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart "
+    "Pressure that other applications are occupying."));
+const QString MultilingualStreamState::memoryCriticalText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "StreamToast",
+    "Linux memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or "
+    "restart "
     "the app for better performance. You can review and check your `System Monitor` to see the Memory Pressure that "
-    "other applications are occupying.");
+    "other applications are occupying."));
 
 MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QString streamName, QString description,
                                                  QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine,
@@ -595,7 +600,7 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
   if (!error.isEmpty()) {
     lastErrorMessage_ = error;
     print("Error loading model: " + error.toStdString());
-    showToast(QStringLiteral("Error loading model: ") + error);
+    showToast(QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
   }
 }
 
@@ -611,12 +616,12 @@ void MultilingualStreamState::captureFailed(const QString& toast, const std::str
 void MultilingualStreamState::beginAudioCapture(bool loop) {
   if (!kestrun_) return;
   if (!services_.requestRecordPermission()) {
-    const QString text = QStringLiteral("Microphone access was not granted.");
+    const QString text = QString::fromUtf8(QT_TRANSLATE_NOOP("StreamToast", "Microphone access was not granted."));
     return captureFailed(text, text.toStdString());
   }
   const auto devices = services_.listInputDevices();
   if (devices.empty()) {
-    const QString text = QStringLiteral("No audio input devices found.");
+    const QString text = QString::fromUtf8(QT_TRANSLATE_NOOP("StreamToast", "No audio input devices found."));
     return captureFailed(text, text.toStdString());
   }
   const QString selected = settings_.selectedAudioInput();
@@ -627,8 +632,10 @@ void MultilingualStreamState::beginAudioCapture(bool loop) {
     if (found != devices.end()) device = *found;
   }
   if (!device) {
-    return captureFailed(QStringLiteral("There was an error with the selected audio device. Go to the previous page "
-                                        "and choose a different input, or restart and try again."),
+    return captureFailed(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamToast",
+                                                             "There was an error with the selected audio device. Go to "
+                                                             "the previous page and choose a different input, or "
+                                                             "restart and try again.")),
                          "No audio input device selected.");
   }
 
@@ -640,8 +647,9 @@ void MultilingualStreamState::beginAudioCapture(bool loop) {
     processor->startRecordingLive(device->id);
   } catch (const std::exception& error) {
     metrics.endInterval("recordStart");
-    return captureFailed(QStringLiteral("Failed to start recording: ") + QString::fromUtf8(error.what()),
-                         std::string("Recording start error: ") + error.what());
+    return captureFailed(
+        QCoreApplication::translate("StreamToast", "Failed to start recording: ") + QString::fromUtf8(error.what()),
+        std::string("Recording start error: ") + error.what());
   }
   metrics.endInterval("recordStart");
 
@@ -749,7 +757,8 @@ void MultilingualStreamState::showToast(const QString& message) {
 }
 
 void MultilingualStreamState::showBanner(const QString& message, std::chrono::milliseconds duration) {
-  successMessage_ = message;
+  // Fixed banner texts are catalogue keys; anything else comes back as it is.
+  successMessage_ = QCoreApplication::translate("StreamToast", message.toUtf8().constData());
   emit successMessageChanged(successMessage_);
   toastTimer_.start(duration);
 }

@@ -78,15 +78,21 @@ struct SliderRow {
 };
 
 const SliderRow kSliderRows[4] = {
-    {"Minimum seconds of audio required for transcription: ", SliderRow::twoDecimals, 0.75, 5.25, 0.25, "Seconds",
+    {QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "Minimum seconds of audio required for transcription: "),
+     SliderRow::twoDecimals, 0.75, 5.25, 0.25, QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "Seconds"),
      &MultilingualStreamSettings::minNextBufferSeconds, &MultilingualStreamSettings::setMinNextBufferSeconds},
-    {"Max characters in eagerResults, confirmedWords & unconfirmedSegments: ", SliderRow::shortest, 10, 500, 10,
-     "Characters", &MultilingualStreamSettings::encoderCap, &MultilingualStreamSettings::setEncoderCap},
-    {"VAD buffer check sleep: ", SliderRow::noDecimals, 75, 400, 5, "Milliseconds",
+    {QT_TRANSLATE_NOOP("sayline::MultilingualStreamView",
+                       "Max characters in eagerResults, confirmedWords & unconfirmedSegments: "),
+     SliderRow::shortest, 10, 500, 10, QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "Characters"),
+     &MultilingualStreamSettings::encoderCap, &MultilingualStreamSettings::setEncoderCap},
+    {QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "VAD buffer check sleep: "), SliderRow::noDecimals, 75, 400,
+     5, QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "Milliseconds"),
      &MultilingualStreamSettings::vadSleepMilliseconds, &MultilingualStreamSettings::setVadSleepMilliseconds},
-    {"Count of retries for chunk transcription failures (requires page restart to reflect changes): ",
-     SliderRow::shortest, 0, 5, 1, "times", &MultilingualStreamSettings::fallbackCount,
-     &MultilingualStreamSettings::setFallbackCount},
+    {QT_TRANSLATE_NOOP(
+         "sayline::MultilingualStreamView",
+         "Count of retries for chunk transcription failures (requires page restart to reflect changes): "),
+     SliderRow::shortest, 0, 5, 1, QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "times"),
+     &MultilingualStreamSettings::fallbackCount, &MultilingualStreamSettings::setFallbackCount},
 };
 
 QString formatted(const SliderRow& row, double value) {
@@ -102,7 +108,10 @@ struct UnitOption {
   const char* text;
   int raw;
 };
-const UnitOption kUnitOptions[4] = {{"All", 2}, {"CPU & Neural Engine", 3}, {"CPU & GPU", 1}, {"CPU Only", 0}};
+const UnitOption kUnitOptions[4] = {{QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "All"), 2},
+                                    {QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "CPU & Neural Engine"), 3},
+                                    {QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "CPU & GPU"), 1},
+                                    {QT_TRANSLATE_NOOP("sayline::MultilingualStreamView", "CPU Only"), 0}};
 
 }  // namespace
 

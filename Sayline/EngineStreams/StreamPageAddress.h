@@ -18,7 +18,8 @@
 namespace sayline::StreamPageAddress {
 
 inline constexpr const char* webRootKey = "CloudWebRoot";
-inline constexpr const char* invitationText = "Hi! Follow along my stream in real-time at: ";
+inline constexpr const char* invitationText =
+    QT_TRANSLATE_NOOP("MultilingualStreamView", "Hi! Follow along my stream in real-time at: ");
 
 // The stored root with a "/" added where it lacks one; the default root when
 // none or an empty one is stored.

@@ -20,6 +20,14 @@
 namespace sayline {
 namespace {
 
+// The accuracy names are settings values, shown through tr(); listed here for the catalogues.
+[[maybe_unused]] const char* const kAccuracyNames[] = {QT_TRANSLATE_NOOP("sayline::Organizer16Screen", "Basic"),
+                                                       QT_TRANSLATE_NOOP("sayline::Organizer16Screen", "Standard"),
+                                                       QT_TRANSLATE_NOOP("sayline::Organizer16Screen", "Enhanced"),
+                                                       QT_TRANSLATE_NOOP("sayline::Organizer16Screen", "Rapid"),
+                                                       QT_TRANSLATE_NOOP("sayline::Organizer16Screen", "Multilingual"),
+                                                       QT_TRANSLATE_NOOP("sayline::Organizer16Screen", "Custom")};
+
 // Text on the cards: dark enough to read on their light fill.
 const QColor kMutedText(0x4B, 0x55, 0x63);
 const QColor kWarningText(0xB4, 0x53, 0x09);
@@ -155,7 +163,7 @@ QWidget* Organizer16Screen::buildSetupPage() {
   columnLayout->setContentsMargins(24, 24, 24, 24);
   auto* heading = label(column, 28, AppColors::secondaryColor(), QFont::Bold);
   heading->setObjectName(QStringLiteral("organizerHeading"));
-  heading->setText(QStringLiteral("ORGANIZER"));
+  heading->setText(tr("ORGANIZER"));
   columnLayout->addWidget(heading);
   streamCard_ = buildStreamCard(column);
   onDeviceCard_ = buildOnDeviceCard(column);
@@ -308,17 +316,12 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   advancedLayout->addWidget(divider(advanced_));
   advancedHeading_ = label(advanced_, 14, kMutedText, QFont::Bold);
   advancedLayout->addWidget(advancedHeading_);
-  const QList<QPair<QString, QVariant>> units = {{QStringLiteral("All"), 2},
-                                                 {QStringLiteral("CPU+ANE"), 3},
-                                                 {QStringLiteral("CPU+GPU"), 1},
-                                                 {QStringLiteral("CPU Only"), 0}};
   const auto unitRow = [&](QLabel*& caption, QComboBox*& picker) {
     auto* row = new QHBoxLayout;
     caption = label(advanced_, 14, AppColors::secondaryColor());
     caption->setWordWrap(false);
     picker = new QComboBox(advanced_);
     picker->setFocusPolicy(Qt::StrongFocus);
-    setEntries(picker, units);
     caption->setBuddy(picker);
     row->addWidget(caption);
     row->addStretch(1);
@@ -537,6 +540,11 @@ void Organizer16Screen::sync() {
   decoderCaption_->setText(tr("Decoder"));
   encoderPicker_->setToolTip(tr("Unit"));
   decoderPicker_->setToolTip(tr("Unit"));
+  // Filled here, not when built, so the names follow the interface language.
+  const QList<QPair<QString, QVariant>> units = {
+      {tr("All"), 2}, {QStringLiteral("CPU+ANE"), 3}, {QStringLiteral("CPU+GPU"), 1}, {tr("CPU Only"), 0}};
+  setEntries(encoderPicker_, units);
+  setEntries(decoderPicker_, units);
   select(encoderPicker_, state_.encoderComputeUnits());
   select(decoderPicker_, state_.decoderComputeUnits());
   viewModels_->setText(tr("View Downloaded Models"));
@@ -594,6 +602,7 @@ void Organizer16Screen::syncAlerts() {
                                      tr("⚡ Basic: Quick download, tiny size\n⚖️ Standard: Size, speed & accuracy\n"
                                         "🚀 Enhanced: Accuracy with accents\n🌎 Multilingual: Switch languages in realtime"),
                                      QMessageBox::Ok, this);
+    accuracyAlert_->button(QMessageBox::Ok)->setText(tr("OK"));
     accuracyAlert_->setAttribute(Qt::WA_DeleteOnClose);
     connect(accuracyAlert_, &QMessageBox::finished, this, [this] { state_.closeAccuracyInfo(); });
     accuracyAlert_->open();
@@ -602,6 +611,7 @@ void Organizer16Screen::syncAlerts() {
     internetAlert_ = new QMessageBox(QMessageBox::NoIcon, tr("No Internet Connection"),
                                      tr("Internet connection is required to download On-Device AI Model"),
                                      QMessageBox::Ok, this);
+    internetAlert_->button(QMessageBox::Ok)->setText(tr("OK"));
     internetAlert_->setAttribute(Qt::WA_DeleteOnClose);
     connect(internetAlert_, &QMessageBox::finished, this, [this] { state_.closeInternetAlert(); });
     internetAlert_->open();
@@ -649,7 +659,10 @@ void Organizer16Screen::hideEvent(QHideEvent* event) {
 }
 
 void Organizer16Screen::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) sync();
+  if (event->type() == QEvent::LanguageChange) {
+    if (auto* heading = findChild<QLabel*>(QStringLiteral("organizerHeading"))) heading->setText(tr("ORGANIZER"));
+    sync();
+  }
   QWidget::changeEvent(event);
 }
 

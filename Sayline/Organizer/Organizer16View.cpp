@@ -586,12 +586,12 @@ QString Organizer16View::capitalizedRoomName() const { return StreamNameGenerato
 // --- Stored models and the download button ---
 
 void Organizer16View::listDownloadedModels() {
-  QString text = QStringLiteral("Downloaded models:\n");
+  QString text = tr("Downloaded models:\n");
   for (const QString& id : locallyStoredModels()) {
     const auto folder = modelFolder(id);
     std::error_code error;
     const bool present = folder && fs::exists(fs::symlink_status(*folder, error));
-    text += QStringLiteral("- %1 [on disk: %2]\n").arg(id, present ? QStringLiteral("YES") : QStringLiteral("NO"));
+    text += tr("- %1 [on disk: %2]\n").arg(id, present ? tr("YES") : tr("NO"));
   }
   modelManagementOutput_ = text;
   emit changed();
@@ -602,8 +602,8 @@ void Organizer16View::deleteAllModels() {
   for (const QString& id : locallyStoredModels())
     if (!deleteModel(id)) kept.append(id);
   setLocallyStoredModels(kept);
-  modelManagementOutput_ = kept.isEmpty() ? QStringLiteral("All local models deleted.")
-                                          : QStringLiteral("Could not delete: %1").arg(kept.join(QStringLiteral(", ")));
+  modelManagementOutput_ = kept.isEmpty() ? tr("All local models deleted.")
+                                          : tr("Could not delete: %1").arg(kept.join(QStringLiteral(", ")));
   emit changed();
 }
 
@@ -648,8 +648,7 @@ bool Organizer16View::showsEngineControls() const {
 // --- Start section ---
 
 QString Organizer16View::progressText() const {
-  return modelState_ == ModelState::prewarming ? QStringLiteral("Specializing for device (may take minutes)...")
-                                               : QStringLiteral("Loading...");
+  return modelState_ == ModelState::prewarming ? tr("Specializing for device (may take minutes)...") : tr("Loading...");
 }
 
 QString Organizer16View::progressPercentText() const {

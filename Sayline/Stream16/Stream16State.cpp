@@ -1,5 +1,6 @@
 #include "Sayline/Stream16/Stream16State.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QUrl>
@@ -57,21 +58,26 @@ struct Stream16CallbackGuard {
   }
 };
 
-const QString Stream16State::permissionToast = QStringLiteral(
+const QString Stream16State::permissionToast = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "StreamToast",
     "Microphone access was not granted. Go to your Device settings and grant access, or reinstall the app and make "
-    "sure.");
-const QString Stream16State::noDevicesToast = QStringLiteral("No audio input devices found.");
-const QString Stream16State::deviceToast = QStringLiteral(
+    "sure."));
+const QString Stream16State::noDevicesToast =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("StreamToast", "No audio input devices found."));
+const QString Stream16State::deviceToast = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "StreamToast",
     "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
-    "restart and try again.");
-const QString Stream16State::memoryWarningText = QStringLiteral(
+    "restart and try again."));
+const QString Stream16State::memoryWarningText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "StreamToast",
     "Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
     "restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory "
-    "Pressure that other applications are occupying.");
-const QString Stream16State::memoryCriticalText = QStringLiteral(
+    "Pressure that other applications are occupying."));
+const QString Stream16State::memoryCriticalText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "StreamToast",
     "Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or "
     "restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory "
-    "Pressure that other applications are occupying.");
+    "Pressure that other applications are occupying."));
 
 RefreshTicker& Stream16State::secondTicker() {
   static RefreshTicker* ticker = new RefreshTicker(std::chrono::seconds(1));  // lives for the process
@@ -362,8 +368,9 @@ void Stream16State::beginAudioCapture(bool loop) {
     });
   } catch (const std::exception& error) {
     metrics.endInterval("recordStart");
-    return captureFailed(QStringLiteral("Failed to start recording: ") + QString::fromUtf8(error.what()),
-                         std::string("Recording start error: ") + error.what());
+    return captureFailed(
+        QCoreApplication::translate("StreamToast", "Failed to start recording: ") + QString::fromUtf8(error.what()),
+        std::string("Recording start error: ") + error.what());
   }
   metrics.endInterval("recordStart");
 
@@ -676,7 +683,8 @@ void Stream16State::showToast(const QString& message) {
 }
 
 void Stream16State::showMessage(const QString& message, std::chrono::milliseconds duration) {
-  successMessage_ = message;
+  // Fixed banner texts are catalogue keys; anything else comes back as it is.
+  successMessage_ = QCoreApplication::translate("StreamToast", message.toUtf8().constData());
   emit successMessageChanged(successMessage_);
   // Each message clears whatever shows when its own time is up.
   QPointer<Stream16State> self(this);

@@ -73,7 +73,8 @@ class Stream16State : public QObject {
   static constexpr int stagnantCounterThreshold = 3;
   static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* blankAudio = " [BLANK_AUDIO]";
-  static constexpr const char* offlineMessage = "The Internet connection appears to be offline.";
+  static constexpr const char* offlineMessage =
+      QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
   static constexpr const char* customLanguageModelClient = "com.ostrel.velmoraconf";
   static constexpr std::chrono::milliseconds toastDuration{1500};
   static constexpr std::size_t apiCallHistoryLimit = 256 * 1024;  // characters kept, whole bodies

@@ -26,6 +26,10 @@ namespace sayline {
 
 namespace {
 
+// The device roles are settings values, shown through tr(); listed here for the catalogues.
+[[maybe_unused]] const char* const kRoleNames[] = {QT_TRANSLATE_NOOP("sayline::Stream16View", "Primary Device"),
+                                                   QT_TRANSLATE_NOOP("sayline::Stream16View", "Backup Device")};
+
 // "SecondarySystemBackground2" and "TertiarySystemBackground2".
 const QColor kCardBackground(0xf2, 0xf2, 0xf7);
 const QColor kCapsuleBackground(0xe5, 0xe5, 0xea);
@@ -108,24 +112,33 @@ struct InfoSection {
   const char* message;
 };
 const InfoSection kInfoSections[3] = {
-    {"Attendees Can Ask Questions",
-     "You can use this functionality to enable the ability for attendees to ask questions in real-time during the "
-     "event. Enabling this while streaming displays an additional option in the menu of the your customized stream "
-     "page where users can ask a question with their name optional. The questions can be viewed securely only by you "
-     "or the organizer, by tapping on the 'View Questions' button. The button can also be renamed using the text "
-     "field to 'Request a prayer' or 'Trivia responses'."},
-    {"Auto Restart",
-     "If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app "
-     "crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. "
-     "The functionality to reopen the app automatically is only available through our customer service through "
-     "'Help'."},
-    {"Backup Redundancy",
-     "This feature can be used to enable failover redundancy during live events so that when the captions or "
-     "translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop "
-     "to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of "
-     "time on the devices you will use during the event using the same router. If you are using a Mac for video "
-     "mixing, you might need to go to Settings -> Privacy & Security -> Local Network -> Allow for the Video mixing "
-     "app (like OBS). Once accepted you will have to restart your video mixing app."},
+    {QT_TRANSLATE_NOOP("sayline::Stream16View", "Attendees Can Ask Questions"),
+     QT_TRANSLATE_NOOP(
+         "sayline::Stream16View",
+         "You can use this functionality to enable the ability for attendees to ask questions in real-time during the "
+         "event. Enabling this while streaming displays an additional option in the menu of the your customized stream "
+         "page where users can ask a question with their name optional. The questions can be viewed securely only by "
+         "you "
+         "or the organizer, by tapping on the 'View Questions' button. The button can also be renamed using the text "
+         "field to 'Request a prayer' or 'Trivia responses'.")},
+    {QT_TRANSLATE_NOOP("sayline::Stream16View", "Auto Restart"),
+     QT_TRANSLATE_NOOP(
+         "sayline::Stream16View",
+         "If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the "
+         "app "
+         "crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. "
+         "The functionality to reopen the app automatically is only available through our customer service through "
+         "'Help'.")},
+    {QT_TRANSLATE_NOOP("sayline::Stream16View", "Backup Redundancy"),
+     QT_TRANSLATE_NOOP(
+         "sayline::Stream16View",
+         "This feature can be used to enable failover redundancy during live events so that when the captions or "
+         "translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop "
+         "to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of "
+         "time on the devices you will use during the event using the same router. If you are using a Mac for video "
+         "mixing, you might need to go to Settings -> Privacy & Security -> Local Network -> Allow for the Video "
+         "mixing "
+         "app (like OBS). Once accepted you will have to restart your video mixing app.")},
 };
 
 // The two advanced sliders: setting range and step, label prefix, format, unit.

@@ -1,5 +1,6 @@
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -25,9 +26,10 @@ constexpr std::uint32_t tapFrames = 4096;
 constexpr double transcriberThrottleSeconds = 0.2;
 constexpr double dictationThrottleSeconds = 0.1;
 const char* const noAudioInput = "No Audio Input";
-const char* const selectedDeviceError =
+const char* const selectedDeviceError = QT_TRANSLATE_NOOP(
+    "StreamToast",
     "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
-    "restart and try again.";
+    "restart and try again.");
 
 }  // namespace
 
@@ -83,9 +85,10 @@ sp::MediaTime Stream26Pipeline::lastValidEndTime() const {
 void Stream26Pipeline::setUpAudioInput() {
   const bool granted = services_.recordPermission ? services_.recordPermission() : audio::recordPermissionGranted();
   if (!granted) {
-    host_.showToast(
+    host_.showToast(QT_TRANSLATE_NOOP(
+        "StreamToast",
         "Microphone access was not granted. Go to your Device settings and grant access, or reinstall the app and "
-        "make sure.");
+        "make sure."));
     print("Microphone access was not granted.");
     return;
   }
@@ -93,7 +96,7 @@ void Stream26Pipeline::setUpAudioInput() {
   print(saved);
   const audio::InputDeviceList list = services_.inputDevices ? services_.inputDevices() : audio::listInputDevices();
   if (list.devices.empty()) {
-    host_.showToast("No audio input devices found.");
+    host_.showToast(QT_TRANSLATE_NOOP("StreamToast", "No audio input devices found."));
     print("No audio input devices found.");
     return;
   }
@@ -132,7 +135,7 @@ void Stream26Pipeline::startRecording() {
   releaseOldestReservedLocale();
   const bool granted = services_.recordPermission ? services_.recordPermission() : audio::recordPermissionGranted();
   if (!granted) {
-    setTranscribedText("Microphone access denied.");
+    setTranscribedText(QT_TRANSLATE_NOOP("Stream26Pipeline", "Microphone access denied."));
     return;
   }
   const sp::SpeechLocale wanted(host_.selectedInputLanguage());
@@ -148,7 +151,7 @@ void Stream26Pipeline::startRecording() {
         *locale, sp::SpeechTranscriber::Preset::progressiveTranscription, services_.modelFiles);
     if (const auto request = inventory_.assetInstallationRequest({transcriber})) {
       isDownloadingAssets_ = true;
-      setTranscribedText("Downloading language assets...");
+      setTranscribedText(QT_TRANSLATE_NOOP("Stream26Pipeline", "Downloading language assets..."));
       request->downloadAndInstall();
       isDownloadingAssets_ = false;
       changed();
@@ -176,14 +179,14 @@ void Stream26Pipeline::startRecording() {
 void Stream26Pipeline::startDictationFallback() {
   auto dictation = makeDictationFallback(host_.selectedInputLanguage(), services_.modelFiles, services_.console);
   if (!dictation) {
-    setTranscribedText("Language not supported on this device.");
+    setTranscribedText(QT_TRANSLATE_NOOP("Stream26Pipeline", "Language not supported on this device."));
     return;
   }
   startTranscriberSession(std::move(dictation), false);
 }
 
 void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
-  setTranscribedText("Listening...");
+  setTranscribedText(QT_TRANSLATE_NOOP("Stream26Pipeline", "Listening..."));
   const auto endListening = [&] {
     // A set-up that cannot capture leaves neither "Listening..." nor a producer end behind.
     inputBuilder_.reset();
@@ -197,7 +200,8 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
     }
     teardown(false);
     endListening();
-    host_.showToast("Error starting audio engine: " + description);
+    host_.showToast(QCoreApplication::translate("StreamToast", "Error starting audio engine: ").toStdString() +
+                    description);
   };
   try {
     if (!engine_) engine_ = std::make_unique<audio::CaptureEngine>();
@@ -412,7 +416,9 @@ void Stream26Pipeline::startAnalysisTask() {
 void Stream26Pipeline::handleAnalysisError(std::uint64_t recording, const std::optional<sp::SpeechError>& speechError,
                                            const std::string& description) {
   if (printAnalysisError(speechError, description, services_.console)) {
-    host_.showToast("Try to quit the app and come back again. Error: " + description);
+    host_.showToast(
+        QCoreApplication::translate("StreamToast", "Try to quit the app and come back again. Error: ").toStdString() +
+        description);
   }
   // An error of an earlier recording must not stop the one running now.
   if (recording == recording_) stopRecording();

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -60,6 +61,7 @@ QPushButton* makeInfoButton(const QString& accessibleName, QWidget* parent) {
 
 void informationAlert(QWidget* parent, const QString& title, const QString& message) {
   auto* box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
+  box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("sayline::Stream26View", "OK"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
@@ -609,6 +611,7 @@ void Stream26View::showShareSheet() {
 void Stream26View::showChromeAlert() {
   auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Could not open Google Chrome"), state_->chromeAlertMessage(),
                               QMessageBox::Ok, this);
+  box->button(QMessageBox::Ok)->setText(tr("OK"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] { state_->dismissChromeAlert(); });
   box->open();

@@ -1,5 +1,6 @@
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -90,7 +91,7 @@ QString Stream26ViewState::displayedTranscript() const {
   const QString words = transcript();
   const std::string& text = pipeline_->transcribedText();
   if (!Stream26Pipeline::isProgressText(text)) return words;
-  const QString progress = QString::fromStdString(text);
+  const QString progress = QCoreApplication::translate("Stream26Pipeline", text.c_str());
   return words.isEmpty() ? progress : words + QLatin1String(runSeparator) + progress;
 }
 
@@ -490,7 +491,8 @@ void Stream26ViewState::swapLanguagesAndRestart() { swapLanguages(); }
 
 void Stream26ViewState::showToast(const QString& message) {
   if (message == lastErrorMessage_ && message == QLatin1String(offlineMessage)) return;
-  successMessage_ = message;
+  // Fixed banner texts are catalogue keys; anything else comes back as it is.
+  successMessage_ = QCoreApplication::translate("StreamToast", message.toUtf8().constData());
   emit successMessageChanged(successMessage_);
   // Each banner has its own clear; an earlier one is not cancelled.
   QTimer::singleShot(toastMilliseconds, this, [this] {

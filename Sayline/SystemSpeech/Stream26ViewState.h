@@ -53,7 +53,8 @@ class Stream26ViewState : public QObject, public Stream26PipelineHost {
   static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* translatorPage = "http://localhost:8080/translation.html";
   static constexpr const char* browserDownloadAddress = "https://www.google.com/chrome/";
-  static constexpr const char* offlineMessage = "The Internet connection appears to be offline.";
+  static constexpr const char* offlineMessage =
+      QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
   static constexpr const char* runSeparator = "\n";
   static constexpr int toastMilliseconds = 1500;
   static constexpr int connectionTimeoutMilliseconds = 5000;

@@ -75,7 +75,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   auto* bar = new QHBoxLayout();
   if (leave_) {
     auto* back = new QToolButton(this);
-    back->setText(translated("Back"));
+    back->setText(QCoreApplication::translate("StreamView", "Back"));
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::StrongFocus);
     connect(back, &QToolButton::clicked, this, [this] { leave_(); });
@@ -119,7 +119,8 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   transcript_->setContentsMargins(10, 10, 10, 10);
   transcript_->setFont(avenir(static_cast<int>(state_.fontSize())));
-  transcript_->setAccessibleDescription(translated("This field populates in real time when the voice is being recorded"));
+  transcript_->setAccessibleDescription(
+      QCoreApplication::translate("StreamView", "This field populates in real time when the voice is being recorded"));
   transcript_->setFocusPolicy(Qt::StrongFocus);
   transcript_->installEventFilter(this);
   new StreamViewFocusRing(transcript_);
@@ -179,8 +180,9 @@ QWidget* StreamView::buildExpandedSection() {
   expanded_ = new QWidget(this);
   auto* layout = new QHBoxLayout(expanded_);
   auto* left = new QVBoxLayout();
-  share_ = symbolButton(QStringLiteral("square.and.arrow.up.circle"), "Share", expanded_);
-  copy_ = symbolButton(QStringLiteral("doc.on.doc"), "Copy", expanded_);
+  share_ =
+      symbolButton(QStringLiteral("square.and.arrow.up.circle"), QT_TRANSLATE_NOOP("StreamView", "Share"), expanded_);
+  copy_ = symbolButton(QStringLiteral("doc.on.doc"), QT_TRANSLATE_NOOP("StreamView", "Copy"), expanded_);
   connect(share_, &QToolButton::clicked, this, &StreamView::showShareSheet);
   connect(copy_, &QToolButton::clicked, this, [this] { state_.copyStreamURL(); });
   left->addWidget(share_);
@@ -195,9 +197,9 @@ QWidget* StreamView::buildExpandedSection() {
   layout->addWidget(largeQR_);
 
   auto* right = new QVBoxLayout();
-  cancel_ = symbolButton(QStringLiteral("xmark.circle"), "Cancel", expanded_);
+  cancel_ = symbolButton(QStringLiteral("xmark.circle"), QT_TRANSLATE_NOOP("StreamView", "Cancel"), expanded_);
   connect(cancel_, &QToolButton::clicked, this, [this] { state_.setQRCodeExpanded(false); });
-  speed_ = new QCheckBox(QStringLiteral("💨") + translated("Speed+"), expanded_);
+  speed_ = new QCheckBox(QStringLiteral("💨") + QCoreApplication::translate("StreamView", "Speed+"), expanded_);
   speed_->setFocusPolicy(Qt::StrongFocus);
   connect(speed_, &QCheckBox::toggled, this, [this](bool on) { state_.setMoreSpeedLessAccuracy(on); });
   right->addWidget(cancel_);
@@ -245,13 +247,16 @@ bool StreamView::eventFilter(QObject* watched, QEvent* event) {
 
 void StreamView::refresh() {
   const bool recording = state_.isRecording();
-  toolbarButton_->setText(recording ? translated("Restart") : translated("Info"));
-  startStopText_->setText(recording ? translated("Stop Streaming") : translated("Start Live Streaming"));
+  toolbarButton_->setText(recording ? QCoreApplication::translate("StreamView", "Restart")
+                                    : QCoreApplication::translate("StreamView", "Info"));
+  startStopText_->setText(recording ? QCoreApplication::translate("StreamView", "Stop Streaming")
+                                    : QCoreApplication::translate("StreamView", "Start Live Streaming"));
   startStopImage_->setPixmap(SymbolIcon::pixmap(recording ? QStringLiteral("stop.circle.fill")
                                                           : QStringLiteral("record.circle.fill"),
                                                 recording ? kRecordingRed : AppColors::secondaryColor(), 60,
                                                 devicePixelRatioF()));
-  startStop_->setAccessibleName(recording ? translated("Stop Transcribing") : translated("Start Transcribing"));
+  startStop_->setAccessibleName(recording ? QCoreApplication::translate("StreamView", "Stop Transcribing")
+                                          : QCoreApplication::translate("StreamView", "Start Transcribing"));
   startStop_->setMinimumSize(startStop_->layout()->sizeHint());
 
   smallQR_->setVisible(!state_.isQRCodeExpanded());
@@ -260,7 +265,8 @@ void StreamView::refresh() {
     const QSignalBlocker blocker(speed_);
     speed_->setChecked(state_.moreSpeedLessAccuracy());
   }
-  error_->setText(state_.errorMessage());
+  // Fixed state messages are catalogue keys; a recogniser's own text shows as it came.
+  error_->setText(QCoreApplication::translate("StreamView", state_.errorMessage().toUtf8().constData()));
   error_->setVisible(state_.showsErrorMessage());
   refreshTexts();
 }
@@ -268,16 +274,17 @@ void StreamView::refresh() {
 void StreamView::refreshTexts() {
   transcript_->setText(state_.displayedTranscript());
   paintText(transcript_, state_.isTranscriptionShort() ? QColor(Qt::red) : AppColors::secondaryColor());
-  banner_->setText(state_.successMessage());
+  banner_->setText(QCoreApplication::translate("StreamView", state_.successMessage().toUtf8().constData()));
   banner_->setVisible(!state_.successMessage().isEmpty());
-  copyStatus_->setText(state_.copySuccessful());
+  copyStatus_->setText(QCoreApplication::translate("StreamView", state_.copySuccessful().toUtf8().constData()));
   copyStatus_->setVisible(!state_.copySuccessful().isEmpty());
 }
 
 void StreamView::showTips() {
   if (tips_) return;
-  tips_ = new QMessageBox(QMessageBox::NoIcon, translated("Tips"), state_.localPageInfo(), QMessageBox::NoButton, this);
-  tips_->addButton(translated("OK"), QMessageBox::RejectRole);
+  tips_ = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("StreamView", "Tips"),
+                          state_.localPageInfo(), QMessageBox::NoButton, this);
+  tips_->addButton(QCoreApplication::translate("StreamView", "OK"), QMessageBox::RejectRole);
   tips_->setAttribute(Qt::WA_DeleteOnClose);
   connect(tips_, &QObject::destroyed, this, [this] { tips_ = nullptr; });
   tips_->open();
@@ -293,8 +300,8 @@ void StreamView::showShareSheet() {
   text->setReadOnly(true);
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(sheet);
-  auto* copyText = buttons->addButton(translated("Copy"), QDialogButtonBox::ActionRole);
-  buttons->addButton(QDialogButtonBox::Close);
+  auto* copyText = buttons->addButton(QCoreApplication::translate("StreamView", "Copy"), QDialogButtonBox::ActionRole);
+  buttons->addButton(QDialogButtonBox::Close)->setText(QCoreApplication::translate("StreamView", "Close"));
   connect(copyText, &QPushButton::clicked, sheet, [this, sheet] {
     state_.copyShareText();
     sheet->close();

@@ -23,10 +23,6 @@ constexpr const char* kOutputLanguage2 = "OutputLanguage2";
 constexpr const char* kRatingTapCounter = "RatingTapCounter";
 constexpr const char* kTranscriptionHistory = "TranscriptionHistory";
 
-QString translated(const char* text, const char* comment = nullptr) {
-  return QCoreApplication::translate("StreamView", text, comment);
-}
-
 // Two texts joined by the run separator, leaving out an empty one.
 QString joined(const QString& earlier, const QString& later) {
   if (earlier.isEmpty()) return later;
@@ -36,11 +32,13 @@ QString joined(const QString& earlier, const QString& later) {
 
 }  // namespace
 
-const QString StreamViewState::localeErrorMessage =
-    QStringLiteral("This functionality for speech recognition is not available in your language");
-const QString StreamViewState::defaultErrorMessage =
-    QStringLiteral("For this functionality to work, you need to provide permission in your settings");
-const QString StreamViewState::offlineMessage = QStringLiteral("The Internet connection appears to be offline.");
+// The fixed messages are catalogue keys the screen translates when it shows them.
+const QString StreamViewState::localeErrorMessage = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("StreamView", "This functionality for speech recognition is not available in your language"));
+const QString StreamViewState::defaultErrorMessage = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("StreamView", "For this functionality to work, you need to provide permission in your settings"));
+const QString StreamViewState::offlineMessage =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "The Internet connection appears to be offline."));
 
 StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, QString description,
                                  QString outputLanguage, QObject* parent)
@@ -52,8 +50,9 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
       services_(StreamViewServices::completed(std::move(dependencies.services))),
       streamName_(std::move(streamName)),
       description_(std::move(description)),
-      errorMessage_(translated("For this functionality to work, you need to provide permission in your settings",
-                       "Default Error Message")) {
+      errorMessage_(QCoreApplication::translate(
+          "StreamView", "For this functionality to work, you need to provide permission in your settings",
+          "Default Error Message")) {
   defaults_.setValue(QString::fromLatin1(kOutputLanguage), outputLanguage);
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &StreamViewState::secondTick);
   // The local pages serve the displayed transcript.
@@ -106,30 +105,37 @@ QString StreamViewState::publicStreamPage() const {
 }
 
 QString StreamViewState::shareText() const {
-  return SettingsArray::rawValue({translated("Hi! Follow along my stream in real-time at: ", "ShareSheet") + publicStreamPage()});
+  return SettingsArray::rawValue(
+      {QCoreApplication::translate("StreamView", "Hi! Follow along my stream in real-time at: ", "ShareSheet") +
+       publicStreamPage()});
 }
 
 QString StreamViewState::localPageInfo() const {
   const QString breakAfter = QStringLiteral(" \n\n");
-  QString text = translated("Tap on the QR code to expand it.", "speechTip3") + breakAfter +
-                 translated("Tap on the transcript to copy it to your clipboard at any time.", "speechTip4") + breakAfter;
+  QString text = QCoreApplication::translate("StreamView", "Tap on the QR code to expand it.", "speechTip3") +
+                 breakAfter +
+                 QCoreApplication::translate(
+                     "StreamView", "Tap on the transcript to copy it to your clipboard at any time.", "speechTip4") +
+                 breakAfter;
   if (!localUrl_.isEmpty())
-    text += translated("Local webpage url:", "Local IP Address") + QLatin1Char(' ') + localUrl_ + QStringLiteral(":8080/index.html");
+    text += QCoreApplication::translate("StreamView", "Local webpage url:", "Local IP Address") + QLatin1Char(' ') +
+            localUrl_ + QStringLiteral(":8080/index.html");
   else
-    text += translated("To enable offline captions using a local url, connect to a router", "Connect to router");
+    text += QCoreApplication::translate(
+        "StreamView", "To enable offline captions using a local url, connect to a router", "Connect to router");
   return text;
 }
 
 void StreamViewState::copyStreamURL() {
   services_.setClipboardText(publicStreamPage());
-  showToast(translated("URL Copied Successfully"));
+  showToast(QCoreApplication::translate("StreamView", "URL Copied Successfully"));
 }
 
 void StreamViewState::copyShareText() { services_.setClipboardText(shareText()); }
 
 void StreamViewState::copyTranscript() {
   services_.setClipboardText(displayedTranscript());
-  setCopySuccessful(translated("Transcript Copied Successfully"));
+  setCopySuccessful(QCoreApplication::translate("StreamView", "Transcript Copied Successfully"));
   QTimer::singleShot(messageMilliseconds, this, [this] { setCopySuccessful(QString()); });
 }
 
@@ -188,7 +194,7 @@ void StreamViewState::startRecording() {
   setRecording(true);
   idleSleepAssertion_.acquire();
 
-  setCopySuccessful(QStringLiteral("Setting up microphone"));
+  setCopySuccessful(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Setting up microphone")));
   platform::audio::AudioFormat recordingFormat;
   try {
     if (!audioEngine_) audioEngine_ = std::make_unique<platform::audio::CaptureEngine>();
@@ -198,7 +204,8 @@ void StreamViewState::startRecording() {
     recordingFormat = audioEngine_->inputFormat();
   } catch (const platform::audio::AudioError& error) {
     setCopySuccessful(QString());
-    return failStart(QStringLiteral("Error comes here for starting the audio listner =") + QString::fromUtf8(error.what()),
+    return failStart(QCoreApplication::translate("StreamView", "Error comes here for starting the audio listner =") +
+                         QString::fromUtf8(error.what()),
                      false);
   }
 
@@ -222,7 +229,8 @@ void StreamViewState::startRecording() {
     if (!installed) throw platform::audio::AudioError("The input's format cannot be read.");
     audioEngine_->start();
   } catch (const platform::audio::AudioError& error) {
-    return failStart(QStringLiteral("Error comes here for starting the audio listner =") + QString::fromUtf8(error.what()),
+    return failStart(QCoreApplication::translate("StreamView", "Error comes here for starting the audio listner =") +
+                         QString::fromUtf8(error.what()),
                      false);
   }
 
@@ -235,7 +243,9 @@ void StreamViewState::startRecording() {
   print("myRecognition.isAvailable");
   print(recognizer->isAvailable() ? "true" : "false");
   if (!recognizer->isAvailable())
-    return failStart(QStringLiteral("Recognition is not free right now, Please try again after some time."), false);
+    return failStart(QString::fromUtf8(QT_TRANSLATE_NOOP(
+                         "StreamView", "Recognition is not free right now, Please try again after some time.")),
+                     false);
 
   std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
   {
@@ -288,7 +298,7 @@ void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechReco
     return;
   }
   setErrorMessage(error ? QString::fromStdString(error->localizedDescription())
-                        : QStringLiteral("Problem in giving the response"));
+                        : QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Problem in giving the response")));
   setRecording(false);
   idleSleepAssertion_.release();
   QTimer::singleShot(0, this, [this] { stopRecording(false); });

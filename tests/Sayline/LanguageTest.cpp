@@ -81,11 +81,12 @@ TEST(InterfaceTranslator, SwitchesTextsAtOnceAndFallsBackToEnglishWithoutACatalo
 
   setting.setLocale(QLocale(QStringLiteral("es")));
   EXPECT_TRUE(translator.hasCatalogue());
-  EXPECT_EQ(label.text(), QString::fromUtf8("¿Cómo participas hoy?"));
+  EXPECT_EQ(label.text(), QString::fromUtf8("¿Cómo se une hoy?"));
 
-  // Urdu has no catalogue yet: the Spanish text must go, and the layout turns right to left.
+  // Hebrew is not a menu language and has no catalogue: the Spanish text must go, and the
+  // layout turns right to left.
   const int changesBefore = label.languageChanges;
-  setting.setLocale(QLocale(QStringLiteral("ur")));
+  setting.setLocale(QLocale(QStringLiteral("he")));
   EXPECT_FALSE(translator.hasCatalogue());
   EXPECT_GT(label.languageChanges, changesBefore);
   EXPECT_EQ(label.text(), "How are you joining today?");

@@ -73,9 +73,9 @@ TEST_F(QuestionViewTest, TheLanguageMenuSwitchesTheTextsAtOnce) {
 
   actions[3]->trigger();
   EXPECT_EQ(language.locale().language(), QLocale::Spanish);
-  EXPECT_EQ(view.questionLabel()->text(), QString::fromUtf8("¿CÓMO PARTICIPAS HOY?"));
-  EXPECT_EQ(view.organizerCard()->titleText(), "Un organizador de eventos");
-  EXPECT_EQ(actions[0]->text(), "Cambiar el idioma del orador");
+  EXPECT_EQ(view.questionLabel()->text(), QString::fromUtf8("¿CÓMO SE UNE HOY?"));
+  EXPECT_EQ(view.organizerCard()->titleText(), "Como organizador de eventos");
+  EXPECT_EQ(actions[0]->text(), "Cambiar idioma del orador");
 
   actions[2]->trigger();  // English
   EXPECT_EQ(view.questionLabel()->text(), "HOW ARE YOU JOINING TODAY?");

@@ -5,10 +5,13 @@
 #include <QTest>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "Sayline/HelpView.h"
+#include "Sayline/RoleCardView.h"
 #include "Sayline/SaylineApp.h"
 #include "Sayline/SingleInstance.h"
 #include "common/qt/LineCapture.h"
@@ -92,7 +95,7 @@ TEST_F(SaylineAppTest, ALanguageChangeReachesEveryWindow) {
   app.languageSettings().setLocale(QLocale(QStringLiteral("es")));
   for (MainWindow* window : {first, second}) {
     EXPECT_EQ(window->helpAction()->text(), "A&yuda");
-    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Un organizador de eventos");
+    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Como organizador de eventos");
   }
   app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
   EXPECT_EQ(first->helpAction()->text(), "&Help");
@@ -131,7 +134,7 @@ TEST_F(SaylineAppTest, NewWindowOpensAnotherMainWindowThatFollowsTheLanguage) {
   for (const auto& window : app.mainWindows()) {
     EXPECT_EQ(window->newWindowAction()->text(), "&Nueva ventana");
     EXPECT_EQ(window->fileMenu()->title(), "&Archivo");
-    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Un organizador de eventos");
+    EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Como organizador de eventos");
   }
 }
 
@@ -221,4 +224,35 @@ TEST(SaylineDesktopFile, InstallRegistersTheApplicationForItsLinkScheme) {
   query.start(xdgMime, {"query", "default", "x-scheme-handler/sayline"});
   ASSERT_TRUE(query.waitForFinished(15000));
   EXPECT_EQ(query.readAllStandardOutput().trimmed(), "sayline.desktop");
+}
+
+// Texts read from the catalogue in the contexts lupdate gives them: a namespaced
+// class's tr(), a table key marked for another context, and a separate window.
+TEST_F(SaylineAppTest, SwitchingTheInterfaceLanguageShowsTranslatedTextsOnEachScreen) {
+  SaylineApp app(configuration());
+  MainWindow* window = app.openMainWindow();
+  app.openHelpWindow();
+  HelpView help([](bool) {});
+  struct Shown {
+    const char* where;
+    std::function<QString()> text;
+    QString english;
+    QString spanish;
+  };
+  const std::vector<Shown> table{
+      {"the Help menu", [&] { return window->helpMenu()->title(); }, "&Help", "A&yuda"},
+      {"the File menu", [&] { return window->fileMenu()->title(); }, "&File", "&Archivo"},
+      {"the Help window's title", [&] { return app.helpWindow()->windowTitle(); }, "Help", "Ayuda"},
+      {"the organizer card", [&] { return window->rootView()->organizerCard()->titleText(); }, "An Event Organizer",
+       "Como organizador de eventos"},
+      {"the help screen's email button", [&] { return help.findChildren<QPushButton*>().value(0)->text(); }, "Email",
+       "Correo electrónico"},
+  };
+  for (const auto& row : table) EXPECT_EQ(row.text(), row.english) << row.where;
+
+  app.languageSettings().setLocale(QLocale(QStringLiteral("es")));
+  for (const auto& row : table) EXPECT_EQ(row.text(), row.spanish) << row.where;
+
+  app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
+  for (const auto& row : table) EXPECT_EQ(row.text(), row.english) << row.where;
 }
