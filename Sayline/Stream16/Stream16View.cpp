@@ -74,8 +74,10 @@ QCheckBox* settingSwitch(const QString& text, QWidget* parent) {
   auto* box = new QCheckBox(text, parent);
   box->setFont(systemFont(16));
   box->setFocusPolicy(Qt::StrongFocus);
-  box->setStyleSheet(QStringLiteral("QCheckBox::indicator:checked { background: %1; border-radius: 3px; }")
-                         .arg(AppColors::brandColor().name()));
+  // Dark text of its own: the options card is light in every theme.
+  box->setStyleSheet(QStringLiteral("QCheckBox { color: %2; }"
+                                    "QCheckBox::indicator:checked { background: %1; border-radius: 3px; }")
+                         .arg(AppColors::brandColor().name(), AppColors::secondaryColor().name()));
   return box;
 }
 

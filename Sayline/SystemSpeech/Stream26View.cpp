@@ -56,6 +56,8 @@ QPushButton* makeInfoButton(const QString& accessibleName, QWidget* parent) {
   button->setToolTip(accessibleName);
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
+  // Dark on the light cards and on the gradient alike, in every theme.
+  button->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(hex(AppColors::secondaryColor())));
   return button;
 }
 

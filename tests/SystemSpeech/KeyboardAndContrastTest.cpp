@@ -17,9 +17,16 @@ using sayline::testsupport::Theme;
 
 namespace {
 
-std::string named(const ::testing::TestParamInfo<Theme>& info) { return "In" + testsupport::themeName(info.param); }
+// A stream screen as it opens, or with its QR code expanded (the large code
+// and the controls beside it come on screen).
+struct StreamScreenCase {
+  const char* name;
+  bool expandQRCode;
+  friend void PrintTo(const StreamScreenCase& screen, std::ostream* out) { *out << screen.name; }
+};
 
-class Stream26ScreenWalk : public stream26_test::Stream26Fixture, public ::testing::WithParamInterface<Theme> {
+class Stream26ScreenWalk : public stream26_test::Stream26Fixture,
+                           public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {
  protected:
   void TearDown() override {
     view.reset();
@@ -31,7 +38,8 @@ class Stream26ScreenWalk : public stream26_test::Stream26Fixture, public ::testi
 };
 
 TEST_P(Stream26ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
-  testsupport::ThemeScope themed(GetParam());
+  const auto& [screen, theme] = GetParam();
+  testsupport::ThemeScope themed(theme);
   auto server = std::make_unique<LocalServer>(ControlKey::generate(), notifier);
   LocalServerSettings serverSettings;
   serverSettings.port = 0;
@@ -44,22 +52,34 @@ TEST_P(Stream26ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
                                                    QStringLiteral("Main Hall"), QStringLiteral("Keynote"));
   view = std::make_unique<Stream26View>(std::move(logic), std::move(server), [] {});
   view->resize(900, 1400);
+  if (screen.expandQRCode) view->compactQRButton()->click();
   EXPECT_TRUE(testsupport::walksCleanly(*view));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, Stream26ScreenWalk, ::testing::Values(Theme::light, Theme::dark), named);
+INSTANTIATE_TEST_SUITE_P(Screens, Stream26ScreenWalk,
+                         ::testing::Combine(::testing::Values(StreamScreenCase{"AsItOpens", false},
+                                                              StreamScreenCase{"WithTheQRCodeExpanded", true}),
+                                            ::testing::Values(Theme::light, Theme::dark)),
+                         testsupport::ScreenThemeName());
 
-class StreamScreenWalk : public streamview_test::StreamViewFixture, public ::testing::WithParamInterface<Theme> {};
+class StreamScreenWalk : public streamview_test::StreamViewFixture,
+                         public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {};
 
 TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
-  testsupport::ThemeScope themed(GetParam());
+  const auto& [screen, theme] = GetParam();
+  testsupport::ThemeScope themed(theme);
   makeState();
   StreamView view(*state, nullptr);
   view.resize(800, 640);
+  if (screen.expandQRCode) state->setQRCodeExpanded(true);
   EXPECT_TRUE(testsupport::walksCleanly(view));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, StreamScreenWalk, ::testing::Values(Theme::light, Theme::dark), named);
+INSTANTIATE_TEST_SUITE_P(Screens, StreamScreenWalk,
+                         ::testing::Combine(::testing::Values(StreamScreenCase{"AsItOpens", false},
+                                                              StreamScreenCase{"WithTheQRCodeExpanded", true}),
+                                            ::testing::Values(Theme::light, Theme::dark)),
+                         testsupport::ScreenThemeName());
 
 // The QR code is a painted label the screen makes clickable: Return and the
 // keypad's Enter open it as Space does.
