@@ -48,7 +48,9 @@ std::unique_ptr<QWidget> attendeeTabs(AttendeeWorld& world, int tab) {
   screen->introduction()->continueButton()->click();
   screen->show();
   screen->introduction()->tabView()->setCurrentIndex(tab);
-  if (tab == 0) EXPECT_TRUE(fetched.count() > 0 || fetched.wait(10000));
+  if (tab == 0) {
+    EXPECT_TRUE(fetched.count() > 0 || fetched.wait(10000));
+  }
   return screen;
 }
 
