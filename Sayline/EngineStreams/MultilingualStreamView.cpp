@@ -941,8 +941,7 @@ void MultilingualStreamView::translated(std::function<void()> setTexts) {
 
 void MultilingualStreamView::retranslate() {
   for (const auto& setTexts : retranslations_) setTexts();
-  refresh();
-  refreshOptions();
+  refresh();  // the texts of the state, the options' among them
 }
 
 void MultilingualStreamView::changeEvent(QEvent* event) {

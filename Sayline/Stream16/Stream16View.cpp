@@ -1140,8 +1140,7 @@ void Stream16View::translated(std::function<void()> setTexts) {
 
 void Stream16View::retranslate() {
   for (const auto& setTexts : retranslations_) setTexts();
-  refresh();
-  refreshConfiguration();
+  refresh();  // the texts of the state, the configuration's among them
   refreshConnection();
 }
 
