@@ -177,7 +177,9 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   layout->addWidget(buildOptions());
   layout->addWidget(buildQRPanel());
   layout->addWidget(buildPickers());
-  permission_ = translatedText(secondaryLabel(QString(), column), QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
+  permission_ =
+      translatedText(secondaryLabel(QString(), column),
+                     QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
   layout->addWidget(permission_);
   layout->addWidget(buildTranscript());
   banner_ = secondaryLabel(QString(), column);
@@ -530,7 +532,8 @@ QWidget* MultilingualStreamView::buildOptions() {
   questionsSwitch_ = translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Questions for Attendees "));
   connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setIsQuestionsEnabled(on); });
   questions->addWidget(questionsSwitch_);
-  askInfo_ = translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_), QT_TR_NOOP("Attendees Can Ask Questions"));
+  askInfo_ = translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_),
+                            QT_TR_NOOP("Attendees Can Ask Questions"));
   connect(askInfo_, &QToolButton::clicked, this, [this] {
     auto* alert = new QMessageBox(
         QMessageBox::NoIcon, tr("Attendees Can Ask Questions"),
@@ -564,7 +567,8 @@ QWidget* MultilingualStreamView::buildOptions() {
   questions->addWidget(promptField_, 1);
   stack->addLayout(questions);
 
-  networkingSwitch_ = translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Networking for Attendees "));
+  networkingSwitch_ =
+      translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Networking for Attendees "));
   connect(networkingSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsProximityEnabled(on); });
   stack->addWidget(networkingSwitch_);
@@ -591,15 +595,19 @@ QWidget* MultilingualStreamView::buildOptions() {
   vocabulary->addWidget(removalVocabulary_, 1);
   operatorStack->addLayout(vocabulary);
   for (int row = 0; row < 4; ++row) operatorStack->addWidget(buildSliderRow(row));
-  encoderUnits_ = buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Encoder Compute (requires page restart):"), true);
-  decoderUnits_ = buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Decoder Compute (requires page restart)"), false);
+  encoderUnits_ =
+      buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Encoder Compute (requires page restart):"), true);
+  decoderUnits_ =
+      buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Decoder Compute (requires page restart)"), false);
   stack->addWidget(operatorRows_);
 
   auto* restartRow = new QHBoxLayout();
-  autoRestart_ = translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Start streaming immediately when app launches "));
+  autoRestart_ =
+      translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Start streaming immediately when app launches "));
   connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setAutoRestartSwitch(on); });
   restartRow->addWidget(autoRestart_);
-  autoRestartInfo_ = translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_), QT_TR_NOOP("Auto Restart"));
+  autoRestartInfo_ =
+      translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_), QT_TR_NOOP("Auto Restart"));
   connect(autoRestartInfo_, &QToolButton::clicked, this, [this] {
     auto* alert = new QMessageBox(
         QMessageBox::NoIcon, tr("Auto Restart"),
@@ -645,8 +653,7 @@ QWidget* MultilingualStreamView::buildSliderRow(int index) {
   return row;
 }
 
-QButtonGroup* MultilingualStreamView::buildUnitsRow(QWidget* parent, QLayout* layout, const char* title,
-                                                    bool encoder) {
+QButtonGroup* MultilingualStreamView::buildUnitsRow(QWidget* parent, QLayout* layout, const char* title, bool encoder) {
   auto* row = new QWidget(parent);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
@@ -725,7 +732,8 @@ QWidget* MultilingualStreamView::buildQRPanel() {
   row->addStretch(1);
   auto* column = new QVBoxLayout();
   column->setAlignment(Qt::AlignLeft);
-  shareButton_ = translatedName(iconButton(QStringLiteral("square.and.arrow.up.circle"), QString(), qrPanel_), QT_TR_NOOP("Share"));
+  shareButton_ = translatedName(iconButton(QStringLiteral("square.and.arrow.up.circle"), QString(), qrPanel_),
+                                QT_TR_NOOP("Share"));
   connect(shareButton_, &QToolButton::clicked, this, &MultilingualStreamView::share);
   copyButton_ = translatedName(iconButton(QStringLiteral("doc.on.doc"), QString(), qrPanel_), QT_TR_NOOP("Copy"));
   connect(copyButton_, &QToolButton::clicked, this, &MultilingualStreamView::copyStreamURL);
@@ -824,7 +832,9 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
   translated([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
-  translated([w = transcriptBox_] { w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time.")); });
+  translated([w = transcriptBox_] {
+    w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  });
   transcriptBox_->setMinimumHeight(272);
   transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; margin: 0 5px; }"
                                                " QScrollArea:focus { border: 2px solid %2; }")
@@ -838,7 +848,9 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   transcript_->setMinimumHeight(250);
   transcript_->setContentsMargins(10, 10, 10, 10);
-  translated([w = transcript_] { w->setAccessibleDescription(tr("This field populates in real time when the voice is being recorded")); });
+  translated([w = transcript_] {
+    w->setAccessibleDescription(tr("This field populates in real time when the voice is being recorded"));
+  });
   stack->addWidget(transcript_);
   stack->addWidget(new QLabel(content));
   transcriptBox_->setWidget(content);

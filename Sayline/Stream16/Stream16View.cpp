@@ -229,7 +229,9 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   layout->addWidget(liveArea_);
   layout->addWidget(buildConfigurationCard());
   layout->addWidget(buildLanguagesCard());
-  permission_ = translatedText(textLabel(QString(), column, 14, Qt::white), QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
+  permission_ =
+      translatedText(textLabel(QString(), column, 14, Qt::white),
+                     QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
   permission_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 8px;")
                                  .arg(kStopRed.name()));
   layout->addWidget(permission_);
@@ -427,7 +429,8 @@ QFrame* Stream16View::buildControlCard() {
           [this] { state_->settings().setNumberOfLanguages(state_->settings().numberOfLanguages() + 1); });
   auto* inner = new QHBoxLayout();
   inner->setSpacing(4);
-  translateIcon_ = translatedName(symbolButton(QStringLiteral("translate"), 20, QString(), capsule_), QT_TR_NOOP("Languages"));
+  translateIcon_ =
+      translatedName(symbolButton(QStringLiteral("translate"), 20, QString(), capsule_), QT_TR_NOOP("Languages"));
   connect(translateIcon_, &QToolButton::clicked, this, &Stream16View::revealApiCallHistory);
   count_ = new QLabel(capsule_);
   count_->setFont(systemFont(16, QFont::Bold));
@@ -468,7 +471,8 @@ QFrame* Stream16View::buildRoutingCard() {
   auto* stack = new QVBoxLayout(routing_);
   stack->setSpacing(16);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  stack->addWidget(translatedText(textLabel(QString(), routing_, 16, kGray, QFont::Bold), QT_TR_NOOP("Translation Routing")));
+  stack->addWidget(
+      translatedText(textLabel(QString(), routing_, 16, kGray, QFont::Bold), QT_TR_NOOP("Translation Routing")));
 
   chromeButton_ = translatedText(new QPushButton(routing_), QT_TR_NOOP("💨 Open Translator page in Chrome"));
   chromeButton_->setFont(systemFont(14, QFont::Bold));
@@ -643,7 +647,8 @@ QFrame* Stream16View::buildConfigurationCard() {
   auto* stack = new QVBoxLayout(configuration_);
   stack->setSpacing(20);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  stack->addWidget(translatedText(textLabel(QString(), configuration_, 18, kGray, QFont::Bold), QT_TR_NOOP("Stream Configuration")));
+  stack->addWidget(
+      translatedText(textLabel(QString(), configuration_, 18, kGray, QFont::Bold), QT_TR_NOOP("Stream Configuration")));
 
   auto* questions = new QHBoxLayout();
   questionsSwitch_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Questions for Attendees"));
@@ -666,7 +671,8 @@ QFrame* Stream16View::buildConfigurationCard() {
   questionsLink_->setStyleSheet(QStringLiteral("color: #0000ee;"));
   connect(questionsLink_, &QToolButton::clicked, this, &Stream16View::openQuestionsPage);
   extras->addWidget(questionsLink_);
-  promptField_ = translatedPlaceholder(roundedField(QString(), questionsExtras_), QT_TR_NOOP("Prompt. Eg: `Ask a question`"));
+  promptField_ =
+      translatedPlaceholder(roundedField(QString(), questionsExtras_), QT_TR_NOOP("Prompt. Eg: `Ask a question`"));
   connect(promptField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setCustomQuestionPrompt(text); });
   extras->addWidget(promptField_, 1);
@@ -769,9 +775,11 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   checkRow->addWidget(connectionMarkIcon_);
   checkRow->addStretch(1);
   stack->addLayout(checkRow);
-  connectionFailure_ = translatedText(textLabel(QString(), failover_, 12, kStopRed), QT_TR_NOOP("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
-                                    "backup device has local network sharing enabled, and both are running the same "
-                                    "app version."));
+  connectionFailure_ =
+      translatedText(textLabel(QString(), failover_, 12, kStopRed),
+                     QT_TR_NOOP("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
+                                "backup device has local network sharing enabled, and both are running the same "
+                                "app version."));
   stack->addWidget(connectionFailure_);
   return failover_;
 }
@@ -925,7 +933,8 @@ QFrame* Stream16View::buildLanguagesCard() {
   connect(inputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) state_->settings().setSelectedInputLanguage(inputPicker_->itemData(index).toString());
   });
-  swap_ = translatedName(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_), QT_TR_NOOP("Swap Languages"));
+  swap_ = translatedName(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_),
+                         QT_TR_NOOP("Swap Languages"));
   connect(swap_, &QToolButton::clicked, this, &Stream16View::swapLanguages);
   auto* translateTo = translatedText(textLabel(QString(), languages_), QT_TR_NOOP("Translate to:"));
   translateTo->setWordWrap(false);
@@ -962,7 +971,8 @@ QFrame* Stream16View::buildTranscriptCard() {
   transcriptCard_->setGraphicsEffect(transcriptShadow_);
   auto* stack = new QVBoxLayout(transcriptCard_);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* heading = translatedText(textLabel(QString(), transcriptCard_, 12, kGray, QFont::Bold), QT_TR_NOOP("LIVE TRANSCRIPT"));
+  auto* heading =
+      translatedText(textLabel(QString(), transcriptCard_, 12, kGray, QFont::Bold), QT_TR_NOOP("LIVE TRANSCRIPT"));
   heading->setContentsMargins(8, 12, 8, 0);
   stack->addWidget(heading);
   transcriptBox_ = new QScrollArea(transcriptCard_);
@@ -970,7 +980,9 @@ QFrame* Stream16View::buildTranscriptCard() {
   transcriptBox_->setFrameShape(QFrame::NoFrame);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
   translated([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
-  translated([w = transcriptBox_] { w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time.")); });
+  translated([w = transcriptBox_] {
+    w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  });
   transcriptBox_->setMinimumHeight(250);
   transcriptBox_->setMaximumHeight(400);
   transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
@@ -1042,11 +1054,14 @@ QFrame* Stream16View::buildQRCard() {
   auto* buttons = new QHBoxLayout();
   buttons->setSpacing(30);
   buttons->setAlignment(Qt::AlignHCenter);
-  shareButton_ = translatedName(symbolButton(QStringLiteral("square.and.arrow.up.circle.fill"), 40, QString(), qrCard_), QT_TR_NOOP("Share"));
+  shareButton_ = translatedName(symbolButton(QStringLiteral("square.and.arrow.up.circle.fill"), 40, QString(), qrCard_),
+                                QT_TR_NOOP("Share"));
   connect(shareButton_, &QToolButton::clicked, this, &Stream16View::share);
-  copyButton_ = translatedName(symbolButton(QStringLiteral("doc.on.doc.fill"), 32, QString(), qrCard_), QT_TR_NOOP("Copy"));
+  copyButton_ =
+      translatedName(symbolButton(QStringLiteral("doc.on.doc.fill"), 32, QString(), qrCard_), QT_TR_NOOP("Copy"));
   connect(copyButton_, &QToolButton::clicked, this, &Stream16View::copyStreamURL);
-  closeQr_ = translatedName(symbolButton(QStringLiteral("xmark.circle.fill"), 40, QString(), qrCard_), QT_TR_NOOP("Close"));
+  closeQr_ =
+      translatedName(symbolButton(QStringLiteral("xmark.circle.fill"), 40, QString(), qrCard_), QT_TR_NOOP("Close"));
   connect(closeQr_, &QToolButton::clicked, this, &Stream16View::closeQRCode);
   buttons->addWidget(shareButton_);
   buttons->addWidget(copyButton_);
