@@ -33,6 +33,9 @@ TEST_F(MultilingualStreamLanguageSwitch, StateTextsSetWhileInJapaneseAreJapanese
   EXPECT_EQ(screen.streamButtonText()->text(), screenText("Stop Streaming"));
   EXPECT_EQ(screen.streamButton()->accessibleName(), screenText("Stop Transcribing"));
   EXPECT_EQ(screen.swapButton()->toolTip(), screenText("This button swaps input and output languages"));
+  int cpuOnly = 0;
+  for (const auto* button : screen.findChildren<QPushButton*>()) cpuOnly += button->text() == screenText("CPU Only");
+  EXPECT_EQ(cpuOnly, 2) << "the encoder's and the decoder's units, named from their table";
 
   viewState().showToast(MultilingualStreamState::memoryWarningText);
   const QString japanese = toastText(MultilingualStreamState::memoryWarningText);

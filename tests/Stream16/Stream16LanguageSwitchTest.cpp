@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRadioButton>
 
 #include "common/qt/ShownScreen.h"
 #include "support/ScriptedEngine.h"
@@ -33,6 +34,10 @@ TEST_F(Stream16LanguageSwitch, StateTextsSetWhileInJapaneseAreJapaneseAndABanner
   EXPECT_EQ(screen.streamButton()->accessibleName(), screenText("Stop Streaming"));
   EXPECT_TRUE(screen.maxRetriesLabel()->text().startsWith(screenText("Max Retries: ")));
   EXPECT_EQ(screen.swapButton()->toolTip(), screenText("Swap Languages"));
+  QStringList roles;
+  for (const auto* option : screen.findChildren<QRadioButton*>()) roles << option->text();
+  EXPECT_EQ(roles, QStringList({screenText("Primary Device"), screenText("Backup Device")}))
+      << "the device roles, named by their settings values";
 
   viewState().showToast(Stream16State::permissionToast);
   const QString japanese = toastText(Stream16State::permissionToast);
