@@ -98,7 +98,7 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
   toastTimer_.setInterval(1500);
   connect(&toastTimer_, &QTimer::timeout, this, [this] {
     successMessage_.clear();
-    emit successMessageChanged(successMessage_);
+    emit successMessageChanged(successMessage());
   });
 }
 
@@ -756,10 +756,14 @@ void MultilingualStreamState::showToast(const QString& message) {
   showBanner(message, std::chrono::milliseconds(1500));
 }
 
-void MultilingualStreamState::showBanner(const QString& message, std::chrono::milliseconds duration) {
+QString MultilingualStreamState::successMessage() const {
   // Fixed banner texts are catalogue keys; anything else comes back as it is.
-  successMessage_ = QCoreApplication::translate("StreamToast", message.toUtf8().constData());
-  emit successMessageChanged(successMessage_);
+  return QCoreApplication::translate("StreamToast", successMessage_.toUtf8().constData());
+}
+
+void MultilingualStreamState::showBanner(const QString& message, std::chrono::milliseconds duration) {
+  successMessage_ = message;
+  emit successMessageChanged(successMessage());
   toastTimer_.start(duration);
 }
 

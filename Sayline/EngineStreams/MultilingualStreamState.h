@@ -123,7 +123,8 @@ class MultilingualStreamState : public QObject {
   QString apiCallHistory() const;
   // The history as the screen shows it: each body without the user id.
   QString shownApiCallHistory() const;
-  const QString& successMessage() const { return successMessage_; }
+  // The banner in the interface language of the moment.
+  QString successMessage() const;
   const QString& lastErrorMessage() const { return lastErrorMessage_; }
   const QString& outputLanguage5() const { return outputLanguage5_; }
   bool hasMemoryPressureSource() const { return memoryPressureSource_ != nullptr; }
@@ -260,7 +261,7 @@ class MultilingualStreamState : public QObject {
   QString targetText_[4];
   QString submittedTranslation_[4];
   QString outputLanguage5_;
-  QString successMessage_;
+  QString successMessage_;  // as given: a catalogue key, or a text shown as it is
   QString lastToast_;
   QString lastErrorMessage_;
   QTimer toastTimer_;

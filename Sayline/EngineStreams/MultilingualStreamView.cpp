@@ -1,6 +1,7 @@
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
@@ -176,12 +177,13 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   layout->addWidget(buildOptions());
   layout->addWidget(buildQRPanel());
   layout->addWidget(buildPickers());
-  permission_ = secondaryLabel(tr("For this functionality to work, you need to provide permission in your settings"),
-                               column);
+  permission_ =
+      translatedText(secondaryLabel(QString(), column),
+                     QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
   layout->addWidget(permission_);
   layout->addWidget(buildTranscript());
   banner_ = secondaryLabel(QString(), column);
-  banner_->setAccessibleName(tr("Message"));
+  translated([w = banner_] { w->setAccessibleName(tr("Message")); });
   layout->addWidget(banner_);
   layout->addStretch(1);
   scroll->setWidget(column);
@@ -221,7 +223,7 @@ QString MultilingualStreamView::publicStreamUrl() const {
 QWidget* MultilingualStreamView::buildToolbar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
-  back_ = new QPushButton(tr("Back"), bar);
+  back_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Back"));
   back_->setFocusPolicy(Qt::StrongFocus);
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
@@ -235,11 +237,11 @@ QWidget* MultilingualStreamView::buildToolbar() {
                           QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips, environment_.services.print,
                           bar);
   row->addWidget(tip_);
-  restart_ = new QPushButton(tr("Restart"), bar);
+  restart_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setFocusPolicy(Qt::StrongFocus);
   connect(restart_, &QPushButton::clicked, this, [this] { state_->restartTapped(); });
   row->addWidget(restart_);
-  info_ = new QPushButton(tr("Info"), bar);
+  info_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Info"));
   info_->setFocusPolicy(Qt::StrongFocus);
   connect(info_, &QPushButton::clicked, this, &MultilingualStreamView::showInfo);
   row->addWidget(info_);
@@ -311,7 +313,7 @@ QWidget* MultilingualStreamView::buildHeader() {
   smallQrButton_ = new QPushButton(column);
   smallQrButton_->setFlat(true);
   smallQrButton_->setFocusPolicy(Qt::StrongFocus);
-  smallQrButton_->setAccessibleName(tr("Tap on the QR code to expand it."));
+  translated([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
   auto* smallLayout = new QVBoxLayout(smallQrButton_);
   smallLayout->setContentsMargins(2, 2, 2, 2);
   smallQr_ = new QRCodeView(publicStreamUrl(), 40, smallQrButton_);
@@ -326,8 +328,9 @@ QWidget* MultilingualStreamView::buildHeader() {
   translateIcon_->setFocusPolicy(Qt::StrongFocus);
   translateIcon_->setIcon(SymbolIcon::icon(QStringLiteral("translate"), AppColors::secondaryColor(), 28));
   translateIcon_->setIconSize(QSize(28, 28));
-  translateIcon_->setAccessibleName(
-      tr("Use the buttons below to change the number of languages to translate to"));
+  translated([w = translateIcon_] {
+    w->setAccessibleName(tr("Use the buttons below to change the number of languages to translate to"));
+  });
   connect(translateIcon_, &QToolButton::clicked, this, &MultilingualStreamView::revealApiCallHistory);
   stack->addWidget(translateIcon_, 0, Qt::AlignHCenter);
 
@@ -393,13 +396,13 @@ QWidget* MultilingualStreamView::buildPanes() {
   fifthRow_ = new QWidget(panes_);
   auto* fifth = new QHBoxLayout(fifthRow_);
   fifth->setContentsMargins(0, 0, 0, 0);
-  fifthSwitch_ = settingSwitch(tr("Fifth Translation"), fifthRow_);
+  fifthSwitch_ = translatedText(settingSwitch(QString(), fifthRow_), QT_TR_NOOP("Fifth Translation"));
   connect(fifthSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsTranslation5Enabled(on); });
-  fifthLabel_ = secondaryLabel(tr("Language 5:"), fifthRow_);
+  fifthLabel_ = translatedText(secondaryLabel(QString(), fifthRow_), QT_TR_NOOP("Language 5:"));
   fifthLabel_->setWordWrap(false);
   fifthPicker_ = new QComboBox(fifthRow_);
-  fifthPicker_->setAccessibleName(tr("Language 5:"));
+  translated([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
   fillLanguageNames(fifthPicker_);
   fifthLabel_->setBuddy(fifthPicker_);
   connect(fifthPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -526,10 +529,11 @@ QWidget* MultilingualStreamView::buildOptions() {
   auto& settings = state_->settings();
 
   auto* questions = new QHBoxLayout();
-  questionsSwitch_ = settingSwitch(tr("Enable Questions for Attendees "), options_);
+  questionsSwitch_ = translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Questions for Attendees "));
   connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setIsQuestionsEnabled(on); });
   questions->addWidget(questionsSwitch_);
-  askInfo_ = iconButton(QStringLiteral("info.circle"), tr("Attendees Can Ask Questions"), options_);
+  askInfo_ = translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_),
+                            QT_TR_NOOP("Attendees Can Ask Questions"));
   connect(askInfo_, &QToolButton::clicked, this, [this] {
     auto* alert = new QMessageBox(
         QMessageBox::NoIcon, tr("Attendees Can Ask Questions"),
@@ -546,7 +550,7 @@ QWidget* MultilingualStreamView::buildOptions() {
   });
   questions->addWidget(askInfo_);
   questionsLink_ = new QToolButton(options_);
-  questionsLink_->setText(tr(" View Questions"));
+  translated([w = questionsLink_] { w->setText(tr(" View Questions")); });
   questionsLink_->setIcon(SymbolIcon::icon(QStringLiteral("link.circle"), QColor(0, 0, 238), 18));
   questionsLink_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   questionsLink_->setAutoRaise(true);
@@ -555,7 +559,7 @@ QWidget* MultilingualStreamView::buildOptions() {
   connect(questionsLink_, &QToolButton::clicked, this, &MultilingualStreamView::openQuestionsPage);
   questions->addWidget(questionsLink_);
   promptField_ = new QLineEdit(options_);
-  promptField_->setPlaceholderText(tr("Custom Question Prompt. Eg: `Ask a question`: "));
+  translated([w = promptField_] { w->setPlaceholderText(tr("Custom Question Prompt. Eg: `Ask a question`: ")); });
   promptField_->setAccessibleName(promptField_->placeholderText());
   promptField_->setInputMethodHints(Qt::ImhNoPredictiveText);
   connect(promptField_, &QLineEdit::textEdited, this,
@@ -563,7 +567,8 @@ QWidget* MultilingualStreamView::buildOptions() {
   questions->addWidget(promptField_, 1);
   stack->addLayout(questions);
 
-  networkingSwitch_ = settingSwitch(tr("Enable Networking for Attendees "), options_);
+  networkingSwitch_ =
+      translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Networking for Attendees "));
   connect(networkingSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsProximityEnabled(on); });
   stack->addWidget(networkingSwitch_);
@@ -572,17 +577,17 @@ QWidget* MultilingualStreamView::buildOptions() {
   auto* operatorStack = new QVBoxLayout(operatorRows_);
   operatorStack->setContentsMargins(8, 0, 8, 0);
   auto* vocabulary = new QHBoxLayout();
-  vocabulary->addWidget(secondaryLabel(tr("Add: "), operatorRows_));
+  vocabulary->addWidget(translatedText(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Add: ")));
   customVocabulary_ = new QLineEdit(operatorRows_);
-  customVocabulary_->setPlaceholderText(tr("Custom Vocabulary. Eg: `Joren Adlett`: "));
+  translated([w = customVocabulary_] { w->setPlaceholderText(tr("Custom Vocabulary. Eg: `Joren Adlett`: ")); });
   customVocabulary_->setAccessibleName(customVocabulary_->placeholderText());
   customVocabulary_->setInputMethodHints(Qt::ImhNoPredictiveText);
   connect(customVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setCustomVocabulary(text); });
   vocabulary->addWidget(customVocabulary_, 1);
-  vocabulary->addWidget(secondaryLabel(tr("Remove: "), operatorRows_));
+  vocabulary->addWidget(translatedText(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Remove: ")));
   removalVocabulary_ = new QLineEdit(operatorRows_);
-  removalVocabulary_->setPlaceholderText(tr("Words you don't want. Eg: `Any profanity`: "));
+  translated([w = removalVocabulary_] { w->setPlaceholderText(tr("Words you don't want. Eg: `Any profanity`: ")); });
   removalVocabulary_->setAccessibleName(removalVocabulary_->placeholderText());
   removalVocabulary_->setInputMethodHints(Qt::ImhNoPredictiveText);
   connect(removalVocabulary_, &QLineEdit::textEdited, this,
@@ -590,15 +595,19 @@ QWidget* MultilingualStreamView::buildOptions() {
   vocabulary->addWidget(removalVocabulary_, 1);
   operatorStack->addLayout(vocabulary);
   for (int row = 0; row < 4; ++row) operatorStack->addWidget(buildSliderRow(row));
-  encoderUnits_ = buildUnitsRow(operatorRows_, operatorStack, tr("Encoder Compute (requires page restart):"), true);
-  decoderUnits_ = buildUnitsRow(operatorRows_, operatorStack, tr("Decoder Compute (requires page restart)"), false);
+  encoderUnits_ =
+      buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Encoder Compute (requires page restart):"), true);
+  decoderUnits_ =
+      buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Decoder Compute (requires page restart)"), false);
   stack->addWidget(operatorRows_);
 
   auto* restartRow = new QHBoxLayout();
-  autoRestart_ = settingSwitch(tr("Start streaming immediately when app launches "), options_);
+  autoRestart_ =
+      translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Start streaming immediately when app launches "));
   connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setAutoRestartSwitch(on); });
   restartRow->addWidget(autoRestart_);
-  autoRestartInfo_ = iconButton(QStringLiteral("info.circle"), tr("Auto Restart"), options_);
+  autoRestartInfo_ =
+      translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_), QT_TR_NOOP("Auto Restart"));
   connect(autoRestartInfo_, &QToolButton::clicked, this, [this] {
     auto* alert = new QMessageBox(
         QMessageBox::NoIcon, tr("Auto Restart"),
@@ -632,7 +641,7 @@ QWidget* MultilingualStreamView::buildSliderRow(int index) {
   slider->setPageStep(1);
   slider->setFixedWidth(250);
   slider->setFocusPolicy(Qt::StrongFocus);
-  slider->setAccessibleName(tr(range.label));
+  translated([slider, label = range.label] { slider->setAccessibleName(tr(label)); });
   slider->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: %1; }")
                             .arg(AppColors::secondaryColor().name()));
   connect(slider, &QSlider::valueChanged, this, [this, index](int position) {
@@ -644,19 +653,18 @@ QWidget* MultilingualStreamView::buildSliderRow(int index) {
   return row;
 }
 
-QButtonGroup* MultilingualStreamView::buildUnitsRow(QWidget* parent, QLayout* layout, const QString& title,
-                                                    bool encoder) {
+QButtonGroup* MultilingualStreamView::buildUnitsRow(QWidget* parent, QLayout* layout, const char* title, bool encoder) {
   auto* row = new QWidget(parent);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
-  line->addWidget(secondaryLabel(title, row));
+  line->addWidget(translatedText(secondaryLabel(QString(), row), title));
   auto* group = new QButtonGroup(row);
   group->setExclusive(true);
   for (const auto& option : kUnitOptions) {
-    auto* button = new QPushButton(tr(option.text), row);
+    auto* button = translatedText(new QPushButton(row), option.text);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setAccessibleDescription(tr("Units"));
+    translated([w = button] { w->setAccessibleDescription(tr("Units")); });
     group->addButton(button, option.raw);
     line->addWidget(button);
   }
@@ -724,9 +732,10 @@ QWidget* MultilingualStreamView::buildQRPanel() {
   row->addStretch(1);
   auto* column = new QVBoxLayout();
   column->setAlignment(Qt::AlignLeft);
-  shareButton_ = iconButton(QStringLiteral("square.and.arrow.up.circle"), tr("Share"), qrPanel_);
+  shareButton_ = translatedName(iconButton(QStringLiteral("square.and.arrow.up.circle"), QString(), qrPanel_),
+                                QT_TR_NOOP("Share"));
   connect(shareButton_, &QToolButton::clicked, this, &MultilingualStreamView::share);
-  copyButton_ = iconButton(QStringLiteral("doc.on.doc"), tr("Copy"), qrPanel_);
+  copyButton_ = translatedName(iconButton(QStringLiteral("doc.on.doc"), QString(), qrPanel_), QT_TR_NOOP("Copy"));
   connect(copyButton_, &QToolButton::clicked, this, &MultilingualStreamView::copyStreamURL);
   column->addWidget(shareButton_);
   column->addStretch(1);
@@ -737,7 +746,7 @@ QWidget* MultilingualStreamView::buildQRPanel() {
   connect(largeQrButton_, &QPushButton::clicked, this, [this] { setQRCodeExpanded(false); });
   row->addWidget(largeQrButton_);
   row->addStretch(1);
-  closeQr_ = iconButton(QStringLiteral("xmark.circle"), tr("Cancel"), qrPanel_);
+  closeQr_ = translatedName(iconButton(QStringLiteral("xmark.circle"), QString(), qrPanel_), QT_TR_NOOP("Cancel"));
   connect(closeQr_, &QToolButton::clicked, this, [this] { setQRCodeExpanded(false); });
   row->addWidget(closeQr_, 0, Qt::AlignTop);
   row->addStretch(1);
@@ -761,10 +770,10 @@ QWidget* MultilingualStreamView::buildPickers() {
   pickers_ = new QWidget(this);
   auto* row = new QHBoxLayout(pickers_);
   row->setAlignment(Qt::AlignHCenter);
-  auto* speaking = secondaryLabel(tr("Speaking in:"), pickers_);
+  auto* speaking = translatedText(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Speaking in:"));
   speaking->setWordWrap(false);
   inputPicker_ = new QComboBox(pickers_);
-  inputPicker_->setAccessibleName(tr("Speaking in:"));
+  translated([w = inputPicker_] { w->setAccessibleName(tr("Speaking in:")); });
   fillLanguageNames(inputPicker_);
   speaking->setBuddy(inputPicker_);
   connect(inputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -773,9 +782,9 @@ QWidget* MultilingualStreamView::buildPickers() {
   swap_ = new QToolButton(pickers_);
   swap_->setAutoRaise(true);
   swap_->setFocusPolicy(Qt::StrongFocus);
-  swap_->setAccessibleName(tr("Swap Languages"));
-  swap_->setAccessibleDescription(tr("This button swaps input and output languages"));
-  swap_->setToolTip(tr("This button swaps input and output languages"));
+  translated([w = swap_] { w->setAccessibleName(tr("Swap Languages")); });
+  translated([w = swap_] { w->setAccessibleDescription(tr("This button swaps input and output languages")); });
+  translated([w = swap_] { w->setToolTip(tr("This button swaps input and output languages")); });
   {
     // The two arrows, one above the other.
     QPixmap both(24, 40);
@@ -788,10 +797,10 @@ QWidget* MultilingualStreamView::buildPickers() {
     swap_->setIconSize(both.size());
   }
   connect(swap_, &QToolButton::clicked, this, &MultilingualStreamView::swapLanguages);
-  auto* translateTo = secondaryLabel(tr("Translate to:"), pickers_);
+  auto* translateTo = translatedText(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Translate to:"));
   translateTo->setWordWrap(false);
   outputPicker_ = new QComboBox(pickers_);
-  outputPicker_->setAccessibleName(tr("Translate to:"));
+  translated([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
   fillLanguageNames(outputPicker_);
   translateTo->setBuddy(outputPicker_);
   connect(outputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -822,8 +831,10 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcriptBox_ = new QScrollArea(this);
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
-  transcriptBox_->setAccessibleName(tr("Transcript"));
-  transcriptBox_->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  translated([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
+  translated([w = transcriptBox_] {
+    w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  });
   transcriptBox_->setMinimumHeight(272);
   transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; margin: 0 5px; }"
                                                " QScrollArea:focus { border: 2px solid %2; }")
@@ -837,7 +848,9 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   transcript_->setMinimumHeight(250);
   transcript_->setContentsMargins(10, 10, 10, 10);
-  transcript_->setAccessibleDescription(tr("This field populates in real time when the voice is being recorded"));
+  translated([w = transcript_] {
+    w->setAccessibleDescription(tr("This field populates in real time when the voice is being recorded"));
+  });
   stack->addWidget(transcript_);
   stack->addWidget(new QLabel(content));
   transcriptBox_->setWidget(content);
@@ -931,6 +944,21 @@ void MultilingualStreamView::refresh() {
   banner_->setText(state_->successMessage());
   banner_->setVisible(!state_->successMessage().isEmpty());
   refreshTranscript();
+}
+
+void MultilingualStreamView::translated(std::function<void()> setTexts) {
+  setTexts();
+  retranslations_.push_back(std::move(setTexts));
+}
+
+void MultilingualStreamView::retranslate() {
+  for (const auto& setTexts : retranslations_) setTexts();
+  refresh();  // the texts of the state, the options' among them
+}
+
+void MultilingualStreamView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void MultilingualStreamView::showEvent(QShowEvent* event) {

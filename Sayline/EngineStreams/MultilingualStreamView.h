@@ -31,6 +31,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Sayline/Attendee/RefreshTicker.h"
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
@@ -162,9 +163,36 @@ class MultilingualStreamView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs `setTexts` now and again on every change of the interface language.
+  void translated(std::function<void()> setTexts);
+  // `widget` shows this class's text `source` in the interface language.
+  template <typename Widget>
+  Widget* translatedText(Widget* widget, const char* source) {
+    translated([widget, source] { widget->setText(tr(source)); });
+    return widget;
+  }
+  // A field's placeholder, which also names it.
+  QLineEdit* translatedPlaceholder(QLineEdit* field, const char* source) {
+    translated([field, source] {
+      field->setPlaceholderText(tr(source));
+      field->setAccessibleName(tr(source));
+    });
+    return field;
+  }
+  // An icon button's name and tooltip.
+  QToolButton* translatedName(QToolButton* button, const char* source) {
+    translated([button, source] {
+      button->setAccessibleName(tr(source));
+      button->setToolTip(tr(source));
+    });
+    return button;
+  }
+  void retranslate();
+  std::vector<std::function<void()>> retranslations_;
   QWidget* buildToolbar();
   QWidget* buildHeader();
   QWidget* buildPanes();
@@ -173,7 +201,7 @@ class MultilingualStreamView : public QWidget {
   QWidget* buildPickers();
   QWidget* buildTranscript();
   QWidget* buildSliderRow(int row);
-  QButtonGroup* buildUnitsRow(QWidget* parent, QLayout* layout, const QString& title, bool encoder);
+  QButtonGroup* buildUnitsRow(QWidget* parent, QLayout* layout, const char* title, bool encoder);
   void refresh();
   void refreshTranscript();
   void refreshSetUpViews();

@@ -682,16 +682,20 @@ void Stream16State::showToast(const QString& message) {
   lastErrorMessage_ = message;
 }
 
-void Stream16State::showMessage(const QString& message, std::chrono::milliseconds duration) {
+QString Stream16State::successMessage() const {
   // Fixed banner texts are catalogue keys; anything else comes back as it is.
-  successMessage_ = QCoreApplication::translate("StreamToast", message.toUtf8().constData());
-  emit successMessageChanged(successMessage_);
+  return QCoreApplication::translate("StreamToast", successMessage_.toUtf8().constData());
+}
+
+void Stream16State::showMessage(const QString& message, std::chrono::milliseconds duration) {
+  successMessage_ = message;
+  emit successMessageChanged(successMessage());
   // Each message clears whatever shows when its own time is up.
   QPointer<Stream16State> self(this);
   scheduler_.schedule(duration, [self] {
     if (!self) return;
     self->successMessage_.clear();
-    emit self->successMessageChanged(self->successMessage_);
+    emit self->successMessageChanged(self->successMessage());
   });
 }
 

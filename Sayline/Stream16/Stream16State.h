@@ -146,7 +146,8 @@ class Stream16State : public QObject {
   double bufferSeconds() const { return bufferSeconds_; }
   bool isBusy() const { return uploader_.isBusy(); }
   QString apiCallHistory() const;
-  const QString& successMessage() const { return successMessage_; }
+  // The banner in the interface language of the moment.
+  QString successMessage() const;
   const QString& lastErrorMessage() const { return lastErrorMessage_; }
   QString submittedTranslation(int index) const;  // index 1 to 4
   bool hasMemoryPressureSource() const { return memoryPressureSource_ != nullptr; }
@@ -309,7 +310,7 @@ class Stream16State : public QObject {
   QString submittedTranslation_[4];
   QString outputLanguage5_;
   QString localUrl_;
-  QString successMessage_;
+  QString successMessage_;  // as given: a catalogue key, or a text shown as it is
   QString lastErrorMessage_;
   bool isCheckingConnection_ = false;
   std::optional<bool> connectionSuccess_;

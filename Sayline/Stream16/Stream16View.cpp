@@ -1,6 +1,7 @@
 #include "Sayline/Stream16/Stream16View.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -228,13 +229,14 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   layout->addWidget(liveArea_);
   layout->addWidget(buildConfigurationCard());
   layout->addWidget(buildLanguagesCard());
-  permission_ = textLabel(tr("For this functionality to work, you need to provide permission in your settings"),
-                          column, 14, Qt::white);
+  permission_ =
+      translatedText(textLabel(QString(), column, 14, Qt::white),
+                     QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
   permission_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 8px;")
                                  .arg(kStopRed.name()));
   layout->addWidget(permission_);
   message_ = textLabel(QString(), column, 14, AppColors::secondaryColor());
-  message_->setAccessibleName(tr("Message"));
+  translated([w = message_] { w->setAccessibleName(tr("Message")); });
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(message_);
   layout->addWidget(buildTranscriptCard());
@@ -281,7 +283,7 @@ QWidget* Stream16View::buildToolbar() {
   auto* bar = new QWidget(this);
   bar->setAutoFillBackground(true);
   auto* row = new QHBoxLayout(bar);
-  back_ = new QPushButton(tr("Back"), bar);
+  back_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Back"));
   back_->setFocusPolicy(Qt::StrongFocus);
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
@@ -295,13 +297,13 @@ QWidget* Stream16View::buildToolbar() {
                           QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips, environment_.services.print,
                           bar);
   row->addWidget(tip_);
-  restart_ = new QPushButton(tr("Restart"), bar);
+  restart_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise.circle.fill"), QColor(0xc2, 0x5b, 0x00), 20));
   restart_->setStyleSheet(QStringLiteral("color: #a04a00;"));  // orange, dark enough to read
   restart_->setFocusPolicy(Qt::StrongFocus);
   connect(restart_, &QPushButton::clicked, this, [this] { state_->restartTapped(); });
   row->addWidget(restart_);
-  tips_ = symbolButton(QStringLiteral("info.circle"), 24, tr("Tips"), bar);
+  tips_ = translatedName(symbolButton(QStringLiteral("info.circle"), 24, QString(), bar), QT_TR_NOOP("Tips"));
   connect(tips_, &QToolButton::clicked, this, &Stream16View::showTips);
   row->addWidget(tips_);
   return bar;
@@ -392,7 +394,7 @@ QFrame* Stream16View::buildControlCard() {
   smallQrButton_ = new QPushButton(frame);
   smallQrButton_->setFlat(true);
   smallQrButton_->setFocusPolicy(Qt::StrongFocus);
-  smallQrButton_->setAccessibleName(tr("Tap on the QR code to expand it."));
+  translated([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
   auto* smallLayout = new QVBoxLayout(smallQrButton_);
   smallLayout->setContentsMargins(2, 2, 2, 2);
   smallQr_ = new QRCodeView(publicStreamUrl(), 50, smallQrButton_);
@@ -419,15 +421,16 @@ QFrame* Stream16View::buildControlCard() {
                                          " border-color: #a0a0a0; } QPushButton:focus { border: 2px solid %2; }")
                               .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
   }
-  minus_->setAccessibleName(tr("Fewer languages"));
-  plus_->setAccessibleName(tr("More languages"));
+  translated([w = minus_] { w->setAccessibleName(tr("Fewer languages")); });
+  translated([w = plus_] { w->setAccessibleName(tr("More languages")); });
   connect(minus_, &QPushButton::clicked, this,
           [this] { state_->settings().setNumberOfLanguages(state_->settings().numberOfLanguages() - 1); });
   connect(plus_, &QPushButton::clicked, this,
           [this] { state_->settings().setNumberOfLanguages(state_->settings().numberOfLanguages() + 1); });
   auto* inner = new QHBoxLayout();
   inner->setSpacing(4);
-  translateIcon_ = symbolButton(QStringLiteral("translate"), 20, tr("Languages"), capsule_);
+  translateIcon_ =
+      translatedName(symbolButton(QStringLiteral("translate"), 20, QString(), capsule_), QT_TR_NOOP("Languages"));
   connect(translateIcon_, &QToolButton::clicked, this, &Stream16View::revealApiCallHistory);
   count_ = new QLabel(capsule_);
   count_->setFont(systemFont(16, QFont::Bold));
@@ -468,9 +471,10 @@ QFrame* Stream16View::buildRoutingCard() {
   auto* stack = new QVBoxLayout(routing_);
   stack->setSpacing(16);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  stack->addWidget(textLabel(tr("Translation Routing"), routing_, 16, kGray, QFont::Bold));
+  stack->addWidget(
+      translatedText(textLabel(QString(), routing_, 16, kGray, QFont::Bold), QT_TR_NOOP("Translation Routing")));
 
-  chromeButton_ = new QPushButton(tr("💨 Open Translator page in Chrome"), routing_);
+  chromeButton_ = translatedText(new QPushButton(routing_), QT_TR_NOOP("💨 Open Translator page in Chrome"));
   chromeButton_->setFont(systemFont(14, QFont::Bold));
   chromeButton_->setFocusPolicy(Qt::StrongFocus);
   chromeButton_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 16px;"
@@ -487,12 +491,12 @@ QFrame* Stream16View::buildRoutingCard() {
   fifthRow_ = new QWidget(packArea_);
   auto* fifth = new QHBoxLayout(fifthRow_);
   fifth->setContentsMargins(0, 0, 0, 0);
-  fifthSwitch_ = settingSwitch(tr("Fifth Translation"), fifthRow_);
+  fifthSwitch_ = translatedText(settingSwitch(QString(), fifthRow_), QT_TR_NOOP("Fifth Translation"));
   connect(fifthSwitch_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setIsTranslation5Enabled(on); });
-  fifthLabel_ = textLabel(tr("Language 5:"), fifthRow_);
+  fifthLabel_ = translatedText(textLabel(QString(), fifthRow_), QT_TR_NOOP("Language 5:"));
   fifthLabel_->setWordWrap(false);
   fifthPicker_ = new QComboBox(fifthRow_);
-  fifthPicker_->setAccessibleName(tr("Language 5:"));
+  translated([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
   fillLanguageNames(fifthPicker_);
   fifthLabel_->setBuddy(fifthPicker_);
   connect(fifthPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -625,7 +629,7 @@ void Stream16View::refreshLivePanes() {
 
 QToolButton* Stream16View::buildInfoButton(int section, QWidget* parent) {
   const InfoSection& info = kInfoSections[section];
-  auto* button = symbolButton(QStringLiteral("info.circle.fill"), 20, tr(info.title), parent);
+  auto* button = translatedName(symbolButton(QStringLiteral("info.circle.fill"), 20, QString(), parent), info.title);
   connect(button, &QToolButton::clicked, this, [this, section] {
     const InfoSection& shown = kInfoSections[section];
     auto* alert = new QMessageBox(QMessageBox::NoIcon, tr(shown.title), tr(shown.message), QMessageBox::NoButton, this);
@@ -643,10 +647,11 @@ QFrame* Stream16View::buildConfigurationCard() {
   auto* stack = new QVBoxLayout(configuration_);
   stack->setSpacing(20);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  stack->addWidget(textLabel(tr("Stream Configuration"), configuration_, 18, kGray, QFont::Bold));
+  stack->addWidget(
+      translatedText(textLabel(QString(), configuration_, 18, kGray, QFont::Bold), QT_TR_NOOP("Stream Configuration")));
 
   auto* questions = new QHBoxLayout();
-  questionsSwitch_ = settingSwitch(tr("Questions for Attendees"), configuration_);
+  questionsSwitch_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Questions for Attendees"));
   connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setIsQuestionsEnabled(on); });
   questions->addWidget(questionsSwitch_);
   questions->addWidget(buildInfoButton(0, configuration_));
@@ -658,7 +663,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   divider->setFixedHeight(16);
   extras->addWidget(divider);
   questionsLink_ = new QToolButton(questionsExtras_);
-  questionsLink_->setText(tr("View Questions"));
+  translated([w = questionsLink_] { w->setText(tr("View Questions")); });
   questionsLink_->setIcon(SymbolIcon::icon(QStringLiteral("link.circle.fill"), QColor(0, 0, 238), 18));
   questionsLink_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   questionsLink_->setAutoRaise(true);
@@ -666,7 +671,8 @@ QFrame* Stream16View::buildConfigurationCard() {
   questionsLink_->setStyleSheet(QStringLiteral("color: #0000ee;"));
   connect(questionsLink_, &QToolButton::clicked, this, &Stream16View::openQuestionsPage);
   extras->addWidget(questionsLink_);
-  promptField_ = roundedField(tr("Prompt. Eg: `Ask a question`"), questionsExtras_);
+  promptField_ =
+      translatedPlaceholder(roundedField(QString(), questionsExtras_), QT_TR_NOOP("Prompt. Eg: `Ask a question`"));
   connect(promptField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setCustomQuestionPrompt(text); });
   extras->addWidget(promptField_, 1);
@@ -674,13 +680,13 @@ QFrame* Stream16View::buildConfigurationCard() {
   questions->addStretch();
   stack->addLayout(questions);
 
-  networkingSwitch_ = settingSwitch(tr("Networking for Attendees"), configuration_);
+  networkingSwitch_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Networking for Attendees"));
   connect(networkingSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsProximityEnabled(on); });
   stack->addWidget(networkingSwitch_);
 
   auto* restartRow = new QHBoxLayout();
-  autoRestart_ = settingSwitch(tr("Auto-Restart on Launch"), configuration_);
+  autoRestart_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Auto-Restart on Launch"));
   connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setAutoRestartSwitch(on); });
   restartRow->addWidget(autoRestart_);
   restartRow->addWidget(buildInfoButton(1, configuration_));
@@ -688,7 +694,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   stack->addLayout(restartRow);
 
   auto* failoverRow = new QHBoxLayout();
-  failoverSwitch_ = settingSwitch(tr("Backup Failover Redundancy"), configuration_);
+  failoverSwitch_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Backup Failover Redundancy"));
   connect(failoverSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsBackupRedundancyEnabled(on); });
   failoverRow->addWidget(failoverSwitch_);
@@ -707,10 +713,10 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->setContentsMargins(8, 4, 0, 0);
 
   auto* roleRow = new QHBoxLayout();
-  roleRow->addWidget(textLabel(tr("This Device's Role"), failover_));
+  roleRow->addWidget(translatedText(textLabel(QString(), failover_), QT_TR_NOOP("This Device's Role")));
   roles_ = new QButtonGroup(failover_);
   for (const char* role : {Stream16Settings::primaryDevice, Stream16Settings::backupDevice}) {
-    auto* option = new QRadioButton(tr(role), failover_);
+    auto* option = translatedText(new QRadioButton(failover_), role);
     option->setProperty("role", QString::fromLatin1(role));
     option->setFocusPolicy(Qt::StrongFocus);
     roles_->addButton(option);
@@ -728,7 +734,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   maxRetries_->setRange(1, 10);
   maxRetries_->setSingleStep(1);
   maxRetries_->setButtonSymbols(QAbstractSpinBox::PlusMinus);
-  maxRetries_->setAccessibleName(tr("Max Retries: "));
+  translated([w = maxRetries_] { w->setAccessibleName(tr("Max Retries: ")); });
   maxRetries_->setFocusPolicy(Qt::StrongFocus);
   connect(maxRetries_, &QSpinBox::valueChanged, this,
           [this](int value) { state_->settings().setMaxRetriesBeforeFailover(value); });
@@ -738,18 +744,18 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->addLayout(retriesRow);
 
   auto* emailRow = new QHBoxLayout();
-  emailRow->addWidget(textLabel(tr("Notification Email:"), failover_));
-  emailField_ = roundedField(tr("Optional"), failover_);
-  emailField_->setAccessibleName(tr("Notification Email:"));
+  emailRow->addWidget(translatedText(textLabel(QString(), failover_), QT_TR_NOOP("Notification Email:")));
+  emailField_ = translatedPlaceholder(roundedField(QString(), failover_), QT_TR_NOOP("Optional"));
+  translated([w = emailField_] { w->setAccessibleName(tr("Notification Email:")); });
   connect(emailField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setNotificationEmailAddress(text); });
   emailRow->addWidget(emailField_, 1);
   stack->addLayout(emailRow);
 
   auto* backupRow = new QHBoxLayout();
-  backupRow->addWidget(textLabel(tr("Backup IP Address:"), failover_));
-  backupField_ = roundedField(tr("Required. Eg: 10.0.11.224"), failover_);
-  backupField_->setAccessibleName(tr("Backup IP Address:"));
+  backupRow->addWidget(translatedText(textLabel(QString(), failover_), QT_TR_NOOP("Backup IP Address:")));
+  backupField_ = translatedPlaceholder(roundedField(QString(), failover_), QT_TR_NOOP("Required. Eg: 10.0.11.224"));
+  translated([w = backupField_] { w->setAccessibleName(tr("Backup IP Address:")); });
   connect(backupField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setBackupIPAddress(text); });
   backupRow->addWidget(backupField_, 1);
@@ -757,7 +763,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
 
   auto* checkRow = new QHBoxLayout();
   checkRow->setSpacing(12);
-  checkButton_ = new QPushButton(tr("Check Connection"), failover_);
+  checkButton_ = translatedText(new QPushButton(failover_), QT_TR_NOOP("Check Connection"));
   checkButton_->setFocusPolicy(Qt::StrongFocus);
   checkButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px;"
                                              " padding: 4px 10px; } QPushButton:disabled { color: #767676;"
@@ -769,10 +775,11 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   checkRow->addWidget(connectionMarkIcon_);
   checkRow->addStretch(1);
   stack->addLayout(checkRow);
-  connectionFailure_ = textLabel(tr("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
-                                    "backup device has local network sharing enabled, and both are running the same "
-                                    "app version."),
-                                 failover_, 12, kStopRed);
+  connectionFailure_ =
+      translatedText(textLabel(QString(), failover_, 12, kStopRed),
+                     QT_TR_NOOP("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
+                                "backup device has local network sharing enabled, and both are running the same "
+                                "app version."));
   stack->addWidget(connectionFailure_);
   return failover_;
 }
@@ -785,30 +792,30 @@ QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
   auto* divider = new QFrame(advanced_);
   divider->setFrameShape(QFrame::HLine);
   stack->addWidget(divider);
-  stack->addWidget(textLabel(tr("Advanced AI Settings"), advanced_, 12));
-  customVocabulary_ = roundedField(tr("Add Vocab (e.g. Joren)"), advanced_);
+  stack->addWidget(translatedText(textLabel(QString(), advanced_, 12), QT_TR_NOOP("Advanced AI Settings")));
+  customVocabulary_ = translatedPlaceholder(roundedField(QString(), advanced_), QT_TR_NOOP("Add Vocab (e.g. Joren)"));
   connect(customVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setCustomVocabulary(text); });
   stack->addWidget(customVocabulary_);
-  removalVocabulary_ = roundedField(tr("Remove Vocab"), advanced_);
+  removalVocabulary_ = translatedPlaceholder(roundedField(QString(), advanced_), QT_TR_NOOP("Remove Vocab"));
   connect(removalVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setRemovalVocabulary(text); });
   stack->addWidget(removalVocabulary_);
-  const auto slider = [&](const SliderRange& range, QLabel*& label, QSlider*& control, const QString& name) {
+  const auto slider = [&](const SliderRange& range, QLabel*& label, QSlider*& control, const char* name) {
     label = textLabel(QString(), advanced_, 12);
     control = new QSlider(Qt::Horizontal, advanced_);
     control->setRange(0, int(std::lround((range.high - range.low) / range.step)));
     control->setSingleStep(1);
     control->setPageStep(1);
     control->setFocusPolicy(Qt::StrongFocus);
-    control->setAccessibleName(name);
+    translated([c = control, name] { c->setAccessibleName(tr(name)); });
     control->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: %1; }")
                                .arg(AppColors::brandColor().name()));
     stack->addWidget(label);
     stack->addWidget(control);
   };
-  slider(kBufferSlider, bufferLabel_, bufferSlider_, tr("Min Audio Buffer: "));
-  slider(kVadSlider, vadLabel_, vadSlider_, tr("VAD Sleep: "));
+  slider(kBufferSlider, bufferLabel_, bufferSlider_, QT_TR_NOOP("Min Audio Buffer: "));
+  slider(kVadSlider, vadLabel_, vadSlider_, QT_TR_NOOP("VAD Sleep: "));
   connect(bufferSlider_, &QSlider::valueChanged, this, [this](int position) {
     state_->settings().setMinNextBufferSeconds(kBufferSlider.low + kBufferSlider.step * position);
   });
@@ -917,21 +924,22 @@ QFrame* Stream16View::buildLanguagesCard() {
   languages_ = card(QStringLiteral("LanguagesCard"), this, 16);
   auto* row = new QHBoxLayout(languages_);
   row->setAlignment(Qt::AlignHCenter);
-  auto* speaking = textLabel(tr("Speaking:"), languages_);
+  auto* speaking = translatedText(textLabel(QString(), languages_), QT_TR_NOOP("Speaking:"));
   speaking->setWordWrap(false);
   inputPicker_ = new QComboBox(languages_);
-  inputPicker_->setAccessibleName(tr("Speaking:"));
+  translated([w = inputPicker_] { w->setAccessibleName(tr("Speaking:")); });
   fillLanguageNames(inputPicker_);
   speaking->setBuddy(inputPicker_);
   connect(inputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) state_->settings().setSelectedInputLanguage(inputPicker_->itemData(index).toString());
   });
-  swap_ = symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, tr("Swap Languages"), languages_);
+  swap_ = translatedName(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_),
+                         QT_TR_NOOP("Swap Languages"));
   connect(swap_, &QToolButton::clicked, this, &Stream16View::swapLanguages);
-  auto* translateTo = textLabel(tr("Translate to:"), languages_);
+  auto* translateTo = translatedText(textLabel(QString(), languages_), QT_TR_NOOP("Translate to:"));
   translateTo->setWordWrap(false);
   outputPicker_ = new QComboBox(languages_);
-  outputPicker_->setAccessibleName(tr("Translate to:"));
+  translated([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
   fillLanguageNames(outputPicker_);
   translateTo->setBuddy(outputPicker_);
   connect(outputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -963,15 +971,18 @@ QFrame* Stream16View::buildTranscriptCard() {
   transcriptCard_->setGraphicsEffect(transcriptShadow_);
   auto* stack = new QVBoxLayout(transcriptCard_);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* heading = textLabel(tr("LIVE TRANSCRIPT"), transcriptCard_, 12, kGray, QFont::Bold);
+  auto* heading =
+      translatedText(textLabel(QString(), transcriptCard_, 12, kGray, QFont::Bold), QT_TR_NOOP("LIVE TRANSCRIPT"));
   heading->setContentsMargins(8, 12, 8, 0);
   stack->addWidget(heading);
   transcriptBox_ = new QScrollArea(transcriptCard_);
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFrameShape(QFrame::NoFrame);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
-  transcriptBox_->setAccessibleName(tr("Transcript"));
-  transcriptBox_->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  translated([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
+  translated([w = transcriptBox_] {
+    w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  });
   transcriptBox_->setMinimumHeight(250);
   transcriptBox_->setMaximumHeight(400);
   transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
@@ -1043,11 +1054,14 @@ QFrame* Stream16View::buildQRCard() {
   auto* buttons = new QHBoxLayout();
   buttons->setSpacing(30);
   buttons->setAlignment(Qt::AlignHCenter);
-  shareButton_ = symbolButton(QStringLiteral("square.and.arrow.up.circle.fill"), 40, tr("Share"), qrCard_);
+  shareButton_ = translatedName(symbolButton(QStringLiteral("square.and.arrow.up.circle.fill"), 40, QString(), qrCard_),
+                                QT_TR_NOOP("Share"));
   connect(shareButton_, &QToolButton::clicked, this, &Stream16View::share);
-  copyButton_ = symbolButton(QStringLiteral("doc.on.doc.fill"), 32, tr("Copy"), qrCard_);
+  copyButton_ =
+      translatedName(symbolButton(QStringLiteral("doc.on.doc.fill"), 32, QString(), qrCard_), QT_TR_NOOP("Copy"));
   connect(copyButton_, &QToolButton::clicked, this, &Stream16View::copyStreamURL);
-  closeQr_ = symbolButton(QStringLiteral("xmark.circle.fill"), 40, tr("Close"), qrCard_);
+  closeQr_ =
+      translatedName(symbolButton(QStringLiteral("xmark.circle.fill"), 40, QString(), qrCard_), QT_TR_NOOP("Close"));
   connect(closeQr_, &QToolButton::clicked, this, &Stream16View::closeQRCode);
   buttons->addWidget(shareButton_);
   buttons->addWidget(copyButton_);
@@ -1132,6 +1146,22 @@ void Stream16View::refresh() {
   message_->setText(state_->successMessage());
   message_->setVisible(!state_->successMessage().isEmpty());
   refreshTranscript();
+}
+
+void Stream16View::translated(std::function<void()> setTexts) {
+  setTexts();
+  retranslations_.push_back(std::move(setTexts));
+}
+
+void Stream16View::retranslate() {
+  for (const auto& setTexts : retranslations_) setTexts();
+  refresh();  // the texts of the state, the configuration's among them
+  refreshConnection();
+}
+
+void Stream16View::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void Stream16View::showEvent(QShowEvent* event) {

@@ -37,6 +37,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Sayline/Attendee/RefreshTicker.h"
 #include "Sayline/QRCodeView.h"
@@ -195,9 +196,36 @@ class Stream16View : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs `setTexts` now and again on every change of the interface language.
+  void translated(std::function<void()> setTexts);
+  // `widget` shows this class's text `source` in the interface language.
+  template <typename Widget>
+  Widget* translatedText(Widget* widget, const char* source) {
+    translated([widget, source] { widget->setText(tr(source)); });
+    return widget;
+  }
+  // A field's placeholder, which also names it.
+  QLineEdit* translatedPlaceholder(QLineEdit* field, const char* source) {
+    translated([field, source] {
+      field->setPlaceholderText(tr(source));
+      field->setAccessibleName(tr(source));
+    });
+    return field;
+  }
+  // An icon button's name and tooltip.
+  QToolButton* translatedName(QToolButton* button, const char* source) {
+    translated([button, source] {
+      button->setAccessibleName(tr(source));
+      button->setToolTip(tr(source));
+    });
+    return button;
+  }
+  void retranslate();
+  std::vector<std::function<void()>> retranslations_;
   QWidget* buildToolbar();
   QFrame* buildControlCard();
   QFrame* buildRoutingCard();

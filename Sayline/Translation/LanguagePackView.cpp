@@ -1,5 +1,6 @@
 #include "Sayline/Translation/LanguagePackView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 #include "Sayline/Translation/PackRowStyle.h"
@@ -9,13 +10,13 @@ namespace sayline {
 LanguagePackView::LanguagePackView(LanguagePackState* state, double fontSize, QWidget* parent)
     : QWidget(parent),
       state_(state),
-      toggle_(new QCheckBox(state->title(), this)),
+      toggle_(new QCheckBox(this)),
       pickerDivider_(makePackRowDivider(fontSize, this)),
-      pickerLabel_(new QLabel(state->pickerLabel(), this)),
+      pickerLabel_(new QLabel(this)),
       picker_(new QComboBox(this)),
       statusDivider_(makePackRowDivider(fontSize, this)),
-      active_(new QLabel(tr("✅Active"), this)),
-      download_(new QPushButton(tr("💾Download"), this)),
+      active_(new QLabel(this)),
+      download_(new QPushButton(this)),
       command_(new QLineEdit(this)) {
   state_->setParent(this);
   stylePackRowItem(toggle_, fontSize);
@@ -41,7 +42,20 @@ LanguagePackView::LanguagePackView(LanguagePackState* state, double fontSize, QW
   });
   connect(download_, &QPushButton::clicked, state_, &LanguagePackState::downloadTapped);
   connect(state_, &LanguagePackState::stateChanged, this, &LanguagePackView::refresh);
+  retranslate();
   refresh();
+}
+
+void LanguagePackView::retranslate() {
+  toggle_->setText(state_->title());
+  pickerLabel_->setText(state_->pickerLabel());
+  active_->setText(tr("✅Active"));
+  download_->setText(tr("💾Download"));
+}
+
+void LanguagePackView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void LanguagePackView::showEvent(QShowEvent* event) {

@@ -29,9 +29,11 @@ class LanguagePackView : public QWidget {
   // The view owns `state`; `fontSize` sizes every text and divider.
   LanguagePackView(LanguagePackState* state, double fontSize, QWidget* parent);
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void refresh();
+  void retranslate();
 
   LanguagePackState* state_;
   QCheckBox* toggle_;

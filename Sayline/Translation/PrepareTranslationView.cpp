@@ -1,5 +1,6 @@
 #include "Sayline/Translation/PrepareTranslationView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 #include "Sayline/Translation/PackRowStyle.h"
@@ -9,9 +10,9 @@ namespace sayline {
 PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, QWidget* parent)
     : QWidget(parent),
       state_(state),
-      toggle_(new QCheckBox(tr("⚡️Translation+"), this)),
-      active_(new QLabel(tr("✅Active"), this)),
-      download_(new QPushButton(tr("💾Download"), this)),
+      toggle_(new QCheckBox(this)),
+      active_(new QLabel(this)),
+      download_(new QPushButton(this)),
       command_(new QLineEdit(this)) {
   state_->setParent(this);
   auto* row = new QHBoxLayout(this);
@@ -29,7 +30,19 @@ PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, Q
   connect(download_, &QPushButton::clicked, state_, &PrepareTranslationState::downloadTapped);
   connect(state_, &PrepareTranslationState::stateChanged, this, &PrepareTranslationView::refresh);
   connect(state_, &PrepareTranslationState::preparationFinished, this, &PrepareTranslationView::refresh);
+  retranslate();
   refresh();
+}
+
+void PrepareTranslationView::retranslate() {
+  toggle_->setText(tr("⚡️Translation+"));
+  active_->setText(tr("✅Active"));
+  download_->setText(tr("💾Download"));
+}
+
+void PrepareTranslationView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void PrepareTranslationView::showEvent(QShowEvent* event) {

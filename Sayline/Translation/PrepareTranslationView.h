@@ -28,9 +28,11 @@ class PrepareTranslationView final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void refresh();
+  void retranslate();
 
   PrepareTranslationState* state_;
   QCheckBox* toggle_;

@@ -152,7 +152,9 @@ TEST_P(ScreenshotOfMultilingualStream, InTheInterfaceLanguage) {
   shown_screen::expectShownIn({&screen}, english,
                               {QStringLiteral("multilingual-stream"), language,
                                {QStringLiteral("Main Hall"), QStringLiteral("Keynote"), shown_screen::labelText(screen.transcriptLabel()),
-                                shown_screen::labelText(screen.livePaneText(1))},
+                                shown_screen::labelText(screen.livePaneText(1)),
+                                // The pickers show the language table's own names.
+                                QStringLiteral("Spanish")},
                                {}});
 }
 

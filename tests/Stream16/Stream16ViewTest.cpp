@@ -417,7 +417,9 @@ TEST_P(ScreenshotOfStream16, InTheInterfaceLanguage) {
   shown_screen::expectShownIn({&screen}, english,
                               {QStringLiteral("stream16"), language,
                                {QStringLiteral("Main Hall"), QStringLiteral("Keynote"),
-                                shown_screen::labelText(screen.transcriptLabel())},
+                                shown_screen::labelText(screen.transcriptLabel()),
+                                // The pickers show the language table's own names.
+                                QStringLiteral("French")},
                                {}});
 }
 

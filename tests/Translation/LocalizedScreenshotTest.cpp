@@ -46,7 +46,11 @@ TEST_P(ScreenshotOfLanguagePacks, InTheInterfaceLanguage) {
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
   shown_screen::expectShownIn({&window}, english,
-                              {QStringLiteral("language-packs"), language, {second->commandField()->text()}, {}});
+                              {QStringLiteral("language-packs"), language,
+                               {second->commandField()->text(),
+                                // The picker shows the language table's own names.
+                                QStringLiteral("Galician")},
+                               {}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotOfLanguagePacks, testing::ValuesIn(shown_screen::screenshotLanguages()),
