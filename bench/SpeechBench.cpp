@@ -27,28 +27,20 @@
 #include "Platform/Speech/SpeechAnalyzer.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 
+#include "support/PacedMicrophone.h"
+
 namespace {
 
 namespace sp = platform::speech;
 
 constexpr std::size_t tapFrames = 4096;
 
-std::vector<std::int16_t> readRaw(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::int16_t> samples;
-  for (char bytes[2]; in.read(bytes, 2);) {
-    samples.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[0]) |
-                                                (static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[1])) << 8)));
-  }
-  return samples;
-}
-
 const std::vector<std::int16_t>& recordings() {
   static const std::vector<std::int16_t> audio = [] {
     std::vector<std::int16_t> all;
     for (int round = 0; round < 5; ++round) {
       for (const char* name : {"goforward.raw", "numbers.raw", "something.raw"}) {
-        const auto samples = readRaw(std::string("/usr/share/pocketsphinx/test/data/") + name);
+        const auto samples = readRawPcm16(std::string("/usr/share/pocketsphinx/test/data/") + name);
         all.insert(all.end(), samples.begin(), samples.end());
         all.insert(all.end(), sp::MediaTime::sampleTimescale, 0);
       }
@@ -115,7 +107,7 @@ void BM_RealTimeFactorOneCore(benchmark::State& state) {
 
 void BM_EndOfSpeechToFinal(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  std::vector<std::int16_t> audio = readRaw("/usr/share/pocketsphinx/test/data/goforward.raw");
+  std::vector<std::int16_t> audio = readRawPcm16("/usr/share/pocketsphinx/test/data/goforward.raw");
   if (audio.empty()) {
     state.SkipWithError("install pocketsphinx-testdata");
     return;
