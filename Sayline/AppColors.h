@@ -2,12 +2,20 @@
 // The application's named colours.
 
 #include <QColor>
+#include <QPalette>
 
 namespace sayline::AppColors {
 
 QColor brandColor();               // "BrandColor"
 QColor secondaryColor();           // "SecondaryColor"
 QColor windowBackgroundColor2();   // "WindowBackgroundColor2"
+
+// True when `palette`'s window is dark (a dark desktop theme); a window in
+// the brand colour counts as light.
+bool isDark(const QPalette& palette);
+// "SecondaryColor" for text drawn on `palette`'s window or base: its dark
+// theme value, a light navy, under a dark palette.
+QColor secondaryColor(const QPalette& palette);
 
 // `color` with its alpha set to `opacity` (0..1).
 QColor withOpacity(QColor color, double opacity);

@@ -19,6 +19,7 @@ MainWindow::MainWindow(const AppEnvironment& environment, std::function<void()> 
   connect(newWindowAction_, &QAction::triggered, this, [openNewWindow = std::move(openNewWindow)] { openNewWindow(); });
   helpMenu_ = menuBar()->addMenu(QString());
   helpAction_ = helpMenu_->addAction(QString());
+  helpAction_->setShortcut(QKeySequence::HelpContents);
   connect(helpAction_, &QAction::triggered, this, [openHelp = std::move(openHelp)] { openHelp(); });
   retranslate();
 }
@@ -28,10 +29,10 @@ MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
 void MainWindow::retranslate() {
   setWindowTitle(QStringLiteral("Sayline"));
-  fileMenu_->setTitle(tr("File"));
-  newWindowAction_->setText(tr("New Window"));
-  helpMenu_->setTitle(tr("Help"));
-  helpAction_->setText(tr("Help"));
+  fileMenu_->setTitle(tr("&File"));
+  newWindowAction_->setText(tr("&New Window"));
+  helpMenu_->setTitle(tr("&Help"));
+  helpAction_->setText(tr("&Help"));
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // A main window: the first screen as its root, at least 1000 by 700, a File
 // menu whose "New Window" (Ctrl+N) runs the application's new-window action,
-// and a Help menu whose one item "Help" runs the application's help action.
+// and a Help menu whose one item "Help" (F1) runs the application's help
+// action. Menus and items carry mnemonics (Alt+F, Alt+H).
 // Owns its screen state.
 
 #include <QAction>

@@ -125,8 +125,8 @@ QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
   taglineFont.setPixelSize(16);
   taglineFont.setWeight(QFont::Medium);
   tagline_->setFont(taglineFont);
-  tagline_->setStyleSheet(
-      QStringLiteral("color: %1;").arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.8).name(QColor::HexArgb)));
+  // Full strength: dimmed, it no longer reads on the brand gradient.
+  tagline_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryColor().name(QColor::HexArgb)));
   headerLayout->addWidget(tagline_, 0, Qt::AlignHCenter);
   headerFrameLayout_->addWidget(header);
   rolePageLayout_->addWidget(headerFrame);
@@ -140,8 +140,7 @@ QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
   questionFont.setWeight(QFont::DemiBold);
   question_->setFont(questionFont);
   question_->setAlignment(Qt::AlignCenter);
-  question_->setStyleSheet(
-      QStringLiteral("color: %1;").arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.6).name(QColor::HexArgb)));
+  question_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryColor().name(QColor::HexArgb)));
   cards->addWidget(question_);
   organizerCard_ = new RoleCardView(kOrganizerTitle, kOrganizerSubtitle, QStringLiteral("mic.fill"), true, page);
   organizerCard_->setMaximumWidth(560);
@@ -264,6 +263,9 @@ void QuestionView::changeEvent(QEvent* event) {
 
 void QuestionView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The gradient lies on white in every theme, so the page's own dark texts
+  // keep reading under a dark desktop palette.
+  painter.fillRect(rect(), Qt::white);
   QLinearGradient gradient(rect().topRight(), rect().bottomLeft());
   gradient.setColorAt(0, AppColors::withOpacity(AppColors::brandColor(), 0.5));
   gradient.setColorAt(1, AppColors::brandColor());

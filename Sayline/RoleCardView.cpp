@@ -111,14 +111,16 @@ void RoleCardView::paintEvent(QPaintEvent*) {
   qreal y = textArea.center().y() - blockHeight / 2;
   // Absolute: the painter would mirror a plain AlignRight back to the left.
   const int alignment = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop;
-  const QColor titleColor = accent;
+  // On the dark primary fill the brand blue is lifted toward white to read;
+  // the subtitle shares the title's colour at full strength for the same reason.
+  const QColor titleColor = isPrimary_ ? QColor(0x79, 0xAA, 0xF8) : accent;
   painter.setFont(titleFont);
   painter.setPen(titleColor);
   painter.drawText(QRectF(textArea.left(), y, textArea.width(), titleMetrics.height()), alignment,
-                   titleMetrics.elidedText(titleText(), Qt::ElideRight, textArea.width()));
+                   titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
   y += titleMetrics.height() + 4;
   painter.setFont(subtitleFont);
-  painter.setPen(AppColors::withOpacity(titleColor, 0.7));
+  painter.setPen(titleColor);
   painter.drawText(QRectF(textArea.left(), y, textArea.width(), subtitleMetrics.height()), alignment,
                    subtitleMetrics.elidedText(subtitleText(), Qt::ElideRight, textArea.width()));
 }

@@ -1,5 +1,6 @@
 #include "Sayline/SaylineApp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QThreadPool>
@@ -24,6 +25,8 @@ SaylineApp::SaylineApp(Configuration configuration)
       translator_(languageSettings_),
       environment_{defaults_, languageSettings_, tips_, configuration_.print} {
   if (configuration_.startReporting) startReporting();
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    keyboardAccess_ = std::make_unique<KeyboardAccess>(application);
   // Which main window was active last decides where an opened link goes.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SaylineApp::noteActivation);
   // Launching has finished once the event loop runs.
@@ -128,6 +131,10 @@ void SaylineApp::openHelpWindow() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new HelpView([this](bool open) { helpOpened_ = open; }, configuration_.helpContacts,
                                  [](const QUrl& url) { return QDesktopServices::openUrl(url); }, window));
+  auto* close = new QAction(window);
+  close->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(close, &QAction::triggered, window, &QWidget::close);
+  window->addAction(close);
   window->resize(helpWindowWidth, helpWindowHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     window->move(screen->availableGeometry().center() - window->rect().center());

@@ -20,6 +20,7 @@
 #include "Sayline/AppEnvironment.h"
 #include "Sayline/HelpView.h"
 #include "Sayline/InterfaceTranslator.h"
+#include "Sayline/KeyboardAccess.h"
 #include "Sayline/LanguageSetting.h"
 #include "Sayline/MainWindow.h"
 #include "Sayline/Tips.h"
@@ -71,7 +72,7 @@ class SaylineApp : public QObject {
   static QString linkFromArguments(const QStringList& arguments);
 
   // Does nothing while a Help window is open; otherwise opens a new one,
-  // 320 by 420, centred, titled "Help", in front.
+  // 320 by 420, centred, titled "Help", in front; Escape closes it.
   void openHelpWindow();
   bool helpOpened() const { return helpOpened_; }
   QWidget* helpWindow() const { return helpWindow_; }
@@ -108,6 +109,8 @@ class SaylineApp : public QObject {
   AppEnvironment environment_;
   std::vector<QPointer<MainWindow>> mainWindows_;
   QPointer<QWidget> helpWindow_;
+  // Return on buttons and the focus ring, for every window of the application.
+  std::unique_ptr<KeyboardAccess> keyboardAccess_;
 };
 
 }  // namespace sayline

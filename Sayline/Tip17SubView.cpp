@@ -38,6 +38,10 @@ Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString image
   bold.setBold(true);
   title->setFont(bold);
   auto* message = new QLabel(tip_.messageText, content_);
+  // Dark text of its own: the bubble is white whatever the theme or the
+  // style of the screen it sits on.
+  for (QLabel* text : {title, message})
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryColor().name()));
   message->setWordWrap(true);
   // One column of at most 240 for both texts: the row measures the wrapped
   // heights at the width the column really gets, so no line is cut off.

@@ -47,7 +47,7 @@ WelcomeView::WelcomeView(QWidget* parent) : QWidget(parent) {
   title_->setFont(titleFont);
   title_->setWordWrap(true);
   QPalette palette = title_->palette();
-  palette.setColor(QPalette::WindowText, AppColors::secondaryColor());
+  palette.setColor(QPalette::WindowText, AppColors::secondaryColor(palette));
   title_->setPalette(palette);
   layout->addWidget(title_);
   intro_ = new QLabel(this);

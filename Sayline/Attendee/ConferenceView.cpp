@@ -24,9 +24,9 @@ QLabel* label(const QString& text, int pixelSize, const QColor& color, QWidget* 
   auto* result = new QLabel(text, parent);
   result->setTextFormat(Qt::PlainText);
   result->setFont(avenir(pixelSize, weight));
-  QPalette palette = result->palette();
-  palette.setColor(QPalette::WindowText, color);
-  result->setPalette(palette);
+  // A style sheet, not the palette: the list hands its row widgets the
+  // application's palette, which under a dark theme has light text.
+  result->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
   return result;
 }
 
@@ -143,7 +143,9 @@ QWidget* ConferenceView::makeRow(const LiteGetResponseModel& record) {
   description->setObjectName(QStringLiteral("description"));
   second->addWidget(description, 1);
   if (record.isActivelyStreaming) {
+    // Red on a white tag: plain red does not read on the brand fill.
     auto* live = label(QCoreApplication::translate("ConferenceView", "[LIVE]"), 14, Qt::red, row);
+    live->setStyleSheet(QStringLiteral("color: #B91C1C; background: white; border-radius: 4px;"));
     live->setObjectName(QStringLiteral("live"));
     live->setContentsMargins(2, 2, 2, 2);
     second->addWidget(live);

@@ -25,6 +25,8 @@ IntroductionView::IntroductionView(IntroductionState& state, MyTabView* tabs, QW
   page_->setAutoFillBackground(true);
   QPalette palette = page_->palette();
   palette.setColor(QPalette::Window, AppColors::brandColor());
+  // Dark text on the brand fill in every theme.
+  palette.setColor(QPalette::WindowText, AppColors::secondaryColor());
   page_->setPalette(palette);
   auto* column = new QVBoxLayout(page_);
   column->setContentsMargins(0, 30, 0, 30);

@@ -42,7 +42,9 @@ SettingsView::SettingsView(SettingsState& state, QWidget* parent) : QWidget(pare
     auto* row = new QPushButton(this);
     row->setFont(rowFont);
     row->setFlat(true);
-    row->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
+    // Its own text colour: the brand fill stays light under a dark theme.
+    row->setStyleSheet(
+        QStringLiteral("text-align: left; padding: 6px; color: %1;").arg(AppColors::secondaryColor().name()));
     const QString icon = QString::fromLatin1(items[static_cast<size_t>(index)].icon);
     if (SymbolIcon::exists(icon)) row->setIcon(SymbolIcon::icon(icon, AppColors::secondaryColor()));
     connect(row, &QPushButton::clicked, this, [this, index] { state_.activate(index); });
@@ -62,7 +64,9 @@ void SettingsView::refresh() {
         new QMessageBox(QMessageBox::Question, {}, QCoreApplication::translate("SettingsView", "Do you like this app?"),
                         QMessageBox::NoButton, this);
     QPushButton* yes = rating_->addButton(QCoreApplication::translate("SettingsView", "Yes"), QMessageBox::AcceptRole);
-    rating_->addButton(QCoreApplication::translate("SettingsView", "Not"), QMessageBox::DestructiveRole);
+    // Escape answers "Not": a question without a reject button ignores it.
+    rating_->setEscapeButton(
+        rating_->addButton(QCoreApplication::translate("SettingsView", "Not"), QMessageBox::DestructiveRole));
     rating_->setDefaultButton(yes);
     rating_->setAttribute(Qt::WA_DeleteOnClose);
     connect(rating_, &QMessageBox::buttonClicked, this,

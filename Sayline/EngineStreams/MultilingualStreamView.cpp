@@ -33,7 +33,10 @@ QFont avenir(int pixels, QFont::Weight weight = QFont::Normal) {
   return font;
 }
 
-QString secondaryStyle() { return QStringLiteral("color: %1;").arg(AppColors::secondaryColor().name()); }
+// Follows the desktop theme: the screen lies on the palette's window.
+QString secondaryStyle() {
+  return QStringLiteral("color: %1;").arg(AppColors::secondaryColor(QGuiApplication::palette()).name());
+}
 
 QLabel* secondaryLabel(const QString& text, QWidget* parent, int pixels = 16) {
   auto* label = new QLabel(text, parent);

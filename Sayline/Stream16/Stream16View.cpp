@@ -75,8 +75,10 @@ QCheckBox* settingSwitch(const QString& text, QWidget* parent) {
   auto* box = new QCheckBox(text, parent);
   box->setFont(systemFont(16));
   box->setFocusPolicy(Qt::StrongFocus);
-  box->setStyleSheet(QStringLiteral("QCheckBox::indicator:checked { background: %1; border-radius: 3px; }")
-                         .arg(AppColors::brandColor().name()));
+  // Dark text of its own: the options card is light in every theme.
+  box->setStyleSheet(QStringLiteral("QCheckBox { color: %2; }"
+                                    "QCheckBox::indicator:checked { background: %1; border-radius: 3px; }")
+                         .arg(AppColors::brandColor().name(), AppColors::secondaryColor().name()));
   return box;
 }
 
@@ -192,7 +194,9 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   QPalette background = palette();
   QLinearGradient gradient(QPointF(1, 0), QPointF(0, 1));
   gradient.setCoordinateMode(QGradient::ObjectMode);
-  gradient.setColorAt(0, AppColors::withOpacity(AppColors::brandColor(), 0.5));
+  // Opaque (the brand at half strength over white), so a dark theme's window
+  // does not show through under the screen's dark texts.
+  gradient.setColorAt(0, QColor(0xA5, 0xC6, 0xFA));
   gradient.setColorAt(1, AppColors::brandColor());
   background.setBrush(QPalette::Window, QBrush(gradient));
   setPalette(background);
@@ -427,6 +431,7 @@ QFrame* Stream16View::buildControlCard() {
   connect(translateIcon_, &QToolButton::clicked, this, &Stream16View::revealApiCallHistory);
   count_ = new QLabel(capsule_);
   count_->setFont(systemFont(16, QFont::Bold));
+  count_->setStyleSheet(colorStyle(AppColors::secondaryColor()));  // the capsule is light in every theme
   inner->addWidget(translateIcon_);
   inner->addWidget(count_);
   stepper->addWidget(minus_);

@@ -58,6 +58,8 @@ QPushButton* makeInfoButton(const QString& accessibleName, QWidget* parent) {
   button->setToolTip(accessibleName);
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
+  // Dark on the light cards and on the gradient alike, in every theme.
+  button->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(hex(AppColors::secondaryColor())));
   return button;
 }
 
@@ -106,7 +108,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   } else {
     auto* label = new QLabel(tipTitle, this);
     label->setToolTip(tipMessage);
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    // Small white text does not read on the brand gradient; the dark one does.
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::secondaryColor())));
     tip_ = label;
   }
   restart_ = new QPushButton(tr("Restart"), this);

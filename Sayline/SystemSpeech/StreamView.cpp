@@ -43,7 +43,7 @@ QLabel* messageLine(QWidget* parent) {
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   label->setContentsMargins(8, 8, 8, 8);
-  paintText(label, AppColors::secondaryColor());
+  paintText(label, AppColors::secondaryColor(label->palette()));
   return label;
 }
 
@@ -83,7 +83,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   }
   auto* title = new QLabel(state_.streamName(), this);
   title->setFont(avenir(20));
-  paintText(title, AppColors::secondaryColor());
+  paintText(title, AppColors::secondaryColor(title->palette()));
   bar->addWidget(title, 1, Qt::AlignCenter);
   toolbarButton_ = new QToolButton(this);
   toolbarButton_->setAutoRaise(true);
@@ -157,7 +157,7 @@ QWidget* StreamView::buildControlRow() {
   startStopText_ = new QLabel(startStop_);
   startStopText_->setFont(avenir(24));
   startStopText_->setAlignment(Qt::AlignCenter);
-  paintText(startStopText_, AppColors::secondaryColor());
+  paintText(startStopText_, AppColors::secondaryColor(startStopText_->palette()));
   startStopImage_ = new QLabel(startStop_);
   startStopImage_->setAlignment(Qt::AlignCenter);
   for (QLabel* label : {startStopText_, startStopImage_}) {
@@ -226,7 +226,8 @@ bool StreamView::eventFilter(QObject* watched, QEvent* event) {
                        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   const bool pressed = event->type() == QEvent::KeyPress &&
                        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return);
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
   if (clicked || pressed) {
     if (watched == smallQR_) {
       state_.setQRCodeExpanded(true);

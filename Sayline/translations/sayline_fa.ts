@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>فایل</translation>
+        <source>&amp;File</source>
+        <translation>&amp;فایل</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>پنجره جدید</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;پنجره جدید</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>راهنما</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;راهنما</translation>
     </message>
 </context>
 <context>

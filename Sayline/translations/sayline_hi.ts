@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>फ़ाइल</translation>
+        <source>&amp;File</source>
+        <translation>&amp;फ़ाइल</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>नई विंडो</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;नई विंडो</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>सहायता</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;सहायता</translation>
     </message>
 </context>
 <context>

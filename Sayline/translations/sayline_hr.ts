@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Datoteka</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datoteka</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Novi prozor</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Novi prozor</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Pomoć</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoć</translation>
     </message>
 </context>
 <context>

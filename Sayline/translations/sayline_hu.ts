@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Fájl</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Új ablak</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Új ablak</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Súgó</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
     </message>
 </context>
 <context>

@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>File</translation>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Jendela Baru</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Jendela Baru</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Bantuan</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Bantuan</translation>
     </message>
 </context>
 <context>

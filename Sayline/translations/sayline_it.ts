@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>File</translation>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Nuova finestra</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nuova finestra</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>

@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Plik</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Nowe okno</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nowe okno</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Pomoc</translation>
+        <source>&amp;Help</source>
+        <translation>P&amp;omoc</translation>
     </message>
 </context>
 <context>

@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Nova janela</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nova janela</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
     </message>
 </context>
 <context>

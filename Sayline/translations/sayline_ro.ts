@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Fișier</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fișier</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Fereastră nouă</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Fereastră nouă</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ajutor</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajutor</translation>
     </message>
 </context>
 <context>

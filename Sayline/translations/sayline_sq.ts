@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Skedari</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Skedari</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Dritare e re</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Dritare e re</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ndihmë</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Ndihmë</translation>
     </message>
 </context>
 <context>

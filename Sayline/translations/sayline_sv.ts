@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Arkiv</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Nytt fönster</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nytt fönster</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
     </message>
 </context>
 <context>

@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Faili</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Faili</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Dirisha jipya</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Dirisha jipya</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Msaada</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Msaada</translation>
     </message>
 </context>
 <context>

@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>فائل</translation>
+        <source>&amp;File</source>
+        <translation>&amp;فائل</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>نئی ونڈو</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;نئی ونڈو</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>مدد</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;مدد</translation>
     </message>
 </context>
 <context>

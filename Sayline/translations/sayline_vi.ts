@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Tệp</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Tệp</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Cửa sổ mới</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Cửa sổ mới</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Trợ giúp</translation>
+        <source>&amp;Help</source>
+        <translation>T&amp;rợ giúp</translation>
     </message>
 </context>
 <context>

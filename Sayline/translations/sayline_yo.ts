@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>Fáìlì</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fáìlì</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>Fèrèsé tuntun</translation>
+        <source>&amp;New Window</source>
+        <translation>&amp;Fèrèsé tuntun</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ìrànlọ́wọ́</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Ìrànlọ́wọ́</translation>
     </message>
 </context>
 <context>

@@ -518,16 +518,16 @@
 <context>
     <name>sayline::MainWindow</name>
     <message>
-        <source>File</source>
-        <translation>文件</translation>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <source>New Window</source>
-        <translation>新建窗口</translation>
+        <source>&amp;New Window</source>
+        <translation>新建窗口(&amp;N)</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>帮助</translation>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@ TEST_F(SaylineAppTest, OpensOneMainWindowOnTheFirstScreenAndSubscribesToMetrics)
   EXPECT_GE(window->height(), 700);
   EXPECT_EQ(window->rootView()->currentScreen(), window->rootView()->rolePage());
   EXPECT_EQ(window->helpMenu()->actions().size(), 1);
-  EXPECT_EQ(window->helpAction()->text(), "Help");
+  EXPECT_EQ(window->helpAction()->text(), "&Help");
 
   QTest::qWait(50);  // launching finishes and tips are configured from the event loop
   ASSERT_NE(app.appDelegate().metricManager(), nullptr);
@@ -94,11 +94,11 @@ TEST_F(SaylineAppTest, ALanguageChangeReachesEveryWindow) {
   MainWindow* second = app.openMainWindow();
   app.languageSettings().setLocale(QLocale(QStringLiteral("es")));
   for (MainWindow* window : {first, second}) {
-    EXPECT_EQ(window->helpAction()->text(), "Ayuda");
+    EXPECT_EQ(window->helpAction()->text(), "A&yuda");
     EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Como organizador de eventos");
   }
   app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
-  EXPECT_EQ(first->helpAction()->text(), "Help");
+  EXPECT_EQ(first->helpAction()->text(), "&Help");
 }
 
 TEST_F(SaylineAppTest, ASecondTipsConfigurationIsReportedAndIgnored) {
@@ -113,7 +113,7 @@ TEST_F(SaylineAppTest, NewWindowOpensAnotherMainWindowThatFollowsTheLanguage) {
   SaylineApp app(configuration());
   MainWindow* first = app.openMainWindow();
   EXPECT_EQ(first->newWindowAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-  EXPECT_EQ(first->newWindowAction()->text(), "New Window");
+  EXPECT_EQ(first->newWindowAction()->text(), "&New Window");
   EXPECT_EQ(first->menuBar()->actions().first()->menu(), first->fileMenu());
 
   first->newWindowAction()->trigger();
@@ -132,8 +132,8 @@ TEST_F(SaylineAppTest, NewWindowOpensAnotherMainWindowThatFollowsTheLanguage) {
 
   app.languageSettings().setLocale(QLocale(QStringLiteral("es")));
   for (const auto& window : app.mainWindows()) {
-    EXPECT_EQ(window->newWindowAction()->text(), "Nueva ventana");
-    EXPECT_EQ(window->fileMenu()->title(), "Archivo");
+    EXPECT_EQ(window->newWindowAction()->text(), "&Nueva ventana");
+    EXPECT_EQ(window->fileMenu()->title(), "&Archivo");
     EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Como organizador de eventos");
   }
 }
@@ -240,8 +240,8 @@ TEST_F(SaylineAppTest, SwitchingTheInterfaceLanguageShowsTranslatedTextsOnEachSc
     QString spanish;
   };
   const std::vector<Shown> table{
-      {"the Help menu", [&] { return window->helpMenu()->title(); }, "Help", "Ayuda"},
-      {"the File menu", [&] { return window->fileMenu()->title(); }, "File", "Archivo"},
+      {"the Help menu", [&] { return window->helpMenu()->title(); }, "&Help", "A&yuda"},
+      {"the File menu", [&] { return window->fileMenu()->title(); }, "&File", "&Archivo"},
       {"the Help window's title", [&] { return app.helpWindow()->windowTitle(); }, "Help", "Ayuda"},
       {"the organizer card", [&] { return window->rootView()->organizerCard()->titleText(); }, "An Event Organizer",
        "Como organizador de eventos"},

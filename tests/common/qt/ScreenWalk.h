@@ -1,0 +1,81 @@
+#pragma once
+// One walk over a screen's widget tree for keyboard access and legibility,
+// shared by the screen tables of every suite of the application:
+// - every visible, enabled control is reached by pressing Tab;
+// - every control draws differently with focus than without (a grab of the
+//   window around it, both ways);
+// - every visible text reads against what lies under it: the text widget is
+//   grabbed from the window with and without its text, and the contrast of
+//   the purest text pixel against the pixel under it must reach 4.5:1 (3:1
+//   for large text).
+// The application's KeyboardAccess is installed for the walk, as the
+// application installs it.
+
+#include <gtest/gtest.h>
+
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace sayline::testsupport {
+
+enum class Theme { light, dark };
+std::string themeName(Theme theme);
+
+// The palette a light or a dark desktop hands the application.
+QPalette paletteFor(Theme theme);
+
+// Sets the application palette while it lives; screens built inside it draw
+// in that theme.
+class ThemeScope {
+ public:
+  explicit ThemeScope(Theme theme);
+  ~ThemeScope();
+  ThemeScope(const ThemeScope&) = delete;
+  ThemeScope& operator=(const ThemeScope&) = delete;
+
+ private:
+  QPalette previous_;
+};
+
+// WCAG relative luminance and contrast ratio of opaque colours.
+double relativeLuminance(const QColor& colour);
+double contrastRatio(const QColor& first, const QColor& second);
+
+struct ScreenFindings {
+  std::vector<std::string> outOfTabChain;
+  std::vector<std::string> noVisibleFocus;
+  std::vector<std::string> lowContrast;
+};
+
+// Shows `window` (a top-level widget), activates it and walks it. The window
+// stays shown afterwards.
+ScreenFindings walkScreen(QWidget& window);
+
+// The findings, one a line, for a failure message.
+std::string describe(const std::vector<std::string>& findings);
+
+// Walks `window` and passes when nothing was found.
+::testing::AssertionResult walksCleanly(QWidget& window);
+
+// A row of a suite's screen table: a name and how the suite builds it.
+template <class Make>
+struct ScreenCase {
+  const char* name;
+  Make make;
+  friend void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+};
+
+// "<screen>In<Theme>" for a test over (screen, theme) pairs.
+struct ScreenThemeName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<std::tuple<Case, Theme>>& info) const {
+    return std::string(std::get<0>(info.param).name) + "In" + themeName(std::get<1>(info.param));
+  }
+};
+
+}  // namespace sayline::testsupport
