@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,34 +11,47 @@ namespace sayline {
 
 TranslationLengthPrompt::TranslationLengthPrompt(QuestionState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
-  setWindowTitle(QCoreApplication::translate("QuestionView", "Custom Translation Size"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel(QCoreApplication::translate("QuestionView", "Custom Translation Size"), this);
-  QFont bold = title->font();
+  title_ = new QLabel(this);
+  QFont bold = title_->font();
   bold.setBold(true);
-  title->setFont(bold);
-  layout->addWidget(title);
-  auto* message =
-      new QLabel(QCoreApplication::translate("QuestionView",
-                                             "Please enter the minimum number of characters that you want translated"),
-                 this);
-  message->setWordWrap(true);
-  layout->addWidget(message);
+  title_->setFont(bold);
+  layout->addWidget(title_);
+  message_ = new QLabel(this);
+  message_->setWordWrap(true);
+  layout->addWidget(message_);
   field_ = new QLineEdit(this);
-  field_->setPlaceholderText(QCoreApplication::translate("QuestionView", "Minimum Input Translation Length"));
   field_->setText(QString::number(state_.translationLength()));
   field_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhPreferNumbers);
   field_->selectAll();
   layout->addWidget(field_);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QCoreApplication::translate("QuestionView", "OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QCoreApplication::translate("QuestionView", "Cancel"), QDialogButtonBox::RejectRole);
+  ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+  ok_->setDefault(true);
+  cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(this, &QDialog::accepted, this, [this] { state_.submitTranslationLength(field_->text()); });
   connect(this, &QDialog::finished, this, [this] { state_.closeTranslationPrompt(); });
+  retranslate();
+}
+
+// The first screen's texts: they share its context.
+void TranslationLengthPrompt::retranslate() {
+  setWindowTitle(QCoreApplication::translate("QuestionView", "Custom Translation Size"));
+  title_->setText(QCoreApplication::translate("QuestionView", "Custom Translation Size"));
+  message_->setText(
+      QCoreApplication::translate("QuestionView", "Please enter the minimum number of characters that you want translated"));
+  field_->setPlaceholderText(QCoreApplication::translate("QuestionView", "Minimum Input Translation Length"));
+  ok_->setText(QCoreApplication::translate("QuestionView", "OK"));
+  cancel_->setText(QCoreApplication::translate("QuestionView", "Cancel"));
+}
+
+void TranslationLengthPrompt::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QDialog::changeEvent(event);
 }
 
 }  // namespace sayline

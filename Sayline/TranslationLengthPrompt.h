@@ -1,10 +1,14 @@
 #pragma once
 // The hidden prompt of the first screen: the minimum number of characters to
 // translate. "OK" stores an entry that reads as a whole number; "Cancel"
-// keeps the setting. Either button closes it.
+// keeps the setting. Either button closes it. Its texts follow the interface
+// language when it changes.
 
 #include <QDialog>
 #include <QLineEdit>
+
+class QLabel;
+class QPushButton;
 
 #include "Sayline/QuestionState.h"
 
@@ -17,9 +21,18 @@ class TranslationLengthPrompt : public QDialog {
 
   QLineEdit* field() const { return field_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+
   QuestionState& state_;
+  QLabel* title_;
+  QLabel* message_;
   QLineEdit* field_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
 };
 
 }  // namespace sayline

@@ -1,5 +1,6 @@
 #include "Sayline/Attendee/Smart26View.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QShowEvent>
@@ -22,11 +23,20 @@ Smart26View::Smart26View(platform::languagemodel::LanguageModel& model, LinePrin
   bar->setRange(0, 0);  // indeterminate
   bar->setTextVisible(false);
   progressLayout->addWidget(bar);
-  progressLayout->addWidget(new QLabel(tr("Thinking..."), progress_), 0, Qt::AlignCenter);
+  thinking_ = new QLabel(progress_);
+  progressLayout->addWidget(thinking_, 0, Qt::AlignCenter);
   layout->addWidget(progress_);
   progress_->setVisible(false);
 
   connect(&state_, &Smart26State::isLoadingChanged, progress_, &QWidget::setVisible);
+  retranslate();
+}
+
+void Smart26View::retranslate() { thinking_->setText(tr("Thinking...")); }
+
+void Smart26View::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void Smart26View::bindTo(LocalServer& server) {

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include "Platform/LanguageModel/LanguageModel.h"
 #include "Sayline/Attendee/Smart26State.h"
 
@@ -32,10 +34,15 @@ class Smart26View : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The label only: the state's texts go to the pages in English.
+  void retranslate();
+
   Smart26State state_;
   QWidget* progress_ = nullptr;
+  QLabel* thinking_ = nullptr;
 };
 
 }  // namespace sayline

@@ -1,5 +1,6 @@
 #include "Sayline/Organizer/PendingStreamView.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "Sayline/AppColors.h"
@@ -32,10 +33,24 @@ PendingStreamView::PendingStreamView(StreamHandOver handOver, std::function<void
   titleFont.setBold(true);
   title_->setFont(titleFont);
   title_->setAlignment(Qt::AlignCenter);
-  title_->setText(tr("%1 is not available in this version yet.").arg(screenName(handOver_.destination)));
   title_->setWordWrap(true);
   layout->addWidget(title_);
 
+  details_ = new QLabel(this);
+  details_->setAlignment(Qt::AlignCenter);
+  details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(details_);
+
+  back_ = new QPushButton(this);
+  back_->setFocusPolicy(Qt::StrongFocus);
+  layout->addWidget(back_, 0, Qt::AlignHCenter);
+  layout->addStretch(1);
+  connect(back_, &QPushButton::clicked, this, [leave = std::move(leave)] { leave(); });
+  retranslate();
+}
+
+void PendingStreamView::retranslate() {
+  title_->setText(tr("%1 is not available in this version yet.").arg(screenName(handOver_.destination)));
   QStringList lines;
   lines << tr("Stream Name: %1").arg(handOver_.streamName);
   if (!handOver_.description.isEmpty()) lines << tr("Description: %1").arg(handOver_.description);
@@ -44,16 +59,13 @@ PendingStreamView::PendingStreamView(StreamHandOver handOver, std::function<void
     const auto folder = handOver_.engine->modelFolder();
     lines << tr("Engine: %1").arg(folder ? QString::fromStdString(folder->filename().string()) : tr("no model"));
   }
-  details_ = new QLabel(lines.join(QLatin1Char('\n')), this);
-  details_->setAlignment(Qt::AlignCenter);
-  details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(details_);
+  details_->setText(lines.join(QLatin1Char('\n')));
+  back_->setText(tr("Back"));
+}
 
-  back_ = new QPushButton(tr("Back"), this);
-  back_->setFocusPolicy(Qt::StrongFocus);
-  layout->addWidget(back_, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
-  connect(back_, &QPushButton::clicked, this, [leave = std::move(leave)] { leave(); });
+void PendingStreamView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 }  // namespace sayline

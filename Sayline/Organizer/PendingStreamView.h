@@ -1,7 +1,8 @@
 #pragma once
 // Stands in for a stream screen this version does not have yet: names the
 // screen, shows what it was handed (stream name, output language, engine)
-// and offers the way back to the set-up screen.
+// and offers the way back to the set-up screen, in the interface language
+// of the moment.
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +24,12 @@ class PendingStreamView : public QWidget {
   // The screen's own name ("Stream16View", ...).
   static QString screenName(StreamDestination destination);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+
   StreamHandOver handOver_;
   QLabel* title_;
   QLabel* details_;

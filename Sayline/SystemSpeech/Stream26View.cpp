@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QGraphicsDropShadowEffect>
@@ -63,6 +64,11 @@ QPushButton* makeInfoButton(const QString& accessibleName, QWidget* parent) {
   return button;
 }
 
+void describe(QWidget* widget, const QString& name) {
+  widget->setAccessibleName(name);
+  widget->setToolTip(name);
+}
+
 void informationAlert(QWidget* parent, const QString& title, const QString& message) {
   auto* box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
   box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("sayline::Stream26View", "OK"));
@@ -92,7 +98,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   // Toolbar: back, title, the local-page tip, then Restart or the tips.
   auto* toolbar = new QHBoxLayout;
   toolbar->setContentsMargins(12, 8, 12, 0);
-  back_ = new QPushButton(tr("Back"), this);
+  back_ = new QPushButton(this);
+  translatable([this] { back_->setText(tr("Back")); });
   back_->setVisible(static_cast<bool>(leave_));
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
@@ -112,7 +119,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
     label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::secondaryColor())));
     tip_ = label;
   }
-  restart_ = new QPushButton(tr("Restart"), this);
+  restart_ = new QPushButton(this);
+  translatable([this] { restart_->setText(tr("Restart")); });
   restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
                                          "padding: 6px 12px; border: 2px solid transparent; }"
                                          "QPushButton:focus { border: 2px solid %1; }")
@@ -120,8 +128,11 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   connect(restart_, &QPushButton::clicked, this, [this] {
     QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
   });
-  info_ = new QPushButton(tr("Tips"), this);
-  info_->setAccessibleName(tr("Tips"));
+  info_ = new QPushButton(this);
+  translatable([this] {
+    info_->setText(tr("Tips"));
+    info_->setAccessibleName(tr("Tips"));
+  });
   connect(info_, &QPushButton::clicked, this, &Stream26View::showTips);
   toolbar->addWidget(back_);
   toolbar->addWidget(title);
@@ -163,10 +174,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   connect(state_.get(), &Stream26ViewState::connectionCheckChanged, this, &Stream26View::refreshConnection);
   connect(state_.get(), &Stream26ViewState::localUrlChanged, this, &Stream26View::refreshLayout);
   connect(state_.get(), &Stream26ViewState::permissionStatusChanged, this, &Stream26View::refreshLayout);
-  connect(state_.get(), &Stream26ViewState::successMessageChanged, this, [this](const QString& message) {
-    banner_->setText(message);
-    banner_->setVisible(!message.isEmpty());
-  });
+  connect(state_.get(), &Stream26ViewState::successMessageChanged, this, &Stream26View::refreshBanner);
   connect(state_.get(), &Stream26ViewState::scrollToBottomRequested, this, [this] {
     transcript_->verticalScrollBar()->setValue(transcript_->verticalScrollBar()->maximum());
   });
@@ -177,6 +185,24 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   refreshRecording();
   refreshTranscript();
   refreshConnection();
+}
+
+void Stream26View::translatable(std::function<void()> apply) {
+  apply();
+  retranslations_.push_back(std::move(apply));
+}
+
+void Stream26View::retranslate() {
+  for (const auto& apply : retranslations_) apply();
+  refreshRecording();
+  refreshTranscript();
+  refreshConnection();
+  refreshBanner();
+}
+
+void Stream26View::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 Stream26View::~Stream26View() {
@@ -215,8 +241,10 @@ void Stream26View::buildControlCard(QVBoxLayout* column) {
     QTimer::singleShot(0, state_.get(), [this] { state_->startStopPressed(); });
   });
   compactQR_ = new QPushButton(frame);
-  compactQR_->setAccessibleName(tr("Expand QR code"));
-  compactQR_->setToolTip(tr("Tap on the QR code to expand it."));
+  translatable([this] {
+    compactQR_->setAccessibleName(tr("Expand QR code"));
+    compactQR_->setToolTip(tr("Tap on the QR code to expand it."));
+  });
   compactQR_->setFlat(true);
   compactQR_->setIconSize(QSize(50, 50));
   {
@@ -233,8 +261,13 @@ void Stream26View::buildRoutingCard(QVBoxLayout* column) {
   routingCard_ = card(QStringLiteral("routingCard"));
   auto* stack = new QVBoxLayout(routingCard_);
   stack->setSpacing(16);
-  stack->addWidget(heading(tr("Translation Routing"), 16, routingCard_));
-  auto* open = new QPushButton(tr("💨 Open Translator page in Chrome"), routingCard_);
+  QLabel* title = heading({}, 16, routingCard_);
+  stack->addWidget(title);
+  auto* open = new QPushButton(routingCard_);
+  translatable([title, open] {
+    title->setText(tr("Translation Routing"));
+    open->setText(tr("💨 Open Translator page in Chrome"));
+  });
   open->setFont(sized(open->font(), 15, QFont::Bold));
   open->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 10px; "
                                      "padding: 10px; border: 2px solid transparent; }"
@@ -252,13 +285,15 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   configurationCard_ = card(QStringLiteral("configurationCard"));
   auto* stack = new QVBoxLayout(configurationCard_);
   stack->setSpacing(20);
-  stack->addWidget(heading(tr("Stream Configuration"), 18, configurationCard_));
+  QLabel* title = heading({}, 18, configurationCard_);
+  translatable([title] { title->setText(tr("Stream Configuration")); });
+  stack->addWidget(title);
   Stream26Settings& settings = state_->settings();
 
   auto* questionsRow = new QHBoxLayout;
-  questions_ = new QCheckBox(tr("Questions for Attendees"), configurationCard_);
+  questions_ = new QCheckBox(configurationCard_);
   connect(questions_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setQuestionsEnabled(on); });
-  QPushButton* questionsInfo = makeInfoButton(tr("Attendees Can Ask Questions"), configurationCard_);
+  QPushButton* questionsInfo = makeInfoButton({}, configurationCard_);
   connect(questionsInfo, &QPushButton::clicked, this, [this] {
     informationAlert(
         this, tr("Attendees Can Ask Questions"),
@@ -271,13 +306,12 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   questionsExtras_ = new QWidget(configurationCard_);
   auto* extras = new QHBoxLayout(questionsExtras_);
   extras->setContentsMargins(0, 0, 0, 0);
-  auto* viewQuestions = new QPushButton(tr("View Questions"), questionsExtras_);
+  auto* viewQuestions = new QPushButton(questionsExtras_);
   viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"
                                               "QPushButton:focus { border: 2px solid %1; }")
                                    .arg(hex(kFocusRing)));
   connect(viewQuestions, &QPushButton::clicked, this, [this] { state_->openQuestionsPage(); });
   prompt_ = new QLineEdit(questionsExtras_);
-  prompt_->setPlaceholderText(tr("Prompt. Eg: `Ask a question`"));
   connect(prompt_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setCustomQuestionPrompt(text); });
   extras->addWidget(viewQuestions);
   extras->addWidget(prompt_);
@@ -286,14 +320,14 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   questionsRow->addWidget(questionsExtras_, 1);
   stack->addLayout(questionsRow);
 
-  proximity_ = new QCheckBox(tr("Networking for Attendees"), configurationCard_);
+  proximity_ = new QCheckBox(configurationCard_);
   connect(proximity_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setProximityEnabled(on); });
   stack->addWidget(proximity_);
 
   auto* restartRow = new QHBoxLayout;
-  autoRestart_ = new QCheckBox(tr("Auto-Restart on Launch"), configurationCard_);
+  autoRestart_ = new QCheckBox(configurationCard_);
   connect(autoRestart_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setAutoRestartSwitch(on); });
-  QPushButton* restartInfo = makeInfoButton(tr("Auto Restart"), configurationCard_);
+  QPushButton* restartInfo = makeInfoButton({}, configurationCard_);
   connect(restartInfo, &QPushButton::clicked, this, [this] {
     informationAlert(this, tr("Auto Restart"),
                      tr("If you are streaming the captions/translations and accidentally your computer restarts/shuts "
@@ -307,9 +341,9 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   stack->addLayout(restartRow);
 
   auto* failoverRow = new QHBoxLayout;
-  failover_ = new QCheckBox(tr("Backup Failover Redundancy"), configurationCard_);
+  failover_ = new QCheckBox(configurationCard_);
   connect(failover_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setBackupRedundancyEnabled(on); });
-  QPushButton* failoverInfo = makeInfoButton(tr("Backup Redundancy"), configurationCard_);
+  QPushButton* failoverInfo = makeInfoButton({}, configurationCard_);
   connect(failoverInfo, &QPushButton::clicked, this, [this] {
     informationAlert(
         this, tr("Backup Redundancy"),
@@ -330,10 +364,11 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   fail->setSpacing(12);
   fail->setContentsMargins(8, 4, 0, 0);
   auto* roleRow = new QHBoxLayout;
-  roleRow->addWidget(new QLabel(tr("This Device's Role"), failoverSettings_));
+  auto* roleLabel = new QLabel(failoverSettings_);
+  roleRow->addWidget(roleLabel);
   role_ = new QComboBox(failoverSettings_);
-  role_->addItem(tr("Primary Device"), QString::fromLatin1(Stream26Settings::primaryDevice));
-  role_->addItem(tr("Backup Device"), QString::fromLatin1(Stream26Settings::backupDevice));
+  role_->addItem(QString(), QString::fromLatin1(Stream26Settings::primaryDevice));
+  role_->addItem(QString(), QString::fromLatin1(Stream26Settings::backupDevice));
   connect(role_, &QComboBox::activated, this, [this, &settings](int index) {
     const QString role = role_->itemData(index).toString();
     if (settings.deviceRole() != role) settings.setDeviceRole(role);
@@ -342,7 +377,8 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   roleRow->addStretch();
   fail->addLayout(roleRow);
   auto* retriesRow = new QHBoxLayout;
-  retriesRow->addWidget(new QLabel(tr("Max Retries: "), failoverSettings_));
+  auto* retriesLabel = new QLabel(failoverSettings_);
+  retriesRow->addWidget(retriesLabel);
   retries_ = new QSpinBox(failoverSettings_);
   retries_->setRange(1, 10);
   connect(retries_, &QSpinBox::valueChanged, this, [&settings](int value) {
@@ -352,56 +388,81 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   retriesRow->addStretch();
   fail->addLayout(retriesRow);
   auto* emailRow = new QHBoxLayout;
-  emailRow->addWidget(new QLabel(tr("Notification Email:"), failoverSettings_));
+  auto* emailLabel = new QLabel(failoverSettings_);
+  emailRow->addWidget(emailLabel);
   email_ = new QLineEdit(failoverSettings_);
-  email_->setPlaceholderText(tr("Optional"));
   connect(email_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setNotificationEmailAddress(text); });
   emailRow->addWidget(email_);
   fail->addLayout(emailRow);
   auto* addressRow = new QHBoxLayout;
-  addressRow->addWidget(new QLabel(tr("Backup IP Address:"), failoverSettings_));
+  auto* addressLabel = new QLabel(failoverSettings_);
+  addressRow->addWidget(addressLabel);
   backupAddress_ = new QLineEdit(failoverSettings_);
-  backupAddress_->setPlaceholderText(tr("Required. Eg: 10.0.11.224"));
   connect(backupAddress_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setBackupIPAddress(text); });
   addressRow->addWidget(backupAddress_);
   fail->addLayout(addressRow);
   auto* checkRow = new QHBoxLayout;
   checkRow->setSpacing(12);
-  checkConnection_ = new QPushButton(tr("Check Connection"), failoverSettings_);
+  checkConnection_ = new QPushButton(failoverSettings_);
   connect(checkConnection_, &QPushButton::clicked, this, [this] { state_->checkConnection(); });
   connectionIndicator_ = new QLabel(failoverSettings_);
   checkRow->addWidget(checkConnection_);
   checkRow->addWidget(connectionIndicator_);
   checkRow->addStretch();
   fail->addLayout(checkRow);
-  connectionFailure_ = new QLabel(tr("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
-                                     "backup device has local network sharing enabled, and both are running the same "
-                                     "app version."),
-                                  failoverSettings_);
+  connectionFailure_ = new QLabel(failoverSettings_);
   connectionFailure_->setWordWrap(true);
   connectionFailure_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kErrorText)));
   fail->addWidget(connectionFailure_);
   stack->addWidget(failoverSettings_);
+  translatable([=, this] {
+    questions_->setText(tr("Questions for Attendees"));
+    describe(questionsInfo, tr("Attendees Can Ask Questions"));
+    viewQuestions->setText(tr("View Questions"));
+    prompt_->setPlaceholderText(tr("Prompt. Eg: `Ask a question`"));
+    proximity_->setText(tr("Networking for Attendees"));
+    autoRestart_->setText(tr("Auto-Restart on Launch"));
+    describe(restartInfo, tr("Auto Restart"));
+    failover_->setText(tr("Backup Failover Redundancy"));
+    describe(failoverInfo, tr("Backup Redundancy"));
+    roleLabel->setText(tr("This Device's Role"));
+    role_->setItemText(0, tr("Primary Device"));
+    role_->setItemText(1, tr("Backup Device"));
+    retriesLabel->setText(tr("Max Retries: "));
+    emailLabel->setText(tr("Notification Email:"));
+    email_->setPlaceholderText(tr("Optional"));
+    addressLabel->setText(tr("Backup IP Address:"));
+    backupAddress_->setPlaceholderText(tr("Required. Eg: 10.0.11.224"));
+    checkConnection_->setText(tr("Check Connection"));
+    connectionFailure_->setText(tr("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
+                                   "backup device has local network sharing enabled, and both are running the same "
+                                   "app version."));
+  });
   column->addWidget(configurationCard_);
 }
 
 void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   QFrame* frame = card(QStringLiteral("languageRow"), 16);
   auto* row = new QHBoxLayout(frame);
-  row->addWidget(new QLabel(tr("Speaking in:"), frame));
+  auto* speakingIn = new QLabel(frame);
+  row->addWidget(speakingIn);
   inputPicker_ = new QComboBox(frame);
-  inputPicker_->setAccessibleName(tr("Speaking in:"));
   row->addWidget(inputPicker_, 1);
   swap_ = new QPushButton(QStringLiteral("⇄"), frame);
-  swap_->setAccessibleName(tr("Swap Languages"));
-  swap_->setToolTip(tr("Swap Languages"));
   swap_->setFont(sized(swap_->font(), 22, QFont::Bold));
   connect(swap_, &QPushButton::clicked, this, [this] { state_->swapLanguages(); });
   row->addWidget(swap_);
-  row->addWidget(new QLabel(tr("Translate to:"), frame));
+  auto* translateTo = new QLabel(frame);
+  row->addWidget(translateTo);
   outputPicker_ = new QComboBox(frame);
-  outputPicker_->setAccessibleName(tr("Translate to:"));
   row->addWidget(outputPicker_, 1);
+  translatable([=, this] {
+    speakingIn->setText(tr("Speaking in:"));
+    inputPicker_->setAccessibleName(tr("Speaking in:"));
+    describe(swap_, tr("Swap Languages"));
+    translateTo->setText(tr("Translate to:"));
+    outputPicker_->setAccessibleName(tr("Translate to:"));
+  });
   connect(inputPicker_, &QComboBox::activated, this, [this](int index) {
     state_->settings().setSelectedInputLanguage(inputPicker_->itemData(index).toString());
   });
@@ -412,7 +473,10 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
 }
 
 void Stream26View::buildMessages(QVBoxLayout* column) {
-  permissionWarning_ = new QLabel(tr("For this functionality to work, you need to provide permission in your settings"), this);
+  permissionWarning_ = new QLabel(this);
+  translatable([this] {
+    permissionWarning_->setText(tr("For this functionality to work, you need to provide permission in your settings"));
+  });
   permissionWarning_->setWordWrap(true);
   permissionWarning_->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; border-radius: 8px; "
                                                    "padding: 6px; font-size: 14px; }")
@@ -431,7 +495,7 @@ void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
   transcriptCard_ = new QFrame(this);
   transcriptCard_->setObjectName(QStringLiteral("transcriptCard"));
   auto* stack = new QVBoxLayout(transcriptCard_);
-  QLabel* title = heading(tr("LIVE TRANSCRIPT"), 12, transcriptCard_);
+  QLabel* title = heading({}, 12, transcriptCard_);
   stack->addWidget(title);
   transcript_ = new QTextEdit(transcriptCard_);
   transcript_->setReadOnly(true);
@@ -441,7 +505,10 @@ void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
   transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }"
                                             "QTextEdit:focus { border: 2px solid %2; }")
                                  .arg(hex(AppColors::secondaryColor()), hex(kFocusRing)));
-  transcript_->setToolTip(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  translatable([this, title] {
+    title->setText(tr("LIVE TRANSCRIPT"));
+    transcript_->setToolTip(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  });
   transcript_->viewport()->installEventFilter(this);
   transcript_->installEventFilter(this);
   stack->addWidget(transcript_);
@@ -457,11 +524,16 @@ void Stream26View::buildExpandedQRCard(QVBoxLayout* column) {
   stack->addWidget(largeQR_, 0, Qt::AlignHCenter);
   auto* row = new QHBoxLayout;
   row->setSpacing(30);
-  auto* share = new QPushButton(tr("Share"), expandedQRCard_);
+  auto* share = new QPushButton(expandedQRCard_);
   connect(share, &QPushButton::clicked, this, &Stream26View::showShareSheet);
-  auto* copy = new QPushButton(tr("Copy"), expandedQRCard_);
+  auto* copy = new QPushButton(expandedQRCard_);
   connect(copy, &QPushButton::clicked, this, [this] { state_->copyStreamURL(); });
-  closeQR_ = new QPushButton(tr("Close"), expandedQRCard_);
+  closeQR_ = new QPushButton(expandedQRCard_);
+  translatable([this, share, copy] {
+    share->setText(tr("Share"));
+    copy->setText(tr("Copy"));
+    closeQR_->setText(tr("Close"));
+  });
   connect(closeQR_, &QPushButton::clicked, this, [this] { state_->setQRCodeExpanded(false); });
   row->addStretch();
   row->addWidget(share);
@@ -571,6 +643,16 @@ void Stream26View::refreshTranscript() {
   option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
   transcript_->document()->setDefaultTextOption(option);
+}
+
+void Stream26View::refreshBanner() {
+  // Fixed banner texts are catalogue keys; anything else shows as it came.
+  const QString& key = state_->successMessage();
+  const QByteArray source = key.toUtf8();
+  QString text = QCoreApplication::translate("StreamToast", source.constData());
+  if (text == key) text = QCoreApplication::translate("sayline::Stream26ViewState", source.constData());
+  banner_->setText(text);
+  banner_->setVisible(!key.isEmpty());
 }
 
 void Stream26View::refreshConnection() {

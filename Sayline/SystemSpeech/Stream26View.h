@@ -5,7 +5,8 @@
 // configuration (while the QR code is expanded), the language row, the
 // message area, the live transcript (which carries the one-second tick) and
 // the expanded QR card; a toolbar with back, the local-page tip and Restart
-// or the tips.
+// or the tips. Its texts follow the interface language when it changes; the
+// state's banner keys are translated as they are shown.
 //
 // Ownership: the view owns the state and the local server; the server
 // outlives its panel. Showing the view is the screen's appearing, hiding it
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Sayline/Attendee/RefreshTicker.h"
 #include "Sayline/Server/LocalServer.h"
@@ -78,10 +80,14 @@ class Stream26View : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QFrame* card(const QString& name, int radius = 20);
+  // Runs `apply` now and again on every change of the interface language.
+  void translatable(std::function<void()> apply);
+  void retranslate();
   void buildControlCard(QVBoxLayout* column);
   void buildRoutingCard(QVBoxLayout* column);
   void buildConfigurationCard(QVBoxLayout* column);
@@ -95,6 +101,7 @@ class Stream26View : public QWidget {
   void refreshSettings();
   void refreshTranscript();
   void refreshConnection();
+  void refreshBanner();
   void showTips();
   void showShareSheet();
   void showChromeAlert();
@@ -104,6 +111,7 @@ class Stream26View : public QWidget {
   std::function<void()> leave_;
   RefreshTicker ticker_;
   bool appeared_ = false;
+  std::vector<std::function<void()>> retranslations_;
 
   QScrollArea* scroll_ = nullptr;
   LocalServerSubView* panel_ = nullptr;

@@ -491,8 +491,8 @@ void Stream26ViewState::swapLanguagesAndRestart() { swapLanguages(); }
 
 void Stream26ViewState::showToast(const QString& message) {
   if (message == lastErrorMessage_ && message == QLatin1String(offlineMessage)) return;
-  // Fixed banner texts are catalogue keys; anything else comes back as it is.
-  successMessage_ = QCoreApplication::translate("StreamToast", message.toUtf8().constData());
+  // Kept as given: fixed texts are catalogue keys the view translates when it shows them.
+  successMessage_ = message;
   emit successMessageChanged(successMessage_);
   // Each banner has its own clear; an earlier one is not cancelled.
   QTimer::singleShot(toastMilliseconds, this, [this] {
@@ -504,12 +504,12 @@ void Stream26ViewState::showToast(const QString& message) {
 
 void Stream26ViewState::copyTranscript() {
   services_.copyText(transcript());
-  showToast(tr("Transcript Copied Successfully"));
+  showToast(QString::fromLatin1(QT_TR_NOOP("Transcript Copied Successfully")));
 }
 
 void Stream26ViewState::copyStreamURL() {
   services_.copyText(publicStreamURL());
-  showToast(tr("URL Copied Successfully"));
+  showToast(QString::fromLatin1(QT_TR_NOOP("URL Copied Successfully")));
 }
 
 void Stream26ViewState::setQRCodeExpanded(bool expanded) {

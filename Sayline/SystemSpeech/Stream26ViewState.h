@@ -108,6 +108,8 @@ class Stream26ViewState : public QObject, public Stream26PipelineHost {
   QString targetText(int index) const;  // index 1 to 4
   QString submittedTranslation(int index) const;
   bool isBusy() const { return uploader_.isBusy(); }
+  // The banner's text as given: a catalogue key ("StreamToast" or this
+  // class's context) or a message that came composed; empty: no banner.
   const QString& successMessage() const { return successMessage_; }
   const QString& lastErrorMessage() const { return lastErrorMessage_; }
   const QString& localUrl() const { return localUrl_; }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -34,8 +35,6 @@ void paintText(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-QString translated(const char* key) { return QCoreApplication::translate("StreamView", key); }
-
 // A message line in the screen's secondary colour.
 QLabel* messageLine(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -47,16 +46,19 @@ QLabel* messageLine(QWidget* parent) {
   return label;
 }
 
-// A symbol button of the expanded QR section: visible focus, accessible name.
-QToolButton* symbolButton(const QString& symbol, const char* name, QWidget* parent) {
+// A symbol button of the expanded QR section, with visible focus; its name comes with the texts.
+QToolButton* symbolButton(const QString& symbol, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setIcon(SymbolIcon::icon(symbol, AppColors::secondaryColor(), 40));
   button->setIconSize(QSize(40, 40));
   button->setAutoRaise(true);
-  button->setAccessibleName(translated(name));
-  button->setToolTip(translated(name));
   button->setFocusPolicy(Qt::StrongFocus);
   return button;
+}
+
+void name(QToolButton* button, const QString& text) {
+  button->setAccessibleName(text);
+  button->setToolTip(text);
 }
 
 const char* const kFocusStyle =
@@ -74,12 +76,11 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   // Top bar: the way back, the stream name, "Restart" or "Info".
   auto* bar = new QHBoxLayout();
   if (leave_) {
-    auto* back = new QToolButton(this);
-    back->setText(QCoreApplication::translate("StreamView", "Back"));
-    back->setAutoRaise(true);
-    back->setFocusPolicy(Qt::StrongFocus);
-    connect(back, &QToolButton::clicked, this, [this] { leave_(); });
-    bar->addWidget(back);
+    back_ = new QToolButton(this);
+    back_->setAutoRaise(true);
+    back_->setFocusPolicy(Qt::StrongFocus);
+    connect(back_, &QToolButton::clicked, this, [this] { leave_(); });
+    bar->addWidget(back_);
   }
   auto* title = new QLabel(state_.streamName(), this);
   title->setFont(avenir(20));
@@ -119,8 +120,6 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   transcript_->setContentsMargins(10, 10, 10, 10);
   transcript_->setFont(avenir(static_cast<int>(state_.fontSize())));
-  transcript_->setAccessibleDescription(
-      QCoreApplication::translate("StreamView", "This field populates in real time when the voice is being recorded"));
   transcript_->setFocusPolicy(Qt::StrongFocus);
   transcript_->installEventFilter(this);
   new StreamViewFocusRing(transcript_);
@@ -140,7 +139,23 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   connect(&state_, &StreamViewState::copySuccessfulChanged, this, &StreamView::refreshTexts);
   connect(&state_, &StreamViewState::scrollToBottomRequested, this,
           [this] { area_->verticalScrollBar()->setValue(area_->verticalScrollBar()->maximum()); });
+  retranslate();
+}
+
+void StreamView::retranslate() {
+  if (back_) back_->setText(QCoreApplication::translate("StreamView", "Back"));
+  name(share_, QCoreApplication::translate("StreamView", "Share"));
+  name(copy_, QCoreApplication::translate("StreamView", "Copy"));
+  name(cancel_, QCoreApplication::translate("StreamView", "Cancel"));
+  speed_->setText(QStringLiteral("💨") + QCoreApplication::translate("StreamView", "Speed+"));
+  transcript_->setAccessibleDescription(
+      QCoreApplication::translate("StreamView", "This field populates in real time when the voice is being recorded"));
   refresh();
+}
+
+void StreamView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 QWidget* StreamView::buildControlRow() {
@@ -180,9 +195,8 @@ QWidget* StreamView::buildExpandedSection() {
   expanded_ = new QWidget(this);
   auto* layout = new QHBoxLayout(expanded_);
   auto* left = new QVBoxLayout();
-  share_ =
-      symbolButton(QStringLiteral("square.and.arrow.up.circle"), QT_TRANSLATE_NOOP("StreamView", "Share"), expanded_);
-  copy_ = symbolButton(QStringLiteral("doc.on.doc"), QT_TRANSLATE_NOOP("StreamView", "Copy"), expanded_);
+  share_ = symbolButton(QStringLiteral("square.and.arrow.up.circle"), expanded_);
+  copy_ = symbolButton(QStringLiteral("doc.on.doc"), expanded_);
   connect(share_, &QToolButton::clicked, this, &StreamView::showShareSheet);
   connect(copy_, &QToolButton::clicked, this, [this] { state_.copyStreamURL(); });
   left->addWidget(share_);
@@ -197,9 +211,9 @@ QWidget* StreamView::buildExpandedSection() {
   layout->addWidget(largeQR_);
 
   auto* right = new QVBoxLayout();
-  cancel_ = symbolButton(QStringLiteral("xmark.circle"), QT_TRANSLATE_NOOP("StreamView", "Cancel"), expanded_);
+  cancel_ = symbolButton(QStringLiteral("xmark.circle"), expanded_);
   connect(cancel_, &QToolButton::clicked, this, [this] { state_.setQRCodeExpanded(false); });
-  speed_ = new QCheckBox(QStringLiteral("💨") + QCoreApplication::translate("StreamView", "Speed+"), expanded_);
+  speed_ = new QCheckBox(expanded_);
   speed_->setFocusPolicy(Qt::StrongFocus);
   connect(speed_, &QCheckBox::toggled, this, [this](bool on) { state_.setMoreSpeedLessAccuracy(on); });
   right->addWidget(cancel_);

@@ -4,6 +4,8 @@
 // cancel, "💨Speed+"), the error text, the transcript card, the banner and
 // the copy status, and a top bar with the stream name and "Restart" (while
 // recording) or "Info". It lays out `state` and forwards every action to it.
+// Its texts, the state's messages included, follow the interface language
+// when it changes.
 //
 // Thread: main thread. `state` and `server` outlive the widget; `server` may
 // be null (no panel).
@@ -58,10 +60,12 @@ class StreamView : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* buildControlRow();
   QWidget* buildExpandedSection();
+  void retranslate();
   void refresh();
   void refreshTexts();
   void showTips();
@@ -71,6 +75,7 @@ class StreamView : public QWidget {
   std::function<void()> leave_;
   bool appeared_ = false;
   LocalServerSubView* panel_ = nullptr;
+  QToolButton* back_ = nullptr;
   QToolButton* toolbarButton_ = nullptr;
   QPushButton* startStop_ = nullptr;
   QLabel* startStopText_ = nullptr;

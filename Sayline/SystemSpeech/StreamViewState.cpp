@@ -50,9 +50,7 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
       services_(StreamViewServices::completed(std::move(dependencies.services))),
       streamName_(std::move(streamName)),
       description_(std::move(description)),
-      errorMessage_(QCoreApplication::translate(
-          "StreamView", "For this functionality to work, you need to provide permission in your settings",
-          "Default Error Message")) {
+      errorMessage_(defaultErrorMessage) {
   defaults_.setValue(QString::fromLatin1(kOutputLanguage), outputLanguage);
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &StreamViewState::secondTick);
   // The local pages serve the displayed transcript.
@@ -128,14 +126,14 @@ QString StreamViewState::localPageInfo() const {
 
 void StreamViewState::copyStreamURL() {
   services_.setClipboardText(publicStreamPage());
-  showToast(QCoreApplication::translate("StreamView", "URL Copied Successfully"));
+  showToast(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "URL Copied Successfully")));
 }
 
 void StreamViewState::copyShareText() { services_.setClipboardText(shareText()); }
 
 void StreamViewState::copyTranscript() {
   services_.setClipboardText(displayedTranscript());
-  setCopySuccessful(QCoreApplication::translate("StreamView", "Transcript Copied Successfully"));
+  setCopySuccessful(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Transcript Copied Successfully")));
   QTimer::singleShot(messageMilliseconds, this, [this] { setCopySuccessful(QString()); });
 }
 

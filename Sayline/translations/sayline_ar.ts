@@ -331,11 +331,6 @@
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>لكي تعمل هذه الميزة، يجب منح الإذن في الإعدادات</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>مرحبًا! تابع البث الخاص بي مباشرةً على: </translation>

@@ -331,11 +331,6 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Damit diese Funktion funktioniert, müssen Sie die Berechtigung in Ihren Einstellungen erteilen</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Hallo! Verfolgen Sie meinen Stream in Echtzeit unter: </translation>

@@ -331,11 +331,6 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Para que esta función funcione, debe conceder el permiso en los ajustes</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>¡Hola! Siga mi transmisión en tiempo real en: </translation>

@@ -331,11 +331,6 @@
         <translation>بستن</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>برای کارکرد این قابلیت، باید در تنظیمات اجازه دسترسی بدهید</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>سلام! پخش زنده من را به‌صورت هم‌زمان در این نشانی دنبال کنید: </translation>

@@ -331,11 +331,6 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Pour que cette fonctionnalité fonctionne, vous devez accorder l’autorisation dans vos réglages</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Bonjour&#xa0;! Suivez mon flux en temps réel sur&#xa0;: </translation>

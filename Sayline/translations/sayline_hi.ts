@@ -331,11 +331,6 @@
         <translation>बंद करें</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>इस सुविधा के काम करने के लिए, आपको अपनी सेटिंग्स में अनुमति देनी होगी</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>नमस्ते! मेरी स्ट्रीम को रीयल-टाइम में यहाँ फ़ॉलो करें: </translation>

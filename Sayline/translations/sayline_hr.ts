@@ -331,11 +331,6 @@
         <translation>Zatvori</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Da bi ova funkcija radila, morate dati dopuštenje u postavkama</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Bok! Pratite moj prijenos u stvarnom vremenu na: </translation>

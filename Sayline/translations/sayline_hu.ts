@@ -331,11 +331,6 @@
         <translation>Bezárás</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>A funkció működéséhez engedélyt kell adnia a beállításokban</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Szia! Kövesse valós időben a közvetítésemet itt: </translation>

@@ -331,11 +331,6 @@
         <translation>Tutup</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Agar fitur ini berfungsi, Anda perlu memberikan izin di pengaturan</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Halo! Ikuti siaran saya secara real-time di: </translation>

@@ -331,11 +331,6 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Per usare questa funzionalità, è necessario concedere l&apos;autorizzazione nelle impostazioni</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Ciao! Segui il mio stream in tempo reale su: </translation>

@@ -331,11 +331,6 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>この機能を使用するには、設定で権限を許可する必要があります</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>こんにちは！私のストリームをリアルタイムでご覧ください: </translation>

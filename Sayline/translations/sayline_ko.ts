@@ -331,11 +331,6 @@
         <translation>닫기</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>이 기능을 사용하려면 설정에서 권한을 허용해야 합니다</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>안녕하세요! 제 스트림을 실시간으로 함께 보세요: </translation>

@@ -331,11 +331,6 @@
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Om deze functie te laten werken, moet u toestemming geven in uw instellingen</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Hallo! Volg mijn stream in realtime via: </translation>

@@ -331,11 +331,6 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Aby ta funkcja działała, musisz udzielić uprawnienia w ustawieniach</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Cześć! Śledź moją transmisję na żywo pod adresem: </translation>

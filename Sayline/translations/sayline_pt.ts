@@ -331,11 +331,6 @@
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Para que este recurso funcione, você precisa conceder a permissão nas configurações</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Olá! Acompanhe minha transmissão em tempo real em: </translation>

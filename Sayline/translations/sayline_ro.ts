@@ -331,11 +331,6 @@
         <translation>Închideți</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Pentru ca această funcție să funcționeze, trebuie să acordați permisiunea din setări</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Bună! Urmăriți transmisiunea mea în timp real la: </translation>

@@ -331,11 +331,6 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Для работы этой функции предоставьте разрешение в настройках</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Привет! Следите за моей трансляцией в реальном времени: </translation>

@@ -331,11 +331,6 @@
         <translation>Mbyll</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Që ky funksion të punojë, duhet të jepni leje te cilësimet</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Përshëndetje! Ndiqeni transmetimin tim në kohë reale në: </translation>

@@ -331,11 +331,6 @@
         <translation>Stäng</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>För att den här funktionen ska fungera måste du ge behörighet i inställningarna</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Hej! Följ min sändning i realtid på: </translation>

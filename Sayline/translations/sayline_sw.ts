@@ -331,11 +331,6 @@
         <translation>Funga</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Ili kipengele hiki kifanye kazi, unahitaji kutoa ruhusa katika mipangilio yako</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Habari! Fuatilia mtiririko wangu moja kwa moja kwenye: </translation>

@@ -331,11 +331,6 @@
         <translation>Закрити</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Щоб ця функція працювала, надайте дозвіл у налаштуваннях</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Привіт! Стежте за моєю трансляцією в реальному часі: </translation>

@@ -331,11 +331,6 @@
         <translation>بند کریں</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>اس سہولت کے کام کرنے کے لیے آپ کو اپنی ترتیبات میں اجازت دینا ہوگی</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>ہیلو! میری اسٹریم کو براہِ راست یہاں فالو کریں: </translation>

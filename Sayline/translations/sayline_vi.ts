@@ -331,11 +331,6 @@
         <translation>Đóng</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Để dùng chức năng này, bạn cần cấp quyền trong phần cài đặt</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Xin chào! Theo dõi luồng phát của tôi theo thời gian thực tại: </translation>

@@ -331,11 +331,6 @@
         <translation>Pa á dé</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>Kí iṣẹ́ yìí tó lè ṣiṣẹ́, o ní láti fúnni ní àṣẹ nínú àwọn ètò rẹ</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>Báwo! Tẹ̀lé ìgbésáfẹ́fẹ́ mi ní àkókò gidi ní: </translation>

@@ -331,11 +331,6 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <comment>Default Error Message</comment>
-        <translation>要使用此功能，您需要在设置中授予权限</translation>
-    </message>
-    <message>
         <source>Hi! Follow along my stream in real-time at: </source>
         <comment>ShareSheet</comment>
         <translation>您好！欢迎实时关注我的直播流: </translation>

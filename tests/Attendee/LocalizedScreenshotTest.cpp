@@ -77,7 +77,9 @@ TEST_P(ScreenshotOfAttendeeScreens, EventsTab) {
   SKIP_WITHOUT_X();
   QuestionView& view = attendeeSide(true);
   waitForTheList();
-  expectIn(&view, QStringLiteral("attendee-events"), {QStringLiteral("Hall A"), QStringLiteral("Keynote")});
+  // The row's date is written in the session's locale, not the interface's.
+  expectIn(&view, QStringLiteral("attendee-events"),
+           {QStringLiteral("Hall A"), QStringLiteral("Keynote"), QStringLiteral("March 3rd")});
 }
 
 TEST_P(ScreenshotOfAttendeeScreens, TranscriptViewer) {

@@ -124,7 +124,9 @@ TEST_P(ScreenshotOfFirstScreen, TranslationLengthPrompt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt));
   const auto english = shown_screen::snapshot(prompt);
   choose(window, language());
-  shown_screen::expectShownIn({prompt}, english, {QStringLiteral("translation-length-prompt"), language(), {}, {}});
+  // Japanese interfaces write the button "OK" as English does; its catalogue entry says so.
+  const QStringList allowed = language() == QLatin1String("ja") ? QStringList{QStringLiteral("OK")} : QStringList{};
+  shown_screen::expectShownIn({prompt}, english, {QStringLiteral("translation-length-prompt"), language(), allowed, {}});
   prompt->reject();
 }
 

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "Platform/Audio/InputDevices.h"
+#include "Sayline/SystemLanguage.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
@@ -265,6 +266,50 @@ TEST_F(Stream26Screen, AnUnusableInputDeviceIsReportedInTheBanner) {
   EXPECT_TRUE(screen.banner()->isVisible());
 }
 
+TEST_F(Stream26Screen, TheBannerTheStartLabelAndTheRolePickerSwitchLanguageWhileTheyShow) {
+  shown_screen::InterfaceLanguage interfaceLanguage;
+  interfaceLanguage.switchTo(QStringLiteral("ja"));
+  settings.defaults.setValue("selectedAudioInput", "No Audio Input");
+  settings.defaults.setValue("IsBackupRedundancyEnabled", true);
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  const char* const deviceError =
+      "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
+      "restart and try again.";
+  const auto toast = [](const char* key) { return QCoreApplication::translate("StreamToast", key); };
+  const auto own = [](const char* key) { return QCoreApplication::translate("sayline::Stream26ViewState", key); };
+  ASSERT_NE(toast(deviceError), deviceError) << "the catalogue has the message in Japanese";
+  EXPECT_EQ(screen.banner()->text(), toast(deviceError));
+  EXPECT_EQ(screen.state().successMessage(), deviceError) << "the state keeps the key, not a translation";
+  EXPECT_EQ(screen.startStopButton()->text().mid(3), own("Start Live Streaming"));
+
+  interfaceLanguage.switchTo(QStringLiteral("ar"));
+  ASSERT_TRUE(screen.banner()->isVisible()) << "still within the banner's time";
+  EXPECT_EQ(screen.banner()->text(), toast(deviceError));
+  EXPECT_NE(screen.banner()->text(), deviceError);
+  EXPECT_EQ(screen.startStopButton()->text().mid(3), own("Start Live Streaming"));
+
+  // A banner of the state's own context, raised after the switch.
+  screen.compactQRButton()->click();
+  const QString copyText = QCoreApplication::translate("sayline::Stream26View", "Copy");
+  QPushButton* copy = nullptr;
+  for (QPushButton* button : screen.expandedQRCard()->findChildren<QPushButton*>())
+    if (button->text() == copyText) copy = button;
+  ASSERT_NE(copy, nullptr) << "the card's buttons read Arabic";
+  copy->click();
+  EXPECT_EQ(screen.state().successMessage(), "URL Copied Successfully");
+  EXPECT_EQ(screen.banner()->text(), own("URL Copied Successfully"));
+  EXPECT_NE(screen.banner()->text(), "URL Copied Successfully");
+
+  // The role picker's names follow the language; the chosen role stays the stored one.
+  auto* role = screen.failoverSettings()->findChild<QComboBox*>();
+  ASSERT_NE(role, nullptr);
+  EXPECT_EQ(role->currentData().toString(), "Primary Device");
+  EXPECT_EQ(role->currentText(), QCoreApplication::translate("sayline::Stream26View", "Primary Device"));
+  EXPECT_NE(role->currentText(), "Primary Device");
+}
+
 using Screenshot = Stream26ViewFixture;
 
 TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
@@ -308,8 +353,34 @@ TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
-  shown_screen::expectShownIn({&screen}, english,
-                              {QStringLiteral("stream26"), language, {QStringLiteral("Bright Harbor"), QStringLiteral("Keynote")}, {}});
+  const QStringList allowed{
+      QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
+      // Without a tips store the tip is a label with its title, and tips read the session's language.
+      sayline::SystemLanguage::offlineCaptionsTipTitle(),
+      // The pickers show the speech languages' names as their table writes them.
+      QStringLiteral("English (United States)*")};
+  shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26"), language, allowed, {}});
+}
+
+// With the QR code expanded: the stream configuration with its failover settings and the QR card.
+TEST_P(ScreenshotOfStream26View, WithTheQRCodeExpanded) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  const QString language = QString::fromStdString(GetParam());
+  settings.defaults.setValue("IsBackupRedundancyEnabled", true);
+  Stream26View& screen = makeView(QStringLiteral("Bright Harbor"));
+  screen.resize(1000, 1000);
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  screen.compactQRButton()->click();
+  ASSERT_TRUE(screen.failoverSettings()->isVisible());
+  QTest::qWait(300);
+  const auto english = shown_screen::snapshot(&screen);
+  shown_screen::InterfaceLanguage interfaceLanguage;
+  interfaceLanguage.switchTo(language);
+  const QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
+                            sayline::SystemLanguage::offlineCaptionsTipTitle(),
+                            QStringLiteral("English (United States)*")};
+  shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26-expanded"), language, allowed, {}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotOfStream26View, ::testing::ValuesIn(shown_screen::screenshotLanguages()),

@@ -12,6 +12,7 @@
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewScreen.h"
 #include "Sayline/Tips.h"
+#include "common/qt/ShownScreen.h"
 #include "support/StreamViewFixture.h"
 
 using namespace streamview_test;
@@ -121,6 +122,27 @@ TEST_F(StreamViewTest, TheErrorTextShowsUntilAuthorizationArrives) {
   state->startRecording();
   EXPECT_TRUE(view->errorLabel()->isVisible());
   EXPECT_EQ(view->errorLabel()->text(), sayline::StreamViewState::localeErrorMessage);
+}
+
+TEST_F(StreamViewTest, TheErrorTextOfAScreenBuiltInJapaneseSwitchesToArabic) {
+  view.reset();
+  shown_screen::InterfaceLanguage interfaceLanguage;
+  interfaceLanguage.switchTo(QStringLiteral("ja"));
+  makeState();
+  view = std::make_unique<StreamView>(*state, nullptr);
+  const auto translated = [](const QString& key) {
+    return QCoreApplication::translate("StreamView", key.toUtf8().constData());
+  };
+  const QString& key = sayline::StreamViewState::defaultErrorMessage;
+  ASSERT_FALSE(view->errorLabel()->isHidden());
+  ASSERT_NE(translated(key), key) << "the catalogue has the message in Japanese";
+  EXPECT_EQ(view->errorLabel()->text(), translated(key));
+
+  interfaceLanguage.switchTo(QStringLiteral("ar"));
+  EXPECT_EQ(view->errorLabel()->text(), translated(key));
+  EXPECT_NE(view->errorLabel()->text(), key);
+  EXPECT_EQ(view->startStopLabel()->text(), translated(QStringLiteral("Start Live Streaming")));
+  EXPECT_EQ(view->toolbarButton()->text(), translated(QStringLiteral("Info")));
 }
 
 TEST_F(StreamViewTest, TappingTheCardCopiesItAndInfoShowsTheTips) {
