@@ -178,12 +178,12 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   layout->addWidget(buildQRPanel());
   layout->addWidget(buildPickers());
   permission_ =
-      translatedText(secondaryLabel(QString(), column),
+      texts_.text(secondaryLabel(QString(), column),
                      QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
   layout->addWidget(permission_);
   layout->addWidget(buildTranscript());
   banner_ = secondaryLabel(QString(), column);
-  translated([w = banner_] { w->setAccessibleName(tr("Message")); });
+  texts_.add([w = banner_] { w->setAccessibleName(tr("Message")); });
   layout->addWidget(banner_);
   layout->addStretch(1);
   scroll->setWidget(column);
@@ -223,7 +223,7 @@ QString MultilingualStreamView::publicStreamUrl() const {
 QWidget* MultilingualStreamView::buildToolbar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
-  back_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Back"));
+  back_ = texts_.text(new QPushButton(bar), QT_TR_NOOP("Back"));
   back_->setFocusPolicy(Qt::StrongFocus);
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
@@ -237,11 +237,11 @@ QWidget* MultilingualStreamView::buildToolbar() {
                           QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips, environment_.services.print,
                           bar);
   row->addWidget(tip_);
-  restart_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Restart"));
+  restart_ = texts_.text(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setFocusPolicy(Qt::StrongFocus);
   connect(restart_, &QPushButton::clicked, this, [this] { state_->restartTapped(); });
   row->addWidget(restart_);
-  info_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Info"));
+  info_ = texts_.text(new QPushButton(bar), QT_TR_NOOP("Info"));
   info_->setFocusPolicy(Qt::StrongFocus);
   connect(info_, &QPushButton::clicked, this, &MultilingualStreamView::showInfo);
   row->addWidget(info_);
@@ -313,7 +313,7 @@ QWidget* MultilingualStreamView::buildHeader() {
   smallQrButton_ = new QPushButton(column);
   smallQrButton_->setFlat(true);
   smallQrButton_->setFocusPolicy(Qt::StrongFocus);
-  translated([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
+  texts_.add([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
   auto* smallLayout = new QVBoxLayout(smallQrButton_);
   smallLayout->setContentsMargins(2, 2, 2, 2);
   smallQr_ = new QRCodeView(publicStreamUrl(), 40, smallQrButton_);
@@ -328,7 +328,7 @@ QWidget* MultilingualStreamView::buildHeader() {
   translateIcon_->setFocusPolicy(Qt::StrongFocus);
   translateIcon_->setIcon(SymbolIcon::icon(QStringLiteral("translate"), AppColors::secondaryColor(), 28));
   translateIcon_->setIconSize(QSize(28, 28));
-  translated([w = translateIcon_] {
+  texts_.add([w = translateIcon_] {
     w->setAccessibleName(tr("Use the buttons below to change the number of languages to translate to"));
   });
   connect(translateIcon_, &QToolButton::clicked, this, &MultilingualStreamView::revealApiCallHistory);
@@ -396,13 +396,13 @@ QWidget* MultilingualStreamView::buildPanes() {
   fifthRow_ = new QWidget(panes_);
   auto* fifth = new QHBoxLayout(fifthRow_);
   fifth->setContentsMargins(0, 0, 0, 0);
-  fifthSwitch_ = translatedText(settingSwitch(QString(), fifthRow_), QT_TR_NOOP("Fifth Translation"));
+  fifthSwitch_ = texts_.text(settingSwitch(QString(), fifthRow_), QT_TR_NOOP("Fifth Translation"));
   connect(fifthSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsTranslation5Enabled(on); });
-  fifthLabel_ = translatedText(secondaryLabel(QString(), fifthRow_), QT_TR_NOOP("Language 5:"));
+  fifthLabel_ = texts_.text(secondaryLabel(QString(), fifthRow_), QT_TR_NOOP("Language 5:"));
   fifthLabel_->setWordWrap(false);
   fifthPicker_ = new QComboBox(fifthRow_);
-  translated([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
+  texts_.add([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
   fillLanguageNames(fifthPicker_);
   fifthLabel_->setBuddy(fifthPicker_);
   connect(fifthPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -529,10 +529,10 @@ QWidget* MultilingualStreamView::buildOptions() {
   auto& settings = state_->settings();
 
   auto* questions = new QHBoxLayout();
-  questionsSwitch_ = translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Questions for Attendees "));
+  questionsSwitch_ = texts_.text(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Questions for Attendees "));
   connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setIsQuestionsEnabled(on); });
   questions->addWidget(questionsSwitch_);
-  askInfo_ = translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_),
+  askInfo_ = texts_.name(iconButton(QStringLiteral("info.circle"), QString(), options_),
                             QT_TR_NOOP("Attendees Can Ask Questions"));
   connect(askInfo_, &QToolButton::clicked, this, [this] {
     auto* alert = new QMessageBox(
@@ -550,7 +550,7 @@ QWidget* MultilingualStreamView::buildOptions() {
   });
   questions->addWidget(askInfo_);
   questionsLink_ = new QToolButton(options_);
-  translated([w = questionsLink_] { w->setText(tr(" View Questions")); });
+  texts_.add([w = questionsLink_] { w->setText(tr(" View Questions")); });
   questionsLink_->setIcon(SymbolIcon::icon(QStringLiteral("link.circle"), QColor(0, 0, 238), 18));
   questionsLink_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   questionsLink_->setAutoRaise(true);
@@ -559,7 +559,7 @@ QWidget* MultilingualStreamView::buildOptions() {
   connect(questionsLink_, &QToolButton::clicked, this, &MultilingualStreamView::openQuestionsPage);
   questions->addWidget(questionsLink_);
   promptField_ = new QLineEdit(options_);
-  translated([w = promptField_] { w->setPlaceholderText(tr("Custom Question Prompt. Eg: `Ask a question`: ")); });
+  texts_.add([w = promptField_] { w->setPlaceholderText(tr("Custom Question Prompt. Eg: `Ask a question`: ")); });
   promptField_->setAccessibleName(promptField_->placeholderText());
   promptField_->setInputMethodHints(Qt::ImhNoPredictiveText);
   connect(promptField_, &QLineEdit::textEdited, this,
@@ -568,7 +568,7 @@ QWidget* MultilingualStreamView::buildOptions() {
   stack->addLayout(questions);
 
   networkingSwitch_ =
-      translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Networking for Attendees "));
+      texts_.text(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Networking for Attendees "));
   connect(networkingSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsProximityEnabled(on); });
   stack->addWidget(networkingSwitch_);
@@ -577,17 +577,17 @@ QWidget* MultilingualStreamView::buildOptions() {
   auto* operatorStack = new QVBoxLayout(operatorRows_);
   operatorStack->setContentsMargins(8, 0, 8, 0);
   auto* vocabulary = new QHBoxLayout();
-  vocabulary->addWidget(translatedText(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Add: ")));
+  vocabulary->addWidget(texts_.text(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Add: ")));
   customVocabulary_ = new QLineEdit(operatorRows_);
-  translated([w = customVocabulary_] { w->setPlaceholderText(tr("Custom Vocabulary. Eg: `Joren Adlett`: ")); });
+  texts_.add([w = customVocabulary_] { w->setPlaceholderText(tr("Custom Vocabulary. Eg: `Joren Adlett`: ")); });
   customVocabulary_->setAccessibleName(customVocabulary_->placeholderText());
   customVocabulary_->setInputMethodHints(Qt::ImhNoPredictiveText);
   connect(customVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setCustomVocabulary(text); });
   vocabulary->addWidget(customVocabulary_, 1);
-  vocabulary->addWidget(translatedText(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Remove: ")));
+  vocabulary->addWidget(texts_.text(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Remove: ")));
   removalVocabulary_ = new QLineEdit(operatorRows_);
-  translated([w = removalVocabulary_] { w->setPlaceholderText(tr("Words you don't want. Eg: `Any profanity`: ")); });
+  texts_.add([w = removalVocabulary_] { w->setPlaceholderText(tr("Words you don't want. Eg: `Any profanity`: ")); });
   removalVocabulary_->setAccessibleName(removalVocabulary_->placeholderText());
   removalVocabulary_->setInputMethodHints(Qt::ImhNoPredictiveText);
   connect(removalVocabulary_, &QLineEdit::textEdited, this,
@@ -603,11 +603,11 @@ QWidget* MultilingualStreamView::buildOptions() {
 
   auto* restartRow = new QHBoxLayout();
   autoRestart_ =
-      translatedText(settingSwitch(QString(), options_), QT_TR_NOOP("Start streaming immediately when app launches "));
+      texts_.text(settingSwitch(QString(), options_), QT_TR_NOOP("Start streaming immediately when app launches "));
   connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setAutoRestartSwitch(on); });
   restartRow->addWidget(autoRestart_);
   autoRestartInfo_ =
-      translatedName(iconButton(QStringLiteral("info.circle"), QString(), options_), QT_TR_NOOP("Auto Restart"));
+      texts_.name(iconButton(QStringLiteral("info.circle"), QString(), options_), QT_TR_NOOP("Auto Restart"));
   connect(autoRestartInfo_, &QToolButton::clicked, this, [this] {
     auto* alert = new QMessageBox(
         QMessageBox::NoIcon, tr("Auto Restart"),
@@ -641,7 +641,7 @@ QWidget* MultilingualStreamView::buildSliderRow(int index) {
   slider->setPageStep(1);
   slider->setFixedWidth(250);
   slider->setFocusPolicy(Qt::StrongFocus);
-  translated([slider, label = range.label] { slider->setAccessibleName(tr(label)); });
+  texts_.add([slider, label = range.label] { slider->setAccessibleName(tr(label)); });
   slider->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: %1; }")
                             .arg(AppColors::secondaryColor().name()));
   connect(slider, &QSlider::valueChanged, this, [this, index](int position) {
@@ -657,14 +657,14 @@ QButtonGroup* MultilingualStreamView::buildUnitsRow(QWidget* parent, QLayout* la
   auto* row = new QWidget(parent);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
-  line->addWidget(translatedText(secondaryLabel(QString(), row), title));
+  line->addWidget(texts_.text(secondaryLabel(QString(), row), title));
   auto* group = new QButtonGroup(row);
   group->setExclusive(true);
   for (const auto& option : kUnitOptions) {
-    auto* button = translatedText(new QPushButton(row), option.text);
+    auto* button = texts_.text(new QPushButton(row), option.text);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::StrongFocus);
-    translated([w = button] { w->setAccessibleDescription(tr("Units")); });
+    texts_.add([w = button] { w->setAccessibleDescription(tr("Units")); });
     group->addButton(button, option.raw);
     line->addWidget(button);
   }
@@ -732,10 +732,10 @@ QWidget* MultilingualStreamView::buildQRPanel() {
   row->addStretch(1);
   auto* column = new QVBoxLayout();
   column->setAlignment(Qt::AlignLeft);
-  shareButton_ = translatedName(iconButton(QStringLiteral("square.and.arrow.up.circle"), QString(), qrPanel_),
+  shareButton_ = texts_.name(iconButton(QStringLiteral("square.and.arrow.up.circle"), QString(), qrPanel_),
                                 QT_TR_NOOP("Share"));
   connect(shareButton_, &QToolButton::clicked, this, &MultilingualStreamView::share);
-  copyButton_ = translatedName(iconButton(QStringLiteral("doc.on.doc"), QString(), qrPanel_), QT_TR_NOOP("Copy"));
+  copyButton_ = texts_.name(iconButton(QStringLiteral("doc.on.doc"), QString(), qrPanel_), QT_TR_NOOP("Copy"));
   connect(copyButton_, &QToolButton::clicked, this, &MultilingualStreamView::copyStreamURL);
   column->addWidget(shareButton_);
   column->addStretch(1);
@@ -746,7 +746,7 @@ QWidget* MultilingualStreamView::buildQRPanel() {
   connect(largeQrButton_, &QPushButton::clicked, this, [this] { setQRCodeExpanded(false); });
   row->addWidget(largeQrButton_);
   row->addStretch(1);
-  closeQr_ = translatedName(iconButton(QStringLiteral("xmark.circle"), QString(), qrPanel_), QT_TR_NOOP("Cancel"));
+  closeQr_ = texts_.name(iconButton(QStringLiteral("xmark.circle"), QString(), qrPanel_), QT_TR_NOOP("Cancel"));
   connect(closeQr_, &QToolButton::clicked, this, [this] { setQRCodeExpanded(false); });
   row->addWidget(closeQr_, 0, Qt::AlignTop);
   row->addStretch(1);
@@ -770,10 +770,10 @@ QWidget* MultilingualStreamView::buildPickers() {
   pickers_ = new QWidget(this);
   auto* row = new QHBoxLayout(pickers_);
   row->setAlignment(Qt::AlignHCenter);
-  auto* speaking = translatedText(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Speaking in:"));
+  auto* speaking = texts_.text(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Speaking in:"));
   speaking->setWordWrap(false);
   inputPicker_ = new QComboBox(pickers_);
-  translated([w = inputPicker_] { w->setAccessibleName(tr("Speaking in:")); });
+  texts_.add([w = inputPicker_] { w->setAccessibleName(tr("Speaking in:")); });
   fillLanguageNames(inputPicker_);
   speaking->setBuddy(inputPicker_);
   connect(inputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -782,9 +782,9 @@ QWidget* MultilingualStreamView::buildPickers() {
   swap_ = new QToolButton(pickers_);
   swap_->setAutoRaise(true);
   swap_->setFocusPolicy(Qt::StrongFocus);
-  translated([w = swap_] { w->setAccessibleName(tr("Swap Languages")); });
-  translated([w = swap_] { w->setAccessibleDescription(tr("This button swaps input and output languages")); });
-  translated([w = swap_] { w->setToolTip(tr("This button swaps input and output languages")); });
+  texts_.add([w = swap_] { w->setAccessibleName(tr("Swap Languages")); });
+  texts_.add([w = swap_] { w->setAccessibleDescription(tr("This button swaps input and output languages")); });
+  texts_.add([w = swap_] { w->setToolTip(tr("This button swaps input and output languages")); });
   {
     // The two arrows, one above the other.
     QPixmap both(24, 40);
@@ -797,10 +797,10 @@ QWidget* MultilingualStreamView::buildPickers() {
     swap_->setIconSize(both.size());
   }
   connect(swap_, &QToolButton::clicked, this, &MultilingualStreamView::swapLanguages);
-  auto* translateTo = translatedText(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Translate to:"));
+  auto* translateTo = texts_.text(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Translate to:"));
   translateTo->setWordWrap(false);
   outputPicker_ = new QComboBox(pickers_);
-  translated([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
+  texts_.add([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
   fillLanguageNames(outputPicker_);
   translateTo->setBuddy(outputPicker_);
   connect(outputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -831,8 +831,8 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcriptBox_ = new QScrollArea(this);
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
-  translated([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
-  translated([w = transcriptBox_] {
+  texts_.add([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
+  texts_.add([w = transcriptBox_] {
     w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
   });
   transcriptBox_->setMinimumHeight(272);
@@ -848,7 +848,7 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   transcript_->setMinimumHeight(250);
   transcript_->setContentsMargins(10, 10, 10, 10);
-  translated([w = transcript_] {
+  texts_.add([w = transcript_] {
     w->setAccessibleDescription(tr("This field populates in real time when the voice is being recorded"));
   });
   stack->addWidget(transcript_);
@@ -946,13 +946,8 @@ void MultilingualStreamView::refresh() {
   refreshTranscript();
 }
 
-void MultilingualStreamView::translated(std::function<void()> setTexts) {
-  setTexts();
-  retranslations_.push_back(std::move(setTexts));
-}
-
 void MultilingualStreamView::retranslate() {
-  for (const auto& setTexts : retranslations_) setTexts();
+  texts_.apply();
   refresh();  // the texts of the state, the options' among them
 }
 

@@ -230,13 +230,13 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   layout->addWidget(buildConfigurationCard());
   layout->addWidget(buildLanguagesCard());
   permission_ =
-      translatedText(textLabel(QString(), column, 14, Qt::white),
+      texts_.text(textLabel(QString(), column, 14, Qt::white),
                      QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
   permission_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 8px;")
                                  .arg(kStopRed.name()));
   layout->addWidget(permission_);
   message_ = textLabel(QString(), column, 14, AppColors::secondaryColor());
-  translated([w = message_] { w->setAccessibleName(tr("Message")); });
+  texts_.add([w = message_] { w->setAccessibleName(tr("Message")); });
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(message_);
   layout->addWidget(buildTranscriptCard());
@@ -283,7 +283,7 @@ QWidget* Stream16View::buildToolbar() {
   auto* bar = new QWidget(this);
   bar->setAutoFillBackground(true);
   auto* row = new QHBoxLayout(bar);
-  back_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Back"));
+  back_ = texts_.text(new QPushButton(bar), QT_TR_NOOP("Back"));
   back_->setFocusPolicy(Qt::StrongFocus);
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
@@ -297,13 +297,13 @@ QWidget* Stream16View::buildToolbar() {
                           QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips, environment_.services.print,
                           bar);
   row->addWidget(tip_);
-  restart_ = translatedText(new QPushButton(bar), QT_TR_NOOP("Restart"));
+  restart_ = texts_.text(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise.circle.fill"), QColor(0xc2, 0x5b, 0x00), 20));
   restart_->setStyleSheet(QStringLiteral("color: #a04a00;"));  // orange, dark enough to read
   restart_->setFocusPolicy(Qt::StrongFocus);
   connect(restart_, &QPushButton::clicked, this, [this] { state_->restartTapped(); });
   row->addWidget(restart_);
-  tips_ = translatedName(symbolButton(QStringLiteral("info.circle"), 24, QString(), bar), QT_TR_NOOP("Tips"));
+  tips_ = texts_.name(symbolButton(QStringLiteral("info.circle"), 24, QString(), bar), QT_TR_NOOP("Tips"));
   connect(tips_, &QToolButton::clicked, this, &Stream16View::showTips);
   row->addWidget(tips_);
   return bar;
@@ -394,7 +394,7 @@ QFrame* Stream16View::buildControlCard() {
   smallQrButton_ = new QPushButton(frame);
   smallQrButton_->setFlat(true);
   smallQrButton_->setFocusPolicy(Qt::StrongFocus);
-  translated([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
+  texts_.add([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
   auto* smallLayout = new QVBoxLayout(smallQrButton_);
   smallLayout->setContentsMargins(2, 2, 2, 2);
   smallQr_ = new QRCodeView(publicStreamUrl(), 50, smallQrButton_);
@@ -421,8 +421,8 @@ QFrame* Stream16View::buildControlCard() {
                                          " border-color: #a0a0a0; } QPushButton:focus { border: 2px solid %2; }")
                               .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
   }
-  translated([w = minus_] { w->setAccessibleName(tr("Fewer languages")); });
-  translated([w = plus_] { w->setAccessibleName(tr("More languages")); });
+  texts_.add([w = minus_] { w->setAccessibleName(tr("Fewer languages")); });
+  texts_.add([w = plus_] { w->setAccessibleName(tr("More languages")); });
   connect(minus_, &QPushButton::clicked, this,
           [this] { state_->settings().setNumberOfLanguages(state_->settings().numberOfLanguages() - 1); });
   connect(plus_, &QPushButton::clicked, this,
@@ -430,7 +430,7 @@ QFrame* Stream16View::buildControlCard() {
   auto* inner = new QHBoxLayout();
   inner->setSpacing(4);
   translateIcon_ =
-      translatedName(symbolButton(QStringLiteral("translate"), 20, QString(), capsule_), QT_TR_NOOP("Languages"));
+      texts_.name(symbolButton(QStringLiteral("translate"), 20, QString(), capsule_), QT_TR_NOOP("Languages"));
   connect(translateIcon_, &QToolButton::clicked, this, &Stream16View::revealApiCallHistory);
   count_ = new QLabel(capsule_);
   count_->setFont(systemFont(16, QFont::Bold));
@@ -472,9 +472,9 @@ QFrame* Stream16View::buildRoutingCard() {
   stack->setSpacing(16);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   stack->addWidget(
-      translatedText(textLabel(QString(), routing_, 16, kGray, QFont::Bold), QT_TR_NOOP("Translation Routing")));
+      texts_.text(textLabel(QString(), routing_, 16, kGray, QFont::Bold), QT_TR_NOOP("Translation Routing")));
 
-  chromeButton_ = translatedText(new QPushButton(routing_), QT_TR_NOOP("💨 Open Translator page in Chrome"));
+  chromeButton_ = texts_.text(new QPushButton(routing_), QT_TR_NOOP("💨 Open Translator page in Chrome"));
   chromeButton_->setFont(systemFont(14, QFont::Bold));
   chromeButton_->setFocusPolicy(Qt::StrongFocus);
   chromeButton_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 16px;"
@@ -491,12 +491,12 @@ QFrame* Stream16View::buildRoutingCard() {
   fifthRow_ = new QWidget(packArea_);
   auto* fifth = new QHBoxLayout(fifthRow_);
   fifth->setContentsMargins(0, 0, 0, 0);
-  fifthSwitch_ = translatedText(settingSwitch(QString(), fifthRow_), QT_TR_NOOP("Fifth Translation"));
+  fifthSwitch_ = texts_.text(settingSwitch(QString(), fifthRow_), QT_TR_NOOP("Fifth Translation"));
   connect(fifthSwitch_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setIsTranslation5Enabled(on); });
-  fifthLabel_ = translatedText(textLabel(QString(), fifthRow_), QT_TR_NOOP("Language 5:"));
+  fifthLabel_ = texts_.text(textLabel(QString(), fifthRow_), QT_TR_NOOP("Language 5:"));
   fifthLabel_->setWordWrap(false);
   fifthPicker_ = new QComboBox(fifthRow_);
-  translated([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
+  texts_.add([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
   fillLanguageNames(fifthPicker_);
   fifthLabel_->setBuddy(fifthPicker_);
   connect(fifthPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -629,7 +629,7 @@ void Stream16View::refreshLivePanes() {
 
 QToolButton* Stream16View::buildInfoButton(int section, QWidget* parent) {
   const InfoSection& info = kInfoSections[section];
-  auto* button = translatedName(symbolButton(QStringLiteral("info.circle.fill"), 20, QString(), parent), info.title);
+  auto* button = texts_.name(symbolButton(QStringLiteral("info.circle.fill"), 20, QString(), parent), info.title);
   connect(button, &QToolButton::clicked, this, [this, section] {
     const InfoSection& shown = kInfoSections[section];
     auto* alert = new QMessageBox(QMessageBox::NoIcon, tr(shown.title), tr(shown.message), QMessageBox::NoButton, this);
@@ -648,10 +648,10 @@ QFrame* Stream16View::buildConfigurationCard() {
   stack->setSpacing(20);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   stack->addWidget(
-      translatedText(textLabel(QString(), configuration_, 18, kGray, QFont::Bold), QT_TR_NOOP("Stream Configuration")));
+      texts_.text(textLabel(QString(), configuration_, 18, kGray, QFont::Bold), QT_TR_NOOP("Stream Configuration")));
 
   auto* questions = new QHBoxLayout();
-  questionsSwitch_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Questions for Attendees"));
+  questionsSwitch_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Questions for Attendees"));
   connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setIsQuestionsEnabled(on); });
   questions->addWidget(questionsSwitch_);
   questions->addWidget(buildInfoButton(0, configuration_));
@@ -663,7 +663,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   divider->setFixedHeight(16);
   extras->addWidget(divider);
   questionsLink_ = new QToolButton(questionsExtras_);
-  translated([w = questionsLink_] { w->setText(tr("View Questions")); });
+  texts_.add([w = questionsLink_] { w->setText(tr("View Questions")); });
   questionsLink_->setIcon(SymbolIcon::icon(QStringLiteral("link.circle.fill"), QColor(0, 0, 238), 18));
   questionsLink_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   questionsLink_->setAutoRaise(true);
@@ -672,7 +672,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   connect(questionsLink_, &QToolButton::clicked, this, &Stream16View::openQuestionsPage);
   extras->addWidget(questionsLink_);
   promptField_ =
-      translatedPlaceholder(roundedField(QString(), questionsExtras_), QT_TR_NOOP("Prompt. Eg: `Ask a question`"));
+      texts_.placeholder(roundedField(QString(), questionsExtras_), QT_TR_NOOP("Prompt. Eg: `Ask a question`"));
   connect(promptField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setCustomQuestionPrompt(text); });
   extras->addWidget(promptField_, 1);
@@ -680,13 +680,13 @@ QFrame* Stream16View::buildConfigurationCard() {
   questions->addStretch();
   stack->addLayout(questions);
 
-  networkingSwitch_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Networking for Attendees"));
+  networkingSwitch_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Networking for Attendees"));
   connect(networkingSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsProximityEnabled(on); });
   stack->addWidget(networkingSwitch_);
 
   auto* restartRow = new QHBoxLayout();
-  autoRestart_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Auto-Restart on Launch"));
+  autoRestart_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Auto-Restart on Launch"));
   connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { state_->settings().setAutoRestartSwitch(on); });
   restartRow->addWidget(autoRestart_);
   restartRow->addWidget(buildInfoButton(1, configuration_));
@@ -694,7 +694,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   stack->addLayout(restartRow);
 
   auto* failoverRow = new QHBoxLayout();
-  failoverSwitch_ = translatedText(settingSwitch(QString(), configuration_), QT_TR_NOOP("Backup Failover Redundancy"));
+  failoverSwitch_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Backup Failover Redundancy"));
   connect(failoverSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state_->settings().setIsBackupRedundancyEnabled(on); });
   failoverRow->addWidget(failoverSwitch_);
@@ -713,10 +713,10 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->setContentsMargins(8, 4, 0, 0);
 
   auto* roleRow = new QHBoxLayout();
-  roleRow->addWidget(translatedText(textLabel(QString(), failover_), QT_TR_NOOP("This Device's Role")));
+  roleRow->addWidget(texts_.text(textLabel(QString(), failover_), QT_TR_NOOP("This Device's Role")));
   roles_ = new QButtonGroup(failover_);
   for (const char* role : {Stream16Settings::primaryDevice, Stream16Settings::backupDevice}) {
-    auto* option = translatedText(new QRadioButton(failover_), role);
+    auto* option = texts_.text(new QRadioButton(failover_), role);
     option->setProperty("role", QString::fromLatin1(role));
     option->setFocusPolicy(Qt::StrongFocus);
     roles_->addButton(option);
@@ -734,7 +734,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   maxRetries_->setRange(1, 10);
   maxRetries_->setSingleStep(1);
   maxRetries_->setButtonSymbols(QAbstractSpinBox::PlusMinus);
-  translated([w = maxRetries_] { w->setAccessibleName(tr("Max Retries: ")); });
+  texts_.add([w = maxRetries_] { w->setAccessibleName(tr("Max Retries: ")); });
   maxRetries_->setFocusPolicy(Qt::StrongFocus);
   connect(maxRetries_, &QSpinBox::valueChanged, this,
           [this](int value) { state_->settings().setMaxRetriesBeforeFailover(value); });
@@ -744,18 +744,18 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->addLayout(retriesRow);
 
   auto* emailRow = new QHBoxLayout();
-  emailRow->addWidget(translatedText(textLabel(QString(), failover_), QT_TR_NOOP("Notification Email:")));
-  emailField_ = translatedPlaceholder(roundedField(QString(), failover_), QT_TR_NOOP("Optional"));
-  translated([w = emailField_] { w->setAccessibleName(tr("Notification Email:")); });
+  emailRow->addWidget(texts_.text(textLabel(QString(), failover_), QT_TR_NOOP("Notification Email:")));
+  emailField_ = texts_.placeholder(roundedField(QString(), failover_), QT_TR_NOOP("Optional"));
+  texts_.add([w = emailField_] { w->setAccessibleName(tr("Notification Email:")); });
   connect(emailField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setNotificationEmailAddress(text); });
   emailRow->addWidget(emailField_, 1);
   stack->addLayout(emailRow);
 
   auto* backupRow = new QHBoxLayout();
-  backupRow->addWidget(translatedText(textLabel(QString(), failover_), QT_TR_NOOP("Backup IP Address:")));
-  backupField_ = translatedPlaceholder(roundedField(QString(), failover_), QT_TR_NOOP("Required. Eg: 10.0.11.224"));
-  translated([w = backupField_] { w->setAccessibleName(tr("Backup IP Address:")); });
+  backupRow->addWidget(texts_.text(textLabel(QString(), failover_), QT_TR_NOOP("Backup IP Address:")));
+  backupField_ = texts_.placeholder(roundedField(QString(), failover_), QT_TR_NOOP("Required. Eg: 10.0.11.224"));
+  texts_.add([w = backupField_] { w->setAccessibleName(tr("Backup IP Address:")); });
   connect(backupField_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setBackupIPAddress(text); });
   backupRow->addWidget(backupField_, 1);
@@ -763,7 +763,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
 
   auto* checkRow = new QHBoxLayout();
   checkRow->setSpacing(12);
-  checkButton_ = translatedText(new QPushButton(failover_), QT_TR_NOOP("Check Connection"));
+  checkButton_ = texts_.text(new QPushButton(failover_), QT_TR_NOOP("Check Connection"));
   checkButton_->setFocusPolicy(Qt::StrongFocus);
   checkButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px;"
                                              " padding: 4px 10px; } QPushButton:disabled { color: #767676;"
@@ -776,7 +776,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   checkRow->addStretch(1);
   stack->addLayout(checkRow);
   connectionFailure_ =
-      translatedText(textLabel(QString(), failover_, 12, kStopRed),
+      texts_.text(textLabel(QString(), failover_, 12, kStopRed),
                      QT_TR_NOOP("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
                                 "backup device has local network sharing enabled, and both are running the same "
                                 "app version."));
@@ -792,12 +792,12 @@ QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
   auto* divider = new QFrame(advanced_);
   divider->setFrameShape(QFrame::HLine);
   stack->addWidget(divider);
-  stack->addWidget(translatedText(textLabel(QString(), advanced_, 12), QT_TR_NOOP("Advanced AI Settings")));
-  customVocabulary_ = translatedPlaceholder(roundedField(QString(), advanced_), QT_TR_NOOP("Add Vocab (e.g. Joren)"));
+  stack->addWidget(texts_.text(textLabel(QString(), advanced_, 12), QT_TR_NOOP("Advanced AI Settings")));
+  customVocabulary_ = texts_.placeholder(roundedField(QString(), advanced_), QT_TR_NOOP("Add Vocab (e.g. Joren)"));
   connect(customVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setCustomVocabulary(text); });
   stack->addWidget(customVocabulary_);
-  removalVocabulary_ = translatedPlaceholder(roundedField(QString(), advanced_), QT_TR_NOOP("Remove Vocab"));
+  removalVocabulary_ = texts_.placeholder(roundedField(QString(), advanced_), QT_TR_NOOP("Remove Vocab"));
   connect(removalVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_->settings().setRemovalVocabulary(text); });
   stack->addWidget(removalVocabulary_);
@@ -808,7 +808,7 @@ QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
     control->setSingleStep(1);
     control->setPageStep(1);
     control->setFocusPolicy(Qt::StrongFocus);
-    translated([c = control, name] { c->setAccessibleName(tr(name)); });
+    texts_.add([c = control, name] { c->setAccessibleName(tr(name)); });
     control->setStyleSheet(QStringLiteral("QSlider::sub-page:horizontal { background: %1; }")
                                .arg(AppColors::brandColor().name()));
     stack->addWidget(label);
@@ -924,22 +924,22 @@ QFrame* Stream16View::buildLanguagesCard() {
   languages_ = card(QStringLiteral("LanguagesCard"), this, 16);
   auto* row = new QHBoxLayout(languages_);
   row->setAlignment(Qt::AlignHCenter);
-  auto* speaking = translatedText(textLabel(QString(), languages_), QT_TR_NOOP("Speaking:"));
+  auto* speaking = texts_.text(textLabel(QString(), languages_), QT_TR_NOOP("Speaking:"));
   speaking->setWordWrap(false);
   inputPicker_ = new QComboBox(languages_);
-  translated([w = inputPicker_] { w->setAccessibleName(tr("Speaking:")); });
+  texts_.add([w = inputPicker_] { w->setAccessibleName(tr("Speaking:")); });
   fillLanguageNames(inputPicker_);
   speaking->setBuddy(inputPicker_);
   connect(inputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) state_->settings().setSelectedInputLanguage(inputPicker_->itemData(index).toString());
   });
-  swap_ = translatedName(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_),
+  swap_ = texts_.name(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_),
                          QT_TR_NOOP("Swap Languages"));
   connect(swap_, &QToolButton::clicked, this, &Stream16View::swapLanguages);
-  auto* translateTo = translatedText(textLabel(QString(), languages_), QT_TR_NOOP("Translate to:"));
+  auto* translateTo = texts_.text(textLabel(QString(), languages_), QT_TR_NOOP("Translate to:"));
   translateTo->setWordWrap(false);
   outputPicker_ = new QComboBox(languages_);
-  translated([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
+  texts_.add([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
   fillLanguageNames(outputPicker_);
   translateTo->setBuddy(outputPicker_);
   connect(outputPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -972,15 +972,15 @@ QFrame* Stream16View::buildTranscriptCard() {
   auto* stack = new QVBoxLayout(transcriptCard_);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* heading =
-      translatedText(textLabel(QString(), transcriptCard_, 12, kGray, QFont::Bold), QT_TR_NOOP("LIVE TRANSCRIPT"));
+      texts_.text(textLabel(QString(), transcriptCard_, 12, kGray, QFont::Bold), QT_TR_NOOP("LIVE TRANSCRIPT"));
   heading->setContentsMargins(8, 12, 8, 0);
   stack->addWidget(heading);
   transcriptBox_ = new QScrollArea(transcriptCard_);
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFrameShape(QFrame::NoFrame);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
-  translated([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
-  translated([w = transcriptBox_] {
+  texts_.add([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
+  texts_.add([w = transcriptBox_] {
     w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
   });
   transcriptBox_->setMinimumHeight(250);
@@ -1054,14 +1054,14 @@ QFrame* Stream16View::buildQRCard() {
   auto* buttons = new QHBoxLayout();
   buttons->setSpacing(30);
   buttons->setAlignment(Qt::AlignHCenter);
-  shareButton_ = translatedName(symbolButton(QStringLiteral("square.and.arrow.up.circle.fill"), 40, QString(), qrCard_),
+  shareButton_ = texts_.name(symbolButton(QStringLiteral("square.and.arrow.up.circle.fill"), 40, QString(), qrCard_),
                                 QT_TR_NOOP("Share"));
   connect(shareButton_, &QToolButton::clicked, this, &Stream16View::share);
   copyButton_ =
-      translatedName(symbolButton(QStringLiteral("doc.on.doc.fill"), 32, QString(), qrCard_), QT_TR_NOOP("Copy"));
+      texts_.name(symbolButton(QStringLiteral("doc.on.doc.fill"), 32, QString(), qrCard_), QT_TR_NOOP("Copy"));
   connect(copyButton_, &QToolButton::clicked, this, &Stream16View::copyStreamURL);
   closeQr_ =
-      translatedName(symbolButton(QStringLiteral("xmark.circle.fill"), 40, QString(), qrCard_), QT_TR_NOOP("Close"));
+      texts_.name(symbolButton(QStringLiteral("xmark.circle.fill"), 40, QString(), qrCard_), QT_TR_NOOP("Close"));
   connect(closeQr_, &QToolButton::clicked, this, &Stream16View::closeQRCode);
   buttons->addWidget(shareButton_);
   buttons->addWidget(copyButton_);
@@ -1148,13 +1148,8 @@ void Stream16View::refresh() {
   refreshTranscript();
 }
 
-void Stream16View::translated(std::function<void()> setTexts) {
-  setTexts();
-  retranslations_.push_back(std::move(setTexts));
-}
-
 void Stream16View::retranslate() {
-  for (const auto& setTexts : retranslations_) setTexts();
+  texts_.apply();
   refresh();  // the texts of the state, the configuration's among them
   refreshConnection();
 }

@@ -40,14 +40,15 @@
 #include <vector>
 
 #include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/BrowserLauncher.h"
 #include "Sayline/QRCodeView.h"
+#include "Sayline/Retranslations.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Server/LocalServerSubView.h"
 #include "Sayline/Stream16/BackupConnectionCheck.h"
-#include "Sayline/BrowserLauncher.h"
 #include "Sayline/Stream16/Stream16State.h"
 #include "Sayline/Tip17SubView.h"
 #include "Sayline/Tips.h"
@@ -200,32 +201,9 @@ class Stream16View : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Runs `setTexts` now and again on every change of the interface language.
-  void translated(std::function<void()> setTexts);
-  // `widget` shows this class's text `source` in the interface language.
-  template <typename Widget>
-  Widget* translatedText(Widget* widget, const char* source) {
-    translated([widget, source] { widget->setText(tr(source)); });
-    return widget;
-  }
-  // A field's placeholder, which also names it.
-  QLineEdit* translatedPlaceholder(QLineEdit* field, const char* source) {
-    translated([field, source] {
-      field->setPlaceholderText(tr(source));
-      field->setAccessibleName(tr(source));
-    });
-    return field;
-  }
-  // An icon button's name and tooltip.
-  QToolButton* translatedName(QToolButton* button, const char* source) {
-    translated([button, source] {
-      button->setAccessibleName(tr(source));
-      button->setToolTip(tr(source));
-    });
-    return button;
-  }
   void retranslate();
-  std::vector<std::function<void()>> retranslations_;
+  // Its texts, set again when the interface language changes.
+  Retranslations texts_{staticMetaObject.className()};
   QWidget* buildToolbar();
   QFrame* buildControlCard();
   QFrame* buildRoutingCard();

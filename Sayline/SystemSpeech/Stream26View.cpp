@@ -99,7 +99,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   auto* toolbar = new QHBoxLayout;
   toolbar->setContentsMargins(12, 8, 12, 0);
   back_ = new QPushButton(this);
-  translatable([this] { back_->setText(tr("Back")); });
+  texts_.add([this] { back_->setText(tr("Back")); });
   back_->setVisible(static_cast<bool>(leave_));
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
@@ -120,7 +120,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
     tip_ = label;
   }
   restart_ = new QPushButton(this);
-  translatable([this] { restart_->setText(tr("Restart")); });
+  texts_.add([this] { restart_->setText(tr("Restart")); });
   restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
                                          "padding: 6px 12px; border: 2px solid transparent; }"
                                          "QPushButton:focus { border: 2px solid %1; }")
@@ -129,7 +129,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
     QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
   });
   info_ = new QPushButton(this);
-  translatable([this] {
+  texts_.add([this] {
     info_->setText(tr("Tips"));
     info_->setAccessibleName(tr("Tips"));
   });
@@ -187,13 +187,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   refreshConnection();
 }
 
-void Stream26View::translatable(std::function<void()> apply) {
-  apply();
-  retranslations_.push_back(std::move(apply));
-}
-
 void Stream26View::retranslate() {
-  for (const auto& apply : retranslations_) apply();
+  texts_.apply();
   refreshRecording();
   refreshTranscript();
   refreshConnection();
@@ -241,7 +236,7 @@ void Stream26View::buildControlCard(QVBoxLayout* column) {
     QTimer::singleShot(0, state_.get(), [this] { state_->startStopPressed(); });
   });
   compactQR_ = new QPushButton(frame);
-  translatable([this] {
+  texts_.add([this] {
     compactQR_->setAccessibleName(tr("Expand QR code"));
     compactQR_->setToolTip(tr("Tap on the QR code to expand it."));
   });
@@ -264,7 +259,7 @@ void Stream26View::buildRoutingCard(QVBoxLayout* column) {
   QLabel* title = heading({}, 16, routingCard_);
   stack->addWidget(title);
   auto* open = new QPushButton(routingCard_);
-  translatable([title, open] {
+  texts_.add([title, open] {
     title->setText(tr("Translation Routing"));
     open->setText(tr("💨 Open Translator page in Chrome"));
   });
@@ -286,7 +281,7 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   auto* stack = new QVBoxLayout(configurationCard_);
   stack->setSpacing(20);
   QLabel* title = heading({}, 18, configurationCard_);
-  translatable([title] { title->setText(tr("Stream Configuration")); });
+  texts_.add([title] { title->setText(tr("Stream Configuration")); });
   stack->addWidget(title);
   Stream26Settings& settings = state_->settings();
 
@@ -415,7 +410,7 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   connectionFailure_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kErrorText)));
   fail->addWidget(connectionFailure_);
   stack->addWidget(failoverSettings_);
-  translatable([=, this] {
+  texts_.add([=, this] {
     questions_->setText(tr("Questions for Attendees"));
     describe(questionsInfo, tr("Attendees Can Ask Questions"));
     viewQuestions->setText(tr("View Questions"));
@@ -456,7 +451,7 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   row->addWidget(translateTo);
   outputPicker_ = new QComboBox(frame);
   row->addWidget(outputPicker_, 1);
-  translatable([=, this] {
+  texts_.add([=, this] {
     speakingIn->setText(tr("Speaking in:"));
     inputPicker_->setAccessibleName(tr("Speaking in:"));
     describe(swap_, tr("Swap Languages"));
@@ -474,7 +469,7 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
 
 void Stream26View::buildMessages(QVBoxLayout* column) {
   permissionWarning_ = new QLabel(this);
-  translatable([this] {
+  texts_.add([this] {
     permissionWarning_->setText(tr("For this functionality to work, you need to provide permission in your settings"));
   });
   permissionWarning_->setWordWrap(true);
@@ -505,7 +500,7 @@ void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
   transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }"
                                             "QTextEdit:focus { border: 2px solid %2; }")
                                  .arg(hex(AppColors::secondaryColor()), hex(kFocusRing)));
-  translatable([this, title] {
+  texts_.add([this, title] {
     title->setText(tr("LIVE TRANSCRIPT"));
     transcript_->setToolTip(tr("Tap on the transcript to copy it to your clipboard at any time."));
   });
@@ -529,7 +524,7 @@ void Stream26View::buildExpandedQRCard(QVBoxLayout* column) {
   auto* copy = new QPushButton(expandedQRCard_);
   connect(copy, &QPushButton::clicked, this, [this] { state_->copyStreamURL(); });
   closeQR_ = new QPushButton(expandedQRCard_);
-  translatable([this, share, copy] {
+  texts_.add([this, share, copy] {
     share->setText(tr("Share"));
     copy->setText(tr("Copy"));
     closeQR_->setText(tr("Close"));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/Retranslations.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/Tips.h"
@@ -85,8 +86,6 @@ class Stream26View : public QWidget {
 
  private:
   QFrame* card(const QString& name, int radius = 20);
-  // Runs `apply` now and again on every change of the interface language.
-  void translatable(std::function<void()> apply);
   void retranslate();
   void buildControlCard(QVBoxLayout* column);
   void buildRoutingCard(QVBoxLayout* column);
@@ -111,7 +110,8 @@ class Stream26View : public QWidget {
   std::function<void()> leave_;
   RefreshTicker ticker_;
   bool appeared_ = false;
-  std::vector<std::function<void()>> retranslations_;
+  // Its texts, set again when the interface language changes.
+  Retranslations texts_{staticMetaObject.className()};
 
   QScrollArea* scroll_ = nullptr;
   LocalServerSubView* panel_ = nullptr;
