@@ -37,11 +37,7 @@ TEST_P(ScreenshotOfOrganizerScreens, SetUp) {
   std::string why;
   const auto server = soundServer({"Desk Microphone"}, why);
   if (!server) GTEST_SKIP() << why;
-  settings.defaults.setValue("RoomName", "BrightHarbor204816");
-  settings.defaults.setValue("UsingWhisper", true);
-  settings.defaults.setValue("SelectedAccuracy", "Standard");
-  auto state = make();
-  state->setDescription("Keynote by Corvane Pellinor");
+  auto state = makePhotographedSetUp();
   Organizer16Screen screen(*state, nullptr);
   screen.resize(1000, 960);
   screen.show();

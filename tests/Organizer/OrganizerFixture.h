@@ -89,6 +89,17 @@ class OrganizerFixture : public ::testing::Test {
 
   // A private sound server whose inputs are virtual microphones with these
   // names, in this order; null (with the reason in `why`) when none can run.
+  // The set-up as the screenshots show it: a named stream, the engine at
+  // "Standard", a description.
+  std::unique_ptr<sayline::Organizer16View> makePhotographedSetUp() {
+    settings.defaults.setValue("RoomName", "BrightHarbor204816");
+    settings.defaults.setValue("UsingWhisper", true);
+    settings.defaults.setValue("SelectedAccuracy", "Standard");
+    auto state = make();
+    state->setDescription("Keynote by Corvane Pellinor");
+    return state;
+  }
+
   std::unique_ptr<PulseAudioDaemon> soundServer(const std::vector<std::string>& microphones, std::string& why) {
     auto daemon = PulseAudioDaemon::start(why);
     if (!daemon) return nullptr;

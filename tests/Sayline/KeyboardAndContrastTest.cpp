@@ -14,6 +14,7 @@
 #include "Sayline/KeyboardAccess.h"
 #include "Sayline/MainWindow.h"
 #include "Sayline/SaylineApp.h"
+#include "support/AppFixture.h"
 #include "Sayline/TranslationLengthPrompt.h"
 #include "Sayline/WelcomeView.h"
 #include "common/qt/LineCapture.h"
@@ -70,23 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstScreensWalk,
                          ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(Theme::light, Theme::dark)),
                          testsupport::ScreenThemeName());
 
-class KeyboardCommands : public ::testing::Test {
+class KeyboardCommands : public AppFixture {
  protected:
-  SaylineApp::Configuration configuration() {
-    SaylineApp::Configuration result;
-    result.settingsFile = dir.filePath(QStringLiteral("settings.conf"));
-    result.startReporting = false;
-    result.print = output.printer();
-    return result;
-  }
   static bool activate(QWidget* window) {
     window->activateWindow();
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
   }
 
-  QTemporaryDir dir;
-  LineCapture output;
   SaylineApp app{configuration()};
 };
 

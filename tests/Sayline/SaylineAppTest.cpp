@@ -13,29 +13,20 @@
 #include "Sayline/HelpView.h"
 #include "Sayline/RoleCardView.h"
 #include "Sayline/SaylineApp.h"
+#include "support/AppFixture.h"
 #include "Sayline/SingleInstance.h"
 #include "common/qt/LineCapture.h"
 
 using namespace sayline;
 
-class SaylineAppTest : public ::testing::Test {
+class SaylineAppTest : public AppFixture {
  protected:
-  SaylineApp::Configuration configuration() {
-    SaylineApp::Configuration result;
-    result.settingsFile = dir.filePath(QStringLiteral("settings.conf"));
-    result.startReporting = false;
-    result.print = output.printer();
-    return result;
-  }
   static int helpWindowCount() {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (widget->isVisible() && widget->windowTitle() == "Help") ++count;
     return count;
   }
-
-  QTemporaryDir dir;
-  LineCapture output;
 };
 
 TEST_F(SaylineAppTest, OpensOneMainWindowOnTheFirstScreenAndSubscribesToMetrics) {

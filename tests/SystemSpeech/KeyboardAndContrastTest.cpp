@@ -9,7 +9,7 @@
 #include "Sayline/SystemSpeech/Stream26View.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "common/qt/ScreenWalk.h"
-#include "support/Stream26Fixture.h"
+#include "support/Stream26ViewFixture.h"
 #include "support/StreamViewFixture.h"
 
 using namespace sayline;
@@ -25,33 +25,13 @@ struct StreamScreenCase {
   friend void PrintTo(const StreamScreenCase& screen, std::ostream* out) { *out << screen.name; }
 };
 
-class Stream26ScreenWalk : public stream26_test::Stream26Fixture,
-                           public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {
- protected:
-  void TearDown() override {
-    view.reset();
-    Stream26Fixture::TearDown();
-  }
-  QtNoticeSender sender;
-  FailoverNotifier notifier{sender, std::chrono::steady_clock::now, lines.printer()};
-  std::unique_ptr<Stream26View> view;
-};
+class Stream26ScreenWalk : public stream26_test::Stream26ViewFixture,
+                           public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {};
 
 TEST_P(Stream26ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   const auto& [screen, theme] = GetParam();
   testsupport::ThemeScope themed(theme);
-  auto server = std::make_unique<LocalServer>(ControlKey::generate(), notifier);
-  LocalServerSettings serverSettings;
-  serverSettings.port = 0;
-  serverSettings.bindAddress = "127.0.0.1";
-  serverSettings.stopOnSignals = false;
-  server->setSettings(serverSettings);
-  server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
-  server->setPrinter(lines.printer());
-  auto logic = std::make_unique<Stream26ViewState>(Stream26ViewState::Dependencies{settings.defaults, assertion, services},
-                                                   QStringLiteral("Main Hall"), QStringLiteral("Keynote"));
-  view = std::make_unique<Stream26View>(std::move(logic), std::move(server), [] {});
-  view->resize(900, 1400);
+  makeView();
   if (screen.expandQRCode) view->compactQRButton()->click();
   EXPECT_TRUE(testsupport::walksCleanly(*view));
 }

@@ -17,7 +17,7 @@
 #include "Sayline/SystemSpeech/Stream26View.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
-#include "support/Stream26Fixture.h"
+#include "support/Stream26ViewFixture.h"
 #include "common/qt/ShownScreen.h"
 
 using sayline::Stream26View;
@@ -25,38 +25,7 @@ using sayline::Stream26ViewState;
 
 namespace {
 
-// The screen's widgets over its real logic, offscreen (and under X for the
-// screenshot), with its local server on a free loopback port.
-class Stream26ViewFixture : public stream26_test::Stream26Fixture {
- protected:
-  Stream26View& makeView(const QString& name = QStringLiteral("Main Hall")) {
-    auto server = std::make_unique<sayline::LocalServer>(sayline::ControlKey::generate(), notifier);
-    sayline::LocalServerSettings serverSettings;
-    serverSettings.port = 0;
-    serverSettings.bindAddress = "127.0.0.1";
-    serverSettings.stopOnSignals = false;
-    server->setSettings(serverSettings);
-    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
-    server->setPrinter(lines.printer());
-    auto logic = std::make_unique<Stream26ViewState>(Stream26ViewState::Dependencies{settings.defaults, assertion, services},
-                                                     name, QStringLiteral("Keynote"));
-    view = std::make_unique<Stream26View>(std::move(logic), std::move(server), [this] { ++leaves; });
-    view->resize(900, 1400);
-    return *view;
-  }
-
-  void TearDown() override {
-    view.reset();
-    Stream26Fixture::TearDown();
-  }
-
-  sayline::QtNoticeSender sender;
-  sayline::FailoverNotifier notifier{sender, std::chrono::steady_clock::now, lines.printer()};
-  std::unique_ptr<Stream26View> view;
-  int leaves = 0;
-};
-
-using Stream26Screen = Stream26ViewFixture;
+using Stream26Screen = stream26_test::Stream26ViewFixture;
 
 TEST_F(Stream26Screen, TheCardsFollowRecordingAndTheQRCode) {
   Stream26View& screen = makeView();
@@ -166,7 +135,7 @@ struct QuestionsCase {
   bool shown;
 };
 
-class QuestionsRow : public Stream26ViewFixture, public ::testing::WithParamInterface<QuestionsCase> {};
+class QuestionsRow : public stream26_test::Stream26ViewFixture, public ::testing::WithParamInterface<QuestionsCase> {};
 
 TEST_P(QuestionsRow, ViewQuestionsNeedsQuestionsAndAUserId) {
   settings.defaults.setValue("IsQuestionsEnabled", GetParam().enabled);
@@ -310,7 +279,7 @@ TEST_F(Stream26Screen, TheBannerTheStartLabelAndTheRolePickerSwitchLanguageWhile
   EXPECT_NE(role->currentText(), "Primary Device");
 }
 
-using Screenshot = Stream26ViewFixture;
+using Screenshot = stream26_test::Stream26ViewFixture;
 
 TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
@@ -340,7 +309,8 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
 }
 
 // The idle screen photographed in Arabic and in Japanese, switched while it is on screen.
-class ScreenshotOfStream26View : public Stream26ViewFixture, public ::testing::WithParamInterface<std::string> {};
+class ScreenshotOfStream26View : public stream26_test::Stream26ViewFixture,
+                                 public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
