@@ -38,6 +38,17 @@ class TranslatedStream : public StreamViewFixture {
     tick();
     ASSERT_TRUE(waitFor([&] { return !viewState().targetText(1).isEmpty(); }, 30000));
   }
+
+  // The screen on an X display as the screenshots show it: streaming with a
+  // translation, its local page served.
+  void showRunning(MultilingualStreamView& screen) {
+    screen.resize(1100, 1000);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    streamWithTranslation(screen);
+    ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
+    QTest::qWait(300);
+  }
 };
 
 TEST_F(TranslatedStream, TheFirstPaneTranslatesTheConfirmedTextAndStaysWhileStreaming) {
@@ -110,12 +121,7 @@ using Screenshot = TranslatedStream;
 TEST_F(Screenshot, TheRunningScreenShowsLiveTextTranslationAndQRCode) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
   auto& screen = makeView(QStringLiteral("Main Hall"));
-  screen.resize(1100, 1000);
-  screen.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-  streamWithTranslation(screen);
-  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
-  QTest::qWait(300);
+  ASSERT_NO_FATAL_FAILURE(showRunning(screen));
   const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
   const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/EngineStreams/screenshots")
@@ -140,12 +146,7 @@ TEST_P(ScreenshotOfMultilingualStream, InTheInterfaceLanguage) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
   const QString language = QString::fromStdString(GetParam());
   auto& screen = makeView(QStringLiteral("Main Hall"));
-  screen.resize(1100, 1000);
-  screen.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-  streamWithTranslation(screen);
-  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
-  QTest::qWait(300);
+  ASSERT_NO_FATAL_FAILURE(showRunning(screen));
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);

@@ -29,7 +29,21 @@ using enginestreams::words;
 namespace stream16 {
 namespace {
 
-class Stream16Screen : public Stream16ViewFixture {};
+class Stream16Screen : public Stream16ViewFixture {
+ protected:
+  // Streams "welcome to the" until it is confirmed and the local page is served,
+  // as the screenshots show the running screen.
+  void streamWelcome(Stream16View& screen) {
+    engine->script({words({"welcome", "to", "the"}), words({"welcome", "to", "the", "keynote"}),
+                    words({"to", "the", "keynote", "everyone"})});
+    startViewStream();
+    hearOnScreen(" welcome to the");
+    engine->feed(17600);
+    ASSERT_TRUE(waitFor([&] { return !viewState().confirmedText().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
+    QTest::qWait(300);
+  }
+};
 
 struct ButtonCase {
   bool recording;
@@ -360,8 +374,6 @@ using Screenshot = Stream16Screen;
 
 TEST_F(Screenshot, TheRunningScreenShowsLiveTextCardsAndQRCode) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-  engine->script({words({"welcome", "to", "the"}), words({"welcome", "to", "the", "keynote"}),
-                  words({"to", "the", "keynote", "everyone"})});
   settings.defaults.setValue("NumberOfLanguages", 2);
   settings.defaults.setValue("IsBackupRedundancyEnabled", true);
   auto& screen = makeView(QStringLiteral("Main Hall"));
@@ -369,12 +381,7 @@ TEST_F(Screenshot, TheRunningScreenShowsLiveTextCardsAndQRCode) {
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   screen.smallQRButton()->click();
-  startViewStream();
-  hearOnScreen(" welcome to the");
-  engine->feed(17600);
-  ASSERT_TRUE(waitFor([&] { return !viewState().confirmedText().isEmpty(); }));
-  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
-  QTest::qWait(300);
+  ASSERT_NO_FATAL_FAILURE(streamWelcome(screen));
   const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
   const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/Stream16/screenshots")
@@ -398,19 +405,12 @@ class ScreenshotOfStream16 : public Stream16Screen, public ::testing::WithParamI
 TEST_P(ScreenshotOfStream16, InTheInterfaceLanguage) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
   const QString language = QString::fromStdString(GetParam());
-  engine->script({words({"welcome", "to", "the"}), words({"welcome", "to", "the", "keynote"}),
-                  words({"to", "the", "keynote", "everyone"})});
   settings.defaults.setValue("NumberOfLanguages", 2);
   auto& screen = makeView(QStringLiteral("Main Hall"));
   screen.resize(1000, 1000);
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-  startViewStream();
-  hearOnScreen(" welcome to the");
-  engine->feed(17600);
-  ASSERT_TRUE(waitFor([&] { return !viewState().confirmedText().isEmpty(); }));
-  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
-  QTest::qWait(300);
+  ASSERT_NO_FATAL_FAILURE(streamWelcome(screen));
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
