@@ -11,6 +11,7 @@
 #include "Sayline/EngineStreams/TickTexts.h"
 #include "Sayline/AppMetrics.h"
 #include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/StreamToast.h"
 
 namespace sayline {
 
@@ -757,8 +758,7 @@ void MultilingualStreamState::showToast(const QString& message) {
 }
 
 QString MultilingualStreamState::successMessage() const {
-  // Fixed banner texts are catalogue keys; anything else comes back as it is.
-  return QCoreApplication::translate("StreamToast", successMessage_.toUtf8().constData());
+  return StreamToast::shown(successMessage_);
 }
 
 void MultilingualStreamState::showBanner(const QString& message, std::chrono::milliseconds duration) {

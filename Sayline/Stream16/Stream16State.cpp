@@ -13,6 +13,7 @@
 #include "Sayline/EngineStreams/TickTexts.h"
 #include "Sayline/Server/CloudServiceAddress.h"
 #include "Sayline/Stream16/BackupConnectionCheck.h"
+#include "Sayline/StreamToast.h"
 #include "Sayline/Translation/TimerScheduler.h"
 
 namespace sayline {
@@ -683,8 +684,7 @@ void Stream16State::showToast(const QString& message) {
 }
 
 QString Stream16State::successMessage() const {
-  // Fixed banner texts are catalogue keys; anything else comes back as it is.
-  return QCoreApplication::translate("StreamToast", successMessage_.toUtf8().constData());
+  return StreamToast::shown(successMessage_);
 }
 
 void Stream16State::showMessage(const QString& message, std::chrono::milliseconds duration) {

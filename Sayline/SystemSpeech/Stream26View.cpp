@@ -24,6 +24,7 @@
 #include "Sayline/AppColors.h"
 #include "Sayline/QRCodeView.h"
 #include "Sayline/Server/LocalServerSubView.h"
+#include "Sayline/StreamToast.h"
 #include "Sayline/SystemLanguage.h"
 #include "Sayline/Tip17SubView.h"
 
@@ -641,11 +642,10 @@ void Stream26View::refreshTranscript() {
 }
 
 void Stream26View::refreshBanner() {
-  // Fixed banner texts are catalogue keys; anything else shows as it came.
+  // Banner keys come from the shared toast texts or from the state's own.
   const QString& key = state_->successMessage();
-  const QByteArray source = key.toUtf8();
-  QString text = QCoreApplication::translate("StreamToast", source.constData());
-  if (text == key) text = QCoreApplication::translate("sayline::Stream26ViewState", source.constData());
+  QString text = StreamToast::shown(key);
+  if (text == key) text = QCoreApplication::translate("sayline::Stream26ViewState", key.toUtf8().constData());
   banner_->setText(text);
   banner_->setVisible(!key.isEmpty());
 }
