@@ -1,3 +1,3 @@
-#include "Sayline/SaylineApp.h"
+#include "Sayline/Shell/SaylineApp.h"
 
 int main(int argc, char** argv) { return sayline::SaylineApp::main(argc, argv); }

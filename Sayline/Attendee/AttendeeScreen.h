@@ -9,12 +9,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "Sayline/AppEnvironment.h"
 #include "Sayline/Attendee/ConferenceState.h"
 #include "Sayline/Attendee/IntroductionState.h"
 #include "Sayline/Attendee/IntroductionView.h"
-#include "Sayline/Attendee/RefreshTicker.h"
 #include "Sayline/Attendee/SettingsState.h"
+#include "Sayline/Common/AppEnvironment.h"
+#include "Sayline/Common/RefreshTicker.h"
 
 namespace sayline {
 

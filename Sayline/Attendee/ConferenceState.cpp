@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "Sayline/Attendee/CloudReply.h"
-#include "Sayline/RecordDecodingError.h"
-#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/RecordDecodingError.h"
 
 namespace sayline {
 namespace {

@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
-#include "Sayline/LiteAddRequestModel.h"
-#include "Sayline/LiteGetResponseModel.h"
-#include "Sayline/StandardOutput.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Cloud/LiteGetResponseModel.h"
+#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
-#include "Sayline/StreamTimestamp.h"
+#include "Sayline/Cloud/StreamTimestamp.h"
+#include "Sayline/Common/AppColors.h"
 
 namespace sayline {
 namespace {

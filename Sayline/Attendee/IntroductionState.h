@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

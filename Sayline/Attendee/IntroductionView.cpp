@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
-#include "Sayline/WelcomeView.h"
+#include "Sayline/Attendee/WelcomeView.h"
+#include "Sayline/Common/AppColors.h"
 
 namespace sayline {
 

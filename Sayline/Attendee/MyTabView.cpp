@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "Sayline/AppColors.h"
-#include "Sayline/SymbolIcon.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/SymbolIcon.h"
 
 namespace sayline {
 

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "Sayline/StandardOutput.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
-#include "Sayline/SymbolIcon.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/SymbolIcon.h"
 
 namespace sayline {
 namespace {

@@ -20,7 +20,7 @@
 #include <QThreadPool>
 
 #include "Platform/LanguageModel/LanguageModel.h"
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
 

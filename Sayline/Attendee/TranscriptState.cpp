@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "Sayline/Attendee/CloudReply.h"
-#include "Sayline/LiteGetResponseModel.h"
-#include "Sayline/RecordDecodingError.h"
-#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/LiteGetResponseModel.h"
+#include "Sayline/Cloud/RecordDecodingError.h"
 
 namespace sayline {
 namespace {

@@ -18,10 +18,10 @@
 #include <QObject>
 #include <QString>
 
-#include "Sayline/Attendee/RefreshTicker.h"
-#include "Sayline/LiteAddRequestModel.h"
-#include "Sayline/StandardOutput.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
 
 namespace sayline {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "Kestrun/Audio/AudioDevice.h"
 #include "Kestrun/Core/KestrunConfig.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
-#include "Sayline/StandardOutput.h"
 
 namespace kestrun {
 class Kestrun;

@@ -16,8 +16,8 @@
 
 #include "Kestrun/Core/Models.h"
 #include "Sayline/EngineStreams/EagerLoopSettings.h"
-#include "Sayline/SettingsAccessors.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/SettingsAccessors.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

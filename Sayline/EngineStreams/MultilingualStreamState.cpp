@@ -8,10 +8,10 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Common/AppMetrics.h"
+#include "Sayline/Common/StreamToast.h"
 #include "Sayline/EngineStreams/TickTexts.h"
-#include "Sayline/AppMetrics.h"
-#include "Sayline/Server/CloudServiceAddress.h"
-#include "Sayline/StreamToast.h"
 
 namespace sayline {
 
@@ -44,17 +44,8 @@ std::filesystem::path downloadBaseIn(const std::filesystem::path& documents) {
 
 }  // namespace
 
-const QString MultilingualStreamState::memoryWarningText = QString::fromUtf8(QT_TRANSLATE_NOOP(
-    "StreamToast",
-    "Linux memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
-    "restart the app for better performance. You can review and check your `System Monitor` to see the Memory "
-    "Pressure that other applications are occupying."));
-const QString MultilingualStreamState::memoryCriticalText = QString::fromUtf8(QT_TRANSLATE_NOOP(
-    "StreamToast",
-    "Linux memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or "
-    "restart "
-    "the app for better performance. You can review and check your `System Monitor` to see the Memory Pressure that "
-    "other applications are occupying."));
+const QString MultilingualStreamState::memoryWarningText = StreamToast::memoryWarningText;
+const QString MultilingualStreamState::memoryCriticalText = StreamToast::memoryCriticalText;
 
 MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QString streamName, QString description,
                                                  QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine,

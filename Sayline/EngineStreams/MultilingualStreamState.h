@@ -47,16 +47,16 @@
 #include "Platform/Speech/SpeechAuthorization.h"
 #include "Platform/Speech/SpeechModelFiles.h"
 #include "Platform/System/MemoryPressureSource.h"
-#include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/MultilingualStreamServices.h"
 #include "Sayline/EngineStreams/MultilingualStreamSettings.h"
-#include "Sayline/EngineStreams/StreamUploader.h"
-#include "Sayline/LanguageSetting.h"
-#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerBindings.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

@@ -11,12 +11,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "Sayline/AppColors.h"
-#include "Sayline/EngineStreams/StreamPageAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
-#include "Sayline/Server/CloudServiceAddress.h"
-#include "Sayline/SymbolIcon.h"
-#include "Sayline/SystemLanguage.h"
+#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Translation/LanguagePackView.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"

@@ -33,17 +33,17 @@
 #include <memory>
 #include <vector>
 
-#include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/Retranslations.h"
+#include "Sayline/Common/Tip17SubView.h"
+#include "Sayline/Common/Tips.h"
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
-#include "Sayline/QRCodeView.h"
-#include "Sayline/Retranslations.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Server/LocalServerSubView.h"
-#include "Sayline/Tip17SubView.h"
-#include "Sayline/Tips.h"
 #include "Sayline/Translation/Scheduler.h"
 
 namespace platform::translation {

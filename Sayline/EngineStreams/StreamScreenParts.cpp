@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "Kestrun/Core/Constants.h"
-#include "Sayline/QRCodeView.h"
-#include "Sayline/SymbolIcon.h"
+#include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"

@@ -12,10 +12,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Organizer/PendingStreamView.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
-#include "Sayline/SymbolIcon.h"
 
 namespace sayline {
 namespace {

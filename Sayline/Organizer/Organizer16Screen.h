@@ -22,8 +22,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "Sayline/Common/StreamNavigator.h"
 #include "Sayline/Organizer/Organizer16View.h"
-#include "Sayline/Organizer/StreamNavigator.h"
 
 class QMessageBox;
 

@@ -35,12 +35,12 @@
 
 #include "Kestrun/Kestrun.h"
 #include "Platform/Audio/InputDevices.h"
-#include "Sayline/LanguageName.h"
-#include "Sayline/LanguageSetting.h"
+#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Common/StreamHandOver.h"
+#include "Sayline/Language/LanguageName.h"
+#include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Organizer/NetworkPathMonitor.h"
-#include "Sayline/Organizer/StreamHandOver.h"
-#include "Sayline/StandardOutput.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

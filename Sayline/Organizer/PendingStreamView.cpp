@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
 
 namespace sayline {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Sayline/Organizer/StreamHandOver.h"
+#include "Sayline/Common/StreamHandOver.h"
 
 namespace sayline {
 

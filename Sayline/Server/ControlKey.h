@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Server/NoticeSender.h"
-#include "Sayline/StandardOutput.h"
 
 namespace sayline {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "Platform/Network/LocalAddress.h"
-#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Server/PageBuilders.h"
 #include "Sayline/Server/PageFolder.h"
 #include "Sayline/Server/SmartResponse.h"

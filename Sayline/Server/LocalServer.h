@@ -46,12 +46,12 @@
 #include "Platform/HttpServer/HttpRouter.h"
 #include "Platform/HttpServer/HttpServer.h"
 #include "Platform/HttpServer/SnapshotSlot.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServerBindings.h"
 #include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Server/LocalTranslationModel.h"
-#include "Sayline/StandardOutput.h"
 
 namespace sayline {
 

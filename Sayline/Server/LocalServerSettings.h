@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 
@@ -35,7 +36,7 @@ struct LocalServerSettings {
   // The cloud web site's root of public stream pages, ending in "/": the
   // pages link the room's public page as this root followed by its name.
   std::string cloudWebRoot = defaultCloudWebRoot;
-  static constexpr const char* defaultCloudWebRoot = "https://sayline.app/";
+  static constexpr const char* defaultCloudWebRoot = StreamPageAddress::defaultWebRoot;
 
   // The port kept in the store; the default when none or an unusable value
   // (outside 1 to 65535) is stored.

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
 

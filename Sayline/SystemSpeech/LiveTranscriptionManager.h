@@ -42,7 +42,7 @@
 #include "Platform/Speech/SpeechModule.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
 

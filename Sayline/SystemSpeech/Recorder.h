@@ -24,7 +24,7 @@
 #include "Platform/Audio/AudioPlayer.h"
 #include "Platform/Audio/CaptureEngine.h"
 #include "Platform/LanguageModel/LanguageModel.h"
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/SystemSpeech/AudioBufferStream.h"
 #include "Sayline/SystemSpeech/SpokenWordTranscriber.h"
 #include "Sayline/SystemSpeech/StoryBinding.h"

@@ -31,7 +31,7 @@
 #include "Platform/Speech/SpeechModelFiles.h"
 #include "Platform/Speech/SpeechResultStream.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
 

@@ -17,7 +17,7 @@
 #include "Platform/Audio/PCMBuffer.h"
 #include "Platform/Speech/AnalyzerInputStream.h"
 #include "Platform/Speech/MediaTime.h"
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
 

@@ -40,9 +40,9 @@
 #include "Platform/Speech/SpeechModelFiles.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
-#include "Sayline/StandardOutput.h"
-#include "Sayline/Story.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/SystemSpeech/BufferConverter.h"
+#include "Sayline/SystemSpeech/Story.h"
 #include "Sayline/SystemSpeech/StoryBinding.h"
 
 namespace sayline {

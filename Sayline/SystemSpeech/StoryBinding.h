@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "Platform/LanguageModel/LanguageModel.h"
-#include "Sayline/Story.h"
+#include "Sayline/SystemSpeech/Story.h"
 
 namespace sayline {
 

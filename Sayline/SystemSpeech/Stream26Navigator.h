@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "Platform/Power/IdleSleepAssertion.h"
-#include "Sayline/Organizer/StreamNavigator.h"
+#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Common/StreamNavigator.h"
+#include "Sayline/Common/Tips.h"
 #include "Sayline/Server/FailoverNotifier.h"
-#include "Sayline/StandardOutput.h"
-#include "Sayline/Tips.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
-#include "Sayline/UserDefaults.h"
 
 namespace sayline {
 

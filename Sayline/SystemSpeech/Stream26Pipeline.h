@@ -39,7 +39,7 @@
 #include "Platform/Speech/SpeechModelFiles.h"
 #include "Platform/Speech/SpeechModule.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
 
 namespace sayline {

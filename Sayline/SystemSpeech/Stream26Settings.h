@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 

@@ -21,12 +21,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
-#include "Sayline/QRCodeView.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/StreamToast.h"
+#include "Sayline/Common/Tip17SubView.h"
+#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Server/LocalServerSubView.h"
-#include "Sayline/StreamToast.h"
-#include "Sayline/SystemLanguage.h"
-#include "Sayline/Tip17SubView.h"
 
 namespace sayline {
 namespace {

@@ -19,11 +19,11 @@
 #include <memory>
 #include <vector>
 
-#include "Sayline/Attendee/RefreshTicker.h"
-#include "Sayline/Retranslations.h"
+#include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/Retranslations.h"
+#include "Sayline/Common/Tips.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
-#include "Sayline/Tips.h"
 
 class QCheckBox;
 class QComboBox;

@@ -15,9 +15,9 @@
 #include "Platform/Speech/DictationTranscriber.h"
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
-#include "Sayline/AppMetrics.h"
-#include "Sayline/EngineStreams/MultilingualStreamState.h"
-#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Common/AppMetrics.h"
+#include "Sayline/Common/StreamToast.h"
 #include "Sayline/Server/ControlKey.h"
 
 namespace sayline {
@@ -39,8 +39,8 @@ QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercen
 
 }  // namespace
 
-const QString Stream26ViewState::memoryWarningText = MultilingualStreamState::memoryWarningText;
-const QString Stream26ViewState::memoryCriticalText = MultilingualStreamState::memoryCriticalText;
+const QString Stream26ViewState::memoryWarningText = StreamToast::memoryWarningText;
+const QString Stream26ViewState::memoryCriticalText = StreamToast::memoryCriticalText;
 
 Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamName, QString description,
                                      QObject* parent)

@@ -34,16 +34,16 @@
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Platform/Speech/SpeechAuthorization.h"
 #include "Platform/System/MemoryPressureSource.h"
-#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Common/BrowserLauncher.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerBindings.h"
-#include "Sayline/EngineStreams/StreamUploader.h"
-#include "Sayline/StandardOutput.h"
-#include "Sayline/BrowserLauncher.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
 #include "Sayline/SystemSpeech/Stream26Settings.h"
-#include "Sayline/UserDefaults.h"
 
 namespace sayline {
 

@@ -12,9 +12,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
-#include "Sayline/SymbolIcon.h"
-#include "Sayline/SystemSpeech/StreamViewFocusRing.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/StreamViewFocusRing.h"
+#include "Sayline/Common/SymbolIcon.h"
 
 namespace sayline {
 namespace {

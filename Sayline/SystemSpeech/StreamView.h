@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Sayline/QRCodeView.h"
+#include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerSubView.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"

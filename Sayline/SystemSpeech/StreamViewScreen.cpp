@@ -5,7 +5,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
 

@@ -12,13 +12,13 @@
 #include <memory>
 
 #include "Platform/Power/IdleSleepAssertion.h"
-#include "Sayline/Attendee/RefreshTicker.h"
+#include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
 #include "Sayline/Translation/TimerScheduler.h"
-#include "Sayline/UserDefaults.h"
 
 namespace platform::translation {
 class TranslationService;

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "Platform/Speech/SpeechModelFiles.h"
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
 

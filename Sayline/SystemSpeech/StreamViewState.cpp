@@ -8,8 +8,8 @@
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/Speech/SpeechRecognizer.h"
-#include "Sayline/Server/CloudServiceAddress.h"
-#include "Sayline/SettingsArray.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Settings/SettingsArray.h"
 
 namespace sayline {
 

@@ -40,15 +40,15 @@
 #include "Platform/Speech/SpeechError.h"
 #include "Platform/Speech/SpeechRecognitionResult.h"
 #include "Platform/Speech/SpeechRecognitionTask.h"
-#include "Sayline/Attendee/RefreshTicker.h"
-#include "Sayline/EngineStreams/StreamUploader.h"
-#include "Sayline/LanguageSetting.h"
-#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerBindings.h"
 #include "Sayline/Server/LocalServerSettings.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/StreamViewServices.h"
-#include "Sayline/UserDefaults.h"
 
 namespace sayline {
 

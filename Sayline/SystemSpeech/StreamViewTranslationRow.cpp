@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
 
 namespace sayline {
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
 #include "Sayline/Translation/PackPreparer.h"
-#include "Sayline/UserDefaults.h"
 
 namespace sayline {
 

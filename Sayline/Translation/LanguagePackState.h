@@ -14,7 +14,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Translation/LanguageOption.h"
 
 namespace platform::translation {

@@ -4,8 +4,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/TranslationWindow.h"
-#include "Sayline/UserDefaults.h"
 
 namespace sayline {
 

@@ -17,7 +17,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Translation/Scheduler.h"
 
 namespace platform::translation {

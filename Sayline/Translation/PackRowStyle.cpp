@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
 
 namespace sayline {
 

@@ -2,10 +2,10 @@
 
 #include "Platform/Translation/LanguageCodes.h"
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
 #include "Sayline/Translation/PackPreparer.h"
 #include "Sayline/Translation/RunInBackground.h"
-#include "Sayline/UserDefaults.h"
 
 namespace sayline {
 

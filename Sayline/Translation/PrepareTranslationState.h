@@ -13,7 +13,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 namespace platform::translation {
 class TranslationService;

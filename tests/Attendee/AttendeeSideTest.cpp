@@ -7,7 +7,7 @@
 
 #include "FakeCloud.h"
 #include "Sayline/Attendee/IntroductionView.h"
-#include "Sayline/QuestionView.h"
+#include "Sayline/Shell/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"
 
 using namespace sayline;

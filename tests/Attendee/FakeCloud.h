@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "Sayline/Server/CloudServiceAddress.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "common/LoopbackHttpServer.h"
 
 class FakeCloud {

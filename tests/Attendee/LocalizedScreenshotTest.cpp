@@ -15,7 +15,7 @@
 #include "Sayline/Attendee/IntroductionView.h"
 #include "Sayline/Attendee/Smart26View.h"
 #include "Sayline/Attendee/TranscriptView.h"
-#include "Sayline/QuestionView.h"
+#include "Sayline/Shell/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"
 #include "common/qt/ShownScreen.h"
 

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "FakeCloud.h"
-#include "Sayline/AppColors.h"
 #include "Sayline/Attendee/TranscriptView.h"
+#include "Sayline/Common/AppColors.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include "Sayline/EngineStreams/StreamPageAddress.h"
-#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
 #include "support/StreamViewFixture.h"
 
 using namespace sayline;

@@ -2,7 +2,7 @@
 
 #include <QUrlQuery>
 
-#include "Sayline/EngineStreams/StreamPageAddress.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
 #include "common/qt/TempSettings.h"
 
 using namespace sayline;

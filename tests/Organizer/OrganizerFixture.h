@@ -21,7 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Core/ProcessInfo.h"
-#include "Sayline/LanguageSetting.h"
+#include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Organizer/Organizer16View.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"

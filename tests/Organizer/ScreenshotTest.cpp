@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "OrganizerFixture.h"
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 
 using organizer::OrganizerFixture;

@@ -7,9 +7,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "Sayline/BackgroundUploader.h"
-#include "common/qt/LineCapture.h"
+#include "Sayline/Cloud/BackgroundUploader.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/qt/LineCapture.h"
 
 using namespace sayline;
 

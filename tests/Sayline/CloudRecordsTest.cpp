@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Sayline/LiteAddRequestModel.h"
-#include "Sayline/LiteGetResponseModel.h"
-#include "Sayline/RecordDecodingError.h"
-#include "Sayline/ResponseModel.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Cloud/LiteGetResponseModel.h"
+#include "Sayline/Cloud/RecordDecodingError.h"
+#include "Sayline/Cloud/ResponseModel.h"
 
 using namespace sayline;
 

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "Sayline/HelpView.h"
+#include "Sayline/Shell/HelpView.h"
 
 using namespace sayline;
 

@@ -10,16 +10,16 @@
 #include <functional>
 #include <memory>
 
-#include "Sayline/HelpView.h"
-#include "Sayline/KeyboardAccess.h"
-#include "Sayline/MainWindow.h"
-#include "Sayline/SaylineApp.h"
-#include "support/AppFixture.h"
-#include "Sayline/TranslationLengthPrompt.h"
-#include "Sayline/WelcomeView.h"
+#include "Sayline/Attendee/WelcomeView.h"
+#include "Sayline/Shell/HelpView.h"
+#include "Sayline/Shell/KeyboardAccess.h"
+#include "Sayline/Shell/MainWindow.h"
+#include "Sayline/Shell/SaylineApp.h"
+#include "Sayline/Shell/TranslationLengthPrompt.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/QuestionViewFixture.h"
 #include "common/qt/ScreenWalk.h"
+#include "support/AppFixture.h"
 
 using namespace sayline;
 using sayline::testsupport::Theme;

@@ -8,10 +8,10 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include "Sayline/InterfaceTranslator.h"
-#include "Sayline/LanguageFont.h"
-#include "Sayline/LanguageSetting.h"
-#include "Sayline/QuestionView.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageFont.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Shell/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"
 
 using namespace sayline;

@@ -5,9 +5,9 @@
 #include <QSet>
 #include <QSignalSpy>
 
-#include "Sayline/InterfaceTranslator.h"
-#include "Sayline/LanguageName.h"
-#include "Sayline/LanguageSetting.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageName.h"
+#include "Sayline/Language/LanguageSetting.h"
 
 using namespace sayline;
 

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Sayline/QuestionView.h"
-#include "Sayline/RoleCardView.h"
-#include "Sayline/SaylineApp.h"
-#include "Sayline/TranslationLengthPrompt.h"
+#include "Sayline/Shell/QuestionView.h"
+#include "Sayline/Shell/RoleCardView.h"
+#include "Sayline/Shell/SaylineApp.h"
+#include "Sayline/Shell/TranslationLengthPrompt.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/ShownScreen.h"
 

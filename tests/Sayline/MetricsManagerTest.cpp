@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Metrics/MetricManager.h"
-#include "Sayline/AppMetrics.h"
-#include "Sayline/MetricsManager.h"
+#include "Sayline/Common/AppMetrics.h"
+#include "Sayline/Shell/MetricsManager.h"
 #include "common/qt/LineCapture.h"
 
 using namespace sayline;

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "Sayline/QRCodeView.h"
+#include "Sayline/Common/QRCodeView.h"
 
 using sayline::QRCodeView;
 

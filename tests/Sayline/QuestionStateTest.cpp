@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-#include "Sayline/QuestionState.h"
+#include "Sayline/Shell/QuestionState.h"
 #include "common/qt/TempSettings.h"
 
 using namespace sayline;

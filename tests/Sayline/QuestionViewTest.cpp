@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "Sayline/QuestionView.h"
+#include "Sayline/Shell/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"
 
 using namespace sayline;

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "Platform/Reporting/Reporter.h"
-#include "Sayline/SaylineApp.h"
+#include "Sayline/Shell/SaylineApp.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/qt/TempSettings.h"
 

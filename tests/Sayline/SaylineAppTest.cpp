@@ -10,12 +10,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "Sayline/HelpView.h"
-#include "Sayline/RoleCardView.h"
-#include "Sayline/SaylineApp.h"
-#include "support/AppFixture.h"
-#include "Sayline/SingleInstance.h"
+#include "Sayline/Shell/HelpView.h"
+#include "Sayline/Shell/RoleCardView.h"
+#include "Sayline/Shell/SaylineApp.h"
+#include "Sayline/Shell/SingleInstance.h"
 #include "common/qt/LineCapture.h"
+#include "support/AppFixture.h"
 
 using namespace sayline;
 

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "Sayline/RoleCardView.h"
-#include "Sayline/ScaleButtonStyle.h"
+#include "Sayline/Common/ScaleButtonStyle.h"
+#include "Sayline/Shell/RoleCardView.h"
 
 using namespace sayline;
 

@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "Sayline/QuestionView.h"
-#include "Sayline/SaylineApp.h"
+#include "Sayline/Shell/QuestionView.h"
+#include "Sayline/Shell/SaylineApp.h"
 #include "common/qt/LineCapture.h"
 
 using namespace sayline;

@@ -2,9 +2,9 @@
 
 #include <QLocale>
 
-#include "Sayline/InterfaceTranslator.h"
-#include "Sayline/LanguageSetting.h"
-#include "Sayline/SystemLanguage.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Language/SystemLanguage.h"
 
 using namespace sayline;
 

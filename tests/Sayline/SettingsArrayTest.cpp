@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Sayline/SettingsArray.h"
+#include "Sayline/Settings/SettingsArray.h"
 #include "common/qt/TempSettings.h"
 
 using namespace sayline;

@@ -11,7 +11,7 @@
 #include <future>
 #include <thread>
 
-#include "Sayline/SingleInstance.h"
+#include "Sayline/Shell/SingleInstance.h"
 
 using namespace sayline;
 

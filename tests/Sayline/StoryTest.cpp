@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "Platform/LanguageModel/SystemLanguageModel.h"
-#include "Sayline/Story.h"
+#include "Sayline/SystemSpeech/Story.h"
 
 using namespace sayline;
 namespace lm = platform::languagemodel;

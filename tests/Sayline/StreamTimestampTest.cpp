@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <ctime>
 
-#include "Sayline/StreamTimestamp.h"
+#include "Sayline/Cloud/StreamTimestamp.h"
 
 using sayline::formatStreamTimestamp;
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Sayline/Tip17SubView.h"
-#include "Sayline/Tips.h"
+#include "Sayline/Common/Tip17SubView.h"
+#include "Sayline/Common/Tips.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "Sayline/WelcomeView.h"
+#include "Sayline/Attendee/WelcomeView.h"
 
 TEST(WelcomeView, ShowsTheTitleTheIntroAndThreeFunctions) {
   sayline::WelcomeView view;

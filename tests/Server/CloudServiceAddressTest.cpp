@@ -1,4 +1,4 @@
-#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
 
 #include <gtest/gtest.h>
 

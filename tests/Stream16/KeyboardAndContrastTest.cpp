@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Sayline/Stream16/Stream16View.h"
+#include "Sayline/EngineStreams/Stream16View.h"
 #include "common/qt/ScreenWalk.h"
 #include "support/Stream16ViewFixture.h"
 

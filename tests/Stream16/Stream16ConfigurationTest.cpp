@@ -9,7 +9,7 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include "Sayline/EngineStreams/StreamPageAddress.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
 #include "common/LoopbackHttpServer.h"
 #include "support/Stream16ViewFixture.h"
 

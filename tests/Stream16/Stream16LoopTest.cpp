@@ -9,7 +9,7 @@
 
 #include "Kestrun/Core/Logging.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
-#include "Sayline/Stream16/Stream16Settings.h"
+#include "Sayline/EngineStreams/Stream16Settings.h"
 #include "common/LogCapture.h"
 #include "common/qt/TempSettings.h"
 #include "support/ScriptedEngine.h"

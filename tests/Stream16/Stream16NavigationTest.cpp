@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Sayline/Stream16/Stream16View.h"
+#include "Sayline/EngineStreams/Stream16View.h"
 #include "support/NavigatorOpensScreen.h"
 
 using namespace sayline;

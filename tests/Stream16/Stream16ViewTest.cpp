@@ -15,12 +15,12 @@
 #include <QLayout>
 #include <QPainter>
 
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
 
-#include "Sayline/EngineStreams/StreamPageAddress.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
-#include "support/ScriptedEngine.h"
 #include "common/qt/ShownScreen.h"
+#include "support/ScriptedEngine.h"
 #include "support/Stream16ViewFixture.h"
 
 using namespace sayline;

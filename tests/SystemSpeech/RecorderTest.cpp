@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "Platform/Audio/AudioError.h"
-#include "Sayline/Story.h"
 #include "Sayline/SystemSpeech/Recorder.h"
 #include "Sayline/SystemSpeech/RecorderError.h"
+#include "Sayline/SystemSpeech/Story.h"
 #include "Sayline/SystemSpeech/TranscriptionError.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"

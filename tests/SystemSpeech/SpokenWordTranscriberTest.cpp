@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "Platform/Speech/SpeechError.h"
-#include "Sayline/Story.h"
 #include "Sayline/SystemSpeech/SpokenWordTranscriber.h"
+#include "Sayline/SystemSpeech/Story.h"
 #include "Sayline/SystemSpeech/TranscriptionError.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"

@@ -13,12 +13,12 @@
 #include <QTextEdit>
 
 #include "Platform/Audio/InputDevices.h"
-#include "Sayline/SystemLanguage.h"
-#include "Sayline/SystemSpeech/Stream26View.h"
+#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
-#include "support/Stream26ViewFixture.h"
+#include "Sayline/SystemSpeech/Stream26View.h"
 #include "common/qt/ShownScreen.h"
+#include "support/Stream26ViewFixture.h"
 
 using sayline::Stream26View;
 using sayline::Stream26ViewState;

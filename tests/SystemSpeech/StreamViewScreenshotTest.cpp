@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <future>
 
-#include "Sayline/AppColors.h"
+#include "Sayline/Common/AppColors.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "support/SpeechRecordings.h"
 #include "support/StreamViewFixture.h"

@@ -7,11 +7,11 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
-#include "Sayline/Organizer/AppStreamNavigator.h"
-#include "Sayline/SystemSpeech/StreamViewFocusRing.h"
+#include "Sayline/Common/StreamViewFocusRing.h"
+#include "Sayline/Common/Tips.h"
+#include "Sayline/Shell/AppStreamNavigator.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewScreen.h"
-#include "Sayline/Tips.h"
 #include "common/qt/ShownScreen.h"
 #include "support/StreamViewFixture.h"
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "Platform/Translation/LanguageAvailability.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/LanguagePackState.h"
 #include "Sayline/Translation/PrepareTranslationState.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
-#include "Sayline/AppColors.h"
-#include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
 #include "support/TranslationFixture.h"
 

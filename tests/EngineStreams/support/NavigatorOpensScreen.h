@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Sayline/Organizer/AppStreamNavigator.h"
+#include "Sayline/Shell/AppStreamNavigator.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
 #include "support/ScriptedEngine.h"

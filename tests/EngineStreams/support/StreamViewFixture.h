@@ -12,8 +12,8 @@
 
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Common/Tips.h"
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
-#include "Sayline/Tips.h"
 #include "Sayline/Translation/TimerScheduler.h"
 #include "support/StreamScreenTestParts.h"
 #include "support/StreamStateFixture.h"

@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 
-#include "Sayline/SaylineApp.h"
+#include "Sayline/Shell/SaylineApp.h"
 #include "common/qt/LineCapture.h"
 
 class AppFixture : public ::testing::Test {

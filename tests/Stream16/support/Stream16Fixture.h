@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "Sayline/Stream16/Stream16State.h"
+#include "Sayline/EngineStreams/Stream16State.h"
 #include "support/ManualScheduler.h"
 #include "support/StreamStateFixture.h"
 

@@ -12,8 +12,8 @@
 
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
-#include "Sayline/Stream16/Stream16View.h"
-#include "Sayline/Tips.h"
+#include "Sayline/Common/Tips.h"
+#include "Sayline/EngineStreams/Stream16View.h"
 #include "support/Stream16Fixture.h"
 #include "support/StreamScreenTestParts.h"
 

@@ -19,8 +19,8 @@
 
 #include "Platform/Audio/PCMBuffer.h"
 #include "Platform/Power/IdleSleepAssertion.h"
-#include "Sayline/LiteAddRequestModel.h"
-#include "Sayline/Server/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TemporaryFolder.h"

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "Platform/Power/IdleSleepAssertion.h"
-#include "Sayline/Attendee/RefreshTicker.h"
-#include "Sayline/LanguageSetting.h"
-#include "Sayline/LiteAddRequestModel.h"
-#include "Sayline/Server/CloudServiceAddress.h"
-#include "Sayline/SettingsArray.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Settings/SettingsArray.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/qt/LineCapture.h"

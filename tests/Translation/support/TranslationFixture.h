@@ -11,7 +11,7 @@
 
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/UserDefaults.h"
 #include "common/qt/LineCapture.h"
 
 class TranslationFixture : public testing::Test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Sayline/StandardOutput.h"
+#include "Sayline/Common/StandardOutput.h"
 
 class LineCapture {
  public:

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Sayline/AppEnvironment.h"
-#include "Sayline/InterfaceTranslator.h"
-#include "Sayline/QuestionState.h"
-#include "Sayline/Tips.h"
+#include "Sayline/Common/AppEnvironment.h"
+#include "Sayline/Common/Tips.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Shell/QuestionState.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
 

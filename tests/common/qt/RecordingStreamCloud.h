@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "Sayline/LiteAddRequestModel.h"
+#include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "common/LoopbackHttpServer.h"
 
 class RecordingStreamCloud {

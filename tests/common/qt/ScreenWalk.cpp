@@ -23,7 +23,7 @@
 #include <memory>
 #include <sstream>
 
-#include "Sayline/KeyboardAccess.h"
+#include "Sayline/Shell/KeyboardAccess.h"
 
 namespace sayline::testsupport {
 namespace {

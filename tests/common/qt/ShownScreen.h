@@ -35,10 +35,10 @@
 #include <utility>
 #include <vector>
 
-#include "Sayline/InterfaceTranslator.h"
-#include "Sayline/LanguageFont.h"
-#include "Sayline/LanguageName.h"
-#include "Sayline/LanguageSetting.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageFont.h"
+#include "Sayline/Language/LanguageName.h"
+#include "Sayline/Language/LanguageSetting.h"
 
 namespace shown_screen {
 

@@ -3,7 +3,7 @@
 
 #include <QTemporaryDir>
 
-#include "Sayline/UserDefaults.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 class TempSettings {
  public:

@@ -1,0 +1,68 @@
+#pragma once
+// Follows uploads to the cloud stream service on a network session of its own.
+//
+// Each delivery of reply bytes is read by itself as a ResponseModel; when it
+// is JSON, "Server response: ResponseModel()" is printed. When a transfer
+// ends, completion is handed to the main thread (queued), where isBusy is
+// cleared and either "Upload completed" is printed or, on failure,
+// secondaryErrorMessage is set and "Upload failed: <message>" printed.
+// A transfer fails when the network fails or when the server answers with a
+// status outside 200..299; a redirect of an upload is followed only when it
+// resends the body (307, 308), else it fails with the redirect's status.
+// A transfer that stalls past its time-out (the request's transfer time-out,
+// else the session's) fails with the message "The request timed out.".
+// A later success leaves an earlier message in place.
+//
+// Thread: create and use on the main thread; the session lives on it.
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QString>
+
+#include "Sayline/Common/StandardOutput.h"
+
+namespace sayline {
+
+class BackgroundUploader : public QObject {
+  Q_OBJECT
+ public:
+  static const QString timedOutDescription;
+
+  explicit BackgroundUploader(LinePrinter print = standardOutputPrinter(), QObject* parent = nullptr);
+
+  bool isBusy() const { return isBusy_; }
+  // Callers mark a transfer of theirs as running; this object only clears it.
+  void setBusy(bool busy);
+  QString secondaryErrorMessage() const { return secondaryErrorMessage_; }
+
+  // The uploader's session. The uploader follows the transfers started with
+  // post(); a caller may start its own on it and pass them to track().
+  QNetworkAccessManager& session() { return session_; }
+
+  // POSTs `body` on the session and follows the transfer. The reply is owned
+  // by this object and deleted after completion.
+  QNetworkReply* post(const QNetworkRequest& request, const QByteArray& body);
+  void track(QNetworkReply* reply);
+
+ signals:
+  void isBusyChanged(bool busy);
+  void secondaryErrorMessageChanged(const QString& message);
+  // After the completion step has run on the main thread.
+  void transferFinished(bool succeeded);
+
+ private:
+  void watchForTimeOut(QNetworkReply* reply);
+  static bool timedOut(const QNetworkReply* reply);
+  void receive(QNetworkReply* reply);
+  void complete(QNetworkReply* reply);
+  void finishOnMainThread(const QString& error);
+
+  bool isBusy_ = false;
+  QString secondaryErrorMessage_;
+  QNetworkAccessManager session_;
+  LinePrinter print_;
+};
+
+}  // namespace sayline

@@ -1,0 +1,36 @@
+#pragma once
+// Reading required fields of the cloud records (internal to their sources).
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "Sayline/Cloud/RecordDecodingError.h"
+
+namespace sayline::recordfields {
+
+template <typename Json>
+Json parseObject(std::string_view text) {
+  Json parsed = Json::parse(text, nullptr, false);
+  if (parsed.is_discarded()) throw RecordDecodingError("The data is not valid JSON");
+  if (!parsed.is_object()) throw RecordDecodingError("Expected a JSON object");
+  return parsed;
+}
+
+template <typename Json>
+std::string text(const Json& object, const char* key) {
+  auto found = object.find(key);
+  if (found == object.end()) throw RecordDecodingError(std::string("Missing key \"") + key + "\"");
+  if (!found->is_string()) throw RecordDecodingError(std::string("Key \"") + key + "\" is not a string");
+  return found->template get<std::string>();
+}
+
+template <typename Json>
+bool flag(const Json& object, const char* key) {
+  auto found = object.find(key);
+  if (found == object.end()) throw RecordDecodingError(std::string("Missing key \"") + key + "\"");
+  if (!found->is_boolean()) throw RecordDecodingError(std::string("Key \"") + key + "\" is not a Boolean");
+  return found->template get<bool>();
+}
+
+}  // namespace sayline::recordfields

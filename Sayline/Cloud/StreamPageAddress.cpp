@@ -1,0 +1,33 @@
+#include "Sayline/Cloud/StreamPageAddress.h"
+
+#include <QCoreApplication>
+
+namespace sayline::StreamPageAddress {
+
+namespace {
+QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+}  // namespace
+
+QString webRoot(const UserDefaults& defaults) {
+  QString root = defaults.stringValue(QString::fromLatin1(webRootKey), {}).trimmed();
+  if (root.isEmpty()) root = QString::fromLatin1(defaultWebRoot);
+  if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
+  return root;
+}
+
+QString publicStreamUrl(const QString& webRoot, const QString& streamName) {
+  return webRoot + encoded(streamName.toLower());
+}
+
+QString questionsPageUrl(const QString& webRoot, const QString& uid, const QString& streamName) {
+  return webRoot + QStringLiteral("questions/?uid=") + encoded(uid) + QStringLiteral("&streamName=") +
+         encoded(streamName.toLower());
+}
+
+QString tutorialUrl(const QString& webRoot) { return webRoot + QStringLiteral("tutorial"); }
+
+QString invitation(const QString& webRoot, const QString& streamName) {
+  return QCoreApplication::translate("MultilingualStreamView", invitationText) + publicStreamUrl(webRoot, streamName);
+}
+
+}  // namespace sayline::StreamPageAddress

@@ -1,0 +1,37 @@
+#pragma once
+// The addresses the engine stream screen shows, copies, encodes in QR codes
+// and opens: the public stream page, the attendees' questions page, the
+// tutorial, and the share invitation. The web root of the stream service's
+// pages is configuration ("CloudWebRoot", an address ending in "/").
+//
+// Every outside value that goes into an address (the stream name, the user
+// id) is percent-encoded, so a name with spaces, "#", "?" or "&" still names
+// the one page it should.
+//
+// Thread: webRoot reads the store (main thread); the rest are pure.
+
+#include <QString>
+#include <QUrl>
+
+#include "Sayline/Settings/UserDefaults.h"
+
+namespace sayline::StreamPageAddress {
+
+inline constexpr const char* webRootKey = "CloudWebRoot";
+inline constexpr const char* defaultWebRoot = "https://sayline.app/";
+inline constexpr const char* invitationText =
+    QT_TRANSLATE_NOOP("MultilingualStreamView", "Hi! Follow along my stream in real-time at: ");
+
+// The stored root with a "/" added where it lacks one; the default root when
+// none or an empty one is stored.
+QString webRoot(const UserDefaults& defaults);
+// The root followed by the stream name in lower case, percent-encoded.
+QString publicStreamUrl(const QString& webRoot, const QString& streamName);
+// "questions/?uid=<uid>&streamName=<name in lower case>" under the root, both
+// values percent-encoded.
+QString questionsPageUrl(const QString& webRoot, const QString& uid, const QString& streamName);
+QString tutorialUrl(const QString& webRoot);
+// The invitation followed by the public stream address.
+QString invitation(const QString& webRoot, const QString& streamName);
+
+}  // namespace sayline::StreamPageAddress

@@ -1,0 +1,20 @@
+#pragma once
+// What every screen of a window receives from the application: the shared
+// store, interface language, tips datastore and output. All references outlive
+// the screens.
+
+#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Common/Tips.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Settings/UserDefaults.h"
+
+namespace sayline {
+
+struct AppEnvironment {
+  UserDefaults& defaults;
+  LanguageSetting& languageSettings;
+  Tips& tips;
+  LinePrinter print;
+};
+
+}  // namespace sayline

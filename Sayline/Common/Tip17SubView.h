@@ -1,0 +1,44 @@
+#pragma once
+// Shows one CustomizableTip as a small callout (arrow on its bottom edge) while
+// the tips datastore allows it. Closing it dismisses the tip for every view
+// that shows a CustomizableTip. Prints "Tip Displayed" each time it comes on
+// screen showing the tip.
+//
+// The datastore must outlive the view. Main thread.
+
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+#include "Sayline/Common/CustomizableTip.h"
+#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Common/Tips.h"
+
+namespace sayline {
+
+class Tip17SubView : public QWidget {
+  Q_OBJECT
+ public:
+  Tip17SubView(QString titleText, QString messageText, QString imageSystemName, Tips& tips,
+               LinePrinter print = standardOutputPrinter(), QWidget* parent = nullptr);
+
+  const CustomizableTip& tip() const { return tip_; }
+  bool isShowingTip() const { return showingTip_; }
+  QToolButton* closeButton() const { return close_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void refresh();
+
+  const CustomizableTip tip_;
+  Tips& tips_;
+  LinePrinter print_;
+  QWidget* content_;
+  QToolButton* close_;
+  bool showingTip_ = false;
+};
+
+}  // namespace sayline

@@ -1,0 +1,63 @@
+#include "Sayline/EngineStreams/BackupConnectionCheck.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+namespace sayline {
+
+BackupConnectionCheck::BackupConnectionCheck(QObject* parent) : QObject(parent) {}
+
+BackupConnectionCheck::~BackupConnectionCheck() {
+  if (reply_) {
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_->deleteLater();
+  }
+}
+
+bool BackupConnectionCheck::usableAddress(const QString& address) {
+  static const QRegularExpression ipv4(QStringLiteral(R"(^(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})$)"));
+  if (const auto match = ipv4.match(address); match.hasMatch()) {
+    for (int i = 1; i <= 4; ++i)
+      if (match.captured(i).toInt() > 255) return false;
+    return true;
+  }
+  static const QRegularExpression label(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$)"));
+  static const QRegularExpression digits(QStringLiteral(R"(^\d+$)"));
+  if (address.isEmpty() || address.size() > 253) return false;
+  const QStringList labels = address.split(QLatin1Char('.'));
+  for (const QString& part : labels)
+    if (!label.match(part).hasMatch()) return false;
+  // "10.0.0.300" is a mistyped address, not a name.
+  return !digits.match(labels.last()).hasMatch();
+}
+
+std::optional<QUrl> BackupConnectionCheck::captionPageUrl(const QString& address, int port) {
+  if (!usableAddress(address)) return std::nullopt;
+  QUrl url;
+  url.setScheme(QStringLiteral("http"));
+  url.setHost(address);
+  url.setPort(port);
+  url.setPath(QStringLiteral("/index.html"));
+  if (!url.isValid()) return std::nullopt;
+  return url;
+}
+
+bool BackupConnectionCheck::start(const QUrl& url, Done done, std::chrono::milliseconds timeout) {
+  if (reply_) return false;
+  QNetworkRequest request(url);
+  request.setTransferTimeout(int(timeout.count()));
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  QNetworkReply* reply = network_.get(request);
+  reply_ = reply;
+  connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    reply_ = nullptr;
+    reply->deleteLater();
+    if (done) done(status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt);
+  });
+  return true;
+}
+
+}  // namespace sayline

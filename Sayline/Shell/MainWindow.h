@@ -1,0 +1,49 @@
+#pragma once
+// A main window: the first screen as its root, at least 1000 by 700, a File
+// menu whose "New Window" (Ctrl+N) runs the application's new-window action,
+// and a Help menu whose one item "Help" (F1) runs the application's help
+// action. Menus and items carry mnemonics (Alt+F, Alt+H).
+// Owns its screen state.
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <functional>
+
+#include "Sayline/Common/AppEnvironment.h"
+#include "Sayline/Shell/QuestionState.h"
+#include "Sayline/Shell/QuestionView.h"
+
+namespace sayline {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int minimumWidth = 1000;
+  static constexpr int minimumHeight = 700;
+
+  MainWindow(const AppEnvironment& environment, std::function<void()> openHelp, std::function<void()> openNewWindow,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  QuestionView* rootView() const { return rootView_; }
+  QMenu* fileMenu() const { return fileMenu_; }
+  QAction* newWindowAction() const { return newWindowAction_; }
+  QMenu* helpMenu() const { return helpMenu_; }
+  QAction* helpAction() const { return helpAction_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void retranslate();
+
+  QuestionState state_;
+  QuestionView* rootView_;
+  QMenu* fileMenu_;
+  QAction* newWindowAction_;
+  QMenu* helpMenu_;
+  QAction* helpAction_;
+};
+
+}  // namespace sayline

@@ -1,0 +1,116 @@
+#pragma once
+// The application: its delegate, the one interface-language setting, the
+// user-defaults store, crash and usage reporting, the main window and the
+// Help window.
+//
+// Needs a QApplication and lives on the main thread; every window it opens
+// shares the one LanguageSetting, so a language change shows in all of them.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QWindow>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "Platform/Reporting/ReportingOptions.h"
+#include "Sayline/Common/AppEnvironment.h"
+#include "Sayline/Common/Tips.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Settings/UserDefaults.h"
+#include "Sayline/Shell/AppDelegate.h"
+#include "Sayline/Shell/HelpView.h"
+#include "Sayline/Shell/KeyboardAccess.h"
+#include "Sayline/Shell/MainWindow.h"
+
+namespace sayline {
+
+class SaylineApp : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int helpWindowWidth = 320;
+  static constexpr int helpWindowHeight = 420;
+
+  struct Configuration {
+    QString settingsFile = UserDefaults::defaultFilePath();
+    bool startReporting = true;
+    std::filesystem::path reportsFolder;  // empty: the user's state folder
+    HelpContacts helpContacts;
+    LinePrinter print = standardOutputPrinter();
+  };
+
+  SaylineApp();
+  explicit SaylineApp(Configuration configuration);
+  ~SaylineApp() override;
+
+  // Process entry: builds the QApplication and this object, opens the main
+  // window and runs until the application quits.
+  static int main(int argc, char** argv);
+
+  // Options of the reporting client: the address comes from the setting
+  // "ReportingAddress" (empty by default, so nothing is sent); no personal
+  // data and no log lines are collected.
+  static platform::reporting::ReportingOptions reportingOptions(const UserDefaults& defaults);
+
+  // Opens a new main window and configures tips for it. Its "New Window"
+  // command opens another one the same way.
+  MainWindow* openMainWindow();
+  const std::vector<QPointer<MainWindow>>& mainWindows() const { return mainWindows_; }
+
+  // An opened link (empty: the application was started again without one).
+  // It goes to the open main window that was active last, which comes to the
+  // front; only when no main window is open is a new one opened for it.
+  // Returns the window, or nullptr when `link` is neither empty nor a link of
+  // the application's scheme (such a link is ignored).
+  MainWindow* openLink(const QString& link);
+  static constexpr const char* urlScheme = "sayline";
+  // The first argument after the program that is a link of the application's
+  // scheme (what the desktop file's "%u" passes); empty when there is none.
+  static QString linkFromArguments(const QStringList& arguments);
+
+  // Does nothing while a Help window is open; otherwise opens a new one,
+  // 320 by 420, centred, titled "Help", in front; Escape closes it.
+  void openHelpWindow();
+  bool helpOpened() const { return helpOpened_; }
+  QWidget* helpWindow() const { return helpWindow_; }
+
+  // Configures the tips datastore once per root view shown; a failure prints
+  // "Unable to configure tips: <reason>".
+  void configureTips();
+
+  AppDelegate& appDelegate() { return appDelegate_; }
+  LanguageSetting& languageSettings() { return languageSettings_; }
+  UserDefaults& defaults() { return defaults_; }
+  Tips& tips() { return tips_; }
+  bool showingInspector() const { return showingInspector_; }
+
+ signals:
+  void linkOpened(const QUrl& link, MainWindow* window);
+
+ protected:
+  // Keeps the Help window's title in the interface language.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void startReporting();
+  void noteActivation(QWindow* window);
+
+  Configuration configuration_;
+  AppDelegate appDelegate_;
+  LanguageSetting languageSettings_;
+  bool helpOpened_ = false;
+  bool showingInspector_ = false;
+  UserDefaults defaults_;
+  Tips tips_;
+  InterfaceTranslator translator_;
+  AppEnvironment environment_;
+  std::vector<QPointer<MainWindow>> mainWindows_;
+  QPointer<QWidget> helpWindow_;
+  // Return on buttons and the focus ring, for every window of the application.
+  std::unique_ptr<KeyboardAccess> keyboardAccess_;
+};
+
+}  // namespace sayline
