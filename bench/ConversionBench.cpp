@@ -16,7 +16,7 @@
 #include "common/TemporaryFolder.h"
 #include "common/TestModels.h"
 #include "support/BenchSupport.h"
-#include "tools/convert/ModelConverter.h"
+#include "Kestrun/Models/Conversion/ModelConverter.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ fs::path baseCheckpoint(const std::string& dtype) { return testmodels::checkpoin
 double mebibytes(std::uintmax_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 // As the download converts: no loading back, f16 kept.
-tools::convert::ConversionOptions downloadOptions() {
-  tools::convert::ConversionOptions options;
+kestrun::conversion::ConversionOptions downloadOptions() {
+  kestrun::conversion::ConversionOptions options;
   options.verify = false;
   return options;
 }
@@ -40,7 +40,7 @@ void BM_ConvertBaseCheckpoint(benchmark::State& state) {
   const auto weightBytes = fs::file_size(checkpoint / "model.safetensors");
   for (auto _ : state) {
     TemporaryFolder output;
-    tools::convert::convertCheckpoint(checkpoint, output.path / "model", downloadOptions());
+    kestrun::conversion::convertCheckpoint(checkpoint, output.path / "model", downloadOptions());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(weightBytes) * state.iterations());
   state.counters["checkpoint_MiB"] = mebibytes(weightBytes);
@@ -55,7 +55,7 @@ void BM_ConvertBaseCheckpointPeakMemory(benchmark::State& state) {
 // The child: one conversion, then its peak resident bytes on stdout.
 int convertInChild(const fs::path& checkpoint) {
   TemporaryFolder output;
-  tools::convert::convertCheckpoint(checkpoint, output.path / "model", downloadOptions());
+  kestrun::conversion::convertCheckpoint(checkpoint, output.path / "model", downloadOptions());
   std::printf("%llu\n", static_cast<unsigned long long>(platform::system::peakResidentMemoryBytes()));
   return 0;
 }

@@ -7,14 +7,14 @@
 
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Models/Conversion/CheckpointLayout.h"
+#include "Kestrun/Models/Conversion/ModelConverter.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/WhisperModels.h"
-#include "tools/convert/CheckpointLayout.h"
-#include "tools/convert/ModelConverter.h"
 
 namespace kestrun {
 namespace fs = std::filesystem;
@@ -224,7 +224,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // The descriptions first: they are small, and the index names the shards.
     client.downloadListedFiles(checkpoint.repo, descriptions);
     if (index) {
-      for (const auto& name : tools::convert::CheckpointLayout::shardNames(source / index->path)) {
+      for (const auto& name : kestrun::conversion::CheckpointLayout::shardNames(source / index->path)) {
         const RepoFile* shard = listed(name);
         if (!shard)
           throw WhisperError::modelsUnavailable(what + " does not list the shard " + name + " that its index names");
@@ -242,7 +242,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // The config is checked before the weights move, so a checkpoint of
     // another kind fails early; headers and shapes are checked before
     // anything is written.
-    const auto layout = tools::convert::CheckpointLayout::read(source);
+    const auto layout = kestrun::conversion::CheckpointLayout::read(source);
 
     for (const auto& file : descriptions) descriptionBytes += std::max<std::int64_t>(file.size, 0);
     for (const auto& file : weights) weightBytes += std::max<std::int64_t>(file.size, 0);
@@ -255,7 +255,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     });
 
     temporary = makeTemporaryFolder(models, checkpoint.modelId);
-    tools::convert::ConversionOptions options;
+    kestrun::conversion::ConversionOptions options;
     options.verify = false;  // the shapes are checked; loading would hold the whole model in memory
     for (const auto& file : weights) options.weightFiles.push_back(source / file.path);
     options.progress = [&](std::uint64_t done, std::uint64_t total) {
@@ -264,7 +264,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                       static_cast<std::int64_t>(share * static_cast<double>(weightBytes)));
     };
     Logging::debug("Converting " + checkpoint.repo + " into " + target.string());
-    tools::convert::convertCheckpoint(source, temporary, options);
+    kestrun::conversion::convertCheckpoint(source, temporary, options);
     std::vector<RepoFile> used = {descriptions.front()};
     if (index) used.push_back(*index);
     used.insert(used.end(), weights.begin(), weights.end());

@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "Platform/MLCore/SafeTensors.h"
-#include "tools/convert/ModelConverter.h"
+#include "Kestrun/Models/Conversion/ModelConverter.h"
 
 extern char** environ;
 
@@ -98,7 +98,7 @@ fs::path modelFolder(const std::string& dims, int seed, const std::string& dtype
   CacheLock lock;
   if (!fs::exists(dir / ".complete")) {
     if (conversion == Conversion::inProcess) {
-      tools::convert::convertCheckpoint(source, dir);
+      kestrun::conversion::convertCheckpoint(source, dir);
     } else if (run({(fs::path(SAYLINE_BINARY_DIR) / "tools" / "convert" / "convert-model").string(), source.string(), dir.string(),
                     "--no-verify"}) != 0) {
       throw std::runtime_error("convert-model failed for " + dims + " (build the convert-model target)");

@@ -5,19 +5,19 @@
 #include <iostream>
 #include <string>
 
-#include "tools/convert/ModelConverter.h"
+#include "Kestrun/Models/Conversion/ModelConverter.h"
 
 int main(int argc, char** argv) {
-  tools::convert::ConversionOptions options;
+  kestrun::conversion::ConversionOptions options;
   std::string positional[2];
   int count = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--precision" && i + 1 < argc) {
       const std::string p = argv[++i];
-      if (p == "keep") options.precision = tools::convert::WeightPrecision::keep;
-      else if (p == "f16") options.precision = tools::convert::WeightPrecision::float16;
-      else if (p == "f32") options.precision = tools::convert::WeightPrecision::float32;
+      if (p == "keep") options.precision = kestrun::conversion::WeightPrecision::keep;
+      else if (p == "f16") options.precision = kestrun::conversion::WeightPrecision::float16;
+      else if (p == "f32") options.precision = kestrun::conversion::WeightPrecision::float32;
       else {
         std::cerr << "convert-model: unknown precision " << p << "\n";
         return 2;
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    tools::convert::convertCheckpoint(positional[0], positional[1], options);
+    kestrun::conversion::convertCheckpoint(positional[0], positional[1], options);
   } catch (const std::exception& e) {
     std::cerr << "convert-model: " << e.what() << "\n";
     return 1;

@@ -1,4 +1,4 @@
-#include "tools/convert/MelFilterBank.h"
+#include "Kestrun/Models/Conversion/MelFilterBank.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(MelFilterBank, EqualsThePublishedBanks) {
   for (int nMels : {80, 128}) {
     const auto expected = publishedBank(nMels);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(nMels) * 201) << "numpy could not read the published bank";
-    const auto ours = tools::convert::melFilterBank(nMels);
+    const auto ours = kestrun::conversion::melFilterBank(nMels);
     double worst = 0;
     for (std::size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, double(std::fabs(ours[i] - expected[i])));
     EXPECT_EQ(worst, 0.0) << nMels << " mels";  // bit for bit

@@ -15,7 +15,7 @@
 
 #include "Platform/MLCore/WhisperModels.h"
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 struct ExpectedTensor {
   std::string name;
@@ -45,4 +45,4 @@ class CheckpointLayout {
   std::vector<std::vector<std::int64_t>> alignmentHeads_;
 };
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion

@@ -1,9 +1,9 @@
-#include "tools/convert/MelFilterBank.h"
+#include "Kestrun/Models/Conversion/MelFilterBank.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 std::vector<float> melFilterBank(int nMels) {
   constexpr int kBins = 201;
@@ -35,4 +35,4 @@ std::vector<float> melFilterBank(int nMels) {
   return bank;
 }
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 std::vector<float> melFilterBank(int nMels);
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion

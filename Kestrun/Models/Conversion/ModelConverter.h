@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 enum class WeightPrecision { keep, float16, float32 };
 
@@ -40,4 +40,4 @@ struct ConversionOptions {
 void convertCheckpoint(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
                        const ConversionOptions& options = {});
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion

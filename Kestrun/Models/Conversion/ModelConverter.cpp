@@ -1,20 +1,20 @@
-#include "tools/convert/ModelConverter.h"
+#include "Kestrun/Models/Conversion/ModelConverter.h"
 
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
 
+#include "Kestrun/Models/Conversion/CheckpointLayout.h"
+#include "Kestrun/Models/Conversion/MelFilterBank.h"
+#include "Kestrun/Models/Conversion/SafeTensorsStreamWriter.h"
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/SafeTensors.h"
 #include "Platform/MLCore/WhisperModels.h"
-#include "tools/convert/CheckpointLayout.h"
-#include "tools/convert/MelFilterBank.h"
-#include "tools/convert/SafeTensorsStreamWriter.h"
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 namespace {
 
@@ -255,4 +255,4 @@ void convertCheckpoint(const fs::path& checkpoint, const fs::path& output, const
   conversion.write(output);
 }
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion

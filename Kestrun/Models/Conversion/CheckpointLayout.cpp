@@ -1,4 +1,4 @@
-#include "tools/convert/CheckpointLayout.h"
+#include "Kestrun/Models/Conversion/CheckpointLayout.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "Platform/MLCore/MLCoreError.h"
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile)
   return shards;
 }
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion

@@ -19,7 +19,7 @@
 
 #include "Platform/MLCore/SafeTensors.h"
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 class SafeTensorsStreamWriter {
  public:
@@ -46,4 +46,4 @@ class SafeTensorsStreamWriter {
   std::uint64_t written_ = 0;
 };
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion

@@ -1,10 +1,10 @@
-#include "tools/convert/SafeTensorsStreamWriter.h"
+#include "Kestrun/Models/Conversion/SafeTensorsStreamWriter.h"
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/MLCore/MLCoreError.h"
 
-namespace tools::convert {
+namespace kestrun::conversion {
 
 using platform::mlcore::MLCoreError;
 
@@ -57,4 +57,4 @@ void SafeTensorsStreamWriter::finish() {
   if (out_.fail()) throw MLCoreError(path_.string() + ": write failed");
 }
 
-}  // namespace tools::convert
+}  // namespace kestrun::conversion
