@@ -52,13 +52,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>Switch Modes</source>
-        <translation>Ganti Mode</translation>
-    </message>
-</context>
-<context>
     <name>QRCodeView</name>
     <message>
         <source>Image of QR code you can share by tapping to expand</source>
