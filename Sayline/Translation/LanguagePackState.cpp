@@ -17,7 +17,9 @@ namespace {
 
 const char* const kOrdinals[] = {"Second", "Third", "Fourth"};
 
-QString translationEnabledKey(int number) { return QString::fromLatin1(SettingKeys::numberedTranslationEnabled(number)); }
+QString translationEnabledKey(int number) {
+  return QString::fromLatin1(SettingKeys::numberedTranslationEnabled(number));
+}
 QString outputLanguageKey(int number) { return QString::fromLatin1(SettingKeys::numberedOutputLanguage(number)); }
 
 }  // namespace
