@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
@@ -16,7 +17,7 @@ namespace sayline {
 class IntroductionState : public QObject {
   Q_OBJECT
  public:
-  static constexpr const char* flagKey = "DidShowIntroView";
+  static constexpr const char* flagKey = SettingKeys::didShowIntroView;
   // Hands a link to the desktop's browser.
   using UrlOpener = std::function<bool(const QUrl&)>;
 

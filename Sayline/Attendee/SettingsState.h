@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
@@ -18,7 +19,7 @@ namespace sayline {
 class SettingsState : public QObject {
   Q_OBJECT
  public:
-  static constexpr const char* isAttendeeKey = "IsAttendee";
+  static constexpr const char* isAttendeeKey = SettingKeys::isAttendee;
 
   struct Info {
     const char* name;  // localization key, the English text

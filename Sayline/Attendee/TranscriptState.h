@@ -21,6 +21,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
@@ -30,7 +31,7 @@ class TranscriptState : public QObject {
  public:
   static constexpr const char* widgetSuiteName = "group.com.ostrel.velmoraconf";
   static constexpr const char* widgetStateKey = "state";
-  static constexpr const char* ratingTapCounterKey = "RatingTapCounter";
+  static constexpr const char* ratingTapCounterKey = SettingKeys::ratingTapCounter;
   static constexpr double minimumFontSize = 16.0;
   static constexpr double maximumFontSize = 50.0;
   static constexpr double fontSizeStep = 4.0;

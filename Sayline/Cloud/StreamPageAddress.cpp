@@ -8,8 +8,9 @@ namespace {
 QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 }  // namespace
 
-QString webRoot(const UserDefaults& defaults) {
-  QString root = defaults.stringValue(QString::fromLatin1(webRootKey), {}).trimmed();
+QString webRoot(const UserDefaults& defaults, StoredSpacing spacing) {
+  QString root = defaults.stringValue(QString::fromLatin1(webRootKey), {});
+  if (spacing == StoredSpacing::trimmed) root = root.trimmed();
   if (root.isEmpty()) root = QString::fromLatin1(defaultWebRoot);
   if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
   return root;

@@ -13,18 +13,23 @@
 #include <QString>
 #include <QUrl>
 
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline::StreamPageAddress {
 
-inline constexpr const char* webRootKey = "CloudWebRoot";
+inline constexpr const char* webRootKey = SettingKeys::cloudWebRoot;
 inline constexpr const char* defaultWebRoot = "https://sayline.app/";
 inline constexpr const char* invitationText =
     QT_TRANSLATE_NOOP("MultilingualStreamView", "Hi! Follow along my stream in real-time at: ");
 
+// Whether spaces around a stored root are dropped before it is used. The
+// engine stream screens drop them; the system-speech screen keeps them.
+enum class StoredSpacing { trimmed, kept };
+
 // The stored root with a "/" added where it lacks one; the default root when
-// none or an empty one is stored.
-QString webRoot(const UserDefaults& defaults);
+// none or an empty one is stored (empty after trimming, with `trimmed`).
+QString webRoot(const UserDefaults& defaults, StoredSpacing spacing = StoredSpacing::trimmed);
 // The root followed by the stream name in lower case, percent-encoded.
 QString publicStreamUrl(const QString& webRoot, const QString& streamName);
 // "questions/?uid=<uid>&streamName=<name in lower case>" under the root, both

@@ -12,6 +12,7 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubClient.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
+#include "Sayline/Settings/SettingKeys.h"
 
 namespace sayline {
 namespace fs = std::filesystem;
@@ -19,20 +20,20 @@ using kestrun::ModelState;
 
 namespace {
 
-const QString kIsShowingStream16View = QStringLiteral("IsShowingStream16View");
-const QString kSelectedModel = QStringLiteral("selectedModel");
+const QString kIsShowingStream16View = QString::fromLatin1(SettingKeys::isShowingStream16View);
+const QString kSelectedModel = QString::fromLatin1(SettingKeys::selectedModel);
 const QString kUsingWhisper = QStringLiteral("UsingWhisper");
-const QString kUsingChrome = QStringLiteral("UsingChrome");
-const QString kIsOrganizer = QStringLiteral("IsOrganizer");
+const QString kUsingChrome = QString::fromLatin1(SettingKeys::usingChrome);
+const QString kIsOrganizer = QString::fromLatin1(SettingKeys::isOrganizer);
 const QString kRoomName = QStringLiteral("RoomName");
 const QString kSelectedModelArray = QStringLiteral("SlectedModelArray");
-const QString kLocallyStoredModels = QStringLiteral("LocallyStoredModels");
-const QString kEncoderComputeUnits = QStringLiteral("encoderComputeUnits");
-const QString kDecoderComputeUnits = QStringLiteral("decoderComputeUnits");
+const QString kLocallyStoredModels = QString::fromLatin1(SettingKeys::locallyStoredModels);
+const QString kEncoderComputeUnits = QString::fromLatin1(SettingKeys::encoderComputeUnits);
+const QString kDecoderComputeUnits = QString::fromLatin1(SettingKeys::decoderComputeUnits);
 const QString kCustomModel = QStringLiteral("CustomModel");
 const QString kSelectedAccuracy = QStringLiteral("SelectedAccuracy");
-const QString kSelectedOutputLanguage = QStringLiteral("SelectedOutputLanguage");
-const QString kSelectedAudioInput = QStringLiteral("selectedAudioInput");
+const QString kSelectedOutputLanguage = QString::fromLatin1(SettingKeys::selectedOutputLanguage);
+const QString kSelectedAudioInput = QString::fromLatin1(SettingKeys::selectedAudioInput);
 
 constexpr int kDefaultComputeUnits = 3;
 constexpr float kSpecializationTarget = 0.9f;

@@ -3,7 +3,8 @@
 // store. A view lists its settings in X-macro tables, one per value type,
 // each row X(Class, name, setter, key, default); these macros declare the
 // getter/setter pairs inside the class and define them against its
-// `defaults_` member (a UserDefaults&).
+// `defaults_` member (a UserDefaults&). A key is a Latin-1 text: a literal,
+// or a constant of SettingKeys.h for a key other places use too.
 //
 // Reals are read through their text, so a real stored as a number or as
 // text reads alike; a value that cannot be read as its type reads as the
@@ -31,19 +32,19 @@
 #define SAYLINE_DEFINE_REAL_SETTING(Class, name, setter, key, fallback)                 \
   double Class::name() const {                                                          \
     bool ok = false;                                                                    \
-    const double value = defaults_.value(QStringLiteral(key)).toString().toDouble(&ok); \
+    const double value = defaults_.value(QLatin1String(key)).toString().toDouble(&ok); \
     return ok ? value : fallback;                                                       \
   }                                                                                     \
-  void Class::setter(double value) { defaults_.setValue(QStringLiteral(key), value); }
+  void Class::setter(double value) { defaults_.setValue(QLatin1String(key), value); }
 #define SAYLINE_DEFINE_BOOL_SETTING(Class, name, setter, key, fallback)                   \
-  bool Class::name() const { return defaults_.boolValue(QStringLiteral(key), fallback); } \
-  void Class::setter(bool value) { defaults_.setValue(QStringLiteral(key), value); }
+  bool Class::name() const { return defaults_.boolValue(QLatin1String(key), fallback); } \
+  void Class::setter(bool value) { defaults_.setValue(QLatin1String(key), value); }
 #define SAYLINE_DEFINE_INT_SETTING(Class, name, setter, key, fallback)                  \
-  int Class::name() const { return defaults_.intValue(QStringLiteral(key), fallback); } \
-  void Class::setter(int value) { defaults_.setValue(QStringLiteral(key), value); }
+  int Class::name() const { return defaults_.intValue(QLatin1String(key), fallback); } \
+  void Class::setter(int value) { defaults_.setValue(QLatin1String(key), value); }
 #define SAYLINE_DEFINE_TEXT_SETTING(Class, name, setter, key, fallback)                                        \
-  QString Class::name() const { return defaults_.stringValue(QStringLiteral(key), QStringLiteral(fallback)); } \
-  void Class::setter(const QString& value) { defaults_.setValue(QStringLiteral(key), value); }
+  QString Class::name() const { return defaults_.stringValue(QLatin1String(key), QStringLiteral(fallback)); } \
+  void Class::setter(const QString& value) { defaults_.setValue(QLatin1String(key), value); }
 
 // Inside the class body: every getter/setter pair of the four tables.
 #define SAYLINE_DECLARE_SETTINGS(REALS, BOOLS, INTS, TEXTS) \

@@ -2,13 +2,15 @@
 
 #include <QLocale>
 
+#include "Sayline/Settings/SettingKeys.h"
+
 namespace sayline {
 namespace {
-const QString kIsAttendee = QStringLiteral("IsAttendee");
-const QString kIsOrganizer = QStringLiteral("IsOrganizer");
-const QString kIsShowingStream16View = QStringLiteral("IsShowingStream16View");
-const QString kTranslationLength = QStringLiteral("TranslationLength");
-const QString kDidShowIntroView = QStringLiteral("DidShowIntroView");
+const QString kIsAttendee = QString::fromLatin1(SettingKeys::isAttendee);
+const QString kIsOrganizer = QString::fromLatin1(SettingKeys::isOrganizer);
+const QString kIsShowingStream16View = QString::fromLatin1(SettingKeys::isShowingStream16View);
+const QString kTranslationLength = QString::fromLatin1(SettingKeys::translationLength);
+const QString kDidShowIntroView = QString::fromLatin1(SettingKeys::didShowIntroView);
 }  // namespace
 
 QuestionState::QuestionState(UserDefaults& defaults, LanguageSetting& languageSettings, QObject* parent)

@@ -1,14 +1,11 @@
 #include "Sayline/SystemSpeech/Stream26Settings.h"
 
-#include "Sayline/Server/LocalServerSettings.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
 
 namespace sayline {
 
 QString Stream26Settings::webRoot() const {
-  QString root = text(webRootKey, LocalServerSettings::defaultCloudWebRoot);
-  if (root.isEmpty()) root = QString::fromUtf8(LocalServerSettings::defaultCloudWebRoot);
-  if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
-  return root;
+  return StreamPageAddress::webRoot(defaults_, StreamPageAddress::StoredSpacing::kept);
 }
 
 QString Stream26Settings::productSite() const {
@@ -16,17 +13,6 @@ QString Stream26Settings::productSite() const {
   if (site.isEmpty()) site = QString::fromUtf8(defaultProductSite);
   while (site.endsWith(QLatin1Char('/'))) site.chop(1);
   return site;
-}
-
-const char* Stream26Settings::outputLanguageKey(int index) {
-  switch (index) {
-    case 3:
-      return "OutputLanguage3";
-    case 4:
-      return "OutputLanguage4";
-    default:
-      return "OutputLanguage2";
-  }
 }
 
 }  // namespace sayline

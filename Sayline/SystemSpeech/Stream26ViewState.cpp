@@ -598,7 +598,7 @@ void Stream26ViewState::pipelineStateChanged() {
 }
 
 void Stream26ViewState::storeChanged(const QString& key) {
-  if (key == QLatin1String("DeviceRole")) deviceRoleChanged(settings_.deviceRole());
+  if (key == QLatin1String(SettingKeys::deviceRole)) deviceRoleChanged(settings_.deviceRole());
   emit settingsChanged();
   emit bindingsChanged();
 }

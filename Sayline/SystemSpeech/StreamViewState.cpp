@@ -9,6 +9,7 @@
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/Speech/SpeechRecognizer.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/SettingsArray.h"
 
 namespace sayline {
@@ -17,10 +18,10 @@ namespace sp = platform::speech;
 
 namespace {
 
-constexpr const char* kOutputLanguage = "OutputLanguage";
-constexpr const char* kInputLanguage = "InputLanguage";
-constexpr const char* kOutputLanguage2 = "OutputLanguage2";
-constexpr const char* kRatingTapCounter = "RatingTapCounter";
+constexpr const char* kOutputLanguage = SettingKeys::outputLanguage;
+constexpr const char* kInputLanguage = SettingKeys::inputLanguage;
+constexpr const char* kOutputLanguage2 = SettingKeys::outputLanguage2;
+constexpr const char* kRatingTapCounter = SettingKeys::ratingTapCounter;
 constexpr const char* kTranscriptionHistory = "TranscriptionHistory";
 
 // Two texts joined by the run separator, leaving out an empty one.

@@ -4,12 +4,13 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Settings/SettingKeys.h"
 
 namespace sayline {
 namespace {
 
-constexpr const char* kOutputLanguage = "OutputLanguage";
-constexpr const char* kOutputLanguage2 = "OutputLanguage2";
+constexpr const char* kOutputLanguage = SettingKeys::outputLanguage;
+constexpr const char* kOutputLanguage2 = SettingKeys::outputLanguage2;
 
 }  // namespace
 

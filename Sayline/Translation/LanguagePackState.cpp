@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
 #include "Sayline/Translation/PackPreparer.h"
@@ -15,6 +16,11 @@ namespace pt = platform::translation;
 namespace {
 
 const char* const kOrdinals[] = {"Second", "Third", "Fourth"};
+
+QString translationEnabledKey(int number) {
+  return QString::fromLatin1(SettingKeys::numberedTranslationEnabled(number));
+}
+QString outputLanguageKey(int number) { return QString::fromLatin1(SettingKeys::numberedOutputLanguage(number)); }
 
 }  // namespace
 
@@ -49,11 +55,11 @@ QString LanguagePackState::selectedLanguageKey() const {
 }
 
 bool LanguagePackState::isTranslationEnabled() const {
-  return defaults_.boolValue(QStringLiteral("IsTranslation%1Enabled").arg(number_), false);
+  return defaults_.boolValue(translationEnabledKey(number_), false);
 }
 
 void LanguagePackState::setTranslationEnabled(bool enabled) {
-  defaults_.setValue(QStringLiteral("IsTranslation%1Enabled").arg(number_), enabled);
+  defaults_.setValue(translationEnabledKey(number_), enabled);
   emit stateChanged();
 }
 
@@ -62,7 +68,7 @@ QString LanguagePackState::selectedLanguageCode() const {
 }
 
 QString LanguagePackState::outputLanguage() const {
-  return defaults_.stringValue(QStringLiteral("OutputLanguage%1").arg(number_), QString());
+  return defaults_.stringValue(outputLanguageKey(number_), QString());
 }
 
 bool LanguagePackState::isDownloadOffered() const {
@@ -83,7 +89,7 @@ void LanguagePackState::appear() {
            b.name.normalized(QString::NormalizationForm_C);
   });
   const QString code = selectedLanguageCode();
-  defaults_.setValue(QStringLiteral("OutputLanguage%1").arg(number_), code);
+  defaults_.setValue(outputLanguageKey(number_), code);
   target_ = code;
   checkAvailability();
   // Coming on screen runs a pending preparation again, as a pick does.
@@ -97,7 +103,7 @@ void LanguagePackState::selectLanguage(const QString& code) {
 }
 
 void LanguagePackState::selectedLanguageChanged(const QString& code) {
-  defaults_.setValue(QStringLiteral("OutputLanguage%1").arg(number_), code);
+  defaults_.setValue(outputLanguageKey(number_), code);
   target_ = code;
   checkAvailability();
   // A changed pair runs a pending preparation again.

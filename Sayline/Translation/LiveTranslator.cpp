@@ -4,6 +4,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/TranslationWindow.h"
 
@@ -76,7 +77,7 @@ void LiveTranslator::translate() {
   // An empty transcript has nothing to translate, in both variants.
   if (text.isEmpty()) return;
   const QString window =
-      trimForTranslation(text, defaults_.intValue(QStringLiteral("TranslationLength"), 200));
+      trimForTranslation(text, defaults_.intValue(QString::fromLatin1(SettingKeys::translationLength), 200));
   const std::uint64_t request = ++newestRequest_;
   auto* watcher = new QFutureWatcher<Answer>(this);
   connect(watcher, &QFutureWatcher<Answer>::finished, this, [this, watcher, request] {

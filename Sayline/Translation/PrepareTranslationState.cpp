@@ -2,6 +2,7 @@
 
 #include "Platform/Translation/LanguageCodes.h"
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
 #include "Sayline/Translation/PackPreparer.h"
@@ -13,7 +14,7 @@ namespace pt = platform::translation;
 
 namespace {
 
-const QString kFastTranslationKey = QStringLiteral("IsFastTranslationEnabled");
+const QString kFastTranslationKey = QString::fromLatin1(SettingKeys::isFastTranslationEnabled);
 
 // A language code of two or three letters is taken as it is: three-letter
 // codes name languages as well as two-letter ones do. Anything else is taken
