@@ -152,7 +152,7 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   server_.setSettings(std::move(serverSettings));
   server_.setCloudServiceAddress(CloudServiceAddress::read(environment_.defaults));
   server_.setPrinter(environment_.services.print);
-  state_->attachLocalServer(server_);
+  attachLocalServer(server_, *state_);
 
   setStyleSheet(QStringLiteral("QToolButton:focus, QPushButton:focus, QScrollArea:focus, QCheckBox:focus,"
                                " QComboBox:focus, QSlider:focus { border: 2px solid %1; border-radius: 4px; }")

@@ -91,7 +91,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
                     "QLabel, QCheckBox { color: #1F2937; }")
                     .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor()),
                          hex(kFocusRing)));
-  state_->attachLocalServer(*server_);
+  attachLocalServer(*server_, *state_);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
