@@ -14,6 +14,7 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Language/SystemLanguage.h"
@@ -26,13 +27,6 @@ namespace sayline {
 namespace {
 
 const QColor kStopRed = QColor::fromRgbF(234.0 / 255, 51.0 / 255, 60.0 / 255, 1.0);
-
-QFont avenir(int pixels, QFont::Weight weight = QFont::Normal) {
-  QFont font(QStringLiteral("Avenir"));
-  font.setPixelSize(pixels);
-  font.setWeight(weight);
-  return font;
-}
 
 // Follows the desktop theme: the screen lies on the palette's window.
 QString secondaryStyle() {
