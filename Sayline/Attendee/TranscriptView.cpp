@@ -10,10 +10,6 @@
 #include "Sayline/Common/TextStyle.h"
 
 namespace sayline {
-namespace {
-
-
-}  // namespace
 
 TranscriptView::TranscriptView(TranscriptState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setAutoFillBackground(true);

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
-#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Organizer/PendingStreamView.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 

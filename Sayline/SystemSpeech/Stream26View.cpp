@@ -22,9 +22,9 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
-#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/StreamToast.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Server/LocalServerSubView.h"

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
-#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 
 namespace sayline {
 namespace {
