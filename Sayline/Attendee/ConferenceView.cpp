@@ -8,16 +8,10 @@
 
 #include "Sayline/Cloud/StreamTimestamp.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/TextStyle.h"
 
 namespace sayline {
 namespace {
-
-QFont avenir(int pixelSize, QFont::Weight weight = QFont::Normal) {
-  QFont font(QStringLiteral("Avenir"));
-  font.setPixelSize(pixelSize);
-  font.setWeight(weight);
-  return font;
-}
 
 QLabel* label(const QString& text, int pixelSize, const QColor& color, QWidget* parent,
               QFont::Weight weight = QFont::Normal) {

@@ -7,26 +7,9 @@
 #include <cmath>
 
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/TextStyle.h"
 
 namespace sayline {
-namespace {
-
-QFont avenir(int pixelSize, QFont::Weight weight = QFont::Normal) {
-  QFont font(QStringLiteral("Avenir"));
-  font.setPixelSize(pixelSize);
-  font.setWeight(weight);
-  return font;
-}
-
-void paintText(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::ButtonText, color);
-  widget->setPalette(palette);
-}
-
-
-}  // namespace
 
 TranscriptView::TranscriptView(TranscriptState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setAutoFillBackground(true);

@@ -50,7 +50,7 @@ const QString MultilingualStreamState::memoryCriticalText = StreamToast::memoryC
 MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QString streamName, QString description,
                                                  QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine,
                                                  QObject* parent)
-    : QObject(parent),
+    : LocalServerClient(parent),
       defaults_(dependencies.defaults),
       languageSettings_(dependencies.languageSettings),
       idleSleepAssertion_(dependencies.idleSleepAssertion),
@@ -311,30 +311,29 @@ void MultilingualStreamState::stopCapture() {
 
 // --- The local server panel ---
 
-LocalServer::Callbacks MultilingualStreamState::panelCallbacks() {
-  QPointer<MultilingualStreamState> self(this);
-  LocalServer::Callbacks callbacks;
-  callbacks.onStart = [self](LocalServer::Completion done) {
-    if (self) self->onLocalServerStart();
-    done();
-  };
-  callbacks.onStop = [self](LocalServer::Completion done) {
-    if (self) self->onLocalServerStop();
-    done();
-  };
-  callbacks.onTranslate = [self](const LocalTranslationModel&, LocalServer::Completion done) {
-    if (self) self->print("Feature only available in Chrome mode");
-    done();
-  };
-  callbacks.onSwap = [self](LocalServer::Completion done) {
-    if (self) self->swapLanguagesAndRestart();
-    done();
-  };
-  callbacks.onRestart = [self](LocalServer::Completion done) {
-    if (self) self->restartTapped();
-    done();
-  };
-  return callbacks;
+void MultilingualStreamState::onStart(Completion done) {
+  onLocalServerStart();
+  done();
+}
+
+void MultilingualStreamState::onStop(Completion done) {
+  onLocalServerStop();
+  done();
+}
+
+void MultilingualStreamState::onTranslate(const LocalTranslationModel&, Completion done) {
+  print("Feature only available in Chrome mode");
+  done();
+}
+
+void MultilingualStreamState::onSwap(Completion done) {
+  swapLanguagesAndRestart();
+  done();
+}
+
+void MultilingualStreamState::onRestart(Completion done) {
+  restartTapped();
+  done();
 }
 
 LocalServerBindings MultilingualStreamState::serverBindings() const {
@@ -351,12 +350,6 @@ LocalServerBindings MultilingualStreamState::serverBindings() const {
   bindings.outputLanguage4 = settings_.outputLanguage4().toStdString();
   bindings.maxRetriesBeforeFailover = 4;
   return bindings;
-}
-
-void MultilingualStreamState::attachLocalServer(LocalServer& server) {
-  server.setCallbacks(panelCallbacks());
-  server.setBindings(serverBindings());
-  connect(this, &MultilingualStreamState::bindingsChanged, &server, [this, &server] { server.setBindings(serverBindings()); });
 }
 
 void MultilingualStreamState::onLocalServerStart() {

@@ -54,13 +54,12 @@
 #include "Sayline/EngineStreams/MultilingualStreamServices.h"
 #include "Sayline/EngineStreams/MultilingualStreamSettings.h"
 #include "Sayline/Language/LanguageSetting.h"
-#include "Sayline/Server/LocalServer.h"
-#include "Sayline/Server/LocalServerBindings.h"
+#include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
 
 namespace sayline {
 
-class MultilingualStreamState : public QObject {
+class MultilingualStreamState : public LocalServerClient {
   Q_OBJECT
  public:
   static constexpr const char* multilingualModel = "openai_whisper-large-v3-v20240930";
@@ -153,11 +152,13 @@ class MultilingualStreamState : public QObject {
   void stopRecording(std::function<void()> afterFinalPass = {});
 
   // --- The local server panel ---
-  LocalServer::Callbacks panelCallbacks();
-  // What the panel serves now; bindingsChanged tells when it changes.
-  LocalServerBindings serverBindings() const;
-  // Gives `server` the panel callbacks and keeps its bindings current.
-  void attachLocalServer(LocalServer& server);
+  void onStart(Completion done) override;
+  void onStop(Completion done) override;
+  // This screen translates by itself: received translations are ignored.
+  void onTranslate(const LocalTranslationModel& model, Completion done) override;
+  void onSwap(Completion done) override;
+  void onRestart(Completion done) override;
+  LocalServerBindings serverBindings() const override;
   void onLocalServerStart();
   void onLocalServerStop();
   // With the multilingual model only: swapSelectedLanguages, then a restart.
@@ -206,7 +207,6 @@ class MultilingualStreamState : public QObject {
   void engineChanged();
   // Any of the transcript texts or counters changed.
   void textsChanged();
-  void bindingsChanged();
   void apiCallHistoryChanged();
   void successMessageChanged(const QString& message);
   // The tick published: the transcript view scrolls to its end.

@@ -15,6 +15,7 @@
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Translation/LanguagePackView.h"
@@ -26,13 +27,6 @@ namespace sayline {
 namespace {
 
 const QColor kStopRed = QColor::fromRgbF(234.0 / 255, 51.0 / 255, 60.0 / 255, 1.0);
-
-QFont avenir(int pixels, QFont::Weight weight = QFont::Normal) {
-  QFont font(QStringLiteral("Avenir"));
-  font.setPixelSize(pixels);
-  font.setWeight(weight);
-  return font;
-}
 
 // Follows the desktop theme: the screen lies on the palette's window.
 QString secondaryStyle() {
@@ -152,7 +146,7 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   server_.setSettings(std::move(serverSettings));
   server_.setCloudServiceAddress(CloudServiceAddress::read(environment_.defaults));
   server_.setPrinter(environment_.services.print);
-  state_->attachLocalServer(server_);
+  attachLocalServer(server_, *state_);
 
   setStyleSheet(QStringLiteral("QToolButton:focus, QPushButton:focus, QScrollArea:focus, QCheckBox:focus,"
                                " QComboBox:focus, QSlider:focus { border: 2px solid %1; border-radius: 4px; }")

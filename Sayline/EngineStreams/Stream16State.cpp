@@ -109,7 +109,7 @@ std::optional<QString> Stream16State::dictionaryKeyForValue(const QString& value
 
 Stream16State::Stream16State(Dependencies dependencies, QString streamName, QString description, QString outputLanguage,
                              std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
-    : QObject(parent),
+    : LocalServerClient(parent),
       guard_(std::make_shared<Stream16CallbackGuard>()),
       defaults_(dependencies.defaults),
       languageSettings_(dependencies.languageSettings),
@@ -415,34 +415,23 @@ void Stream16State::stopRecording(std::function<void()> afterFinalPass) {
 
 // --- The local server panel ---
 
-LocalServer::Callbacks Stream16State::panelCallbacks() {
-  QPointer<Stream16State> self(this);
-  LocalServer::Callbacks callbacks;
-  callbacks.onStart = [self](LocalServer::Completion done) {
-    if (self)
-      self->onLocalServerStart(done);
-    else
-      done();
-  };
-  callbacks.onStop = [self](LocalServer::Completion done) {
-    if (self)
-      self->onLocalServerStop(done);
-    else
-      done();
-  };
-  callbacks.onTranslate = [self](const LocalTranslationModel& model, LocalServer::Completion done) {
-    if (self) self->applyRelayedTranslations(model);
-    done();
-  };
-  callbacks.onSwap = [self](LocalServer::Completion done) {
-    if (self) self->swapLanguagesAndRestart();
-    done();
-  };
-  callbacks.onRestart = [self](LocalServer::Completion done) {
-    if (self) self->restartTapped();
-    done();
-  };
-  return callbacks;
+void Stream16State::onStart(Completion done) { onLocalServerStart(std::move(done)); }
+
+void Stream16State::onStop(Completion done) { onLocalServerStop(std::move(done)); }
+
+void Stream16State::onTranslate(const LocalTranslationModel& model, Completion done) {
+  applyRelayedTranslations(model);
+  done();
+}
+
+void Stream16State::onSwap(Completion done) {
+  swapLanguagesAndRestart();
+  done();
+}
+
+void Stream16State::onRestart(Completion done) {
+  restartTapped();
+  done();
 }
 
 LocalServerBindings Stream16State::serverBindings() const {
@@ -465,14 +454,6 @@ LocalServerBindings Stream16State::serverBindings() const {
   bindings.maxRetriesBeforeFailover = settings_.maxRetriesBeforeFailover();
   bindings.deviceRole = settings_.deviceRole().toStdString();
   return bindings;
-}
-
-void Stream16State::attachLocalServer(LocalServer& server) {
-  server.setCallbacks(panelCallbacks());
-  server.setBindings(serverBindings());
-  connect(this, &Stream16State::bindingsChanged, &server, [this, &server] { server.setBindings(serverBindings()); });
-  connect(&server, &LocalServer::deviceRoleChanged, this, &Stream16State::setDeviceRole);
-  connect(&server, &LocalServer::localUrlChanged, this, &Stream16State::setLocalUrl);
 }
 
 void Stream16State::onLocalServerStart(std::function<void()> done) {

@@ -55,8 +55,7 @@
 #include "Sayline/EngineStreams/Stream16Services.h"
 #include "Sayline/EngineStreams/Stream16Settings.h"
 #include "Sayline/Language/LanguageSetting.h"
-#include "Sayline/Server/LocalServer.h"
-#include "Sayline/Server/LocalServerBindings.h"
+#include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/Scheduler.h"
@@ -65,7 +64,7 @@ namespace sayline {
 
 struct Stream16CallbackGuard;
 
-class Stream16State : public QObject {
+class Stream16State : public LocalServerClient {
   Q_OBJECT
  public:
   static constexpr double HStackSpacing = 20.0;
@@ -164,9 +163,9 @@ class Stream16State : public QObject {
   // The fifth language, a lower-case language name (empty: none).
   void setOutputLanguage5(const QString& languageName) { outputLanguage5_ = languageName; }
   const QString& outputLanguage5() const { return outputLanguage5_; }
-  void setLocalUrl(const QString& address);
+  void setLocalUrl(const QString& address) override;
   // Stores the device role and runs deviceRoleChanged with the role before.
-  void setDeviceRole(const QString& role);
+  void setDeviceRole(const QString& role) override;
 
   // --- Appearance ---
   void onAppearSetup();
@@ -195,14 +194,14 @@ class Stream16State : public QObject {
   void stopRecording(std::function<void()> afterFinalPass = {});
 
   // --- The local server panel ---
-  LocalServer::Callbacks panelCallbacks();
-  // What the panel serves now; bindingsChanged tells when it changes. A
-  // backup address that is neither a dotted IPv4 address nor a host name is
-  // served as none.
-  LocalServerBindings serverBindings() const;
-  // Gives `server` the panel callbacks, keeps its bindings current and
-  // takes its role changes.
-  void attachLocalServer(LocalServer& server);
+  void onStart(Completion done) override;
+  void onStop(Completion done) override;
+  void onTranslate(const LocalTranslationModel& model, Completion done) override;
+  void onSwap(Completion done) override;
+  void onRestart(Completion done) override;
+  // A backup address that is neither a dotted IPv4 address nor a host name
+  // is served as none.
+  LocalServerBindings serverBindings() const override;
   void onLocalServerStart(std::function<void()> done = {});
   void onLocalServerStop(std::function<void()> done = {});
   // Takes the relayed translations when "UsingChrome" is on; a slot whose
@@ -246,7 +245,6 @@ class Stream16State : public QObject {
   void recordingChanged(bool recording);
   // Any of the transcript texts or counters changed.
   void textsChanged();
-  void bindingsChanged();
   void apiCallHistoryChanged();
   void successMessageChanged(const QString& message);
   // The tick published: the transcript view scrolls to its end.

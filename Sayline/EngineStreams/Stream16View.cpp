@@ -185,7 +185,7 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   server_.setSettings(std::move(serverSettings));
   server_.setCloudServiceAddress(CloudServiceAddress::read(environment_.defaults));
   if (environment_.services.print) server_.setPrinter(environment_.services.print);
-  state_->attachLocalServer(server_);
+  attachLocalServer(server_, *state_);
 
   setStyleSheet(QStringLiteral("QToolButton:focus, QPushButton:focus, QCheckBox:focus, QComboBox:focus,"
                                " QSlider:focus, QSpinBox:focus, QRadioButton:focus, QLineEdit:focus"

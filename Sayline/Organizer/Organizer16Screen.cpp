@@ -14,6 +14,7 @@
 
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Organizer/PendingStreamView.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 
@@ -29,28 +30,7 @@ namespace {
                                                        QT_TRANSLATE_NOOP("sayline::Organizer16Screen", "Custom")};
 
 // Text on the cards: dark enough to read on their light fill.
-const QColor kMutedText(0x4B, 0x55, 0x63);
 const QColor kWarningText(0xB4, 0x53, 0x09);
-const QColor kErrorText(0xB9, 0x1C, 0x1C);
-// The focus ring, visible on the light cards, the brand blue and the dark navy.
-const QColor kFocusRing(0xF5, 0x9E, 0x0B);
-
-QString hex(const QColor& color) { return color.name(QColor::HexArgb); }
-
-QFont sized(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-  QFont font = base;
-  font.setPixelSize(pixels);
-  font.setWeight(weight);
-  return font;
-}
-
-void colour(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::Text, color);
-  palette.setColor(QPalette::ButtonText, color);
-  widget->setPalette(palette);
-}
 
 // A wide rounded button: `text` colour on `fill`, with a focus ring.
 QString wideButtonStyle(const QColor& text, const QColor& fill) {
@@ -61,7 +41,7 @@ QString wideButtonStyle(const QColor& text, const QColor& fill) {
              " text-align: center; }"
              "QPushButton:hover { background-color: %3; border-color: %3; }"
              "QPushButton:focus { border: 3px solid %4; }")
-      .arg(hex(text), hex(fill), hex(fill.lighter(112)), hex(kFocusRing));
+      .arg(hex(text), hex(fill), hex(fill.lighter(112)), hex(AppColors::focusRingColor()));
 }
 
 QPushButton* wideButton(QWidget* parent) {
@@ -77,7 +57,7 @@ QLabel* label(QWidget* parent, int pixels, const QColor& color, QFont::Weight we
   auto* made = new QLabel(parent);
   made->setFont(sized(made->font(), pixels, weight));
   made->setWordWrap(true);
-  colour(made, color);
+  paintText(made, color);
   return made;
 }
 
@@ -135,7 +115,7 @@ Organizer16Screen::Organizer16Screen(Organizer16View& state, StreamNavigator* na
                     "QToolButton:focus { border: 2px solid %1; }"
                     "QScrollArea#organizerScroll, QWidget#organizerViewport, QWidget#organizerColumn "
                     "{ background: transparent; }")
-                    .arg(hex(kFocusRing)));
+                    .arg(hex(AppColors::focusRingColor())));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -209,7 +189,7 @@ QFrame* Organizer16Screen::buildStreamCard(QWidget* parent) {
   layout->addWidget(streamTitle_);
 
   auto* deviceRow = new QHBoxLayout;
-  deviceCaption_ = label(frame, 16, kMutedText);
+  deviceCaption_ = label(frame, 16, AppColors::mutedTextColor());
   deviceCaption_->setWordWrap(false);
   devicePicker_ = new QComboBox(frame);
   devicePicker_->setFont(sized(devicePicker_->font(), 16));
@@ -218,7 +198,7 @@ QFrame* Organizer16Screen::buildStreamCard(QWidget* parent) {
   deviceRow->addWidget(deviceCaption_);
   deviceRow->addWidget(devicePicker_, 1);
   layout->addLayout(deviceRow);
-  noDeviceLabel_ = label(frame, 18, kErrorText);
+  noDeviceLabel_ = label(frame, 18, AppColors::errorTextColor());
   layout->addWidget(noDeviceLabel_);
   connect(devicePicker_, &QComboBox::activated, this, [this](int index) {
     state_.setSelectedAudioInput(devicePicker_->itemData(index).toString());
@@ -231,7 +211,7 @@ QFrame* Organizer16Screen::buildStreamCard(QWidget* parent) {
   nameRow_ = new QWidget(frame);
   auto* nameLayout = new QHBoxLayout(nameRow_);
   nameLayout->setContentsMargins(0, 8, 0, 0);
-  nameCaption_ = label(nameRow_, 16, kMutedText, QFont::DemiBold);
+  nameCaption_ = label(nameRow_, 16, AppColors::mutedTextColor(), QFont::DemiBold);
   nameCaption_->setWordWrap(false);
   nameValue_ = label(nameRow_, 18, AppColors::secondaryColor(), QFont::Bold);
   nameValue_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -250,7 +230,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   onDeviceTitle_->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-align: left; border: 2px solid transparent; "
                                                "border-radius: 6px; padding: 2px; background: transparent; }"
                                                "QPushButton:focus { border: 2px solid %2; }")
-                                    .arg(hex(AppColors::secondaryColor()), hex(kFocusRing)));
+                                    .arg(hex(AppColors::secondaryColor()), hex(AppColors::focusRingColor())));
   onDeviceTitle_->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(onDeviceTitle_);
   connect(onDeviceTitle_, &QPushButton::clicked, this, [this] { state_.tapOnDeviceTitle(); });
@@ -270,7 +250,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   accuracyLayout->setContentsMargins(0, 0, 0, 0);
   accuracyLayout->setSpacing(12);
   auto* accuracyRow = new QHBoxLayout;
-  accuracyCaption_ = label(accuracyBlock_, 16, kMutedText);
+  accuracyCaption_ = label(accuracyBlock_, 16, AppColors::mutedTextColor());
   accuracyCaption_->setWordWrap(false);
   accuracyPicker_ = new QComboBox(accuracyBlock_);
   accuracyPicker_->setFont(sized(accuracyPicker_->font(), 16));
@@ -306,7 +286,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
     auto* line = new QFrame(into);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    colour(line, QColor(0xC8, 0xCC, 0xD4));
+    paintText(line, QColor(0xC8, 0xCC, 0xD4));
     return line;
   };
   advancedLayout->addWidget(divider(advanced_));
@@ -317,7 +297,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
     if (!syncing_) state_.setUsingChrome(on);
   });
   advancedLayout->addWidget(divider(advanced_));
-  advancedHeading_ = label(advanced_, 14, kMutedText, QFont::Bold);
+  advancedHeading_ = label(advanced_, 14, AppColors::mutedTextColor(), QFont::Bold);
   advancedLayout->addWidget(advancedHeading_);
   const auto unitRow = [&](QLabel*& caption, QComboBox*& picker) {
     auto* row = new QHBoxLayout;
@@ -341,7 +321,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   viewModels_->setFont(sized(viewModels_->font(), 14));
   deleteModels_ = new QPushButton(advanced_);
   deleteModels_->setFont(sized(deleteModels_->font(), 14));
-  colour(deleteModels_, kErrorText);
+  paintText(deleteModels_, AppColors::errorTextColor());
   for (QPushButton* button : {viewModels_, deleteModels_}) {
     button->setFocusPolicy(Qt::StrongFocus);
     advancedLayout->addWidget(button);
@@ -358,7 +338,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   advancedLayout->addWidget(modelOutput_);
   layout->addWidget(advanced_);
 
-  incompatible_ = symbolRow(frame, layout, QStringLiteral("xmark.octagon.fill"), kErrorText, 14);
+  incompatible_ = symbolRow(frame, layout, QStringLiteral("xmark.octagon.fill"), AppColors::errorTextColor(), 14);
 
   downloadBlock_ = new QWidget(frame);
   auto* downloadLayout = new QVBoxLayout(downloadBlock_);
@@ -367,13 +347,14 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   downloadButton_ = wideButton(downloadBlock_);
   downloadButton_->setStyleSheet(wideButtonStyle(AppColors::secondaryColor(), AppColors::brandColor()));
   downloadLayout->addWidget(downloadButton_);
-  downloadHint_ = label(downloadBlock_, 12, kMutedText);
+  downloadHint_ = label(downloadBlock_, 12, AppColors::mutedTextColor());
   downloadHint_->setAlignment(Qt::AlignHCenter);
   downloadLayout->addWidget(downloadHint_);
   layout->addWidget(downloadBlock_);
   connect(downloadButton_, &QPushButton::clicked, this, [this] { state_.startDownload(); });
 
-  loadError_ = symbolRow(frame, layout, QStringLiteral("exclamationmark.triangle.fill"), kErrorText, 14);
+  loadError_ =
+      symbolRow(frame, layout, QStringLiteral("exclamationmark.triangle.fill"), AppColors::errorTextColor(), 14);
   loadError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return frame;
 }
@@ -381,7 +362,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
 QFrame* Organizer16Screen::buildDescriptionCard(QWidget* parent) {
   QVBoxLayout* layout = nullptr;
   QFrame* frame = card(parent, 12, Qt::AlignTop, &layout);
-  descriptionCaption_ = label(frame, 16, kMutedText, QFont::DemiBold);
+  descriptionCaption_ = label(frame, 16, AppColors::mutedTextColor(), QFont::DemiBold);
   layout->addWidget(descriptionCaption_);
   descriptionField_ = new QLineEdit(frame);
   descriptionField_->setFont(sized(descriptionField_->font(), 16));
@@ -408,8 +389,8 @@ QFrame* Organizer16Screen::buildStartCard(QWidget* parent) {
                                   .arg(hex(AppColors::brandColor())));
   progressLayout->addWidget(progressBar_);
   auto* texts = new QHBoxLayout;
-  progressText_ = label(progressRow_, 12, kMutedText);
-  progressPercent_ = label(progressRow_, 12, kMutedText);
+  progressText_ = label(progressRow_, 12, AppColors::mutedTextColor());
+  progressPercent_ = label(progressRow_, 12, AppColors::mutedTextColor());
   progressPercent_->setWordWrap(false);
   texts->addWidget(progressText_, 1);
   texts->addWidget(progressPercent_);
@@ -419,7 +400,7 @@ QFrame* Organizer16Screen::buildStartCard(QWidget* parent) {
   languageRow_ = new QWidget(frame);
   auto* languageLayout = new QHBoxLayout(languageRow_);
   languageLayout->setContentsMargins(0, 0, 0, 10);
-  languageCaption_ = label(languageRow_, 16, kMutedText);
+  languageCaption_ = label(languageRow_, 16, AppColors::mutedTextColor());
   languageCaption_->setWordWrap(false);
   languagePicker_ = new QComboBox(languageRow_);
   languagePicker_->setFont(sized(languagePicker_->font(), 16));

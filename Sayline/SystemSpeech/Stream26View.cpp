@@ -24,6 +24,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/StreamToast.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Server/LocalServerSubView.h"
@@ -31,26 +32,14 @@
 namespace sayline {
 namespace {
 
-// The cards' light fill ("SecondarySystemBackground2") and texts readable on it.
+// The cards' light fill ("SecondarySystemBackground2") and a success text readable on it.
 const QColor kCardFill(242, 243, 246, 240);
-const QColor kMutedText(0x4B, 0x55, 0x63);
-const QColor kErrorText(0xB9, 0x1C, 0x1C);
 const QColor kSuccessText(0x15, 0x80, 0x3D);
-const QColor kFocusRing(0xF5, 0x9E, 0x0B);
-
-QString hex(const QColor& color) { return color.name(QColor::HexArgb); }
-
-QFont sized(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-  QFont font = base;
-  font.setPixelSize(pixels);
-  font.setWeight(weight);
-  return font;
-}
 
 QLabel* heading(const QString& text, int pixels, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(sized(label->font(), pixels, QFont::Bold));
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kMutedText)));
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::mutedTextColor())));
   return label;
 }
 
@@ -90,8 +79,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
                     "QTextEdit:focus { border: 2px solid %3; }"
                     "QLabel, QCheckBox { color: #1F2937; }")
                     .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor()),
-                         hex(kFocusRing)));
-  state_->attachLocalServer(*server_);
+                         hex(AppColors::focusRingColor())));
+  attachLocalServer(*server_, *state_);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +114,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
                                          "padding: 6px 12px; border: 2px solid transparent; }"
                                          "QPushButton:focus { border: 2px solid %1; }")
-                              .arg(hex(kFocusRing)));
+                              .arg(hex(AppColors::focusRingColor())));
   connect(restart_, &QPushButton::clicked, this, [this] {
     QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
   });
@@ -268,7 +257,8 @@ void Stream26View::buildRoutingCard(QVBoxLayout* column) {
   open->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 10px; "
                                      "padding: 10px; border: 2px solid transparent; }"
                                      "QPushButton:focus { border: 2px solid %2; }")
-                          .arg(hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.9)), hex(kFocusRing)));
+                          .arg(hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.9)),
+                               hex(AppColors::focusRingColor())));
   connect(open, &QPushButton::clicked, this, [this] {
     state_->openTranslatorPage();
     if (state_->showChromeAlert()) showChromeAlert();
@@ -305,7 +295,7 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   auto* viewQuestions = new QPushButton(questionsExtras_);
   viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"
                                               "QPushButton:focus { border: 2px solid %1; }")
-                                   .arg(hex(kFocusRing)));
+                                   .arg(hex(AppColors::focusRingColor())));
   connect(viewQuestions, &QPushButton::clicked, this, [this] { state_->openQuestionsPage(); });
   prompt_ = new QLineEdit(questionsExtras_);
   connect(prompt_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setCustomQuestionPrompt(text); });
@@ -408,7 +398,7 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   fail->addLayout(checkRow);
   connectionFailure_ = new QLabel(failoverSettings_);
   connectionFailure_->setWordWrap(true);
-  connectionFailure_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kErrorText)));
+  connectionFailure_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::errorTextColor())));
   fail->addWidget(connectionFailure_);
   stack->addWidget(failoverSettings_);
   texts_.add([=, this] {
@@ -476,7 +466,7 @@ void Stream26View::buildMessages(QVBoxLayout* column) {
   permissionWarning_->setWordWrap(true);
   permissionWarning_->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: %1; border-radius: 8px; "
                                                    "padding: 6px; font-size: 14px; }")
-                                        .arg(hex(kErrorText)));
+                                        .arg(hex(AppColors::errorTextColor())));
   banner_ = new QLabel(this);
   banner_->setWordWrap(true);
   banner_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 8px; padding: 6px; "
@@ -500,7 +490,7 @@ void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
   transcript_->setFont(sized(transcript_->font(), 16, QFont::DemiBold));
   transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }"
                                             "QTextEdit:focus { border: 2px solid %2; }")
-                                 .arg(hex(AppColors::secondaryColor()), hex(kFocusRing)));
+                                 .arg(hex(AppColors::secondaryColor()), hex(AppColors::focusRingColor())));
   texts_.add([this, title] {
     title->setText(tr("LIVE TRANSCRIPT"));
     transcript_->setToolTip(tr("Tap on the transcript to copy it to your clipboard at any time."));
@@ -564,7 +554,7 @@ void Stream26View::refreshRecording() {
   startStop_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border-radius: 16px; "
                                            "border: 3px solid transparent; padding: 8px; }"
                                            "QPushButton:focus { border: 3px solid %3; }")
-                                .arg(hex(fg), hex(bg), hex(kFocusRing)));
+                                .arg(hex(fg), hex(bg), hex(AppColors::focusRingColor())));
   transcriptCard_->setStyleSheet(
       QStringLiteral("QFrame#transcriptCard { background-color: %1; border-radius: 20px; border: 2px solid %2; }")
           .arg(hex(kCardFill), recording ? hex(QColor(22, 163, 74, 128)) : QStringLiteral("transparent")));
@@ -656,16 +646,16 @@ void Stream26View::refreshConnection() {
   checkConnection_->setEnabled(!checking);
   if (checking) {
     connectionIndicator_->setText(tr("Checking…"));
-    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kMutedText)));
+    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::mutedTextColor())));
   } else if (!result) {
     connectionIndicator_->setText(QStringLiteral("✕"));
-    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kMutedText)));
+    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::mutedTextColor())));
   } else if (*result) {
     connectionIndicator_->setText(QStringLiteral("✔"));
     connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kSuccessText)));
   } else {
     connectionIndicator_->setText(QStringLiteral("✖"));
-    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kErrorText)));
+    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::errorTextColor())));
   }
   connectionIndicator_->setAccessibleName(checking ? tr("Checking") : !result ? tr("Not checked")
                                                                   : *result  ? tr("Reachable")

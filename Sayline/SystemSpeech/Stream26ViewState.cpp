@@ -44,7 +44,7 @@ const QString Stream26ViewState::memoryCriticalText = StreamToast::memoryCritica
 
 Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamName, QString description,
                                      QObject* parent)
-    : QObject(parent),
+    : LocalServerClient(parent),
       defaults_(dependencies.defaults),
       idleSleepAssertion_(dependencies.idleSleepAssertion),
       services_(std::move(dependencies.services)),
@@ -385,30 +385,29 @@ void Stream26ViewState::uploadFinishedHere(bool succeeded, const QString& error)
 
 // --- Local server panel ---
 
-LocalServer::Callbacks Stream26ViewState::panelCallbacks() {
-  QPointer<Stream26ViewState> self(this);
-  LocalServer::Callbacks callbacks;
-  callbacks.onStart = [self](LocalServer::Completion done) {
-    if (self) self->localServerStart();
-    done();
-  };
-  callbacks.onStop = [self](LocalServer::Completion done) {
-    if (self) self->localServerStop();
-    done();
-  };
-  callbacks.onTranslate = [self](const LocalTranslationModel& model, LocalServer::Completion done) {
-    if (self) self->applyLocalTranslations(model);
-    done();
-  };
-  callbacks.onSwap = [self](LocalServer::Completion done) {
-    if (self) self->swapLanguagesAndRestart();
-    done();
-  };
-  callbacks.onRestart = [self](LocalServer::Completion done) {
-    if (self) self->restartIfRecording();
-    done();
-  };
-  return callbacks;
+void Stream26ViewState::onStart(Completion done) {
+  localServerStart();
+  done();
+}
+
+void Stream26ViewState::onStop(Completion done) {
+  localServerStop();
+  done();
+}
+
+void Stream26ViewState::onTranslate(const LocalTranslationModel& model, Completion done) {
+  applyLocalTranslations(model);
+  done();
+}
+
+void Stream26ViewState::onSwap(Completion done) {
+  swapLanguagesAndRestart();
+  done();
+}
+
+void Stream26ViewState::onRestart(Completion done) {
+  restartIfRecording();
+  done();
 }
 
 LocalServerBindings Stream26ViewState::serverBindings() const {
@@ -430,24 +429,16 @@ LocalServerBindings Stream26ViewState::serverBindings() const {
   return bindings;
 }
 
-void Stream26ViewState::attachLocalServer(LocalServer& server) {
-  server_ = &server;
-  LocalServerSettings serverSettings = server.settings();
-  serverSettings.roomName = streamName_.toLower().toStdString();
-  serverSettings.isActivelyStreaming = true;
-  serverSettings.speedPlus = false;
-  serverSettings.cloudWebRoot = settings_.webRoot().toStdString();
-  server.setSettings(serverSettings);
-  server.setCallbacks(panelCallbacks());
-  server.setBindings(serverBindings());
-  connect(this, &Stream26ViewState::bindingsChanged, &server, [this] {
-    if (server_) server_->setBindings(serverBindings());
-  });
-  connect(&server, &LocalServer::localUrlChanged, this, &Stream26ViewState::setLocalUrl);
-  connect(&server, &LocalServer::deviceRoleChanged, this, [this](const QString& role) {
-    if (settings_.deviceRole() != role) settings_.setDeviceRole(role);
-  });
-  if (!server.localUrl().isEmpty()) setLocalUrl(server.localUrl());
+LocalServerSettings Stream26ViewState::serverSettings(LocalServerSettings base) const {
+  base.roomName = streamName_.toLower().toStdString();
+  base.isActivelyStreaming = true;
+  base.speedPlus = false;
+  base.cloudWebRoot = settings_.webRoot().toStdString();
+  return base;
+}
+
+void Stream26ViewState::setDeviceRole(const QString& role) {
+  if (settings_.deviceRole() != role) settings_.setDeviceRole(role);
 }
 
 void Stream26ViewState::setLocalUrl(const QString& address) {

@@ -38,8 +38,7 @@
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/BrowserLauncher.h"
 #include "Sayline/Common/StandardOutput.h"
-#include "Sayline/Server/LocalServer.h"
-#include "Sayline/Server/LocalServerBindings.h"
+#include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
@@ -47,7 +46,7 @@
 
 namespace sayline {
 
-class Stream26ViewState : public QObject, public Stream26PipelineHost {
+class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost {
   Q_OBJECT
  public:
   static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
@@ -164,16 +163,21 @@ class Stream26ViewState : public QObject, public Stream26PipelineHost {
   void uploadTranscript(bool isActivelyStreaming);
 
   // --- Local server panel ---
-  LocalServer::Callbacks panelCallbacks();
-  LocalServerBindings serverBindings() const;
-  // Gives `server` the callbacks and keeps its values current; the server's
-  // address and role changes come back here.
-  void attachLocalServer(LocalServer& server);
+  void onStart(Completion done) override;
+  void onStop(Completion done) override;
+  void onTranslate(const LocalTranslationModel& model, Completion done) override;
+  void onSwap(Completion done) override;
+  void onRestart(Completion done) override;
+  LocalServerBindings serverBindings() const override;
+  // The stream's lower-cased name, streaming, no "Speed+", this screen's web root.
+  LocalServerSettings serverSettings(LocalServerSettings base) const override;
+  // The role "inform" set goes into the settings.
+  void setDeviceRole(const QString& role) override;
   void localServerStart();
   void localServerStop();
   void applyLocalTranslations(const LocalTranslationModel& model);
   void swapLanguagesAndRestart();
-  void setLocalUrl(const QString& address);
+  void setLocalUrl(const QString& address) override;
 
   // --- Banner, copies, cards ---
   void showToast(const QString& message);
@@ -196,7 +200,6 @@ class Stream26ViewState : public QObject, public Stream26PipelineHost {
   void recordingChanged(bool recording);
   void transcriptChanged();
   void translationsChanged();
-  void bindingsChanged();
   void successMessageChanged(const QString& message);
   void languagesChanged();
   void settingsChanged();
@@ -245,7 +248,6 @@ class Stream26ViewState : public QObject, public Stream26PipelineHost {
   bool isCheckingConnection_ = false;
   std::optional<bool> connectionSuccess_;
   QNetworkAccessManager network_;
-  QPointer<LocalServer> server_;
 };
 
 }  // namespace sayline

@@ -15,25 +15,12 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 
 namespace sayline {
 namespace {
 
 const QColor kRecordingRed(234, 51, 60);
-
-QFont avenir(int pixelSize) {
-  QFont font(QStringLiteral("Avenir"));
-  font.setPixelSize(pixelSize);
-  return font;
-}
-
-void paintText(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::ButtonText, color);
-  palette.setColor(QPalette::Text, color);
-  widget->setPalette(palette);
-}
 
 // A message line in the screen's secondary colour.
 QLabel* messageLine(QWidget* parent) {

@@ -31,7 +31,7 @@ StreamViewScreen::StreamViewScreen(Dependencies dependencies, const QString& str
       StreamViewState::Dependencies{dependencies.defaults, &widgetSuite_, dependencies.languageSettings,
                                     dependencies.idleSleepAssertion, &ticker_, std::move(dependencies.services)},
       streamName, description, outputLanguage);
-  state_->attachLocalServer(*server_);
+  attachLocalServer(*server_, *state_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -43,7 +43,7 @@ const QString StreamViewState::offlineMessage =
 
 StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, QString description,
                                  QString outputLanguage, QObject* parent)
-    : QObject(parent),
+    : LocalServerClient(parent),
       defaults_(dependencies.defaults),
       widgetSuite_(dependencies.widgetSuite),
       languageSettings_(dependencies.languageSettings),
@@ -497,30 +497,29 @@ void StreamViewState::toggleRecording() {
 
 // --- The local server panel ---
 
-LocalServer::Callbacks StreamViewState::panelCallbacks() {
-  QPointer<StreamViewState> self(this);
-  LocalServer::Callbacks callbacks;
-  callbacks.onStart = [self](LocalServer::Completion done) {
-    if (self) self->localServerStart();
-    done();
-  };
-  callbacks.onStop = [self](LocalServer::Completion done) {
-    if (self) self->localServerStop();
-    done();
-  };
-  callbacks.onTranslate = [self](const LocalTranslationModel&, LocalServer::Completion done) {
-    if (self) self->print("Feature only available in Chrome mode");
-    done();
-  };
-  callbacks.onSwap = [self](LocalServer::Completion done) {
-    if (self) self->print("Feature only available in multilingual mode");
-    done();
-  };
-  callbacks.onRestart = [self](LocalServer::Completion done) {
-    if (self) self->restartIfRecording();
-    done();
-  };
-  return callbacks;
+void StreamViewState::onStart(Completion done) {
+  localServerStart();
+  done();
+}
+
+void StreamViewState::onStop(Completion done) {
+  localServerStop();
+  done();
+}
+
+void StreamViewState::onTranslate(const LocalTranslationModel&, Completion done) {
+  print("Feature only available in Chrome mode");
+  done();
+}
+
+void StreamViewState::onSwap(Completion done) {
+  print("Feature only available in multilingual mode");
+  done();
+}
+
+void StreamViewState::onRestart(Completion done) {
+  restartIfRecording();
+  done();
 }
 
 void StreamViewState::localServerStart() {
@@ -551,14 +550,6 @@ LocalServerSettings StreamViewState::serverSettings(LocalServerSettings base) co
   base.isActivelyStreaming = true;
   base.speedPlus = moreSpeedLessAccuracy_;
   return base;
-}
-
-void StreamViewState::attachLocalServer(LocalServer& server) {
-  server.setCallbacks(panelCallbacks());
-  server.setSettings(serverSettings(server.settings()));
-  server.setBindings(serverBindings());
-  connect(this, &StreamViewState::bindingsChanged, &server, [this, &server] { server.setBindings(serverBindings()); });
-  connect(&server, &LocalServer::localUrlChanged, this, &StreamViewState::setLocalUrl);
 }
 
 }  // namespace sayline

@@ -44,15 +44,13 @@
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Language/LanguageSetting.h"
-#include "Sayline/Server/LocalServer.h"
-#include "Sayline/Server/LocalServerBindings.h"
-#include "Sayline/Server/LocalServerSettings.h"
+#include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/StreamViewServices.h"
 
 namespace sayline {
 
-class StreamViewState : public QObject {
+class StreamViewState : public LocalServerClient {
   Q_OBJECT
  public:
   static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
@@ -117,7 +115,7 @@ class StreamViewState : public QObject {
   void setMoreSpeedLessAccuracy(bool on);
   bool isQRCodeExpanded() const { return isQRCodeExpanded_; }
   void setQRCodeExpanded(bool expanded);
-  void setLocalUrl(const QString& address);
+  void setLocalUrl(const QString& address) override;
 
   // The public stream page: the web root and the lower-cased stream name, percent-encoded.
   QString publicStreamPage() const;
@@ -160,12 +158,15 @@ class StreamViewState : public QObject {
   LiteAddRequestModel makeUploadRecord(bool isActivelyStreaming) const;
 
   // --- The local server panel ---
-  LocalServer::Callbacks panelCallbacks();
-  LocalServerBindings serverBindings() const;
+  void onStart(Completion done) override;
+  void onStop(Completion done) override;
+  // Neither offered here: each only prints why.
+  void onTranslate(const LocalTranslationModel& model, Completion done) override;
+  void onSwap(Completion done) override;
+  void onRestart(Completion done) override;
+  LocalServerBindings serverBindings() const override;
   // The panel's plain values, fixed when its server starts.
-  LocalServerSettings serverSettings(LocalServerSettings base = {}) const;
-  // Gives `server` the callbacks, settings and bindings and keeps them current.
-  void attachLocalServer(LocalServer& server);
+  LocalServerSettings serverSettings(LocalServerSettings base) const override;
   void localServerStart();
   void localServerStop();
   void restartIfRecording();
@@ -175,7 +176,6 @@ class StreamViewState : public QObject {
   void busyChanged();
   // Any transcript text changed.
   void textsChanged();
-  void bindingsChanged();
   void errorMessageChanged();
   void successMessageChanged(const QString& message);
   void copySuccessfulChanged(const QString& message);

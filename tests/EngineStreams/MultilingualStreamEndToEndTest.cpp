@@ -84,7 +84,7 @@ class StreamEndToEnd : public StreamStateFixture {
 
     server = std::make_unique<sayline::LocalServer>(key, notifier);
     ASSERT_TRUE(serveOnLoopback(*server, loopbackSettings(), output.printer(),
-                                [&] { state->attachLocalServer(*server); }));
+                                [&] { sayline::attachLocalServer(*server, *state); }));
   }
 
   void TearDown() override {

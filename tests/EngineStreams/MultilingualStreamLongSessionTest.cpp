@@ -67,7 +67,7 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
   server.setSettings(serverSettings);
   server.setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
   server.setPrinter(output.printer());
-  state->attachLocalServer(server);
+  sayline::attachLocalServer(server, *state);
   server.start();
   ASSERT_EQ(server.state(), sayline::LocalServer::State::running);
 

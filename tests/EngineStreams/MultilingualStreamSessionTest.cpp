@@ -55,7 +55,7 @@ TEST_F(StreamSession, AHeaderStopUploadsOnceAsInactiveAfterTheFinalPass) {
 TEST_F(StreamSession, APanelStopTellsTheServiceTheStreamEnded) {
   makeState();
   startStream();
-  const auto callbacks = state->panelCallbacks();
+  const auto callbacks = sayline::localServerCallbacks(*state);
   bool done = false;
   callbacks.onStop([&] { done = true; });
   EXPECT_TRUE(done);
@@ -75,7 +75,7 @@ TEST_F(StreamSession, APanelStartWhileRecordingStopsAndStartsAgainCarryingTheTra
   hear(" a b c");
   hear(" b c d");
   const int starts = microphone->starts;
-  state->panelCallbacks().onStart([] {});
+  sayline::localServerCallbacks(*state).onStart([] {});
   ASSERT_TRUE(waitFor([&] { return microphone->starts == starts + 1 && state->isRecording(); }));
   ASSERT_TRUE(waitForUploads(1));
   EXPECT_TRUE(cloud.records().front().isActivelyStreaming) << "the stream goes on";
@@ -86,7 +86,7 @@ TEST_F(StreamSession, APanelStartWhileRecordingStopsAndStartsAgainCarryingTheTra
 
 TEST_F(StreamSession, APanelStartWhileIdleStartsAStream) {
   makeState();
-  state->panelCallbacks().onStart([] {});
+  sayline::localServerCallbacks(*state).onStart([] {});
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
 }
 
@@ -95,7 +95,7 @@ TEST_F(StreamSession, ASwapWithAnotherModelChangesNothing) {
   makeState();
   startStream();
   const int starts = microphone->starts;
-  state->panelCallbacks().onSwap([] {});
+  sayline::localServerCallbacks(*state).onSwap([] {});
   QTest::qWait(30);
   EXPECT_EQ(state->settings().selectedInputLanguage(), "English");
   EXPECT_EQ(state->settings().selectedOutputLanguage(), "French");
@@ -109,7 +109,7 @@ TEST_F(StreamSession, ASwapWithTheMultilingualModelSwapsLanguagesAndRestartsDrop
   hear(" a b c");
   hear(" b c d");
   const int starts = microphone->starts;
-  state->panelCallbacks().onSwap([] {});
+  sayline::localServerCallbacks(*state).onSwap([] {});
   EXPECT_EQ(state->settings().selectedInputLanguage(), "French");
   EXPECT_EQ(state->settings().selectedOutputLanguage(), "English");
   EXPECT_EQ(state->oldConfirmedText(), "");
@@ -121,7 +121,7 @@ TEST_F(StreamSession, ASwapWhileIdleOnlySwapsTheLanguages) {
   makeState();
   const QString inputCode = state->settings().inputLanguage();
   const QString outputCode = state->settings().outputLanguage();
-  state->panelCallbacks().onSwap([] {});
+  sayline::localServerCallbacks(*state).onSwap([] {});
   QTest::qWait(30);
   EXPECT_EQ(state->settings().selectedInputLanguage(), "French");
   // The codes follow the names, so the live translators swap too.
@@ -133,7 +133,7 @@ TEST_F(StreamSession, ASwapWhileIdleOnlySwapsTheLanguages) {
 
 TEST_F(StreamSession, ARestartWhileIdleDoesNothing) {
   makeState();
-  state->panelCallbacks().onRestart([] {});
+  sayline::localServerCallbacks(*state).onRestart([] {});
   QTest::qWait(30);
   EXPECT_EQ(microphone->starts, 0);
   EXPECT_FALSE(state->isRecording());
@@ -142,7 +142,8 @@ TEST_F(StreamSession, ARestartWhileIdleDoesNothing) {
 TEST_F(StreamSession, TranslationsFromABrowserAreIgnored) {
   makeState();
   bool done = false;
-  state->panelCallbacks().onTranslate(sayline::LocalTranslationModel{.translation = "hola"}, [&] { done = true; });
+  sayline::localServerCallbacks(*state).onTranslate(sayline::LocalTranslationModel{.translation = "hola"},
+                                                    [&] { done = true; });
   EXPECT_TRUE(done);
   EXPECT_EQ(output.count("Feature only available in Chrome mode"), 1);
   EXPECT_EQ(state->targetText(1), "");

@@ -378,7 +378,7 @@ TEST_F(StreamScreen, TappingTheTranscriptCopiesEveryStreamOfTheScreenIncludingEa
   hearInView(" a b c");
   hearInView(" b c d");
   // A panel start while streaming stops and starts again, carrying the text over.
-  viewState().panelCallbacks().onStart([] {});
+  sayline::localServerCallbacks(viewState()).onStart([] {});
   ASSERT_TRUE(waitFor([&] { return viewState().isRecording() && viewState().oldConfirmedText() == " a"; }));
   engine->script({words({"e", "f"})});
   hearInView(" e f");

@@ -35,7 +35,7 @@ class Stream16Served : public Stream16Fixture {
     makeState();
     server = std::make_unique<LocalServer>(key, notifier);
     ASSERT_TRUE(serveOnLoopback(*server, loopbackSettings(), output.printer(),
-                                [&] { state->attachLocalServer(*server); }));
+                                [&] { sayline::attachLocalServer(*server, *state); }));
   }
 
   void TearDown() override {

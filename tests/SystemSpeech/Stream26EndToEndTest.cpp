@@ -30,7 +30,7 @@ class Stream26EndToEnd : public stream26_test::Stream26Fixture {
       if (device.sourceName == "virtmic") settings.defaults.setValue("selectedAudioInput", QString::fromStdString(device.name));
     makeState();
     server = std::make_unique<LocalServer>(key, notifier);
-    ASSERT_TRUE(serveOnLoopback(*server, {}, lines.printer(), [&] { state->attachLocalServer(*server); }));
+    ASSERT_TRUE(serveOnLoopback(*server, {}, lines.printer(), [&] { sayline::attachLocalServer(*server, *state); }));
   }
 
   void TearDown() override {

@@ -32,7 +32,7 @@ class StreamViewEndToEnd : public StreamViewFixture {
     if (HasFatalFailure()) return;
     makeState();
     server = std::make_unique<sayline::LocalServer>(key, notifier);
-    ASSERT_TRUE(serveOnLoopback(*server, {}, output.printer(), [&] { state->attachLocalServer(*server); }));
+    ASSERT_TRUE(serveOnLoopback(*server, {}, output.printer(), [&] { sayline::attachLocalServer(*server, *state); }));
   }
 
   void TearDown() override {

@@ -288,7 +288,7 @@ TEST_F(StreamViewStateTest, TheTranscriptionHistoryKeepsOneEntryPerStopUpToItsLi
 
 TEST_F(StreamViewStateTest, PanelCallbacksStartStopAndRestartWithoutTouchingTheControlsState) {
   makeState();
-  auto callbacks = state->panelCallbacks();
+  auto callbacks = sayline::localServerCallbacks(*state);
   int completed = 0;
   const auto done = [&] { ++completed; };
 
@@ -318,7 +318,7 @@ TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
   settings.defaults.setValue("OutputLanguage2", "es");
   makeState();
   state->setMoreSpeedLessAccuracy(false);
-  const auto values = state->serverSettings();
+  const auto values = state->serverSettings({});
   EXPECT_EQ(values.roomName, "main hall");
   EXPECT_TRUE(values.isActivelyStreaming);
   EXPECT_FALSE(values.speedPlus);
