@@ -73,7 +73,11 @@ struct ModelRepository {
   // public checkpoint is downloaded and converted instead
   // (downloadCheckpoint). Throws WhisperError (modelsUnavailable) when
   // several folders match, or when none fits and the variant has no public
-  // checkpoint ("... no public checkpoint is known for ..."); MLCoreError for
+  // checkpoint ("The model ... has no public checkpoint ...", naming the ids
+  // that have one), also when the repository answers 401 or 404;
+  // CancellationError when the stop token bound to the calling thread
+  // (TaskCancellation) stops the transfer or conversion, which the next call
+  // then continues; MLCoreError for
   // a checkpoint that does not fit its config; platform::hub::HubError for
   // listing, transfer and check failures.
   static std::filesystem::path download(std::string_view variant, const std::optional<std::filesystem::path>& downloadBase,

@@ -15,9 +15,11 @@
 // Writes into `output` (made when missing) and leaves partial files there on
 // failure: a caller that needs an all-or-nothing folder converts into a
 // temporary one. Blocks the calling thread; the progress callback runs on it.
-// Failure: throws platform::mlcore::MLCoreError naming the file or tensor.
+// Failure: throws platform::mlcore::MLCoreError naming the file or tensor,
+// ConversionCancelled when cancelled.
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,6 +37,13 @@ struct ConversionOptions {
   std::vector<std::filesystem::path> weightFiles;
   // Bytes of checkpoint tensors converted so far, and their total.
   std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+  // Asked before each weight file is read and between tensors; true ends
+  // the conversion with ConversionCancelled.
+  std::function<bool()> cancelled;
+};
+
+struct ConversionCancelled : std::exception {
+  const char* what() const noexcept override { return "The conversion was cancelled"; }
 };
 
 void convertCheckpoint(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
