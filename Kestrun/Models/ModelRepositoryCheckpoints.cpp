@@ -1,11 +1,12 @@
 // ModelRepository: models that come from public checkpoints, converted here.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <signal.h>
-#include <unistd.h>
-#include <cerrno>
 #include <set>
 
 #include "Kestrun/Core/CancellationError.h"

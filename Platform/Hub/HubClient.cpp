@@ -431,8 +431,12 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
   const std::int64_t expectedSize = expected.size;
   // What the file may hold: its listed size, else the limit of its kind.
   const std::int64_t sizeLimit = expectedSize >= 0 ? expectedSize : unlistedSizeLimit(expected.path);
-  const auto deadline = Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds) +
-                        std::chrono::seconds(sizeLimit / std::max<std::int64_t>(1, options_.deadlineBytesPerSecond));
+  // At most a year for the size's share, so a listed size of 2^62 cannot
+  // overflow the clock.
+  const std::int64_t sizeSeconds =
+      std::min<std::int64_t>(sizeLimit / std::max<std::int64_t>(1, options_.deadlineBytesPerSecond), 365 * 86400);
+  const auto deadline =
+      Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds) + std::chrono::seconds(sizeSeconds);
   const std::string url = baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) +
                           "/" + percentEncode(expected.path, true);
 

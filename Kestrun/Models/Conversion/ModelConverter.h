@@ -7,7 +7,8 @@
 // The checkpoint is untrusted: every weight file's safetensors header, and
 // every tensor the networks read (its presence, floating-point dtype and
 // shape against the config's dimensions), is checked before anything is
-// written. Tensors are then copied one by one in pieces of a few MB, so
+// written; each weight file as it is read, before the next one, with no
+// shape past the config's largest dimension. Tensors are then copied one by one in pieces of a few MB, so
 // memory stays far below the checkpoint's size; f16 weights stay f16 unless
 // another precision is asked for. Tensors the networks do not read are left
 // out.
