@@ -15,8 +15,13 @@
 // listing gives one, its SHA-256 match (HubError::Kind::integrity otherwise,
 // with the partial file removed).
 //
+// Untrusted services cost bounded time and disk: every transfer must keep a
+// minimum rate and end by a deadline, and a file may not grow past its listed
+// size or, unlisted, its kind's limit.
+//
 // Thread safety: a client is immutable; its methods may run on several
-// threads at once. Every method blocks its caller until the transfer ends.
+// threads at once. Every method blocks its caller until the transfer ends or
+// the options' stop token stops it.
 // Failure: every method throws HubError; none aborts the process.
 
 #include <cstdint>

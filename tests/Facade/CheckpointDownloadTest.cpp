@@ -123,6 +123,18 @@ struct CheckpointDownload : testing::Test {
         variant, folder.path, false, facade::repoId,
         [this](const DownloadProgress& progress) { reports.push_back(progress); }, endpoint);
   }
+  // A download whose thread is asked to stop once the progress passes
+  // `fraction` (and has not ended).
+  fs::path downloadCancelledAt(double fraction) {
+    std::stop_source stop;
+    TaskCancellation::Scope scope(stop.get_token());
+    return Kestrun::download(
+        modelId, folder.path, false, facade::repoId,
+        [&](const DownloadProgress& progress) {
+          if (progress.fractionCompleted() > fraction && progress.fractionCompleted() < 1.0) stop.request_stop();
+        },
+        endpoint);
+  }
   // Whatever asks the hub from now on gets no answer.
   void stopHub() { hub.reset(); }
   fs::path target(const std::string& id = modelId) const { return folder.path / "models/feldane/kestrun-coreml" / id; }
@@ -280,17 +292,7 @@ TEST_F(CheckpointDownload, UnfinishedConversionsOfAKilledProcessGoAtTheNextDownl
 
 TEST_F(CheckpointDownload, ACancelledTransferKeepsWhatArrivedAndTheNextDownloadGoesOnFromThere) {
   stock("f32", 3);
-  std::stop_source stop;
-  {
-    TaskCancellation::Scope scope(stop.get_token());
-    EXPECT_THROW(Kestrun::download(
-                     modelId, folder.path, false, facade::repoId,
-                     [&](const DownloadProgress& progress) {
-                       if (progress.fractionCompleted() > 0.2) stop.request_stop();
-                     },
-                     endpoint),
-                 CancellationError);
-  }
+  EXPECT_THROW(downloadCancelledAt(0.2), CancellationError);
   EXPECT_FALSE(fs::exists(target()));
   const auto fetchedShards = [&] {
     std::size_t requests = 0;
@@ -314,17 +316,7 @@ TEST_F(CheckpointDownload, ACancelledTransferKeepsWhatArrivedAndTheNextDownloadG
 
 TEST_F(CheckpointDownload, ACancelledConversionLeavesNoFolderAndTheNextDownloadConvertsWithoutFetching) {
   stock("f32", 0);
-  std::stop_source stop;
-  {
-    TaskCancellation::Scope scope(stop.get_token());
-    EXPECT_THROW(Kestrun::download(
-                     modelId, folder.path, false, facade::repoId,
-                     [&](const DownloadProgress& progress) {
-                       if (progress.fractionCompleted() > 0.6 && progress.fractionCompleted() < 1.0) stop.request_stop();
-                     },
-                     endpoint),
-                 CancellationError);
-  }
+  EXPECT_THROW(downloadCancelledAt(0.6), CancellationError);  // the transfer ends near 0.5
   EXPECT_FALSE(fs::exists(target()));
   for (const auto& entry : fs::directory_iterator(folder.path / "models")) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".converting")) << entry.path();
