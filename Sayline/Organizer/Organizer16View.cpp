@@ -1,12 +1,12 @@
 #include "Sayline/Organizer/Organizer16View.h"
 
 #include <QDir>
-#include <QThreadPool>
 #include <QStorageInfo>
+#include <QThreadPool>
 
 #include <chrono>
-#include <mutex>
 #include <cmath>
+#include <mutex>
 #include <system_error>
 
 #include "Kestrun/Core/CancellationError.h"
