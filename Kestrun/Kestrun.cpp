@@ -160,6 +160,8 @@ void Kestrun::resolveModelFolder(const std::optional<std::string>& model, const 
     const auto support = fetchSupportConfig(repo, downloadBase, endpoint).modelSupport(ProcessInfo::hwModel());
     const std::string modelId = model.value_or(support.defaultModel);
     setModelFolder(Kestrun::download(modelId, downloadBase, useBackgroundDownloadSession(), repo, {}, endpoint));
+  } catch (const CancellationError&) {
+    throw;
   } catch (const WhisperError& error) {
     throw WhisperError::modelNotFound(error.message());
   } catch (const std::exception& error) {

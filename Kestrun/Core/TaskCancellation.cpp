@@ -14,6 +14,8 @@ TaskCancellation::Scope::Scope(std::stop_token token) : token_(std::move(token))
 
 TaskCancellation::Scope::~Scope() { currentToken = previous_; }
 
+std::stop_token TaskCancellation::token() noexcept { return currentToken ? *currentToken : std::stop_token(); }
+
 bool TaskCancellation::isCancelled() noexcept { return currentToken && currentToken->stop_requested(); }
 
 void TaskCancellation::checkCancellation() {

@@ -26,6 +26,8 @@ class TaskCancellation {
     const std::stop_token* previous_;
   };
 
+  // The token bound to this thread; one that never stops when none is.
+  static std::stop_token token() noexcept;
   // True when the token bound to this thread has been asked to stop.
   static bool isCancelled() noexcept;
   // Throws CancellationError when isCancelled().

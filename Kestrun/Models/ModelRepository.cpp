@@ -8,10 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/Models.h"
 #include "Kestrun/Core/ProcessInfo.h"
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
@@ -26,6 +28,7 @@ platform::hub::HubClient makeClient(const std::optional<fs::path>& downloadBase,
   options.endpoint = std::string(endpoint);
   options.downloadBase = downloadBase.value_or(fs::path());
   options.useBackgroundSession = useBackgroundSession;
+  options.stopToken = TaskCancellation::token();
   return platform::hub::HubClient(std::move(options));
 }
 
@@ -48,6 +51,16 @@ bool isOwnFormat(const std::vector<platform::hub::RepoFile>& files, const std::s
     }
   }
   return true;
+}
+
+// The refusal for a model that the repository cannot serve and that has no
+// public checkpoint, naming the ids that have one.
+WhisperError withoutCheckpoint(const std::string& why, std::string_view variant, std::string_view repo) {
+  std::string ids;
+  for (const auto& row : ModelRepository::publicCheckpoints()) ids += (ids.empty() ? "" : ", ") + row.modelId;
+  return WhisperError::modelsUnavailable("The model \"" + std::string(variant) +
+                                         "\" has no public checkpoint, and the repository " + std::string(repo) +
+                                         " does not serve it (" + why + "). Models with a public checkpoint: " + ids);
 }
 
 std::string describe(const std::exception& error) {
@@ -105,10 +118,7 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
     // checkpoint stands in; without one the model is not supported here.
     const auto fromCheckpoint = [&](const std::string& why) {
       const auto checkpoint = publicCheckpoint(variant);
-      if (!checkpoint) {
-        throw WhisperError::modelsUnavailable(why + ", and no public checkpoint is known for \"" + std::string(variant) +
-                                              "\"");
-      }
+      if (!checkpoint) throw withoutCheckpoint(why, variant, repo);
       Logging::debug(why + "; converting the public checkpoint " + checkpoint->repo);
       return downloadCheckpoint(*checkpoint, downloadBase, useBackgroundSession, repo, progressCallback, endpoint);
     };
@@ -120,7 +130,7 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
     } catch (const platform::hub::HubError& error) {
       const bool noSuchRepository = error.kind() == platform::hub::HubError::Kind::httpStatus &&
                                     (error.httpStatus() == 401 || error.httpStatus() == 404);
-      if (!noSuchRepository || !publicCheckpoint(variant)) throw;
+      if (!noSuchRepository) throw;
       return fromCheckpoint(error.what());
     }
     auto folders = folderNames(firstFiles);
@@ -146,6 +156,10 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
       if (progressCallback) progressCallback(progress);
     });
     return local / chosen;
+  } catch (const platform::hub::HubError& error) {
+    Logging::debug(describe(error));
+    if (error.kind() == platform::hub::HubError::Kind::cancelled) throw CancellationError();
+    throw;
   } catch (const std::exception& error) {
     Logging::debug(describe(error));
     throw;

@@ -73,7 +73,11 @@ struct ModelRepository {
   // public checkpoint is downloaded and converted instead
   // (downloadCheckpoint). Throws WhisperError (modelsUnavailable) when
   // several folders match, or when none fits and the variant has no public
-  // checkpoint ("... no public checkpoint is known for ..."); MLCoreError for
+  // checkpoint ("The model ... has no public checkpoint ...", naming the ids
+  // that have one), also when the repository answers 401 or 404;
+  // CancellationError when the stop token bound to the calling thread
+  // (TaskCancellation) stops the transfer or conversion, which the next call
+  // then continues; MLCoreError for
   // a checkpoint that does not fit its config; platform::hub::HubError for
   // listing, transfer and check failures.
   static std::filesystem::path download(std::string_view variant, const std::optional<std::filesystem::path>& downloadBase,
@@ -105,8 +109,11 @@ struct ModelRepository {
   // (tokenizerRepo, loadTokenizer); a checkpoint published under another
   // repository (turbo, distilled) puts a copy of its tokenizer files there
   // too, under the same download base, unless both files are there already.
-  // A folder already converted from the same listed weights is returned
-  // after the listing alone. Progress runs once from 0 to 1 over transfer
+  // A folder already converted from the same listed weights, that still
+  // holds every converted file with the size and SHA-256 recorded at its
+  // conversion, is returned after the listing and that check; one that
+  // differs is fetched and converted again. Temporary conversion folders of
+  // this model that a killed process left behind are removed first. Progress runs once from 0 to 1 over transfer
   // and conversion and never goes back. A cut transfer keeps its partial
   // file for the next call to continue; any other failure leaves neither
   // the model folder nor the checkpoint's files behind, except tokenizer

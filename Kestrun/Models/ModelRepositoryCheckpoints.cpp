@@ -1,11 +1,17 @@
 // ModelRepository: models that come from public checkpoints, converted here.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
+#include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Logging.h"
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
 #include "Kestrun/Models/Conversion/ModelConverter.h"
@@ -13,6 +19,7 @@
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
+#include "Platform/Hub/Sha256.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/WhisperModels.h"
 
@@ -33,13 +40,49 @@ HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgr
   options.endpoint = std::string(endpoint);
   options.downloadBase = downloadBase.value_or(fs::path());
   options.useBackgroundSession = useBackgroundSession;
+  options.stopToken = TaskCancellation::token();
   return HubClient(std::move(options));
 }
 
-nlohmann::json recordOf(const std::string& repo, const std::vector<RepoFile>& files) {
+nlohmann::json listOf(const std::vector<RepoFile>& files) {
   auto list = nlohmann::json::array();
   for (const auto& file : files) list.push_back({{"path", file.path}, {"size", file.size}, {"sha256", file.sha256}});
-  return {{"repository", repo}, {"files", list}};
+  return list;
+}
+
+// Every file of a converted folder but the record, with size and checksum.
+std::vector<RepoFile> convertedFiles(const fs::path& folder) {
+  std::vector<RepoFile> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().filename() == recordFile) continue;
+    files.push_back({fs::relative(entry.path(), folder).generic_string(), static_cast<std::int64_t>(entry.file_size()),
+                     platform::hub::Sha256::hexDigestOfFile(entry.path())});
+  }
+  std::sort(files.begin(), files.end(), [](const RepoFile& a, const RepoFile& b) { return a.path < b.path; });
+  return files;
+}
+
+nlohmann::json recordOf(const std::string& repo, const std::vector<RepoFile>& files, const fs::path& converted) {
+  return {{"repository", repo}, {"files", listOf(files)}, {"converted", listOf(convertedFiles(converted))}};
+}
+
+// Whether every file the record lists as converted is in `folder` with its
+// size and checksum; a folder damaged since its conversion is made again.
+bool convertedFilesIntact(const fs::path& folder, const nlohmann::json& record) {
+  const auto list = record.find("converted");
+  if (list == record.end() || !list->is_array() || list->empty()) return false;
+  for (const auto& entry : *list) {
+    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) return false;
+    const auto& path = entry["path"].get_ref<const std::string&>();
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return false;
+    const fs::path file = folder / path;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return false;
+    const auto size = fs::file_size(file, error);
+    if (error || entry.value("size", std::int64_t{-1}) != static_cast<std::int64_t>(size)) return false;
+    if (entry.value("sha256", std::string()) != platform::hub::Sha256::hexDigestOfFile(file)) return false;
+  }
+  return true;
 }
 
 // Whether `folder` was converted from files the listing still holds
@@ -61,19 +104,56 @@ bool convertedFromListing(const fs::path& folder, const std::string& repo, const
       return false;
     }
   }
+  if (!convertedFilesIntact(folder, record)) {
+    Logging::debug("The model folder " + folder.string() + " differs from its conversion; converting it again");
+    return false;
+  }
   return true;
 }
 
 // A fresh, empty folder beside the model store's repositories, so that a
-// cut conversion never sits where a model folder is looked for.
+// cut conversion never sits where a model folder is looked for. Its name,
+// ".converting-<model id>-<process id>-<random>", tells whose it is.
 fs::path makeTemporaryFolder(const fs::path& models, const std::string& modelId) {
   fs::create_directories(models);
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path folder = models / (".converting-" + modelId + "-" + std::to_string(random()));
+    const fs::path folder =
+        models / (".converting-" + modelId + "-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
     if (fs::create_directory(folder)) return folder;
   }
   throw WhisperError::modelsUnavailable("Cannot create a folder to convert " + modelId + " in " + models.string());
+}
+
+bool isDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the temporary folders of `modelId` (and the older folders they
+// were to replace) that a process left behind when it was killed: those of a
+// process that no longer runs, and those of the earlier naming without a
+// process id. Folders of other models, and of running processes, stay.
+void removeStaleConversions(const fs::path& models, const std::string& modelId) {
+  const std::string prefix = ".converting-" + modelId + "-";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(models, error)) {
+    std::string rest = entry.path().filename().string();
+    if (!rest.starts_with(prefix)) continue;
+    rest.erase(0, prefix.size());
+    if (rest.ends_with(".old")) rest.resize(rest.size() - 4);
+    const auto dash = rest.find('-');
+    bool stale = false;
+    if (dash == std::string::npos) {
+      stale = isDigits(rest);  // no process id
+    } else if (dash < 10 && isDigits(rest.substr(0, dash)) && isDigits(rest.substr(dash + 1))) {
+      const auto pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+      stale = pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+    if (!stale) continue;
+    std::error_code ignored;
+    fs::remove_all(entry.path(), ignored);
+    Logging::debug("Removed the unfinished conversion " + entry.path().string());
+  }
 }
 
 // Removes a file with its partial download, then the folders above it that
@@ -177,6 +257,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
   const fs::path target = localModelFolder(repo, checkpoint.modelId, downloadBase);
   const fs::path models = client.options().downloadBase / "models";
+  removeStaleConversions(models, checkpoint.modelId);
   const fs::path source = client.localRepoLocation(checkpoint.repo);
   const auto listing = client.listFiles(checkpoint.repo);
   const auto listed = [&](std::string_view path) -> const RepoFile* {
@@ -257,6 +338,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     temporary = makeTemporaryFolder(models, checkpoint.modelId);
     kestrun::conversion::ConversionOptions options;
     options.verify = false;  // the shapes are checked; loading would hold the whole model in memory
+    options.cancelled = [] { return TaskCancellation::isCancelled(); };
     for (const auto& file : weights) options.weightFiles.push_back(source / file.path);
     options.progress = [&](std::uint64_t done, std::uint64_t total) {
       const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
@@ -270,7 +352,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     used.insert(used.end(), weights.begin(), weights.end());
     {
       std::ofstream out(temporary / recordFile, std::ios::trunc);
-      out << recordOf(checkpoint.repo, used).dump(2);
+      out << recordOf(checkpoint.repo, used, temporary).dump(2);
       out.close();
       if (!out) throw WhisperError::modelsUnavailable("Cannot write " + (temporary / recordFile).string());
     }
@@ -294,9 +376,14 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   } catch (const std::exception& error) {
     std::error_code ignored;
     if (!temporary.empty()) fs::remove_all(temporary, ignored);
-    // A cut transfer keeps what arrived for the next call; anything else
-    // leaves no trace of this checkpoint.
+    // A cut or cancelled transfer, or a cancelled conversion, keeps what
+    // arrived for the next call; anything else leaves no trace of this
+    // checkpoint.
     const auto* hub = dynamic_cast<const HubError*>(&error);
+    const bool cancelled = (hub && hub->kind() == HubError::Kind::cancelled) ||
+                           dynamic_cast<const kestrun::conversion::ConversionCancelled*>(&error) ||
+                           dynamic_cast<const CancellationError*>(&error);
+    if (cancelled) throw CancellationError();
     if (!hub || hub->kind() != HubError::Kind::network) {
       for (const auto& file : fetched) {
         if (!keptOnFailure.contains(file.path)) {

@@ -1,5 +1,7 @@
 #include "Platform/Hub/HubClient.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -71,15 +73,23 @@ struct Request {
   std::string* nextLink = nullptr;  // receives the rel="next" target of a Link header
   std::string range;                // "N-" asks for the bytes from N on
   std::function<bool(long status)> onFirstBytes;  // before the first sink call; false stops
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  const std::stop_token* stop = nullptr;  // set by perform
   CURL* handle = nullptr;           // set while the transfer runs
   bool started = false;
+  bool cancelled = false;       // the stop token ended the transfer
+  bool deadlinePassed = false;  // the deadline ended it
 };
 
 struct Outcome {
   CURLcode code = CURLE_OK;
   long status = 0;
   std::string error;
+  bool cancelled = false;
+  bool deadlinePassed = false;
 };
+
+using Clock = std::chrono::steady_clock;
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
@@ -107,9 +117,21 @@ std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* us
   return size * count;
 }
 
+// Called by curl at least once a second while a transfer runs; non-zero
+// ends it.
 int reportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
   auto* request = static_cast<Request*>(user);
-  (*request->progress)(static_cast<std::int64_t>(received), total > 0 ? static_cast<std::int64_t>(total) : -1);
+  if (request->stop && request->stop->stop_requested()) {
+    request->cancelled = true;
+    return 1;
+  }
+  if (Clock::now() > request->deadline) {
+    request->deadlinePassed = true;
+    return 1;
+  }
+  if (request->progress && *request->progress) {
+    (*request->progress)(static_cast<std::int64_t>(received), total > 0 ? static_cast<std::int64_t>(total) : -1);
+  }
   return 0;
 }
 
@@ -131,29 +153,37 @@ Outcome perform(Request& request, const HubClientOptions& options) {
   curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::max<std::int64_t>(1, options.minimumBytesPerSecond)));
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, options.stallTimeoutSeconds);
   curl_easy_setopt(h, CURLOPT_USERAGENT, "Sayline/Kestrun");
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &request);
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, readHeader);
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &request);
-  if (request.progress && *request.progress) {
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &request);
-  }
+  request.stop = &options.stopToken;
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, reportProgress);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &request);
   Outcome outcome;
+  if (options.stopToken.stop_requested()) {
+    outcome.code = CURLE_ABORTED_BY_CALLBACK;
+    outcome.cancelled = true;
+    return outcome;
+  }
   outcome.code = curl_easy_perform(h);
   request.handle = nullptr;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &outcome.status);
   outcome.error = errorText[0] ? errorText : curl_easy_strerror(outcome.code);
+  outcome.cancelled = request.cancelled;
+  outcome.deadlinePassed = request.deadlinePassed;
   return outcome;
 }
 
 // Turns a failed transfer into the matching error; `what` names the request.
 void throwOnFailure(const Outcome& outcome, const std::string& what) {
   if (outcome.code == CURLE_OK) return;
+  if (outcome.cancelled) throw HubError(HubError::Kind::cancelled, what + " was cancelled");
+  if (outcome.deadlinePassed) throw HubError(HubError::Kind::network, what + " did not finish in time");
   if (outcome.code == CURLE_HTTP_RETURNED_ERROR) {
     throw HubError(HubError::Kind::httpStatus, what + " failed with HTTP status " + std::to_string(outcome.status),
                    outcome.status);
@@ -295,6 +325,7 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
                       return true;
                     },
                     nullptr, &next};
+    request.deadline = Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds);
     const Outcome outcome = perform(request, options_);
     if (outcome.code == CURLE_WRITE_ERROR) throw listingTooLarge(what, std::to_string(maxListingBytes) + " bytes");
     throwOnFailure(outcome, what);
@@ -398,12 +429,21 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
     fs::remove(partial, ignored);
   };
   const std::int64_t expectedSize = expected.size;
+  // What the file may hold: its listed size, else the limit of its kind.
+  const std::int64_t sizeLimit = expectedSize >= 0 ? expectedSize : unlistedSizeLimit(expected.path);
+  // At most a year for the size's share, so a listed size of 2^62 cannot
+  // overflow the clock.
+  const std::int64_t sizeSeconds =
+      std::min<std::int64_t>(sizeLimit / std::max<std::int64_t>(1, options_.deadlineBytesPerSecond), 365 * 86400);
+  const auto deadline =
+      Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds) + std::chrono::seconds(sizeSeconds);
   const std::string url = baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) +
                           "/" + percentEncode(expected.path, true);
 
   for (int attempt = 0;; ++attempt) {
     std::int64_t offset = fs::exists(partial, error) ? fileSizeOrZero(partial) : 0;
-    if (expectedSize >= 0 && offset > expectedSize) {
+    if (options_.stopToken.stop_requested()) throw HubError(HubError::Kind::cancelled, what + " was cancelled");
+    if (offset > sizeLimit) {
       discard();
       offset = 0;
     }
@@ -420,7 +460,7 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
     };
     Request request{url,
                     [&](const char* data, std::size_t size) {
-                      if (expectedSize >= 0 && written + static_cast<std::int64_t>(size) > expectedSize) {
+                      if (written + static_cast<std::int64_t>(size) > sizeLimit) {
                         tooLarge = true;
                         return false;
                       }
@@ -429,6 +469,7 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
                       return static_cast<bool>(out);
                     },
                     &report, nullptr};
+    request.deadline = deadline;
     if (offset > 0) {
       request.range = std::to_string(offset) + "-";
       request.onFirstBytes = [&](long status) {
@@ -449,7 +490,9 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
     if (tooLarge) {
       discard();
       throw HubError(HubError::Kind::integrity,
-                     what + ": the service sent more than the listed " + std::to_string(expectedSize) + " bytes");
+                     what + (expectedSize >= 0 ? ": the service sent more than the listed " : ": the service sent more than the ") +
+                         std::to_string(sizeLimit) +
+                         (expectedSize >= 0 ? " bytes" : " bytes allowed for a file of this kind without a listed size"));
     }
     if (outcome.code == CURLE_WRITE_ERROR || outcome.code == CURLE_OK) {
       discard();
@@ -487,6 +530,11 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
     throw HubError(HubError::Kind::fileSystem, what + ": cannot move the file into place at " + target.string());
   }
   return target;
+}
+
+std::int64_t HubClient::unlistedSizeLimit(std::string_view path) {
+  const bool weights = path.ends_with(".safetensors") || path.ends_with(".bin");
+  return weights ? std::int64_t{16} << 30 : std::int64_t{32} << 20;
 }
 
 std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,

@@ -15,13 +15,19 @@
 // listing gives one, its SHA-256 match (HubError::Kind::integrity otherwise,
 // with the partial file removed).
 //
+// Untrusted services cost bounded time and disk: every transfer must keep a
+// minimum rate and end by a deadline, and a file may not grow past its listed
+// size or, unlisted, its kind's limit.
+//
 // Thread safety: a client is immutable; its methods may run on several
-// threads at once. Every method blocks its caller until the transfer ends.
+// threads at once. Every method blocks its caller until the transfer ends or
+// the options' stop token stops it.
 // Failure: every method throws HubError; none aborts the process.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +48,20 @@ struct HubClientOptions {
   // transfer runs in the calling thread.
   bool useBackgroundSession = false;
   long connectTimeoutSeconds = 30;
-  // A transfer that receives nothing for this long fails.
+  // A transfer that receives less than minimumBytesPerSecond on average over
+  // stallTimeoutSeconds fails: a dead or trickling link, where a slow but
+  // real one (a 56 kbit/s modem) passes.
   long stallTimeoutSeconds = 60;
+  std::int64_t minimumBytesPerSecond = 4096;
+  // Every request ends by a deadline: deadlineBaseSeconds, plus for a file
+  // its listed size (else its kind's limit, unlistedSizeLimit) at
+  // deadlineBytesPerSecond.
+  long deadlineBaseSeconds = 600;
+  std::int64_t deadlineBytesPerSecond = 16384;
+  // Asked while transfers run (at least once a second) and between files; a
+  // stop ends the call with HubError::Kind::cancelled and keeps what arrived
+  // for the next call to continue.
+  std::stop_token stopToken;
 };
 
 struct RepoFile {
@@ -103,7 +121,8 @@ class HubClient {
 
   // Fetches one file into localFilePath(repoId, path), replacing what is
   // there only once the whole file has arrived and matched `expected` (its
-  // size when not negative, its SHA-256 when not empty). Bytes arrive in
+  // size when not negative, its SHA-256 when not empty). A file listed
+  // without a size may not pass unlistedSizeLimit (integrity). Bytes arrive in
   // "<name>.incomplete" beside it. A transfer cut off by the network is
   // continued from where it stopped (a range request; a service that ignores
   // ranges sends the whole file again), up to maxAttempts transfers; when it
@@ -125,6 +144,11 @@ class HubClient {
   // The same for entries the caller took from listFiles(repoId) itself.
   std::filesystem::path downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
                                             const ProgressCallback& progress = {}) const;
+
+  // The most a file that the listing gives no size for may hold: 32 MiB for
+  // descriptions, configs and tokenizers, 16 GiB for weights (names ending
+  // in ".safetensors" or ".bin").
+  static std::int64_t unlistedSizeLimit(std::string_view path);
 
   static constexpr int maxAttempts = 4;
   // Far above a real model repository (a few thousand files, a few MB of

@@ -10,6 +10,7 @@ const char* toString(HubError::Kind kind) {
     case HubError::Kind::invalidResponse: return "invalidResponse";
     case HubError::Kind::fileSystem: return "fileSystem";
     case HubError::Kind::integrity: return "integrity";
+    case HubError::Kind::cancelled: return "cancelled";
   }
   return "unknown";
 }

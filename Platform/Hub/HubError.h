@@ -16,6 +16,7 @@ class HubError : public std::runtime_error {
     invalidResponse,  // an answer that cannot be read
     fileSystem,       // the local copy cannot be written
     integrity,        // a downloaded file differs from its listed size or checksum
+    cancelled,        // the caller's stop token asked the transfer to end
   };
 
   HubError(Kind kind, const std::string& message, long httpStatus = 0)

@@ -1,7 +1,6 @@
 #include "Platform/MLCore/Model.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Network.h"
@@ -32,12 +31,14 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   }
   std::ifstream in(jsonPath, std::ios::binary);
   if (!in) throw MLCoreError("Cannot read " + jsonPath.string());
-  std::stringstream text;
-  text << in.rdbuf();
+  // One byte past the limit is enough for parse to refuse the file.
+  std::string text(ModelDescription::maxJsonBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
 
   std::shared_ptr<Model> model(new Model());
   model->path_ = package;
-  model->description_ = ModelDescription::parse(text.str(), jsonPath.string());
+  model->description_ = ModelDescription::parse(text, jsonPath.string());
   int threads = configuration.threadCount;
   if (threads <= 0) threads = std::max(1, platform::system::availableProcessorCount());
   threads = std::min(threads, 256);

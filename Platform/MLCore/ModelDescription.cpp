@@ -1,6 +1,7 @@
 #include "Platform/MLCore/ModelDescription.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "Platform/MLCore/MLCoreError.h"
 
@@ -8,7 +9,7 @@ namespace platform::mlcore {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 std::optional<DataType> dataTypeNamed(std::string_view name) {
   if (name == "float16") return DataType::float16;
@@ -18,8 +19,8 @@ std::optional<DataType> dataTypeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-Json featuresToJson(const std::vector<FeatureDescription>& features) {
-  Json list = Json::array();
+nlohmann::ordered_json featuresToJson(const std::vector<FeatureDescription>& features) {
+  auto list = nlohmann::ordered_json::array();
   for (const auto& f : features) {
     list.push_back({{"name", f.name}, {"type", std::string(toString(f.dataType))}, {"shape", f.shape}});
   }
@@ -70,11 +71,11 @@ std::int64_t ModelDescription::dimension(const std::string& name) const {
 }
 
 std::string ModelDescription::toJson() const {
-  Json j;
+  nlohmann::ordered_json j;
   j["format"] = "sayline-mlcore-model";
   j["version"] = 1;
   j["kind"] = kind;
-  Json dims = Json::object();
+  auto dims = nlohmann::ordered_json::object();
   for (const auto& [k, v] : dimensions) dims[k] = v;
   j["dimensions"] = dims;
   if (!alignmentHeads.empty()) j["alignment_heads"] = alignmentHeads;
@@ -84,10 +85,27 @@ std::string ModelDescription::toJson() const {
 }
 
 ModelDescription ModelDescription::parse(std::string_view text, const std::string& origin) {
+  if (text.size() > maxJsonBytes) {
+    throw MLCoreError(origin + " is " + std::to_string(text.size()) + " bytes, above the limit of " +
+                      std::to_string(maxJsonBytes));
+  }
+  // Keys go into sorted maps (no insertion order to keep), and a name given
+  // twice in one object is an error instead of one value silently winning.
+  std::vector<std::unordered_set<std::string>> openObjects;
+  const nlohmann::json::parser_callback_t checkKeys = [&](int, nlohmann::json::parse_event_t event,
+                                                          nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (event == Event::object_start) openObjects.emplace_back();
+    if (event == Event::object_end) openObjects.pop_back();
+    if (event == Event::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
+      throw MLCoreError(origin + " names \"" + parsed.get<std::string>() + "\" twice in one object");
+    }
+    return true;
+  };
   Json j;
   try {
-    j = Json::parse(text);
-  } catch (const std::exception& e) {
+    j = Json::parse(text, checkKeys);
+  } catch (const nlohmann::json::exception& e) {
     throw MLCoreError(origin + " is not valid JSON: " + e.what());
   }
   if (!j.is_object()) throw MLCoreError(origin + " is not a JSON object");

@@ -34,7 +34,10 @@ struct ModelDescription {
   // A dimension by name; throws MLCoreError naming it when absent.
   std::int64_t dimension(const std::string& name) const;
 
-  // model.json text and back. parse throws MLCoreError on any malformed field.
+  // model.json text and back. parse throws MLCoreError on any malformed field,
+  // a name given twice in one object, or a text above maxJsonBytes; its time
+  // grows linearly with the text.
+  static constexpr std::size_t maxJsonBytes = 1u << 20;
   std::string toJson() const;
   static ModelDescription parse(std::string_view json, const std::string& origin);
 };

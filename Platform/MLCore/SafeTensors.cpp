@@ -10,6 +10,8 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_set>
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
@@ -20,7 +22,9 @@ namespace platform::mlcore {
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr std::uint64_t kMaxHeaderBytes = 100u << 20;
+// The header of a large checkpoint (about 1,300 tensors) is some 150 kB; a
+// header far beyond that is no real weight file.
+constexpr std::uint64_t kMaxHeaderBytes = 16u << 20;
 
 std::optional<TensorType> tensorTypeNamed(std::string_view name) {
   static const std::pair<std::string_view, TensorType> names[] = {
@@ -32,6 +36,210 @@ std::optional<TensorType> tensorTypeNamed(std::string_view name) {
   }
   return std::nullopt;
 }
+
+
+// Reads the header in one pass, without building a document: each tensor
+// entry is checked as soon as it closes, a shape is refused at the first
+// dimension past the limits, and names are looked up in a hash set, so time
+// and memory grow linearly with the header. Every fault throws MLCoreError.
+class HeaderReader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  HeaderReader(const std::string& path, std::uint64_t dataSize, const SafeTensorsLimits& limits)
+      : path_(path), dataSize_(dataSize), limits_(limits) {}
+
+  std::vector<TensorInfo> tensors;
+  std::map<std::string, std::string> metadata;
+
+  bool null() override { return scalar("null"); }
+  bool boolean(bool) override { return scalar("a boolean"); }
+  bool number_integer(number_integer_t value) override {
+    return value >= 0 ? number_unsigned(static_cast<std::uint64_t>(value)) : scalar("a negative number");
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    if (skip_ > 0) return true;
+    if (depth_ == 3 && field_ == Field::shape) return dimension(value);
+    if (depth_ == 3 && field_ == Field::offsets) {
+      if (offsetCount_ < 2) offsets_[offsetCount_] = value;
+      ++offsetCount_;
+      return true;
+    }
+    return scalar("a number");
+  }
+  bool number_float(number_float_t, const string_t&) override { return scalar("a fractional number"); }
+  bool string(string_t& value) override {
+    if (skip_ > 0) return true;
+    if (depth_ == 2 && inMetadata_) {
+      metadata.emplace(std::move(metadataKey_), std::move(value));
+      return true;
+    }
+    if (depth_ == 2 && field_ == Field::dtype) {
+      type_ = tensorTypeNamed(value);
+      if (!type_) fail(where() + " has the unknown dtype \"" + value + "\"");
+      return true;
+    }
+    return scalar("a string");
+  }
+  bool binary(binary_t&) override { return scalar("binary data"); }
+
+  bool start_object(std::size_t) override {
+    if (skip_ > 0 || inUnknownField()) return enterSkipped();
+    if (depth_ == 0 || depth_ == 1) {
+      ++depth_;
+      if (depth_ == 2) startEntry();
+      return true;
+    }
+    return scalar("an object");
+  }
+  bool key(string_t& name) override {
+    if (skip_ > 0) return true;
+    if (depth_ == 1) {
+      if (!names_.insert(name).second) fail(path_ + ": the header names \"" + name + "\" twice");
+      name_ = std::move(name);
+      return true;
+    }
+    if (inMetadata_) {
+      if (metadata.contains(name)) fail(path_ + ": metadata \"" + name + "\" appears twice");
+      metadataKey_ = std::move(name);
+      return true;
+    }
+    field_ = name == "dtype" ? Field::dtype : name == "shape" ? Field::shape : name == "data_offsets" ? Field::offsets
+                                                                                                       : Field::other;
+    if (field_ != Field::other) {
+      const unsigned bit = 1u << static_cast<unsigned>(field_);
+      if (seen_ & bit) fail(where() + " has \"" + name + "\" twice");
+      seen_ |= bit;
+    }
+    return true;
+  }
+  bool end_object() override {
+    if (skip_ > 0) return leaveSkipped();
+    if (depth_ == 2 && !inMetadata_) finishTensor();
+    inMetadata_ = false;
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (skip_ > 0 || inUnknownField()) return enterSkipped();
+    if (depth_ == 2 && (field_ == Field::shape || field_ == Field::offsets)) {
+      ++depth_;
+      return true;
+    }
+    return scalar("a list");
+  }
+  bool end_array() override {
+    if (skip_ > 0) return leaveSkipped();
+    --depth_;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    fail(path_ + ": header is not valid JSON: " + error.what());
+  }
+
+ private:
+  enum class Field { dtype, shape, offsets, other };
+
+  [[noreturn]] void fail(const std::string& message) const { throw MLCoreError(message); }
+  std::string where() const { return path_ + ": tensor \"" + name_ + "\""; }
+  // Inside a tensor entry's field that the format does not define: skipped.
+  bool inUnknownField() const { return depth_ == 2 && !inMetadata_ && field_ == Field::other; }
+
+  // A value where the format has none of its kind.
+  bool scalar(const char* kind) {
+    if (skip_ > 0 || inUnknownField()) return true;
+    switch (depth_) {
+      case 0: fail(path_ + ": header is not a JSON object");
+      case 1: fail(name_ == "__metadata__" ? path_ + ": __metadata__ is not an object" : where() + " is not an object");
+      case 2:
+        if (inMetadata_) fail(path_ + ": metadata \"" + metadataKey_ + "\" is not a string");
+        if (field_ == Field::dtype) fail(where() + " has no dtype");
+        if (field_ == Field::shape) fail(where() + " has no shape");
+        fail(where() + " has no pair of data_offsets");
+      default:
+        if (field_ == Field::shape) fail(where() + " has a shape entry that is not a non-negative integer");
+        fail(where() + " has data_offsets that are not non-negative integers, but " + kind);
+    }
+  }
+
+  bool enterSkipped() {
+    ++skip_;
+    return true;
+  }
+  bool leaveSkipped() {
+    --skip_;
+    return true;
+  }
+
+  void startEntry() {
+    inMetadata_ = name_ == "__metadata__";
+    field_ = Field::other;
+    seen_ = 0;
+    type_.reset();
+    shape_.clear();
+    count_ = 1;
+    offsetCount_ = 0;
+  }
+
+  bool dimension(std::uint64_t value) {
+    if (shape_.size() == limits_.maxRank) {
+      fail(where() + " has a shape of more than " + std::to_string(limits_.maxRank) + " dimensions");
+    }
+    if (value > limits_.maxDimension) {
+      fail(where() + " has a dimension of " + std::to_string(value) + ", above the limit of " +
+           std::to_string(limits_.maxDimension));
+    }
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
+        (value != 0 && count_ > (1ull << 62) / value)) {
+      fail(where() + " has a shape too large");
+    }
+    count_ *= value;
+    shape_.push_back(static_cast<std::int64_t>(value));
+    return true;
+  }
+
+  void finishTensor() {
+    constexpr unsigned all = (1u << 0) | (1u << 1) | (1u << 2);
+    if (!(seen_ & 1u)) fail(where() + " has no dtype");
+    if (!(seen_ & 2u)) fail(where() + " has no shape");
+    if ((seen_ & all) != all || offsetCount_ != 2) fail(where() + " has no pair of data_offsets");
+    TensorInfo info;
+    info.name = name_;
+    info.type = *type_;
+    info.begin = offsets_[0];
+    info.end = offsets_[1];
+    if (info.begin > info.end || info.end > dataSize_) {
+      fail(where() + " has data offsets [" + std::to_string(info.begin) + ", " + std::to_string(info.end) +
+           ") outside the " + std::to_string(dataSize_) + " bytes of data");
+    }
+    if (count_ > std::numeric_limits<std::uint64_t>::max() / elementSize(info.type)) {
+      fail(where() + " has a shape too large");
+    }
+    const std::uint64_t bytes = count_ * elementSize(info.type);
+    if (info.end - info.begin != bytes) {
+      fail(where() + " holds " + std::to_string(info.end - info.begin) + " bytes at offset " +
+           std::to_string(info.begin) + ", its shape and dtype need " + std::to_string(bytes));
+    }
+    if (limits_.keep && !limits_.keep(info.name)) return;
+    info.shape = shape_;
+    tensors.push_back(std::move(info));
+  }
+
+  const std::string& path_;
+  const std::uint64_t dataSize_;
+  const SafeTensorsLimits& limits_;
+  std::unordered_set<std::string> names_;
+  int depth_ = 0;      // open containers of the format: header, entry, shape or offsets
+  std::size_t skip_ = 0;  // open containers inside a field the format does not know
+  std::string name_;
+  bool inMetadata_ = false;
+  std::string metadataKey_;
+  Field field_ = Field::other;
+  unsigned seen_ = 0;
+  std::optional<TensorType> type_;
+  std::vector<std::int64_t> shape_;
+  std::uint64_t count_ = 1;
+  std::uint64_t offsets_[2] = {0, 0};
+  std::size_t offsetCount_ = 0;
+};
 
 }  // namespace
 
@@ -92,7 +300,7 @@ SafeTensorsFile::~SafeTensorsFile() {
   if (map_) ::munmap(const_cast<std::byte*>(map_), mapSize_);
 }
 
-SafeTensorsFile SafeTensorsFile::open(const std::string& path) {
+SafeTensorsFile SafeTensorsFile::open(const std::string& path, const SafeTensorsLimits& limits) {
   SafeTensorsFile file;
   file.path_ = path;
   // Non-blocking, so that a named pipe or a device at the path is refused
@@ -110,72 +318,22 @@ SafeTensorsFile SafeTensorsFile::open(const std::string& path) {
 
   std::uint64_t headerLength = 0;
   for (int i = 7; i >= 0; --i) headerLength = (headerLength << 8) | static_cast<std::uint8_t>(file.map_[i]);
-  if (headerLength > size - 8 || headerLength > kMaxHeaderBytes) {
+  if (headerLength > size - 8) {
     throw MLCoreError(path + ": header length " + std::to_string(headerLength) + " exceeds the file (" +
                       std::to_string(size) + " bytes)");
+  }
+  if (headerLength > kMaxHeaderBytes) {
+    throw MLCoreError(path + ": header length " + std::to_string(headerLength) + " is above the limit of " +
+                      std::to_string(kMaxHeaderBytes) + " bytes");
   }
   const std::uint64_t dataSize = size - 8 - headerLength;
   file.data_ = file.map_ + 8 + headerLength;
 
-  Json header;
-  try {
-    header = Json::parse(reinterpret_cast<const char*>(file.map_ + 8), reinterpret_cast<const char*>(file.data_));
-  } catch (const std::exception& e) {
-    throw MLCoreError(path + ": header is not valid JSON: " + e.what());
-  }
-  if (!header.is_object()) throw MLCoreError(path + ": header is not a JSON object");
-
-  for (const auto& [name, entry] : header.items()) {
-    if (name == "__metadata__") {
-      if (!entry.is_object()) throw MLCoreError(path + ": __metadata__ is not an object");
-      for (const auto& [k, v] : entry.items()) {
-        if (!v.is_string()) throw MLCoreError(path + ": metadata \"" + k + "\" is not a string");
-        file.metadata_[k] = v.get<std::string>();
-      }
-      continue;
-    }
-    const std::string where = path + ": tensor \"" + name + "\"";
-    if (!entry.is_object()) throw MLCoreError(where + " is not an object");
-    if (!entry.contains("dtype") || !entry["dtype"].is_string()) throw MLCoreError(where + " has no dtype");
-    auto type = tensorTypeNamed(entry["dtype"].get<std::string>());
-    if (!type) throw MLCoreError(where + " has the unknown dtype \"" + entry["dtype"].get<std::string>() + "\"");
-    if (!entry.contains("shape") || !entry["shape"].is_array()) throw MLCoreError(where + " has no shape");
-    if (!entry.contains("data_offsets") || !entry["data_offsets"].is_array() || entry["data_offsets"].size() != 2) {
-      throw MLCoreError(where + " has no pair of data_offsets");
-    }
-    TensorInfo info;
-    info.name = name;
-    info.type = *type;
-    std::uint64_t count = 1;
-    for (const auto& d : entry["shape"]) {
-      if (!d.is_number_unsigned()) throw MLCoreError(where + " has a shape entry that is not a non-negative integer");
-      const std::uint64_t v = d.get<std::uint64_t>();
-      if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) || (v != 0 && count > (1ull << 62) / v)) {
-        throw MLCoreError(where + " has a shape too large");
-      }
-      count *= v;
-      info.shape.push_back(static_cast<std::int64_t>(v));
-    }
-    const auto& offsets = entry["data_offsets"];
-    if (!offsets[0].is_number_unsigned() || !offsets[1].is_number_unsigned()) {
-      throw MLCoreError(where + " has data_offsets that are not non-negative integers");
-    }
-    info.begin = offsets[0].get<std::uint64_t>();
-    info.end = offsets[1].get<std::uint64_t>();
-    if (info.begin > info.end || info.end > dataSize) {
-      throw MLCoreError(where + " has data offsets [" + std::to_string(info.begin) + ", " + std::to_string(info.end) +
-                        ") outside the " + std::to_string(dataSize) + " bytes of data");
-    }
-    if (count > std::numeric_limits<std::uint64_t>::max() / elementSize(info.type)) {
-      throw MLCoreError(where + " has a shape too large");
-    }
-    const std::uint64_t bytes = count * elementSize(info.type);
-    if (info.end - info.begin != bytes) {
-      throw MLCoreError(where + " holds " + std::to_string(info.end - info.begin) + " bytes at offset " +
-                        std::to_string(info.begin) + ", its shape and dtype need " + std::to_string(bytes));
-    }
-    file.tensors_.push_back(std::move(info));
-  }
+  HeaderReader reader(path, dataSize, limits);
+  const char* headerBegin = reinterpret_cast<const char*>(file.map_ + 8);
+  nlohmann::json::sax_parse(headerBegin, headerBegin + headerLength, &reader);
+  file.tensors_ = std::move(reader.tensors);
+  file.metadata_ = std::move(reader.metadata);
 
   std::vector<const TensorInfo*> order;
   for (const auto& t : file.tensors_) order.push_back(&t);

@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -32,12 +34,23 @@ struct TensorInfo {
   std::int64_t count() const noexcept;
 };
 
+// Bounds for reading an untrusted header, beyond the fixed header cap.
+struct SafeTensorsLimits {
+  std::size_t maxRank = 64;
+  std::uint64_t maxDimension = std::numeric_limits<std::uint64_t>::max();
+  // The tensors to keep, by name; the others are checked and left out.
+  // Default (empty): all.
+  std::function<bool(const std::string& name)> keep;
+};
+
 // A checked, read-only, memory-mapped safetensors file. Movable, not copyable.
 class SafeTensorsFile {
  public:
-  // Opens and checks `path`; throws MLCoreError on any fault. Anything but a
-  // regular file (a named pipe, a device) is refused without blocking.
-  static SafeTensorsFile open(const std::string& path);
+  // Opens and checks `path`; throws MLCoreError on any fault, among them a
+  // tensor name given twice and a shape past `limits`. Anything but a
+  // regular file (a named pipe, a device) is refused without blocking. Time
+  // and memory grow linearly with the header, which is at most 16 MiB.
+  static SafeTensorsFile open(const std::string& path, const SafeTensorsLimits& limits = {});
 
   SafeTensorsFile(SafeTensorsFile&&) noexcept;
   SafeTensorsFile& operator=(SafeTensorsFile&&) noexcept;

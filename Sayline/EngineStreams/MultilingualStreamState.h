@@ -19,8 +19,8 @@
 // Threads: a GUI-thread object; every method is called there and every signal
 // is emitted there. The realtime loop, the engine loader and the speech
 // language-model preparation run on workers of their own, which post back to
-// this thread; destruction stops them and joins them (a running download is
-// waited for).
+// this thread; destruction stops them and joins them (a running download or
+// conversion is cancelled and ends within about a second).
 //
 // Failure: capture and engine failures end in a toast and a printed line,
 // upload failures in a printed line and a new try at the next tick; nothing

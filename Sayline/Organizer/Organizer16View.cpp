@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QStorageInfo>
+#include <QThreadPool>
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <system_error>
 
 #include "Kestrun/Core/CancellationError.h"
@@ -68,6 +70,32 @@ struct Organizer16View::PipelineTicket {
   std::stop_source stop;
 };
 
+// How workers reach the state: cleared when the state goes, so a worker that
+// outlives it posts nothing.
+struct Organizer16View::Link {
+  std::mutex mutex;
+  Organizer16View* view = nullptr;
+};
+
+namespace {
+
+// One pipeline at a time in the whole process, so that two never write the
+// same model files; a cancelled one still ending holds up the next one only
+// until its transfer or model step notices. Process exit waits for them.
+QThreadPool& pipelineWorkers() {
+  static QThreadPool pool;
+  static const bool limited = (pool.setMaxThreadCount(1), true);
+  (void)limited;
+  return pool;
+}
+
+QThreadPool& listWorkers() {
+  static QThreadPool pool;
+  return pool;
+}
+
+}  // namespace
+
 const QStringList& Organizer16View::accuracies() {
   static const QStringList list{QStringLiteral("Basic"), QStringLiteral("Standard"), QStringLiteral("Enhanced"),
                                 QStringLiteral("Rapid"), QStringLiteral("Multilingual")};
@@ -90,8 +118,8 @@ Organizer16View::Organizer16View(UserDefaults& defaults, LanguageSetting& langua
     };
   if (!services_.print) services_.print = [](const std::string&) {};
   disabledModels_ = toQt(kestrun::Kestrun::recommendedModelSupport().disabled);
-  pipelineWorker_.setMaxThreadCount(1);
-  remoteWorker_.setMaxThreadCount(1);
+  link_ = std::make_shared<Link>();
+  link_->view = this;
   progressTimer_.setInterval(kProgressStepMilliseconds);
   connect(&progressTimer_, &QTimer::timeout, this, &Organizer16View::progressTick);
   connect(&languageSettings_, &LanguageSetting::localeChanged, this, &Organizer16View::changed);
@@ -101,10 +129,12 @@ Organizer16View::Organizer16View(UserDefaults& defaults, LanguageSetting& langua
     : Organizer16View(defaults, languageSettings, Services(), parent) {}
 
 Organizer16View::~Organizer16View() {
+  // Never waits: the workers are asked to stop and can no longer post here.
   if (pipeline_) pipeline_->stop.request_stop();
   pipeline_.reset();
-  pipelineWorker_.waitForDone();
-  remoteWorker_.waitForDone();
+  remoteStop_.request_stop();
+  std::lock_guard lock(link_->mutex);
+  link_->view = nullptr;
 }
 
 // --- Stored settings ---
@@ -332,29 +362,34 @@ void Organizer16View::fetchModels(bool mayDownload) {
 void Organizer16View::fetchRemoteModels(bool mayDownload) {
   const std::string endpoint = services_.modelEndpoint;
   const fs::path base = downloadBase();
-  remoteWorker_.start([this, endpoint, base, mayDownload] {
+  listWorkers().start([link = link_, stop = remoteStop_.get_token(), endpoint, base, mayDownload] {
     std::optional<std::vector<std::string>> models;
     try {
+      kestrun::TaskCancellation::Scope scope(stop);
       models = kestrun::Kestrun::fetchRemoteModelSupport(repoName, {"*"}, base, endpoint);
     } catch (const std::exception&) {
       return;  // the list keeps what it had
     }
+    std::lock_guard lock(link->mutex);
+    if (!link->view) return;
+    Organizer16View* const view = link->view;
     QMetaObject::invokeMethod(
-        this,
-        [this, list = toQt(*models), mayDownload] {
-          remoteModels_ = list;
-          QStringList offered = selectedModelArray();
-          for (const QString& id : list) {
-            if (!offered.contains(id) && !disabledModels_.contains(id)) {
-              offered.append(id);
-              setSelectedModelArray(offered);
-            }
-            if (mayDownload && id == modelForAccuracy()) loadModel(id, false, mayDownload);
-          }
-          emit changed();
-        },
+        view, [view, list = toQt(*models), mayDownload] { view->applyRemoteModels(list, mayDownload); },
         Qt::QueuedConnection);
   });
+}
+
+void Organizer16View::applyRemoteModels(const QStringList& list, bool mayDownload) {
+  remoteModels_ = list;
+  QStringList offered = selectedModelArray();
+  for (const QString& id : list) {
+    if (!offered.contains(id) && !disabledModels_.contains(id)) {
+      offered.append(id);
+      setSelectedModelArray(offered);
+    }
+    if (mayDownload && id == modelForAccuracy()) loadModel(id, false, mayDownload);
+  }
+  emit changed();
 }
 
 // --- The load pipeline ---
@@ -388,11 +423,15 @@ void Organizer16View::loadModel(const QString& model, bool redownload, bool mayD
   runPipeline(model, redownload, mayDownload, ticket);
 }
 
-void Organizer16View::post(const std::shared_ptr<PipelineTicket>& ticket, std::function<void()> step) {
+void Organizer16View::post(const std::shared_ptr<Link>& link, const std::shared_ptr<PipelineTicket>& ticket,
+                           std::function<void()> step) {
+  std::lock_guard lock(link->mutex);
+  if (!link->view || ticket->stop.stop_requested()) return;
+  Organizer16View* const view = link->view;
   QMetaObject::invokeMethod(
-      this,
-      [this, ticket, step = std::move(step)] {
-        if (pipeline_ != ticket || ticket->stop.stop_requested()) return;
+      view,
+      [view, ticket, step = std::move(step)] {
+        if (view->pipeline_ != ticket || ticket->stop.stop_requested()) return;
         step();
       },
       Qt::QueuedConnection);
@@ -420,14 +459,20 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, bool ma
   const fs::path base = downloadBase();
   const std::string endpoint = services_.modelEndpoint;
 
-  pipelineWorker_.start([=, this] {
+  // The worker touches this object only through what it posts: the state
+  // may go while it runs.
+  pipelineWorkers().start([=, this, link = link_] {
     const auto checkStop = [&] {
       if (ticket->stop.stop_requested()) throw kestrun::CancellationError();
     };
+    const auto post = [&](std::function<void()> step) { Organizer16View::post(link, ticket, std::move(step)); };
+    // Downloads, conversions, prewarm and load all end early once the
+    // ticket is stopped.
+    kestrun::TaskCancellation::Scope scope(ticket->stop.get_token());
     try {
       checkStop();
       std::shared_ptr<kestrun::Kestrun> engine = kestrun::Kestrun::create(kestrun::KestrunConfig(arguments));
-      post(ticket, [this, engine] {
+      post([this, engine] {
         kestrun_ = engine;
         emit changed();
       });
@@ -441,7 +486,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, bool ma
               const double fraction = progress.fractionCompleted();
               if (fraction - lastPosted < 0.001 && fraction < 1.0) return;  // spare the main thread
               lastPosted = fraction;
-              post(ticket, [this, fraction] { applyDownloadProgress(fraction); });
+              post([this, fraction] { applyDownloadProgress(fraction); });
             },
             endpoint);
       } else {
@@ -449,39 +494,35 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, bool ma
         folder = *localFolder;
       }
       checkStop();
-      post(ticket, [this] { markDownloaded(); });
+      post([this] { markDownloaded(); });
       engine->setModelFolder(folder);
-      post(ticket, [this] {
+      post([this] {
         loadingProgressValue_ = specializationProgressRatio;
         setModelState(ModelState::prewarming);
         updateProgressBar(kSpecializationTarget, kSpecializationTime);
       });
       try {
-        kestrun::TaskCancellation::Scope scope(ticket->stop.get_token());
         engine->prewarmModels();
       } catch (const kestrun::CancellationError&) {
         return;
       } catch (const std::exception& error) {
-        post(ticket, [this, model, redownload, mayDownload, message = QString::fromUtf8(error.what())] {
+        post([this, model, redownload, mayDownload, message = QString::fromUtf8(error.what())] {
           prewarmFailed(model, redownload, mayDownload, message);
         });
         return;
       }
       checkStop();
-      post(ticket, [this] {
+      post([this] {
         cancelProgressBar();
         markSpecialized();
       });
-      {
-        kestrun::TaskCancellation::Scope scope(ticket->stop.get_token());
-        engine->loadModels();
-      }
+      engine->loadModels();
       checkStop();
-      post(ticket, [this, model, engine] { finishModelLoad(model, engine); });
+      post([this, model, engine] { finishModelLoad(model, engine); });
     } catch (const kestrun::CancellationError&) {
       // A newer pipeline took over.
     } catch (const std::exception& error) {
-      post(ticket, [this, message = QString::fromUtf8(error.what())] { pipelineFailed(message); });
+      post([this, message = QString::fromUtf8(error.what())] { pipelineFailed(message); });
     }
   });
 }

@@ -14,8 +14,9 @@
 // another. Workers post their results back to the main thread. A newer
 // pipeline cancels an older one: the older one stops at its next step (its
 // prewarm or load at the next model prediction) and its results are dropped.
-// The destructor cancels and waits for the workers; a file transfer that is
-// under way ends first.
+// The destructor cancels the workers and returns at once: a transfer or
+// conversion under way stops within about a second, keeping what arrived for
+// the next download, and nothing it finds reaches a destroyed state.
 //
 // Model names (stored, listed, typed as "CustomModel") become paths only as
 // one folder inside the model store; other names name no folder.
@@ -31,7 +32,6 @@
 #include <optional>
 #include <stop_token>
 
-#include <QThreadPool>
 
 #include "Kestrun/Kestrun.h"
 #include "Platform/Audio/InputDevices.h"
@@ -208,14 +208,18 @@ class Organizer16View : public QObject {
 
  private:
   struct PipelineTicket;
+  struct Link;
+  void applyRemoteModels(const QStringList& list, bool mayDownload);
   std::filesystem::path downloadBase() const;
   void setModelState(kestrun::ModelState state);
   void setBusy(bool busy, const char* line);
   void setLocallyStoredModels(const QStringList& models);
   void setSelectedModelArray(const QStringList& models);
   void runPipeline(const QString& model, bool redownload, bool mayDownload, std::shared_ptr<PipelineTicket> ticket);
-  // Runs `step` on the main thread when `ticket` is still the newest pipeline.
-  void post(const std::shared_ptr<PipelineTicket>& ticket, std::function<void()> step);
+  // Runs `step` on the main thread when the state still exists and `ticket`
+  // is still the newest pipeline.
+  static void post(const std::shared_ptr<Link>& link, const std::shared_ptr<PipelineTicket>& ticket,
+                   std::function<void()> step);
   void pipelineFailed(const QString& error);
   void prewarmFailed(const QString& model, bool redownload, bool mayDownload, const QString& error);
   void finishModelLoad(const QString& model, const std::shared_ptr<kestrun::Kestrun>& engine);
@@ -256,8 +260,8 @@ class Organizer16View : public QObject {
   double curveStartTime_ = 0;
 
   std::shared_ptr<PipelineTicket> pipeline_;
-  QThreadPool pipelineWorker_;
-  QThreadPool remoteWorker_;
+  std::shared_ptr<Link> link_;
+  std::stop_source remoteStop_;
 };
 
 }  // namespace sayline

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "support/FacadeModels.h"
 #include "support/FakeModelRepository.h"
+#include "support/SlowModelRepository.h"
 #include "support/StreamStateFixture.h"
 
 using namespace enginestreams;
@@ -51,10 +53,10 @@ class StreamEngineLoading : public StreamStateFixture {
     settings.defaults.setStringArray("LocallyStoredModels", {QString::fromLatin1(facade::multilingualModel)});
   }
 
-  void makeLoadingState() {
+  void makeLoadingState(const std::string& endpoint = {}) {
     auto services = this->services();
     services.documentsFolder = documents.path;
-    services.modelEndpoint = repository.baseUrl();
+    services.modelEndpoint = endpoint.empty() ? repository.baseUrl() : endpoint;
     services.createEngine = [this](const kestrun::KestrunConfig& config) -> std::shared_ptr<kestrun::Kestrun> {
       ++created;
       if (coldEngines) return kestrun::Kestrun::create<ColdEngine>(config);
@@ -145,3 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+TEST_F(StreamEngineLoading, LeavingTheScreenDuringADownloadCancelsItInsteadOfWaitingForIt) {
+  SlowModelRepository slow(facade::repoId, facade::multilingualModel);
+  makeLoadingState(slow.baseUrl());
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return slow.fileRequests() > 0; }, 30000));
+
+  // The file would take a minute to arrive.
+  const auto leaving = std::chrono::steady_clock::now();
+  state.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - leaving, std::chrono::seconds(5));
+  EXPECT_TRUE(waitFor([&] { return slow.activeReplies() == 0; }, 20000));
+}

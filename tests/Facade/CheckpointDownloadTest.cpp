@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Kestrun/Core/CancellationError.h"
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Kestrun.h"
 #include "Platform/Hub/HubClient.h"
@@ -118,6 +123,18 @@ struct CheckpointDownload : testing::Test {
         variant, folder.path, false, facade::repoId,
         [this](const DownloadProgress& progress) { reports.push_back(progress); }, endpoint);
   }
+  // A download whose thread is asked to stop once the progress passes
+  // `fraction` (and has not ended).
+  fs::path downloadCancelledAt(double fraction) {
+    std::stop_source stop;
+    TaskCancellation::Scope scope(stop.get_token());
+    return Kestrun::download(
+        modelId, folder.path, false, facade::repoId,
+        [&](const DownloadProgress& progress) {
+          if (progress.fractionCompleted() > fraction && progress.fractionCompleted() < 1.0) stop.request_stop();
+        },
+        endpoint);
+  }
   // Whatever asks the hub from now on gets no answer.
   void stopHub() { hub.reset(); }
   fs::path target(const std::string& id = modelId) const { return folder.path / "models/feldane/kestrun-coreml" / id; }
@@ -133,6 +150,13 @@ struct CheckpointDownload : testing::Test {
                                           .modelEndpoint = endpoint}));
   }
 };
+
+std::string publicIds() {
+  return "openai_whisper-tiny, openai_whisper-tiny.en, openai_whisper-base, openai_whisper-base.en, "
+         "openai_whisper-small, openai_whisper-small.en, openai_whisper-medium, openai_whisper-medium.en, "
+         "openai_whisper-large, openai_whisper-large-v2, openai_whisper-large-v3, "
+         "openai_whisper-large-v3-v20240930, distil-whisper_distil-large-v3";
+}
 
 std::vector<int> tokensOf(Kestrun& engine) {
   // Greedy only: a fallback would sample at a higher temperature.
@@ -204,10 +228,120 @@ TEST_F(CheckpointDownload, ACheckpointIsFetchedConvertedAndTranscribesLikeTheSam
   EXPECT_FALSE(tokens.empty());
   EXPECT_EQ(tokens, tokensOf(*facadeFor(facade::modelFolder("test", "multilingual"))));
 
-  // Asked again, the folder converted from the same listed weights is the answer.
+  // Asked again, the folder converted from the same listed weights, intact
+  // since, is the answer.
   const auto before = repository.downloadsOf("model.safetensors").size();
   EXPECT_EQ(download(), model);
   EXPECT_EQ(repository.downloadsOf("model.safetensors").size(), before);
+}
+
+TEST_F(CheckpointDownload, AConvertedFolderThatChangedSinceItsConversionIsConvertedAgain) {
+  stock("f32", 0);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& model)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"the encoder's weights deleted", [](const fs::path& model) { fs::remove(model / "AudioEncoder.mlmodelc/weights.safetensors"); }},
+      {"a byte of the decoder's weights changed",
+       [](const fs::path& model) {
+         const fs::path weights = model / "TextDecoder.mlmodelc/weights.safetensors";
+         std::fstream file(weights, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(static_cast<std::streamoff>(fs::file_size(weights) - 10));
+         file.put('\x7f');
+       }},
+      {"a description cut short",
+       [](const fs::path& model) { fs::resize_file(model / "MelSpectrogram.mlmodelc/model.json", 10); }},
+      {"a record without the converted files (an earlier conversion)",
+       [](const fs::path& model) {
+         auto record = nlohmann::json::parse(readWhole(model / "checkpoint.json"));
+         record.erase("converted");
+         std::ofstream(model / "checkpoint.json", std::ios::trunc) << record.dump();
+       }},
+  };
+  const auto model = download();
+  for (const auto& c : cases) {
+    c.damage(model);
+    const auto fetched = repository.downloadsOf("model.safetensors").size();
+    EXPECT_EQ(download(), model) << c.name;
+    EXPECT_EQ(repository.downloadsOf("model.safetensors").size(), fetched + 1) << c.name;
+    EXPECT_EQ(facadeFor(model)->modelState(), ModelState::loaded) << c.name;
+  }
+}
+
+TEST_F(CheckpointDownload, UnfinishedConversionsOfAKilledProcessGoAtTheNextDownloadOfThatModel) {
+  stock("f32", 0);
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string prefix = ".converting-" + std::string(modelId) + "-";
+  const std::vector<std::string> stale = {prefix + "123456789", prefix + std::to_string(gone) + "-42",
+                                          prefix + std::to_string(gone) + "-42.old"};
+  const std::vector<std::string> kept = {
+      prefix + std::to_string(::getpid()) + "-7",             // this process converts it now
+      ".converting-openai_whisper-base.en-" + std::to_string(gone) + "-1",  // another model
+      prefix + "v2-" + std::to_string(gone) + "-1",            // a model whose id goes on
+      "openai_whisper-base-5"};
+  const fs::path models = folder.path / "models";
+  for (const auto& name : stale) fs::create_directories(models / name / "AudioEncoder.mlmodelc");
+  for (const auto& name : kept) fs::create_directories(models / name / "AudioEncoder.mlmodelc");
+  download();
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(models / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(models / name)) << name;
+}
+
+TEST_F(CheckpointDownload, ACancelledTransferKeepsWhatArrivedAndTheNextDownloadGoesOnFromThere) {
+  stock("f32", 3);
+  EXPECT_THROW(downloadCancelledAt(0.2), CancellationError);
+  EXPECT_FALSE(fs::exists(target()));
+  const auto fetchedShards = [&] {
+    std::size_t requests = 0;
+    for (int i = 1; i <= 3; ++i) {
+      char name[64];
+      std::snprintf(name, sizeof name, "model-%05d-of-00003.safetensors", i);
+      requests += repository.downloadsOf(name).size();
+    }
+    return requests;
+  };
+  const auto before = fetchedShards();
+  EXPECT_GE(before, 1u);
+  EXPECT_LT(before, 3u + 1u);
+
+  EXPECT_EQ(download(), target());
+  // Shards that had arrived are not fetched again: three in all, plus at
+  // most the one that was cut, continued.
+  EXPECT_LE(fetchedShards(), 4u);
+  EXPECT_EQ(facadeFor(target())->modelState(), ModelState::loaded);
+}
+
+TEST_F(CheckpointDownload, ACancelledConversionLeavesNoFolderAndTheNextDownloadConvertsWithoutFetching) {
+  stock("f32", 0);
+  EXPECT_THROW(downloadCancelledAt(0.6), CancellationError);  // the transfer ends near 0.5
+  EXPECT_FALSE(fs::exists(target()));
+  for (const auto& entry : fs::directory_iterator(folder.path / "models")) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".converting")) << entry.path();
+  }
+  EXPECT_TRUE(fs::exists(localCopy() / "model.safetensors"));
+
+  EXPECT_EQ(download(), target());
+  EXPECT_EQ(repository.downloadsOf("model.safetensors").size(), 1u);
+  EXPECT_EQ(facadeFor(target())->modelState(), ModelState::loaded);
+}
+
+TEST_F(CheckpointDownload, EachShardIsCheckedAgainstTheConfigBeforeTheNextOneIsRead) {
+  stock("f32", 2);
+  const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
+  auto config = nlohmann::json::parse(readWhole(checkpoint / "config.json"));
+  config["d_model"] = 128;
+  config["encoder_ffn_dim"] = 512;
+  config["decoder_ffn_dim"] = 512;
+  repository.addFile(checkpointRepo, "config.json", config.dump());
+  // The second shard would fail on its own; the first one's shapes fail first.
+  repository.addFile(checkpointRepo, "model-00002-of-00002.safetensors", std::string(8, '\x10') + "{not json}" + std::string(6, ' '));
+  const auto message = messageOf([&] { download(); });
+  EXPECT_NE(message.find("model-00001-of-00002.safetensors: tensor \""), std::string::npos) << message;
+  EXPECT_NE(message.find("the config needs"), std::string::npos) << message;
+  EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 }
 
 TEST_F(CheckpointDownload, ProgressRunsOnceFromZeroToOneOverTransferAndConversion) {
@@ -353,8 +487,22 @@ TEST_F(CheckpointDownload, SetUpTakesTheCheckpointWhenTheRepositoryFolderIsNotIn
 
   // Without a checkpoint and without a folder the model is not supported here.
   EXPECT_EQ(messageOf([&] { download("openai_whisper-large-v3_947MB"); }),
-            "No model found matching \"*openai_whisper-large-v3_947MB/*\" in feldane/kestrun-coreml, and no public "
-            "checkpoint is known for \"openai_whisper-large-v3_947MB\"");
+            "The model \"openai_whisper-large-v3_947MB\" has no public checkpoint, and the repository "
+            "feldane/kestrun-coreml does not serve it (No model found matching \"*openai_whisper-large-v3_947MB/*\" in "
+            "feldane/kestrun-coreml). Models with a public checkpoint: " +
+                publicIds());
+}
+
+TEST_F(CheckpointDownload, AnIdWithoutAPublicCheckpointFromARepositoryThatIsNotThereSaysWhichIdsHaveOne) {
+  stock("f32", 0, false);  // the configured repository answers 404
+  for (const std::string id : {"openai_whisper-large-v3_947MB", "openai_whisper-large-v3-v20240930_turbo"}) {
+    EXPECT_EQ(messageOf([&] { download(id); }),
+              "The model \"" + id +
+                  "\" has no public checkpoint, and the repository feldane/kestrun-coreml does not serve it (Listing "
+                  "the files of feldane/kestrun-coreml failed with HTTP status 404). Models with a public checkpoint: " +
+                  publicIds());
+  }
+  EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 }
 
 TEST_F(CheckpointDownload, AnIndexMayNameOnlyListedShardsBesideIt) {

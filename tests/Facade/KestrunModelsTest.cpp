@@ -187,10 +187,14 @@ TEST_F(KestrunModels, DownloadsTheOneMatchingModelFolderWithProgress) {
 }
 
 TEST_F(KestrunModels, ADownloadThatFindsNoSingleFolderSaysWhatItSearched) {
+  std::string publicIds;
+  for (const auto& row : ModelRepository::publicCheckpoints()) publicIds += (publicIds.empty() ? "" : ", ") + row.modelId;
   repository.addFile(facade::repoId, "openai_whisper-dup/a.json", "{}");
   repository.addFile(facade::repoId, "openai-extra_whisper-dup/a.json", "{}");
   EXPECT_EQ(messageOf([&] { download("nothing"); }),
-            "No model found matching \"*nothing/*\" in feldane/kestrun-coreml, and no public checkpoint is known for \"nothing\"");
+            "The model \"nothing\" has no public checkpoint, and the repository feldane/kestrun-coreml does not serve "
+            "it (No model found matching \"*nothing/*\" in feldane/kestrun-coreml). Models with a public checkpoint: " +
+                publicIds);
   EXPECT_EQ(messageOf([&] { download("dup"); }), "Multiple models found matching \"*dup/*\"");
   EXPECT_FALSE(fs::exists(folder.path / "models/feldane/kestrun-coreml/openai_whisper-dup"));
 
@@ -199,8 +203,10 @@ TEST_F(KestrunModels, ADownloadThatFindsNoSingleFolderSaysWhatItSearched) {
   arguments.download = true;
   arguments.model = "nothing";
   EXPECT_EQ(messageOf([&] { Kestrun::create(KestrunConfig(arguments)); }),
-            "Model not found. Please check the model or repo name and try again.\nError: No model found matching "
-            "\"*nothing/*\" in feldane/kestrun-coreml, and no public checkpoint is known for \"nothing\"");
+            "Model not found. Please check the model or repo name and try again.\nError: The model \"nothing\" has no "
+            "public checkpoint, and the repository feldane/kestrun-coreml does not serve it (No model found matching "
+            "\"*nothing/*\" in feldane/kestrun-coreml). Models with a public checkpoint: " +
+                publicIds);
   arguments.model.reset();
   arguments.modelEndpoint = "http://127.0.0.1:" + std::to_string(1);
   EXPECT_TRUE(messageOf([&] { Kestrun::create(KestrunConfig(arguments)); })

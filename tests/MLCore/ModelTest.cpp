@@ -73,6 +73,27 @@ TEST_F(ModelPackages, BadPackagesAreClearErrors) {
             std::string::npos);
 }
 
+TEST_F(ModelPackages, ModelJsonWithARepeatedNameOrPastItsSizeIsRefused) {
+  const std::string good = whisper::melSpectrogramDescription(80).toJson();
+  std::string twice = good;
+  twice.replace(twice.find("\"kind\""), 0, "\"kind\": \"AudioEncoder\", ");
+  EXPECT_NE(loadError(melPackage(twice, "mel_filters", {80, 201})).find("names \"kind\" twice in one object"),
+            std::string::npos);
+
+  // Past 1 MiB, even when the rest is a valid description: padding with many
+  // dimension keys.
+  std::string large = good;
+  std::string padding;
+  for (int i = 0; padding.size() <= ModelDescription::maxJsonBytes; ++i) padding += "\"pad" + std::to_string(i) + "\": 1, ";
+  large.replace(large.find("\"dimensions\": {") + 15, 0, padding);
+  EXPECT_NE(loadError(melPackage(large, "mel_filters", {80, 201})).find("above the limit of 1048576"), std::string::npos);
+
+  // Many keys below the limit still read.
+  std::string many = good;
+  many.replace(many.find("\"dimensions\": {") + 15, 0, padding.substr(0, padding.rfind("\"pad", 500000)));
+  EXPECT_EQ(loadError(melPackage(many, "mel_filters", {80, 201})), "");
+}
+
 TEST_F(ModelPackages, APackageFileThatIsANamedPipeIsRefusedWithoutWaiting) {
   const std::string good = whisper::melSpectrogramDescription(80).toJson();
   for (const std::string file : {"model.json", "weights.safetensors"}) {

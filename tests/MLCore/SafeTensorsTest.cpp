@@ -102,6 +102,83 @@ TEST_F(SafeTensorsFiles, MalformedFilesAreClearErrors) {
   }
 }
 
+TEST_F(SafeTensorsFiles, HostileHeadersAreRefusedWhileParsing) {
+  // A shape of 65 dimensions of 1, and one with a dimension past the caller's
+  // limit: consistent with their byte counts, but no real tensor.
+  std::string deepShape = "[1";
+  for (int i = 1; i < 65; ++i) deepShape += ",1";
+  deepShape += "]";
+  const Malformed cases[] = {
+      {"tensor named twice",
+       R"({"w":{"dtype":"F32","shape":[1],"data_offsets":[0,4]},"w":{"dtype":"F32","shape":[1],"data_offsets":[4,8]}})", 8, 0,
+       "names \"w\" twice"},
+      {"field given twice", R"({"w":{"dtype":"F32","dtype":"F16","shape":[1],"data_offsets":[0,4]}})", 4, 0,
+       "\"w\" has \"dtype\" twice"},
+      {"metadata key twice", R"({"__metadata__":{"k":"a","k":"b"}})", 0, 0, "metadata \"k\" appears twice"},
+      {"metadata value not a string", R"({"__metadata__":{"k":{"x":1}}})", 0, 0, "metadata \"k\" is not a string"},
+      {"rank past the limit", R"({"w":{"dtype":"F32","shape":)" + deepShape + R"(,"data_offsets":[0,4]}})", 4, 0,
+       "\"w\" has a shape of more than 64 dimensions"},
+      {"three offsets", R"({"w":{"dtype":"F32","shape":[1],"data_offsets":[0,4,8]}})", 8, 0,
+       "\"w\" has no pair of data_offsets"},
+  };
+  for (const auto& c : cases) {
+    const auto message = errorOf(withHeader(c.header, c.dataBytes, c.declaredLength));
+    EXPECT_NE(message.find(c.expected), std::string::npos) << c.name << ": " << message;
+  }
+
+  // A header past 16 MiB is refused before it is read, however well formed.
+  std::string big = R"({"__metadata__":{"pad":")" + std::string(16u << 20, 'a') + R"("}})";
+  EXPECT_NE(errorOf(withHeader(big, 0)).find("is above the limit of 16777216 bytes"), std::string::npos);
+}
+
+TEST_F(SafeTensorsFiles, LimitsBoundShapesAndLeaveOutTensorsNobodyReads) {
+  const auto path = withHeader(R"({"keep":{"dtype":"F32","shape":[2,3],"data_offsets":[0,24]},)"
+                               R"("other":{"dtype":"F32","shape":[6],"data_offsets":[24,48]},)"
+                               R"("extra":{"dtype":"F32","shape":[1],"data_offsets":[48,52],"note":{"a":[1,[2]]}}})",
+                               52)
+                        .string();
+  SafeTensorsLimits limits;
+  limits.keep = [](const std::string& name) { return name != "other"; };
+  const auto file = SafeTensorsFile::open(path, limits);
+  ASSERT_EQ(file.tensors().size(), 2u);
+  EXPECT_EQ(file.tensors()[0].name, "keep");
+  EXPECT_EQ(file.tensors()[0].shape, (std::vector<std::int64_t>{2, 3}));
+  EXPECT_EQ(file.find("other"), nullptr);
+
+  limits.maxRank = 1;
+  try {
+    SafeTensorsFile::open(path, limits);
+    ADD_FAILURE() << "a rank of 2 passed a limit of 1";
+  } catch (const MLCoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"keep\" has a shape of more than 1 dimensions"), std::string::npos);
+  }
+  limits.maxRank = 4;
+  limits.maxDimension = 5;
+  try {
+    SafeTensorsFile::open(path, limits);
+    ADD_FAILURE() << "a dimension of 6 passed a limit of 5";
+  } catch (const MLCoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"other\" has a dimension of 6, above the limit of 5"), std::string::npos);
+  }
+}
+
+TEST_F(SafeTensorsFiles, AHeaderOfManyKeysReadsWhole) {
+  // Many metadata keys and tensors, each kept once, in file order.
+  std::string header = R"({"__metadata__":{)";
+  for (int i = 0; i < 20000; ++i) header += (i ? "," : "") + ("\"k" + std::to_string(i) + "\":\"v\"");
+  header += "}";
+  for (int i = 0; i < 5000; ++i) {
+    header += ",\"t" + std::to_string(i) + R"(":{"dtype":"U8","shape":[1],"data_offsets":[)" + std::to_string(i) + "," +
+              std::to_string(i + 1) + "]}";
+  }
+  header += "}";
+  const auto file = SafeTensorsFile::open(withHeader(header, 5000).string());
+  EXPECT_EQ(file.metadata().size(), 20000u);
+  ASSERT_EQ(file.tensors().size(), 5000u);
+  EXPECT_EQ(file.tensors()[4999].name, "t4999");
+  EXPECT_EQ(file.find("t1234")->begin, 1234u);
+}
+
 TEST_F(SafeTensorsFiles, TooShortAndMissingFilesAreErrors) {
   const fs::path shortFile = dir_ / "short";
   std::ofstream(shortFile) << "abc";

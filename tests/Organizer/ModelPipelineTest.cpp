@@ -5,10 +5,12 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
 #include "OrganizerFixture.h"
+#include "support/SlowModelRepository.h"
 
 namespace fs = std::filesystem;
 using kestrun::ModelState;
@@ -362,4 +364,25 @@ TEST_F(ModelPipeline, AfterAFailedReloadTheStreamStillGetsTheEngineThatLoaded) {
   const auto handOver = state->followStreamLink(sayline::StreamDestination::stream16View);
   EXPECT_EQ(handOver.engine, loaded);
   EXPECT_EQ(handOver.engine->modelState(), ModelState::loaded);
+}
+
+TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTransfer) {
+  SlowModelRepository slow(facade::repoId, organizer::englishModel);
+  auto made = services();
+  made.modelEndpoint = slow.baseUrl();
+  auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
+  state->loadModel(organizer::englishModel, true);
+  ASSERT_TRUE(waitFor([&] { return slow.fileRequests() > 0; }, 30000));
+
+  // The file would take a minute to arrive; leaving does not wait for it.
+  const auto leaving = std::chrono::steady_clock::now();
+  state.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - leaving, std::chrono::seconds(5));
+  // The transfer itself stops soon after, and what arrived stays for the
+  // next download to continue.
+  EXPECT_TRUE(waitFor([&] { return slow.activeReplies() == 0; }, 20000));
+  bool kept = false;
+  for (const auto& entry : fs::recursive_directory_iterator(store()))
+    kept = kept || entry.path().extension() == ".incomplete";
+  EXPECT_TRUE(kept);
 }

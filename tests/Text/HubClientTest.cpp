@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <stop_token>
+#include <thread>
+
 #include "support/FakeHub.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/TricklingHttpServer.h"
 #include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -185,4 +190,105 @@ TEST(HubClient, RefusesRepositoryIdsAndPathsThatLeaveTheFolder) {
   }
   EXPECT_EQ(client.localRepoLocation("openai/whisper-tiny.en"), folder.path / "models/openai/whisper-tiny.en");
   EXPECT_EQ(HubClient().options().downloadBase, HubClient::defaultDownloadBase());
+}
+
+namespace {
+
+// A client with short limits for a repository "o/r" on `server`.
+HubClient slowLinkClient(const TricklingHttpServer& server, const fs::path& base, std::int64_t minimumRate,
+                         long deadlineBase) {
+  platform::hub::HubClientOptions options;
+  options.endpoint = server.baseUrl();
+  options.downloadBase = base;
+  options.connectTimeoutSeconds = 5;
+  options.stallTimeoutSeconds = 1;
+  options.minimumBytesPerSecond = minimumRate;
+  options.deadlineBaseSeconds = deadlineBase;
+  options.deadlineBytesPerSecond = 1'000'000;
+  return HubClient(options);
+}
+
+HubError downloadError(const std::function<void()>& download) {
+  try {
+    download();
+  } catch (const HubError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "the download succeeded";
+  return HubError(HubError::Kind::network, "");
+}
+
+}  // namespace
+
+TEST(HubClient, AFileWithoutAListedSizeStopsAtItsKindsLimit) {
+  // 1 MiB every 5 ms without a length, for up to 40 MiB: past the 32 MiB of
+  // a config file.
+  TricklingHttpServer server([](const std::string&) {
+    return TricklingHttpServer::Reply{.trickleInterval = std::chrono::milliseconds(5),
+                                      .trickleChunk = std::string(1u << 20, 'x'),
+                                      .trickleCount = 40};
+  });
+  TemporaryFolder folder;
+  const auto client = slowLinkClient(server, folder.path, 1, 600);
+  const auto error = downloadError([&] { client.downloadFile("o/r", "config.json"); });
+  EXPECT_EQ(error.kind(), HubError::Kind::integrity);
+  EXPECT_STREQ(error.what(),
+               "Downloading config.json of o/r: the service sent more than the 33554432 bytes allowed for a file of "
+               "this kind without a listed size");
+  EXPECT_FALSE(fs::exists(folder.path / "models/o/r/config.json"));
+  EXPECT_FALSE(fs::exists(folder.path / "models/o/r/config.json.incomplete"));
+  EXPECT_EQ(HubClient::unlistedSizeLimit("model.safetensors"), std::int64_t{16} << 30);
+  EXPECT_EQ(HubClient::unlistedSizeLimit("tokenizer.json"), std::int64_t{32} << 20);
+}
+
+TEST(HubClient, ATricklingServiceFailsTheRateRuleAndASlowOneTheDeadline) {
+  // 100 listed bytes, one every 50 ms (20 bytes/s): 5 s in all.
+  TricklingHttpServer server([](const std::string&) {
+    return TricklingHttpServer::Reply{
+        .contentLength = 100, .trickleInterval = std::chrono::milliseconds(50), .trickleCount = 100};
+  });
+  const RepoFile file{"weights.bin", 100, {}};
+  {
+    // Under 1,000 bytes/s for a second, on every attempt.
+    TemporaryFolder folder;
+    const auto error = downloadError([&] { slowLinkClient(server, folder.path, 1000, 600).downloadFile("o/r", file); });
+    EXPECT_EQ(error.kind(), HubError::Kind::network);
+    EXPECT_NE(std::string(error.what()).find("too slow"), std::string::npos) << error.what();
+  }
+  {
+    // Fast enough for the rate rule, but past a deadline of 1 s plus the
+    // listed size at 1 MB/s.
+    TemporaryFolder folder;
+    const auto error = downloadError([&] { slowLinkClient(server, folder.path, 1, 1).downloadFile("o/r", file); });
+    EXPECT_EQ(error.kind(), HubError::Kind::network);
+    EXPECT_STREQ(error.what(), "Downloading weights.bin of o/r did not finish in time");
+    EXPECT_TRUE(fs::exists(folder.path / "models/o/r/weights.bin.incomplete"));  // continued next time
+  }
+}
+
+TEST(HubClient, AStopTokenEndsATransferThatNeverEnds) {
+  TricklingHttpServer server([](const std::string&) {
+    return TricklingHttpServer::Reply{.body = "abc", .trickleInterval = std::chrono::milliseconds(50)};
+  });
+  TemporaryFolder folder;
+  std::stop_source stop;
+  platform::hub::HubClientOptions options;
+  options.endpoint = server.baseUrl();
+  options.downloadBase = folder.path;
+  options.stopToken = stop.get_token();
+  const HubClient client(options);
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stop.request_stop();
+  });
+  const auto error = downloadError([&] { client.downloadFile("o/r", RepoFile{"weights.bin", 1'000'000, {}}); });
+  stopper.join();
+  EXPECT_EQ(error.kind(), HubError::Kind::cancelled);
+  EXPECT_STREQ(error.what(), "Downloading weights.bin of o/r was cancelled");
+  // What arrived stays for the next call to continue.
+  EXPECT_GE(fs::file_size(folder.path / "models/o/r/weights.bin.incomplete"), 3u);
+  // A stopped token ends the next call before it sends anything.
+  const auto requests = server.targets().size();
+  EXPECT_EQ(downloadError([&] { client.listFiles("o/r"); }).kind(), HubError::Kind::cancelled);
+  EXPECT_EQ(server.targets().size(), requests);
 }

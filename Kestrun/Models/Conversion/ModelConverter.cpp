@@ -1,5 +1,6 @@
 #include "Kestrun/Models/Conversion/ModelConverter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -36,8 +37,8 @@ struct WeightFile {
   std::uint64_t dataStart = 0;
 };
 
-WeightFile openWeightFile(const fs::path& path) {
-  WeightFile file{SafeTensorsFile::open(path.string()), std::ifstream(path, std::ios::binary), 0};
+WeightFile openWeightFile(const fs::path& path, const platform::mlcore::SafeTensorsLimits& limits) {
+  WeightFile file{SafeTensorsFile::open(path.string(), limits), std::ifstream(path, std::ios::binary), 0};
   unsigned char length[8];
   if (!file.in.read(reinterpret_cast<char*>(length), 8)) throw MLCoreError(path.string() + ": cannot read");
   std::uint64_t headerLength = 0;
@@ -112,35 +113,50 @@ class Conversion {
         paths.push_back(checkpoint / "model.safetensors");
       }
     }
-    for (const auto& path : paths) files_.push_back(openWeightFile(path));
+    // Each file's tensors are checked against the config as the file is
+    // read, before the next one opens: only tensors the networks read are
+    // kept, and no shape may pass the config's largest dimension.
+    std::map<std::string, const ExpectedTensor*> expected;
+    const auto expectedTensors = layout_.expectedTensors();
+    std::uint64_t largest = 0;
+    for (const auto& tensor : expectedTensors) {
+      expected.emplace(tensor.name, &tensor);
+      for (const auto d : tensor.shape) largest = std::max(largest, static_cast<std::uint64_t>(d));
+    }
+    platform::mlcore::SafeTensorsLimits limits;
+    limits.maxRank = 3;
+    limits.maxDimension = largest;
+    limits.keep = [&](const std::string& name) { return expected.contains(name); };
     std::map<std::string, Located> byName;
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-      for (const auto& t : files_[i].header.tensors()) {
-        if (!byName.emplace(t.name, Located{i, &t}).second) {
-          throw MLCoreError(files_[i].header.path() + ": tensor \"" + t.name + "\" is also in " +
-                            files_[byName[t.name].file].header.path());
+    for (const auto& path : paths) {
+      if (options.cancelled && options.cancelled()) throw ConversionCancelled();
+      files_.push_back(openWeightFile(path, limits));
+      const std::size_t i = files_.size() - 1;
+      const std::string& where = files_[i].header.path();
+      for (const auto& info : files_[i].header.tensors()) {
+        if (!byName.emplace(info.name, Located{i, &info}).second) {
+          throw MLCoreError(where + ": tensor \"" + info.name + "\" is also in " +
+                            files_[byName[info.name].file].header.path());
+        }
+        if (!isFloat(info.type)) {
+          throw MLCoreError(where + ": tensor \"" + info.name + "\" has dtype " +
+                            std::string(platform::mlcore::toString(info.type)) + ", not a floating-point type");
+        }
+        const auto& shape = expected.at(info.name)->shape;
+        if (info.shape != shape) {
+          throw MLCoreError(where + ": tensor \"" + info.name + "\" has shape " + shapeText(info.shape) +
+                            ", the config needs " + shapeText(shape));
         }
       }
     }
-    // Every tensor the networks read, checked against the config before any
-    // output exists.
-    for (const auto& expected : layout_.expectedTensors()) {
-      const auto found = byName.find(expected.name);
+    for (const auto& tensor : expectedTensors) {
+      const auto found = byName.find(tensor.name);
       if (found == byName.end()) {
-        if (expected.optional) continue;
-        throw MLCoreError(paths.front().string() + ": missing tensor \"" + expected.name + "\"");
+        if (tensor.optional) continue;
+        throw MLCoreError(paths.front().string() + ": missing tensor \"" + tensor.name + "\"");
       }
       const auto& info = *found->second.info;
-      const std::string& where = files_[found->second.file].header.path();
-      if (!isFloat(info.type)) {
-        throw MLCoreError(where + ": tensor \"" + expected.name + "\" has dtype " +
-                          std::string(platform::mlcore::toString(info.type)) + ", not a floating-point type");
-      }
-      if (info.shape != expected.shape) {
-        throw MLCoreError(where + ": tensor \"" + expected.name + "\" has shape " + shapeText(info.shape) +
-                          ", the config needs " + shapeText(expected.shape));
-      }
-      plan_.push_back({expected.package, found->second});
+      plan_.push_back({tensor.package, found->second});
       total_ += info.end - info.begin;
     }
   }
@@ -170,6 +186,7 @@ class Conversion {
                                    : whisper::textDecoderDescription(dims, layout_.alignmentHeads()));
       SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries, {{"kind", package}});
       for (const auto& step : plan_) {
+        if (options_.cancelled && options_.cancelled()) throw ConversionCancelled();
         if (step.package == package) copy(step.where, writer);
       }
       writer.finish();

@@ -7,7 +7,8 @@
 // The checkpoint is untrusted: every weight file's safetensors header, and
 // every tensor the networks read (its presence, floating-point dtype and
 // shape against the config's dimensions), is checked before anything is
-// written. Tensors are then copied one by one in pieces of a few MB, so
+// written; each weight file as it is read, before the next one, with no
+// shape past the config's largest dimension. Tensors are then copied one by one in pieces of a few MB, so
 // memory stays far below the checkpoint's size; f16 weights stay f16 unless
 // another precision is asked for. Tensors the networks do not read are left
 // out.
@@ -15,9 +16,11 @@
 // Writes into `output` (made when missing) and leaves partial files there on
 // failure: a caller that needs an all-or-nothing folder converts into a
 // temporary one. Blocks the calling thread; the progress callback runs on it.
-// Failure: throws platform::mlcore::MLCoreError naming the file or tensor.
+// Failure: throws platform::mlcore::MLCoreError naming the file or tensor,
+// ConversionCancelled when cancelled.
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,6 +38,13 @@ struct ConversionOptions {
   std::vector<std::filesystem::path> weightFiles;
   // Bytes of checkpoint tensors converted so far, and their total.
   std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+  // Asked before each weight file is read and between tensors; true ends
+  // the conversion with ConversionCancelled.
+  std::function<bool()> cancelled;
+};
+
+struct ConversionCancelled : std::exception {
+  const char* what() const noexcept override { return "The conversion was cancelled"; }
 };
 
 void convertCheckpoint(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
