@@ -141,7 +141,14 @@ ApertiumPipeline::Exchange ApertiumPipeline::exchange(const std::string& request
 }
 
 std::string ApertiumPipeline::translate(std::string_view text) {
+  // A stage that dies makes the stages after it flush and print a "\0" of
+  // their own, which reads like an answer, and it may do so before the dead
+  // stage can be seen to have ended. So every request ends in a format block
+  // of its own, which each stage passes on unchanged after the text: only an
+  // answer that ends in it went through the whole chain.
+  const std::string marker = "[#" + std::to_string(++requestCount_) + "]";
   std::string request = escapeForStream(text);
+  request += marker;
   request += '\n';
   request += '\0';
 
@@ -149,13 +156,15 @@ std::string ApertiumPipeline::translate(std::string_view text) {
     if (!everyStageRuns()) start();
     std::string response;
     Exchange outcome = exchange(request, response);
-    // A stage that dies makes the stages after it flush and print a "\0" of
-    // their own, which reads like an answer: only a chain that is still
-    // whole afterwards has answered.
-    if (outcome == Exchange::answered && !everyStageRuns()) outcome = Exchange::broken;
     if (outcome == Exchange::answered) {
-      if (!response.empty() && response.back() == '\n') response.pop_back();
-      return unescapeFromStream(response);
+      const std::size_t at = response.rfind(marker);
+      const std::string_view after =
+          at == std::string::npos ? std::string_view() : std::string_view(response).substr(at + marker.size());
+      if (at != std::string::npos && (after.empty() || after == "\n")) {
+        response.resize(at);
+        return unescapeFromStream(response);
+      }
+      outcome = Exchange::broken;
     }
     stop();
     if (outcome == Exchange::timedOut) {

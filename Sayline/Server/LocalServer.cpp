@@ -10,6 +10,7 @@
 
 #include "Platform/Network/LocalAddress.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Server/LocalNetworkOrigin.h"
 #include "Sayline/Server/PageBuilders.h"
 #include "Sayline/Server/PageFolder.h"
 #include "Sayline/Server/SmartResponse.h"
@@ -39,10 +40,12 @@ HttpResponse optionalTextReply(std::optional<std::string> text) {
   return textReply(std::move(*text));
 }
 
+// The organizer's pages send the control key in its own header.
 HttpResponse preflightReply() {
   return HttpResponse{204,
                       {{"Access-Control-Allow-Origin", "*"},
-                       {"Access-Control-Allow-Headers", "Content-Type, Authorization, X-Content-Type-Options"},
+                       {"Access-Control-Allow-Headers",
+                        std::string("Content-Type, Authorization, X-Content-Type-Options, ") + ControlKey::headerName},
                        {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, HEAD"}},
                       {}};
 }
@@ -117,7 +120,12 @@ void LocalServer::setAiIsLoading(bool loading) { aiIsLoading_ = loading; }
 std::uint16_t LocalServer::port() const { return server_ && state_ == State::running ? server_->port() : 0; }
 
 void LocalServer::start() {
-  if (state_ == State::running || state_ == State::stopping) return;
+  if (state_ == State::stopping) {
+    // The port is still held; serve again as soon as it is free.
+    startWhenStopped_ = true;
+    return;
+  }
+  if (state_ == State::running) return;
   running_ = settings_;
   runningLookup_ = lookup_ ? lookup_ : AddressLookup([] { return platform::network::localIPv4Address(); });
   const auto address = runningLookup_();
@@ -156,6 +164,7 @@ void LocalServer::start() {
 }
 
 void LocalServer::stop() {
+  startWhenStopped_ = false;
   if (state_ != State::running) return;
   server_->requestStop();
   setState(State::stopping);
@@ -177,6 +186,7 @@ void LocalServer::finishServer() {
   stopWatch_.stop();
   print_("Local server stopped");
   setState(State::stopped);
+  if (std::exchange(startWhenStopped_, false)) start();
 }
 
 void LocalServer::setState(State state) {
@@ -358,7 +368,15 @@ HttpRouter LocalServer::makeRouter() {
 
   router.addDeferred(
       "GET", "inform",
-      [this, cloud = cloudAddress_](const HttpRequest&, HttpResponder responder) {
+      [this, cloud = cloudAddress_](const HttpRequest& request, HttpResponder responder) {
+        // Any web page could make this machine primary with a plain GET; a
+        // browser says which page asks, and only the event's own caption
+        // pages may (their own machine sends no "Origin").
+        const std::string* origin = request.header("Origin");
+        if (origin && !isLocalNetworkOrigin(*origin)) {
+          responder.send(textReply("Forbidden", 403));
+          return;
+        }
         post([this, cloud, responder] {
           emit informReceived();
           const auto becomePrimary = [this] {

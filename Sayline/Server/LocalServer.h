@@ -15,7 +15,9 @@
 // restart, show, hide, translate, prompt) need the control key (header
 // "X-Sayline-Key" or query "key"); without it they answer 403 and call
 // nothing. Pages, the snapshot, "promptResult" and "inform" are open and
-// allow any origin, and so are the vendor files.
+// allow any origin, and so are the vendor files; but a browser's "inform"
+// is taken only from a caption page of this network: with no "Origin" or an
+// http origin on a local-network address (else 403, nothing changes).
 //
 // Threads: a LocalServer lives on the GUI thread; every method is called
 // there, and callbacks, signals and the FailoverNotifier run there. The I/O
@@ -102,7 +104,8 @@ class LocalServer : public QObject {
   // Default: standard output.
   void setPrinter(LinePrinter print);
 
-  // Starts serving unless running or stopping. Prints "Local IP Address: "
+  // Starts serving unless running; while a graceful stop is under way it
+  // starts again once that stop has ended (unless stop is called first). Prints "Local IP Address: "
   // and the address and sets localUrl once listening succeeded; with no
   // address prints noAddressMessage and listens nowhere; a failure to listen
   // (port taken) prints its description and ends in `failed`.
@@ -160,6 +163,7 @@ class LocalServer : public QObject {
   LinePrinter print_;
 
   State state_ = State::stopped;
+  bool startWhenStopped_ = false;
   QString localUrl_;
   int displayMode_ = 0;
   std::string aiInput_;

@@ -87,6 +87,33 @@ describe('actions', () => {
     });
   }
 
+  test('"Done" and the report follow the first answer while the assistant is still working', async (t) => {
+    await server.setAssistant('', true);
+    const page = await openAssistant(t);
+    await waitForText(page, '#globalFeedback', 'Transcript loaded');
+    await page.click('#btnQuestions');
+    await waitForText(page, '#questionsBox', 'Thinking...');
+    await waitForText(page, '#questionsStatus', 'Done');
+    assert.equal(await text(page, '#globalFeedback'), 'Questions response received');
+    const disabled = () => page.$$eval('#btnSummarize, #btnHomework, #btnQuestions', (all) => all.map((b) => b.disabled));
+    assert.deepEqual(await disabled(), [true, true, true], 'the buttons wait for the pending answer');
+    await server.setAssistant('Three questions', false);
+    await waitForText(page, '#questionsBox', 'Three questions', 5000);
+    await page.waitForFunction(() => !document.querySelector('#btnQuestions').disabled, { timeout: 3000 });
+    await waitForText(page, '#questionsStatus', 'Ready', 4000);
+  });
+
+  test('opened under another host name the keyed prompt still reaches the server', async (t) => {
+    await server.setAssistant('', false);
+    const origin = `http://localhost:${server.port}`;
+    const page = await openAssistant(t, { origin });
+    const seen = server.events.length;
+    await page.click('#btnSummarize');
+    await waitForText(page, '#summaryStatus', 'Done', 5000);
+    await server.waitForEvent('prompt', 5000, (e) => server.events.indexOf(e) >= seen);
+    assert.ok(page.requests.some((url) => url.startsWith(`${origin}/prompt?prompt=`)), 'the prompt went to the page\'s own origin');
+  });
+
   test('without the control key the prompt is refused and reported', async (t) => {
     await server.setAssistant('', false);
     const page = await openAssistant(t, { withKey: false });

@@ -264,13 +264,84 @@ TEST_F(LocalServerRoutes, PromptResultThatCannotBeEncodedIs204) {
 
 TEST_F(LocalServerRoutes, InformWithoutAddressMakesThisDevicePrimaryAndIsOpen) {
   QSignalSpy roleSpy(&server, &LocalServer::deviceRoleChanged);
-  const TestReply reply = get("/inform", {{"Origin", "http://192.0.2.20:8080"}});
+  const TestReply reply = get("/inform", {{"Origin", "http://192.168.1.20:8080"}});
   EXPECT_EQ(reply.status, 200u);
   EXPECT_EQ(reply.body, "Success: Device is now Primary. No email address provided");
   EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
   EXPECT_FALSE(reply.header("Content-Type").has_value());
   ASSERT_EQ(roleSpy.count(), 1);
   EXPECT_EQ(roleSpy[0][0].toString(), "Primary Device");
+  EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+}
+
+// A browser's "inform" is taken from the event's own caption pages only.
+struct InformOriginCase {
+  const char* name;
+  std::optional<std::string> origin;
+  bool accepted;
+};
+
+class LocalServerInformOrigin : public LocalServerRoutes, public ::testing::WithParamInterface<InformOriginCase> {};
+
+TEST_P(LocalServerInformOrigin, OnlyALocalNetworkPageOrNoPageMakesThisDevicePrimary) {
+  QSignalSpy informSpy(&server, &LocalServer::informReceived);
+  Headers headers;
+  if (GetParam().origin) headers.emplace_back("Origin", *GetParam().origin);
+  const TestReply reply = get("/inform", headers);
+  if (GetParam().accepted) {
+    EXPECT_EQ(reply.status, 200u);
+    EXPECT_EQ(reply.body, "Success: Device is now Primary. No email address provided");
+    EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+    EXPECT_EQ(informSpy.count(), 1);
+  } else {
+    EXPECT_EQ(reply.status, 403u);
+    EXPECT_EQ(server.bindings().deviceRole, "");
+    EXPECT_EQ(informSpy.count(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalServerInformOrigin,
+    ::testing::Values(InformOriginCase{"NoOrigin", std::nullopt, true},
+                      InformOriginCase{"PrivateClassC", "http://192.168.1.20:8080", true},
+                      InformOriginCase{"PrivateClassA", "http://10.4.0.7:8080", true},
+                      InformOriginCase{"PrivateClassB", "http://172.31.255.1", true},
+                      InformOriginCase{"Loopback", "http://127.0.0.1:8080", true},
+                      InformOriginCase{"LinkLocal", "http://169.254.10.2:8080", true},
+                      InformOriginCase{"IPv6Loopback", "http://[::1]:8080", true},
+                      InformOriginCase{"IPv6UniqueLocal", "http://[fd12:3456::7]:8080", true},
+                      InformOriginCase{"IPv6LinkLocal", "http://[fe80::1]:8080", true},
+                      InformOriginCase{"InternetSite", "https://example.com", false},
+                      InformOriginCase{"InternetHostOverHttp", "http://example.com", false},
+                      InformOriginCase{"PublicAddress", "http://8.8.8.8:8080", false},
+                      InformOriginCase{"DocumentationRange", "http://192.0.2.20:8080", false},
+                      InformOriginCase{"JustOutsideClassB", "http://172.32.0.1", false},
+                      InformOriginCase{"LocalAddressOverHttps", "https://192.168.1.20:8080", false},
+                      InformOriginCase{"LocalAddressAsSubdomain", "http://192.168.1.20.attacker.example", false},
+                      InformOriginCase{"HostNameLocalhost", "http://localhost:8080", false},
+                      InformOriginCase{"OpaqueOrigin", "null", false},
+                      InformOriginCase{"WithAPath", "http://192.168.1.20:8080/index.html", false},
+                      InformOriginCase{"BadPort", "http://192.168.1.20:80800", false},
+                      InformOriginCase{"PublicIPv6", "http://[2001:db8::1]:8080", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LocalServerInform, AnUnusableNoticeAddressStillMakesThisDevicePrimary) {
+  LineCapture output;
+  QtNoticeSender sender;
+  FailoverNotifier notifier(sender, std::chrono::steady_clock::now, output.printer());
+  LocalServer server(ControlKey::generate(), notifier);
+  server.setSettings(loopbackSettings());
+  server.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+  server.setPrinter(output.printer());
+  server.setCloudServiceAddress("cloud.example without a scheme");
+  LocalServerBindings bindings;
+  bindings.notificationEmailAddress = "ana@example.org";
+  bindings.deviceRole = "Backup Device";
+  server.setBindings(bindings);
+  server.start();
+  const auto port = server.port();
+  const TestReply reply = whileServing([=] { return getOnce(port, "/inform"); });
+  EXPECT_EQ(reply.body, "Failure: Invalid URL");
   EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
 }
 
@@ -356,7 +427,8 @@ TEST_F(LocalServerRoutes, PreflightIsAnsweredWithTheAllowListsAndReachesNoHandle
     const TestReply reply = request("OPTIONS", target, {{"Origin", "http://192.0.2.40"}});
     EXPECT_EQ(reply.status, 204u) << target;
     EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
-    EXPECT_EQ(reply.header("Access-Control-Allow-Headers"), "Content-Type, Authorization, X-Content-Type-Options");
+    EXPECT_EQ(reply.header("Access-Control-Allow-Headers"),
+              "Content-Type, Authorization, X-Content-Type-Options, X-Sayline-Key");
     EXPECT_EQ(reply.header("Access-Control-Allow-Methods"), "GET, POST, OPTIONS, HEAD");
     EXPECT_FALSE(reply.header("Access-Control-Allow-Credentials").has_value());
     EXPECT_FALSE(reply.header("Access-Control-Max-Age").has_value());
