@@ -57,4 +57,9 @@ bool isLocalNetworkOrigin(std::string_view origin) {
   return v6 ? isLocalIPv6(hostText) : isLocalIPv4(hostText);
 }
 
+bool mayInform(const platform::http::HttpRequest& request) {
+  const std::string* origin = request.header("Origin");
+  return origin == nullptr || isLocalNetworkOrigin(*origin);
+}
+
 }  // namespace sayline

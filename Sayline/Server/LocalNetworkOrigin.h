@@ -8,10 +8,16 @@
 
 #include <string_view>
 
+#include "Platform/HttpServer/HttpRequest.h"
+
 namespace sayline {
 
 // Whether `origin` is "http://" followed by a numeric local-network address
 // (IPv6 in brackets) and an optional port, and nothing else.
 bool isLocalNetworkOrigin(std::string_view origin);
+
+// Whether an "inform" request may make this machine primary: it has no
+// "Origin" (not a browser's cross-origin request) or a local-network one.
+bool mayInform(const platform::http::HttpRequest& request);
 
 }  // namespace sayline

@@ -10,7 +10,9 @@
 
 #include "Platform/Network/LocalAddress.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Server/KeyedRoute.h"
 #include "Sayline/Server/LocalNetworkOrigin.h"
+#include "Sayline/Server/LocalServerLimits.h"
 #include "Sayline/Server/PageBuilders.h"
 #include "Sayline/Server/PageFolder.h"
 #include "Sayline/Server/SmartResponse.h"
@@ -50,29 +52,22 @@ HttpResponse preflightReply() {
                       {}};
 }
 
-// A vendor file, or 404 for anything VendorFiles refuses.
-HttpResponse vendorReply(const VendorFiles& files, const HttpRequest& request) {
-  const std::string_view prefix = VendorFiles::routePrefix;
-  const auto file = files.resolve(std::string_view(request.path).substr(prefix.size()));
-  if (!file) return textReply("Not Found", 404);
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream body;
-  body << in.rdbuf();
-  if (!in || in.bad()) return textReply("Not Found", 404);
-  return HttpResponse{200, {{"Content-Type", *VendorFiles::contentType(*file)}}, body.str()};
-}
-
-// Lets a request through to `inner` only when it carries the control key.
-HttpRouter::DeferredHandler keyed(const ControlKey& key, HttpRouter::DeferredHandler inner) {
-  return [key, inner = std::move(inner)](const HttpRequest& request, HttpResponder responder) {
-    const std::string* header = request.header(ControlKey::headerName);
-    const auto headerValue = header ? std::optional<std::string_view>(*header) : std::nullopt;
-    if (!key.authorizes(headerValue, request.query)) {
-      responder.send(textReply("Forbidden", 403));
-      return;
-    }
-    inner(request, std::move(responder));
-  };
+// Every vendor file, read once: each request then costs only the sending of
+// stored bytes on the I/O thread, never a read of the disk beside the polls.
+void addVendorRoutes(HttpRouter& router, const VendorFiles& files, const HttpRouter::RouteOptions& options) {
+  for (const auto& [relative, file] : files.list()) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    if (!in || in.bad()) continue;
+    auto reply = std::make_shared<const HttpResponse>(
+        HttpResponse{200, {{"Content-Type", *VendorFiles::contentType(file)}}, body.str()});
+    router.addSnapshot("GET", VendorFiles::routePrefix + relative,
+                       std::make_shared<platform::http::SnapshotSlot>(std::move(reply)), textReply("Not Found", 404),
+                       options);
+  }
+  router.addPrefix(
+      "GET", VendorFiles::routePrefix, [](const HttpRequest&) { return textReply("Not Found", 404); }, options);
 }
 
 }  // namespace
@@ -85,6 +80,9 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
       print_(standardOutputPrinter()) {
   clock_.setInterval(1000);
   connect(&clock_, &QTimer::timeout, this, &LocalServer::publishSnapshot);
+  // The pages name this machine's address, which may change while serving.
+  connect(&clock_, &QTimer::timeout, this, [this] { renderPages(runningLookup_()); });
+  for (const char* page : kPages) pageSlots_.emplace(page, std::make_shared<platform::http::SnapshotSlot>());
   stopWatch_.setInterval(kStopPoll);
   connect(&stopWatch_, &QTimer::timeout, this, &LocalServer::checkStopped);
   publishSnapshot();
@@ -110,8 +108,11 @@ void LocalServer::setPrinter(LinePrinter print) { print_ = std::move(print); }
 
 void LocalServer::setBindings(LocalServerBindings bindings) {
   if (bindings == bindings_) return;
+  const bool failoverChanged = bindings.backupIPAddress != bindings_.backupIPAddress ||
+                               bindings.maxRetriesBeforeFailover != bindings_.maxRetriesBeforeFailover;
   bindings_ = std::move(bindings);
   publishSnapshot();
+  if (failoverChanged && server_) renderPage("index.html");
 }
 
 void LocalServer::setAiOutput(std::string output) { aiOutput_ = std::move(output); }
@@ -137,15 +138,7 @@ void LocalServer::start() {
   print_("Local IP Address: " + *address);
   publishSnapshot();
 
-  platform::http::HttpServerOptions options;
-  options.bindAddress = running_.bindAddress;
-  // The video-overlay links name the IPv6 loopback address: a server for
-  // every IPv4 interface answers there too, where the machine has it.
-  if (running_.bindAddress == "0.0.0.0") options.alsoBindAddresses = {"::1"};
-  options.port = running_.port;
-  options.stopOnSignals = running_.stopOnSignals;
-  options.threadName = "local-server";
-  auto server = std::make_unique<platform::http::HttpServer>(options, makeRouter());
+  auto server = std::make_unique<platform::http::HttpServer>(serverOptions(running_), makeRouter());
   try {
     server->start();
   } catch (const std::exception& error) {
@@ -154,6 +147,8 @@ void LocalServer::start() {
     return;
   }
   server_ = std::move(server);
+  pageAddress_.reset();
+  renderPages(address);
   // Only now: an address shown while nothing listens would send people
   // to a dead link.
   localUrl_ = QString::fromStdString(*address);
@@ -161,6 +156,19 @@ void LocalServer::start() {
   clock_.start();
   stopWatch_.start();
   setState(State::running);
+}
+
+platform::http::HttpServerOptions LocalServer::serverOptions(const LocalServerSettings& settings) {
+  platform::http::HttpServerOptions options;
+  options.bindAddress = settings.bindAddress;
+  // The video-overlay links name the IPv6 loopback address: a server for
+  // every IPv4 interface answers there too, where the machine has it.
+  if (settings.bindAddress == "0.0.0.0") options.alsoBindAddresses = {"::1"};
+  options.port = settings.port;
+  options.stopOnSignals = settings.stopOnSignals;
+  options.threadName = "local-server";
+  LocalServerLimits::apply(options);
+  return options;
 }
 
 void LocalServer::stop() {
@@ -182,6 +190,7 @@ void LocalServer::checkStopped() {
 void LocalServer::finishServer() {
   server_->wait();
   server_.reset();
+  for (const auto& [page, slot] : pageSlots_) slot->store(nullptr);
   clock_.stop();
   stopWatch_.stop();
   print_("Local server stopped");
@@ -244,18 +253,29 @@ void LocalServer::runAction(const Action& action, HttpResponder responder, std::
   }
 }
 
-HttpResponse LocalServer::pageReply(const std::string& page) {
+void LocalServer::renderPages(const std::optional<std::string>& address) {
+  if (pageAddress_ && address == *pageAddress_) return;
+  pageAddress_ = address;
+  for (const char* page : kPages) renderPage(page);
+}
+
+void LocalServer::renderPage(const std::string& page) {
+  const auto& slot = pageSlots_.at(page);
+  // The loopback caption page does not show this machine's address.
+  if (page == "index2.html") {
+    slot->store(std::make_shared<const HttpResponse>(pageReply(page, "::1")));
+  } else if (pageAddress_ && *pageAddress_) {
+    slot->store(std::make_shared<const HttpResponse>(pageReply(page, **pageAddress_)));
+  } else {
+    slot->store(nullptr);  // answered 503 with noAddressMessage
+  }
+}
+
+HttpResponse LocalServer::pageReply(const std::string& page, const std::string& address) {
   const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
   const std::uint16_t port = server_ ? server_->port() : 0;
   const std::string& room = running_.roomName;
   const std::string& web = running_.cloudWebRoot;
-  // The loopback caption page does not show this machine's address.
-  std::string address = "::1";
-  if (page != "index2.html") {
-    const auto found = runningLookup_();
-    if (!found) return textReply(noAddressMessage, 503);
-    address = *found;
-  }
   std::optional<std::string> text;
   try {
     if (page == "index.html") {
@@ -287,29 +307,19 @@ HttpRouter LocalServer::makeRouter() {
   router.setPreflight(preflightReply());
   const HttpRouter::RouteOptions open{"*"};
 
-  for (const char* name : kPages) {
-    router.addDeferred(
-        "GET", name,
-        [this, page = std::string(name)](const HttpRequest&, HttpResponder responder) {
-          post([this, page, responder] { responder.send(pageReply(page)); });
-        },
-        open);
-  }
+  for (const auto& [page, slot] : pageSlots_) router.addSnapshot("GET", page, slot, textReply(noAddressMessage, 503), open);
   const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
-  router.addPrefix(
-      "GET", VendorFiles::routePrefix,
-      [files = VendorFiles(folder.vendorPath())](const HttpRequest& request) { return vendorReply(files, request); },
-      open);
+  addVendorRoutes(router, VendorFiles(folder.vendorPath()), open);
 
   router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 
   const auto command = [this](Action Callbacks::*member, const char* text) {
-    return keyed(key_, [this, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
+    return keyedRoute(key_, [this, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
       post([this, member, text, responder] { runAction(callbacks_.*member, responder, text); });
     });
   };
   const auto display = [this](int mode, const char* text) {
-    return keyed(key_, [this, mode, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
+    return keyedRoute(key_, [this, mode, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
       post([this, mode, text, responder] {
         setDisplayMode(mode);
         responder.send(textReply(text));
@@ -323,7 +333,7 @@ HttpRouter LocalServer::makeRouter() {
   router.addDeferred("GET", "swap", command(&Callbacks::onSwap, "swap"));
   router.addDeferred("GET", "restart", command(&Callbacks::onRestart, "restart"));
 
-  router.addDeferred("POST", "translate", keyed(key_, [this](const HttpRequest& request, HttpResponder responder) {
+  router.addDeferred("POST", "translate", keyedRoute(key_, [this](const HttpRequest& request, HttpResponder responder) {
                        std::optional<LocalTranslationModel> model;
                        try {
                          model = LocalTranslationModel::decode(request.body);
@@ -343,7 +353,7 @@ HttpRouter LocalServer::makeRouter() {
                        });
                      }));
 
-  router.addDeferred("GET", "prompt", keyed(key_, [this](const HttpRequest& request, HttpResponder responder) {
+  router.addDeferred("GET", "prompt", keyedRoute(key_, [this](const HttpRequest& request, HttpResponder responder) {
                        const auto item = request.queryItems.find("prompt");
                        std::string prompt = item == request.queryItems.end() ? "No prompt" : item->second;
                        post([this, prompt = std::move(prompt), responder] {
@@ -372,8 +382,7 @@ HttpRouter LocalServer::makeRouter() {
         // Any web page could make this machine primary with a plain GET; a
         // browser says which page asks, and only the event's own caption
         // pages may (their own machine sends no "Origin").
-        const std::string* origin = request.header("Origin");
-        if (origin && !isLocalNetworkOrigin(*origin)) {
+        if (!mayInform(request)) {
           responder.send(textReply("Forbidden", 403));
           return;
         }

@@ -36,6 +36,20 @@ std::optional<std::filesystem::path> VendorFiles::resolve(std::string_view relat
   return file;
 }
 
+std::vector<std::pair<std::string, std::filesystem::path>> VendorFiles::list() const {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator it(folder_, error);
+  if (error) return files;
+  for (const std::filesystem::recursive_directory_iterator end; it != end; it.increment(error)) {
+    if (error) break;
+    const std::string relative = it->path().lexically_relative(folder_).generic_string();
+    if (auto file = resolve(relative)) files.emplace_back(relative, std::move(*file));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 std::optional<std::string> VendorFiles::contentType(const std::filesystem::path& file) {
   const std::string extension = file.extension().string();
   if (extension == ".css") return "text/css; charset=utf-8";

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sayline {
 
@@ -26,6 +28,10 @@ class VendorFiles {
   // The file for `relative` (the request path after "/vendor/"), or nothing
   // when it is refused, missing or of a kind not served.
   std::optional<std::filesystem::path> resolve(std::string_view relative) const;
+
+  // Every file resolve() serves, by its path relative to the folder ("/"
+  // between components), in name order.
+  std::vector<std::pair<std::string, std::filesystem::path>> list() const;
 
   // "Content-Type" by extension: css, js, woff2, ttf; nothing for others.
   static std::optional<std::string> contentType(const std::filesystem::path& file);

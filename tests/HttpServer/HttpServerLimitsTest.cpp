@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/HttpServer/HttpServer.h"
@@ -104,6 +105,64 @@ TEST(HttpServerLimits, AnswersConnectionsOverTheLimit503UntilOneCloses) {
   }
   EXPECT_EQ(status, 200u);
   EXPECT_EQ(second.request("GET", "/read").status, 200u);
+}
+
+TEST(HttpServerLimits, ServesEachClientAddressOnlyItsShareOfConnections) {
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnectionsPerAddress = 3;
+  auto server = startLoopbackServer(echoRouter(), options);
+  std::vector<std::unique_ptr<TestClient>> greedy;
+  for (int i = 0; i < 3; ++i) {
+    greedy.push_back(std::make_unique<TestClient>(server->port()));
+    EXPECT_EQ(greedy.back()->request("GET", "/read").status, 200u);
+  }
+  {
+    TestClient fourth(server->port());
+    const TestReply rejected = fourth.request("GET", "/read");
+    EXPECT_EQ(rejected.status, 503u);
+    EXPECT_FALSE(rejected.keepAlive);
+  }
+  // Another machine is served as usual.
+  TestClient other(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  EXPECT_EQ(other.request("GET", "/read").status, 200u);
+  // A closed connection gives its address its share back.
+  greedy.pop_back();
+  unsigned status = 0;
+  for (int attempt = 0; attempt < 250 && status != 200; ++attempt) {
+    std::this_thread::sleep_for(20ms);
+    status = getOnce(server->port(), "/read").status;
+  }
+  EXPECT_EQ(status, 200u);
+}
+
+TEST(HttpServerLimits, ClosesAConnectionWhoseFirstRequestDoesNotComeInTime) {
+  HttpServerOptions options = loopbackOptions();
+  options.idleTimeout = 60s;
+  options.readTimeout = 60s;
+  options.firstRequestTimeout = 300ms;
+  auto server = startLoopbackServer(echoRouter(), options);
+
+  TestClient silent(server->port());
+  TestClient trickling(server->port());
+  const auto begin = std::chrono::steady_clock::now();
+  trickling.sendRaw("GET /read HTTP/1.1\r\n");
+  EXPECT_TRUE(silent.closedByServerWithin(5s));
+  bool closed = false;
+  while (!closed && std::chrono::steady_clock::now() - begin < 10s) {
+    try {
+      trickling.sendRaw("X");
+    } catch (const std::exception&) {
+      break;
+    }
+    closed = trickling.closedByServerWithin(50ms);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s) << "closed by the first request's deadline";
+
+  // Once a request has come in time, the connection may stay idle between requests.
+  TestClient prompt(server->port());
+  EXPECT_EQ(prompt.request("GET", "/read").status, 200u);
+  std::this_thread::sleep_for(600ms);
+  EXPECT_EQ(prompt.request("GET", "/read").status, 200u);
 }
 
 TEST(HttpServerLimits, ClosesAConnectionThatStaysIdle) {

@@ -461,19 +461,22 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalServerUnmatched,
                                            std::pair{"GET", "/stream/litegetstream"}, std::pair{"OPTIONS", "/start"}),
                          unmatchedName);
 
+// The templates are read when the server starts: each test writes its own
+// before it starts the server.
 class LocalServerPages : public LocalServerHarness {
  protected:
   void SetUp() override {
     auto settings = loopbackSettings();
     settings.pagesFolder = folder.path().toStdString();
     server.setSettings(settings);
-    std::ofstream(folder.filePath("index.html").toStdString()) << "<html>captions</html>";
-    startServer();
+    write("index.html", "<html>captions</html>");
   }
+  void write(const char* page, const char* text) { std::ofstream(folder.filePath(page).toStdString()) << text; }
   QTemporaryDir folder;
 };
 
 TEST_F(LocalServerPages, PageThatExistsIsServedAsHtmlToAnyOrigin) {
+  startServer();
   const TestReply reply = get("/index.html", {{"Origin", "http://192.0.2.40"}});
   EXPECT_EQ(reply.status, 200u);
   EXPECT_EQ(reply.body, "<html>captions</html>");
@@ -482,29 +485,54 @@ TEST_F(LocalServerPages, PageThatExistsIsServedAsHtmlToAnyOrigin) {
 }
 
 TEST_F(LocalServerPages, PageNotYetInTheFolderIs404) {
+  startServer();
   for (const char* page : {"/translation.html", "/black.html", "/url.html", "/smart.html", "/control.html"}) {
     EXPECT_EQ(get(page).status, 404u) << page;
   }
 }
 
-TEST_F(LocalServerPages, PageWhoseAddressLookupFailsIs503ButTheLoopbackPageAndTheServerGoOn) {
+TEST_F(LocalServerPages, PageWhoseAddressIsLostIs503UntilItIsBackButTheLoopbackPageAndTheServerGoOn) {
+  write("control.html", "<p>{{base|html}}</p>");
+  startServer();
+  ASSERT_EQ(get("/index.html").status, 200u);
+  // The address is looked up again once a second.
   hasAddress = false;
-  const TestReply reply = get("/index.html");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return get("/index.html").status == 503u; }, 5000));
+  const TestReply reply = get("/control.html");
   EXPECT_EQ(reply.status, 503u);
   EXPECT_EQ(reply.body, "Unable to retrieve local IP address");
   EXPECT_EQ(get("/index2.html").body, "<html>captions</html>");
   EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+  localAddress = "192.0.2.11";
+  hasAddress = true;
+  const std::string port = std::to_string(server.port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return get("/control.html").status == 200u; }, 5000));
+  EXPECT_EQ(get("/control.html").body, "<p>http://192.0.2.11:" + port + "/</p>");
 }
 
 TEST_F(LocalServerPages, PagesAreFilledWithThisMachinesAddressAndTheBoundPort) {
-  std::ofstream(folder.filePath("control.html").toStdString()) << "<p>{{base|html}}</p>";
+  write("control.html", "<p>{{base|html}}</p>");
+  startServer();
   const std::string port = std::to_string(server.port());
   EXPECT_EQ(get("/control.html").body, "<p>http://192.0.2.10:" + port + "/</p>");
 }
 
+TEST_F(LocalServerPages, PagesAreServedWhileTheGuiThreadIsBusy) {
+  write("control.html", "<p>{{base|html}}</p>");
+  startServer();
+  // This (the GUI) thread waits for the replies without running its events.
+  const std::string port = std::to_string(server.port());
+  for (const char* page : {"/index.html", "/index2.html", "/control.html"}) {
+    const TestReply reply = getOnce(server.port(), page);
+    EXPECT_EQ(reply.status, 200u) << page;
+  }
+  EXPECT_EQ(getOnce(server.port(), "/control.html").body, "<p>http://192.0.2.10:" + port + "/</p>");
+}
+
 TEST_F(LocalServerPages, CaptionPagesReadTheCurrentFailoverBindingsAndTheLoopbackPageItsOwnDefaults) {
-  const char* text = "{{apiUrl|html}} {{backupIP|html}} {{maxRetries|number}} {{interval|number}}";
-  std::ofstream(folder.filePath("index.html").toStdString()) << text;
+  write("index.html", "{{apiUrl|html}} {{backupIP|html}} {{maxRetries|number}} {{interval|number}}");
+  write("index2.html", "unused");  // index2 shares index.html
+  startServer();
   LocalServerBindings bindings;
   bindings.backupIPAddress = "192.0.2.20";
   bindings.maxRetriesBeforeFailover = 7;
@@ -512,13 +540,13 @@ TEST_F(LocalServerPages, CaptionPagesReadTheCurrentFailoverBindingsAndTheLoopbac
   const std::string port = std::to_string(server.port());
   EXPECT_EQ(get("/index.html").body,
             "http://192.0.2.10:" + port + "/stream/LiteGetStream?streamName=Main%20Hall 192.0.2.20 7 500");
-  std::ofstream(folder.filePath("index2.html").toStdString()) << "unused";  // index2 shares index.html
   EXPECT_EQ(get("/index2.html").body, "http://[::1]:" + port + "/stream/LiteGetStream?streamName=Main%20Hall  4 500");
 }
 
 TEST_F(LocalServerPages, BrokenTemplateAnswers500AndTheServerGoesOn) {
-  std::ofstream(folder.filePath("smart.html").toStdString()) << "<p>{{nothing|html}}</p>";
-  std::ofstream(folder.filePath("black.html").toStdString()) << "<script>{{jquery|script}}</script>";
+  write("smart.html", "<p>{{nothing|html}}</p>");
+  write("black.html", "<script>{{jquery|script}}</script>");
+  startServer();
   EXPECT_EQ(get("/smart.html").status, 500u);
   EXPECT_EQ(get("/black.html").status, 500u);  // no script library in the folder
   EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
