@@ -6,12 +6,13 @@
 // snapshot has the same length, so a static copy of the first one is a fair
 // comparison.
 //
-//   local_snapshot_server [--port N] [--swap-ms MS] [--limited] [--print-snapshot]
+//   local_snapshot_server [--port N] [--swap-ms MS] [--limited] [--vendor DIR] [--print-snapshot]
 //
 // Listens on 127.0.0.1 (port 0: a free one), prints "port N" and runs until
 // SIGTERM or SIGINT. --limited adds the panel's limits on one client
 // (LocalServerLimits), which a comparison that loads the server from one
-// address must leave off. --print-snapshot writes the first snapshot's body
+// address must leave off. --vendor serves the files of DIR under "/vendor/"
+// as the panel does. --print-snapshot writes the first snapshot's body
 // to standard output and exits.
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "Platform/HttpServer/SnapshotSlot.h"
 #include "Sayline/Server/LocalServerLimits.h"
 #include "Sayline/Server/StreamSnapshot.h"
+#include "Sayline/Server/VendorFiles.h"
 
 namespace {
 
@@ -97,6 +99,7 @@ struct Arguments {
   int swapMilliseconds = 250;
   bool printSnapshot = false;
   bool limited = false;
+  std::string vendor;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -108,12 +111,14 @@ Arguments parse(int argc, char** argv) {
       arguments.port = static_cast<std::uint16_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (flag == "--swap-ms" && hasValue) {
       arguments.swapMilliseconds = std::max(1, std::atoi(argv[++i]));
+    } else if (flag == "--vendor" && hasValue) {
+      arguments.vendor = argv[++i];
     } else if (flag == "--limited") {
       arguments.limited = true;
     } else if (flag == "--print-snapshot") {
       arguments.printSnapshot = true;
     } else {
-      std::cerr << "usage: local_snapshot_server [--port N] [--swap-ms MS] [--limited] [--print-snapshot]\n";
+      std::cerr << "usage: local_snapshot_server [--port N] [--swap-ms MS] [--limited] [--vendor DIR] [--print-snapshot]\n";
       std::exit(2);
     }
   }
@@ -134,6 +139,7 @@ int main(int argc, char** argv) {
   auto slot = std::make_shared<SnapshotSlot>(reply(values, startedAt));
   platform::http::HttpRouter router;
   router.addSnapshot("GET", "/stream/LiteGetStream", slot, HttpResponse{503, {}, "Service Unavailable"});
+  if (!arguments.vendor.empty()) sayline::VendorFiles(arguments.vendor).addRoutes(router, {});
 
   platform::http::HttpServerOptions options;
   options.bindAddress = "127.0.0.1";

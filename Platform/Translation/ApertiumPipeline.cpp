@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,6 +28,10 @@ void makePipe(FileDescriptor& readEnd, FileDescriptor& writeEnd) {
 }
 
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// How often a request that waits for its answer checks that every stage is
+// still alive.
+constexpr std::chrono::milliseconds kLivenessCheck{50};
 
 }  // namespace
 
@@ -114,10 +119,16 @@ ApertiumPipeline::Exchange ApertiumPipeline::exchange(const std::string& request
 
     pollfd fds[2] = {{fromChain_.get(), POLLIN, 0}, {toChain_.get(), POLLOUT, 0}};
     const nfds_t count = written < request.size() ? 2 : 1;
-    const int ready = ::poll(fds, count, static_cast<int>(left.count()));
+    const int ready = ::poll(fds, count, static_cast<int>(std::min(left, kLivenessCheck).count()));
     if (ready < 0) {
       if (errno == EINTR) continue;
       return Exchange::broken;
+    }
+    // A stage that died may leave the rest of the chain waiting for input
+    // for ever rather than ending it: no answer is coming then.
+    if (ready == 0) {
+      if (!everyStageRuns()) return Exchange::broken;
+      continue;
     }
     if (count == 2 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
       const ssize_t n = ::send(toChain_.get(), request.data() + written, request.size() - written,

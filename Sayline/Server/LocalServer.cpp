@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -50,24 +48,6 @@ HttpResponse preflightReply() {
                         std::string("Content-Type, Authorization, X-Content-Type-Options, ") + ControlKey::headerName},
                        {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, HEAD"}},
                       {}};
-}
-
-// Every vendor file, read once: each request then costs only the sending of
-// stored bytes on the I/O thread, never a read of the disk beside the polls.
-void addVendorRoutes(HttpRouter& router, const VendorFiles& files, const HttpRouter::RouteOptions& options) {
-  for (const auto& [relative, file] : files.list()) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream body;
-    body << in.rdbuf();
-    if (!in || in.bad()) continue;
-    auto reply = std::make_shared<const HttpResponse>(
-        HttpResponse{200, {{"Content-Type", *VendorFiles::contentType(file)}}, body.str()});
-    router.addSnapshot("GET", VendorFiles::routePrefix + relative,
-                       std::make_shared<platform::http::SnapshotSlot>(std::move(reply)), textReply("Not Found", 404),
-                       options);
-  }
-  router.addPrefix(
-      "GET", VendorFiles::routePrefix, [](const HttpRequest&) { return textReply("Not Found", 404); }, options);
 }
 
 }  // namespace
@@ -309,7 +289,7 @@ HttpRouter LocalServer::makeRouter() {
 
   for (const auto& [page, slot] : pageSlots_) router.addSnapshot("GET", page, slot, textReply(noAddressMessage, 503), open);
   const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
-  addVendorRoutes(router, VendorFiles(folder.vendorPath()), open);
+  VendorFiles(folder.vendorPath()).addRoutes(router, open);
 
   router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 

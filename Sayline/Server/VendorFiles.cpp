@@ -1,6 +1,9 @@
 #include "Sayline/Server/VendorFiles.h"
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <system_error>
 
 namespace sayline {
@@ -48,6 +51,23 @@ std::vector<std::pair<std::string, std::filesystem::path>> VendorFiles::list() c
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+void VendorFiles::addRoutes(platform::http::HttpRouter& router,
+                            const platform::http::HttpRouter::RouteOptions& options) const {
+  using platform::http::HttpResponse;
+  const HttpResponse notFound{404, {{"Content-Type", "text/plain; charset=utf-8"}}, "Not Found"};
+  for (const auto& [relative, file] : list()) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    if (!in || in.bad()) continue;
+    auto reply = std::make_shared<const HttpResponse>(HttpResponse{200, {{"Content-Type", *contentType(file)}}, body.str()});
+    router.addSnapshot("GET", routePrefix + relative, std::make_shared<platform::http::SnapshotSlot>(std::move(reply)),
+                       notFound, options);
+  }
+  router.addPrefix(
+      "GET", routePrefix, [notFound](const platform::http::HttpRequest&) { return notFound; }, options);
 }
 
 std::optional<std::string> VendorFiles::contentType(const std::filesystem::path& file) {

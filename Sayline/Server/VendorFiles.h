@@ -7,8 +7,8 @@
 // a leading "/" is refused, and so is a file that a symbolic link places
 // outside the folder. Only the kinds in contentType are served.
 //
-// Thread: an immutable value; resolve touches the file system and may be
-// called from any thread.
+// Thread: an immutable value; resolve, list and addRoutes touch the file
+// system and may be called from any thread.
 
 #include <filesystem>
 #include <optional>
@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "Platform/HttpServer/HttpRouter.h"
 
 namespace sayline {
 
@@ -32,6 +34,11 @@ class VendorFiles {
   // Every file resolve() serves, by its path relative to the folder ("/"
   // between components), in name order.
   std::vector<std::pair<std::string, std::filesystem::path>> list() const;
+
+  // A route in `router` for every listed file, answering its bytes as read
+  // now (each request then costs only the sending of stored bytes, never a
+  // read of the disk), and 404 for every other path under routePrefix.
+  void addRoutes(platform::http::HttpRouter& router, const platform::http::HttpRouter::RouteOptions& options) const;
 
   // "Content-Type" by extension: css, js, woff2, ttf; nothing for others.
   static std::optional<std::string> contentType(const std::filesystem::path& file);

@@ -58,6 +58,7 @@ test('after maxRetries failed polls the page informs the backup once and moves t
   assert.equal(moved.searchParams.get('fontSize'), '20px');
   await waitUntil(async () => (await captionOf(page)) === 'Backup speaking.', 5000, 'the backup caption');
 
+  await waitUntil(() => informs() - before >= 2, 5000, 'the inform of the moved page');
   await sleep(1000);
   assert.equal(informs() - before, 2, 'the backup is informed once by the failing page and once by the moved one');
   await page.close();
@@ -96,7 +97,8 @@ test('the page leaves only once its inform request has been answered', async () 
   await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
   const movedAt = Date.now();
   assert.ok(informSentAt > 0 && informSentAt <= movedAt, 'moved after the inform went out');
-  await sleep(2000);
+  await waitUntil(() => informs() - before >= 2, 5000, 'the inform of the moved page');
+  await sleep(500);
   assert.equal(informs() - before, 2, 'the failing page and the moved one');
   await page.close();
 });
