@@ -153,7 +153,10 @@ class Server {
     router.addDeferred(
         "GET", "inform",
         [this](const HttpRequest& request, HttpResponder responder) {
-          if (!sayline::mayInform(request)) return responder.send(text(403, "Forbidden"));
+          if (!sayline::mayInform(request)) {
+            responder.send(text(403, "Forbidden"));
+            return;
+          }
           const std::string* origin = request.header("Origin");
           check(origin == nullptr || origin->rfind("http://", 0) == 0);
           ran.informed = true;
