@@ -69,12 +69,15 @@ test('opened under another host name the keyed commands still reach the server',
   t.after(() => page.close());
   const origin = `http://localhost:${server.port}`;
   await page.goto(`${origin}/control.html#key=${server.key}`);
+  // What the page itself logs (not the browser's own lines, such as a
+  // missing icon of the new origin).
+  const logged = (from) => page.consoleLines.slice(from).filter((l) => l.startsWith('log: ') || l.startsWith('error: Error'));
   for (const command of ['stop', 'start']) {
     const seen = server.events.length;
     const lines = page.consoleLines.length;
     await page.click(`[data-command="${command}"]`);
-    await waitUntil(() => page.consoleLines.length > lines, 5000, `the reply to ${command}`);
-    assert.deepEqual(page.consoleLines.slice(lines), [`log: Success: ${command}`]);
+    await waitUntil(() => logged(lines).length > 0, 5000, `the reply to ${command}`);
+    assert.deepEqual(logged(lines), [`log: Success: ${command}`]);
     assert.deepEqual(stateEvents(seen), [{ event: command }]);
   }
   assert.ok(page.requests.includes(`${origin}/stop`), 'the command went to the page\'s own origin');
