@@ -48,6 +48,17 @@ std::string chunkedPost(std::size_t chunks, std::size_t chunkSize) {
   return request + "0\r\n\r\n";
 }
 
+// The status of GET "/read" once it is 200 (a closed connection is noticed
+// on the server's own time), or the last one after 5 s.
+unsigned statusOnceServed(std::uint16_t port) {
+  unsigned status = 0;
+  for (int attempt = 0; attempt < 250 && status != 200; ++attempt) {
+    std::this_thread::sleep_for(20ms);
+    status = getOnce(port, "/read").status;
+  }
+  return status;
+}
+
 class RequestSizeLimits : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(RequestSizeLimits, AnswerOversizedRequests413AndCloseTheirConnection) {
@@ -97,13 +108,7 @@ TEST(HttpServerLimits, AnswersConnectionsOverTheLimit503UntilOneCloses) {
   }
 
   first.reset();
-  // The server notices the closed connection on its own time.
-  unsigned status = 0;
-  for (int attempt = 0; attempt < 250 && status != 200; ++attempt) {
-    std::this_thread::sleep_for(20ms);
-    status = getOnce(server->port(), "/read").status;
-  }
-  EXPECT_EQ(status, 200u);
+  EXPECT_EQ(statusOnceServed(server->port()), 200u);
   EXPECT_EQ(second.request("GET", "/read").status, 200u);
 }
 
@@ -127,12 +132,7 @@ TEST(HttpServerLimits, ServesEachClientAddressOnlyItsShareOfConnections) {
   EXPECT_EQ(other.request("GET", "/read").status, 200u);
   // A closed connection gives its address its share back.
   greedy.pop_back();
-  unsigned status = 0;
-  for (int attempt = 0; attempt < 250 && status != 200; ++attempt) {
-    std::this_thread::sleep_for(20ms);
-    status = getOnce(server->port(), "/read").status;
-  }
-  EXPECT_EQ(status, 200u);
+  EXPECT_EQ(statusOnceServed(server->port()), 200u);
 }
 
 TEST(HttpServerLimits, ClosesAConnectionWhoseFirstRequestDoesNotComeInTime) {

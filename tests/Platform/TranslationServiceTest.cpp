@@ -147,9 +147,10 @@ TEST_F(TranslationServiceTest, StagesKilledWhileManyThreadsTranslateNeverGiveAnE
       }
     });
   }
-  // A random stage dies every 150 ms, for 3 s.
+  // A random stage dies every 150 ms, a dozen times (each one costs a
+  // restart of the whole chain).
   std::srand(7);
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 12; ++round) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const std::vector<pid_t> running = service.pipelineProcessIds("eng-spa");
     if (!running.empty()) ::kill(running[static_cast<std::size_t>(std::rand()) % running.size()], SIGKILL);

@@ -325,50 +325,45 @@ INSTANTIATE_TEST_SUITE_P(
                       InformOriginCase{"PublicIPv6", "http://[2001:db8::1]:8080", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LocalServerInform, AnUnusableNoticeAddressStillMakesThisDevicePrimary) {
+// A backup machine whose notices go to `cloudAddress` for `email`, serving.
+struct BackupWithNotices {
+  BackupWithNotices(const QString& cloudAddress, const std::string& email) {
+    server.setSettings(loopbackSettings());
+    server.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+    server.setPrinter(output.printer());
+    server.setCloudServiceAddress(cloudAddress);
+    LocalServerBindings bindings;
+    bindings.notificationEmailAddress = email;
+    bindings.deviceRole = "Backup Device";
+    server.setBindings(bindings);
+    server.start();
+  }
+  TestReply inform() {
+    const auto port = server.port();
+    return whileServing([=] { return getOnce(port, "/inform"); });
+  }
   LineCapture output;
   QtNoticeSender sender;
-  FailoverNotifier notifier(sender, std::chrono::steady_clock::now, output.printer());
-  LocalServer server(ControlKey::generate(), notifier);
-  server.setSettings(loopbackSettings());
-  server.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
-  server.setPrinter(output.printer());
-  server.setCloudServiceAddress("cloud.example without a scheme");
-  LocalServerBindings bindings;
-  bindings.notificationEmailAddress = "ana@example.org";
-  bindings.deviceRole = "Backup Device";
-  server.setBindings(bindings);
-  server.start();
-  const auto port = server.port();
-  const TestReply reply = whileServing([=] { return getOnce(port, "/inform"); });
-  EXPECT_EQ(reply.body, "Failure: Invalid URL");
-  EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+  FailoverNotifier notifier{sender, std::chrono::steady_clock::now, output.printer()};
+  LocalServer server{ControlKey::generate(), notifier};
+};
+
+TEST(LocalServerInform, AnUnusableNoticeAddressStillMakesThisDevicePrimary) {
+  BackupWithNotices backup("cloud.example without a scheme", "ana@example.org");
+  EXPECT_EQ(backup.inform().body, "Failure: Invalid URL");
+  EXPECT_EQ(backup.server.bindings().deviceRole, "Primary Device");
 }
 
 TEST(LocalServerInform, SendsTheNoticeToTheConfiguredCloudAndRepliesWithItsOutcome) {
   LoopbackHttpServer cloud(LoopbackHttpServer::Response{200, "{}", {}, {}, "application/json"});
-  LineCapture output;
-  QtNoticeSender sender;
-  FailoverNotifier notifier(sender, std::chrono::steady_clock::now, output.printer());
-  LocalServer server(ControlKey::generate(), notifier);
-  server.setSettings(loopbackSettings());
-  server.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
-  server.setPrinter(output.printer());
-  server.setCloudServiceAddress(QString::fromStdString(cloud.baseUrl()));
-  LocalServerBindings bindings;
-  bindings.notificationEmailAddress = "ana+hall@example.org";
-  bindings.deviceRole = "Backup Device";
-  server.setBindings(bindings);
-  server.start();
-  const auto port = server.port();
-  const TestReply reply = whileServing([=] { return getOnce(port, "/inform"); });
-  EXPECT_EQ(reply.body, "Success");
+  BackupWithNotices backup(QString::fromStdString(cloud.baseUrl()), "ana+hall@example.org");
+  EXPECT_EQ(backup.inform().body, "Success");
   ASSERT_EQ(cloud.requests().size(), 1u);
   EXPECT_EQ(cloud.requests()[0].method, "POST");
   EXPECT_EQ(cloud.targets()[0],
             "/email/sendemail?body=Main%20and%20Backup%20devices%20switched&subject=Orlendo-Swap%20Notification"
             "&recipient=ana%2Bhall%40example.org");
-  EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+  EXPECT_EQ(backup.server.bindings().deviceRole, "Primary Device");
 }
 
 TEST_F(LocalServerRoutes, SnapshotServesTheBytesOfTheCurrentValues) {
