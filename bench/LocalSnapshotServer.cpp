@@ -6,11 +6,14 @@
 // snapshot has the same length, so a static copy of the first one is a fair
 // comparison.
 //
-//   local_snapshot_server [--port N] [--swap-ms MS] [--print-snapshot]
+//   local_snapshot_server [--port N] [--swap-ms MS] [--limited] [--vendor DIR] [--print-snapshot]
 //
 // Listens on 127.0.0.1 (port 0: a free one), prints "port N" and runs until
-// SIGTERM or SIGINT. --print-snapshot writes the first snapshot's body to
-// standard output and exits.
+// SIGTERM or SIGINT. --limited adds the panel's limits on one client
+// (LocalServerLimits), which a comparison that loads the server from one
+// address must leave off. --vendor serves the files of DIR under "/vendor/"
+// as the panel does. --print-snapshot writes the first snapshot's body
+// to standard output and exits.
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +30,9 @@
 #include "Platform/HttpServer/HttpServer.h"
 #include "Platform/HttpServer/HttpServerError.h"
 #include "Platform/HttpServer/SnapshotSlot.h"
+#include "Sayline/Server/LocalServerLimits.h"
 #include "Sayline/Server/StreamSnapshot.h"
+#include "Sayline/Server/VendorFiles.h"
 
 namespace {
 
@@ -93,6 +98,8 @@ struct Arguments {
   std::uint16_t port = 0;
   int swapMilliseconds = 250;
   bool printSnapshot = false;
+  bool limited = false;
+  std::string vendor;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -104,10 +111,14 @@ Arguments parse(int argc, char** argv) {
       arguments.port = static_cast<std::uint16_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (flag == "--swap-ms" && hasValue) {
       arguments.swapMilliseconds = std::max(1, std::atoi(argv[++i]));
+    } else if (flag == "--vendor" && hasValue) {
+      arguments.vendor = argv[++i];
+    } else if (flag == "--limited") {
+      arguments.limited = true;
     } else if (flag == "--print-snapshot") {
       arguments.printSnapshot = true;
     } else {
-      std::cerr << "usage: local_snapshot_server [--port N] [--swap-ms MS] [--print-snapshot]\n";
+      std::cerr << "usage: local_snapshot_server [--port N] [--swap-ms MS] [--limited] [--vendor DIR] [--print-snapshot]\n";
       std::exit(2);
     }
   }
@@ -128,12 +139,14 @@ int main(int argc, char** argv) {
   auto slot = std::make_shared<SnapshotSlot>(reply(values, startedAt));
   platform::http::HttpRouter router;
   router.addSnapshot("GET", "/stream/LiteGetStream", slot, HttpResponse{503, {}, "Service Unavailable"});
+  if (!arguments.vendor.empty()) sayline::VendorFiles(arguments.vendor).addRoutes(router, {});
 
   platform::http::HttpServerOptions options;
   options.bindAddress = "127.0.0.1";
   options.port = arguments.port;
   options.stopOnSignals = true;
   options.threadName = "bench-http-io";
+  if (arguments.limited) sayline::LocalServerLimits::apply(options);
   platform::http::HttpServer server(options, std::move(router));
   try {
     server.start();

@@ -1,23 +1,35 @@
-// A request to the local caption server, as its routes see it. The input is
-//   METHOD "\n" TARGET "\n" BODY
-// (a missing line is empty). The target is split at its first "?" as the
-// server does, the query parsed (parseQuery, percentDecode), the route looked
-// up in an HttpRouter holding the kinds of route the app has, and the route
-// run: "translate" decodes the body as a LocalTranslationModel, "/vendor/..."
-// resolves a file in a vendor folder.
+// What a client of the local caption server sends: the input is the whole
+// byte stream of one connection. One HttpServer on 127.0.0.1 serves every
+// input through the real session (Beast's parser, the size limits,
+// keep-alive and pipelining) and a route table with every kind of route the
+// app has: the snapshot, an immediate route, routes behind the control key's
+// guard, POST "translate" decoding its body, "inform" with its origin check,
+// the vendor files, the preflight. Each input goes to a fresh connection whose
+// sending side is then shut; everything the server sends is read until it
+// closes the connection.
 //
-// Besides crashes, it checks what callers rely on: the router finds exactly
-// the registered method and path; decoding never grows a text and leaves one
-// without "%" as it is; no query item has an empty name; the body decoder
-// fails only with TranslationBodyError, and what it accepts survives being
-// written back as JSON and read again; a vendor path never resolves to a file
-// outside its folder.
+// Besides crashes, it checks what clients and the app rely on: the server
+// answers or closes (it never leaves a connection hanging); what it sends
+// begins with a status line; a guarded route runs only for an input that
+// carries the key; "inform" runs only without an "Origin" or with a
+// local-network one; the body decoder fails only with TranslationBodyError
+// and what it accepts survives being written back as JSON and read again; a
+// vendor path never resolves to a file outside its folder; and after every
+// input the server still serves a new connection.
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,7 +40,11 @@
 #include "Platform/HttpServer/HttpRequest.h"
 #include "Platform/HttpServer/HttpResponse.h"
 #include "Platform/HttpServer/HttpRouter.h"
+#include "Platform/HttpServer/HttpServer.h"
 #include "Platform/HttpServer/QueryString.h"
+#include "Sayline/Server/ControlKey.h"
+#include "Sayline/Server/KeyedRoute.h"
+#include "Sayline/Server/LocalNetworkOrigin.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 #include "Sayline/Server/TranslationBodyError.h"
 #include "Sayline/Server/VendorFiles.h"
@@ -36,22 +52,21 @@
 namespace {
 
 using platform::http::HttpRequest;
+using platform::http::HttpResponder;
 using platform::http::HttpResponse;
 using platform::http::HttpRouter;
 using sayline::LocalTranslationModel;
+
+constexpr std::string_view kKey = "0123456789abcdef0123456789abcdef";
+constexpr std::chrono::seconds kAnswerTime{5};
 
 void check(bool condition) {
   if (!condition) std::abort();
 }
 
-std::string_view nextLine(std::string_view& rest) {
-  const auto end = rest.find('\n');
-  const std::string_view line = rest.substr(0, end);
-  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-  return line;
+HttpResponse text(unsigned status, std::string body) {
+  return HttpResponse{status, {{"Content-Type", "text/plain; charset=utf-8"}}, std::move(body)};
 }
-
-HttpResponse text(unsigned status, std::string body) { return HttpResponse{status, {}, std::move(body)}; }
 
 void checkRoundTrip(const LocalTranslationModel& model) {
   const nlohmann::json json = {
@@ -84,83 +99,160 @@ struct VendorFolder {
   }
 };
 
-const VendorFolder& vendorFolder() {
-  static const VendorFolder folder;
-  return folder;
+// What the routes did for the current input; written on the I/O thread.
+struct Ran {
+  std::atomic<bool> guarded{false};
+  std::atomic<bool> informed{false};
+};
+
+class Server {
+ public:
+  Server() {
+    platform::http::HttpServerOptions options;
+    options.bindAddress = "127.0.0.1";
+    options.port = 0;
+    options.maxHeaderBytes = 2048;
+    options.maxBodyBytes = 4096;
+    options.threadName = "fuzz-http";
+    server_ = std::make_unique<platform::http::HttpServer>(options, makeRouter());
+    server_->start();
+  }
+  std::uint16_t port() const { return server_->port(); }
+  Ran ran;
+
+ private:
+  HttpRouter makeRouter() {
+    HttpRouter router;
+    router.setPreflight(HttpResponse{204, {{"Access-Control-Allow-Origin", "*"}}, {}});
+    const HttpRouter::RouteOptions open{"*"};
+    const auto key = *sayline::ControlKey::fromText(kKey);
+    router.addSnapshot("GET", "/stream/LiteGetStream",
+                       std::make_shared<platform::http::SnapshotSlot>(
+                           std::make_shared<const HttpResponse>(text(200, "{\"transcript\": \"\"}"))),
+                       text(503, ""), open);
+    router.add("GET", "index.html", [](const HttpRequest&) { return text(200, "<html></html>"); }, open);
+    const auto command = [this](const HttpRequest&, HttpResponder responder) {
+      ran.guarded = true;
+      responder.send(text(200, "start"));
+    };
+    router.addDeferred("GET", "start", sayline::keyedRoute(key, command));
+    router.addDeferred("GET", "show", sayline::keyedRoute(key, command));
+    router.addDeferred("GET", "prompt", sayline::keyedRoute(key, command));
+    router.addDeferred("POST", "translate",
+                       sayline::keyedRoute(key, [this](const HttpRequest& request, HttpResponder responder) {
+                         ran.guarded = true;
+                         try {
+                           checkRoundTrip(LocalTranslationModel::decode(request.body));
+                           responder.send(text(200, "translate"));
+                         } catch (const sayline::TranslationBodyError& error) {
+                           responder.send(text(400, error.what()));
+                         }
+                       }));
+    router.add(
+        "GET", "promptResult", [](const HttpRequest&) { return text(200, "{}"); }, open);
+    router.addDeferred(
+        "GET", "inform",
+        [this](const HttpRequest& request, HttpResponder responder) {
+          if (!sayline::mayInform(request)) {
+            responder.send(text(403, "Forbidden"));
+            return;
+          }
+          const std::string* origin = request.header("Origin");
+          check(origin == nullptr || origin->rfind("http://", 0) == 0);
+          ran.informed = true;
+          responder.send(HttpResponse{200, {{"Access-Control-Allow-Origin", "*"}}, "Success"});
+        },
+        open);
+    router.addPrefix(
+        "GET", sayline::VendorFiles::routePrefix,
+        [this](const HttpRequest& request) {
+          const std::string_view prefix = sayline::VendorFiles::routePrefix;
+          const auto file = sayline::VendorFiles(folder_.vendor).resolve(std::string_view(request.path).substr(prefix.size()));
+          if (!file) return text(404, "Not Found");
+          const std::string inside = folder_.vendor.string() + "/";
+          check(file->string().compare(0, inside.size(), inside) == 0);
+          return text(200, "a{}");
+        },
+        open);
+    return router;
+  }
+
+  VendorFolder folder_;
+  std::unique_ptr<platform::http::HttpServer> server_;
+};
+
+Server& server() {
+  static Server instance;
+  return instance;
 }
 
-const HttpRouter& router() {
-  static const HttpRouter table = [] {
-    HttpRouter r;
-    r.addPrefix("GET", "/vendor/", [](const HttpRequest& request) {
-      const auto file = sayline::VendorFiles(vendorFolder().vendor).resolve(request.path.substr(8));
-      if (!file) return text(404, "");
-      const std::string inside = vendorFolder().vendor.string() + "/";
-      check(file->string().compare(0, inside.size(), inside) == 0);
-      return text(200, "");
-    });
-    r.add("GET", "/stream/LiteGetStream", [](const HttpRequest&) { return text(200, "{}"); });
-    r.add("GET", "promptResult", [](const HttpRequest& request) {
-      const auto id = request.queryItems.find("id");
-      return id == request.queryItems.end() ? text(400, "Missing id") : text(200, id->second);
-    });
-    r.add("GET", "/inform", [](const HttpRequest& request) {
-      const auto email = request.queryItems.find("email");
-      return text(email == request.queryItems.end() || email->second.empty() ? 400 : 200, "");
-    });
-    r.add("POST", "/translate", [](const HttpRequest& request) {
-      try {
-        const auto model = LocalTranslationModel::decode(request.body);
-        checkRoundTrip(model);
-        return text(200, "Success");
-      } catch (const sayline::TranslationBodyError& error) {
-        return text(400, error.what());
+// Sends `bytes` on a fresh connection, shuts the sending side and returns
+// everything the server sends until it closes; aborts when it neither
+// answers nor closes in time.
+std::string exchange(std::string_view bytes) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  check(fd >= 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(server().port());
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  check(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0);
+  std::string received;
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+  std::size_t sent = 0;
+  bool shut = false;
+  for (;;) {
+    if (!shut && sent == bytes.size()) {
+      ::shutdown(fd, SHUT_WR);
+      shut = true;
+    }
+    pollfd entry{fd, static_cast<short>(POLLIN | (shut ? 0 : POLLOUT)), 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    check(left.count() > 0 && ::poll(&entry, 1, static_cast<int>(left.count())) > 0);
+    if (!shut && (entry.revents & POLLOUT)) {
+      const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) sent += static_cast<std::size_t>(n);
+      if (n < 0 && errno != EAGAIN && errno != EINTR) shut = true;  // the server closed early
+    }
+    if (entry.revents & (POLLIN | POLLHUP | POLLERR)) {
+      char buffer[16384];
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n > 0) {
+        received.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+        break;
       }
-    });
-    return r;
-  }();
-  return table;
+    }
+  }
+  ::close(fd);
+  return received;
 }
 
-bool registered(std::string_view method, std::string_view path) {
-  return (method == "GET" && (path == "/stream/LiteGetStream" || path == "/promptResult" || path == "/inform" ||
-                              path.substr(0, 8) == "/vendor/")) ||
-         (method == "POST" && path == "/translate");
-}
-
-void checkDecoded(std::string_view encoded) {
-  const std::string decoded = platform::http::percentDecode(encoded);
-  check(decoded.size() <= encoded.size());
-  if (encoded.find('%') == std::string_view::npos) check(decoded == encoded);
-}
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view rest(reinterpret_cast<const char*>(data), size);
-  HttpRequest request;
-  request.method = nextLine(rest);
-  request.target = nextLine(rest);
-  request.body = rest;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  Ran& ran = server().ran;
+  ran.guarded = false;
+  ran.informed = false;
 
-  const auto question = request.target.find('?');
-  request.path = request.target.substr(0, question);
-  if (question != std::string::npos) request.query = request.target.substr(question + 1);
-  request.queryItems = platform::http::parseQuery(request.query);
-  for (const auto& [name, value] : request.queryItems) check(!name.empty());
-  checkDecoded(request.query);
-  checkDecoded(request.path);
+  const std::string answer = exchange(input);
+  if (!answer.empty()) check(answer.rfind("HTTP/1.", 0) == 0);
+  // The key reaches the guard in a header as sent or in the query, decoded.
+  if (ran.guarded) check(contains(input, kKey) || contains(platform::http::percentDecode(input), kKey));
+  if (ran.informed) check(contains(input, "inform"));
 
-  const HttpRouter::Route* route = router().find(request.method, request.path);
-  check((route != nullptr) == registered(request.method, request.path));
-  if (route != nullptr && route->handler) {
-    const HttpResponse response = route->handler(request);
-    check(response.status >= 200 && response.status < 600);
+  // Still serving.
+  static unsigned inputs = 0;
+  if (++inputs % 64 == 0) {
+    check(exchange("GET /stream/LiteGetStream HTTP/1.1\r\nHost: a\r\n\r\n").rfind("HTTP/1.1 200 ", 0) == 0);
   }
 
   // The decoder on the whole input too, so bodies need no framing to reach it.
   try {
-    checkRoundTrip(LocalTranslationModel::decode(std::string_view(reinterpret_cast<const char*>(data), size)));
+    checkRoundTrip(LocalTranslationModel::decode(input));
   } catch (const sayline::TranslationBodyError&) {
   }
   return 0;

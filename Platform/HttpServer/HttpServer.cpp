@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -25,6 +27,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "Platform/HttpServer/FileLimit.h"
 #include "Platform/HttpServer/HttpSession.h"
 #include "Platform/HttpServer/IoContextHandle.h"
 #include "Platform/HttpServer/SessionHost.h"
@@ -40,6 +43,9 @@ namespace {
 // After a failed accept (e.g. out of file descriptors), wait before the next
 // one instead of spinning.
 constexpr std::chrono::milliseconds acceptRetryDelay{50};
+// Descriptors left to the rest of the process (files, pipes, its own
+// sockets) when the connections are sized to the descriptor limit.
+constexpr std::size_t reservedDescriptors = 128;
 
 std::string endpointText(const std::string& address, std::uint16_t port) {
   bool v6 = address.find(':') != std::string::npos;
@@ -80,6 +86,7 @@ class HttpServer::Impl final : public SessionHost {
         if (!signalError) beginStop();
       });
     }
+    sizeToDescriptorLimit();
     work_.emplace(ioContext_.get_executor());
     {
       std::lock_guard lock(ioHandle_->mutex);
@@ -130,7 +137,13 @@ class HttpServer::Impl final : public SessionHost {
   void sessionEnded(HttpSession* session) override {
     auto it = sessions_.find(session);
     if (it == sessions_.end()) return;
-    if (it->second.counted) --servingCount_;
+    if (it->second.counted) {
+      --servingCount_;
+      if (options_.maxConnectionsPerAddress > 0) {
+        auto peer = perAddress_.find(it->second.peer);
+        if (peer != perAddress_.end() && --peer->second == 0) perAddress_.erase(peer);
+      }
+    }
     sessions_.erase(it);
     if (stopping_ && sessions_.empty()) finishStop();
   }
@@ -138,7 +151,8 @@ class HttpServer::Impl final : public SessionHost {
  private:
   struct SessionEntry {
     std::shared_ptr<HttpSession> session;
-    bool counted = false;  // served, as opposed to rejected over the limit
+    bool counted = false;  // served, as opposed to rejected over a limit
+    asio::ip::address peer;
   };
 
   void listen() {
@@ -252,6 +266,7 @@ class HttpServer::Impl final : public SessionHost {
   // interval late.
   std::chrono::milliseconds sweepInterval() const {
     auto shortest = std::min({options_.idleTimeout, options_.readTimeout, options_.writeTimeout});
+    if (options_.firstRequestTimeout.count() > 0) shortest = std::min(shortest, options_.firstRequestTimeout);
     return std::clamp(shortest / 8, std::chrono::milliseconds(10), std::chrono::milliseconds(250));
   }
 
@@ -277,10 +292,38 @@ class HttpServer::Impl final : public SessionHost {
     });
   }
 
+  // Every connection holds a descriptor, served or turned away: beyond the
+  // descriptor limit accepts would fail and new clients wait unanswered.
+  void sizeToDescriptorLimit() {
+    const std::size_t limit = openFileLimit();
+    if (limit == 0) {
+      sessionLimit_ = std::numeric_limits<std::size_t>::max();
+    } else {
+      sessionLimit_ = limit > 2 * reservedDescriptors ? limit - reservedDescriptors : limit / 2;
+    }
+    // Room to turn a flood away with 503 beside the served ones.
+    servingLimit_ = std::min(options_.maxConnections, sessionLimit_ - sessionLimit_ / 4);
+  }
+
   void adopt(tcp::socket socket) {
+    error_code error;
+    if (sessions_.size() >= sessionLimit_) {
+      socket.close(error);  // no descriptor left even for a 503
+      return;
+    }
+    const asio::ip::address peer = socket.remote_endpoint(error).address();
     auto session = std::make_shared<HttpSession>(std::move(socket), *this);
-    bool serve = servingCount_ < options_.maxConnections;
-    sessions_.emplace(session.get(), SessionEntry{session, serve});
+    bool serve = servingCount_ < servingLimit_;
+    if (serve && options_.maxConnectionsPerAddress > 0) {
+      std::size_t& fromPeer = perAddress_[peer];
+      serve = fromPeer < options_.maxConnectionsPerAddress;
+      if (serve) {
+        ++fromPeer;
+      } else if (fromPeer == 0) {
+        perAddress_.erase(peer);
+      }
+    }
+    sessions_.emplace(session.get(), SessionEntry{session, serve, peer});
     if (serve) {
       ++servingCount_;
       session->start();
@@ -344,6 +387,9 @@ class HttpServer::Impl final : public SessionHost {
   // I/O thread only.
   std::unordered_map<HttpSession*, SessionEntry> sessions_;
   std::size_t servingCount_ = 0;
+  std::map<asio::ip::address, std::size_t> perAddress_;  // served connections by client address
+  std::size_t servingLimit_ = 0;  // options.maxConnections, or fewer for the descriptor limit
+  std::size_t sessionLimit_ = 0;  // connections held at all, served or being turned away
   std::vector<std::shared_ptr<HttpSession>> expired_;  // the sweep's list, kept to reuse its storage
   bool stopping_ = false;
   bool finished_ = false;

@@ -30,10 +30,16 @@ struct HttpServerOptions {
   // closed. Default: 4 MiB (room for four translations of a long event).
   std::size_t maxBodyBytes = 4 * 1024 * 1024;
   // Open connections served at once; a connection beyond them is answered 503
-  // and closed. Default: 4096.
+  // and closed. Default: 4096. The server serves fewer when the process's
+  // limit of open descriptors (FileLimit.h) leaves no room for that many, so
+  // a new client gets its 503 rather than waiting for an accept that fails.
   std::size_t maxConnections = 4096;
+  // Open connections served at once from one client address; a further one
+  // from that address is answered 503 and closed, so one client cannot hold
+  // every connection. 0: no bound. Default: 0.
+  std::size_t maxConnectionsPerAddress = 0;
 
-  // The three time-outs below are checked by one periodic sweep, so a
+  // The time-outs below are checked by one periodic sweep, so a
   // connection may outlive its time-out by an eighth of the shortest of them
   // (at least 10 ms, at most 250 ms).
   // A connection with no request begun for this long (after connecting or
@@ -42,6 +48,11 @@ struct HttpServerOptions {
   // A request not received completely this long after its first byte closes
   // its connection. Default: 10 s.
   std::chrono::milliseconds readTimeout{10'000};
+  // A connection whose first request has not been received completely this
+  // long after it was accepted is closed, however it trickles in: idle and
+  // slow connections cannot hold the server. 0: none beyond the two above.
+  // Default: 0.
+  std::chrono::milliseconds firstRequestTimeout{0};
   // A reply not sent completely within this time closes its connection.
   // Default: 10 s.
   std::chrono::milliseconds writeTimeout{10'000};

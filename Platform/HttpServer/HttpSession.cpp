@@ -28,6 +28,9 @@ namespace {
 
 // How long a closing connection keeps reading what the client still sends.
 constexpr std::chrono::milliseconds lingerTime{2'000};
+// The same for a connection turned away over a limit: such connections come
+// in floods, and each one holds a descriptor while it lingers.
+constexpr std::chrono::milliseconds rejectLingerTime{250};
 
 bool sameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -54,12 +57,15 @@ HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, SessionHost& host)
     : socket_(std::move(socket)), host_(host) {
   error_code ignored;
   socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+  const auto firstRequestTimeout = host_.options().firstRequestTimeout;
+  if (firstRequestTimeout.count() > 0) firstRequestDeadline_ = std::chrono::steady_clock::now() + firstRequestTimeout;
 }
 
 void HttpSession::start() { readNext(); }
 
 void HttpSession::reject() {
   closeAfterReply_ = true;
+  rejected_ = true;
   state_ = State::handling;
   replyText(503, "Too many connections");
 }
@@ -84,12 +90,12 @@ void HttpSession::checkDeadline(std::chrono::steady_clock::time_point now) {
 }
 
 void HttpSession::expiresAfter(std::chrono::milliseconds timeout) {
-  deadline_ = std::chrono::steady_clock::now() + timeout;
+  deadline_ = std::min(std::chrono::steady_clock::now() + timeout, firstRequestDeadline_);
 }
 
 void HttpSession::readNext() {
   if (closeAfterReply_ || host_.stopping()) {
-    lingerAndClose();
+    lingerAndClose(rejected_ ? rejectLingerTime : lingerTime);
     return;
   }
   const HttpServerOptions& options = host_.options();
@@ -166,6 +172,7 @@ void HttpSession::onRead(const error_code& error) {
 
 void HttpSession::handleRequest() {
   deadline_ = std::chrono::steady_clock::time_point::max();
+  firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
   auto& message = parser_->get();
   const HttpRouter& router = host_.router();
   {
@@ -308,17 +315,18 @@ void HttpSession::onWritten(const error_code& error, bool keepAlive) {
   if (error) {
     finish();
   } else if (!keepAlive) {
-    lingerAndClose();
+    lingerAndClose(rejected_ ? rejectLingerTime : lingerTime);
   } else {
     readNext();
   }
 }
 
-void HttpSession::lingerAndClose() {
+void HttpSession::lingerAndClose(std::chrono::milliseconds linger) {
   state_ = State::closing;
   error_code ignored;
   socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-  expiresAfter(lingerTime);
+  firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
+  expiresAfter(linger);
   discardInput();
 }
 

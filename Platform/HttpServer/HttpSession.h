@@ -4,7 +4,8 @@
 // route (at once or through an HttpResponder) before the next is read.
 //
 // Time-outs: idleTimeout while no request has begun, readTimeout from a
-// request's first byte to its end, writeTimeout per reply. Each connection
+// request's first byte to its end, writeTimeout per reply; until the first
+// request has been read, also firstRequestTimeout from the accept. Each connection
 // has one deadline for whichever applies; the server's periodic sweep
 // (checkDeadline) closes connections past theirs, so no timer is armed per
 // read or write. Limits: a header
@@ -43,7 +44,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
   // Serves requests until the client leaves, a time-out, an error or a stop.
   void start();
-  // Answers 503 without reading a request, then closes (over the limit).
+  // Answers 503 without reading a request, then closes soon (over a limit).
   void reject();
   // A graceful stop began: an idle connection closes now, a busy one after
   // its reply.
@@ -70,7 +71,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void send(const HttpResponse& response, std::string_view body);
   void expiresAfter(std::chrono::milliseconds timeout);
   void onWritten(const boost::system::error_code& error, bool keepAlive);
-  void lingerAndClose();
+  void lingerAndClose(std::chrono::milliseconds linger);
   void discardInput();
   void finish();
 
@@ -83,11 +84,14 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::string body_;
   std::shared_ptr<const HttpResponse> snapshot_;
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+  // Until a first request has been read: when it must have been.
+  std::chrono::steady_clock::time_point firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
   std::array<char, 4096> discardBuffer_{};
   SessionHost& host_;
 
   State state_ = State::idle;
   bool closeAfterReply_ = false;
+  bool rejected_ = false;  // turned away over a limit
   // About the request being answered.
   std::uint64_t requestSerial_ = 0;
   unsigned version_ = 11;

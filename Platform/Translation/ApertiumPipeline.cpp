@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,6 +28,10 @@ void makePipe(FileDescriptor& readEnd, FileDescriptor& writeEnd) {
 }
 
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// How often a request that waits for its answer checks that every stage is
+// still alive.
+constexpr std::chrono::milliseconds kLivenessCheck{50};
 
 }  // namespace
 
@@ -114,10 +119,16 @@ ApertiumPipeline::Exchange ApertiumPipeline::exchange(const std::string& request
 
     pollfd fds[2] = {{fromChain_.get(), POLLIN, 0}, {toChain_.get(), POLLOUT, 0}};
     const nfds_t count = written < request.size() ? 2 : 1;
-    const int ready = ::poll(fds, count, static_cast<int>(left.count()));
+    const int ready = ::poll(fds, count, static_cast<int>(std::min(left, kLivenessCheck).count()));
     if (ready < 0) {
       if (errno == EINTR) continue;
       return Exchange::broken;
+    }
+    // A stage that died may leave the rest of the chain waiting for input
+    // for ever rather than ending it: no answer is coming then.
+    if (ready == 0) {
+      if (!everyStageRuns()) return Exchange::broken;
+      continue;
     }
     if (count == 2 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
       const ssize_t n = ::send(toChain_.get(), request.data() + written, request.size() - written,
@@ -141,7 +152,14 @@ ApertiumPipeline::Exchange ApertiumPipeline::exchange(const std::string& request
 }
 
 std::string ApertiumPipeline::translate(std::string_view text) {
+  // A stage that dies makes the stages after it flush and print a "\0" of
+  // their own, which reads like an answer, and it may do so before the dead
+  // stage can be seen to have ended. So every request ends in a format block
+  // of its own, which each stage passes on unchanged after the text: only an
+  // answer that ends in it went through the whole chain.
+  const std::string marker = "[#" + std::to_string(++requestCount_) + "]";
   std::string request = escapeForStream(text);
+  request += marker;
   request += '\n';
   request += '\0';
 
@@ -149,13 +167,15 @@ std::string ApertiumPipeline::translate(std::string_view text) {
     if (!everyStageRuns()) start();
     std::string response;
     Exchange outcome = exchange(request, response);
-    // A stage that dies makes the stages after it flush and print a "\0" of
-    // their own, which reads like an answer: only a chain that is still
-    // whole afterwards has answered.
-    if (outcome == Exchange::answered && !everyStageRuns()) outcome = Exchange::broken;
     if (outcome == Exchange::answered) {
-      if (!response.empty() && response.back() == '\n') response.pop_back();
-      return unescapeFromStream(response);
+      const std::size_t at = response.rfind(marker);
+      const std::string_view after =
+          at == std::string::npos ? std::string_view() : std::string_view(response).substr(at + marker.size());
+      if (at != std::string::npos && (after.empty() || after == "\n")) {
+        response.resize(at);
+        return unescapeFromStream(response);
+      }
+      outcome = Exchange::broken;
     }
     stop();
     if (outcome == Exchange::timedOut) {

@@ -1,7 +1,8 @@
 #pragma once
 // One long-lived, null-flushing Apertium chain: its processes stay up between
-// requests. A request is the escaped text followed by "\n\0"; its answer is
-// everything the chain prints up to the next "\0".
+// requests. A request is the escaped text, a format block that numbers it,
+// and "\n\0"; its answer is everything the chain prints up to the next "\0",
+// and counts only when it ends in that block.
 //
 // Thread: not thread-safe; the owner serialises calls. Ownership: the pipeline
 // owns its processes and descriptors; stop() and the destructor kill and reap
@@ -31,8 +32,8 @@ class ApertiumPipeline {
   ApertiumPipeline& operator=(const ApertiumPipeline&) = delete;
 
   // Translates one text; starts the chain when it is not running. When the
-  // chain has died (before or during the request) it is restarted and the
-  // request sent once more. Throws TranslationError when the chain cannot be
+  // chain has died (before or during the request), or an answer did not come
+  // through every stage, it is restarted and the request sent once more. Throws TranslationError when the chain cannot be
   // started, dies again, or does not answer within the timeout (it is then
   // stopped, to be started afresh by the next request).
   std::string translate(std::string_view text);
@@ -60,6 +61,7 @@ class ApertiumPipeline {
   system::FileDescriptor fromChain_;  // read end of the last stage's standard output
   std::string pending_;       // bytes read past the last answer
   int startCount_ = 0;
+  unsigned long long requestCount_ = 0;  // numbers each request's end marker
 };
 
 }  // namespace platform::translation

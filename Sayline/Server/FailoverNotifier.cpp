@@ -32,8 +32,10 @@ std::optional<QUrl> FailoverNotifier::noticeUrl(const QString& baseAddress, cons
 
 void FailoverNotifier::inform(const std::string& emailAddress, const QString& baseAddress,
                               const std::function<void()>& becomePrimary, Reply reply) {
+  // The fail-over never depends on the notice: whatever happens to it, this
+  // machine is primary now.
+  becomePrimary();
   if (emailAddress.empty()) {
-    becomePrimary();
     reply(noAddressReply);
     return;
   }
@@ -42,7 +44,6 @@ void FailoverNotifier::inform(const std::string& emailAddress, const QString& ba
     reply(invalidUrlReply);
     return;
   }
-  becomePrimary();
   print_(emailAddress);
   if (noticeOnItsWay_) {
     waiting_.push_back(std::move(reply));

@@ -3,16 +3,16 @@
 // tells this (backup) machine to become primary, and the organizer is told by
 // an e-mail notice that the cloud service sends.
 //
-// One "inform":
-// - no notification address: the role becomes primary, the reply is
+// One "inform" first makes the role primary, whatever becomes of the notice;
+// then:
+// - no notification address: the reply is
 //   "Success: Device is now Primary. No email address provided", nothing is
 //   sent;
 // - otherwise the notice address is formed: the base address,
 //   "/email/sendemail", the fixed "body" and "subject" values and the
 //   percent-encoded address as "recipient". When that is no usable http(s)
-//   URL the reply is "Failure: Invalid URL" and the role stays as it is;
-// - once formed, the role becomes primary, the address is printed and the
-//   notice goes out (POST, no body, 60 s time-out); the reply waits for its
+//   URL the reply is "Failure: Invalid URL";
+// - once formed, the address is printed and the notice goes out (POST, no body, 60 s time-out); the reply waits for its
 //   outcome: "Success" when the service took it, else
 //   "Failure: Email notification could not be sent" and the line
 //   "Error sending inform notification: <reason>".

@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <utility>
 
 #include "Platform/Network/LocalAddress.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Server/KeyedRoute.h"
+#include "Sayline/Server/LocalNetworkOrigin.h"
+#include "Sayline/Server/LocalServerLimits.h"
 #include "Sayline/Server/PageBuilders.h"
 #include "Sayline/Server/PageFolder.h"
 #include "Sayline/Server/SmartResponse.h"
@@ -39,37 +40,14 @@ HttpResponse optionalTextReply(std::optional<std::string> text) {
   return textReply(std::move(*text));
 }
 
+// The organizer's pages send the control key in its own header.
 HttpResponse preflightReply() {
   return HttpResponse{204,
                       {{"Access-Control-Allow-Origin", "*"},
-                       {"Access-Control-Allow-Headers", "Content-Type, Authorization, X-Content-Type-Options"},
+                       {"Access-Control-Allow-Headers",
+                        std::string("Content-Type, Authorization, X-Content-Type-Options, ") + ControlKey::headerName},
                        {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, HEAD"}},
                       {}};
-}
-
-// A vendor file, or 404 for anything VendorFiles refuses.
-HttpResponse vendorReply(const VendorFiles& files, const HttpRequest& request) {
-  const std::string_view prefix = VendorFiles::routePrefix;
-  const auto file = files.resolve(std::string_view(request.path).substr(prefix.size()));
-  if (!file) return textReply("Not Found", 404);
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream body;
-  body << in.rdbuf();
-  if (!in || in.bad()) return textReply("Not Found", 404);
-  return HttpResponse{200, {{"Content-Type", *VendorFiles::contentType(*file)}}, body.str()};
-}
-
-// Lets a request through to `inner` only when it carries the control key.
-HttpRouter::DeferredHandler keyed(const ControlKey& key, HttpRouter::DeferredHandler inner) {
-  return [key, inner = std::move(inner)](const HttpRequest& request, HttpResponder responder) {
-    const std::string* header = request.header(ControlKey::headerName);
-    const auto headerValue = header ? std::optional<std::string_view>(*header) : std::nullopt;
-    if (!key.authorizes(headerValue, request.query)) {
-      responder.send(textReply("Forbidden", 403));
-      return;
-    }
-    inner(request, std::move(responder));
-  };
 }
 
 }  // namespace
@@ -82,6 +60,9 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
       print_(standardOutputPrinter()) {
   clock_.setInterval(1000);
   connect(&clock_, &QTimer::timeout, this, &LocalServer::publishSnapshot);
+  // The pages name this machine's address, which may change while serving.
+  connect(&clock_, &QTimer::timeout, this, [this] { renderPages(runningLookup_()); });
+  for (const char* page : kPages) pageSlots_.emplace(page, std::make_shared<platform::http::SnapshotSlot>());
   stopWatch_.setInterval(kStopPoll);
   connect(&stopWatch_, &QTimer::timeout, this, &LocalServer::checkStopped);
   publishSnapshot();
@@ -107,8 +88,11 @@ void LocalServer::setPrinter(LinePrinter print) { print_ = std::move(print); }
 
 void LocalServer::setBindings(LocalServerBindings bindings) {
   if (bindings == bindings_) return;
+  const bool failoverChanged = bindings.backupIPAddress != bindings_.backupIPAddress ||
+                               bindings.maxRetriesBeforeFailover != bindings_.maxRetriesBeforeFailover;
   bindings_ = std::move(bindings);
   publishSnapshot();
+  if (failoverChanged && server_) renderPage("index.html");
 }
 
 void LocalServer::setAiOutput(std::string output) { aiOutput_ = std::move(output); }
@@ -117,7 +101,12 @@ void LocalServer::setAiIsLoading(bool loading) { aiIsLoading_ = loading; }
 std::uint16_t LocalServer::port() const { return server_ && state_ == State::running ? server_->port() : 0; }
 
 void LocalServer::start() {
-  if (state_ == State::running || state_ == State::stopping) return;
+  if (state_ == State::stopping) {
+    // The port is still held; serve again as soon as it is free.
+    startWhenStopped_ = true;
+    return;
+  }
+  if (state_ == State::running) return;
   running_ = settings_;
   runningLookup_ = lookup_ ? lookup_ : AddressLookup([] { return platform::network::localIPv4Address(); });
   const auto address = runningLookup_();
@@ -129,15 +118,7 @@ void LocalServer::start() {
   print_("Local IP Address: " + *address);
   publishSnapshot();
 
-  platform::http::HttpServerOptions options;
-  options.bindAddress = running_.bindAddress;
-  // The video-overlay links name the IPv6 loopback address: a server for
-  // every IPv4 interface answers there too, where the machine has it.
-  if (running_.bindAddress == "0.0.0.0") options.alsoBindAddresses = {"::1"};
-  options.port = running_.port;
-  options.stopOnSignals = running_.stopOnSignals;
-  options.threadName = "local-server";
-  auto server = std::make_unique<platform::http::HttpServer>(options, makeRouter());
+  auto server = std::make_unique<platform::http::HttpServer>(serverOptions(running_), makeRouter());
   try {
     server->start();
   } catch (const std::exception& error) {
@@ -146,6 +127,8 @@ void LocalServer::start() {
     return;
   }
   server_ = std::move(server);
+  pageAddress_.reset();
+  renderPages(address);
   // Only now: an address shown while nothing listens would send people
   // to a dead link.
   localUrl_ = QString::fromStdString(*address);
@@ -155,7 +138,21 @@ void LocalServer::start() {
   setState(State::running);
 }
 
+platform::http::HttpServerOptions LocalServer::serverOptions(const LocalServerSettings& settings) {
+  platform::http::HttpServerOptions options;
+  options.bindAddress = settings.bindAddress;
+  // The video-overlay links name the IPv6 loopback address: a server for
+  // every IPv4 interface answers there too, where the machine has it.
+  if (settings.bindAddress == "0.0.0.0") options.alsoBindAddresses = {"::1"};
+  options.port = settings.port;
+  options.stopOnSignals = settings.stopOnSignals;
+  options.threadName = "local-server";
+  LocalServerLimits::apply(options);
+  return options;
+}
+
 void LocalServer::stop() {
+  startWhenStopped_ = false;
   if (state_ != State::running) return;
   server_->requestStop();
   setState(State::stopping);
@@ -173,10 +170,12 @@ void LocalServer::checkStopped() {
 void LocalServer::finishServer() {
   server_->wait();
   server_.reset();
+  for (const auto& [page, slot] : pageSlots_) slot->store(nullptr);
   clock_.stop();
   stopWatch_.stop();
   print_("Local server stopped");
   setState(State::stopped);
+  if (std::exchange(startWhenStopped_, false)) start();
 }
 
 void LocalServer::setState(State state) {
@@ -234,18 +233,29 @@ void LocalServer::runAction(const Action& action, HttpResponder responder, std::
   }
 }
 
-HttpResponse LocalServer::pageReply(const std::string& page) {
+void LocalServer::renderPages(const std::optional<std::string>& address) {
+  if (pageAddress_ && address == *pageAddress_) return;
+  pageAddress_ = address;
+  for (const char* page : kPages) renderPage(page);
+}
+
+void LocalServer::renderPage(const std::string& page) {
+  const auto& slot = pageSlots_.at(page);
+  // The loopback caption page does not show this machine's address.
+  if (page == "index2.html") {
+    slot->store(std::make_shared<const HttpResponse>(pageReply(page, "::1")));
+  } else if (pageAddress_ && *pageAddress_) {
+    slot->store(std::make_shared<const HttpResponse>(pageReply(page, **pageAddress_)));
+  } else {
+    slot->store(nullptr);  // answered 503 with noAddressMessage
+  }
+}
+
+HttpResponse LocalServer::pageReply(const std::string& page, const std::string& address) {
   const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
   const std::uint16_t port = server_ ? server_->port() : 0;
   const std::string& room = running_.roomName;
   const std::string& web = running_.cloudWebRoot;
-  // The loopback caption page does not show this machine's address.
-  std::string address = "::1";
-  if (page != "index2.html") {
-    const auto found = runningLookup_();
-    if (!found) return textReply(noAddressMessage, 503);
-    address = *found;
-  }
   std::optional<std::string> text;
   try {
     if (page == "index.html") {
@@ -277,29 +287,19 @@ HttpRouter LocalServer::makeRouter() {
   router.setPreflight(preflightReply());
   const HttpRouter::RouteOptions open{"*"};
 
-  for (const char* name : kPages) {
-    router.addDeferred(
-        "GET", name,
-        [this, page = std::string(name)](const HttpRequest&, HttpResponder responder) {
-          post([this, page, responder] { responder.send(pageReply(page)); });
-        },
-        open);
-  }
+  for (const auto& [page, slot] : pageSlots_) router.addSnapshot("GET", page, slot, textReply(noAddressMessage, 503), open);
   const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
-  router.addPrefix(
-      "GET", VendorFiles::routePrefix,
-      [files = VendorFiles(folder.vendorPath())](const HttpRequest& request) { return vendorReply(files, request); },
-      open);
+  VendorFiles(folder.vendorPath()).addRoutes(router, open);
 
   router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 
   const auto command = [this](Action Callbacks::*member, const char* text) {
-    return keyed(key_, [this, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
+    return keyedRoute(key_, [this, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
       post([this, member, text, responder] { runAction(callbacks_.*member, responder, text); });
     });
   };
   const auto display = [this](int mode, const char* text) {
-    return keyed(key_, [this, mode, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
+    return keyedRoute(key_, [this, mode, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
       post([this, mode, text, responder] {
         setDisplayMode(mode);
         responder.send(textReply(text));
@@ -313,7 +313,7 @@ HttpRouter LocalServer::makeRouter() {
   router.addDeferred("GET", "swap", command(&Callbacks::onSwap, "swap"));
   router.addDeferred("GET", "restart", command(&Callbacks::onRestart, "restart"));
 
-  router.addDeferred("POST", "translate", keyed(key_, [this](const HttpRequest& request, HttpResponder responder) {
+  router.addDeferred("POST", "translate", keyedRoute(key_, [this](const HttpRequest& request, HttpResponder responder) {
                        std::optional<LocalTranslationModel> model;
                        try {
                          model = LocalTranslationModel::decode(request.body);
@@ -333,7 +333,7 @@ HttpRouter LocalServer::makeRouter() {
                        });
                      }));
 
-  router.addDeferred("GET", "prompt", keyed(key_, [this](const HttpRequest& request, HttpResponder responder) {
+  router.addDeferred("GET", "prompt", keyedRoute(key_, [this](const HttpRequest& request, HttpResponder responder) {
                        const auto item = request.queryItems.find("prompt");
                        std::string prompt = item == request.queryItems.end() ? "No prompt" : item->second;
                        post([this, prompt = std::move(prompt), responder] {
@@ -358,7 +358,14 @@ HttpRouter LocalServer::makeRouter() {
 
   router.addDeferred(
       "GET", "inform",
-      [this, cloud = cloudAddress_](const HttpRequest&, HttpResponder responder) {
+      [this, cloud = cloudAddress_](const HttpRequest& request, HttpResponder responder) {
+        // Any web page could make this machine primary with a plain GET; a
+        // browser says which page asks, and only the event's own caption
+        // pages may (their own machine sends no "Origin").
+        if (!mayInform(request)) {
+          responder.send(textReply("Forbidden", 403));
+          return;
+        }
         post([this, cloud, responder] {
           emit informReceived();
           const auto becomePrimary = [this] {

@@ -15,15 +15,19 @@
 // restart, show, hide, translate, prompt) need the control key (header
 // "X-Sayline-Key" or query "key"); without it they answer 403 and call
 // nothing. Pages, the snapshot, "promptResult" and "inform" are open and
-// allow any origin, and so are the vendor files.
+// allow any origin, and so are the vendor files; but a browser's "inform"
+// is taken only from a caption page of this network: with no "Origin" or an
+// http origin on a local-network address (else 403, nothing changes).
 //
 // Threads: a LocalServer lives on the GUI thread; every method is called
 // there, and callbacks, signals and the FailoverNotifier run there. The I/O
 // thread never waits for the GUI thread: the snapshot is rebuilt on the GUI
 // thread on every change of the values it shows (and once a second for its
-// timestamp) and swapped into a slot that polls read; commands and page
-// requests are posted to the GUI thread (pages read the current bindings)
-// and answered from there. Vendor files are read on the I/O thread.
+// timestamp) and swapped into a slot that polls read; the pages likewise are
+// rendered on the GUI thread once per change of what they show (the address
+// is looked up again once a second) and served from slots; commands are
+// posted to the GUI thread and answered from there. Vendor files are read
+// once at start and served from memory.
 //
 // Lifecycle: start (the panel is shown) looks up this machine's IPv4 address
 // and listens (bound to every IPv4 interface, also on "::1" where the machine
@@ -39,6 +43,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +85,9 @@ class LocalServer : public QObject {
   enum class State { stopped, noAddress, running, stopping, failed };
 
   static constexpr const char* noAddressMessage = "Unable to retrieve local IP address";
+  // The HTTP server's options for `settings`: where it listens and the
+  // limits that keep one client from holding it (LocalServerLimits).
+  static platform::http::HttpServerOptions serverOptions(const LocalServerSettings& settings);
   static constexpr const char* primaryDeviceRole = "Primary Device";
 
   // `notifier` must outlive the server (keep one for the application's life).
@@ -102,7 +110,8 @@ class LocalServer : public QObject {
   // Default: standard output.
   void setPrinter(LinePrinter print);
 
-  // Starts serving unless running or stopping. Prints "Local IP Address: "
+  // Starts serving unless running; while a graceful stop is under way it
+  // starts again once that stop has ended (unless stop is called first). Prints "Local IP Address: "
   // and the address and sets localUrl once listening succeeded; with no
   // address prints noAddressMessage and listens nowhere; a failure to listen
   // (port taken) prints its description and ends in `failed`.
@@ -140,8 +149,14 @@ class LocalServer : public QObject {
   // Queues `work` for the GUI thread; called from the I/O thread.
   void post(std::function<void()> work);
   void runAction(const Action& action, platform::http::HttpResponder responder, std::string text);
-  // The reply to a page request; GUI thread.
-  platform::http::HttpResponse pageReply(const std::string& page);
+  // Renders every page again when the address differs from the one they
+  // were rendered with; GUI thread.
+  void renderPages(const std::optional<std::string>& address);
+  // Renders one page from the current inputs into its slot; GUI thread.
+  void renderPage(const std::string& page);
+  // A page built for `address`: 200 with the page, 404 without its template,
+  // 500 when it cannot be built.
+  platform::http::HttpResponse pageReply(const std::string& page, const std::string& address);
   void setDisplayMode(int mode);
   void setState(State state);
   void publishSnapshot();
@@ -160,6 +175,7 @@ class LocalServer : public QObject {
   LinePrinter print_;
 
   State state_ = State::stopped;
+  bool startWhenStopped_ = false;
   QString localUrl_;
   int displayMode_ = 0;
   std::string aiInput_;
@@ -167,6 +183,13 @@ class LocalServer : public QObject {
   bool aiIsLoading_ = false;
 
   std::shared_ptr<platform::http::SnapshotSlot> slot_ = std::make_shared<platform::http::SnapshotSlot>();
+  // Each page rendered once per change of what it shows (the address, the
+  // fail-over bindings, the plain values of a start), served like the
+  // snapshot; empty while there is no address.
+  std::map<std::string, std::shared_ptr<platform::http::SnapshotSlot>> pageSlots_;
+  // The address the pages were rendered with (itself empty when the lookup
+  // found none); empty before the first rendering of a start.
+  std::optional<std::optional<std::string>> pageAddress_;
   std::unique_ptr<platform::http::HttpServer> server_;
   QTimer clock_;      // refreshes the snapshot's timestamp while running
   QTimer stopWatch_;  // notices the end of a graceful stop

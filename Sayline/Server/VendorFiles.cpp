@@ -1,6 +1,9 @@
 #include "Sayline/Server/VendorFiles.h"
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <system_error>
 
 namespace sayline {
@@ -34,6 +37,37 @@ std::optional<std::filesystem::path> VendorFiles::resolve(std::string_view relat
   const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
   if (rootEnd != root.end() || fileAt == file.end()) return std::nullopt;
   return file;
+}
+
+std::vector<std::pair<std::string, std::filesystem::path>> VendorFiles::list() const {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator it(folder_, error);
+  if (error) return files;
+  for (const std::filesystem::recursive_directory_iterator end; it != end; it.increment(error)) {
+    if (error) break;
+    const std::string relative = it->path().lexically_relative(folder_).generic_string();
+    if (auto file = resolve(relative)) files.emplace_back(relative, std::move(*file));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void VendorFiles::addRoutes(platform::http::HttpRouter& router,
+                            const platform::http::HttpRouter::RouteOptions& options) const {
+  using platform::http::HttpResponse;
+  const HttpResponse notFound{404, {{"Content-Type", "text/plain; charset=utf-8"}}, "Not Found"};
+  for (const auto& [relative, file] : list()) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    if (!in || in.bad()) continue;
+    auto reply = std::make_shared<const HttpResponse>(HttpResponse{200, {{"Content-Type", *contentType(file)}}, body.str()});
+    router.addSnapshot("GET", routePrefix + relative, std::make_shared<platform::http::SnapshotSlot>(std::move(reply)),
+                       notFound, options);
+  }
+  router.addPrefix(
+      "GET", routePrefix, [notFound](const platform::http::HttpRequest&) { return notFound; }, options);
 }
 
 std::optional<std::string> VendorFiles::contentType(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "Platform/HttpServer/FileLimit.h"
 #include "Platform/Metrics/MetricManager.h"
 #include "Platform/Reporting/Reporter.h"
 #include "Sayline/Shell/SingleInstance.h"
@@ -150,6 +151,8 @@ bool SaylineApp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int SaylineApp::main(int argc, char** argv) {
+  // The local caption server holds a descriptor per connection.
+  platform::http::raiseOpenFileLimit();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sayline"));
   QApplication::setApplicationVersion(QStringLiteral(SAYLINE_VERSION));

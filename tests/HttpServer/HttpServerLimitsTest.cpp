@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/HttpServer/HttpServer.h"
@@ -45,6 +46,17 @@ std::string chunkedPost(std::size_t chunks, std::size_t chunkSize) {
   std::snprintf(size, sizeof size, "%zx\r\n", chunkSize);
   for (std::size_t i = 0; i < chunks; ++i) request += size + std::string(chunkSize, 'c') + "\r\n";
   return request + "0\r\n\r\n";
+}
+
+// The status of GET "/read" once it is 200 (a closed connection is noticed
+// on the server's own time), or the last one after 5 s.
+unsigned statusOnceServed(std::uint16_t port) {
+  unsigned status = 0;
+  for (int attempt = 0; attempt < 250 && status != 200; ++attempt) {
+    std::this_thread::sleep_for(20ms);
+    status = getOnce(port, "/read").status;
+  }
+  return status;
 }
 
 class RequestSizeLimits : public testing::TestWithParam<SizeCase> {};
@@ -96,14 +108,61 @@ TEST(HttpServerLimits, AnswersConnectionsOverTheLimit503UntilOneCloses) {
   }
 
   first.reset();
-  // The server notices the closed connection on its own time.
-  unsigned status = 0;
-  for (int attempt = 0; attempt < 250 && status != 200; ++attempt) {
-    std::this_thread::sleep_for(20ms);
-    status = getOnce(server->port(), "/read").status;
-  }
-  EXPECT_EQ(status, 200u);
+  EXPECT_EQ(statusOnceServed(server->port()), 200u);
   EXPECT_EQ(second.request("GET", "/read").status, 200u);
+}
+
+TEST(HttpServerLimits, ServesEachClientAddressOnlyItsShareOfConnections) {
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnectionsPerAddress = 3;
+  auto server = startLoopbackServer(echoRouter(), options);
+  std::vector<std::unique_ptr<TestClient>> greedy;
+  for (int i = 0; i < 3; ++i) {
+    greedy.push_back(std::make_unique<TestClient>(server->port()));
+    EXPECT_EQ(greedy.back()->request("GET", "/read").status, 200u);
+  }
+  {
+    TestClient fourth(server->port());
+    const TestReply rejected = fourth.request("GET", "/read");
+    EXPECT_EQ(rejected.status, 503u);
+    EXPECT_FALSE(rejected.keepAlive);
+  }
+  // Another machine is served as usual.
+  TestClient other(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  EXPECT_EQ(other.request("GET", "/read").status, 200u);
+  // A closed connection gives its address its share back.
+  greedy.pop_back();
+  EXPECT_EQ(statusOnceServed(server->port()), 200u);
+}
+
+TEST(HttpServerLimits, ClosesAConnectionWhoseFirstRequestDoesNotComeInTime) {
+  HttpServerOptions options = loopbackOptions();
+  options.idleTimeout = 60s;
+  options.readTimeout = 60s;
+  options.firstRequestTimeout = 300ms;
+  auto server = startLoopbackServer(echoRouter(), options);
+
+  TestClient silent(server->port());
+  TestClient trickling(server->port());
+  const auto begin = std::chrono::steady_clock::now();
+  trickling.sendRaw("GET /read HTTP/1.1\r\n");
+  EXPECT_TRUE(silent.closedByServerWithin(5s));
+  bool closed = false;
+  while (!closed && std::chrono::steady_clock::now() - begin < 10s) {
+    try {
+      trickling.sendRaw("X");
+    } catch (const std::exception&) {
+      break;
+    }
+    closed = trickling.closedByServerWithin(50ms);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s) << "closed by the first request's deadline";
+
+  // Once a request has come in time, the connection may stay idle between requests.
+  TestClient prompt(server->port());
+  EXPECT_EQ(prompt.request("GET", "/read").status, 200u);
+  std::this_thread::sleep_for(600ms);
+  EXPECT_EQ(prompt.request("GET", "/read").status, 200u);
 }
 
 TEST(HttpServerLimits, ClosesAConnectionThatStaysIdle) {

@@ -60,7 +60,18 @@ describe('actions', () => {
     const how = c.trigger.click ? 'its button' : `Alt+${c.trigger.alt}`;
     test(`${c.name} (by ${how}) sends its prompt with the key and shows the answer once it is ready`, async (t) => {
       await server.setAssistant('', true);
-      const page = await openAssistant(t);
+      // The prompt's answer is held until the page has been looked at.
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      const page = await openAssistant(t, {
+        prepare: async (page) => {
+          await page.setRequestInterception(true);
+          page.on('request', async (request) => {
+            if (request.url().includes('/prompt?')) await held;
+            request.continue();
+          });
+        },
+      });
       await waitForText(page, '#globalFeedback', 'Transcript loaded');
       const seen = server.events.length;
       if (c.trigger.click) {
@@ -74,6 +85,7 @@ describe('actions', () => {
       assert.ok(await page.$(`${c.status} .fa-spinner`), 'a spinner while processing');
       const disabled = () => page.$$eval('#btnSummarize, #btnHomework, #btnQuestions', (all) => all.map((b) => b.disabled));
       assert.deepEqual(await disabled(), [true, true, true]);
+      release();
 
       const event = await server.waitForEvent('prompt', 5000, (e) => server.events.indexOf(e) >= seen);
       assert.equal(event.text, c.prompt);
@@ -86,6 +98,33 @@ describe('actions', () => {
       await waitForText(page, c.status, 'Ready', 4000);
     });
   }
+
+  test('"Done" and the report follow the first answer while the assistant is still working', async (t) => {
+    await server.setAssistant('', true);
+    const page = await openAssistant(t);
+    await waitForText(page, '#globalFeedback', 'Transcript loaded');
+    await page.click('#btnQuestions');
+    await waitForText(page, '#questionsBox', 'Thinking...');
+    await waitForText(page, '#questionsStatus', 'Done');
+    assert.equal(await text(page, '#globalFeedback'), 'Questions response received');
+    const disabled = () => page.$$eval('#btnSummarize, #btnHomework, #btnQuestions', (all) => all.map((b) => b.disabled));
+    assert.deepEqual(await disabled(), [true, true, true], 'the buttons wait for the pending answer');
+    await server.setAssistant('Three questions', false);
+    await waitForText(page, '#questionsBox', 'Three questions', 5000);
+    await page.waitForFunction(() => !document.querySelector('#btnQuestions').disabled, { timeout: 3000 });
+    await waitForText(page, '#questionsStatus', 'Ready', 4000);
+  });
+
+  test('opened under another host name the keyed prompt still reaches the server', async (t) => {
+    await server.setAssistant('', false);
+    const origin = `http://localhost:${server.port}`;
+    const page = await openAssistant(t, { origin });
+    const seen = server.events.length;
+    await page.click('#btnSummarize');
+    await waitForText(page, '#summaryStatus', 'Done', 5000);
+    await server.waitForEvent('prompt', 5000, (e) => server.events.indexOf(e) >= seen);
+    assert.ok(page.requests.some((url) => url.startsWith(`${origin}/prompt?prompt=`)), 'the prompt went to the page\'s own origin');
+  });
 
   test('without the control key the prompt is refused and reported', async (t) => {
     await server.setAssistant('', false);
@@ -105,7 +144,7 @@ describe('actions', () => {
     await page.click('#btnHomework');
     await waitForText(page, '#homeworkBox', 'Thinking...');
     await waitForText(page, '#homeworkStatus', 'Done', 5000);
-    assert.equal(await text(page, '#homeworkBox'), '');
+    await waitForText(page, '#homeworkBox', '', 5000);
   });
 
   test('a failed poll is skipped and the next one brings the answer', async (t) => {
@@ -150,7 +189,7 @@ describe('answer formatting', () => {
       await page.click('#btnSummarize');
       await waitForText(page, '#summaryBox', 'Thinking...');
       await server.setAssistant(c.answer, false);
-      await waitForText(page, '#summaryStatus', 'Done', 5000);
+      await page.waitForFunction(() => !document.querySelector('#btnSummarize').disabled, { timeout: 5000 });
       assert.equal(await page.$eval('#summaryBox', (e) => e.innerHTML), c.html);
       assert.equal(await page.evaluate(() => window.ran), undefined);
     });

@@ -58,8 +58,22 @@ test('after maxRetries failed polls the page informs the backup once and moves t
   assert.equal(moved.searchParams.get('fontSize'), '20px');
   await waitUntil(async () => (await captionOf(page)) === 'Backup speaking.', 5000, 'the backup caption');
 
+  await waitUntil(() => informs() - before >= 2, 5000, 'the inform of the moved page');
   await sleep(1000);
-  assert.equal(informs() - before, 1, 'the backup is informed exactly once');
+  assert.equal(informs() - before, 2, 'the backup is informed once by the failing page and once by the moved one');
+  await page.close();
+});
+
+test('a page opened with "fromBackup" informs its own machine on load', async () => {
+  const page = await newPage(browser);
+  const before = informs();
+  await page.goto(`${backup.origin}/index.html?fromBackup=true`);
+  await waitUntil(() => informs() - before === 1, 5000, 'the inform on load');
+  assert.ok(page.requests.includes(`${backup.origin}/inform`), 'sent to the page\'s own host');
+  await waitUntil(() => page.consoleLines.some((l) => l.includes('inform: Success')), 5000, 'the logged answer');
+  await page.goto(`${backup.origin}/index.html`);
+  await sleep(500);
+  assert.equal(informs() - before, 1, 'without the flag nothing is sent');
   await page.close();
 });
 
@@ -83,8 +97,9 @@ test('the page leaves only once its inform request has been answered', async () 
   await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
   const movedAt = Date.now();
   assert.ok(informSentAt > 0 && informSentAt <= movedAt, 'moved after the inform went out');
+  await waitUntil(() => informs() - before >= 2, 5000, 'the inform of the moved page');
   await sleep(500);
-  assert.equal(informs() - before, 1);
+  assert.equal(informs() - before, 2, 'the failing page and the moved one');
   await page.close();
 });
 
@@ -99,7 +114,7 @@ test('a retry limit of 0 keeps a primary that answers and fails over after the f
   const before = informs();
   await primary.stop();
   await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
-  await waitUntil(() => informs() - before === 1, 3000, 'the backup to be informed');
+  await waitUntil(() => informs() - before === 2, 3000, 'the backup to be informed, and again by the moved page');
   await page.close();
 });
 
@@ -152,15 +167,16 @@ test('a primary that recovers after maxRetries failures while no backup was know
   await primary.stop();
 });
 
-test('a backup address that is not an IPv4 address or host name is never used', async () => {
+test('a backup address of fewer than four "."-separated parts is never used', async () => {
   const primary = await server({ port, bindings: { transcript: 'Alone.', backupIPAddress: '127.0.0.2/x.y.z',
     maxRetriesBeforeFailover: 2 } });
   const page = await newPage(browser);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
   await waitUntil(async () => (await captionOf(page)) === 'Alone.', 5000, 'the caption');
-  const cases = [['127.0.0.2', true], ['backup-host', true], ['backup.local', true], ['', false],
-    ['192.168.1', false], ['256.1.1.1', false], ['1.2.3.4@evil.example', false], ['127.0.0.2/x.y.z', false],
-    ['javascript:alert(1)', false], ['[::1]', false], ['a..b', false], ['-bad.example', false]];
+  const cases = [['127.0.0.2', true], ['192.168.1.23', true], ['backup.hall.example.org', true],
+    ['localhost', false], ['backup-host', false], ['backup.local', false], ['a.b.c', false], ['', false],
+    ['192.168.1', false], ['1.2.3.4@evil.example', false], ['127.0.0.2/x.y.z', false],
+    ['javascript:alert(1)', false], ['[::1]', false], ['a..b.c', false], ['1.2.3.', false]];
   for (const [address, usable] of cases) {
     assert.equal(await page.evaluate((a) => { backupIP = a; return usableBackup(); }, address), usable, address);
   }

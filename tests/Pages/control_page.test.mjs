@@ -62,6 +62,27 @@ test('with the key each button sends its command and logs the reply', async (t) 
   assert.deepEqual(commands, BUTTONS.map((b) => `${server.origin}/${b.command}`));
 });
 
+test('opened under another host name the keyed commands still reach the server', async (t) => {
+  // The same server as "localhost": a request to any other origin would be
+  // cross-origin and need the key header allowed in its preflight.
+  const page = await newPage(browser);
+  t.after(() => page.close());
+  const origin = `http://localhost:${server.port}`;
+  await page.goto(`${origin}/control.html#key=${server.key}`);
+  // What the page itself logs (not the browser's own lines, such as a
+  // missing icon of the new origin).
+  const logged = (from) => page.consoleLines.slice(from).filter((l) => l.startsWith('log: ') || l.startsWith('error: Error'));
+  for (const command of ['stop', 'start']) {
+    const seen = server.events.length;
+    const lines = page.consoleLines.length;
+    await page.click(`[data-command="${command}"]`);
+    await waitUntil(() => logged(lines).length > 0, 5000, `the reply to ${command}`);
+    assert.deepEqual(logged(lines), [`log: Success: ${command}`]);
+    assert.deepEqual(stateEvents(seen), [{ event: command }]);
+  }
+  assert.ok(page.requests.includes(`${origin}/stop`), 'the command went to the page\'s own origin');
+});
+
 test('without the key every command is refused, logged as an error, and nothing happens', async (t) => {
   const page = await openControl(t, false);
   const seen = server.events.length;

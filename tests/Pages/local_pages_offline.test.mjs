@@ -21,12 +21,13 @@ const PAGES = [
   { name: 'translation.html', constant: 'API_URL', value: (o) => o, icons: true, bootstrapScript: false, jquery: '3.5.1' },
   { name: 'black.html', constant: 'API_URL', value: (o) => `${o}/stream/LiteGetStream?streamName=${component(ROOM)}`,
     icons: false, bootstrapScript: false, jquery: null },
-  { name: 'smart.html', constant: 'BASE', value: (o) => o, icons: true, bootstrapScript: false, jquery: null },
-  { name: 'control.html', constant: 'BASE', value: (o) => `${o}/`, icons: true, bootstrapScript: true, jquery: null },
+  // The organizer's pages call their own origin, whatever name it was opened by.
+  { name: 'smart.html', constant: null, icons: true, bootstrapScript: false, jquery: null },
+  { name: 'control.html', constant: null, icons: true, bootstrapScript: true, jquery: null },
 ];
 
 for (const p of PAGES) {
-  test(`${p.name} loads everything from this server and carries its address`, async (t) => {
+  test(`${p.name} loads everything from this server${p.constant ? ' and carries its address' : ''}`, async (t) => {
     const page = await newPage(browser);
     t.after(() => page.close());
     const failures = [];
@@ -41,7 +42,7 @@ for (const p of PAGES) {
     const html = await response.text();
     assert.ok(!html.includes('{{'), 'every placeholder is filled');
 
-    assert.equal(await page.evaluate(p.constant), p.value(server.origin));
+    if (p.constant) assert.equal(await page.evaluate(p.constant), p.value(server.origin));
     assert.deepEqual(page.requests.filter((url) => !url.startsWith(`${server.origin}/`)), []);
     assert.deepEqual(failures, []);
     assert.deepEqual(page.consoleLines.filter((l) => l.startsWith('pageerror')), []);

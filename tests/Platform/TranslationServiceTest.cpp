@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +120,45 @@ TEST_F(TranslationServiceTest, AChainKilledWhileTranslatingLosesNoRequest) {
     EXPECT_NE(answers[i].find(std::to_string(i)), std::string::npos) << answers[i];
   }
   EXPECT_EQ(service.pipelineStartCount("eng-spa"), 2);
+}
+
+TEST_F(TranslationServiceTest, StagesKilledWhileManyThreadsTranslateNeverGiveAnEmptyAnswer) {
+  const tr::TranslationSession session(service, "en", "es");
+  session.translate("Warm up.");
+  std::atomic<bool> translating{true};
+  std::atomic<int> answered{0};
+  std::atomic<int> failed{0};
+  std::vector<std::string> empty;
+  std::mutex emptyMutex;
+  std::vector<std::thread> translators;
+  for (int t = 0; t < 8; ++t) {
+    translators.emplace_back([&, t] {
+      for (int i = 0; translating; ++i) {
+        const std::string text = "Number " + std::to_string(t * 10000 + i) + " is here.";
+        try {
+          if (session.translate(text).empty()) {
+            std::lock_guard lock(emptyMutex);
+            empty.push_back(text);
+          }
+          ++answered;
+        } catch (const tr::TranslationError&) {
+          ++failed;
+        }
+      }
+    });
+  }
+  // A random stage dies every 150 ms, a dozen times (each one costs a
+  // restart of the whole chain).
+  std::srand(7);
+  for (int round = 0; round < 12; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const std::vector<pid_t> running = service.pipelineProcessIds("eng-spa");
+    if (!running.empty()) ::kill(running[static_cast<std::size_t>(std::rand()) % running.size()], SIGKILL);
+  }
+  translating = false;
+  for (auto& thread : translators) thread.join();
+  EXPECT_TRUE(empty.empty()) << empty.size() << " empty answers, e.g. to \"" << empty.front() << "\"";
+  EXPECT_GT(answered, 0);
 }
 
 TEST_F(TranslationServiceTest, ChainProcessesInheritNoDescriptorOfTheApplication) {

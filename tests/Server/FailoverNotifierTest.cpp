@@ -162,10 +162,10 @@ TEST_F(FailoverNotifierTest, NoAddressMakesThisDevicePrimaryAndSendsNothing) {
 
 class FailoverNotifierBadBase : public FailoverNotifierTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(FailoverNotifierBadBase, GivesInvalidUrlAndKeepsTheRole) {
+TEST_P(FailoverNotifierBadBase, GivesInvalidUrlAndStillBecomesPrimary) {
   const auto result = inform("ana@example.org", QString::fromUtf8(GetParam()));
   EXPECT_EQ(result->reply, "Failure: Invalid URL");
-  EXPECT_FALSE(result->becamePrimary);
+  EXPECT_TRUE(result->becamePrimary);
   EXPECT_TRUE(output.lines().empty());
 }
 

@@ -211,7 +211,8 @@ TEST_F(LocalServerLifecycle, TwoHundredPollersAlwaysGetAWholeSnapshotWhileTheScr
   for (int c = 0; c < clientCount; ++c) {
     clients.emplace_back([&, c] {
       try {
-        TestClient client(port);
+        // Pollers on a hundred machines of the network, two on each.
+        TestClient client(port, std::chrono::seconds(10), "127.0.0.1", "127.0.0." + std::to_string(2 + c % 100));
         bool first = true;
         while (first || changing) {
           const TestReply reply = client.request("GET", "/stream/LiteGetStream");

@@ -264,7 +264,7 @@ TEST_F(LocalServerRoutes, PromptResultThatCannotBeEncodedIs204) {
 
 TEST_F(LocalServerRoutes, InformWithoutAddressMakesThisDevicePrimaryAndIsOpen) {
   QSignalSpy roleSpy(&server, &LocalServer::deviceRoleChanged);
-  const TestReply reply = get("/inform", {{"Origin", "http://192.0.2.20:8080"}});
+  const TestReply reply = get("/inform", {{"Origin", "http://192.168.1.20:8080"}});
   EXPECT_EQ(reply.status, 200u);
   EXPECT_EQ(reply.body, "Success: Device is now Primary. No email address provided");
   EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
@@ -274,30 +274,96 @@ TEST_F(LocalServerRoutes, InformWithoutAddressMakesThisDevicePrimaryAndIsOpen) {
   EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
 }
 
-TEST(LocalServerInform, SendsTheNoticeToTheConfiguredCloudAndRepliesWithItsOutcome) {
-  LoopbackHttpServer cloud(LoopbackHttpServer::Response{200, "{}", {}, {}, "application/json"});
+// A browser's "inform" is taken from the event's own caption pages only.
+struct InformOriginCase {
+  const char* name;
+  std::optional<std::string> origin;
+  bool accepted;
+};
+
+class LocalServerInformOrigin : public LocalServerRoutes, public ::testing::WithParamInterface<InformOriginCase> {};
+
+TEST_P(LocalServerInformOrigin, OnlyALocalNetworkPageOrNoPageMakesThisDevicePrimary) {
+  QSignalSpy informSpy(&server, &LocalServer::informReceived);
+  Headers headers;
+  if (GetParam().origin) headers.emplace_back("Origin", *GetParam().origin);
+  const TestReply reply = get("/inform", headers);
+  if (GetParam().accepted) {
+    EXPECT_EQ(reply.status, 200u);
+    EXPECT_EQ(reply.body, "Success: Device is now Primary. No email address provided");
+    EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+    EXPECT_EQ(informSpy.count(), 1);
+  } else {
+    EXPECT_EQ(reply.status, 403u);
+    EXPECT_EQ(server.bindings().deviceRole, "");
+    EXPECT_EQ(informSpy.count(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalServerInformOrigin,
+    ::testing::Values(InformOriginCase{"NoOrigin", std::nullopt, true},
+                      InformOriginCase{"PrivateClassC", "http://192.168.1.20:8080", true},
+                      InformOriginCase{"PrivateClassA", "http://10.4.0.7:8080", true},
+                      InformOriginCase{"PrivateClassB", "http://172.31.255.1", true},
+                      InformOriginCase{"Loopback", "http://127.0.0.1:8080", true},
+                      InformOriginCase{"LinkLocal", "http://169.254.10.2:8080", true},
+                      InformOriginCase{"IPv6Loopback", "http://[::1]:8080", true},
+                      InformOriginCase{"IPv6UniqueLocal", "http://[fd12:3456::7]:8080", true},
+                      InformOriginCase{"IPv6LinkLocal", "http://[fe80::1]:8080", true},
+                      InformOriginCase{"InternetSite", "https://example.com", false},
+                      InformOriginCase{"InternetHostOverHttp", "http://example.com", false},
+                      InformOriginCase{"PublicAddress", "http://8.8.8.8:8080", false},
+                      InformOriginCase{"DocumentationRange", "http://192.0.2.20:8080", false},
+                      InformOriginCase{"JustOutsideClassB", "http://172.32.0.1", false},
+                      InformOriginCase{"LocalAddressOverHttps", "https://192.168.1.20:8080", false},
+                      InformOriginCase{"LocalAddressAsSubdomain", "http://192.168.1.20.attacker.example", false},
+                      InformOriginCase{"HostNameLocalhost", "http://localhost:8080", false},
+                      InformOriginCase{"OpaqueOrigin", "null", false},
+                      InformOriginCase{"WithAPath", "http://192.168.1.20:8080/index.html", false},
+                      InformOriginCase{"BadPort", "http://192.168.1.20:80800", false},
+                      InformOriginCase{"PublicIPv6", "http://[2001:db8::1]:8080", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A backup machine whose notices go to `cloudAddress` for `email`, serving.
+struct BackupWithNotices {
+  BackupWithNotices(const QString& cloudAddress, const std::string& email) {
+    server.setSettings(loopbackSettings());
+    server.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+    server.setPrinter(output.printer());
+    server.setCloudServiceAddress(cloudAddress);
+    LocalServerBindings bindings;
+    bindings.notificationEmailAddress = email;
+    bindings.deviceRole = "Backup Device";
+    server.setBindings(bindings);
+    server.start();
+  }
+  TestReply inform() {
+    const auto port = server.port();
+    return whileServing([=] { return getOnce(port, "/inform"); });
+  }
   LineCapture output;
   QtNoticeSender sender;
-  FailoverNotifier notifier(sender, std::chrono::steady_clock::now, output.printer());
-  LocalServer server(ControlKey::generate(), notifier);
-  server.setSettings(loopbackSettings());
-  server.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
-  server.setPrinter(output.printer());
-  server.setCloudServiceAddress(QString::fromStdString(cloud.baseUrl()));
-  LocalServerBindings bindings;
-  bindings.notificationEmailAddress = "ana+hall@example.org";
-  bindings.deviceRole = "Backup Device";
-  server.setBindings(bindings);
-  server.start();
-  const auto port = server.port();
-  const TestReply reply = whileServing([=] { return getOnce(port, "/inform"); });
-  EXPECT_EQ(reply.body, "Success");
+  FailoverNotifier notifier{sender, std::chrono::steady_clock::now, output.printer()};
+  LocalServer server{ControlKey::generate(), notifier};
+};
+
+TEST(LocalServerInform, AnUnusableNoticeAddressStillMakesThisDevicePrimary) {
+  BackupWithNotices backup("cloud.example without a scheme", "ana@example.org");
+  EXPECT_EQ(backup.inform().body, "Failure: Invalid URL");
+  EXPECT_EQ(backup.server.bindings().deviceRole, "Primary Device");
+}
+
+TEST(LocalServerInform, SendsTheNoticeToTheConfiguredCloudAndRepliesWithItsOutcome) {
+  LoopbackHttpServer cloud(LoopbackHttpServer::Response{200, "{}", {}, {}, "application/json"});
+  BackupWithNotices backup(QString::fromStdString(cloud.baseUrl()), "ana+hall@example.org");
+  EXPECT_EQ(backup.inform().body, "Success");
   ASSERT_EQ(cloud.requests().size(), 1u);
   EXPECT_EQ(cloud.requests()[0].method, "POST");
   EXPECT_EQ(cloud.targets()[0],
             "/email/sendemail?body=Main%20and%20Backup%20devices%20switched&subject=Orlendo-Swap%20Notification"
             "&recipient=ana%2Bhall%40example.org");
-  EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
+  EXPECT_EQ(backup.server.bindings().deviceRole, "Primary Device");
 }
 
 TEST_F(LocalServerRoutes, SnapshotServesTheBytesOfTheCurrentValues) {
@@ -356,7 +422,8 @@ TEST_F(LocalServerRoutes, PreflightIsAnsweredWithTheAllowListsAndReachesNoHandle
     const TestReply reply = request("OPTIONS", target, {{"Origin", "http://192.0.2.40"}});
     EXPECT_EQ(reply.status, 204u) << target;
     EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
-    EXPECT_EQ(reply.header("Access-Control-Allow-Headers"), "Content-Type, Authorization, X-Content-Type-Options");
+    EXPECT_EQ(reply.header("Access-Control-Allow-Headers"),
+              "Content-Type, Authorization, X-Content-Type-Options, X-Sayline-Key");
     EXPECT_EQ(reply.header("Access-Control-Allow-Methods"), "GET, POST, OPTIONS, HEAD");
     EXPECT_FALSE(reply.header("Access-Control-Allow-Credentials").has_value());
     EXPECT_FALSE(reply.header("Access-Control-Max-Age").has_value());
@@ -389,19 +456,22 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalServerUnmatched,
                                            std::pair{"GET", "/stream/litegetstream"}, std::pair{"OPTIONS", "/start"}),
                          unmatchedName);
 
+// The templates are read when the server starts: each test writes its own
+// before it starts the server.
 class LocalServerPages : public LocalServerHarness {
  protected:
   void SetUp() override {
     auto settings = loopbackSettings();
     settings.pagesFolder = folder.path().toStdString();
     server.setSettings(settings);
-    std::ofstream(folder.filePath("index.html").toStdString()) << "<html>captions</html>";
-    startServer();
+    write("index.html", "<html>captions</html>");
   }
+  void write(const char* page, const char* text) { std::ofstream(folder.filePath(page).toStdString()) << text; }
   QTemporaryDir folder;
 };
 
 TEST_F(LocalServerPages, PageThatExistsIsServedAsHtmlToAnyOrigin) {
+  startServer();
   const TestReply reply = get("/index.html", {{"Origin", "http://192.0.2.40"}});
   EXPECT_EQ(reply.status, 200u);
   EXPECT_EQ(reply.body, "<html>captions</html>");
@@ -410,29 +480,54 @@ TEST_F(LocalServerPages, PageThatExistsIsServedAsHtmlToAnyOrigin) {
 }
 
 TEST_F(LocalServerPages, PageNotYetInTheFolderIs404) {
+  startServer();
   for (const char* page : {"/translation.html", "/black.html", "/url.html", "/smart.html", "/control.html"}) {
     EXPECT_EQ(get(page).status, 404u) << page;
   }
 }
 
-TEST_F(LocalServerPages, PageWhoseAddressLookupFailsIs503ButTheLoopbackPageAndTheServerGoOn) {
+TEST_F(LocalServerPages, PageWhoseAddressIsLostIs503UntilItIsBackButTheLoopbackPageAndTheServerGoOn) {
+  write("control.html", "<p>{{base|html}}</p>");
+  startServer();
+  ASSERT_EQ(get("/index.html").status, 200u);
+  // The address is looked up again once a second.
   hasAddress = false;
-  const TestReply reply = get("/index.html");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return get("/index.html").status == 503u; }, 5000));
+  const TestReply reply = get("/control.html");
   EXPECT_EQ(reply.status, 503u);
   EXPECT_EQ(reply.body, "Unable to retrieve local IP address");
   EXPECT_EQ(get("/index2.html").body, "<html>captions</html>");
   EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+  localAddress = "192.0.2.11";
+  hasAddress = true;
+  const std::string port = std::to_string(server.port());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return get("/control.html").status == 200u; }, 5000));
+  EXPECT_EQ(get("/control.html").body, "<p>http://192.0.2.11:" + port + "/</p>");
 }
 
 TEST_F(LocalServerPages, PagesAreFilledWithThisMachinesAddressAndTheBoundPort) {
-  std::ofstream(folder.filePath("control.html").toStdString()) << "<p>{{base|html}}</p>";
+  write("control.html", "<p>{{base|html}}</p>");
+  startServer();
   const std::string port = std::to_string(server.port());
   EXPECT_EQ(get("/control.html").body, "<p>http://192.0.2.10:" + port + "/</p>");
 }
 
+TEST_F(LocalServerPages, PagesAreServedWhileTheGuiThreadIsBusy) {
+  write("control.html", "<p>{{base|html}}</p>");
+  startServer();
+  // This (the GUI) thread waits for the replies without running its events.
+  const std::string port = std::to_string(server.port());
+  for (const char* page : {"/index.html", "/index2.html", "/control.html"}) {
+    const TestReply reply = getOnce(server.port(), page);
+    EXPECT_EQ(reply.status, 200u) << page;
+  }
+  EXPECT_EQ(getOnce(server.port(), "/control.html").body, "<p>http://192.0.2.10:" + port + "/</p>");
+}
+
 TEST_F(LocalServerPages, CaptionPagesReadTheCurrentFailoverBindingsAndTheLoopbackPageItsOwnDefaults) {
-  const char* text = "{{apiUrl|html}} {{backupIP|html}} {{maxRetries|number}} {{interval|number}}";
-  std::ofstream(folder.filePath("index.html").toStdString()) << text;
+  write("index.html", "{{apiUrl|html}} {{backupIP|html}} {{maxRetries|number}} {{interval|number}}");
+  write("index2.html", "unused");  // index2 shares index.html
+  startServer();
   LocalServerBindings bindings;
   bindings.backupIPAddress = "192.0.2.20";
   bindings.maxRetriesBeforeFailover = 7;
@@ -440,13 +535,13 @@ TEST_F(LocalServerPages, CaptionPagesReadTheCurrentFailoverBindingsAndTheLoopbac
   const std::string port = std::to_string(server.port());
   EXPECT_EQ(get("/index.html").body,
             "http://192.0.2.10:" + port + "/stream/LiteGetStream?streamName=Main%20Hall 192.0.2.20 7 500");
-  std::ofstream(folder.filePath("index2.html").toStdString()) << "unused";  // index2 shares index.html
   EXPECT_EQ(get("/index2.html").body, "http://[::1]:" + port + "/stream/LiteGetStream?streamName=Main%20Hall  4 500");
 }
 
 TEST_F(LocalServerPages, BrokenTemplateAnswers500AndTheServerGoesOn) {
-  std::ofstream(folder.filePath("smart.html").toStdString()) << "<p>{{nothing|html}}</p>";
-  std::ofstream(folder.filePath("black.html").toStdString()) << "<script>{{jquery|script}}</script>";
+  write("smart.html", "<p>{{nothing|html}}</p>");
+  write("black.html", "<script>{{jquery|script}}</script>");
+  startServer();
   EXPECT_EQ(get("/smart.html").status, 500u);
   EXPECT_EQ(get("/black.html").status, 500u);  // no script library in the folder
   EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "support/LocalServerHarness.h"
@@ -41,6 +42,46 @@ TEST_F(LocalServerSubViewTest, ServesWhileShownAndStopsWhenHidden) {
   panel->show();
   ASSERT_EQ(server.state(), State::running);
   EXPECT_EQ(nlohmann::json::parse(get("/stream/LiteGetStream").body)["roomName"], "Annex");
+}
+
+TEST_F(LocalServerSubViewTest, ShownAgainDuringAGracefulStopServesOnceTheStopHasEnded) {
+  LocalServer::Completion pending;
+  server.setCallbacks({[&](LocalServer::Completion done) { pending = std::move(done); }, {}, {}, {}, {}});
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  const auto port = server.port();
+  const Headers headers = withKey();
+  // A reply still being worked on keeps the stop waiting.
+  auto command = std::async(std::launch::async, [=] { return getOnce(port, "/start", headers); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(pending); }, 10000));
+
+  panel->hide();
+  EXPECT_EQ(server.state(), State::stopping);
+  panel->show();
+  EXPECT_EQ(server.state(), State::stopping);
+  pending();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return command.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_EQ(command.get().body, "start");
+  ASSERT_TRUE(waitForState(State::running));
+  EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+}
+
+TEST_F(LocalServerSubViewTest, HiddenAgainBeforeTheStopEndedStaysStopped) {
+  LocalServer::Completion pending;
+  server.setCallbacks({[&](LocalServer::Completion done) { pending = std::move(done); }, {}, {}, {}, {}});
+  panel->show();
+  const auto port = server.port();
+  const Headers headers = withKey();
+  auto command = std::async(std::launch::async, [=] { return getOnce(port, "/start", headers); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(pending); }, 10000));
+  panel->hide();
+  panel->show();
+  panel->hide();
+  pending();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return command.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_TRUE(waitForState(State::stopped));
+  QTest::qWait(100);
+  EXPECT_EQ(server.state(), State::stopped);
 }
 
 TEST_F(LocalServerSubViewTest, PanelThatGoesAwayStopsItsServer) {

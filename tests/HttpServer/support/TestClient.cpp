@@ -42,10 +42,18 @@ struct TestClient::State {
   }
 };
 
-TestClient::TestClient(std::uint16_t port, std::chrono::milliseconds timeout, const std::string& address)
+TestClient::TestClient(std::uint16_t port, std::chrono::milliseconds timeout, const std::string& address,
+                       const std::string& source)
     : state_(std::make_unique<State>()) {
   state_->timeout = timeout;
   error_code result;
+  if (!source.empty()) {
+    const asio::ip::tcp::endpoint from(asio::ip::make_address(source), 0);
+    auto& socket = state_->stream.socket();
+    socket.open(from.protocol(), result);
+    if (!result) socket.bind(from, result);
+    if (result) throw std::runtime_error("bind to " + source + ": " + result.message());
+  }
   state_->stream.expires_after(timeout);
   state_->stream.async_connect(asio::ip::tcp::endpoint(asio::ip::make_address(address), port),
                                [&](const error_code& error) { result = error; });

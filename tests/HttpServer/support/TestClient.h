@@ -25,9 +25,10 @@ struct TestReply {
 
 class TestClient {
  public:
-  // Connects to `address` (numeric); throws std::runtime_error when that fails.
+  // Connects to `address` (numeric) from `source` (numeric; empty: any);
+  // throws std::runtime_error when that fails.
   explicit TestClient(std::uint16_t port, std::chrono::milliseconds timeout = std::chrono::seconds(10),
-                      const std::string& address = "127.0.0.1");
+                      const std::string& address = "127.0.0.1", const std::string& source = {});
   ~TestClient();
   TestClient(const TestClient&) = delete;
   TestClient& operator=(const TestClient&) = delete;

@@ -30,7 +30,7 @@ class LocalServerHarness : public ::testing::Test {
     server.setSettings(loopbackSettings());
     server.setAddressLookup([this]() -> std::optional<std::string> {
       if (!hasAddress) return std::nullopt;
-      return std::string(localAddress);
+      return localAddress;
     });
     server.setPrinter(output.printer());
   }
@@ -57,9 +57,9 @@ class LocalServerHarness : public ::testing::Test {
     });
   }
 
-  static constexpr const char* localAddress = "192.0.2.10";
-  // Read by page requests on the I/O thread.
-  std::atomic<bool> hasAddress{true};
+  // What the address lookup answers (on this thread).
+  std::string localAddress = "192.0.2.10";
+  bool hasAddress = true;
   sayline::ControlKey key = sayline::ControlKey::generate();
   LineCapture output;
   sayline::QtNoticeSender sender;

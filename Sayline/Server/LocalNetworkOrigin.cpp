@@ -1,0 +1,65 @@
+#include "Sayline/Server/LocalNetworkOrigin.h"
+
+#include <arpa/inet.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sayline {
+namespace {
+
+bool isLocalIPv4(const std::string& host) {
+  std::array<std::uint8_t, 4> a{};
+  if (inet_pton(AF_INET, host.c_str(), a.data()) != 1) return false;
+  return a[0] == 127 || a[0] == 10 || (a[0] == 172 && (a[1] & 0xF0) == 16) || (a[0] == 192 && a[1] == 168) ||
+         (a[0] == 169 && a[1] == 254);
+}
+
+bool isLocalIPv6(const std::string& host) {
+  std::array<std::uint8_t, 16> a{};
+  if (inet_pton(AF_INET6, host.c_str(), a.data()) != 1) return false;
+  const std::array<std::uint8_t, 16> loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  return a == loopback || (a[0] & 0xFE) == 0xFC || (a[0] == 0xFE && (a[1] & 0xC0) == 0x80);
+}
+
+bool isPort(std::string_view text) {
+  if (text.empty() || text.size() > 5) return false;
+  unsigned value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value <= 65535;
+}
+
+}  // namespace
+
+bool isLocalNetworkOrigin(std::string_view origin) {
+  constexpr std::string_view scheme = "http://";
+  if (origin.substr(0, scheme.size()) != scheme) return false;
+  std::string_view rest = origin.substr(scheme.size());
+  std::string_view host;
+  bool v6 = false;
+  if (!rest.empty() && rest.front() == '[') {
+    const auto close = rest.find(']');
+    if (close == std::string_view::npos) return false;
+    host = rest.substr(1, close - 1);
+    rest = rest.substr(close + 1);
+    v6 = true;
+  } else {
+    const auto colon = rest.find(':');
+    host = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon);
+  }
+  if (!rest.empty() && (rest.front() != ':' || !isPort(rest.substr(1)))) return false;
+  const std::string hostText(host);
+  return v6 ? isLocalIPv6(hostText) : isLocalIPv4(hostText);
+}
+
+bool mayInform(const platform::http::HttpRequest& request) {
+  const std::string* origin = request.header("Origin");
+  return origin == nullptr || isLocalNetworkOrigin(*origin);
+}
+
+}  // namespace sayline

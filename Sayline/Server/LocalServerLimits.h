@@ -1,0 +1,26 @@
+#pragma once
+// What keeps one machine of the network from holding the local server,
+// however it behaves: a browser opens only a few connections to one host and
+// sends its request as soon as it has connected. Needs no Qt.
+
+#include <chrono>
+#include <cstddef>
+
+#include "Platform/HttpServer/HttpServerOptions.h"
+
+namespace sayline {
+
+struct LocalServerLimits {
+  // Connections served at once from one client address.
+  static constexpr std::size_t connectionsPerClient = 64;
+  // How soon a new connection must have sent its first complete request.
+  static constexpr std::chrono::seconds firstRequestTimeout{5};
+
+  // Sets both in `options`.
+  static void apply(platform::http::HttpServerOptions& options) {
+    options.maxConnectionsPerAddress = connectionsPerClient;
+    options.firstRequestTimeout = firstRequestTimeout;
+  }
+};
+
+}  // namespace sayline
