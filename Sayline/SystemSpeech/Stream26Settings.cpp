@@ -1,5 +1,6 @@
 #include "Sayline/SystemSpeech/Stream26Settings.h"
 
+#include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Server/LocalServerSettings.h"
 
 namespace sayline {
@@ -11,12 +12,7 @@ QString Stream26Settings::webRoot() const {
   return root;
 }
 
-QString Stream26Settings::productSite() const {
-  QString site = text(productSiteKey, defaultProductSite);
-  if (site.isEmpty()) site = QString::fromUtf8(defaultProductSite);
-  while (site.endsWith(QLatin1Char('/'))) site.chop(1);
-  return site;
-}
+QString Stream26Settings::productSite() const { return ProductWebSite::address(defaults_); }
 
 const char* Stream26Settings::outputLanguageKey(int index) {
   switch (index) {

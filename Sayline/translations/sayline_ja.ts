@@ -52,13 +52,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>Switch Modes</source>
-        <translation>モードを切り替え</translation>
-    </message>
-</context>
-<context>
     <name>QRCodeView</name>
     <message>
         <source>Image of QR code you can share by tapping to expand</source>
@@ -519,6 +512,10 @@
     <message>
         <source>&amp;New Window</source>
         <translation>新しいウィンドウ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -52,13 +52,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>Switch Modes</source>
-        <translation>모드 전환</translation>
-    </message>
-</context>
-<context>
     <name>QRCodeView</name>
     <message>
         <source>Image of QR code you can share by tapping to expand</source>
@@ -519,6 +512,10 @@
     <message>
         <source>&amp;New Window</source>
         <translation>새 창(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -20,7 +20,21 @@ class AttendeeSideTest : public QuestionViewFixture {
   FakeCloud cloud;
 };
 
-TEST_F(AttendeeSideTest, ANewAttendeeSeesTheIntroductionOnceAndThenTheEventList) {
+TEST_F(AttendeeSideTest, AStoreWithoutTheFlagGoesStraightToTheEventList) {
+  cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
+  QuestionView view(state, environment);
+  view.resize(1000, 700);
+  view.show();
+  state.chooseAttendee();
+  ASSERT_EQ(view.currentScreen(), view.attendeeScreen());
+  IntroductionView* introduction = view.attendeeScreen()->introduction();
+  EXPECT_EQ(introduction->currentScreen(), introduction->tabView());
+  EXPECT_FALSE(introduction->introductionPage()->isVisible());
+  EXPECT_FALSE(settings.defaults.contains(QStringLiteral("DidShowIntroView"))) << "nothing stores the flag";
+}
+
+TEST_F(AttendeeSideTest, AStoredFalseShowsTheIntroductionOnceAndThenTheEventList) {
+  settings.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
   cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
   QuestionView view(state, environment);
   view.resize(1000, 700);
@@ -56,6 +70,7 @@ TEST_F(AttendeeSideTest, SwitchModesInTheInfoTabBringsBackTheRoleQuestion) {
   EXPECT_EQ(tabs->info()->rows()[0]->text(), QStringLiteral("Switch Modes"));
   EXPECT_EQ(tabs->info()->rows()[1]->text(), QStringLiteral("Share"));
   EXPECT_EQ(tabs->info()->rows()[2]->text(), QStringLiteral("Rate The App"));
+  for (QPushButton* row : tabs->info()->rows()) EXPECT_FALSE(row->icon().isNull()) << row->text().toStdString();
   QTest::mouseClick(tabs->info()->rows()[0], Qt::LeftButton);
   EXPECT_FALSE(settings.defaults.boolValue(QStringLiteral("IsAttendee"), true));
   EXPECT_EQ(view.currentScreen(), view.rolePage());
@@ -94,12 +109,13 @@ TEST_F(AttendeeSideTest, TheWelcomePanelMakesRoomForLongerTexts) {
 TEST(IntroductionStateTest, ThePrivacySentenceOpensThePolicyAndLeavesTheFlag) {
   TempSettings settings;
   std::vector<QUrl> opened;
-  IntroductionState state(settings.defaults, [&](const QUrl& url) { opened.push_back(url); return true; },
-                          QStringLiteral("https://example.test/"));
+  IntroductionState state(settings.defaults, [&](const QUrl& url) { opened.push_back(url); return true; });
+  settings.defaults.setValue(QStringLiteral("ProductWebSite"), QStringLiteral("https://example.test/"));
+  settings.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
   state.openPrivacyPolicy();
   EXPECT_EQ(opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.test/privacy-policy.html"))});
   EXPECT_TRUE(state.showsIntroduction());
-  EXPECT_FALSE(settings.defaults.contains(QStringLiteral("DidShowIntroView")));
+  EXPECT_FALSE(settings.defaults.boolValue(QStringLiteral("DidShowIntroView"), true));
 }
 
 TEST(SettingsStateTest, YesToTheRatingQuestionRecordsOnePressAndNotRecordsNone) {
@@ -119,11 +135,14 @@ TEST(SettingsStateTest, YesToTheRatingQuestionRecordsOnePressAndNotRecordsNone) 
 
 TEST(SettingsStateTest, TheSharedTextIsAOneElementJsonList) {
   TempSettings settings;
-  SettingsState state(settings.defaults, {}, QStringLiteral("sayline.app"));
+  SettingsState state(settings.defaults, {});
   const QString text = state.shareText(QStringLiteral("Hi! Say \"hello\": "));
   EXPECT_TRUE(text.startsWith(QStringLiteral("[\"")));
   EXPECT_TRUE(text.endsWith(QStringLiteral("\"]")));
   EXPECT_EQ(text, QStringLiteral(R"(["Hi! Say \"hello\": sayline.app"])"));
+  // The host is the product web site's, as configured.
+  settings.defaults.setValue(QStringLiteral("ProductWebSite"), QStringLiteral("https://events.example.org/"));
+  EXPECT_EQ(state.shareText(QStringLiteral("Hi: ")), QStringLiteral(R"(["Hi: events.example.org"])"));
 }
 
 TEST(SettingsStateTest, ShareOpensTheSheetAndClosingItResets) {
