@@ -80,6 +80,7 @@ TEST_F(AttendeeSideTest, SwitchModesInTheInfoTabBringsBackTheRoleQuestion) {
 // is shown: the welcome panel grows with them instead of cutting lines off or
 // drawing them over the next row.
 TEST_F(AttendeeSideTest, TheWelcomePanelMakesRoomForLongerTexts) {
+  settings.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
   QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   QuestionView view(state, environment);
   view.resize(1000, 700);

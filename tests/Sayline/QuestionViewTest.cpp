@@ -114,13 +114,16 @@ TEST_F(QuestionViewTest, TheTaglineWrapsBetweenWordsInJapaneseAndChinese) {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
       line.setLineWidth(tagline->contentsRect().width());
     layout.endLayout();
-    if (each.wraps) EXPECT_GT(layout.lineCount(), 1) << each.language << ": wraps at this width";
+    if (each.wraps) {
+      EXPECT_GT(layout.lineCount(), 1) << each.language << ": wraps at this width";
+    }
     for (int index = 1; index < layout.lineCount(); ++index) {
       const int start = layout.lineAt(index).textStart();
       EXPECT_FALSE(start > first && start <= last) << each.language << ": line " << index << " starts inside the word";
     }
     // Every line fits the label.
-    EXPECT_LE(layout.maximumWidth(), tagline->contentsRect().width() + 0.5) << each.language;
+    for (int index = 0; index < layout.lineCount(); ++index)
+      EXPECT_LE(layout.lineAt(index).naturalTextWidth(), tagline->contentsRect().width() + 0.5) << each.language;
   }
   language.setLocale(QLocale(QStringLiteral("en")));
 }

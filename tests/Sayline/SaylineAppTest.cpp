@@ -138,21 +138,21 @@ TEST_F(SaylineAppTest, QuitClosesEveryWindowAndTheNextRunOpensWhereTheLastWindow
     EXPECT_EQ(window->quitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(window->quitAction()->text(), "&Quit");
     EXPECT_TRUE(window->fileMenu()->actions().contains(window->quitAction()));
+    app.languageSettings().setLocale(QLocale(QStringLiteral("de")));
+    EXPECT_EQ(window->quitAction()->text(), "&Beenden");
+    app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
     window->setGeometry(chosen);
     QPointer<MainWindow> other = app.openMainWindow();
     app.openHelpWindow();
     QPointer<QWidget> help = app.helpWindow();
     QPointer<MainWindow> first = window;
     first->activateWindow();
-    QTest::qWaitForWindowActive(first);
+    (void)QTest::qWaitForWindowActive(first);
 
     first->quitAction()->trigger();
     EXPECT_FALSE(first && first->isVisible());
     EXPECT_FALSE(other && other->isVisible());
     EXPECT_FALSE(help && help->isVisible());
-    app.languageSettings().setLocale(QLocale(QStringLiteral("de")));
-    if (first) EXPECT_EQ(first->quitAction()->text(), "&Beenden");
-    app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
   }
   SaylineApp again(configuration());
   MainWindow* window = again.openMainWindow();
