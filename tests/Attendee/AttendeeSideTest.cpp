@@ -17,17 +17,23 @@ namespace {
 class AttendeeSideTest : public QuestionViewFixture {
  protected:
   AttendeeSideTest() { cloud.useIn(settings.defaults); }
+
+  // The first screen with one live stream listed and the attendee role chosen.
+  IntroductionView* chooseAttendee(QuestionView& view) {
+    cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
+    view.resize(1000, 700);
+    view.show();
+    state.chooseAttendee();
+    EXPECT_EQ(view.currentScreen(), view.attendeeScreen());
+    return view.attendeeScreen()->introduction();
+  }
+
   FakeCloud cloud;
 };
 
 TEST_F(AttendeeSideTest, AStoreWithoutTheFlagGoesStraightToTheEventList) {
-  cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
   QuestionView view(state, environment);
-  view.resize(1000, 700);
-  view.show();
-  state.chooseAttendee();
-  ASSERT_EQ(view.currentScreen(), view.attendeeScreen());
-  IntroductionView* introduction = view.attendeeScreen()->introduction();
+  IntroductionView* introduction = chooseAttendee(view);
   EXPECT_EQ(introduction->currentScreen(), introduction->tabView());
   EXPECT_FALSE(introduction->introductionPage()->isVisible());
   EXPECT_FALSE(settings.defaults.contains(QStringLiteral("DidShowIntroView"))) << "nothing stores the flag";
@@ -35,13 +41,8 @@ TEST_F(AttendeeSideTest, AStoreWithoutTheFlagGoesStraightToTheEventList) {
 
 TEST_F(AttendeeSideTest, AStoredFalseShowsTheIntroductionOnceAndThenTheEventList) {
   settings.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
-  cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
   QuestionView view(state, environment);
-  view.resize(1000, 700);
-  view.show();
-  state.chooseAttendee();
-  ASSERT_EQ(view.currentScreen(), view.attendeeScreen());
-  IntroductionView* introduction = view.attendeeScreen()->introduction();
+  IntroductionView* introduction = chooseAttendee(view);
   EXPECT_TRUE(introduction->currentScreen()->isAncestorOf(introduction->introductionPage()));
   EXPECT_TRUE(cloud.targets().empty()) << "the list is fetched only when it comes on screen";
 
