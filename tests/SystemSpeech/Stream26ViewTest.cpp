@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "Platform/Audio/InputDevices.h"
@@ -144,10 +146,10 @@ TEST_F(Stream26Screen, ThePlaceholderRunsInTheInterfacesDirectionNotTheSpokenLan
 }
 
 // Arabic lists a speech language the transcriber knows as "English (United
-// States)*": the mark stays after the name, not before it.
+// States)*": in a right-to-left line the mark stays after the name.
 TEST_F(Stream26Screen, ALanguageNameKeepsItsMarkAfterItInARightToLeftPicker) {
-  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   Stream26View& screen = makeView();
+  screen.show();
   ASSERT_TRUE(waitFor([&] { return screen.inputPicker()->count() > 0; }));
   const int index = screen.inputPicker()->findData(QStringLiteral("en_US"));
   ASSERT_GE(index, 0);
@@ -164,8 +166,8 @@ TEST_F(Stream26Screen, ALanguageNameKeepsItsMarkAfterItInARightToLeftPicker) {
   const int name = static_cast<int>(shown.indexOf(QLatin1Char('E')));
   ASSERT_GE(star, 0);
   const QTextLine line = layout.lineAt(0);
-  EXPECT_GT(line.cursorToX(star), line.cursorToX(name)) << shown.toStdString();
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  // Where the star starts lies right of the end of the name's first letter.
+  EXPECT_GT(line.cursorToX(star), line.cursorToX(name + 1)) << shown.toStdString();
 }
 
 // The questions extras' conditions.
