@@ -93,6 +93,8 @@ void IntroductionView::retranslate() {
   const QString policy = QCoreApplication::translate("IntroductionView", "Privacy Policy");
   privacyLabel_->setText(agree.toHtmlEscaped() + QStringLiteral(" <u>") + policy.toHtmlEscaped() + QStringLiteral("</u>"));
   privacy_->setAccessibleName(agree + QLatin1Char(' ') + policy);
+  // The button's own size hint knows nothing of the label inside it.
+  privacy_->setMinimumSize(privacy_->layout()->sizeHint());
   continue_->setText(QCoreApplication::translate("IntroductionView", "Continue"));
 }
 

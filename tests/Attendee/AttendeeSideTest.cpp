@@ -44,6 +44,11 @@ TEST_F(AttendeeSideTest, AStoredFalseShowsTheIntroductionOnceAndThenTheEventList
   QuestionView view(state, environment);
   IntroductionView* introduction = chooseAttendee(view);
   EXPECT_TRUE(introduction->currentScreen()->isAncestorOf(introduction->introductionPage()));
+  // The sentence is drawn whole, "Privacy Policy" underlined.
+  QLabel* privacy = introduction->privacyLabel();
+  EXPECT_TRUE(privacy->text().endsWith(QStringLiteral(" <u>Privacy Policy</u>")));
+  EXPECT_GE(introduction->privacySentence()->width(), privacy->sizeHint().width());
+  EXPECT_GE(introduction->privacySentence()->height(), privacy->sizeHint().height());
   EXPECT_TRUE(cloud.targets().empty()) << "the list is fetched only when it comes on screen";
 
   ConferenceState& events = view.attendeeScreen()->conferenceState();
