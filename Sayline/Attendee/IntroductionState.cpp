@@ -1,20 +1,23 @@
 #include "Sayline/Attendee/IntroductionState.h"
 
+#include "Sayline/Common/ProductWebSite.h"
+
 namespace sayline {
 
-IntroductionState::IntroductionState(UserDefaults& defaults, UrlOpener open, QString productWebSite, QObject* parent)
-    : QObject(parent), defaults_(defaults), open_(std::move(open)), productWebSite_(std::move(productWebSite)) {
-  while (productWebSite_.endsWith(QLatin1Char('/'))) productWebSite_.chop(1);
+IntroductionState::IntroductionState(UserDefaults& defaults, UrlOpener open, QObject* parent)
+    : QObject(parent), defaults_(defaults), open_(std::move(open)) {
   connect(&defaults_, &UserDefaults::valueChanged, this, [this](const QString& key) {
     if (key == QLatin1String(flagKey)) emit changed();
   });
 }
 
 bool IntroductionState::showsIntroduction() const {
-  return !defaults_.boolValue(QString::fromLatin1(flagKey), false);
+  return !defaults_.boolValue(QString::fromLatin1(flagKey), true);
 }
 
-QUrl IntroductionState::privacyPolicyUrl() const { return QUrl(productWebSite_ + QStringLiteral("/privacy-policy.html")); }
+QUrl IntroductionState::privacyPolicyUrl() const {
+  return ProductWebSite::page(defaults_, QStringLiteral("/privacy-policy.html"));
+}
 
 void IntroductionState::continueTapped() { defaults_.setValue(QString::fromLatin1(flagKey), true); }
 

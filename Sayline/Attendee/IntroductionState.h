@@ -1,7 +1,8 @@
 #pragma once
-// The introduction that stands before the attendee's tab view: shown while the
-// stored flag "DidShowIntroView" is false (also when the store has no value,
-// so a new attendee sees it once); "Continue" stores true.
+// The introduction that stands before the attendee's tab view: shown only
+// while the store holds false for "DidShowIntroView". The flag's default is
+// true, as the first screen reads it, so a store without the key goes straight
+// to the tab view; "Continue" stores true.
 //
 // Thread: main thread. `defaults` outlives this object.
 
@@ -21,11 +22,10 @@ class IntroductionState : public QObject {
   // Hands a link to the desktop's browser.
   using UrlOpener = std::function<bool(const QUrl&)>;
 
-  // `productWebSite`: the product site's base address (configuration).
-  IntroductionState(UserDefaults& defaults, UrlOpener open,
-                    QString productWebSite = QStringLiteral("https://sayline.app"), QObject* parent = nullptr);
+  IntroductionState(UserDefaults& defaults, UrlOpener open, QObject* parent = nullptr);
 
   bool showsIntroduction() const;
+  // "/privacy-policy.html" on the product's web site.
   QUrl privacyPolicyUrl() const;
 
   void continueTapped();
@@ -38,7 +38,6 @@ class IntroductionState : public QObject {
  private:
   UserDefaults& defaults_;
   UrlOpener open_;
-  QString productWebSite_;
 };
 
 }  // namespace sayline

@@ -8,8 +8,14 @@
 
 #include "Sayline/Attendee/WelcomeView.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
+namespace {
+
+const char* const kAgreement = QT_TRANSLATE_NOOP("IntroductionView", "By tapping Continue, you agree to our");
+
+}  // namespace
 
 IntroductionView::IntroductionView(IntroductionState& state, MyTabView* tabs, QWidget* parent)
     : QWidget(parent), state_(state), tabs_(tabs) {
@@ -44,6 +50,16 @@ IntroductionView::IntroductionView(IntroductionState& state, MyTabView* tabs, QW
   privacy_->setFont(font);
   privacy_->setCursor(Qt::PointingHandCursor);
   privacy_->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(AppColors::secondaryColor().name()));
+  // A button draws one plain text; a label inside it draws the sentence with
+  // "Privacy Policy" underlined, and clicks pass through it to the button.
+  auto* inside = new QHBoxLayout(privacy_);
+  inside->setContentsMargins(6, 4, 6, 4);
+  privacyLabel_ = new QLabel(privacy_);
+  privacyLabel_->setFont(font);
+  privacyLabel_->setTextFormat(Qt::RichText);
+  privacyLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  privacyLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryColor().name()));
+  inside->addWidget(privacyLabel_);
   column->addWidget(privacy_, 0, Qt::AlignHCenter);
   column->addSpacing(30);
   continue_ = new QPushButton(page_);
@@ -71,10 +87,14 @@ void IntroductionView::refresh() {
 }
 
 void IntroductionView::retranslate() {
-  // The sentence's "Privacy Policy" is underlined in the design; a button
-  // carries one font, so the whole sentence is the link.
-  privacy_->setText(QCoreApplication::translate("IntroductionView", "By tapping Continue, you agree to our") +
-                    QLatin1Char(' ') + QCoreApplication::translate("IntroductionView", "Privacy Policy"));
+  // The sentence's first part is in the session's language, "Privacy Policy"
+  // in the interface's.
+  const QString agree = SystemLanguage::translate("IntroductionView", kAgreement);
+  const QString policy = QCoreApplication::translate("IntroductionView", "Privacy Policy");
+  privacyLabel_->setText(agree.toHtmlEscaped() + QStringLiteral(" <u>") + policy.toHtmlEscaped() + QStringLiteral("</u>"));
+  privacy_->setAccessibleName(agree + QLatin1Char(' ') + policy);
+  // The button's own size hint knows nothing of the label inside it.
+  privacy_->setMinimumSize(privacy_->layout()->sizeHint());
   continue_->setText(QCoreApplication::translate("IntroductionView", "Continue"));
 }
 

@@ -24,7 +24,9 @@ class IntroductionView : public QWidget {
   MyTabView* tabView() const { return tabs_; }
   QWidget* currentScreen() const { return stack_->currentWidget(); }
   QPushButton* continueButton() const { return continue_; }
+  // The whole sentence is the button; its label underlines "Privacy Policy".
   QPushButton* privacySentence() const { return privacy_; }
+  QLabel* privacyLabel() const { return privacyLabel_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -37,6 +39,7 @@ class IntroductionView : public QWidget {
   QStackedWidget* stack_ = nullptr;
   QWidget* page_ = nullptr;
   QPushButton* privacy_ = nullptr;
+  QLabel* privacyLabel_ = nullptr;
   QPushButton* continue_ = nullptr;
   MyTabView* tabs_ = nullptr;
 };

@@ -5,8 +5,15 @@
 
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
+namespace {
+
+const SystemLanguage::MarkedText kEvents = QT_TRANSLATE_NOOP3("MyTabView", "Events", "Conference Title");
+const SystemLanguage::MarkedText kInfo = QT_TRANSLATE_NOOP3("MyTabView", "Info", "Info or SettingsView Title");
+
+}  // namespace
 
 MyTabView::MyTabView(ConferenceView* events, SettingsView* info, QWidget* parent)
     : QTabWidget(parent), events_(events), info_(info) {
@@ -18,8 +25,9 @@ MyTabView::MyTabView(ConferenceView* events, SettingsView* info, QWidget* parent
 }
 
 void MyTabView::retranslate() {
-  setTabText(0, QCoreApplication::translate("MyTabView", "Events", "Conference Title"));
-  setTabText(1, QCoreApplication::translate("MyTabView", "Info", "Info or SettingsView Title"));
+  // In the session's language: the interface menu leaves the tab labels as they are.
+  setTabText(0, SystemLanguage::translate("MyTabView", kEvents.source, kEvents.comment));
+  setTabText(1, SystemLanguage::translate("MyTabView", kInfo.source, kInfo.comment));
 }
 
 void MyTabView::changeEvent(QEvent* event) {

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "Sayline/Common/ProductWebSite.h"
+
 namespace sayline {
 
 const std::vector<SettingsState::Info>& SettingsState::infoItems() {
@@ -13,8 +15,8 @@ const std::vector<SettingsState::Info>& SettingsState::infoItems() {
   return items;
 }
 
-SettingsState::SettingsState(UserDefaults& defaults, LinePrinter print, QString productHost, QObject* parent)
-    : QObject(parent), defaults_(defaults), print_(std::move(print)), productHost_(std::move(productHost)) {}
+SettingsState::SettingsState(UserDefaults& defaults, LinePrinter print, QObject* parent)
+    : QObject(parent), defaults_(defaults), print_(std::move(print)) {}
 
 void SettingsState::activate(int index) {
   switch (index) {
@@ -31,7 +33,7 @@ void SettingsState::switchModes() {
 }
 
 QString SettingsState::shareText(const QString& invitation) const {
-  const QJsonArray list{invitation + productHost_};
+  const QJsonArray list{invitation + ProductWebSite::host(defaults_)};
   return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
 }
 

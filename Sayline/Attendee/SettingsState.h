@@ -28,9 +28,7 @@ class SettingsState : public QObject {
   // "Switch Modes", "Share", "Rate The App", in this order.
   static const std::vector<Info>& infoItems();
 
-  // `productHost`: the product's web host name (configuration).
-  SettingsState(UserDefaults& defaults, LinePrinter print = standardOutputPrinter(),
-                QString productHost = QStringLiteral("sayline.app"), QObject* parent = nullptr);
+  SettingsState(UserDefaults& defaults, LinePrinter print = standardOutputPrinter(), QObject* parent = nullptr);
 
   bool showShareSheet() const { return showShareSheet_; }
   bool showRateSheet() const { return showRateSheet_; }
@@ -40,7 +38,8 @@ class SettingsState : public QObject {
   void activate(int index);
   void switchModes();
   // The shared item: the JSON text of a one-element list holding the
-  // invitation in `invitation` (already localized) and the host name.
+  // invitation in `invitation` (already localized) and the product web
+  // site's host name.
   QString shareText(const QString& invitation) const;
   void closeShareSheet();
   void answerRating(bool likesIt);
@@ -51,7 +50,6 @@ class SettingsState : public QObject {
  private:
   UserDefaults& defaults_;
   LinePrinter print_;
-  QString productHost_;
   bool showShareSheet_ = false;
   bool showRateSheet_ = false;
   int reviewRequests_ = 0;

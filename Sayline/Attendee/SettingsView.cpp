@@ -9,11 +9,15 @@
 
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
 namespace {
 
-QString translated(const char* key) { return QCoreApplication::translate("SettingsView", key); }
+// Entry names, the rating question and the invitation are in the session's
+// language; the title and the buttons follow the interface menu.
+QString inSessionLanguage(const char* key) { return SystemLanguage::translate("SettingsView", key); }
+const char* const kRatingQuestion = QT_TRANSLATE_NOOP("SettingsView", "Do you like this app?");
 
 }  // namespace
 
@@ -56,13 +60,12 @@ SettingsView::SettingsView(SettingsState& state, QWidget* parent) : QWidget(pare
   retranslate();
 }
 
-QString SettingsView::sharedText() const { return state_.shareText(translated(invitationKey)); }
+QString SettingsView::sharedText() const { return state_.shareText(inSessionLanguage(invitationKey)); }
 
 void SettingsView::refresh() {
   if (state_.showRateSheet() && !rating_) {
     rating_ =
-        new QMessageBox(QMessageBox::Question, {}, QCoreApplication::translate("SettingsView", "Do you like this app?"),
-                        QMessageBox::NoButton, this);
+        new QMessageBox(QMessageBox::Question, {}, inSessionLanguage(kRatingQuestion), QMessageBox::NoButton, this);
     QPushButton* yes = rating_->addButton(QCoreApplication::translate("SettingsView", "Yes"), QMessageBox::AcceptRole);
     // Escape answers "Not": a question without a reject button ignores it.
     rating_->setEscapeButton(
@@ -95,7 +98,7 @@ void SettingsView::refresh() {
 void SettingsView::retranslate() {
   title_->setText(QCoreApplication::translate("SettingsView", "INFO"));
   const auto& items = SettingsState::infoItems();
-  for (size_t index = 0; index < rows_.size(); ++index) rows_[index]->setText(translated(items[index].name));
+  for (size_t index = 0; index < rows_.size(); ++index) rows_[index]->setText(inSessionLanguage(items[index].name));
 }
 
 void SettingsView::changeEvent(QEvent* event) {

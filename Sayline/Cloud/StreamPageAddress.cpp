@@ -25,8 +25,6 @@ QString questionsPageUrl(const QString& webRoot, const QString& uid, const QStri
          encoded(streamName.toLower());
 }
 
-QString tutorialUrl(const QString& webRoot) { return webRoot + QStringLiteral("tutorial"); }
-
 QString invitation(const QString& webRoot, const QString& streamName) {
   return QCoreApplication::translate("MultilingualStreamView", invitationText) + publicStreamUrl(webRoot, streamName);
 }

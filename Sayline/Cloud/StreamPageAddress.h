@@ -1,7 +1,7 @@
 #pragma once
 // The addresses the engine stream screen shows, copies, encodes in QR codes
-// and opens: the public stream page, the attendees' questions page, the
-// tutorial, and the share invitation. The web root of the stream service's
+// and opens: the public stream page, the attendees' questions page and the
+// share invitation. The web root of the stream service's
 // pages is configuration ("CloudWebRoot", an address ending in "/").
 //
 // Every outside value that goes into an address (the stream name, the user
@@ -35,7 +35,6 @@ QString publicStreamUrl(const QString& webRoot, const QString& streamName);
 // "questions/?uid=<uid>&streamName=<name in lower case>" under the root, both
 // values percent-encoded.
 QString questionsPageUrl(const QString& webRoot, const QString& uid, const QString& streamName);
-QString tutorialUrl(const QString& webRoot);
 // The invitation followed by the public stream address.
 QString invitation(const QString& webRoot, const QString& streamName);
 

@@ -13,6 +13,7 @@
 
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
@@ -264,7 +265,7 @@ void MultilingualStreamView::showInfo() {
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
     if (button != tutorial) return;
-    const QUrl url(StreamPageAddress::tutorialUrl(webRoot()), QUrl::StrictMode);
+    const QUrl url(ProductWebSite::page(environment_.defaults, QStringLiteral("/tutorial")).toString(), QUrl::StrictMode);
     if (url.isValid() && environment_.openUrl) environment_.openUrl(url);
   });
   infoAlert_ = alert;

@@ -15,6 +15,7 @@
 
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
@@ -331,7 +332,7 @@ void Stream16View::showTips() {
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
     if (button != tutorial) return;
-    const QUrl url(StreamPageAddress::tutorialUrl(webRoot()), QUrl::StrictMode);
+    const QUrl url(ProductWebSite::page(environment_.defaults, QStringLiteral("/tutorial")).toString(), QUrl::StrictMode);
     if (url.isValid() && environment_.openUrl) environment_.openUrl(url);
   });
   tipsAlert_ = alert;

@@ -18,12 +18,7 @@ const QTranslator& sessionCatalogue() {
   return *catalogue;
 }
 
-struct Marked {
-  const char* source;
-  const char* comment;
-};
-
-const Marked kOfflineCaptionsTip[] = {
+const MarkedText kOfflineCaptionsTip[] = {
     QT_TRANSLATE_NOOP3("StreamTip", "Captions & Translations without internet?", "Tip1Title"),
     QT_TRANSLATE_NOOP3("StreamTip",
                        "Are you looking to display captions on a live projected video? You can tap on the 'Info' icon "

@@ -10,6 +10,12 @@
 
 namespace sayline::SystemLanguage {
 
+// A text marked for extraction with QT_TRANSLATE_NOOP3: its source and comment.
+struct MarkedText {
+  const char* source;
+  const char* comment;
+};
+
 // `source` (marked for extraction with QT_TRANSLATE_NOOP3 in `context`) in the
 // session's language; `source` itself when that language has no catalogue or
 // no translation of it.

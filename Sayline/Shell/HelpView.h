@@ -14,13 +14,24 @@
 #include <functional>
 #include <optional>
 
+#include "Sayline/Common/ProductWebSite.h"
+
 namespace sayline {
 
-// Contact addresses; configuration. Defaults are the product's support desk.
+// Contact addresses; configuration. Defaults are the product's support desk;
+// the portal is the "/support" page of the product's web site.
 struct HelpContacts {
+  static constexpr const char* portalPath = "/support";
   QString email = QStringLiteral("support@sayline.app");
   QString telephone = QStringLiteral("+1-555-0100");
-  QString customerPortal = QStringLiteral("https://sayline.app/support");
+  QString customerPortal = QString::fromLatin1(ProductWebSite::defaultAddress) + QLatin1String(portalPath);
+
+  // The defaults, with the portal on the site the store's "ProductWebSite" names.
+  static HelpContacts fromStore(const UserDefaults& defaults) {
+    HelpContacts contacts;
+    contacts.customerPortal = ProductWebSite::page(defaults, QLatin1String(portalPath)).toString();
+    return contacts;
+  }
 };
 
 class HelpView : public QWidget {

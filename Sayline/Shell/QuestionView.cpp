@@ -5,10 +5,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include "Platform/Text/LineBreaks.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Language/LanguageFont.h"
@@ -244,8 +246,11 @@ void QuestionView::showPromptIfNeeded(bool shown) {
 void QuestionView::retranslate() {
   logo_->setAccessibleName(QCoreApplication::translate("QuestionView", "Orlendo Logo"));
   logo_->setToolTip(QString());
-  tagline_->setText(
-      QCoreApplication::translate("QuestionView", "The World's Fastest Transcription, Captioning & Translation Tool"));
+  // Japanese and Chinese would wrap inside a word; keep the words whole.
+  const QString tagline =
+      QCoreApplication::translate("QuestionView", "The World's Fastest Transcription, Captioning & Translation Tool");
+  tagline_->setText(QString::fromStdU16String(
+      platform::text::joiningWordsWithoutSpaces(tagline.toStdU16String(), QLocale().name().toStdString())));
   // A wrapped label under an aligned layout item gets no height-for-width.
   tagline_->setFixedHeight(tagline_->heightForWidth(tagline_->width()));
   question_->setText(QCoreApplication::translate("QuestionView", "How are you joining today?").toUpper());

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "Platform/HttpServer/FileLimit.h"
@@ -62,12 +63,28 @@ void SaylineApp::startReporting() {
 }
 
 MainWindow* SaylineApp::openMainWindow() {
-  auto* window = new MainWindow(environment_, [this] { openHelpWindow(); }, [this] { openMainWindow(); });
+  // A further window opens where the platform puts it, not on top of the first.
+  const bool first = std::none_of(mainWindows_.begin(), mainWindows_.end(),
+                                  [](const QPointer<MainWindow>& open) { return open && open->isVisible(); });
+  auto* window = new MainWindow(
+      environment_, [this] { openHelpWindow(); }, [this] { openMainWindow(); }, [this] { quit(); });
   window->setAttribute(Qt::WA_DeleteOnClose);
+  if (first) window->restoreSavedGeometry();
   mainWindows_.emplace_back(window);
   window->show();
   QTimer::singleShot(0, this, [this] { configureTips(); });
   return window;
+}
+
+void SaylineApp::quit() {
+  // In activation order (focus moves while they close, so from a copy): the
+  // window active last closes last and leaves its size and position.
+  const std::vector<QPointer<MainWindow>> windows = mainWindows_;
+  for (const auto& window : windows)
+    if (window) window->close();
+  if (helpWindow_) helpWindow_->close();
+  defaults_.sync();
+  QCoreApplication::quit();
 }
 
 void SaylineApp::noteActivation(QWindow* focused) {
@@ -130,7 +147,8 @@ void SaylineApp::openHelpWindow() {
   window->installEventFilter(this);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new HelpView([this](bool open) { helpOpened_ = open; }, configuration_.helpContacts,
+  const HelpContacts contacts = configuration_.helpContacts.value_or(HelpContacts::fromStore(defaults_));
+  layout->addWidget(new HelpView([this](bool open) { helpOpened_ = open; }, contacts,
                                  [](const QUrl& url) { return QDesktopServices::openUrl(url); }, window));
   auto* close = new QAction(window);
   close->setShortcut(QKeySequence(Qt::Key_Escape));

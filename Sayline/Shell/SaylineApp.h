@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Platform/Reporting/ReportingOptions.h"
@@ -38,7 +39,8 @@ class SaylineApp : public QObject {
     QString settingsFile = UserDefaults::defaultFilePath();
     bool startReporting = true;
     std::filesystem::path reportsFolder;  // empty: the user's state folder
-    HelpContacts helpContacts;
+    // None: the defaults, with the portal on the "ProductWebSite" setting.
+    std::optional<HelpContacts> helpContacts;
     LinePrinter print = standardOutputPrinter();
   };
 
@@ -56,8 +58,12 @@ class SaylineApp : public QObject {
   static platform::reporting::ReportingOptions reportingOptions(const UserDefaults& defaults);
 
   // Opens a new main window and configures tips for it. Its "New Window"
-  // command opens another one the same way.
+  // command opens another one the same way. The first window of a run takes
+  // the size and position the last closed one left.
   MainWindow* openMainWindow();
+  // File > Quit: closes every window (each main window keeps its size and
+  // position) and ends the event loop.
+  void quit();
   const std::vector<QPointer<MainWindow>>& mainWindows() const { return mainWindows_; }
 
   // An opened link (empty: the application was started again without one).

@@ -17,11 +17,9 @@ class Stream26Settings {
   static constexpr const char* primaryDevice = "Primary Device";
   static constexpr const char* backupDevice = "Backup Device";
   static constexpr const char* noAudioInput = "No Audio Input";
-  // Where the public stream pages live and the product's web site; both
-  // configuration, kept in the store so a deployment can point elsewhere.
+  // Where the public stream pages live; configuration, kept in the store so
+  // a deployment can point elsewhere.
   static constexpr const char* webRootKey = SettingKeys::cloudWebRoot;
-  static constexpr const char* productSiteKey = "ProductWebSite";
-  static constexpr const char* defaultProductSite = "https://sayline.app";
   static constexpr const char* selectedOutputLanguageKey = "SelectedStream26OutputLanguage";
 
   explicit Stream26Settings(UserDefaults& defaults) : defaults_(defaults) {}

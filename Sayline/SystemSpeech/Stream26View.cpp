@@ -27,6 +27,7 @@
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Language/SystemLanguage.h"
+#include "Sayline/Language/TextDirection.h"
 #include "Sayline/Server/LocalServerSubView.h"
 
 namespace sayline {
@@ -577,7 +578,8 @@ void Stream26View::refreshLanguages() {
   for (QComboBox* picker : {inputPicker_, outputPicker_}) {
     const QSignalBlocker blocker(picker);
     picker->clear();
-    for (const auto& [identifier, name] : state_->availableLanguages()) picker->addItem(name, identifier);
+    for (const auto& [identifier, name] : state_->availableLanguages())
+      picker->addItem(TextDirection::isolated(name), identifier);
   }
   refreshSettings();
 }
@@ -627,7 +629,8 @@ void Stream26View::refreshTranscript() {
   transcript_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   QTextOption option = transcript_->document()->defaultTextOption();
   option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+  // Absolute: a plain right alignment is mirrored to the left in a right-to-left line.
+  option.setAlignment(Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
   transcript_->document()->setDefaultTextOption(option);
 }
 

@@ -514,6 +514,10 @@
         <translation>&amp;نافذة جديدة</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;إنهاء</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>م&amp;ساعدة</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Nueva ventana</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>

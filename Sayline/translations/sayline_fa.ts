@@ -514,6 +514,10 @@
         <translation>&amp;پنجره جدید</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;راهنما</translation>
     </message>

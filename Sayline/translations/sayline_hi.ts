@@ -514,6 +514,10 @@
         <translation>&amp;नई विंडो</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;बाहर निकलें</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;सहायता</translation>
     </message>

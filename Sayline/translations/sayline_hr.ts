@@ -514,6 +514,10 @@
         <translation>&amp;Novi prozor</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Pomoć</translation>
     </message>

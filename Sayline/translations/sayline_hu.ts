@@ -514,6 +514,10 @@
         <translation>&amp;Új ablak</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Súgó</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Jendela Baru</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Keluar</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Bantuan</translation>
     </message>

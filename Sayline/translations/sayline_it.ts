@@ -514,6 +514,10 @@
         <translation>&amp;Nuova finestra</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>새 창(&amp;N)</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Nieuw venster</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>

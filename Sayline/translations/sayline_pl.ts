@@ -514,6 +514,10 @@
         <translation>&amp;Nowe okno</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>P&amp;omoc</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Nova janela</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Fereastră nouă</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ieșire</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajutor</translation>
     </message>

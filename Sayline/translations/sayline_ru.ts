@@ -514,6 +514,10 @@
         <translation>&amp;Новое окно</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>

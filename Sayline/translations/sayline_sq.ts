@@ -514,6 +514,10 @@
         <translation>&amp;Dritare e re</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Mbyll</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Ndihmë</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Nytt fönster</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hjälp</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Dirisha jipya</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ondoka</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Msaada</translation>
     </message>

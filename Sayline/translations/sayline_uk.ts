@@ -514,6 +514,10 @@
         <translation>&amp;Нове вікно</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Довідка</translation>
     </message>

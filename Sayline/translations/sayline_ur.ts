@@ -514,6 +514,10 @@
         <translation>&amp;نئی ونڈو</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;باہر نکلیں</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;مدد</translation>
     </message>

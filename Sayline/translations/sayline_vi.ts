@@ -514,6 +514,10 @@
         <translation>&amp;Cửa sổ mới</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Thoát</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>T&amp;rợ giúp</translation>
     </message>

@@ -514,6 +514,10 @@
         <translation>&amp;Fèrèsé tuntun</translation>
     </message>
     <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Jáde</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Ìrànlọ́wọ́</translation>
     </message>

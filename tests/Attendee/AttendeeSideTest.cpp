@@ -17,18 +17,38 @@ namespace {
 class AttendeeSideTest : public QuestionViewFixture {
  protected:
   AttendeeSideTest() { cloud.useIn(settings.defaults); }
+
+  // The first screen with one live stream listed and the attendee role chosen.
+  IntroductionView* chooseAttendee(QuestionView& view) {
+    cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
+    view.resize(1000, 700);
+    view.show();
+    state.chooseAttendee();
+    EXPECT_EQ(view.currentScreen(), view.attendeeScreen());
+    return view.attendeeScreen()->introduction();
+  }
+
   FakeCloud cloud;
 };
 
-TEST_F(AttendeeSideTest, ANewAttendeeSeesTheIntroductionOnceAndThenTheEventList) {
-  cloud.setList("[" + FakeCloud::record("Hall A", "Keynote", "Hello", true) + "]");
+TEST_F(AttendeeSideTest, AStoreWithoutTheFlagGoesStraightToTheEventList) {
   QuestionView view(state, environment);
-  view.resize(1000, 700);
-  view.show();
-  state.chooseAttendee();
-  ASSERT_EQ(view.currentScreen(), view.attendeeScreen());
-  IntroductionView* introduction = view.attendeeScreen()->introduction();
+  IntroductionView* introduction = chooseAttendee(view);
+  EXPECT_EQ(introduction->currentScreen(), introduction->tabView());
+  EXPECT_FALSE(introduction->introductionPage()->isVisible());
+  EXPECT_FALSE(settings.defaults.contains(QStringLiteral("DidShowIntroView"))) << "nothing stores the flag";
+}
+
+TEST_F(AttendeeSideTest, AStoredFalseShowsTheIntroductionOnceAndThenTheEventList) {
+  settings.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
+  QuestionView view(state, environment);
+  IntroductionView* introduction = chooseAttendee(view);
   EXPECT_TRUE(introduction->currentScreen()->isAncestorOf(introduction->introductionPage()));
+  // The sentence is drawn whole, "Privacy Policy" underlined.
+  QLabel* privacy = introduction->privacyLabel();
+  EXPECT_TRUE(privacy->text().endsWith(QStringLiteral(" <u>Privacy Policy</u>")));
+  EXPECT_GE(introduction->privacySentence()->width(), privacy->sizeHint().width());
+  EXPECT_GE(introduction->privacySentence()->height(), privacy->sizeHint().height());
   EXPECT_TRUE(cloud.targets().empty()) << "the list is fetched only when it comes on screen";
 
   ConferenceState& events = view.attendeeScreen()->conferenceState();
@@ -56,6 +76,7 @@ TEST_F(AttendeeSideTest, SwitchModesInTheInfoTabBringsBackTheRoleQuestion) {
   EXPECT_EQ(tabs->info()->rows()[0]->text(), QStringLiteral("Switch Modes"));
   EXPECT_EQ(tabs->info()->rows()[1]->text(), QStringLiteral("Share"));
   EXPECT_EQ(tabs->info()->rows()[2]->text(), QStringLiteral("Rate The App"));
+  for (QPushButton* row : tabs->info()->rows()) EXPECT_FALSE(row->icon().isNull()) << row->text().toStdString();
   QTest::mouseClick(tabs->info()->rows()[0], Qt::LeftButton);
   EXPECT_FALSE(settings.defaults.boolValue(QStringLiteral("IsAttendee"), true));
   EXPECT_EQ(view.currentScreen(), view.rolePage());
@@ -65,6 +86,7 @@ TEST_F(AttendeeSideTest, SwitchModesInTheInfoTabBringsBackTheRoleQuestion) {
 // is shown: the welcome panel grows with them instead of cutting lines off or
 // drawing them over the next row.
 TEST_F(AttendeeSideTest, TheWelcomePanelMakesRoomForLongerTexts) {
+  settings.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
   QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   QuestionView view(state, environment);
   view.resize(1000, 700);
@@ -94,12 +116,13 @@ TEST_F(AttendeeSideTest, TheWelcomePanelMakesRoomForLongerTexts) {
 TEST(IntroductionStateTest, ThePrivacySentenceOpensThePolicyAndLeavesTheFlag) {
   TempSettings settings;
   std::vector<QUrl> opened;
-  IntroductionState state(settings.defaults, [&](const QUrl& url) { opened.push_back(url); return true; },
-                          QStringLiteral("https://example.test/"));
+  IntroductionState state(settings.defaults, [&](const QUrl& url) { opened.push_back(url); return true; });
+  settings.defaults.setValue(QStringLiteral("ProductWebSite"), QStringLiteral("https://example.test/"));
+  settings.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
   state.openPrivacyPolicy();
   EXPECT_EQ(opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.test/privacy-policy.html"))});
   EXPECT_TRUE(state.showsIntroduction());
-  EXPECT_FALSE(settings.defaults.contains(QStringLiteral("DidShowIntroView")));
+  EXPECT_FALSE(settings.defaults.boolValue(QStringLiteral("DidShowIntroView"), true));
 }
 
 TEST(SettingsStateTest, YesToTheRatingQuestionRecordsOnePressAndNotRecordsNone) {
@@ -119,11 +142,14 @@ TEST(SettingsStateTest, YesToTheRatingQuestionRecordsOnePressAndNotRecordsNone) 
 
 TEST(SettingsStateTest, TheSharedTextIsAOneElementJsonList) {
   TempSettings settings;
-  SettingsState state(settings.defaults, {}, QStringLiteral("sayline.app"));
+  SettingsState state(settings.defaults, {});
   const QString text = state.shareText(QStringLiteral("Hi! Say \"hello\": "));
   EXPECT_TRUE(text.startsWith(QStringLiteral("[\"")));
   EXPECT_TRUE(text.endsWith(QStringLiteral("\"]")));
   EXPECT_EQ(text, QStringLiteral(R"(["Hi! Say \"hello\": sayline.app"])"));
+  // The host is the product web site's, as configured.
+  settings.defaults.setValue(QStringLiteral("ProductWebSite"), QStringLiteral("https://events.example.org/"));
+  EXPECT_EQ(state.shareText(QStringLiteral("Hi: ")), QStringLiteral(R"(["Hi: events.example.org"])"));
 }
 
 TEST(SettingsStateTest, ShareOpensTheSheetAndClosingItResets) {

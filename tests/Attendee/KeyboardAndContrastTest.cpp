@@ -60,6 +60,7 @@ using ScreenCase = testsupport::ScreenCase<MakeScreen>;
 const ScreenCase kScreens[] = {
     {"Introduction",
      [](AttendeeWorld& world) -> std::unique_ptr<QWidget> {
+       world.defaults.setValue(QStringLiteral("DidShowIntroView"), false);
        auto screen = std::make_unique<AttendeeScreen>(world.environment, [](const QUrl&) { return true; });
        screen->resize(1000, 700);
        return screen;

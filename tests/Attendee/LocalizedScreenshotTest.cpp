@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +48,14 @@ class ScreenshotOfAttendeeScreens : public QuestionViewFixture, public ::testing
 
   MyTabView* tabs() const { return view_->attendeeScreen()->introduction()->tabView(); }
 
+  // What stays in the session's language when the interface switches: the
+  // tab labels and the Info tab's rows.
+  QStringList inSessionLanguage() const {
+    QStringList texts{tabs()->tabText(0), tabs()->tabText(1)};
+    for (QPushButton* row : tabs()->info()->rows()) texts << row->text();
+    return texts;
+  }
+
   void waitForTheList() {
     EXPECT_TRUE(QTest::qWaitFor([&] { return tabs()->events()->streamList()->count() == 1; }, 10000));
   }
@@ -79,7 +88,8 @@ TEST_P(ScreenshotOfAttendeeScreens, EventsTab) {
   waitForTheList();
   // The row's date is written in the session's locale, not the interface's.
   expectIn(&view, QStringLiteral("attendee-events"),
-           {QStringLiteral("Hall A"), QStringLiteral("Keynote"), QStringLiteral("March 3rd")});
+           QStringList{QStringLiteral("Hall A"), QStringLiteral("Keynote"), QStringLiteral("March 3rd")} +
+               inSessionLanguage());
 }
 
 TEST_P(ScreenshotOfAttendeeScreens, TranscriptViewer) {
@@ -94,14 +104,16 @@ TEST_P(ScreenshotOfAttendeeScreens, TranscriptViewer) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->transcriptLabel()->text().contains("Good morning"); }, 10000));
   // The font size slider's ends show the letter "A" small and large, as a picture of size.
   expectIn(&view, QStringLiteral("attendee-transcript"),
-           {QStringLiteral("Hall A"), QStringLiteral("Keynote"), QString::fromLatin1(kTranscript), QStringLiteral("A")});
+           QStringList{QStringLiteral("Hall A"), QStringLiteral("Keynote"), QString::fromLatin1(kTranscript),
+                       QStringLiteral("A")} +
+               inSessionLanguage());
 }
 
 TEST_P(ScreenshotOfAttendeeScreens, SettingsTab) {
   SKIP_WITHOUT_X();
   QuestionView& view = attendeeSide(true);
   tabs()->setCurrentWidget(tabs()->info());
-  expectIn(&view, QStringLiteral("attendee-settings"), {});
+  expectIn(&view, QStringLiteral("attendee-settings"), inSessionLanguage());
 }
 
 TEST_P(ScreenshotOfAttendeeScreens, Assistant) {

@@ -287,9 +287,11 @@ TEST_F(StreamScreen, InfoShowsTheHintsAndTheLocalAddressOnceTheServerKnowsIt) {
   for (auto* button : screen.infoAlert()->buttons())
     if (button->text() == "Tutorial") tutorial = button;
   ASSERT_NE(tutorial, nullptr);
+  // On the product web site, as configured; not under the stream pages' root.
+  settings.defaults.setValue("ProductWebSite", "https://product.example/");
   tutorial->click();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened.front().toString(), "https://sayline.app/tutorial");
+  EXPECT_EQ(opened.front().toString(), "https://product.example/tutorial");
 }
 
 TEST_F(StreamScreen, TheToolbarRestartDropsEverythingSaidSoFarAndKeepsStreaming) {

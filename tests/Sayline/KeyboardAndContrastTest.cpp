@@ -150,6 +150,7 @@ TEST_F(KeyboardCommands, EveryMenuAndItemHasItsOwnMnemonic) {
     menuKeys.insert(title.at(mark + 1).toLower());
     QSet<QChar> itemKeys;
     for (QAction* item : menuAction->menu()->actions()) {
+      if (item->isSeparator()) continue;
       const qsizetype itemMark = item->text().indexOf(QLatin1Char('&'));
       ASSERT_GE(itemMark, 0) << item->text().toStdString();
       EXPECT_FALSE(itemKeys.contains(item->text().at(itemMark + 1).toLower())) << item->text().toStdString();

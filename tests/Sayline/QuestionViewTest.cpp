@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 #include "Sayline/Shell/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"
@@ -79,6 +80,52 @@ TEST_F(QuestionViewTest, TheLanguageMenuSwitchesTheTextsAtOnce) {
 
   actions[2]->trigger();  // English
   EXPECT_EQ(view.questionLabel()->text(), "HOW ARE YOU JOINING TODAY?");
+}
+
+// Japanese and Chinese may break between any two characters; the tagline
+// wraps between words only ("ツール" stays whole), as the label lays it out.
+TEST_F(QuestionViewTest, TheTaglineWrapsBetweenWordsInJapaneseAndChinese) {
+  struct Case {
+    const char* language;
+    const char* word;
+    bool wraps;  // at the label's width
+  };
+  QuestionView view(state, environment);
+  view.resize(1000, 700);
+  view.show();
+  for (const Case& each : {Case{"ja", "ツール", true}, Case{"zh", "工具", false}}) {
+    language.setLocale(QLocale(QString::fromLatin1(each.language)));
+    QLabel* tagline = view.taglineLabel();
+    const QString shown = tagline->text();
+    QString plain = shown;
+    plain.remove(QChar(0x2060));
+    EXPECT_EQ(plain, QCoreApplication::translate("QuestionView",
+                                                 "The World's Fastest Transcription, Captioning & Translation Tool"));
+    const QString word = QString::fromUtf8(each.word);
+    const qsizetype first = shown.indexOf(word.front());
+    const qsizetype last = shown.indexOf(word.back(), first + 1);
+    ASSERT_TRUE(first >= 0 && last > first) << each.language;
+
+    QTextLayout layout(shown, tagline->font());
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+      line.setLineWidth(tagline->contentsRect().width());
+    layout.endLayout();
+    if (each.wraps) {
+      EXPECT_GT(layout.lineCount(), 1) << each.language << ": wraps at this width";
+    }
+    for (int index = 1; index < layout.lineCount(); ++index) {
+      const int start = layout.lineAt(index).textStart();
+      EXPECT_FALSE(start > first && start <= last) << each.language << ": line " << index << " starts inside the word";
+    }
+    // Every line fits the label.
+    for (int index = 0; index < layout.lineCount(); ++index)
+      EXPECT_LE(layout.lineAt(index).naturalTextWidth(), tagline->contentsRect().width() + 0.5) << each.language;
+  }
+  language.setLocale(QLocale(QStringLiteral("en")));
 }
 
 TEST_F(QuestionViewTest, TheLanguageRowCarriesTheTipOnceTipsAreConfigured) {

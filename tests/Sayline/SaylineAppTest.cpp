@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -127,6 +128,48 @@ TEST_F(SaylineAppTest, NewWindowOpensAnotherMainWindowThatFollowsTheLanguage) {
     EXPECT_EQ(window->fileMenu()->title(), "&Archivo");
     EXPECT_EQ(window->rootView()->organizerCard()->titleText(), "Como organizador de eventos");
   }
+}
+
+TEST_F(SaylineAppTest, QuitClosesEveryWindowAndTheNextRunOpensWhereTheLastWindowWas) {
+  const QRect chosen(60, 70, 1180, 760);
+  {
+    SaylineApp app(configuration());
+    MainWindow* window = app.openMainWindow();
+    EXPECT_EQ(window->quitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(window->quitAction()->text(), "&Quit");
+    EXPECT_TRUE(window->fileMenu()->actions().contains(window->quitAction()));
+    app.languageSettings().setLocale(QLocale(QStringLiteral("de")));
+    EXPECT_EQ(window->quitAction()->text(), "&Beenden");
+    app.languageSettings().setLocale(QLocale(QStringLiteral("en")));
+    window->setGeometry(chosen);
+    QPointer<MainWindow> other = app.openMainWindow();
+    app.openHelpWindow();
+    QPointer<QWidget> help = app.helpWindow();
+    QPointer<MainWindow> first = window;
+    first->activateWindow();
+    (void)QTest::qWaitForWindowActive(first);
+
+    first->quitAction()->trigger();
+    EXPECT_FALSE(first && first->isVisible());
+    EXPECT_FALSE(other && other->isVisible());
+    EXPECT_FALSE(help && help->isVisible());
+  }
+  SaylineApp again(configuration());
+  MainWindow* window = again.openMainWindow();
+  EXPECT_EQ(window->size(), chosen.size());
+  EXPECT_EQ(window->geometry().topLeft(), chosen.topLeft());
+  // A second window of the same run is left where the platform puts it.
+  MainWindow* second = again.openMainWindow();
+  EXPECT_EQ(second->size(), QSize(MainWindow::minimumWidth, MainWindow::minimumHeight));
+}
+
+TEST_F(SaylineAppTest, SavedGeometryThatDoesNotReadBackChangesNothing) {
+  SaylineApp app(configuration());
+  MainWindow* window = app.openMainWindow();
+  EXPECT_EQ(window->size(), QSize(MainWindow::minimumWidth, MainWindow::minimumHeight));
+  app.defaults().setValue(MainWindow::geometryKey, QStringLiteral("not geometry"));
+  EXPECT_FALSE(window->restoreSavedGeometry());
+  EXPECT_EQ(window->size(), QSize(MainWindow::minimumWidth, MainWindow::minimumHeight));
 }
 
 TEST_F(SaylineAppTest, AnOpenedLinkGoesToTheLastActiveMainWindowWithoutOpeningAnother) {

@@ -212,9 +212,11 @@ TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddress
   for (auto* button : screen.tipsAlert()->buttons())
     if (button->text() == "Tutorial") tutorial = button;
   ASSERT_NE(tutorial, nullptr);
+  // On the product web site, as configured; not under the stream pages' root.
+  settings.defaults.setValue("ProductWebSite", "https://product.example");
   tutorial->click();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].toString().endsWith("/tutorial")) << opened[0].toString().toStdString();
+  EXPECT_EQ(opened[0], QUrl("https://product.example/tutorial"));
 }
 
 TEST_F(Stream16Screen, TheLanguagesCardIsOnlyForTheSmallMultilingualModelAndItsSwapExchangesTheTwoSettings) {

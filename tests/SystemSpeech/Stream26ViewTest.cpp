@@ -11,9 +11,13 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "Platform/Audio/InputDevices.h"
 #include "Sayline/Language/SystemLanguage.h"
+#include "Sayline/Language/TextDirection.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
@@ -123,8 +127,47 @@ TEST_F(Stream26Screen, ThePlaceholderRunsInTheInterfacesDirectionNotTheSpokenLan
     EXPECT_EQ(screen.transcriptText()->toPlainText(), "Transcription will appear here...");
     EXPECT_EQ(screen.transcriptText()->layoutDirection(), each.interface) << each.spoken;
     EXPECT_EQ(screen.transcriptText()->document()->defaultTextOption().textDirection(), each.interface) << each.spoken;
+    // It starts on the same side as the card's title.
+    screen.resize(700, 900);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    QTextEdit* text = screen.transcriptText();
+    const QTextLayout* line = text->document()->firstBlock().layout();
+    ASSERT_GT(line->lineCount(), 0);
+    const QRectF drawn = line->lineAt(0).naturalTextRect();
+    const qreal width = text->document()->textWidth();
+    if (each.interface == Qt::RightToLeft)
+      EXPECT_GT(drawn.left(), width / 2) << "right-aligned, as the title: " << drawn.left() << " of " << width;
+    else
+      EXPECT_LT(drawn.right(), width / 2) << "left-aligned, as the title: " << drawn.right() << " of " << width;
+    screen.hide();
   }
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Arabic lists a speech language the transcriber knows as "English (United
+// States)*": in a right-to-left line the mark stays after the name.
+TEST_F(Stream26Screen, ALanguageNameKeepsItsMarkAfterItInARightToLeftPicker) {
+  Stream26View& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(waitFor([&] { return screen.inputPicker()->count() > 0; }));
+  const int index = screen.inputPicker()->findData(QStringLiteral("en_US"));
+  ASSERT_GE(index, 0);
+  const QString shown = screen.inputPicker()->itemText(index);
+  QTextLayout layout(shown, screen.inputPicker()->font());
+  QTextOption option;
+  option.setTextDirection(Qt::RightToLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  // The visual order of the characters: "*" must be the right-most one drawn.
+  const int star = static_cast<int>(shown.indexOf(QLatin1Char('*')));
+  const int name = static_cast<int>(shown.indexOf(QLatin1Char('E')));
+  ASSERT_GE(star, 0);
+  const QTextLine line = layout.lineAt(0);
+  // Where the star starts lies right of the end of the name's first letter.
+  EXPECT_GT(line.cursorToX(star), line.cursorToX(name + 1)) << shown.toStdString();
 }
 
 // The questions extras' conditions.
@@ -328,7 +371,7 @@ TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
       // Without a tips store the tip is a label with its title, and tips read the session's language.
       sayline::SystemLanguage::offlineCaptionsTipTitle(),
       // The pickers show the speech languages' names as their table writes them.
-      QStringLiteral("English (United States)*")};
+      sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26"), language, allowed, {}});
 }
 
@@ -349,7 +392,7 @@ TEST_P(ScreenshotOfStream26View, WithTheQRCodeExpanded) {
   interfaceLanguage.switchTo(language);
   const QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
                             sayline::SystemLanguage::offlineCaptionsTipTitle(),
-                            QStringLiteral("English (United States)*")};
+                            sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26-expanded"), language, allowed, {}});
 }
 
