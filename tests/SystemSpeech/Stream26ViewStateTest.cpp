@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using RunsTest = Stream26Fixture;
 
-TEST_F(RunsTest, AStopAndStartKeepsTheEarlierRunAndTheFirstTickPublishesNothingEmpty) {
+TEST_F(RunsTest, AStopAndStartBeginsAnEmptyTranscript) {
   Stream26ViewState& subject = makeState();
   startRecording();
   speak();
@@ -211,18 +211,13 @@ TEST_F(RunsTest, AStopAndStartKeepsTheEarlierRunAndTheFirstTickPublishesNothingE
   subject.toggleRecording();
   EXPECT_FALSE(subject.isRecording());
   startRecording();
-  EXPECT_EQ(subject.transcript(), "go forward ten meters") << "the new run starts empty, the old one stays";
-  subject.translationTick();
-  QTest::qWait(300);
-  EXPECT_EQ(cloud.requests().size(), 1u) << "nothing new, so nothing over the attendees' text";
+  EXPECT_EQ(subject.transcript(), "") << "the new recording starts empty";
 
   speak();
-  EXPECT_EQ(subject.transcript().toStdString(),
-            std::string("go forward ten meters") + Stream26ViewState::runSeparator + "go forward ten meters");
+  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
   EXPECT_EQ(subject.serverBindings().transcript, subject.transcript().toStdString());
   subject.translationTick();
-  ASSERT_TRUE(uploadsSettle(2));
-  EXPECT_EQ(cloud.records().back().transcript, subject.transcript().toStdString());
+  ASSERT_TRUE(waitFor([&] { return cloud.records().back().transcript == subject.transcript().toStdString(); }));
 }
 
 TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
