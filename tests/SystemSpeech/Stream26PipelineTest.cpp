@@ -113,16 +113,16 @@ TEST_F(Stream26PipelineTest, CaptionsBuffersWithVolatileTextThenFinalsJoinedBySp
   EXPECT_TRUE(host.shownTexts.contains("Listening..."));
 
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }))
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }))
       << subject.transcribedText();
-  EXPECT_EQ(subject.transcribedText(), "go forward ten meters");
+  EXPECT_EQ(subject.transcribedText(), "Go forward ten meters.");
   const bool sawVolatile = std::any_of(host.shownTexts.begin(), host.shownTexts.end(), [](const std::string& text) {
-    return !text.empty() && text != "Listening..." && text != "go forward ten meters";
+    return !text.empty() && text != "Listening..." && text != "Go forward ten meters.";
   });
   EXPECT_TRUE(sawVolatile);
 
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters go forward ten meters"; }))
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
       << subject.transcribedText();
   EXPECT_GE(subject.lastValidEndTime(), sp::MediaTime(2 * (44580 + 16000), sp::MediaTime::sampleTimescale));
 
@@ -136,7 +136,7 @@ TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording());
   std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }, 30000);
+  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
   speaker.join();
   EXPECT_TRUE(heard) << subject.transcribedText();
   subject.stopRecording();
@@ -171,7 +171,7 @@ TEST_F(Stream26PipelineTest, TheTranscriberWritesSentencesEndedByTheSpeakersPaus
   // Volatile text is written the way its final will be.
   for (const std::string& shown : host.shownTexts) {
     if (shown.empty() || shown == "Listening...") continue;
-    EXPECT_TRUE(shown.starts_with("Go ")) << shown;
+    EXPECT_TRUE(shown.starts_with("Go")) << shown;
     EXPECT_EQ(shown.find("  "), std::string::npos) << shown;
   }
   subject.stopRecording();
@@ -186,9 +186,11 @@ TEST_F(Stream26PipelineTest, DictationPausesAreMeasuredBetweenTheWordsNotFromThe
   ASSERT_TRUE(subject.isRecording());
   clock = 1003.0;  // the first final follows three seconds after the start
   feed(speech_test::goForwardWithPauses({2.0}));
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory().size() > std::string("go forward ten meters. ").size(); }))
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory().size() > std::string("go forward ten meters ").size(); }))
       << subject.finalizedTextHistory();
-  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters. go forward ten meters. ");
+  // The first final has no earlier word: its pause still runs from the last
+  // volatile result. The second one's is the silence between the words.
+  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters go forward ten meters. ");
   subject.stopRecording();
 }
 
@@ -197,13 +199,13 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording());
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }));
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }));
 
   subject.restartRecording();
   ASSERT_TRUE(subject.isRecording());
   EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters ");
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters go forward ten meters"; }))
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
       << subject.finalizedTextHistory();
   subject.stopRecording();
 

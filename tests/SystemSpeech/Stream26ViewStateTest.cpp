@@ -47,7 +47,7 @@ TEST_F(PublishingTest, ATickPublishesWhatChangedOnceAndNothingWhileIdle) {
   ASSERT_TRUE(uploadsSettle(2)) << "a transcript change alone is published";
   EXPECT_EQ(scrolls.size(), 1);
   const LiteAddRequestModel record = cloud.records().back();
-  EXPECT_EQ(record.transcript, "go forward ten meters");
+  EXPECT_EQ(record.transcript, "Go forward ten meters.");
   EXPECT_TRUE(record.isActivelyStreaming);
   EXPECT_EQ(record.roomName, "main hall");
   EXPECT_EQ(record.description, "Keynote");
@@ -229,7 +229,7 @@ TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
   ASSERT_TRUE(uploadsSettle(1));
   subject.restartIfRecording();
   ASSERT_TRUE(subject.isRecording());
-  EXPECT_EQ(subject.transcript(), "go forward ten meters");
+  EXPECT_EQ(subject.transcript(), "Go forward ten meters.");
   subject.translationTick();
   QTest::qWait(300);
   EXPECT_EQ(cloud.requests().size(), 1u) << "the restart's first tick sends no empty transcript";
@@ -240,7 +240,7 @@ TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
   EXPECT_EQ(settings.defaults.stringValue("SelectedStream26OutputLanguage", ""), "en_US");
   EXPECT_TRUE(printed("Successfully initialized DictationTranscriber fallback for en_GB"));
   speak();
-  EXPECT_TRUE(subject.transcript().startsWith(QStringLiteral("go forward ten meters ")));
+  EXPECT_TRUE(subject.transcript().startsWith(QStringLiteral("Go forward ten meters. ")));
   EXPECT_FALSE(settings.defaults.contains("DidAppQuitWhileStreaming")) << "swap and restart leave it alone";
 }
 
@@ -474,7 +474,7 @@ TEST_F(CardsTest, CopiesGoToTheClipboardWithTheirBanner) {
   startRecording();
   speak();
   subject.copyTranscript();
-  EXPECT_EQ(clipboard, "go forward ten meters");
+  EXPECT_EQ(clipboard, "Go forward ten meters.");
   EXPECT_EQ(subject.successMessage(), "Transcript Copied Successfully");
   subject.copyStreamURL();
   EXPECT_EQ(clipboard, "https://sayline.app/main%20hall");

@@ -69,6 +69,7 @@ TEST_F(StreamViewStateTest, ALostInputEndsTheRunWithTheErrorAndAStartWorksOnceIt
   std::string why;
   daemon = PulseAudioDaemon::start(why);
   ASSERT_TRUE(daemon) << why;
+  microphone = daemon->runtimeDir() + "/mic";
   ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
   start();
   state->stopRecording(false);
