@@ -214,9 +214,9 @@ TEST_F(SpokenWordTranscriberTest, AFinalResultClearsTheInterimTextAndJoinsTheFin
   deliver(" ten", false);
   deliver(" ten meters", true);
   subject.finishTranscribing();
-  EXPECT_EQ(subject.finalizedTranscript().characters, QStringLiteral("Go forward ten meters."));
+  EXPECT_EQ(subject.finalizedTranscript().characters, QStringLiteral("go forward ten meters"));
   EXPECT_TRUE(subject.volatileTranscript().characters.isEmpty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters == "Go forward ten meters."; }, 5000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters == "go forward ten meters"; }, 5000))
       << story.text().characters.toStdString();
 }
 

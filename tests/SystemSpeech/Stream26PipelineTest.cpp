@@ -203,7 +203,7 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
 
   subject.restartRecording();
   ASSERT_TRUE(subject.isRecording());
-  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters ");
+  EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters. ");
   feed(goForwardThenSilence());
   ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
       << subject.finalizedTextHistory();
