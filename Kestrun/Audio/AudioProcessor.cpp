@@ -400,7 +400,7 @@ float AudioProcessor::calculateRelativeEnergy(std::span<const float> signal, std
   return relativeLevel(calculateAverageEnergy(signal), referenceDecibels);
 }
 
-PCMBuffer AudioProcessor::resampleBuffer(const PCMBuffer& buffer, AudioConverter& converter) {
+PCMBuffer AudioProcessor::resampleBuffer(const PCMBuffer& buffer, AudioConverter& converter, bool lastBuffer) {
   double capacity = static_cast<double>(buffer.frameLength()) * converter.outputFormat().sampleRate / converter.inputFormat().sampleRate;
   if (capacity != std::floor(capacity)) {
     const double rounded = std::nearbyint(capacity);
@@ -413,7 +413,10 @@ PCMBuffer AudioProcessor::resampleBuffer(const PCMBuffer& buffer, AudioConverter
   auto output = PCMBuffer::make(converter.outputFormat(), static_cast<std::uint32_t>(capacity));
   if (!output) throw WhisperError::audioProcessingFailed("Failed to create converted buffer");
   try {
-    converter.convert(buffer, *output);
+    if (lastBuffer)
+      converter.convertLast(buffer, *output);
+    else
+      converter.convert(buffer, *output);
   } catch (const platform::audio::AudioError& failure) {
     throw WhisperError::converterFailed(failure.what());
   }
@@ -587,7 +590,7 @@ std::optional<PCMBuffer> AudioProcessor::resampleAudio(const PCMBuffer& buffer, 
     return std::nullopt;
   }
   try {
-    return resampleBuffer(buffer, *converter);
+    return resampleBuffer(buffer, *converter, true);
   } catch (const WhisperError& failure) {
     Logging::error("Failed to resample buffer: " + failure.message());
     return std::nullopt;

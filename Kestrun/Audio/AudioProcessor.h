@@ -100,9 +100,12 @@ class AudioProcessor : public AudioProcessing {
   // Level between `reference` (absent: -60 dB) and full scale, 0 to 1.
   static float calculateRelativeEnergy(std::span<const float> signal, std::optional<float> reference = std::nullopt);
 
-  // One buffer through the converter, output sized to the rate ratio.
+  // One buffer through the converter, output sized to the rate ratio; the
+  // converter's state carries on to the next buffer unless `lastBuffer`
+  // (which also hands out the filter's tail).
   // Throws WhisperError::audioProcessingFailed.
-  static platform::audio::PCMBuffer resampleBuffer(const platform::audio::PCMBuffer& buffer, platform::audio::AudioConverter& converter);
+  static platform::audio::PCMBuffer resampleBuffer(const platform::audio::PCMBuffer& buffer, platform::audio::AudioConverter& converter,
+                                                   bool lastBuffer = false);
   // The first channel's valid frames.
   static std::vector<float> convertBufferToArray(const platform::audio::PCMBuffer& buffer, std::uint32_t chunkSize = 1024);
 

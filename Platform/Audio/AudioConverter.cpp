@@ -87,7 +87,7 @@ void AudioConverter::resample(const float* mixed, std::size_t frames, bool endOf
   if (endOfStream) soxr_clear(handle);
 }
 
-void AudioConverter::convert(const PCMBuffer& input, PCMBuffer& output) {
+void AudioConverter::convertBuffer(const PCMBuffer& input, PCMBuffer& output, bool endOfStream) {
   const std::size_t frames = input.frameLength();
   // Planes to interleaved, mixed to the output channel count.
   std::vector<float> interleaved(frames * from_.channelCount);
@@ -96,15 +96,26 @@ void AudioConverter::convert(const PCMBuffer& input, PCMBuffer& output) {
     for (std::size_t f = 0; f < frames; ++f) interleaved[f * from_.channelCount + c] = plane[f];
   }
   mix(interleaved.data(), frames, mixed_);
-  std::vector<float> converted;
-  resample(mixed_.data(), frames, true, converted);
+  resample(mixed_.data(), frames, endOfStream, held_);
   const std::size_t channels = to_.channelCount;
-  const std::size_t produced = std::min<std::size_t>(converted.size() / channels, output.frameCapacity());
+  const std::size_t produced = std::min<std::size_t>(held_.size() / channels, output.frameCapacity());
   for (std::uint32_t c = 0; c < channels; ++c) {
     float* plane = output.channelData(c);
-    for (std::size_t f = 0; f < produced; ++f) plane[f] = converted[f * channels + c];
+    for (std::size_t f = 0; f < produced; ++f) plane[f] = held_[f * channels + c];
   }
   output.setFrameLength(static_cast<std::uint32_t>(produced));
+  held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(produced * channels));
+  // The stream's end leaves nothing behind for the next one.
+  if (endOfStream) held_.clear();
+}
+
+void AudioConverter::convert(const PCMBuffer& input, PCMBuffer& output) { convertBuffer(input, output, false); }
+
+void AudioConverter::convertLast(const PCMBuffer& input, PCMBuffer& output) { convertBuffer(input, output, true); }
+
+void AudioConverter::reset() {
+  held_.clear();
+  if (resampler_) soxr_clear(resampler_->handle.get());
 }
 
 void AudioConverter::process(const float* interleaved, std::size_t frames, std::vector<float>& output) {

@@ -24,13 +24,23 @@ class AudioConverter {
   const AudioFormat& inputFormat() const { return from_; }
   const AudioFormat& outputFormat() const { return to_; }
 
-  // Converts all valid frames of `input` into `output` from its frame 0 and
-  // ends the stream, so nothing is held back; the converter then starts a
-  // fresh stream. Frames beyond the output's capacity are dropped. Sets the
-  // output's frame length.
+  // Converts the next buffer of the stream into `output` from its frame 0:
+  // the resampler keeps its state from one buffer to the next, so buffers
+  // join without a seam. `output` gets the audio ready so far (the first
+  // buffers of a stream come out shorter by the filter's delay); what does
+  // not fit its capacity is held and handed out first by the next call. Sets
+  // the output's frame length.
   // REQUIRES: input.format() == inputFormat(), output.format() == outputFormat().
   // Throws AudioError when the resampler fails.
   void convert(const PCMBuffer& input, PCMBuffer& output);
+  // The same for the stream's last buffer: also hands out the filter's tail,
+  // then starts a fresh stream. Converting a whole signal in one buffer is a
+  // single call of this.
+  void convertLast(const PCMBuffer& input, PCMBuffer& output);
+  // Converted frames held back by convert for lack of room.
+  std::size_t heldFrames() const { return held_.size() / to_.channelCount; }
+  // Drops held frames and the filter's state: the next buffer starts a new stream.
+  void reset();
 
   // Streaming form: converts `frames` interleaved input frames and appends the
   // interleaved output frames produced so far to `output`. The filter keeps
@@ -43,11 +53,13 @@ class AudioConverter {
   // Mixes interleaved input frames into interleaved output-channel frames.
   void mix(const float* interleaved, std::size_t frames, std::vector<float>& mixed) const;
   void resample(const float* mixed, std::size_t frames, bool endOfStream, std::vector<float>& output);
+  void convertBuffer(const PCMBuffer& input, PCMBuffer& output, bool endOfStream);
 
   AudioFormat from_;
   AudioFormat to_;
   std::unique_ptr<Resampler> resampler_;  // null when the rates are equal
   std::vector<float> mixed_;
+  std::vector<float> held_;  // interleaved output frames not handed out yet
 };
 
 }  // namespace platform::audio

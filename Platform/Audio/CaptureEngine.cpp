@@ -91,6 +91,7 @@ CaptureEngine::~CaptureEngine() { stop(); }
 int CaptureEngine::setInputDevice(std::uint32_t deviceId) {
   std::vector<PulseSource> sources;
   try {
+    reconnectIfLost();
     sources = connection_->sources();
   } catch (const AudioError& error) {
     return error.code() != 0 ? error.code() : PA_ERR_UNKNOWN;
@@ -106,6 +107,7 @@ int CaptureEngine::setInputDevice(std::uint32_t deviceId) {
 }
 
 AudioFormat CaptureEngine::inputFormat() {
+  reconnectIfLost();
   if (!deviceFormat_) {
     const PulseSource source = connection_->source(sourceName_.empty() ? "@DEFAULT_SOURCE@" : sourceName_);
     deviceFormat_ = AudioFormat{static_cast<double>(source.sampleRate), source.channelCount};
@@ -136,20 +138,23 @@ void CaptureEngine::removeTap() {
 
 void CaptureEngine::setFailureHandler(FailureBlock block) { onFailure_ = std::move(block); }
 
-void CaptureEngine::start() {
+void CaptureEngine::reconnectIfLost() {
   if (stream_ && stream_->failed) {
-    {
-      PulseConnection::Lock lock(*connection_);
-      stream_.reset();
-    }
-    // A server that went away took the connection along: reach the one
-    // that runs now (a throw keeps the old one, and this engine stays stopped).
-    if (!connection_->isConnected()) {
-      auto fresh = std::make_unique<PulseConnection>("Sayline capture");
-      connection_ = std::move(fresh);
-      deviceFormat_.reset();
-    }
+    PulseConnection::Lock lock(*connection_);
+    stream_.reset();
   }
+  // A server that went away took the connection along (also when the failed
+  // stream was stopped since): reach the one that runs now (a throw keeps
+  // the old one, and this engine stays stopped).
+  if (!stream_ && !connection_->isConnected()) {
+    auto fresh = std::make_unique<PulseConnection>("Sayline capture");
+    connection_ = std::move(fresh);
+    deviceFormat_.reset();
+  }
+}
+
+void CaptureEngine::start() {
+  reconnectIfLost();
   if (stream_ && stream_->corked) {
     PulseConnection::Lock lock(*connection_);
     connection_->await(pa_stream_cork(stream_->pulse.get(), 0, Stream::onSuccess, stream_.get()));

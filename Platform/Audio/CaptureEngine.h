@@ -45,7 +45,8 @@ class CaptureEngine {
   // The chosen device's server name; empty for the default input.
   const std::string& sourceName() const { return sourceName_; }
 
-  // The device's own rate and channel count. Throws AudioError.
+  // The device's own rate and channel count; after a failure, asks the
+  // server running now. Throws AudioError.
   AudioFormat inputFormat();
 
   // Installs the tap: audio converted to `format`, delivered in buffers of
@@ -75,6 +76,8 @@ class CaptureEngine {
 
  private:
   struct Stream;
+  // Drops a failed stream, and a connection the server ended.
+  void reconnectIfLost();
   std::unique_ptr<class PulseConnection> connection_;
   std::unique_ptr<Stream> stream_;
   std::string sourceName_;

@@ -14,16 +14,14 @@
 
 namespace platform::speech {
 
-namespace {
-
-enum class PauseBand : std::uint8_t { join = 1, comma = 2, fullStop = 3 };
-
 // Comparisons with NaN are false, so a pause that is no number joins.
 PauseBand bandOf(double pauseSeconds) {
-  if (pauseSeconds >= 0.95) return PauseBand::fullStop;
-  if (pauseSeconds >= 0.25) return PauseBand::comma;
+  if (pauseSeconds >= fullStopPauseSeconds) return PauseBand::fullStop;
+  if (pauseSeconds >= commaPauseSeconds) return PauseBand::comma;
   return PauseBand::join;
 }
+
+namespace {
 
 using WordList = std::span<const std::string_view>;
 

@@ -10,6 +10,15 @@
 
 namespace platform::speech {
 
+// What a pause between spoken words marks: nothing (a joining space), a
+// comma, or the end of a sentence.
+enum class PauseBand : std::uint8_t { join = 1, comma = 2, fullStop = 3 };
+inline constexpr double commaPauseSeconds = 0.25;
+inline constexpr double fullStopPauseSeconds = 0.95;
+// Below 0.25 s (or not a number) joins, from 0.25 to below 0.95 s is a
+// comma, 0.95 s and more a full stop.
+PauseBand bandOf(double pauseSeconds);
+
 // Which clean-up pairs `appendPunctuation` applies.
 enum class PunctuationScript : std::uint8_t { general = 1, arabic = 2, greek = 3 };
 

@@ -29,6 +29,9 @@ class SpeechModule {
   bool reportsVolatileResults() const { return volatileResults_; }
   // Whether the module's model can serve its locale.
   virtual bool servesLocale() const = 0;
+  // Whether results come as written sentences (capitals, and marks where
+  // the speaker paused) rather than bare words.
+  virtual bool writesSentences() const { return false; }
 
  protected:
   SpeechModule(SpeechLocale locale, SpeechModelFiles files, bool volatileResults)

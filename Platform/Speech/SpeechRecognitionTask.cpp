@@ -54,6 +54,14 @@ SpeechRecognitionTask::~SpeechRecognitionTask() {
 
 void SpeechRecognitionTask::finish() { request_->endAudio(); }
 
+std::optional<SpeechRecognitionResult> SpeechRecognitionTask::finishAndWait() {
+  finish();
+  if (analysisThread_.joinable()) analysisThread_.join();
+  if (resultsThread_.joinable()) resultsThread_.join();
+  if (cancelled_) return std::nullopt;
+  return final_;
+}
+
 void SpeechRecognitionTask::cancel() {
   cancelled_ = true;
   analyzer_.cancelAndFinishNow();
@@ -95,7 +103,8 @@ void SpeechRecognitionTask::report(std::stop_token stop, std::future<std::option
   } else if (finished.empty()) {
     handler_(std::nullopt, SpeechError(SpeechErrorCode::noSpeechRecognized, "No speech was recognized."));
   } else {
-    handler_(SpeechRecognitionResult{finished, true}, std::nullopt);
+    final_ = SpeechRecognitionResult{finished, true};
+    handler_(*final_, std::nullopt);
   }
 }
 

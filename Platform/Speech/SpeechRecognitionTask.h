@@ -35,6 +35,11 @@ class SpeechRecognitionTask {
 
   // Ends the audio: the final result follows. Any thread.
   void finish();
+  // Ends the audio and waits until what was appended is recognized; returns
+  // the final result, which the handler has had by then (none after an
+  // error, a cancel or when no speech was recognized). Not on the handler's
+  // thread.
+  std::optional<SpeechRecognitionResult> finishAndWait();
   // Stops at once; the handler is not called again. Any thread.
   void cancel();
   bool isCancelled() const { return cancelled_.load(); }
@@ -48,6 +53,7 @@ class SpeechRecognitionTask {
   std::shared_ptr<SpeechModule> module_;
   SpeechAnalyzer analyzer_;
   std::atomic<bool> cancelled_{false};
+  std::optional<SpeechRecognitionResult> final_;  // written by the results thread before it ends
   std::jthread analysisThread_;
   std::jthread resultsThread_;
 };

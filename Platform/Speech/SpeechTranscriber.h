@@ -1,6 +1,11 @@
 #pragma once
 // The general transcriber: US English on the PocketSphinx model. Every other
-// locale is not supported. See SpeechModule for sharing and threads.
+// locale is not supported. Its results are written sentences: each starts
+// with a capital, and the pauses between words, measured from the words' own
+// times, give a comma (from 0.25 s) or a full stop (from 0.95 s). A final
+// result comes once the pause after its last word is known (the next speech
+// starts, 0.95 s of silence pass, or the audio ends), so its trailing mark
+// is part of it. See SpeechModule for sharing and threads.
 
 #include <optional>
 #include <vector>
@@ -20,6 +25,7 @@ class SpeechTranscriber : public SpeechModule {
 
   Preset preset() const { return preset_; }
   bool servesLocale() const override;
+  bool writesSentences() const override { return true; }
 
   // "en_US", whether or not its model is installed.
   static std::vector<SpeechLocale> supportedLocales();

@@ -42,7 +42,7 @@ struct LiveTranscriptionManager::ResultsTask {
   std::uint64_t recording = 0;
   bool cancelled = false;
   bool isDictation = false;
-  double lastResultTime = 0;
+  DictationPause pause;
   std::jthread reader;
 };
 
@@ -364,7 +364,7 @@ void LiveTranscriptionManager::consumeResults(const std::shared_ptr<ResultsTask>
   } else {
     assign(finalizedTextHistory_, std::string(), &LiveTranscriptionManager::finalizedTextHistoryChanged);
   }
-  task->lastResultTime = now();
+  task->pause = DictationPause(now());
   print("A3");
   if (task->isDictation) print("Processing via DictationTranscriber");
   task->reader = startResultsThread(
@@ -396,14 +396,14 @@ void LiveTranscriptionManager::consumeDictationResult(ResultsTask& task, const s
   if (text.empty()) return;
   const double current = now();
   if (result.isFinal) {
-    const std::string segment = sp::punctuateSegment(text, selectedLanguage_, current - task.lastResultTime);
+    const std::string segment = sp::punctuateSegment(text, selectedLanguage_, task.pause.before(result, current));
     assign(finalizedTextHistory_, finalizedTextHistory_ + segment, &LiveTranscriptionManager::finalizedTextHistoryChanged);
     assign(transcribedText_, finalizedTextHistory_, &LiveTranscriptionManager::transcribedTextChanged);
-    task.lastResultTime = now();
+    task.pause.finalHandled(result, now());
     return;
   }
   assign(transcribedText_, finalizedTextHistory_ + text, &LiveTranscriptionManager::transcribedTextChanged);
-  task.lastResultTime = current;
+  task.pause.volatileHandled(current);
 }
 
 // --- analysis ---------------------------------------------------------------

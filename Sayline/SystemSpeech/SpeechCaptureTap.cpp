@@ -63,7 +63,9 @@ void SpeechCaptureTap::process(const audio::PCMBuffer& buffer, double sampleTime
     if (print_) print_(line);
   };
   const double sourceRate = converter_->inputFormat().sampleRate;
-  const auto capacity = static_cast<std::uint32_t>(static_cast<double>(buffer.frameLength()) * 16000.0 / sourceRate);
+  // Rounded up: the converter carries what does not fit to the next buffer,
+  // and a capacity below the rate ratio would let that backlog grow forever.
+  const auto capacity = static_cast<std::uint32_t>(std::ceil(static_cast<double>(buffer.frameLength()) * 16000.0 / sourceRate));
   auto output = audio::PCMBuffer::make(converter_->outputFormat(), capacity);
   if (!output) return;
   try {

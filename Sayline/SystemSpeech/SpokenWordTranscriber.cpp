@@ -47,7 +47,7 @@ AttributedText attributedText(const sp::SpeechTranscriptionResult& result) {
   qsizetype cursor = 0;
   for (const sp::TranscribedWord& word : result.words) {
     const QString characters = QString::fromStdString(word.text);
-    const qsizetype at = characters.isEmpty() ? -1 : text.characters.indexOf(characters, cursor);
+    const qsizetype at = characters.isEmpty() ? -1 : text.characters.indexOf(characters, cursor, Qt::CaseInsensitive);
     if (at < 0) continue;
     text.formats.append(timeRangeFormat(static_cast<int>(at), static_cast<int>(characters.size()), word.audioTimeRange));
     cursor = at + characters.size();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ struct Stream26Pipeline::ResultsTask {
   bool isDictation = false;
   std::string history;
   std::string language;
-  double lastResultTime = 0;
+  DictationPause pause;
 };
 
 Stream26Pipeline::Stream26Pipeline(Stream26PipelineHost& host, Services services, QObject* parent)
@@ -246,6 +247,15 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
     endListening();
     return;
   }
+  // The engine reports a lost input on its own thread; the recording it ends is this one.
+  QPointer<Stream26Pipeline> self(this);
+  engine_->setFailureHandler([self, recording = recording_](const audio::AudioError& error) {
+    QMetaObject::invokeMethod(
+        self.data(), [self, recording, message = std::string(error.what())] {
+          if (self) self->captureFailed(recording, message);
+        },
+        Qt::QueuedConnection);
+  });
   startResultsTask(module, isSpeechTranscriber);
   print("A4");
   try {
@@ -271,6 +281,13 @@ void Stream26Pipeline::feedCapturedBuffer(const audio::PCMBuffer& buffer) {
 
 void Stream26Pipeline::feedCapturedBuffer(const audio::PCMBuffer& buffer, double deviceSampleTime) {
   if (const std::shared_ptr<Tap> tap = tap_) tap->feed(buffer, deviceSampleTime);
+}
+
+void Stream26Pipeline::captureFailed(std::uint64_t recording, const std::string& message) {
+  if (recording != recording_ || !isRecording_) return;
+  print(message);
+  host_.showToast(message);
+  stopRecording();
 }
 
 // --- stop -------------------------------------------------------------------
@@ -331,7 +348,7 @@ void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module
   auto task = std::make_shared<ResultsTask>();
   task->recording = recording_;
   task->history = finalizedTextHistory_;
-  task->lastResultTime = now();
+  task->pause = DictationPause(now());
   task->language = host_.selectedInputLanguage();
   const bool transcriber = isSpeechTranscriber && dynamic_cast<sp::SpeechTranscriber*>(module.get()) != nullptr;
   task->isDictation = !transcriber && dynamic_cast<sp::DictationTranscriber*>(module.get()) != nullptr;
@@ -374,11 +391,11 @@ void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::Speec
   if (text.empty()) return;
   const double current = now();
   if (result.isFinal) {
-    task.history += sp::punctuateSegment(text, task.language, current - task.lastResultTime);
+    task.history += sp::punctuateSegment(text, task.language, task.pause.before(result, current));
     finalizedTextHistory_ = task.history;
     transcribedText_ = task.history;
     changed();
-    task.lastResultTime = now();
+    task.pause.finalHandled(result, now());
     return;
   }
   const double reading = now();
@@ -389,7 +406,7 @@ void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::Speec
   } else {
     print("THROTTLED");
   }
-  task.lastResultTime = current;
+  task.pause.volatileHandled(current);
 }
 
 void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, const sp::SpeechError& error) {

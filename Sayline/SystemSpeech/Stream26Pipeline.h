@@ -113,6 +113,8 @@ class Stream26Pipeline : public QObject {
   void consumeTranscriberResult(ResultsTask& task, const platform::speech::SpeechTranscriptionResult& result);
   void consumeDictationResult(ResultsTask& task, const platform::speech::SpeechTranscriptionResult& result);
   void resultsFailed(const std::shared_ptr<ResultsTask>& task, const platform::speech::SpeechError& error);
+  // The input was lost during `recording`: ends it with the reason shown.
+  void captureFailed(std::uint64_t recording, const std::string& message);
   void handleAnalysisError(std::uint64_t recording, const std::optional<platform::speech::SpeechError>& speechError,
                            const std::string& description);
   void teardown(bool printing);

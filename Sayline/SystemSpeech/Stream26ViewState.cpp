@@ -259,9 +259,8 @@ void Stream26ViewState::handleMemoryPressure(unsigned levels) {
 // --- Recording ---
 
 void Stream26ViewState::startNewRun() {
-  // The words of the run that ended stay in the transcript; the next run
-  // starts its own text.
-  earlierRuns_ = transcript();
+  // Each recording starts with an empty transcript.
+  earlierRuns_.clear();
   runWords_.clear();
   pipeline_->setRestarting(false);
 }

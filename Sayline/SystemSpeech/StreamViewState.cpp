@@ -224,6 +224,15 @@ void StreamViewState::startRecording() {
         }
         if (request) request->append(buffer);
       });
+  // A lost input ends the run it belongs to, as a failed start would.
+  QPointer<StreamViewState> self(this);
+  audioEngine_->setFailureHandler([self, run = run_ + 1](const platform::audio::AudioError& error) {
+    QMetaObject::invokeMethod(
+        self.data(), [self, run, message = QString::fromUtf8(error.what())] {
+          if (self) self->captureFailed(run, message);
+        },
+        Qt::QueuedConnection);
+  });
   try {
     if (!installed) throw platform::audio::AudioError("The input's format cannot be read.");
     audioEngine_->start();
@@ -256,7 +265,6 @@ void StreamViewState::startRecording() {
   request->customizedLanguageModel = languageModelConfiguration();
 
   const std::uint64_t run = ++run_;
-  QPointer<StreamViewState> self(this);
   task_ = recognizer->recognitionTask(
       request, [self, run](const std::optional<sp::SpeechRecognitionResult>& result, const std::optional<sp::SpeechError>& error) {
         QMetaObject::invokeMethod(
@@ -287,6 +295,14 @@ void StreamViewState::failStart(const QString& message, bool localeFailure) {
   });
 }
 
+void StreamViewState::captureFailed(std::uint64_t run, const QString& message) {
+  if (run != run_ || !isRecording_) return;
+  print(message.toStdString());
+  setErrorMessage(message);
+  showToast(message);
+  stopRecording(false);
+}
+
 void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechRecognitionResult>& result,
                                               const std::optional<sp::SpeechError>& error) {
   if (result) {
@@ -313,7 +329,16 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
     if (request_) request_->endAudio();
   }
   if (audioEngine_) audioEngine_->stop();
-  task_.reset();  // cancels the task and joins its threads
+  // The ended audio's final result belongs to this run: without partial
+  // results it is the run's only text.
+  if (task_) {
+    const std::optional<sp::SpeechRecognitionResult> final = task_->finishAndWait();
+    if (final && !final->formattedString.empty() && QString::fromStdString(final->formattedString) != transcription_) {
+      transcription_ = QString::fromStdString(final->formattedString);
+      emit textsChanged();
+    }
+  }
+  task_.reset();
   appendToHistory(transcription_);
   if (audioEngine_) audioEngine_->removeTap();
 

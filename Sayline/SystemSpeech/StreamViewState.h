@@ -190,6 +190,8 @@ class StreamViewState : public LocalServerClient {
 
  private:
   void failStart(const QString& message, bool localeFailure);
+  // The input was lost during `run`.
+  void captureFailed(std::uint64_t run, const QString& message);
   void finishStop(std::function<void()> done);
   void setRecording(bool recording);
   void setBusy(bool busy);

@@ -143,7 +143,7 @@ TEST(ResampleBuffer, RoundsAFractionalCapacityToTheNearestFrame) {
   LogCapture log(kestrun::Logging::LogLevel::debug);
   auto converter = platform::audio::AudioConverter::make(AudioFormat{48000.0, 1}, AudioFormat{16000.0, 1});
   ASSERT_TRUE(converter);
-  const auto out = AudioProcessor::resampleBuffer(bufferOf(std::vector<float>(3200, 0.25f), 3200, 48000.0), *converter);
+  const auto out = AudioProcessor::resampleBuffer(bufferOf(std::vector<float>(3200, 0.25f), 3200, 48000.0), *converter, true);
   EXPECT_EQ(out.frameCapacity(), 1067u);
   EXPECT_EQ(log.lines().back(), "Rounding buffer frame capacity from 1066.6666666666667 to 1067.0 to better fit new sample rate");
   // A steady level survives the conversion.

@@ -93,7 +93,7 @@ TEST_F(SpeechAnalyzerOnRecordings, GivesVolatileResultsThenAFinalWithTheWords) {
   EXPECT_FALSE(results.front().isFinal);
   EXPECT_FALSE(results.front().text.empty());
   EXPECT_TRUE(results.back().isFinal);
-  EXPECT_EQ(results.back().text, "go forward ten meters");
+  EXPECT_EQ(results.back().text, "Go forward ten meters.") << "a written sentence";
   EXPECT_EQ(wordTexts(results.back()), (std::vector<std::string>{"go", "forward", "ten", "meters"}));
   EXPECT_EQ(finals(results).size(), 1u);
   for (std::size_t i = 1; i < results.back().words.size(); ++i) {
@@ -145,8 +145,8 @@ TEST_F(SpeechAnalyzerOnRecordings, StartsLaterFinalsWithASpace) {
   const auto results = finals(analyze(progressiveTranscriber(), *stream));
 
   ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[0].text, "go forward ten meters");
-  EXPECT_EQ(results[1].text, " go forward ten meters");
+  EXPECT_EQ(results[0].text, "Go forward ten meters.");
+  EXPECT_EQ(results[1].text, " Go forward ten meters.");
   EXPECT_GT(results[1].words.front().audioTimeRange.start.seconds(), 3.0);
 }
 
@@ -185,7 +185,7 @@ TEST_F(SpeechAnalyzerOnRecordings, LoadsACustomLanguageModelAndVocabularyWhenPre
   const auto results = analyze(transcriber, *stream);
 
   ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].text, "go zorbit ten meters");
+  EXPECT_EQ(results[0].text, "Go zorbit ten meters.");
 }
 
 TEST_F(SpeechAnalyzerOnRecordings, IgnoresCustomModelFilesThatAreAbsent) {
@@ -200,7 +200,7 @@ TEST_F(SpeechAnalyzerOnRecordings, IgnoresCustomModelFilesThatAreAbsent) {
   const auto results = analyze(transcriber, *stream);
 
   ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].text, "go forward ten meters");
+  EXPECT_EQ(results[0].text, "Go forward ten meters.");
 }
 
 TEST_F(SpeechAnalyzerOnRecordings, FailsWithMalformedSupplementalModelForAnUnreadableCustomModel) {

@@ -45,7 +45,7 @@ TEST_F(CustomLanguageModel, PreparedFromSentencesIsLoadedByTheTranscriber) {
   analyzer.finalizeAndFinish(last.value_or(sp::MediaTime::zero()));
   const auto result = transcriber->results()->next();
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->text, "go forward ten meters");
+  EXPECT_EQ(result->text, "Go forward ten meters.");
 }
 
 TEST_F(CustomLanguageModel, NamesAWordWithoutAPronunciationAndWritesNothing) {

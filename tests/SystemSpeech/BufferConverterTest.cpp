@@ -36,10 +36,12 @@ class ConversionCapacity : public ::testing::TestWithParam<CapacityCase> {};
 TEST_P(ConversionCapacity, IsTheConvertedLengthRoundedUp) {
   const CapacityCase& row = GetParam();
   BufferConverter converter;
+  for (int i = 0; i < 4; ++i) converter.convertBuffer(tone({row.sourceRate, 2}, row.frames), analyzerFormat);
   const auto converted = converter.convertBuffer(tone({row.sourceRate, 2}, row.frames), analyzerFormat);
   EXPECT_EQ(converted->frameCapacity(), row.capacity);
   EXPECT_EQ(converted->format(), analyzerFormat);
-  // The converted audio fills the buffer but for the rounding.
+  // Past the filter's delay at the stream's start, the converted audio fills
+  // the buffer but for the rounding.
   EXPECT_GE(converted->frameLength() + 1, row.capacity);
 }
 
@@ -75,6 +77,7 @@ TEST(BufferConverter, RebuildsItsConverterWhenTheSourceFormatChanges) {
 
   // A tenth of a second at 44.1 kHz must stay a tenth of a second: read at
   // the old source rate it would shrink to 1470 frames.
+  for (int i = 0; i < 4; ++i) converter.convertBuffer(tone({44100.0, 1}, 4410), analyzerFormat);
   const auto converted = converter.convertBuffer(tone({44100.0, 1}, 4410), analyzerFormat);
   EXPECT_EQ(converter.converter()->inputFormat(), (audio::AudioFormat{44100.0, 1}));
   EXPECT_EQ(converted->frameCapacity(), 1600u);

@@ -120,10 +120,10 @@ TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWith
   EXPECT_EQ(subject.transcribedText(), "");
 
   std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }, 30000);
+  const bool heard = QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
   speaker.join();
   ASSERT_TRUE(heard) << subject.transcribedText();
-  EXPECT_EQ(subject.transcribedText(), "go forward ten meters");
+  EXPECT_EQ(subject.transcribedText(), "Go forward ten meters.");
   EXPECT_TRUE(printed("A2"));
   EXPECT_TRUE(printed("A3"));
   EXPECT_GT(subject.lastValidEndTime(), sp::MediaTime(44580, sp::MediaTime::sampleTimescale));
@@ -159,7 +159,7 @@ TEST_F(LiveTranscriptionManagerTest, AQuickRestartKeepsItsNewAnalyzerRunning) {
 
   QTest::qWait(100);
   feed(speech_test::goForwardThenSilence());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }, 20000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 20000))
       << subject.transcribedText();
   subject.stopRecording();
 }

@@ -126,7 +126,7 @@ TEST_F(RecorderTest, RecordsTheMicrophoneToAFinishedWavInItsOwnFormatAndTranscri
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return story.title() == QStringLiteral("The Robot Walks"); }, 5000))
       << story.title().toStdString();
-  EXPECT_EQ(story.text().characters, QStringLiteral("go forward ten meters"));
+  EXPECT_EQ(story.text().characters, QStringLiteral("Go forward ten meters."));
   EXPECT_TRUE(story.isDone());
   EXPECT_EQ(story.url(), QUrl::fromLocalFile(QString::fromStdString(subject.url().string())));
 }
@@ -188,7 +188,7 @@ TEST_F(RecorderTest, BuffersThatCannotBeWrittenStillReachTheTranscriberAndTheRec
   } catch (const RecorderError& error) {
     EXPECT_EQ(error.kind(), RecorderError::Case::fileWritingFailed);
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters == QStringLiteral("go forward ten meters"); }, 5000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters == QStringLiteral("Go forward ten meters."); }, 5000))
       << story.text().characters.toStdString();
 }
 

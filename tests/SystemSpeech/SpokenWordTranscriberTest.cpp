@@ -98,7 +98,7 @@ TEST_F(SpokenWordTranscriberTest, WritesWhatIsSaidInto44kHzStereoBuffersIntoTheS
   EXPECT_FALSE(subject.hasRecognizerTask());
 
   const AttributedText finalized = subject.finalizedTranscript();
-  EXPECT_EQ(finalized.characters, QStringLiteral("go forward ten meters"));
+  EXPECT_EQ(finalized.characters, QStringLiteral("Go forward ten meters."));
   EXPECT_TRUE(subject.volatileTranscript().characters.isEmpty());
   ASSERT_EQ(finalized.formats.size(), 4);  // one time range a word, in order
   double previousStart = -1.0;

@@ -63,26 +63,26 @@ TEST_F(Stream26EndToEnd, TheVirtualMicrophoneIsCaptionedServedAndPublished) {
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << ::testing::PrintToString(lines.lines());
 
   std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return state->transcript() == "go forward ten meters"; }, 30000);
+  const bool heard = waitFor([&] { return state->transcript() == "Go forward ten meters."; }, 30000);
   speaker.join();
   ASSERT_TRUE(heard) << state->displayedTranscript().toStdString();
 
   const auto shown = snapshot();
-  EXPECT_EQ(shown["transcript"], "go forward ten meters");
+  EXPECT_EQ(shown["transcript"], "Go forward ten meters.");
   EXPECT_EQ(shown["inputLanguage"], "en-US");
   EXPECT_TRUE(shown["isActivelyStreaming"].get<bool>());
 
   state->translationTick();
   ASSERT_TRUE(uploadsSettle(1));
-  EXPECT_EQ(cloud.records().back().transcript, "go forward ten meters");
+  EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
   EXPECT_TRUE(cloud.records().back().isActivelyStreaming);
 
   ASSERT_EQ(get("/stop", true).status, 200u);
   EXPECT_FALSE(state->isRecording());
   ASSERT_TRUE(uploadsSettle(2));
   EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
-  EXPECT_EQ(cloud.records().back().transcript, "go forward ten meters");
-  EXPECT_EQ(snapshot()["transcript"], "go forward ten meters") << "the pages keep the text after the stop";
+  EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
+  EXPECT_EQ(snapshot()["transcript"], "Go forward ten meters.") << "the pages keep the text after the stop";
 }
 
 TEST_F(Stream26EndToEnd, TheInformRequestMakesAnIdleBackupThePrimaryAndStartsIt) {

@@ -113,16 +113,16 @@ TEST_F(Stream26PipelineTest, CaptionsBuffersWithVolatileTextThenFinalsJoinedBySp
   EXPECT_TRUE(host.shownTexts.contains("Listening..."));
 
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }))
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }))
       << subject.transcribedText();
-  EXPECT_EQ(subject.transcribedText(), "go forward ten meters");
+  EXPECT_EQ(subject.transcribedText(), "Go forward ten meters.");
   const bool sawVolatile = std::any_of(host.shownTexts.begin(), host.shownTexts.end(), [](const std::string& text) {
-    return !text.empty() && text != "Listening..." && text != "go forward ten meters";
+    return !text.empty() && text != "Listening..." && text != "Go forward ten meters.";
   });
   EXPECT_TRUE(sawVolatile);
 
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters go forward ten meters"; }))
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
       << subject.transcribedText();
   EXPECT_GE(subject.lastValidEndTime(), sp::MediaTime(2 * (44580 + 16000), sp::MediaTime::sampleTimescale));
 
@@ -136,7 +136,7 @@ TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording());
   std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }, 30000);
+  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
   speaker.join();
   EXPECT_TRUE(heard) << subject.transcribedText();
   subject.stopRecording();
@@ -161,23 +161,78 @@ TEST_F(Stream26PipelineTest, DictationFallbackServesBritishEnglishWithPunctuated
   subject.stopRecording();
 }
 
+TEST_F(Stream26PipelineTest, TheTranscriberWritesSentencesEndedByTheSpeakersPauses) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  feed(speech_test::goForwardWithPauses({0.3, 2.0}));
+  const std::string expected = "Go forward ten meters, go forward ten meters. Go forward ten meters.";
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == expected; })) << subject.finalizedTextHistory();
+  // Volatile text is written the way its final will be.
+  for (const std::string& shown : host.shownTexts) {
+    if (shown.empty() || shown == "Listening...") continue;
+    EXPECT_TRUE(shown.starts_with("Go")) << shown;
+    EXPECT_EQ(shown.find("  "), std::string::npos) << shown;
+  }
+  subject.stopRecording();
+}
+
+TEST_F(Stream26PipelineTest, DictationPausesAreMeasuredBetweenTheWordsNotFromTheLastVolatileText) {
+  double clock = 1000.0;
+  services.now = [&] { return clock; };
+  host.language = "en_GB";
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  clock = 1003.0;  // the first final follows three seconds after the start
+  feed(speech_test::goForwardWithPauses({2.0}));
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory().size() > std::string("go forward ten meters ").size(); }))
+      << subject.finalizedTextHistory();
+  // The first final has no earlier word: its pause still runs from the last
+  // volatile result. The second one's is the silence between the words.
+  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters go forward ten meters. ");
+  subject.stopRecording();
+}
+
 TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
   Stream26Pipeline& subject = makePipeline();
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording());
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters"; }));
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }));
 
   subject.restartRecording();
   ASSERT_TRUE(subject.isRecording());
-  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters ");
+  EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters. ");
   feed(goForwardThenSilence());
-  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "go forward ten meters go forward ten meters"; }))
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
       << subject.finalizedTextHistory();
   subject.stopRecording();
 
   subject.startRecording();  // a plain start begins a new transcript
   EXPECT_EQ(subject.finalizedTextHistory(), "");
+  subject.stopRecording();
+}
+
+TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorksOnceItIsBack) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  daemon->kill();
+  ASSERT_TRUE(waitFor([&] { return !subject.isRecording(); }, 10000)) << "the recording goes on as if it heard";
+  ASSERT_EQ(host.toasts.size(), 1u);
+  EXPECT_EQ(host.toasts.front().rfind("Recording from the default input ended: ", 0), 0u) << host.toasts.front();
+  EXPECT_TRUE(printed(host.toasts.front()));
+  EXPECT_FALSE(subject.hasInputBuilder());
+
+  daemon.reset();
+  ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
+  std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
+  const bool heard = waitFor([&] { return !subject.finalizedTextHistory().empty(); }, 30000);
+  speaker.join();
+  EXPECT_TRUE(heard) << "the new recording captions the returned input";
   subject.stopRecording();
 }
 

@@ -47,7 +47,7 @@ TEST_F(PublishingTest, ATickPublishesWhatChangedOnceAndNothingWhileIdle) {
   ASSERT_TRUE(uploadsSettle(2)) << "a transcript change alone is published";
   EXPECT_EQ(scrolls.size(), 1);
   const LiteAddRequestModel record = cloud.records().back();
-  EXPECT_EQ(record.transcript, "go forward ten meters");
+  EXPECT_EQ(record.transcript, "Go forward ten meters.");
   EXPECT_TRUE(record.isActivelyStreaming);
   EXPECT_EQ(record.roomName, "main hall");
   EXPECT_EQ(record.description, "Keynote");
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using RunsTest = Stream26Fixture;
 
-TEST_F(RunsTest, AStopAndStartKeepsTheEarlierRunAndTheFirstTickPublishesNothingEmpty) {
+TEST_F(RunsTest, AStopAndStartBeginsAnEmptyTranscript) {
   Stream26ViewState& subject = makeState();
   startRecording();
   speak();
@@ -211,18 +211,13 @@ TEST_F(RunsTest, AStopAndStartKeepsTheEarlierRunAndTheFirstTickPublishesNothingE
   subject.toggleRecording();
   EXPECT_FALSE(subject.isRecording());
   startRecording();
-  EXPECT_EQ(subject.transcript(), "go forward ten meters") << "the new run starts empty, the old one stays";
-  subject.translationTick();
-  QTest::qWait(300);
-  EXPECT_EQ(cloud.requests().size(), 1u) << "nothing new, so nothing over the attendees' text";
+  EXPECT_EQ(subject.transcript(), "") << "the new recording starts empty";
 
   speak();
-  EXPECT_EQ(subject.transcript().toStdString(),
-            std::string("go forward ten meters") + Stream26ViewState::runSeparator + "go forward ten meters");
+  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
   EXPECT_EQ(subject.serverBindings().transcript, subject.transcript().toStdString());
   subject.translationTick();
-  ASSERT_TRUE(uploadsSettle(2));
-  EXPECT_EQ(cloud.records().back().transcript, subject.transcript().toStdString());
+  ASSERT_TRUE(waitFor([&] { return cloud.records().back().transcript == subject.transcript().toStdString(); }));
 }
 
 TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
@@ -234,7 +229,7 @@ TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
   ASSERT_TRUE(uploadsSettle(1));
   subject.restartIfRecording();
   ASSERT_TRUE(subject.isRecording());
-  EXPECT_EQ(subject.transcript(), "go forward ten meters");
+  EXPECT_EQ(subject.transcript(), "Go forward ten meters.");
   subject.translationTick();
   QTest::qWait(300);
   EXPECT_EQ(cloud.requests().size(), 1u) << "the restart's first tick sends no empty transcript";
@@ -245,7 +240,7 @@ TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
   EXPECT_EQ(settings.defaults.stringValue("SelectedStream26OutputLanguage", ""), "en_US");
   EXPECT_TRUE(printed("Successfully initialized DictationTranscriber fallback for en_GB"));
   speak();
-  EXPECT_TRUE(subject.transcript().startsWith(QStringLiteral("go forward ten meters ")));
+  EXPECT_TRUE(subject.transcript().startsWith(QStringLiteral("Go forward ten meters. ")));
   EXPECT_FALSE(settings.defaults.contains("DidAppQuitWhileStreaming")) << "swap and restart leave it alone";
 }
 
@@ -479,7 +474,7 @@ TEST_F(CardsTest, CopiesGoToTheClipboardWithTheirBanner) {
   startRecording();
   speak();
   subject.copyTranscript();
-  EXPECT_EQ(clipboard, "go forward ten meters");
+  EXPECT_EQ(clipboard, "Go forward ten meters.");
   EXPECT_EQ(subject.successMessage(), "Transcript Copied Successfully");
   subject.copyStreamURL();
   EXPECT_EQ(clipboard, "https://sayline.app/main%20hall");

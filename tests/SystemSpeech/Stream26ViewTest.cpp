@@ -98,12 +98,12 @@ TEST_F(Stream26Screen, TheLiveTranscriptShowsTheWordsCopiesOnATapAndFollowsTheLa
     screen.state().pipeline().feedCapturedBuffer(
         *platform::audio::PCMBuffer::adopt(platform::audio::AudioFormat{16000.0, 1}, {std::move(plane)}));
   }
-  ASSERT_TRUE(waitFor([&] { return screen.transcriptText()->toPlainText() == "go forward ten meters"; }))
+  ASSERT_TRUE(waitFor([&] { return screen.transcriptText()->toPlainText() == "Go forward ten meters."; }))
       << screen.transcriptText()->toPlainText().toStdString();
   EXPECT_EQ(screen.transcriptText()->layoutDirection(), Qt::LeftToRight);
 
   QTest::mouseClick(screen.transcriptText()->viewport(), Qt::LeftButton);
-  EXPECT_EQ(clipboard, "go forward ten meters");
+  EXPECT_EQ(clipboard, "Go forward ten meters.");
   EXPECT_EQ(screen.banner()->text(), "Transcript Copied Successfully");
   EXPECT_TRUE(screen.banner()->isVisible());
   ASSERT_TRUE(waitFor([&] { return !screen.banner()->isVisible(); }, 3000));
@@ -337,7 +337,7 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   screen.state().toggleRecording();
   ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
   std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return screen.transcriptText()->toPlainText() == "go forward ten meters"; }, 30000);
+  const bool heard = waitFor([&] { return screen.transcriptText()->toPlainText() == "Go forward ten meters."; }, 30000);
   speaker.join();
   ASSERT_TRUE(heard) << screen.transcriptText()->toPlainText().toStdString();
   QTest::qWait(300);

@@ -110,4 +110,36 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
   EXPECT_EQ(history(), (QStringList{"", "go forward ten meters", "go forward ten meters"}));
 }
 
+// Without partial results the words come only with the final result after
+// the audio ends: the stop and the idle restart must wait for it.
+// What a write leaves in the microphone's FIFO (64 KiB) is heard this much later at most.
+constexpr int fifoSeconds = 3;
+
+TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscriptAtTheStop) {
+  state->setMoreSpeedLessAccuracy(false);
+  state->toggleRecording();
+  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(writeToPipeSource(microphone, speech_test::goForwardThenSilence()));
+  QTest::qWait(fifoSeconds * 1000);
+  EXPECT_EQ(state->transcription(), "") << "no partial results were asked for";
+
+  state->idleRestart();
+  EXPECT_EQ(state->lastRecordedTranscript(), "go forward ten meters");
+  EXPECT_EQ(history(), QStringList{"go forward ten meters"});
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 5000));
+
+  std::vector<float> twice = speech_test::goForwardThenSilence();
+  const auto once = twice;
+  twice.insert(twice.end(), once.begin(), once.end());
+  ASSERT_TRUE(writeToPipeSource(microphone, twice));
+  QTest::qWait(fifoSeconds * 1000);
+  state->toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
+  EXPECT_EQ(state->transcription(), "go forward ten meters go forward ten meters");
+  ASSERT_FALSE(cloud.records().empty());
+  EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
+  EXPECT_EQ(cloud.records().back().transcript, "go forward ten meters. go forward ten meters go forward ten meters");
+  EXPECT_EQ(history(), (QStringList{"go forward ten meters", "go forward ten meters go forward ten meters"}));
+}
+
 }  // namespace

@@ -48,6 +48,33 @@ TEST_F(StreamViewStateTest, AStartRecognizesOnTheDefaultInputAndHoldsTheIdleSlee
   EXPECT_TRUE(cloud.requests().empty()) << "a stop without upload sends nothing";
 }
 
+TEST_F(StreamViewStateTest, ALostInputEndsTheRunWithTheErrorAndAStartWorksOnceItIsBack) {
+  makeState();
+  start();
+  hear("before the loss");
+  QStringList banners;
+  QObject::connect(state.get(), &StreamViewState::successMessageChanged, [&](const QString& text) {
+    if (!text.isEmpty()) banners << text;
+  });
+  daemon->kill();
+  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); })) << "the run goes on as if it heard";
+  EXPECT_FALSE(state->isBusy());
+  EXPECT_FALSE(assertion.isHeld());
+  EXPECT_TRUE(state->errorMessage().startsWith("Recording from the default input ended: ")) << state->errorMessage().toStdString();
+  EXPECT_EQ(banners, QStringList{state->errorMessage()});
+  EXPECT_TRUE(printed(state->errorMessage().toStdString()));
+  EXPECT_EQ(history(), QStringList{"before the loss"});
+
+  daemon.reset();
+  std::string why;
+  daemon = PulseAudioDaemon::start(why);
+  ASSERT_TRUE(daemon) << why;
+  microphone = daemon->runtimeDir() + "/mic";
+  ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
+  start();
+  state->stopRecording(false);
+}
+
 TEST_F(StreamViewStateTest, AnUnsupportedLocaleFailsEveryLaterStartOfTheSameScreen) {
   makeState();
   state->handleSpeechAuthorization(sp::SpeechAuthorizationStatus::authorized);

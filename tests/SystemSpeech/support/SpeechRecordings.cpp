@@ -1,5 +1,7 @@
 #include "support/SpeechRecordings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -60,6 +62,36 @@ std::vector<float> goForwardThenSilence() {
     samples.push_back(static_cast<float>(sample) / 32768.0f);
   }
   samples.insert(samples.end(), 16000, 0.0f);
+  return samples;
+}
+
+std::vector<float> goForwardWithPauses(const std::vector<double>& pauses) {
+  std::vector<float> speech = goForwardThenSilence();
+  speech.resize(speech.size() - 16000);
+  // The speech without the recording's own silence at either end (10 ms
+  // frames quieter than a twentieth of the loudest sample), so that the
+  // pauses between the copies are the ones asked for.
+  float loudest = 0.0f;
+  for (float sample : speech) loudest = std::max(loudest, std::abs(sample));
+  const auto loud = [&](std::size_t frame) {
+    for (std::size_t i = frame * 160; i < std::min(speech.size(), (frame + 1) * 160); ++i)
+      if (std::abs(speech[i]) >= loudest / 20) return true;
+    return false;
+  };
+  const std::size_t frames = speech.size() / 160;
+  std::size_t first = 0;
+  while (first < frames && !loud(first)) ++first;
+  std::size_t last = frames;
+  while (last > first && !loud(last - 1)) --last;
+  const std::vector<float> words(speech.begin() + static_cast<std::ptrdiff_t>(first * 160),
+                                 speech.begin() + static_cast<std::ptrdiff_t>(last * 160));
+  std::vector<float> samples(8000, 0.0f);
+  samples.insert(samples.end(), words.begin(), words.end());
+  for (double pause : pauses) {
+    samples.insert(samples.end(), static_cast<std::size_t>(pause * 16000), 0.0f);
+    samples.insert(samples.end(), words.begin(), words.end());
+  }
+  samples.insert(samples.end(), 24000, 0.0f);
   return samples;
 }
 

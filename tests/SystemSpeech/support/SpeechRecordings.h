@@ -16,6 +16,11 @@ namespace speech_test {
 // "go forward ten meters" (16 kHz mono, 2.8 s) and a second of silence.
 std::vector<float> goForwardThenSilence();
 
+// Half a second of silence, the words of that recording (without its own
+// silences) once and then again after each of `pauses` seconds of silence,
+// and 1.5 s of silence (16 kHz mono).
+std::vector<float> goForwardWithPauses(const std::vector<double>& pauses);
+
 // The same recording converted by sox to `rate` Hz and `channels` channels,
 // followed by `silenceSeconds` of silence, as a 16-bit WAV file in `folder`.
 // Empty path when sox fails.

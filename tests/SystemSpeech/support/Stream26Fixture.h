@@ -72,7 +72,7 @@ class Stream26Fixture : public ::testing::Test {
     ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << ::testing::PrintToString(lines.lines());
   }
 
-  // Hands "go forward ten meters" to the running recording as the capture tap
+  // Hands "Go forward ten meters." to the running recording as the capture tap
   // does and waits until PocketSphinx has finished it.
   void speak() {
     const std::vector<float> samples = speech_test::goForwardThenSilence();
