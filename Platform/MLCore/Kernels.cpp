@@ -8,7 +8,6 @@
 #include <immintrin.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include "Platform/MLCore/Float16.h"
@@ -17,28 +16,13 @@ namespace platform::mlcore::kernels {
 
 namespace {
 
-Level detectedLevel() noexcept {
-  static const Level l = [] {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && processorHasF16C()) {
-      return Level::avx512;
-    }
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && processorHasF16C()) return Level::avx2;
-    return Level::scalar;
-  }();
-  return l;
-}
-
-std::atomic<int> levelLimit{static_cast<int>(Level::avx512)};
-
-Level level() noexcept {
-  return static_cast<Level>(std::min(static_cast<int>(detectedLevel()), levelLimit.load(std::memory_order_relaxed)));
-}
+using simd::level;
 
 inline float scalarOf(float v) { return v; }
 inline float scalarOf(std::uint16_t h) { return halfToFloat(h); }
 
 // ---- AVX-512 ---------------------------------------------------------------
-#define T512 __attribute__((target("avx512f,avx512bw,avx512vl,f16c,fma,avx2")))
+#define T512 PLATFORM_SIMD_512
 
 T512 inline float hsum512(__m512 v) { return _mm512_reduce_add_ps(v); }
 
@@ -164,22 +148,7 @@ T512 void axpyF16_512(float a, const std::uint16_t* x, float* y, std::size_t n) 
   for (; i < n; ++i) y[i] += a * halfToFloat(x[i]);
 }
 
-T512 inline __m512 exp512(__m512 x) {
-  // exp(x) = 2^n * exp(r), |r| <= ln2 / 2, with a degree-6 polynomial.
-  x = _mm512_max_ps(x, _mm512_set1_ps(-104.f));
-  const __m512 n = _mm512_roundscale_ps(_mm512_mul_ps(x, _mm512_set1_ps(1.44269504088896341f)),
-                                        _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-  __m512 r = _mm512_fnmadd_ps(n, _mm512_set1_ps(0.693359375f), x);
-  r = _mm512_fnmadd_ps(n, _mm512_set1_ps(-2.12194440e-4f), r);
-  __m512 p = _mm512_set1_ps(1.f / 720);
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 120));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 24));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 6));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(0.5f));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f));
-  return _mm512_scalef_ps(p, n);
-}
+using simd::exp512;
 
 T512 void softmax512(float* x, std::size_t n) {
   __m512 mv = _mm512_set1_ps(-INFINITY);
@@ -290,7 +259,7 @@ struct LoadF16 {
 };
 
 // ---- AVX2 ------------------------------------------------------------------
-#define T256 __attribute__((target("avx2,f16c,fma")))
+#define T256 PLATFORM_SIMD_256
 
 T256 inline float hsum256(__m256 v) {
   __m128 lo = _mm256_castps256_ps128(v);
@@ -371,8 +340,6 @@ inline float erfApprox(float x) {
 
 }  // namespace
 
-Level availableLevel() noexcept { return detectedLevel(); }
-void limitLevel(Level limit) noexcept { levelLimit.store(static_cast<int>(limit), std::memory_order_relaxed); }
 
 void matVecF32(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0,
                std::size_t r1) noexcept {
