@@ -35,8 +35,8 @@ using namespace whisper;
 // Keys at or below this padding value cannot carry weight: exp(-5000) is 0.
 constexpr float kMaskedOut = -5000.f;
 constexpr std::size_t kCrossCacheEntries = 2;
-// Audio frames of one task of the cross-attention projection.
-constexpr int kFrameBlock = 64;
+// Channels of one task of the cross-attention projection.
+constexpr int kChannelBlock = 64;
 
 void matVec(const Weight& w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0, std::size_t r1) {
   if (w.isHalf) {
@@ -48,8 +48,8 @@ void matVec(const Weight& w, const float* x, const float* bias, float* y, std::s
 
 struct DecoderLayer {
   Weight selfNormGain, selfNormShift, qkv, qkvBias, selfOut, selfOutBias;
-  Weight crossNormGain, crossNormShift, crossQuery, crossQueryBias, crossOut, crossOutBias;
-  PackedLinear crossKey, crossValue;
+  Weight crossNormGain, crossNormShift, crossQuery, crossQueryBias, crossKey, crossValue, crossValueBias, crossOut,
+      crossOutBias;
   Weight mlpNormGain, mlpNormShift, fc1, fc1Bias, fc2, fc2Bias;
   std::vector<int> alignmentHeads;
 };
@@ -123,14 +123,9 @@ class TextDecoderNetwork final : public Network {
       l.crossNormShift = weights.float32(p + "encoder_attn_layer_norm.bias", {d_});
       l.crossQuery = weights.as(p + "encoder_attn.q_proj.weight", {d_, d_}, half_);
       l.crossQueryBias = weights.float32(p + "encoder_attn.q_proj.bias", {d_});
-      {
-        const Weight k = weights.float32(p + "encoder_attn.k_proj.weight", {d_, d_});
-        const Weight v = weights.float32(p + "encoder_attn.v_proj.weight", {d_, d_});
-        const Weight vb = weights.float32(p + "encoder_attn.v_proj.bias", {d_});
-        const int n = static_cast<int>(d_);
-        l.crossKey = PackedLinear(k.f32(), n, n, nullptr, {}, half_);
-        l.crossValue = PackedLinear(v.f32(), n, n, vb.f32(), {.bias = true}, half_);
-      }
+      l.crossKey = weights.as(p + "encoder_attn.k_proj.weight", {d_, d_}, half_);
+      l.crossValue = weights.as(p + "encoder_attn.v_proj.weight", {d_, d_}, half_);
+      l.crossValueBias = weights.float32(p + "encoder_attn.v_proj.bias", {d_});
       l.crossOut = weights.as(p + "encoder_attn.out_proj.weight", {d_, d_}, half_);
       l.crossOutBias = weights.float32(p + "encoder_attn.out_proj.bias", {d_});
       l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
@@ -146,6 +141,7 @@ class TextDecoderNetwork final : public Network {
     }
     finalGain_ = weights.float32(p0 + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(p0 + "layer_norm.bias", {d_});
+    crossProjection_ = Matmul(static_cast<int>(d_), static_cast<int>(kAudioContext));
     release(acquire());  // the first step's buffers exist from load on
   }
 
@@ -250,58 +246,44 @@ class TextDecoderNetwork final : public Network {
     auto cache = std::make_shared<CrossCache>();
     cache->storageId = encoder.storageId();
     cache->version = encoder.version();
+    // Per layer K^T and V^T [d][T] = W [d][d] x encoder output [d][T], in
+    // tasks of kChannelBlock channels, all layers in one pass.
     const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext;
-    const float* e = encoder.dataAs<float>();  // [d][T]
-    // Time-major encoder output: the products' rows are audio frames.
-    AlignedBuffer frames(sizeof(float) * T * d);
-    // Widened weights of two layers: one in use, the next being widened.
-    const std::size_t weightCount = half_ ? blocks_[0].crossKey.packedCount() : 0;
-    AlignedBuffer widened(sizeof(float) * 4 * weightCount);
-    auto slot = [&](std::size_t layer, int kv) { return widened.as<float>() + ((layer % 2) * 2 + std::size_t(kv)) * weightCount; };
-    const std::int64_t blocks = static_cast<std::int64_t>((T + kFrameBlock - 1) / kFrameBlock);
-    // Widening tasks of a layer's two weights, in blocks of rows of d.
-    const std::int64_t widenTasks = half_ ? 2 * blocks : 0;
-    auto widen = [&](std::size_t layer, std::int64_t task) {
-      const int kv = static_cast<int>(task / blocks);
-      const std::size_t chunk = (weightCount + blocks - 1) / blocks, b = std::size_t(task % blocks) * chunk;
-      const PackedLinear& w = kv == 0 ? blocks_[layer].crossKey : blocks_[layer].crossValue;
-      if (b < weightCount) w.widen(slot(layer, kv), b, std::min(weightCount, b + chunk));
-    };
-    pool().parallelFor(blocks + widenTasks, [&](std::int64_t task) {
-      if (task >= blocks) return widen(0, task - blocks);
-      const std::size_t b = std::size_t(task) * kFrameBlock, en = std::min(T, b + kFrameBlock);
-      for (std::size_t c = 0; c < d; ++c) {
-        for (std::size_t t = b; t < en; ++t) frames.as<float>()[t * d + c] = e[c * T + t];
+    const std::size_t channelBlocks = (d + kChannelBlock - 1) / kChannelBlock;
+    for (std::size_t li = 0; li < blocks_.size(); ++li) {
+      cache->keys.emplace_back(d * T * (half_ ? 2 : 4));
+      cache->values.emplace_back(d * T * (half_ ? 2 : 4));
+    }
+    pool().parallelFor(static_cast<std::int64_t>(blocks_.size() * 2 * channelBlocks), [&](std::int64_t task) {
+      const std::size_t li = std::size_t(task) / (2 * channelBlocks), kv = std::size_t(task) / channelBlocks % 2;
+      const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
+      const DecoderLayer& l = blocks_[li];
+      const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
+      thread_local AlignedBuffer scratch;
+      const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
+      if (scratch.size() < need) scratch = AlignedBuffer(need);
+      float* out = scratch.as<float>();
+      float* wide = out + kChannelBlock * T;
+      const float* rowsOfW = w.f32() + c0 * d;
+      if (half_) {
+        halfToFloat(w.f16() + c0 * d, wide, rows * d);
+        rowsOfW = wide;
+      }
+      crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
+      const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
+      for (std::size_t r = 0; r < rows; ++r) {
+        float* row = out + r * T;
+        if (kv == 1) {
+          const float bias = l.crossValueBias.f32()[c0 + r];
+          for (std::size_t j = 0; j < T; ++j) row[j] += bias;
+        }
+        if (half_) {
+          floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
+        } else {
+          std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
+        }
       }
     });
-    for (std::size_t li = 0; li < blocks_.size(); ++li) {
-      const DecoderLayer& l = blocks_[li];
-      AlignedBuffer keys(d * T * (half_ ? 2 : 4)), values(d * T * (half_ ? 2 : 4));
-      const std::int64_t next = li + 1 < blocks_.size() ? widenTasks : 0;
-      pool().parallelFor(2 * blocks + next, [&](std::int64_t task) {
-        if (task >= 2 * blocks) return widen(li + 1, task - 2 * blocks);
-        const int kv = static_cast<int>(task / blocks);
-        const std::size_t b = std::size_t(task % blocks) * kFrameBlock, en = std::min(T, b + kFrameBlock);
-        thread_local AlignedBuffer scratch;
-        if (scratch.size() < sizeof(float) * kFrameBlock * d) scratch = AlignedBuffer(sizeof(float) * kFrameBlock * d);
-        float* out = scratch.as<float>();
-        const PackedLinear& w = kv == 0 ? l.crossKey : l.crossValue;
-        w.run(static_cast<int>(en - b), frames.as<float>() + b * d, out, half_ ? slot(li, kv) : nullptr);
-        // Stored transposed, [d][T], in the weights' precision.
-        const AlignedBuffer& target = kv == 0 ? keys : values;
-        float column[kFrameBlock];
-        for (std::size_t c = 0; c < d; ++c) {
-          for (std::size_t t = b; t < en; ++t) column[t - b] = out[(t - b) * d + c];
-          if (half_) {
-            floatToHalf(column, target.as<std::uint16_t>() + c * T + b, en - b);
-          } else {
-            std::copy_n(column, en - b, target.as<float>() + c * T + b);
-          }
-        }
-      });
-      cache->keys.push_back(std::move(keys));
-      cache->values.push_back(std::move(values));
-    }
     std::lock_guard lock(mutex_);
     for (const auto& entry : crossCaches_) {
       if (entry->storageId == cache->storageId && entry->version == cache->version) return entry;  // another caller won
@@ -469,6 +451,7 @@ class TextDecoderNetwork final : public Network {
   bool hasProjection_ = false;
   int alignmentCount_ = 0;
   Weight tokens_, projection_, positions_, finalGain_, finalShift_;
+  Matmul crossProjection_;
   std::vector<DecoderLayer> blocks_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<StepWorkspace>> spare_;
