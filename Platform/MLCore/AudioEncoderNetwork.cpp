@@ -58,9 +58,13 @@ struct Stage {
 
 // Scratch of one prediction; kept for reuse so that repeated windows do not
 // allocate. Attention operands are head-major: q and v [head][t][dh], k
-// transposed [head][dh][t], the attention output o [head][t][dh].
+// transposed [head][dh][t]; each attention task writes its output over the
+// queries it has read. conv1's output (even rows, one zero row for conv2's
+// left padding, odd rows) lies in the widened weights' scratch beside the
+// convolutions' weights when the weights rest in float16.
 struct EncoderWorkspace {
-  AlignedBuffer conv1, x, q, k, v, o, weights;
+  AlignedBuffer x, q, k, v, weights, ownConv1;
+  float* conv1 = nullptr;
 };
 
 class AudioEncoderNetwork final : public Network {
@@ -181,14 +185,18 @@ class AudioEncoderNetwork final : public Network {
     }
     const std::size_t T = kAudioContext, d = static_cast<std::size_t>(d_);
     auto ws = std::make_unique<EncoderWorkspace>();
-    // conv1's output: even rows, one zero row (conv2's left padding), odd rows.
-    ws->conv1 = AlignedBuffer(sizeof(float) * (2 * T + 1) * d);
+    const std::size_t conv1 = (2 * T + 1) * d;
     ws->x = AlignedBuffer(sizeof(float) * T * d);
     ws->q = AlignedBuffer(sizeof(float) * T * d);
     ws->k = AlignedBuffer(sizeof(float) * T * d);
     ws->v = AlignedBuffer(sizeof(float) * T * d);
-    ws->o = AlignedBuffer(sizeof(float) * T * d);
-    if (half_) ws->weights = AlignedBuffer(sizeof(float) * stageSize_);
+    if (half_) {
+      ws->weights = AlignedBuffer(sizeof(float) * std::max(stageSize_, stages_[0].size + conv1));
+      ws->conv1 = ws->weights.as<float>() + stages_[0].size;
+    } else {
+      ws->ownConv1 = AlignedBuffer(sizeof(float) * conv1);
+      ws->conv1 = ws->ownConv1.as<float>();
+    }
     return ws;
   }
 
@@ -283,12 +291,13 @@ class AudioEncoderNetwork final : public Network {
     const int T = static_cast<int>(kAudioContext), d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const int F = static_cast<int>(kFrameCount);
     const std::size_t du = static_cast<std::size_t>(d);
-    float* c1 = ws.conv1.as<float>();
+    float* c1 = ws.conv1;
     float* x = ws.x.as<float>();
     float* widened = ws.weights.as<float>();
     const Stage& convStage = stages_[0];
 
     if (half_) pool().parallelFor(widenTasks(convStage), [&](std::int64_t i) { widenTask(convStage, i, widened); });
+    std::fill_n(c1 + std::size_t(T) * du, du, 0.f);  // conv2's left padding
 
     // conv1 (stride 1, padding 1), even output rows then odd ones, each
     // block from its own input window: row j holds mel[c][t + k - 1] at
@@ -326,10 +335,9 @@ class AudioEncoderNetwork final : public Network {
     const int dh = d / static_cast<int>(heads_);
     const int queryBlocks = (T + kQueryBlock - 1) / kQueryBlock;
     const int attentionTasks = queryBlocks * static_cast<int>(heads_);
-    const float* q = ws.q.as<float>();
+    float* q = ws.q.as<float>();
     const float* k = ws.k.as<float>();
     const float* v = ws.v.as<float>();
-    float* o = ws.o.as<float>();
 
     for (std::size_t li = 0; li < blocks_.size(); ++li) {
       const EncoderLayer& l = blocks_[li];
@@ -344,7 +352,7 @@ class AudioEncoderNetwork final : public Network {
         float* s = taskScratch();
         scores_.run(rows, q + at + std::size_t(q0) * dh, k + at, s);
         for (int r = 0; r < rows; ++r) kernels::softmax(s + std::size_t(r) * T, T);
-        mix_.run(rows, s, v + at, o + at + std::size_t(q0) * dh);
+        mix_.run(rows, s, v + at, q + at + std::size_t(q0) * dh);
       });
       // Row-local rest of the block: output projection, feed-forward, and the
       // next layer's projections (or the final norm).
@@ -358,7 +366,7 @@ class AudioEncoderNetwork final : public Network {
         float* xb = x + std::size_t(b) * du;
         for (std::size_t t = 0; t < rows; ++t) {
           for (int hi = 0; hi < static_cast<int>(heads_); ++hi) {
-            std::copy_n(o + (std::size_t(hi) * T + b + t) * dh, dh, a + t * du + std::size_t(hi) * dh);
+            std::copy_n(q + (std::size_t(hi) * T + b + t) * dh, dh, a + t * du + std::size_t(hi) * dh);
           }
         }
         l.out.run(e - b, a, xb, packed(stage, l.out, ws));

@@ -1,5 +1,7 @@
 #include "Platform/MLCore/Model.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -54,6 +56,9 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   } else {
     throw MLCoreError(jsonPath.string() + ": unknown model kind \"" + kind + "\"");
   }
+  // Loading widens and packs tensor by tensor; hand the freed temporaries
+  // back to the system rather than keep them in the heap.
+  ::malloc_trim(0);
   return model;
 }
 
