@@ -179,6 +179,31 @@ T512 void softmax512(float* x, std::size_t n) {
   }
 }
 
+// Sums in float lanes, combined in double: rows are a few thousand wide.
+T512 void layerNorm512(const float* x, const float* gain, const float* shift, float* out, std::size_t n) {
+  __m512 acc = _mm512_setzero_ps();
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) acc = _mm512_add_ps(acc, _mm512_loadu_ps(x + i));
+  double sum = _mm512_reduce_add_ps(acc);
+  for (; i < n; ++i) sum += x[i];
+  const float mean = static_cast<float>(sum / static_cast<double>(n));
+  const __m512 mv = _mm512_set1_ps(mean);
+  acc = _mm512_setzero_ps();
+  for (i = 0; i + 16 <= n; i += 16) {
+    const __m512 dv = _mm512_sub_ps(_mm512_loadu_ps(x + i), mv);
+    acc = _mm512_fmadd_ps(dv, dv, acc);
+  }
+  double var = _mm512_reduce_add_ps(acc);
+  for (; i < n; ++i) var += static_cast<double>(x[i] - mean) * (x[i] - mean);
+  const float inv = static_cast<float>(1.0 / std::sqrt(var / static_cast<double>(n) + 1e-5));
+  const __m512 iv = _mm512_set1_ps(inv);
+  for (i = 0; i + 16 <= n; i += 16) {
+    const __m512 y = _mm512_mul_ps(_mm512_sub_ps(_mm512_loadu_ps(x + i), mv), iv);
+    _mm512_storeu_ps(out + i, _mm512_fmadd_ps(y, _mm512_loadu_ps(gain + i), _mm512_loadu_ps(shift + i)));
+  }
+  for (; i < n; ++i) out[i] = (x[i] - mean) * inv * gain[i] + shift[i];
+}
+
 // Row groups of 8 for the weighted sums, 4 for the dot products: enough
 // independent streams to keep memory busy, few passes over y.
 template <class Load, class T>
@@ -324,6 +349,56 @@ T256 void axpyF16_256(float a, const std::uint16_t* x, float* y, std::size_t n) 
   for (; i < n; ++i) y[i] += a * halfToFloat(x[i]);
 }
 
+T256 void layerNorm256(const float* x, const float* gain, const float* shift, float* out, std::size_t n) {
+  __m256 acc = _mm256_setzero_ps();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) acc = _mm256_add_ps(acc, _mm256_loadu_ps(x + i));
+  double sum = hsum256(acc);
+  for (; i < n; ++i) sum += x[i];
+  const float mean = static_cast<float>(sum / static_cast<double>(n));
+  const __m256 mv = _mm256_set1_ps(mean);
+  acc = _mm256_setzero_ps();
+  for (i = 0; i + 8 <= n; i += 8) {
+    const __m256 dv = _mm256_sub_ps(_mm256_loadu_ps(x + i), mv);
+    acc = _mm256_fmadd_ps(dv, dv, acc);
+  }
+  double var = hsum256(acc);
+  for (; i < n; ++i) var += static_cast<double>(x[i] - mean) * (x[i] - mean);
+  const float inv = static_cast<float>(1.0 / std::sqrt(var / static_cast<double>(n) + 1e-5));
+  const __m256 iv = _mm256_set1_ps(inv);
+  for (i = 0; i + 8 <= n; i += 8) {
+    const __m256 y = _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(x + i), mv), iv);
+    _mm256_storeu_ps(out + i, _mm256_fmadd_ps(y, _mm256_loadu_ps(gain + i), _mm256_loadu_ps(shift + i)));
+  }
+  for (; i < n; ++i) out[i] = (x[i] - mean) * inv * gain[i] + shift[i];
+}
+
+T256 void softmax256(float* x, std::size_t n) {
+  __m256 mv = _mm256_set1_ps(-INFINITY);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) mv = _mm256_max_ps(_mm256_loadu_ps(x + i), mv);
+  alignas(32) float lanes[8];
+  _mm256_store_ps(lanes, mv);
+  float m = -INFINITY;
+  for (float v : lanes) m = std::max(m, v);
+  for (; i < n; ++i) m = std::max(m, x[i]);
+  const __m256 mb = _mm256_set1_ps(m);
+  __m256 sv = _mm256_setzero_ps();
+  for (i = 0; i + 8 <= n; i += 8) {
+    const __m256 e = simd::exp256(_mm256_sub_ps(_mm256_loadu_ps(x + i), mb));
+    _mm256_storeu_ps(x + i, e);
+    sv = _mm256_add_ps(sv, e);
+  }
+  float sum = hsum256(sv);
+  for (; i < n; ++i) {
+    x[i] = std::exp(x[i] - m);
+    sum += x[i];
+  }
+  const __m256 inv = _mm256_set1_ps(1.f / sum);
+  for (i = 0; i + 8 <= n; i += 8) _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_loadu_ps(x + i), inv));
+  for (; i < n; ++i) x[i] *= 1.f / sum;
+}
+
 // erf by Abramowitz & Stegun 7.1.28: no exp needed, so the loop vectorises;
 // absolute error below 3e-7.
 inline float erfApprox(float x) {
@@ -425,6 +500,11 @@ void rowDotsF16(const std::uint16_t* rows, std::size_t stride, std::size_t rowCo
 }
 
 void layerNorm(const float* x, const float* gain, const float* shift, float* out, std::size_t n) noexcept {
+  switch (level()) {
+    case Level::avx512: return layerNorm512(x, gain, shift, out, n);
+    case Level::avx2: return layerNorm256(x, gain, shift, out, n);
+    case Level::scalar: break;
+  }
   double sum = 0;
   for (std::size_t i = 0; i < n; ++i) sum += x[i];
   const float mean = static_cast<float>(sum / static_cast<double>(n));
@@ -443,7 +523,12 @@ void gelu(float* x, std::size_t n) noexcept {
 }
 
 void softmax(float* x, std::size_t n) noexcept {
-  if (level() == Level::avx512 && n > 0) return softmax512(x, n);
+  if (n == 0) return;
+  switch (level()) {
+    case Level::avx512: return softmax512(x, n);
+    case Level::avx2: return softmax256(x, n);
+    case Level::scalar: break;
+  }
   float m = -INFINITY;
   for (std::size_t i = 0; i < n; ++i) m = std::max(m, x[i]);
   float s = 0;
