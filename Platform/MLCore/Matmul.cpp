@@ -1,6 +1,6 @@
 #include "Platform/MLCore/Matmul.h"
 
-#include <omp.h>
+#include <dlfcn.h>
 
 #include <oneapi/dnnl/dnnl.hpp>
 
@@ -44,8 +44,12 @@ void* threadScratch(std::size_t bytes) {
 }  // namespace
 
 void useSingleThreadedOneDnn() {
+  // The OpenMP runtime is oneDNN's own (it comes with the library): found
+  // at run time, so that nothing here builds against one of its own.
+  using SetThreads = void (*)(int);
+  static const auto setThreads = reinterpret_cast<SetThreads>(::dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
   thread_local const bool once = [] {
-    omp_set_num_threads(1);
+    if (setThreads) setThreads(1);
     return true;
   }();
   (void)once;
