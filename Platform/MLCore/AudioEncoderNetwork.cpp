@@ -12,10 +12,13 @@
 //
 // Weights of a float16 package stay in float16, packed; each pool pass
 // widens the weights of the next row-local pass into one layer's scratch
-// alongside its attention work.
+// alongside its attention work. With bfloat16 products (asked for, and
+// native to the processor) the weights rest packed in bfloat16 and every
+// product's inputs are bfloat16; sums, norms and softmax stay float32.
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "Platform/MLCore/Float16.h"
@@ -64,12 +67,13 @@ struct Stage {
 // convolutions' weights when the weights rest in float16.
 struct EncoderWorkspace {
   AlignedBuffer x, q, k, v, weights, ownConv1;
-  float* conv1 = nullptr;
+  std::byte* conv1 = nullptr;
 };
 
 class AudioEncoderNetwork final : public Network {
  public:
-  AudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) : Network(threads) {
+  AudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads, bool bfloat16)
+      : Network(threads) {
     d_ = description.dimension("d_model");
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");
@@ -86,14 +90,17 @@ class AudioEncoderNetwork final : public Network {
     if (expected.inputs != description.inputs || expected.outputs != description.outputs) {
       throw MLCoreError("AudioEncoder: model.json declares inputs or outputs other than the network's");
     }
-    half_ = weights.isHalf();
+    half_ = weights.isHalf() && !bfloat16;
+    element_ = bfloat16 ? Element::bf16 : Element::f32;
+    elementSize_ = bfloat16 ? 2 : 4;
+    rest_ = bfloat16 ? Rest::bf16 : half_ ? Rest::f16 : Rest::f32;
     const int d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const std::string e = "model.encoder.";
     {
       // conv1's weight [d][mel][tap] is already a [d, mel * 3] product weight.
       const Weight w = weights.float32(e + "conv1.weight", {d_, nMels_, 3});
       const Weight b = weights.float32(e + "conv1.bias", {d_});
-      conv1_ = PackedLinear(w.f32(), d, 3 * nm, b.f32(), {.bias = true, .gelu = true}, half_);
+      conv1_ = PackedLinear(w.f32(), d, 3 * nm, b.f32(), {.bias = true, .gelu = true}, rest_, element_);
     }
     {
       const Weight w = weights.float32(e + "conv2.weight", {d_, d_, 3});
@@ -102,7 +109,7 @@ class AudioEncoderNetwork final : public Network {
       const Epilogue epilogues[3] = {{}, {.accumulate = true}, {.bias = true, .accumulate = true, .gelu = true}};
       for (int k = 0; k < 3; ++k) {
         for (std::size_t i = 0; i < tap.size(); ++i) tap[i] = w.f32()[i * 3 + k];
-        conv2_[k] = PackedLinear(tap.data(), d, d, b.f32(), epilogues[k], half_);
+        conv2_[k] = PackedLinear(tap.data(), d, d, b.f32(), epilogues[k], rest_);
       }
     }
     positions_ = weights.stored(e + "embed_positions.weight", {kAudioContext, d_});
@@ -121,11 +128,11 @@ class AudioEncoderNetwork final : public Network {
           std::copy_n(b.f32(), d_, bias.data() + j * d_);
         }
       }
-      l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, half_);
+      l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, rest_);
       l.out = linear(weights, p + "self_attn.out_proj", d_, d_, {.bias = true, .accumulate = true});
       l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
       l.mlpNormShift = weights.float32(p + "final_layer_norm.bias", {d_});
-      l.fc1 = linear(weights, p + "fc1", 4 * d_, d_, {.bias = true, .gelu = true});
+      l.fc1 = linear(weights, p + "fc1", 4 * d_, d_, {.bias = true, .gelu = true}, element_);
       l.fc2 = linear(weights, p + "fc2", d_, 4 * d_, {.bias = true, .accumulate = true});
       blocks_.push_back(std::move(l));
     }
@@ -133,8 +140,8 @@ class AudioEncoderNetwork final : public Network {
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
 
     const int dh = d / static_cast<int>(heads_);
-    scores_ = Matmul(dh, static_cast<int>(kAudioContext));
-    mix_ = Matmul(static_cast<int>(kAudioContext), dh);
+    scores_ = Matmul(dh, static_cast<int>(kAudioContext), {}, element_, Element::f32);
+    mix_ = Matmul(static_cast<int>(kAudioContext), dh, {}, element_, element_);
 
     // What each pass widens: the convolutions and the first projections,
     // then per layer its row-local weights and the next layer's projections.
@@ -168,10 +175,24 @@ class AudioEncoderNetwork final : public Network {
   }
 
  private:
-  PackedLinear linear(const WeightSet& weights, const std::string& name, std::int64_t n, std::int64_t k, Epilogue epilogue) const {
+  PackedLinear linear(const WeightSet& weights, const std::string& name, std::int64_t n, std::int64_t k, Epilogue epilogue,
+                      Element out = Element::f32) const {
     const Weight w = weights.float32(name + ".weight", {n, k});
     const Weight b = weights.float32(name + ".bias", {n});
-    return PackedLinear(w.f32(), static_cast<int>(n), static_cast<int>(k), b.f32(), epilogue, half_);
+    return PackedLinear(w.f32(), static_cast<int>(n), static_cast<int>(k), b.f32(), epilogue, rest_, out);
+  }
+
+  // Stores a product input: float32, or rounded to bfloat16.
+  void store(std::byte* base, std::size_t index, float value) const {
+    if (element_ == Element::bf16) {
+      reinterpret_cast<std::uint16_t*>(base)[index] = toBfloat16(value);
+    } else {
+      reinterpret_cast<float*>(base)[index] = value;
+    }
+  }
+  // Turns n float32 values into product inputs in place.
+  void asInputs(float* values, std::size_t n) const {
+    if (element_ == Element::bf16) toBfloat16(values, reinterpret_cast<std::uint16_t*>(values), n);
   }
 
   std::unique_ptr<EncoderWorkspace> acquire() const {
@@ -187,15 +208,15 @@ class AudioEncoderNetwork final : public Network {
     auto ws = std::make_unique<EncoderWorkspace>();
     const std::size_t conv1 = (2 * T + 1) * d;
     ws->x = AlignedBuffer(sizeof(float) * T * d);
-    ws->q = AlignedBuffer(sizeof(float) * T * d);
-    ws->k = AlignedBuffer(sizeof(float) * T * d);
-    ws->v = AlignedBuffer(sizeof(float) * T * d);
+    ws->q = AlignedBuffer(elementSize_ * T * d);
+    ws->k = AlignedBuffer(elementSize_ * T * d);
+    ws->v = AlignedBuffer(elementSize_ * T * d);
     if (half_) {
       ws->weights = AlignedBuffer(sizeof(float) * std::max(stageSize_, stages_[0].size + conv1));
-      ws->conv1 = ws->weights.as<float>() + stages_[0].size;
+      ws->conv1 = reinterpret_cast<std::byte*>(ws->weights.as<float>() + stages_[0].size);
     } else {
-      ws->ownConv1 = AlignedBuffer(sizeof(float) * conv1);
-      ws->conv1 = ws->ownConv1.as<float>();
+      ws->ownConv1 = AlignedBuffer(elementSize_ * conv1);
+      ws->conv1 = ws->ownConv1.as<std::byte>();
     }
     return ws;
   }
@@ -266,24 +287,24 @@ class AudioEncoderNetwork final : public Network {
     for (std::size_t t = 0; t < rows; ++t) {
       kernels::layerNorm(x + (b + t) * d, l.attnNormGain.f32(), l.attnNormShift.f32(), h + t * d, d);
     }
+    asInputs(h, rows * d);
     l.qkv.run(e - b, h, qkv, packed(stage, l.qkv, ws));
-    float* q = ws.q.as<float>();
-    float* k = ws.k.as<float>();
-    float* v = ws.v.as<float>();
+    std::byte* q = ws.q.as<std::byte>();
+    std::byte* k = ws.k.as<std::byte>();
+    std::byte* v = ws.v.as<std::byte>();
     for (std::size_t t = 0; t < rows; ++t) {
       const float* row = qkv + t * 3 * d;
       for (std::size_t hi = 0; hi < heads; ++hi) {
-        float* qd = q + (hi * T + b + t) * dh;
-        float* vd = v + (hi * T + b + t) * dh;
+        const std::size_t at = (hi * T + b + t) * dh;
         for (std::size_t c = 0; c < dh; ++c) {
-          qd[c] = row[hi * dh + c] * scale;
-          vd[c] = row[2 * d + hi * dh + c];
+          store(q, at + c, row[hi * dh + c] * scale);
+          store(v, at + c, row[2 * d + hi * dh + c]);
         }
       }
     }
     for (std::size_t c = 0; c < d; ++c) {
-      float* kd = k + c * T + b;  // [head][dh][t] is [c][t]
-      for (std::size_t t = 0; t < rows; ++t) kd[t] = qkv[t * 3 * d + d + c];
+      // [head][dh][t] is [c][t]
+      for (std::size_t t = 0; t < rows; ++t) store(k, c * T + b + t, qkv[t * 3 * d + d + c]);
     }
   }
 
@@ -291,13 +312,14 @@ class AudioEncoderNetwork final : public Network {
     const int T = static_cast<int>(kAudioContext), d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const int F = static_cast<int>(kFrameCount);
     const std::size_t du = static_cast<std::size_t>(d);
-    float* c1 = ws.conv1;
+    const std::size_t es = elementSize_;
+    std::byte* c1 = ws.conv1;
     float* x = ws.x.as<float>();
     float* widened = ws.weights.as<float>();
     const Stage& convStage = stages_[0];
 
     if (half_) pool().parallelFor(widenTasks(convStage), [&](std::int64_t i) { widenTask(convStage, i, widened); });
-    std::fill_n(c1 + std::size_t(T) * du, du, 0.f);  // conv2's left padding
+    std::memset(c1 + std::size_t(T) * du * es, 0, du * es);  // conv2's left padding
 
     // conv1 (stride 1, padding 1), even output rows then odd ones, each
     // block from its own input window: row j holds mel[c][t + k - 1] at
@@ -317,7 +339,8 @@ class AudioEncoderNetwork final : public Network {
           }
         }
       }
-      float* target = c1 + (parity == 0 ? std::size_t(b) : std::size_t(T + 1 + b)) * du;
+      asInputs(cols, std::size_t(e - b) * 3 * nm);
+      std::byte* target = c1 + (parity == 0 ? std::size_t(b) : std::size_t(T + 1 + b)) * du * es;
       conv1_.run(e - b, cols, target, packed(convStage, conv1_, ws));
     });
     // conv2 (stride 2, padding 1): output t reads conv1 rows 2t - 1 (odd
@@ -325,9 +348,9 @@ class AudioEncoderNetwork final : public Network {
     // Then the positions, and the first layer's projections.
     rowBlocks(T, [&](int b, int e) {
       float* xb = x + std::size_t(b) * du;
-      conv2_[0].run(e - b, c1 + std::size_t(T + b) * du, xb, packed(convStage, conv2_[0], ws));
-      conv2_[1].run(e - b, c1 + std::size_t(b) * du, xb, packed(convStage, conv2_[1], ws));
-      conv2_[2].run(e - b, c1 + std::size_t(T + 1 + b) * du, xb, packed(convStage, conv2_[2], ws));
+      conv2_[0].run(e - b, c1 + std::size_t(T + b) * du * es, xb, packed(convStage, conv2_[0], ws));
+      conv2_[1].run(e - b, c1 + std::size_t(b) * du * es, xb, packed(convStage, conv2_[1], ws));
+      conv2_[2].run(e - b, c1 + std::size_t(T + 1 + b) * du * es, xb, packed(convStage, conv2_[2], ws));
       for (int t = b; t < e; ++t) addPositions(t, x + std::size_t(t) * du);
       normAndProject(blocks_[0], convStage, ws, b, e, taskScratch());
     });
@@ -335,9 +358,9 @@ class AudioEncoderNetwork final : public Network {
     const int dh = d / static_cast<int>(heads_);
     const int queryBlocks = (T + kQueryBlock - 1) / kQueryBlock;
     const int attentionTasks = queryBlocks * static_cast<int>(heads_);
-    float* q = ws.q.as<float>();
-    const float* k = ws.k.as<float>();
-    const float* v = ws.v.as<float>();
+    std::byte* q = ws.q.as<std::byte>();
+    const std::byte* k = ws.k.as<std::byte>();
+    const std::byte* v = ws.v.as<std::byte>();
 
     for (std::size_t li = 0; li < blocks_.size(); ++li) {
       const EncoderLayer& l = blocks_[li];
@@ -348,11 +371,12 @@ class AudioEncoderNetwork final : public Network {
         if (task >= attentionTasks) return widenTask(stage, task - attentionTasks, widened);
         const int head = static_cast<int>(task) / queryBlocks, block = static_cast<int>(task) % queryBlocks;
         const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
-        const std::size_t at = std::size_t(head) * T * dh;
+        const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = at + std::size_t(q0) * dh * es;
         float* s = taskScratch();
-        scores_.run(rows, q + at + std::size_t(q0) * dh, k + at, s);
+        scores_.run(rows, q + rowsAt, k + at, s);
         for (int r = 0; r < rows; ++r) kernels::softmax(s + std::size_t(r) * T, T);
-        mix_.run(rows, s, v + at, q + at + std::size_t(q0) * dh);
+        asInputs(s, std::size_t(rows) * T);
+        mix_.run(rows, s, v + at, q + rowsAt);
       });
       // Row-local rest of the block: output projection, feed-forward, and the
       // next layer's projections (or the final norm).
@@ -360,19 +384,20 @@ class AudioEncoderNetwork final : public Network {
       rowBlocks(T, [&](int b, int e) {
         const std::size_t rows = std::size_t(e - b);
         float* scratch = taskScratch();
-        float* a = scratch;
-        float* h = a + rows * du;
+        std::byte* a = reinterpret_cast<std::byte*>(scratch);
+        float* h = scratch + rows * du;
         float* f = h + rows * du;
         float* xb = x + std::size_t(b) * du;
         for (std::size_t t = 0; t < rows; ++t) {
           for (int hi = 0; hi < static_cast<int>(heads_); ++hi) {
-            std::copy_n(q + (std::size_t(hi) * T + b + t) * dh, dh, a + t * du + std::size_t(hi) * dh);
+            std::memcpy(a + (t * du + std::size_t(hi) * dh) * es, q + ((std::size_t(hi) * T + b + t) * dh) * es, dh * es);
           }
         }
         l.out.run(e - b, a, xb, packed(stage, l.out, ws));
         for (std::size_t t = 0; t < rows; ++t) {
           kernels::layerNorm(xb + t * du, l.mlpNormGain.f32(), l.mlpNormShift.f32(), h + t * du, du);
         }
+        asInputs(h, rows * du);
         l.fc1.run(e - b, h, f, packed(stage, l.fc1, ws));
         l.fc2.run(e - b, f, xb, packed(stage, l.fc2, ws));
         if (next) {
@@ -406,7 +431,10 @@ class AudioEncoderNetwork final : public Network {
   }
 
   std::int64_t d_ = 0, layers_ = 0, heads_ = 0, nMels_ = 0;
-  bool half_ = false;
+  bool half_ = false;  // weights widened from float16 for each pass
+  Element element_ = Element::f32;  // of every product's inputs
+  std::size_t elementSize_ = 4;
+  Rest rest_ = Rest::f32;
   PackedLinear conv1_, conv2_[3];
   Weight positions_, finalGain_, finalShift_;
   std::vector<EncoderLayer> blocks_;
@@ -419,8 +447,9 @@ class AudioEncoderNetwork final : public Network {
 
 }  // namespace
 
-std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) {
-  return std::make_unique<AudioEncoderNetwork>(description, weights, threads);
+std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads,
+                                                 bool bfloat16) {
+  return std::make_unique<AudioEncoderNetwork>(description, weights, threads, bfloat16 && nativeBfloat16());
 }
 
 }  // namespace platform::mlcore

@@ -1,5 +1,6 @@
 #include "Platform/MLCore/Matmul.h"
 
+#include <cpuid.h>
 #include <dlfcn.h>
 
 #include <oneapi/dnnl/dnnl.hpp>
@@ -11,6 +12,7 @@
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/Vector/Simd.h"
 
 namespace platform::mlcore {
 
@@ -37,6 +39,20 @@ void* threadScratch(std::size_t bytes) {
   return scratch.get();
 }
 
+Type typeOf(Element e) { return e == Element::bf16 ? Type::bf16 : Type::f32; }
+
+PLATFORM_SIMD_512 void toBfloat16_512(const float* in, std::uint16_t* out, std::size_t n) {
+  const __m512i one = _mm512_set1_epi32(1), half = _mm512_set1_epi32(0x7fff);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m512i bits = _mm512_castps_si512(_mm512_loadu_ps(in + i));
+    const __m512i odd = _mm512_and_si512(_mm512_srli_epi32(bits, 16), one);
+    const __m512i rounded = _mm512_srli_epi32(_mm512_add_epi32(bits, _mm512_add_epi32(half, odd)), 16);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm512_cvtepi32_epi16(rounded));
+  }
+  for (; i < n; ++i) out[i] = toBfloat16(in[i]);
+}
+
 [[noreturn]] void fail(const std::string& what, const dnnl::error& e) {
   throw MLCoreError("Matrix product " + what + ": " + e.what());
 }
@@ -55,9 +71,25 @@ void useSingleThreadedOneDnn() {
   (void)once;
 }
 
+bool nativeBfloat16() noexcept {
+  static const bool native = [] {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    const bool avx512 = __get_cpuid_count(7, 1, &a, &b, &c, &d) != 0 && (a & (1u << 5)) != 0;
+    const bool amx = __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (d & (1u << 22)) != 0;
+    return avx512 || amx;
+  }();
+  return native && simd::level() == simd::Level::avx512;
+}
+
+void toBfloat16(const float* in, std::uint16_t* out, std::size_t n) noexcept {
+  if (simd::level() == simd::Level::avx512) return toBfloat16_512(in, out, n);
+  for (std::size_t i = 0; i < n; ++i) out[i] = toBfloat16(in[i]);
+}
+
 class MatmulPlan {
  public:
-  MatmulPlan(int k, int n, memory::desc weights, Epilogue epilogue) : k_(k), n_(n), weights_(std::move(weights)) {
+  MatmulPlan(int k, int n, memory::desc weights, Epilogue epilogue, Type in, Type out)
+      : k_(k), n_(n), in_(in), out_(out), weights_(std::move(weights)) {
     dnnl::post_ops ops;
     if (epilogue.accumulate) ops.append_sum(1.f);
     if (epilogue.gelu) ops.append_eltwise(1.f, dnnl::algorithm::eltwise_gelu_erf, 0.f, 0.f);
@@ -67,11 +99,11 @@ class MatmulPlan {
   }
 
   // The weights' layout the kernels prefer for products of `m` rows.
-  static memory::desc preferredWeights(int m, int k, int n) {
+  static memory::desc preferredWeights(int m, int k, int n, Type in, Type out) {
     useSingleThreadedOneDnn();
     try {
-      const dnnl::matmul::desc d(memory::desc({m, k}, Type::f32, Tag::ab), memory::desc({k, n}, Type::f32, Tag::any),
-                                 memory::desc({m, n}, Type::f32, Tag::ab));
+      const dnnl::matmul::desc d(memory::desc({m, k}, in, Tag::ab), memory::desc({k, n}, in, Tag::any),
+                                 memory::desc({m, n}, out, Tag::ab));
       return dnnl::matmul::primitive_desc(d, cpu()).weights_desc();
     } catch (const dnnl::error& e) {
       fail("layout", e);
@@ -80,13 +112,13 @@ class MatmulPlan {
 
   const memory::desc& weights() const noexcept { return weights_; }
 
-  void run(int m, const float* x, const float* w, const float* bias, float* out) const {
+  void run(int m, const void* x, const void* w, const float* bias, void* out) const {
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
     try {
       std::unordered_map<int, memory> args{
-          {DNNL_ARG_SRC, memory(e.src, cpu(), const_cast<float*>(x))},
-          {DNNL_ARG_WEIGHTS, memory(weights_, cpu(), const_cast<float*>(w))},
+          {DNNL_ARG_SRC, memory(e.src, cpu(), const_cast<void*>(x))},
+          {DNNL_ARG_WEIGHTS, memory(weights_, cpu(), const_cast<void*>(w))},
           {DNNL_ARG_DST, memory(e.dst, cpu(), out)},
           {DNNL_ARG_SCRATCHPAD, memory(e.scratch, cpu(), threadScratch(e.scratch.get_size()))}};
       if (bias) args.emplace(DNNL_ARG_BIAS, memory(bias_, cpu(), const_cast<float*>(bias)));
@@ -110,8 +142,8 @@ class MatmulPlan {
     }
     auto e = std::make_unique<Entry>();
     e->m = m;
-    e->src = memory::desc({m, k_}, Type::f32, Tag::ab);
-    e->dst = memory::desc({m, n_}, Type::f32, Tag::ab);
+    e->src = memory::desc({m, k_}, in_, Tag::ab);
+    e->dst = memory::desc({m, n_}, out_, Tag::ab);
     try {
       const auto d = bias_.is_zero() ? dnnl::matmul::desc(e->src, weights_, e->dst)
                                      : dnnl::matmul::desc(e->src, weights_, bias_, e->dst);
@@ -126,6 +158,7 @@ class MatmulPlan {
   }
 
   int k_, n_;
+  Type in_, out_;
   memory::desc weights_, bias_;
   dnnl::primitive_attr attr_;
   mutable std::mutex mutex_;
@@ -133,13 +166,13 @@ class MatmulPlan {
 };
 
 Matmul::Matmul() = default;
-Matmul::Matmul(int k, int n, Epilogue epilogue)
-    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, Type::f32, Tag::ab), epilogue)) {}
+Matmul::Matmul(int k, int n, Epilogue epilogue, Element in, Element out)
+    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), epilogue, typeOf(in), typeOf(out))) {}
 Matmul::Matmul(Matmul&&) noexcept = default;
 Matmul& Matmul::operator=(Matmul&&) noexcept = default;
 Matmul::~Matmul() = default;
 
-void Matmul::run(int m, const float* x, const float* w, float* out, const float* bias) const { plan_->run(m, x, w, bias, out); }
+void Matmul::run(int m, const void* x, const void* w, void* out, const float* bias) const { plan_->run(m, x, w, bias, out); }
 
 // The row count whose preferred layout the packed weights take: a row block
 // of the networks; other counts read the same layout.
@@ -150,27 +183,29 @@ PackedLinear::PackedLinear(PackedLinear&&) noexcept = default;
 PackedLinear& PackedLinear::operator=(PackedLinear&&) noexcept = default;
 PackedLinear::~PackedLinear() = default;
 
-PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epilogue epilogue, bool halfAtRest)
-    : halfAtRest_(halfAtRest) {
-  const memory::desc packed = MatmulPlan::preferredWeights(kTypicalRows, k, n);
-  plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue);
-  count_ = packed.get_size() / sizeof(float);
-  AlignedBuffer widened(packed.get_size());
+PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epilogue epilogue, Rest rest, Element out)
+    : rest_(rest) {
+  const Type in = rest == Rest::bf16 ? Type::bf16 : Type::f32;
+  const memory::desc packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
+  plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue, in, typeOf(out));
+  AlignedBuffer target(packed.get_size());
   try {
-    // W^T as [K, N] is W read with strides (1, K).
+    // W^T as [K, N] is W read with strides (1, K); the reorder converts to
+    // bfloat16 too.
     memory source(memory::desc({k, n}, Type::f32, memory::dims{1, k}), cpu(), const_cast<float*>(w));
-    memory target(packed, cpu(), widened.get());
+    memory packedMemory(packed, cpu(), target.get());
     dnnl::stream stream(cpu());
-    dnnl::reorder(source, target).execute(stream, source, target);
+    dnnl::reorder(source, packedMemory).execute(stream, source, packedMemory);
     stream.wait();
   } catch (const dnnl::error& e) {
     fail("packing", e);
   }
-  if (halfAtRest) {
+  count_ = packed.get_size() / (rest == Rest::bf16 ? 2 : 4);
+  if (rest == Rest::f16) {
     weights_ = AlignedBuffer(count_ * sizeof(std::uint16_t));
-    floatToHalf(widened.as<float>(), weights_.as<std::uint16_t>(), count_);
+    floatToHalf(target.as<float>(), weights_.as<std::uint16_t>(), count_);
   } else {
-    weights_ = std::move(widened);
+    weights_ = std::move(target);
   }
   if (epilogue.bias) {
     bias_ = AlignedBuffer(sizeof(float) * static_cast<std::size_t>(n));
@@ -182,8 +217,8 @@ void PackedLinear::widen(float* into, std::size_t begin, std::size_t end) const 
   halfToFloat(weights_.as<const std::uint16_t>() + begin, into + begin, end - begin);
 }
 
-void PackedLinear::run(int m, const float* x, float* out, const float* packed) const {
-  plan_->run(m, x, halfAtRest_ ? packed : weights_.as<const float>(), bias_.as<const float>(), out);
+void PackedLinear::run(int m, const void* x, void* out, const float* packed) const {
+  plan_->run(m, x, rest_ == Rest::f16 ? static_cast<const void*>(packed) : weights_.get(), bias_.as<const float>(), out);
 }
 
 }  // namespace platform::mlcore

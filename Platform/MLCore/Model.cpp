@@ -50,7 +50,8 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   if (kind == "MelSpectrogram") {
     model->network_ = makeMelSpectrogramNetwork(model->description_, weights, threads);
   } else if (kind == "AudioEncoder") {
-    model->network_ = makeAudioEncoderNetwork(model->description_, weights, threads);
+    model->network_ = makeAudioEncoderNetwork(model->description_, weights, threads,
+                                              configuration.productPrecision == ProductPrecision::bfloat16);
   } else if (kind == "TextDecoder") {
     model->network_ = makeTextDecoderNetwork(model->description_, weights, threads);
   } else {

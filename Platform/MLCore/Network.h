@@ -42,7 +42,9 @@ class Network {
 };
 
 std::unique_ptr<Network> makeMelSpectrogramNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
-std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
+// `bfloat16`: multiply in bfloat16 where the processor does so natively.
+std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads,
+                                                 bool bfloat16);
 std::unique_ptr<Network> makeTextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
 
 // OpenBLAS runs single-threaded inside our pools' threads: each model's pool

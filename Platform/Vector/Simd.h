@@ -3,6 +3,12 @@
 // at run time, and the few vector functions that more than one library
 // needs. Internal to the platform libraries.
 
+// GCC 12 warns falsely inside its own AVX-512 intrinsics, wherever they are
+// inlined: every file with vector code includes this header.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 
 namespace platform::simd {

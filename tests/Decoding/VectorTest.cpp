@@ -98,7 +98,9 @@ class VectorLevels : public ::testing::TestWithParam<platform::simd::Level> {
     if (static_cast<int>(GetParam()) > static_cast<int>(platform::simd::availableLevel())) GTEST_SKIP() << "not available here";
     platform::simd::limitLevel(GetParam());
   }
-  void TearDown() override { platform::simd::limitLevel(platform::simd::Level::avx512); }
+  void TearDown() override { platform::simd::limitLevel(before_); }
+
+  const platform::simd::Level before_ = platform::simd::level();
 };
 
 std::string levelName(platform::simd::Level level) {

@@ -21,10 +21,12 @@ namespace {
 class KernelLevels : public ::testing::TestWithParam<Level> {
  protected:
   void SetUp() override {
-    if (static_cast<int>(GetParam()) > static_cast<int>(availableLevel())) GTEST_SKIP() << "not available here";
+    if (static_cast<int>(GetParam()) > static_cast<int>(simd::level())) GTEST_SKIP() << "not available here";
     limitLevel(GetParam());
   }
-  void TearDown() override { limitLevel(Level::avx512); }
+  void TearDown() override { limitLevel(before_); }
+
+  const Level before_ = simd::level();
 
   std::vector<float> random(std::size_t n) {
     std::normal_distribution<float> dist(0.f, 1.f);

@@ -59,7 +59,7 @@ TEST(Matmul, LinearProductsWithEveryEpilogueMatchPlainArithmetic) {
                                 {.bias = true, .accumulate = true}, {.bias = true, .accumulate = true, .gelu = true}};
   for (bool half : {false, true}) {
     for (const Epilogue& e : epilogues) {
-      const PackedLinear linear(w.data(), n, k, bias.data(), e, half);
+      const PackedLinear linear(w.data(), n, k, bias.data(), e, half ? Rest::f16 : Rest::f32);
       std::vector<float> widened(half ? linear.packedCount() : 0);
       if (half) {
         linear.widen(widened.data(), 0, linear.packedCount() / 2);
@@ -101,7 +101,7 @@ TEST(Matmul, EveryWhisperShapeRunsAndMatches) {
                              {d, 4 * d, {.bias = true, .accumulate = true}}};
     for (const Shape& s : linears) {
       const auto w = random(std::size_t(s.n) * s.k, 5), bias = random(s.n, 6);
-      const PackedLinear linear(w.data(), s.n, s.k, bias.data(), s.epilogue, true);
+      const PackedLinear linear(w.data(), s.n, s.k, bias.data(), s.epilogue, Rest::f16);
       std::vector<float> widened(linear.packedCount());
       linear.widen(widened.data(), 0, linear.packedCount());
       for (int m : {64, 28}) {
