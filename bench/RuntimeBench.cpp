@@ -9,12 +9,13 @@
 //   projections, attention, cross keys and values) as the engine ran them
 //   before oneDNN: single-threaded OpenBLAS per row block on a pool of the
 //   same size, nothing else. vs_openblas_products is the window's time over
-//   theirs (a ratio, so that a busy machine disturbs it little);
+//   theirs (a ratio, so that a busy machine disturbs it little). "/bf16":
+//   the same with bfloat16 encoder products, where the processor has them;
 // - DecoderNetworkStep: one call of the decoder network at cache lengths 1
 //   and 100, nothing else (the decoding loop's cost per generated token is
 //   bench_Decoding's figure);
 // and the peak resident memory of a process that loads the three models and
-// runs them once.
+// runs them once (float32 and, where native, bfloat16 encoder products).
 //
 // Models are generated once into <build>/test-models with the reference
 // tool and the converter (tiny and base: a few seconds each).
@@ -31,8 +32,8 @@
 #include <vector>
 
 #include "Platform/MLCore/Float16.h"
+#include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Model.h"
-#include "Platform/MLCore/Network.h"
 #include "Platform/MLCore/ThreadPool.h"
 #include "Platform/System/System.h"
 #include "support/BenchSupport.h"
@@ -49,9 +50,11 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-std::shared_ptr<Model> load(const std::string& dims, const char* name, int threads) {
+std::shared_ptr<Model> load(const std::string& dims, const char* name, int threads,
+                            ProductPrecision precision = ProductPrecision::float32) {
   ModelConfiguration configuration;
   configuration.threadCount = threads;
+  configuration.productPrecision = precision;
   return Model::load(modelFolder(dims) / (std::string(name) + ".mlmodelc"), configuration);
 }
 
@@ -110,6 +113,7 @@ class OpenBlasProducts {
  public:
   OpenBlasProducts(const Model& encoder, const Model& decoder, int threads)
       : pool_(threads == 0 ? std::max(1, platform::system::availableProcessorCount()) : threads) {
+    openblas_set_num_threads(1);  // each pool thread runs its own block
     d_ = static_cast<int>(*outputDimension(&encoder, "encoder_output_embeds", 1));
     nMels_ = static_cast<int>(*inputDimension(&encoder, "melspectrogram_features", 1));
     layers_ = static_cast<int>(encoder.description().dimension("layers"));
@@ -160,11 +164,17 @@ class OpenBlasProducts {
         if (next) gemm(e - b, 3 * d, d, &x_[r * d], next, 0.f, &qkv_[r * 3 * d], 3 * d);
       });
     }
-    // The cross-attention keys and values: [d][T] = W [d][d] x encoder [d][T].
+    // The cross-attention keys and values: [d][T] = W [d][d] x encoder [d][T],
+    // split along the wider side (T) as the engine did.
     for (int l = 0; l < decoderLayers_; ++l) {
       for (int kv = 0; kv < 2; ++kv) {
-        parallelSgemm(pool_, false, false, d, T, d, 1.f, crossWeights_[l].data() + std::size_t(kv) * d * d, d, x_.data(), T, 0.f,
-                      cross_.data(), T);
+        const float* w = crossWeights_[l].data() + std::size_t(kv) * d * d;
+        const int threads = pool_.threadCount();
+        const int block = (std::max(16, (T + threads - 1) / threads) + 15) / 16 * 16;
+        pool_.parallelFor((T + block - 1) / block, [&](std::int64_t i) {
+          const int c0 = static_cast<int>(i) * block, cols = std::min(T - c0, block);
+          cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, d, cols, d, 1.f, w, d, x_.data() + c0, T, 0.f, cross_.data() + c0, T);
+        });
       }
     }
   }
@@ -200,8 +210,8 @@ class OpenBlasProducts {
 // that output (which derives the cross-attention keys and values) and the same
 // step again (which finds them kept). The first step less the second is the
 // projection. Timed by hand: the benchmark's time is encoder + projection.
-void BM_EncoderAndCrossKVProjectionPerWindow(benchmark::State& state, std::string dims) {
-  const auto encoder = load(dims, "AudioEncoder", threadsOf(state));
+void BM_EncoderAndCrossKVProjectionPerWindow(benchmark::State& state, std::string dims, ProductPrecision precision) {
+  const auto encoder = load(dims, "AudioEncoder", threadsOf(state), precision);
   const auto decoder = load(dims, "TextDecoder", threadsOf(state));
   const auto nMels = *inputDimension(encoder.get(), "melspectrogram_features", 1);
   const DictionaryFeatureProvider features({{"melspectrogram_features", randomArray({1, nMels, 1, 3000}, DataType::float32, 4)}});
@@ -255,11 +265,18 @@ void BM_DecoderNetworkStep(benchmark::State& state, std::string dims) {
 
 // Peak resident memory of a fresh process that loads the three models (all
 // threads) and runs one window: mel, encoder and 100 decoder steps.
-void BM_PeakMemory(benchmark::State& state, std::string dims) { benchsupport::measurePeakMemory(state, modelFolder(dims)); }
+void BM_PeakMemory(benchmark::State& state, std::string dims, std::vector<std::string> options) {
+  benchsupport::measurePeakMemory(state, modelFolder(dims), options);
+}
 
+// Options: "bf16" for bfloat16 encoder products.
 int peakMemoryChild(const fs::path& folder) {
+  ModelConfiguration configuration;
+  for (const auto& option : benchsupport::peakMemoryChildOptions()) {
+    if (option == "bf16") configuration.productPrecision = ProductPrecision::bfloat16;
+  }
   const auto mel = Model::load(folder / "MelSpectrogram.mlmodelc");
-  const auto encoder = Model::load(folder / "AudioEncoder.mlmodelc");
+  const auto encoder = Model::load(folder / "AudioEncoder.mlmodelc", configuration);
   const auto decoder = Model::load(folder / "TextDecoder.mlmodelc");
   const auto features = mel->prediction(DictionaryFeatureProvider({{"audio", speechLikeAudio()}}));
   const auto embeds = encoder->prediction(DictionaryFeatureProvider({{"melspectrogram_features", *features.multiArray("melspectrogram_features")}}));
@@ -277,10 +294,16 @@ void registerAll() {
   for (auto t : benchsupport::threadCounts()) {
     benchmark::RegisterBenchmark("MelPerWindow", BM_MelPerWindow)->Arg(t)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
   }
+  // bfloat16 products only where the processor has them natively.
+  std::vector<std::pair<std::string, ProductPrecision>> precisions{{"", ProductPrecision::float32}};
+  if (nativeBfloat16()) precisions.emplace_back("/bf16", ProductPrecision::bfloat16);
   for (const std::string dims : {"tiny", "base"}) {
-    for (auto t : benchsupport::threadCounts()) {
-      benchmark::RegisterBenchmark(("EncoderAndCrossKVProjectionPerWindow/" + dims).c_str(), BM_EncoderAndCrossKVProjectionPerWindow, dims)
-          ->Arg(t)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0)->ComputeStatistics("min", minimum);
+    for (const auto& [suffix, precision] : precisions) {
+      for (auto t : benchsupport::threadCounts()) {
+        benchmark::RegisterBenchmark(("EncoderAndCrossKVProjectionPerWindow/" + dims + suffix).c_str(),
+                                     BM_EncoderAndCrossKVProjectionPerWindow, dims, precision)
+            ->Arg(t)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0)->ComputeStatistics("min", minimum);
+      }
     }
     for (auto t : benchsupport::threadCounts()) {
       for (std::int64_t cache : {1, 100}) {
@@ -288,7 +311,11 @@ void registerAll() {
             ->Args({t, cache})->ArgNames({"threads", "cache"})->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", minimum);
       }
     }
-    benchmark::RegisterBenchmark(("PeakMemory/" + dims).c_str(), BM_PeakMemory, dims)->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (const auto& [suffix, precision] : precisions) {
+      const std::vector<std::string> options = suffix.empty() ? std::vector<std::string>{} : std::vector<std::string>{"bf16"};
+      benchmark::RegisterBenchmark(("PeakMemory/" + dims + suffix).c_str(), BM_PeakMemory, dims, options)
+          ->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
   }
 }
 

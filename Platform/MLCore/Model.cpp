@@ -44,7 +44,6 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   if (threads <= 0) threads = std::max(1, platform::system::availableProcessorCount());
   threads = std::min(threads, 256);
 
-  useSingleThreadedBlas();
   const WeightSet weights((package / "weights.safetensors").string());
   const auto& kind = model->description_.kind;
   if (kind == "MelSpectrogram") {

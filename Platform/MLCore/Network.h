@@ -47,13 +47,4 @@ std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& descrip
                                                  bool bfloat16);
 std::unique_ptr<Network> makeTextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
 
-// OpenBLAS runs single-threaded inside our pools' threads: each model's pool
-// decides how many cores it uses. Called before any network runs.
-void useSingleThreadedBlas();
-
-// Multiplies on the pool, splitting the rows of C: C[M,N] = alpha A op(B) + beta C
-// (row-major; op(B) = B^T when transB).
-void parallelSgemm(ThreadPool& pool, bool transA, bool transB, int m, int n, int k, float alpha, const float* a, int lda,
-                   const float* b, int ldb, float beta, float* c, int ldc);
-
 }  // namespace platform::mlcore
