@@ -230,7 +230,7 @@ class AudioEncoderNetwork final : public Network {
   // one query block's scores.
   float* taskScratch() const {
     const std::size_t d = static_cast<std::size_t>(d_);
-    const std::size_t rows = kRowBlock * std::max<std::size_t>(3 * static_cast<std::size_t>(nMels_), 6 * d);
+    const std::size_t rows = kRowBlock * std::max<std::size_t>(3 * static_cast<std::size_t>(nMels_), 5 * d);
     const std::size_t need = std::max(rows, std::size_t(kQueryBlock) * kAudioContext);
     thread_local AlignedBuffer scratch;
     if (scratch.size() < need * sizeof(float)) scratch = AlignedBuffer(need * sizeof(float));
@@ -384,9 +384,10 @@ class AudioEncoderNetwork final : public Network {
       rowBlocks(T, [&](int b, int e) {
         const std::size_t rows = std::size_t(e - b);
         float* scratch = taskScratch();
-        std::byte* a = reinterpret_cast<std::byte*>(scratch);
-        float* h = scratch + rows * du;
+        // The gathered attention output lies where fc1's output goes later.
+        float* h = scratch;
         float* f = h + rows * du;
+        std::byte* a = reinterpret_cast<std::byte*>(f);
         float* xb = x + std::size_t(b) * du;
         for (std::size_t t = 0; t < rows; ++t) {
           for (int hi = 0; hi < static_cast<int>(heads_); ++hi) {

@@ -36,7 +36,7 @@ using namespace whisper;
 constexpr float kMaskedOut = -5000.f;
 constexpr std::size_t kCrossCacheEntries = 2;
 // Channels of one task of the cross-attention projection.
-constexpr int kChannelBlock = 64;
+constexpr int kChannelBlock = 32;
 
 void matVec(const Weight& w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0, std::size_t r1) {
   if (w.isHalf) {
@@ -243,17 +243,30 @@ class TextDecoderNetwork final : public Network {
         }
       }
     }
-    auto cache = std::make_shared<CrossCache>();
+    // The entry that this one will push out lends its buffers when nobody
+    // holds it: a live stream brings a new encoder output every pass, and
+    // fresh memory costs page faults each time.
+    std::shared_ptr<CrossCache> cache;
+    {
+      std::lock_guard lock(mutex_);
+      if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
+        cache = std::move(crossCaches_.back());
+        crossCaches_.pop_back();
+      }
+    }
+    const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext;
+    if (!cache) {
+      cache = std::make_shared<CrossCache>();
+      for (std::size_t li = 0; li < blocks_.size(); ++li) {
+        cache->keys.emplace_back(d * T * (half_ ? 2 : 4));
+        cache->values.emplace_back(d * T * (half_ ? 2 : 4));
+      }
+    }
     cache->storageId = encoder.storageId();
     cache->version = encoder.version();
     // Per layer K^T and V^T [d][T] = W [d][d] x encoder output [d][T], in
     // tasks of kChannelBlock channels, all layers in one pass.
-    const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext;
     const std::size_t channelBlocks = (d + kChannelBlock - 1) / kChannelBlock;
-    for (std::size_t li = 0; li < blocks_.size(); ++li) {
-      cache->keys.emplace_back(d * T * (half_ ? 2 : 4));
-      cache->values.emplace_back(d * T * (half_ ? 2 : 4));
-    }
     pool().parallelFor(static_cast<std::int64_t>(blocks_.size() * 2 * channelBlocks), [&](std::int64_t task) {
       const std::size_t li = std::size_t(task) / (2 * channelBlocks), kv = std::size_t(task) / channelBlocks % 2;
       const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));

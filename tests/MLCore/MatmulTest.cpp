@@ -82,8 +82,8 @@ TEST(Matmul, LinearProductsWithEveryEpilogueMatchPlainArithmetic) {
 }
 
 // Each shape of the encoder and the cross-attention projection, for every
-// Whisper size, at the row counts the networks use (blocks of 64 and the
-// 28 left of 1500): some oneDNN builds fault on particular shapes on
+// Whisper size, at the row counts the networks use (blocks of 64 or 32 and
+// the 28 left of 1500): some oneDNN builds fault on particular shapes on
 // particular processors, so every one used is run here once.
 TEST(Matmul, EveryWhisperShapeRunsAndMatches) {
   const int T = 1500, dh = 64;
@@ -104,7 +104,7 @@ TEST(Matmul, EveryWhisperShapeRunsAndMatches) {
       const PackedLinear linear(w.data(), s.n, s.k, bias.data(), s.epilogue, Rest::f16);
       std::vector<float> widened(linear.packedCount());
       linear.widen(widened.data(), 0, linear.packedCount());
-      for (int m : {64, 28}) {
+      for (int m : {64, 32, 28}) {
         const auto x = random(std::size_t(m) * s.k, 7);
         const auto before = random(std::size_t(m) * s.n, 8);
         auto out = before;
@@ -123,7 +123,7 @@ TEST(Matmul, EveryWhisperShapeRunsAndMatches) {
     for (const auto& p : plains) {
       const Matmul product(p[0], p[1]);
       const auto w = random(std::size_t(p[0]) * p[1], 9);
-      for (int m : {64, 28}) {
+      for (int m : {64, 32, 28}) {
         const auto x = random(std::size_t(m) * p[0], 10);
         std::vector<float> out(std::size_t(m) * p[1]);
         product.run(m, x.data(), w.data(), out.data());
