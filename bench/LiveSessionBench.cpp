@@ -4,7 +4,8 @@
 // pace of a sound card, on generated tiny and base checkpoints (f16
 // weights). Every pass re-encodes a full window and decodes 24 tokens (end
 // of text suppressed, no timestamps, no fallback), so the work per pass is
-// the same whatever the generated weights say.
+// the same whatever the generated weights say. "/bf16": bfloat16 encoder
+// products, where the processor has them.
 //
 // cores is the process's processor time over the session's wall time: how
 // much of the machine the session keeps busy (2.0 is both processors all the
@@ -23,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Kestrun/Audio/AudioProcessor.h"
@@ -31,6 +33,7 @@
 #include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Models/TextDecoder.h"
 #include "Kestrun/Transcription/AudioStreamTranscriber.h"
+#include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Model.h"
 #include "support/BenchSupport.h"
 #include "support/FakeMicrophone.h"
@@ -69,7 +72,7 @@ class TwoProcessors {
   cpu_set_t old_;
 };
 
-void BM_LiveSessionOnTwoProcessors(benchmark::State& state, std::string dims) {
+void BM_LiveSessionOnTwoProcessors(benchmark::State& state, std::string dims, platform::mlcore::ProductPrecision precision) {
   const auto folder = benchsupport::modelFolder(dims);
   const TwoProcessors pinned;
   platform::mlcore::ModelConfiguration configuration;
@@ -78,7 +81,9 @@ void BM_LiveSessionOnTwoProcessors(benchmark::State& state, std::string dims) {
   auto encoder = std::make_shared<AudioEncoder>();
   auto decoder = std::make_shared<TextDecoder>();
   features->setModel(platform::mlcore::Model::load(folder / "MelSpectrogram.mlmodelc", configuration));
+  configuration.productPrecision = precision;
   encoder->setModel(platform::mlcore::Model::load(folder / "AudioEncoder.mlmodelc", configuration));
+  configuration.productPrecision = platform::mlcore::ProductPrecision::float32;
   decoder->setModel(platform::mlcore::Model::load(folder / "TextDecoder.mlmodelc", configuration));
   decoder->setTokenizer(benchsupport::tokenizer());
   decoder->setIsModelMultilingual(true);
@@ -133,9 +138,25 @@ void BM_LiveSessionOnTwoProcessors(benchmark::State& state, std::string dims) {
   state.counters["session_s"] = sessionSeconds;
 }
 
-BENCHMARK_CAPTURE(BM_LiveSessionOnTwoProcessors, tiny, std::string("tiny"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_LiveSessionOnTwoProcessors, base, std::string("base"))->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+void registerAll() {
+  using platform::mlcore::ProductPrecision;
+  // bfloat16 encoder products only where the processor has them natively.
+  std::vector<std::pair<std::string, ProductPrecision>> precisions{{"", ProductPrecision::float32}};
+  if (platform::mlcore::nativeBfloat16()) precisions.emplace_back("/bf16", ProductPrecision::bfloat16);
+  for (const std::string dims : {"tiny", "base"}) {
+    for (const auto& [suffix, precision] : precisions) {
+      benchmark::RegisterBenchmark(("LiveSessionOnTwoProcessors/" + dims + suffix).c_str(), BM_LiveSessionOnTwoProcessors, dims, precision)
+          ->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    }
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -127,6 +127,59 @@ INSTANTIATE_TEST_SUITE_P(Precisions, EncoderReference,
                                   (info.param.precision == ProductPrecision::bfloat16 ? "_bf16" : "");
                          });
 
+// The decoder one step at a time, keeping the cache and masks the way the
+// decoding loop does.
+class DecoderSteps {
+ public:
+  DecoderSteps(const Model& model, MultiArray encoder, std::int64_t cacheRows)
+      : model_(model),
+        encoder_(std::move(encoder)),
+        keyCache_({1, cacheRows, 1, kLength}, DataType::float16, 0.f),
+        valueCache_({1, cacheRows, 1, kLength}, DataType::float16, 0.f),
+        cacheRows_(cacheRows) {
+    updateMask_.mutableDataAs<std::int32_t>()[0] = 1;
+    paddingMask_.setFloat(0, 0.f);
+  }
+
+  // Runs position `t` (the one after the last) on `token`, then moves the
+  // step's keys and values into the cache and the masks on.
+  DictionaryFeatureProvider step(int token) {
+    const std::int64_t t = position_++;
+    inputIds_.mutableDataAs<std::int32_t>()[0] = token;
+    cacheLength_.mutableDataAs<std::int32_t>()[0] = static_cast<std::int32_t>(t);
+    auto out = model_.prediction(DictionaryFeatureProvider({{"input_ids", inputIds_},
+                                                            {"cache_length", cacheLength_},
+                                                            {"key_cache", keyCache_},
+                                                            {"value_cache", valueCache_},
+                                                            {"kv_cache_update_mask", updateMask_},
+                                                            {"encoder_output_embeds", encoder_},
+                                                            {"decoder_key_padding_mask", paddingMask_}}));
+    const auto keys = out.multiArray("key_cache_updates");
+    const auto values = out.multiArray("value_cache_updates");
+    if (!keys || !values) return out;  // the caller's checks report it
+    auto* kc = keyCache_.mutableDataAs<std::uint16_t>();
+    auto* vc = valueCache_.mutableDataAs<std::uint16_t>();
+    for (std::int64_t c = 0; c < cacheRows_; ++c) {
+      kc[c * kLength + t] = keys->dataAs<std::uint16_t>()[c];
+      vc[c * kLength + t] = values->dataAs<std::uint16_t>()[c];
+    }
+    paddingMask_.setFloat(t + 1, 0.f);
+    updateMask_.mutableDataAs<std::int32_t>()[t] = 0;
+    updateMask_.mutableDataAs<std::int32_t>()[t + 1] = 1;
+    return out;
+  }
+
+ private:
+  static constexpr std::int64_t kLength = 224;
+  const Model& model_;
+  MultiArray encoder_;
+  MultiArray inputIds_{{1}, DataType::int32}, cacheLength_{{1}, DataType::int32};
+  MultiArray keyCache_, valueCache_;
+  MultiArray updateMask_{{1, kLength}, DataType::int32, std::int32_t{0}};
+  MultiArray paddingMask_{{1, kLength}, DataType::float16, -10000.f};
+  std::int64_t cacheRows_ = 0, position_ = 0;
+};
+
 struct DecoderCase {
   Dims dims;
   std::string dtype;
@@ -153,25 +206,11 @@ TEST_P(DecoderReference, StepByStepLogitsAndAlignmentWeightsMatchTheReference) {
   ASSERT_EQ(expectedLogits.size(), n * vocab);
 
   const auto model = Model::load(folder / "TextDecoder.mlmodelc");
-  const std::int64_t e = dims.layers * dims.d, s = 224;
-  MultiArray inputIds({1}, DataType::int32), cacheLength({1}, DataType::int32);
-  MultiArray keyCache({1, e, 1, s}, DataType::float16, 0.f), valueCache({1, e, 1, s}, DataType::float16, 0.f);
-  MultiArray updateMask({1, s}, DataType::int32, std::int32_t{0});
-  MultiArray paddingMask({1, s}, DataType::float16, -10000.f);
-  updateMask.mutableDataAs<std::int32_t>()[0] = 1;
-  paddingMask.setFloat(0, 0.f);
-  const MultiArray encoder = channelMajor(testmodels::readTensor(encFile, "encoder_output"), 1500, dims.d);
+  const std::int64_t e = dims.layers * dims.d;
+  DecoderSteps steps(*model, channelMajor(testmodels::readTensor(encFile, "encoder_output"), 1500, dims.d), e);
 
   for (std::size_t t = 0; t < n; ++t) {
-    inputIds.mutableDataAs<std::int32_t>()[0] = kTokens[t];
-    cacheLength.mutableDataAs<std::int32_t>()[0] = static_cast<std::int32_t>(t);
-    const auto out = model->prediction(DictionaryFeatureProvider({{"input_ids", inputIds},
-                                                                  {"cache_length", cacheLength},
-                                                                  {"key_cache", keyCache},
-                                                                  {"value_cache", valueCache},
-                                                                  {"kv_cache_update_mask", updateMask},
-                                                                  {"encoder_output_embeds", encoder},
-                                                                  {"decoder_key_padding_mask", paddingMask}}));
+    const auto out = steps.step(kTokens[t]);
     const auto logits = out.multiArray("logits");
     const auto keys = out.multiArray("key_cache_updates");
     const auto values = out.multiArray("value_cache_updates");
@@ -198,17 +237,6 @@ TEST_P(DecoderReference, StepByStepLogitsAndAlignmentWeightsMatchTheReference) {
     }
     EXPECT_LT(worstWeight, param.alignmentTolerance) << "at position " << t;
     EXPECT_NEAR(total, 1.0, 1e-2);
-
-    // The decoding loop's cache update and mask moves.
-    auto* kc = keyCache.mutableDataAs<std::uint16_t>();
-    auto* vc = valueCache.mutableDataAs<std::uint16_t>();
-    for (std::int64_t c = 0; c < e; ++c) {
-      kc[c * s + t] = keys->dataAs<std::uint16_t>()[c];
-      vc[c * s + t] = values->dataAs<std::uint16_t>()[c];
-    }
-    paddingMask.setFloat(t + 1, 0.f);
-    updateMask.mutableDataAs<std::int32_t>()[t] = 0;
-    updateMask.mutableDataAs<std::int32_t>()[t + 1] = 1;
   }
 }
 
@@ -225,28 +253,14 @@ struct Greedy {
   std::vector<int> tokens;
 };
 
-Greedy greedyDecode(const Model& model, const MultiArray& encoder, std::int64_t e, const std::vector<int>& prompt, std::size_t steps) {
-  const std::int64_t s = 224;
-  MultiArray inputIds({1}, DataType::int32), cacheLength({1}, DataType::int32);
-  MultiArray keyCache({1, e, 1, s}, DataType::float16, 0.f), valueCache({1, e, 1, s}, DataType::float16, 0.f);
-  MultiArray updateMask({1, s}, DataType::int32, std::int32_t{0});
-  MultiArray paddingMask({1, s}, DataType::float16, -10000.f);
-  updateMask.mutableDataAs<std::int32_t>()[0] = 1;
-  paddingMask.setFloat(0, 0.f);
+Greedy greedyDecode(const Model& model, const MultiArray& encoder, std::int64_t cacheRows, const std::vector<int>& prompt,
+                    std::size_t steps) {
+  DecoderSteps decoder(model, encoder, cacheRows);
   Greedy result;
   int token = prompt[0];
   for (std::size_t t = 0; t + 1 < prompt.size() + steps; ++t) {
-    inputIds.mutableDataAs<std::int32_t>()[0] = token;
-    cacheLength.mutableDataAs<std::int32_t>()[0] = static_cast<std::int32_t>(t);
-    const auto out = model.prediction(DictionaryFeatureProvider({{"input_ids", inputIds},
-                                                                 {"cache_length", cacheLength},
-                                                                 {"key_cache", keyCache},
-                                                                 {"value_cache", valueCache},
-                                                                 {"kv_cache_update_mask", updateMask},
-                                                                 {"encoder_output_embeds", encoder},
-                                                                 {"decoder_key_padding_mask", paddingMask}}));
-    const auto logits = out.multiArray("logits");
-    const float* l = logits->dataAs<float>();
+    const auto out = decoder.step(token);
+    const float* l = out.multiArray("logits")->dataAs<float>();
     if (t + 1 >= prompt.size()) {
       result.logits.emplace_back(l, l + 51865);
       token = static_cast<int>(std::max_element(l, l + 51865) - l);
@@ -254,15 +268,6 @@ Greedy greedyDecode(const Model& model, const MultiArray& encoder, std::int64_t 
     } else {
       token = prompt[t + 1];
     }
-    auto* kc = keyCache.mutableDataAs<std::uint16_t>();
-    auto* vc = valueCache.mutableDataAs<std::uint16_t>();
-    for (std::int64_t c = 0; c < e; ++c) {
-      kc[c * s + t] = out.multiArray("key_cache_updates")->dataAs<std::uint16_t>()[c];
-      vc[c * s + t] = out.multiArray("value_cache_updates")->dataAs<std::uint16_t>()[c];
-    }
-    paddingMask.setFloat(t + 1, 0.f);
-    updateMask.mutableDataAs<std::int32_t>()[t] = 0;
-    updateMask.mutableDataAs<std::int32_t>()[t + 1] = 1;
   }
   return result;
 }
