@@ -140,8 +140,8 @@ class AudioEncoderNetwork final : public Network {
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
 
     const int dh = d / static_cast<int>(heads_);
-    scores_ = Matmul(dh, static_cast<int>(kAudioContext), {}, element_, Element::f32);
-    mix_ = Matmul(static_cast<int>(kAudioContext), dh, {}, element_, element_);
+    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32);
+    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_);
 
     // What each pass widens: the convolutions and the first projections,
     // then per layer its row-local weights and the next layer's projections.

@@ -166,13 +166,13 @@ class MatmulPlan {
 };
 
 Matmul::Matmul() = default;
-Matmul::Matmul(int k, int n, Epilogue epilogue, Element in, Element out)
-    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), epilogue, typeOf(in), typeOf(out))) {}
+Matmul::Matmul(int k, int n, Element in, Element out)
+    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out))) {}
 Matmul::Matmul(Matmul&&) noexcept = default;
 Matmul& Matmul::operator=(Matmul&&) noexcept = default;
 Matmul::~Matmul() = default;
 
-void Matmul::run(int m, const void* x, const void* w, void* out, const float* bias) const { plan_->run(m, x, w, bias, out); }
+void Matmul::run(int m, const void* x, const void* w, void* out) const { plan_->run(m, x, w, nullptr, out); }
 
 // The row count whose preferred layout the packed weights take: a row block
 // of the networks; other counts read the same layout.

@@ -30,18 +30,18 @@ struct Epilogue {
 
 class MatmulPlan;
 
-// out[M, N] = epilogue(x[M, K] W[K, N]) with W given at each call as a dense
-// row-major [K, N] matrix (attention's per-head operands). x and W are of
-// the element type `in`, out of `out`.
+// out[M, N] = x[M, K] W[K, N] with W given at each call as a dense row-major
+// [K, N] matrix (attention's per-head operands). x and W are of the element
+// type `in`, out of `out`.
 class Matmul {
  public:
   Matmul();
-  Matmul(int k, int n, Epilogue epilogue = {}, Element in = Element::f32, Element out = Element::f32);
+  Matmul(int k, int n, Element in = Element::f32, Element out = Element::f32);
   Matmul(Matmul&&) noexcept;
   Matmul& operator=(Matmul&&) noexcept;
   ~Matmul();
 
-  void run(int m, const void* x, const void* w, void* out, const float* bias = nullptr) const;
+  void run(int m, const void* x, const void* w, void* out) const;
 
  private:
   std::unique_ptr<MatmulPlan> plan_;
