@@ -1,16 +1,30 @@
 // The Whisper audio encoder: two convolutions with GELU, sinusoidal
-// positions, pre-norm self-attention blocks and a final layer norm. Products
-// run through single-precision GEMM on the model's thread pool; bias, GELU,
-// residual and layer-norm passes are fused per row block.
-
-#include <cblas.h>
+// positions, pre-norm self-attention blocks and a final layer norm.
+//
+// Every product runs on oneDNN's kernels, one block of rows per pool task:
+// the convolutions as products (conv1 over its input window, conv2 as three
+// accumulating taps over conv1's even and odd output rows, so it needs no
+// input window of its own), the projections with their bias, GELU and
+// residual sum folded into the product, and attention as per-head products
+// over head-major queries, keys and values. A window needs two pool passes
+// per layer: attention, then everything row-local up to the next layer's
+// projections.
+//
+// Weights of a float16 package stay in float16, packed; each pool pass
+// widens the weights of the next row-local pass into one layer's scratch
+// alongside its attention work. With bfloat16 products (asked for, and
+// native to the processor) the weights rest packed in bfloat16 and every
+// product's inputs are bfloat16; sums, norms and softmax stay float32.
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
+#include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/Kernels.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Network.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/MLCore/WhisperModels.h"
@@ -20,26 +34,46 @@ namespace platform::mlcore {
 namespace {
 
 using namespace whisper;
+// Rows of one pool task in the row-local passes, and queries of one
+// attention task: small enough that a task's scratch stays in cache and the
+// tasks spread evenly, large enough for the kernels' full speed.
+constexpr int kRowBlock = 64;
 constexpr int kQueryBlock = 64;
+// Elements widened by one task.
+constexpr std::size_t kWidenBlock = 1 << 16;
 
 struct EncoderLayer {
-  Weight attnNormGain, attnNormShift;
-  Weight qkv;      // [3d, d]: q, k, v projections stacked
-  AlignedBuffer qkvBias;  // [3d]; k has no bias
-  Weight out, outBias;
-  Weight mlpNormGain, mlpNormShift;
-  Weight fc1, fc1Bias, fc2, fc2Bias;
+  Weight attnNormGain, attnNormShift, mlpNormGain, mlpNormShift;
+  PackedLinear qkv;  // q, k, v stacked; k has no bias
+  PackedLinear out, fc1, fc2;
+};
+
+// The packed weights one pass needs, and where each lies in the widened
+// scratch when they rest in float16.
+struct Stage {
+  std::vector<std::pair<const PackedLinear*, std::size_t>> parts;
+  std::size_t size = 0;
+  void add(const PackedLinear& p) {
+    parts.emplace_back(&p, size);
+    size += (p.packedCount() + 15) / 16 * 16;
+  }
 };
 
 // Scratch of one prediction; kept for reuse so that repeated windows do not
-// allocate.
+// allocate. Attention operands are head-major: q and v [head][t][dh], k
+// transposed [head][dh][t]; each attention task writes its output over the
+// queries it has read. conv1's output (even rows, one zero row for conv2's
+// left padding, odd rows) lies in the widened weights' scratch beside the
+// convolutions' weights when the weights rest in float16.
 struct EncoderWorkspace {
-  AlignedBuffer im2col1, conv1, im2col2, x, h, qkv, attn, ffn;
+  AlignedBuffer x, q, k, v, weights, ownConv1;
+  std::byte* conv1 = nullptr;
 };
 
 class AudioEncoderNetwork final : public Network {
  public:
-  AudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) : Network(threads) {
+  AudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads, bool bfloat16)
+      : Network(threads) {
     d_ = description.dimension("d_model");
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");
@@ -56,47 +90,84 @@ class AudioEncoderNetwork final : public Network {
     if (expected.inputs != description.inputs || expected.outputs != description.outputs) {
       throw MLCoreError("AudioEncoder: model.json declares inputs or outputs other than the network's");
     }
+    half_ = weights.isHalf() && !bfloat16;
+    element_ = bfloat16 ? Element::bf16 : Element::f32;
+    elementSize_ = bfloat16 ? 2 : 4;
+    rest_ = bfloat16 ? Rest::bf16 : half_ ? Rest::f16 : Rest::f32;
+    const int d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const std::string e = "model.encoder.";
-    conv1_ = weights.float32(e + "conv1.weight", {d_, nMels_, 3});
-    conv1Bias_ = weights.float32(e + "conv1.bias", {d_});
-    conv2_ = weights.float32(e + "conv2.weight", {d_, d_, 3});
-    conv2Bias_ = weights.float32(e + "conv2.bias", {d_});
-    positions_ = weights.float32(e + "embed_positions.weight", {kAudioContext, d_});
+    {
+      // conv1's weight [d][mel][tap] is already a [d, mel * 3] product weight.
+      const Weight w = weights.float32(e + "conv1.weight", {d_, nMels_, 3});
+      const Weight b = weights.float32(e + "conv1.bias", {d_});
+      conv1_ = PackedLinear(w.f32(), d, 3 * nm, b.f32(), {.bias = true, .gelu = true}, rest_, element_);
+    }
+    {
+      const Weight w = weights.float32(e + "conv2.weight", {d_, d_, 3});
+      const Weight b = weights.float32(e + "conv2.bias", {d_});
+      std::vector<float> tap(static_cast<std::size_t>(d_ * d_));
+      const Epilogue epilogues[3] = {{}, {.accumulate = true}, {.bias = true, .accumulate = true, .gelu = true}};
+      for (int k = 0; k < 3; ++k) {
+        for (std::size_t i = 0; i < tap.size(); ++i) tap[i] = w.f32()[i * 3 + k];
+        conv2_[k] = PackedLinear(tap.data(), d, d, b.f32(), epilogues[k], rest_);
+      }
+    }
+    positions_ = weights.stored(e + "embed_positions.weight", {kAudioContext, d_});
     for (std::int64_t i = 0; i < layers_; ++i) {
       const std::string p = e + "layers." + std::to_string(i) + ".";
       EncoderLayer l;
       l.attnNormGain = weights.float32(p + "self_attn_layer_norm.weight", {d_});
       l.attnNormShift = weights.float32(p + "self_attn_layer_norm.bias", {d_});
-      l.qkv.shape = {3 * d_, d_};
-      l.qkv.data = AlignedBuffer(sizeof(float) * 3 * d_ * d_);
-      l.qkvBias = AlignedBuffer(sizeof(float) * 3 * d_);
+      std::vector<float> qkv(static_cast<std::size_t>(3 * d_ * d_)), bias(static_cast<std::size_t>(3 * d_), 0.f);
       const char* names[] = {"q_proj", "k_proj", "v_proj"};
       for (int j = 0; j < 3; ++j) {
-        Weight w = weights.float32(p + "self_attn." + names[j] + ".weight", {d_, d_});
-        std::copy_n(w.f32(), d_ * d_, l.qkv.data.as<float>() + j * d_ * d_);
+        const Weight w = weights.float32(p + "self_attn." + names[j] + ".weight", {d_, d_});
+        std::copy_n(w.f32(), d_ * d_, qkv.data() + j * d_ * d_);
         if (j != 1) {
-          Weight b = weights.float32(p + "self_attn." + names[j] + ".bias", {d_});
-          std::copy_n(b.f32(), d_, l.qkvBias.as<float>() + j * d_);
+          const Weight b = weights.float32(p + "self_attn." + names[j] + ".bias", {d_});
+          std::copy_n(b.f32(), d_, bias.data() + j * d_);
         }
       }
-      l.out = weights.float32(p + "self_attn.out_proj.weight", {d_, d_});
-      l.outBias = weights.float32(p + "self_attn.out_proj.bias", {d_});
+      l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, rest_);
+      l.out = linear(weights, p + "self_attn.out_proj", d_, d_, {.bias = true, .accumulate = true});
       l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
       l.mlpNormShift = weights.float32(p + "final_layer_norm.bias", {d_});
-      l.fc1 = weights.float32(p + "fc1.weight", {4 * d_, d_});
-      l.fc1Bias = weights.float32(p + "fc1.bias", {4 * d_});
-      l.fc2 = weights.float32(p + "fc2.weight", {d_, 4 * d_});
-      l.fc2Bias = weights.float32(p + "fc2.bias", {d_});
+      l.fc1 = linear(weights, p + "fc1", 4 * d_, d_, {.bias = true, .gelu = true}, element_);
+      l.fc2 = linear(weights, p + "fc2", d_, 4 * d_, {.bias = true, .accumulate = true});
       blocks_.push_back(std::move(l));
     }
     finalGain_ = weights.float32(e + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
+
+    const int dh = d / static_cast<int>(heads_);
+    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32);
+    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_);
+
+    // What each pass widens: the convolutions and the first projections,
+    // then per layer its row-local weights and the next layer's projections.
+    stages_.resize(blocks_.size() + 1);
+    stages_[0].add(conv1_);
+    for (const auto& tap : conv2_) stages_[0].add(tap);
+    stages_[0].add(blocks_[0].qkv);
+    for (std::size_t li = 0; li < blocks_.size(); ++li) {
+      Stage& s = stages_[li + 1];
+      s.add(blocks_[li].out);
+      s.add(blocks_[li].fc1);
+      s.add(blocks_[li].fc2);
+      if (li + 1 < blocks_.size()) s.add(blocks_[li + 1].qkv);
+    }
+    for (const auto& s : stages_) stageSize_ = std::max(stageSize_, s.size);
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs) const override {
     std::unique_ptr<EncoderWorkspace> ws = acquire();
     MultiArray out({1, d_, 1, kAudioContext}, DataType::float32);
-    run(inputs[0].dataAs<float>(), *ws, out.mutableDataAs<float>());
+    try {
+      run(inputs[0].dataAs<float>(), *ws, out.mutableDataAs<float>());
+    } catch (...) {
+      release(std::move(ws));
+      throw;
+    }
     release(std::move(ws));
     DictionaryFeatureProvider result;
     result.set("encoder_output_embeds", std::move(out));
@@ -104,6 +175,26 @@ class AudioEncoderNetwork final : public Network {
   }
 
  private:
+  PackedLinear linear(const WeightSet& weights, const std::string& name, std::int64_t n, std::int64_t k, Epilogue epilogue,
+                      Element out = Element::f32) const {
+    const Weight w = weights.float32(name + ".weight", {n, k});
+    const Weight b = weights.float32(name + ".bias", {n});
+    return PackedLinear(w.f32(), static_cast<int>(n), static_cast<int>(k), b.f32(), epilogue, rest_, out);
+  }
+
+  // Stores a product input: float32, or rounded to bfloat16.
+  void store(std::byte* base, std::size_t index, float value) const {
+    if (element_ == Element::bf16) {
+      reinterpret_cast<std::uint16_t*>(base)[index] = toBfloat16(value);
+    } else {
+      reinterpret_cast<float*>(base)[index] = value;
+    }
+  }
+  // Turns n float32 values into product inputs in place.
+  void asInputs(float* values, std::size_t n) const {
+    if (element_ == Element::bf16) toBfloat16(values, reinterpret_cast<std::uint16_t*>(values), n);
+  }
+
   std::unique_ptr<EncoderWorkspace> acquire() const {
     {
       std::lock_guard lock(mutex_);
@@ -113,65 +204,134 @@ class AudioEncoderNetwork final : public Network {
         return ws;
       }
     }
-    const std::size_t T = kAudioContext, F = kFrameCount, d = static_cast<std::size_t>(d_);
+    const std::size_t T = kAudioContext, d = static_cast<std::size_t>(d_);
     auto ws = std::make_unique<EncoderWorkspace>();
-    ws->im2col1 = AlignedBuffer(sizeof(float) * F * 3 * nMels_);
-    ws->conv1 = AlignedBuffer(sizeof(float) * F * d);
-    ws->im2col2 = AlignedBuffer(sizeof(float) * T * 3 * d);
+    const std::size_t conv1 = (2 * T + 1) * d;
     ws->x = AlignedBuffer(sizeof(float) * T * d);
-    ws->h = AlignedBuffer(sizeof(float) * T * d);
-    ws->qkv = AlignedBuffer(sizeof(float) * T * 3 * d);
-    ws->attn = AlignedBuffer(sizeof(float) * T * d);
-    ws->ffn = AlignedBuffer(sizeof(float) * T * 4 * d);
+    ws->q = AlignedBuffer(elementSize_ * T * d);
+    ws->k = AlignedBuffer(elementSize_ * T * d);
+    ws->v = AlignedBuffer(elementSize_ * T * d);
+    if (half_) {
+      ws->weights = AlignedBuffer(sizeof(float) * std::max(stageSize_, stages_[0].size + conv1));
+      ws->conv1 = reinterpret_cast<std::byte*>(ws->weights.as<float>() + stages_[0].size);
+    } else {
+      ws->ownConv1 = AlignedBuffer(elementSize_ * conv1);
+      ws->conv1 = ws->ownConv1.as<std::byte>();
+    }
     return ws;
   }
 
   void release(std::unique_ptr<EncoderWorkspace> ws) const {
     std::lock_guard lock(mutex_);
-    if (spare_.size() < 2) spare_.push_back(std::move(ws));
+    if (spare_.empty()) spare_.push_back(std::move(ws));
   }
 
-  // Runs fn(begin, end) over [0, rows) in one block per thread: a block is
-  // large enough that re-packing the weights for it costs little.
+  // Per-thread scratch of one task, in floats: a row block's products and
+  // one query block's scores.
+  float* taskScratch() const {
+    const std::size_t d = static_cast<std::size_t>(d_);
+    const std::size_t rows = kRowBlock * std::max<std::size_t>(3 * static_cast<std::size_t>(nMels_), 5 * d);
+    const std::size_t need = std::max(rows, std::size_t(kQueryBlock) * kAudioContext);
+    thread_local AlignedBuffer scratch;
+    if (scratch.size() < need * sizeof(float)) scratch = AlignedBuffer(need * sizeof(float));
+    return scratch.as<float>();
+  }
+
+  // Runs fn(begin, end) over [0, rows) in blocks of kRowBlock rows.
   template <class F> void rowBlocks(int rows, F&& fn) const {
-    const int threads = pool().threadCount();
-    const int block = ((rows + threads - 1) / threads + 7) / 8 * 8;
-    const int blocks = (rows + block - 1) / block;
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     pool().parallelFor(blocks, [&](std::int64_t i) {
-      const int b = static_cast<int>(i) * block;
-      fn(b, std::min(rows, b + block));
+      const int b = static_cast<int>(i) * kRowBlock;
+      fn(b, std::min(rows, b + kRowBlock));
     });
   }
 
-  // Everything before the first attention of layer `first`: the rows of x in
-  // [b, e) get the layer's pre-norm and Q, K, V.
-  void normAndProject(const EncoderLayer& l, const float* x, float* h, float* qkv, int b, int e) const {
-    const int d = static_cast<int>(d_);
-    for (int t = b; t < e; ++t) kernels::layerNorm(x + std::size_t(t) * d, l.attnNormGain.f32(), l.attnNormShift.f32(), h + std::size_t(t) * d, d);
-    gemm(e - b, 3 * d, d, h + std::size_t(b) * d, d, l.qkv.f32(), 0.f, qkv + std::size_t(b) * 3 * d, 3 * d);
-    for (int t = b; t < e; ++t) {
-      float* row = qkv + std::size_t(t) * 3 * d;
-      const float* bias = l.qkvBias.as<float>();
-      for (int o = 0; o < 3 * d; ++o) row[o] += bias[o];
+  // The widening tasks of a stage: `count` of them; task i widens one block.
+  std::int64_t widenTasks(const Stage& stage) const {
+    if (!half_) return 0;
+    std::int64_t n = 0;
+    for (const auto& [p, offset] : stage.parts) n += static_cast<std::int64_t>((p->packedCount() + kWidenBlock - 1) / kWidenBlock);
+    return n;
+  }
+
+  void widenTask(const Stage& stage, std::int64_t task, float* scratch) const {
+    for (const auto& [p, offset] : stage.parts) {
+      const auto blocks = static_cast<std::int64_t>((p->packedCount() + kWidenBlock - 1) / kWidenBlock);
+      if (task < blocks) {
+        const std::size_t b = static_cast<std::size_t>(task) * kWidenBlock;
+        p->widen(scratch + offset, b, std::min(p->packedCount(), b + kWidenBlock));
+        return;
+      }
+      task -= blocks;
+    }
+  }
+
+  // The packed weights of `p` as a product reads them in this pass.
+  const float* packed(const Stage& stage, const PackedLinear& p, const EncoderWorkspace& ws) const {
+    if (!half_) return nullptr;
+    for (const auto& [part, offset] : stage.parts) {
+      if (part == &p) return ws.weights.as<float>() + offset;
+    }
+    return nullptr;
+  }
+
+  // Layer `l`'s pre-norm and projections for the rows [b, e) of x, spread
+  // into the head-major q (scaled for the scores), k and v.
+  void normAndProject(const EncoderLayer& l, const Stage& stage, const EncoderWorkspace& ws, int b, int e, float* scratch) const {
+    const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext, rows = std::size_t(e - b);
+    const std::size_t heads = static_cast<std::size_t>(heads_), dh = d / heads;
+    const float scale = 1.f / std::sqrt(static_cast<float>(dh));
+    float* h = scratch;
+    float* qkv = scratch + rows * d;
+    const float* x = ws.x.as<float>();
+    for (std::size_t t = 0; t < rows; ++t) {
+      kernels::layerNorm(x + (b + t) * d, l.attnNormGain.f32(), l.attnNormShift.f32(), h + t * d, d);
+    }
+    asInputs(h, rows * d);
+    l.qkv.run(e - b, h, qkv, packed(stage, l.qkv, ws));
+    std::byte* q = ws.q.as<std::byte>();
+    std::byte* k = ws.k.as<std::byte>();
+    std::byte* v = ws.v.as<std::byte>();
+    for (std::size_t t = 0; t < rows; ++t) {
+      const float* row = qkv + t * 3 * d;
+      for (std::size_t hi = 0; hi < heads; ++hi) {
+        const std::size_t at = (hi * T + b + t) * dh;
+        for (std::size_t c = 0; c < dh; ++c) {
+          store(q, at + c, row[hi * dh + c] * scale);
+          store(v, at + c, row[2 * d + hi * dh + c]);
+        }
+      }
+    }
+    for (std::size_t c = 0; c < d; ++c) {
+      // [head][dh][t] is [c][t]
+      for (std::size_t t = 0; t < rows; ++t) store(k, c * T + b + t, qkv[t * 3 * d + d + c]);
     }
   }
 
   void run(const float* mel, EncoderWorkspace& ws, float* output) const {
-    const int T = static_cast<int>(kAudioContext), F = static_cast<int>(kFrameCount), d = static_cast<int>(d_);
-    const int nm = static_cast<int>(nMels_);
-    float* cols1 = ws.im2col1.as<float>();
-    float* c1 = ws.conv1.as<float>();
-    float* cols2 = ws.im2col2.as<float>();
+    const int T = static_cast<int>(kAudioContext), d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
+    const int F = static_cast<int>(kFrameCount);
+    const std::size_t du = static_cast<std::size_t>(d);
+    const std::size_t es = elementSize_;
+    std::byte* c1 = ws.conv1;
     float* x = ws.x.as<float>();
-    float* h = ws.h.as<float>();
-    float* qkv = ws.qkv.as<float>();
-    float* attn = ws.attn.as<float>();
-    float* ffn = ws.ffn.as<float>();
+    float* widened = ws.weights.as<float>();
+    const Stage& convStage = stages_[0];
 
-    // conv1 (stride 1, padding 1) as a product: row t holds mel[c][t + k - 1].
-    rowBlocks(F, [&](int b, int e) {
-      for (int t = b; t < e; ++t) {
-        float* row = cols1 + std::size_t(t) * 3 * nm;
+    if (half_) pool().parallelFor(widenTasks(convStage), [&](std::int64_t i) { widenTask(convStage, i, widened); });
+    std::memset(c1 + std::size_t(T) * du * es, 0, du * es);  // conv2's left padding
+
+    // conv1 (stride 1, padding 1), even output rows then odd ones, each
+    // block from its own input window: row j holds mel[c][t + k - 1] at
+    // c * 3 + k for t = 2j + parity.
+    const int halfBlocks = (T + kRowBlock - 1) / kRowBlock;
+    pool().parallelFor(2 * halfBlocks, [&](std::int64_t i) {
+      float* cols = taskScratch();
+      const int parity = static_cast<int>(i) / halfBlocks;
+      const int b = static_cast<int>(i) % halfBlocks * kRowBlock, e = std::min(T, b + kRowBlock);
+      for (int j = b; j < e; ++j) {
+        const int t = 2 * j + parity;
+        float* row = cols + std::size_t(j - b) * 3 * nm;
         for (int c = 0; c < nm; ++c) {
           for (int k = 0; k < 3; ++k) {
             const int s = t + k - 1;
@@ -179,112 +339,118 @@ class AudioEncoderNetwork final : public Network {
           }
         }
       }
-      gemm(e - b, d, 3 * nm, cols1 + std::size_t(b) * 3 * nm, 3 * nm, conv1_.f32(), 0.f, c1 + std::size_t(b) * d, d);
-      for (int t = b; t < e; ++t) {
-        float* row = c1 + std::size_t(t) * d;
-        for (int o = 0; o < d; ++o) row[o] += conv1Bias_.f32()[o];
-        kernels::gelu(row, d);
-      }
+      asInputs(cols, std::size_t(e - b) * 3 * nm);
+      std::byte* target = c1 + (parity == 0 ? std::size_t(b) : std::size_t(T + 1 + b)) * du * es;
+      conv1_.run(e - b, cols, target, packed(convStage, conv1_, ws));
     });
-    // conv2 (stride 2, padding 1): row t holds conv1[2t + k - 1][c]; then the
-    // positions, and the first layer's projections.
+    // conv2 (stride 2, padding 1): output t reads conv1 rows 2t - 1 (odd
+    // row t - 1, or the zero row), 2t (even row t) and 2t + 1 (odd row t).
+    // Then the positions, and the first layer's projections.
     rowBlocks(T, [&](int b, int e) {
-      for (int t = b; t < e; ++t) {
-        float* row = cols2 + std::size_t(t) * 3 * d;
-        for (int k = 0; k < 3; ++k) {
-          const int s = 2 * t + k - 1;
-          for (int c = 0; c < d; ++c) row[c * 3 + k] = (s < 0 || s >= F) ? 0.f : c1[std::size_t(s) * d + c];
-        }
-      }
-      gemm(e - b, d, 3 * d, cols2 + std::size_t(b) * 3 * d, 3 * d, conv2_.f32(), 0.f, x + std::size_t(b) * d, d);
-      for (int t = b; t < e; ++t) {
-        float* row = x + std::size_t(t) * d;
-        for (int o = 0; o < d; ++o) row[o] += conv2Bias_.f32()[o];
-        kernels::gelu(row, d);
-        const float* pos = positions_.f32() + std::size_t(t) * d;
-        for (int o = 0; o < d; ++o) row[o] += pos[o];
-      }
-      normAndProject(blocks_[0], x, h, qkv, b, e);
+      float* xb = x + std::size_t(b) * du;
+      conv2_[0].run(e - b, c1 + std::size_t(T + b) * du * es, xb, packed(convStage, conv2_[0], ws));
+      conv2_[1].run(e - b, c1 + std::size_t(b) * du * es, xb, packed(convStage, conv2_[1], ws));
+      conv2_[2].run(e - b, c1 + std::size_t(T + 1 + b) * du * es, xb, packed(convStage, conv2_[2], ws));
+      for (int t = b; t < e; ++t) addPositions(t, x + std::size_t(t) * du);
+      normAndProject(blocks_[0], convStage, ws, b, e, taskScratch());
     });
 
     const int dh = d / static_cast<int>(heads_);
-    const float scale = 1.f / std::sqrt(static_cast<float>(dh));
     const int queryBlocks = (T + kQueryBlock - 1) / kQueryBlock;
-    const int items = queryBlocks * static_cast<int>(heads_);
+    const int attentionTasks = queryBlocks * static_cast<int>(heads_);
+    std::byte* q = ws.q.as<std::byte>();
+    const std::byte* k = ws.k.as<std::byte>();
+    const std::byte* v = ws.v.as<std::byte>();
 
     for (std::size_t li = 0; li < blocks_.size(); ++li) {
       const EncoderLayer& l = blocks_[li];
-      // Attention: (head, query block) items, each on its thread's scratch.
-      pool().parallelFor(items, [&](std::int64_t item) {
-        thread_local std::vector<float> scratch;
-        scratch.resize(std::size_t(kQueryBlock) * T);
-        float* s = scratch.data();
-        const int head = static_cast<int>(item) / queryBlocks, block = static_cast<int>(item) % queryBlocks;
+      const Stage& stage = stages_[li + 1];
+      // Attention: (head, query block) tasks; beside them, the widening of
+      // the weights that the row-local pass needs.
+      pool().parallelFor(attentionTasks + widenTasks(stage), [&](std::int64_t task) {
+        if (task >= attentionTasks) return widenTask(stage, task - attentionTasks, widened);
+        const int head = static_cast<int>(task) / queryBlocks, block = static_cast<int>(task) % queryBlocks;
         const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
-        const float* q = qkv + std::size_t(q0) * 3 * d + head * dh;
-        const float* k = qkv + d + head * dh;
-        const float* v = qkv + 2 * d + head * dh;
-        cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, rows, T, dh, scale, q, 3 * d, k, 3 * d, 0.f, s, T);
+        const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = at + std::size_t(q0) * dh * es;
+        float* s = taskScratch();
+        scores_.run(rows, q + rowsAt, k + at, s);
         for (int r = 0; r < rows; ++r) kernels::softmax(s + std::size_t(r) * T, T);
-        cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, rows, dh, T, 1.f, s, T, v, 3 * d, 0.f,
-                    attn + std::size_t(q0) * d + head * dh, d);
+        asInputs(s, std::size_t(rows) * T);
+        mix_.run(rows, s, v + at, q + rowsAt);
       });
       // Row-local rest of the block: output projection, feed-forward, and the
       // next layer's projections (or the final norm).
       const EncoderLayer* next = li + 1 < blocks_.size() ? &blocks_[li + 1] : nullptr;
       rowBlocks(T, [&](int b, int e) {
         const std::size_t rows = std::size_t(e - b);
-        float* xb = x + std::size_t(b) * d;
-        float* hb = h + std::size_t(b) * d;
-        float* fb = ffn + std::size_t(b) * 4 * d;
-        gemm(e - b, d, d, attn + std::size_t(b) * d, d, l.out.f32(), 1.f, xb, d);
+        float* scratch = taskScratch();
+        // The gathered attention output lies where fc1's output goes later.
+        float* h = scratch;
+        float* f = h + rows * du;
+        std::byte* a = reinterpret_cast<std::byte*>(f);
+        float* xb = x + std::size_t(b) * du;
         for (std::size_t t = 0; t < rows; ++t) {
-          float* row = xb + t * d;
-          for (int o = 0; o < d; ++o) row[o] += l.outBias.f32()[o];
-          kernels::layerNorm(row, l.mlpNormGain.f32(), l.mlpNormShift.f32(), hb + t * d, d);
+          for (int hi = 0; hi < static_cast<int>(heads_); ++hi) {
+            std::memcpy(a + (t * du + std::size_t(hi) * dh) * es, q + ((std::size_t(hi) * T + b + t) * dh) * es, dh * es);
+          }
         }
-        gemm(e - b, 4 * d, d, hb, d, l.fc1.f32(), 0.f, fb, 4 * d);
+        l.out.run(e - b, a, xb, packed(stage, l.out, ws));
         for (std::size_t t = 0; t < rows; ++t) {
-          float* row = fb + t * 4 * d;
-          for (int o = 0; o < 4 * d; ++o) row[o] += l.fc1Bias.f32()[o];
-          kernels::gelu(row, 4 * d);
+          kernels::layerNorm(xb + t * du, l.mlpNormGain.f32(), l.mlpNormShift.f32(), h + t * du, du);
         }
-        gemm(e - b, d, 4 * d, fb, 4 * d, l.fc2.f32(), 1.f, xb, d);
-        for (std::size_t t = 0; t < rows; ++t) {
-          float* row = xb + t * d;
-          for (int o = 0; o < d; ++o) row[o] += l.fc2Bias.f32()[o];
-        }
+        asInputs(h, rows * du);
+        l.fc1.run(e - b, h, f, packed(stage, l.fc1, ws));
+        l.fc2.run(e - b, f, xb, packed(stage, l.fc2, ws));
         if (next) {
-          normAndProject(*next, x, h, qkv, b, e);
+          normAndProject(*next, stage, ws, b, e, scratch);
         } else {
           // Final norm, written channel-major: output[c][t].
-          for (int t = b; t < e; ++t) {
-            float* row = hb + std::size_t(t - b) * d;
-            kernels::layerNorm(x + std::size_t(t) * d, finalGain_.f32(), finalShift_.f32(), row, d);
-            for (int c = 0; c < d; ++c) output[std::size_t(c) * T + t] = row[c];
+          for (std::size_t t = 0; t < rows; ++t) {
+            kernels::layerNorm(xb + t * du, finalGain_.f32(), finalShift_.f32(), h + t * du, du);
+          }
+          for (int c = 0; c < d; ++c) {
+            for (std::size_t t = 0; t < rows; ++t) output[std::size_t(c) * T + b + t] = h[t * du + std::size_t(c)];
           }
         }
       });
     }
   }
 
-  // C[m, n] = A[m, k] W[n, k]^T + beta C, single-threaded (inside a block).
-  static void gemm(int m, int n, int k, const float* a, int lda, const float* w, float beta, float* c, int ldc) {
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, n, k, 1.f, a, lda, w, k, beta, c, ldc);
+  void addPositions(int t, float* row) const {
+    const std::size_t d = static_cast<std::size_t>(d_);
+    if (positions_.isHalf) {
+      float pos[512];
+      for (std::size_t c = 0; c < d; c += 512) {
+        const std::size_t n = std::min<std::size_t>(512, d - c);
+        halfToFloat(positions_.f16() + std::size_t(t) * d + c, pos, n);
+        for (std::size_t i = 0; i < n; ++i) row[c + i] += pos[i];
+      }
+    } else {
+      const float* pos = positions_.f32() + std::size_t(t) * d;
+      for (std::size_t c = 0; c < d; ++c) row[c] += pos[c];
+    }
   }
 
-
   std::int64_t d_ = 0, layers_ = 0, heads_ = 0, nMels_ = 0;
-  Weight conv1_, conv1Bias_, conv2_, conv2Bias_, positions_, finalGain_, finalShift_;
+  bool half_ = false;  // weights widened from float16 for each pass
+  Element element_ = Element::f32;  // of every product's inputs
+  std::size_t elementSize_ = 4;
+  Rest rest_ = Rest::f32;
+  PackedLinear conv1_, conv2_[3];
+  Weight positions_, finalGain_, finalShift_;
   std::vector<EncoderLayer> blocks_;
+  Matmul scores_, mix_;
+  std::vector<Stage> stages_;
+  std::size_t stageSize_ = 0;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<EncoderWorkspace>> spare_;
 };
 
 }  // namespace
 
-std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) {
-  return std::make_unique<AudioEncoderNetwork>(description, weights, threads);
+std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads,
+                                                 bool bfloat16) {
+  return std::make_unique<AudioEncoderNetwork>(description, weights, threads, bfloat16 && nativeBfloat16());
 }
 
 }  // namespace platform::mlcore

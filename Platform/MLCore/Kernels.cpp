@@ -1,14 +1,8 @@
 #include "Platform/MLCore/Kernels.h"
 
-// GCC 12 warns falsely inside its own AVX-512 intrinsics.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 #include <immintrin.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include "Platform/MLCore/Float16.h"
@@ -17,28 +11,13 @@ namespace platform::mlcore::kernels {
 
 namespace {
 
-Level detectedLevel() noexcept {
-  static const Level l = [] {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && processorHasF16C()) {
-      return Level::avx512;
-    }
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && processorHasF16C()) return Level::avx2;
-    return Level::scalar;
-  }();
-  return l;
-}
-
-std::atomic<int> levelLimit{static_cast<int>(Level::avx512)};
-
-Level level() noexcept {
-  return static_cast<Level>(std::min(static_cast<int>(detectedLevel()), levelLimit.load(std::memory_order_relaxed)));
-}
+using simd::level;
 
 inline float scalarOf(float v) { return v; }
 inline float scalarOf(std::uint16_t h) { return halfToFloat(h); }
 
 // ---- AVX-512 ---------------------------------------------------------------
-#define T512 __attribute__((target("avx512f,avx512bw,avx512vl,f16c,fma,avx2")))
+#define T512 PLATFORM_SIMD_512
 
 T512 inline float hsum512(__m512 v) { return _mm512_reduce_add_ps(v); }
 
@@ -164,22 +143,7 @@ T512 void axpyF16_512(float a, const std::uint16_t* x, float* y, std::size_t n) 
   for (; i < n; ++i) y[i] += a * halfToFloat(x[i]);
 }
 
-T512 inline __m512 exp512(__m512 x) {
-  // exp(x) = 2^n * exp(r), |r| <= ln2 / 2, with a degree-6 polynomial.
-  x = _mm512_max_ps(x, _mm512_set1_ps(-104.f));
-  const __m512 n = _mm512_roundscale_ps(_mm512_mul_ps(x, _mm512_set1_ps(1.44269504088896341f)),
-                                        _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-  __m512 r = _mm512_fnmadd_ps(n, _mm512_set1_ps(0.693359375f), x);
-  r = _mm512_fnmadd_ps(n, _mm512_set1_ps(-2.12194440e-4f), r);
-  __m512 p = _mm512_set1_ps(1.f / 720);
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 120));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 24));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f / 6));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(0.5f));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f));
-  p = _mm512_fmadd_ps(p, r, _mm512_set1_ps(1.f));
-  return _mm512_scalef_ps(p, n);
-}
+using simd::exp512;
 
 T512 void softmax512(float* x, std::size_t n) {
   __m512 mv = _mm512_set1_ps(-INFINITY);
@@ -208,6 +172,31 @@ T512 void softmax512(float* x, std::size_t n) {
     const __mmask16 k = static_cast<__mmask16>((1u << (n - i)) - 1);
     _mm512_mask_storeu_ps(x + i, k, _mm512_mul_ps(_mm512_maskz_loadu_ps(k, x + i), inv));
   }
+}
+
+// Sums in float lanes, combined in double: rows are a few thousand wide.
+T512 void layerNorm512(const float* x, const float* gain, const float* shift, float* out, std::size_t n) {
+  __m512 acc = _mm512_setzero_ps();
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) acc = _mm512_add_ps(acc, _mm512_loadu_ps(x + i));
+  double sum = _mm512_reduce_add_ps(acc);
+  for (; i < n; ++i) sum += x[i];
+  const float mean = static_cast<float>(sum / static_cast<double>(n));
+  const __m512 mv = _mm512_set1_ps(mean);
+  acc = _mm512_setzero_ps();
+  for (i = 0; i + 16 <= n; i += 16) {
+    const __m512 dv = _mm512_sub_ps(_mm512_loadu_ps(x + i), mv);
+    acc = _mm512_fmadd_ps(dv, dv, acc);
+  }
+  double var = _mm512_reduce_add_ps(acc);
+  for (; i < n; ++i) var += static_cast<double>(x[i] - mean) * (x[i] - mean);
+  const float inv = static_cast<float>(1.0 / std::sqrt(var / static_cast<double>(n) + 1e-5));
+  const __m512 iv = _mm512_set1_ps(inv);
+  for (i = 0; i + 16 <= n; i += 16) {
+    const __m512 y = _mm512_mul_ps(_mm512_sub_ps(_mm512_loadu_ps(x + i), mv), iv);
+    _mm512_storeu_ps(out + i, _mm512_fmadd_ps(y, _mm512_loadu_ps(gain + i), _mm512_loadu_ps(shift + i)));
+  }
+  for (; i < n; ++i) out[i] = (x[i] - mean) * inv * gain[i] + shift[i];
 }
 
 // Row groups of 8 for the weighted sums, 4 for the dot products: enough
@@ -290,7 +279,7 @@ struct LoadF16 {
 };
 
 // ---- AVX2 ------------------------------------------------------------------
-#define T256 __attribute__((target("avx2,f16c,fma")))
+#define T256 PLATFORM_SIMD_256
 
 T256 inline float hsum256(__m256 v) {
   __m128 lo = _mm256_castps256_ps128(v);
@@ -355,6 +344,56 @@ T256 void axpyF16_256(float a, const std::uint16_t* x, float* y, std::size_t n) 
   for (; i < n; ++i) y[i] += a * halfToFloat(x[i]);
 }
 
+T256 void layerNorm256(const float* x, const float* gain, const float* shift, float* out, std::size_t n) {
+  __m256 acc = _mm256_setzero_ps();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) acc = _mm256_add_ps(acc, _mm256_loadu_ps(x + i));
+  double sum = hsum256(acc);
+  for (; i < n; ++i) sum += x[i];
+  const float mean = static_cast<float>(sum / static_cast<double>(n));
+  const __m256 mv = _mm256_set1_ps(mean);
+  acc = _mm256_setzero_ps();
+  for (i = 0; i + 8 <= n; i += 8) {
+    const __m256 dv = _mm256_sub_ps(_mm256_loadu_ps(x + i), mv);
+    acc = _mm256_fmadd_ps(dv, dv, acc);
+  }
+  double var = hsum256(acc);
+  for (; i < n; ++i) var += static_cast<double>(x[i] - mean) * (x[i] - mean);
+  const float inv = static_cast<float>(1.0 / std::sqrt(var / static_cast<double>(n) + 1e-5));
+  const __m256 iv = _mm256_set1_ps(inv);
+  for (i = 0; i + 8 <= n; i += 8) {
+    const __m256 y = _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(x + i), mv), iv);
+    _mm256_storeu_ps(out + i, _mm256_fmadd_ps(y, _mm256_loadu_ps(gain + i), _mm256_loadu_ps(shift + i)));
+  }
+  for (; i < n; ++i) out[i] = (x[i] - mean) * inv * gain[i] + shift[i];
+}
+
+T256 void softmax256(float* x, std::size_t n) {
+  __m256 mv = _mm256_set1_ps(-INFINITY);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) mv = _mm256_max_ps(_mm256_loadu_ps(x + i), mv);
+  alignas(32) float lanes[8];
+  _mm256_store_ps(lanes, mv);
+  float m = -INFINITY;
+  for (float v : lanes) m = std::max(m, v);
+  for (; i < n; ++i) m = std::max(m, x[i]);
+  const __m256 mb = _mm256_set1_ps(m);
+  __m256 sv = _mm256_setzero_ps();
+  for (i = 0; i + 8 <= n; i += 8) {
+    const __m256 e = simd::exp256(_mm256_sub_ps(_mm256_loadu_ps(x + i), mb));
+    _mm256_storeu_ps(x + i, e);
+    sv = _mm256_add_ps(sv, e);
+  }
+  float sum = hsum256(sv);
+  for (; i < n; ++i) {
+    x[i] = std::exp(x[i] - m);
+    sum += x[i];
+  }
+  const __m256 inv = _mm256_set1_ps(1.f / sum);
+  for (i = 0; i + 8 <= n; i += 8) _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_loadu_ps(x + i), inv));
+  for (; i < n; ++i) x[i] *= 1.f / sum;
+}
+
 // erf by Abramowitz & Stegun 7.1.28: no exp needed, so the loop vectorises;
 // absolute error below 3e-7.
 inline float erfApprox(float x) {
@@ -371,8 +410,6 @@ inline float erfApprox(float x) {
 
 }  // namespace
 
-Level availableLevel() noexcept { return detectedLevel(); }
-void limitLevel(Level limit) noexcept { levelLimit.store(static_cast<int>(limit), std::memory_order_relaxed); }
 
 void matVecF32(const float* w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0,
                std::size_t r1) noexcept {
@@ -458,6 +495,11 @@ void rowDotsF16(const std::uint16_t* rows, std::size_t stride, std::size_t rowCo
 }
 
 void layerNorm(const float* x, const float* gain, const float* shift, float* out, std::size_t n) noexcept {
+  switch (level()) {
+    case Level::avx512: return layerNorm512(x, gain, shift, out, n);
+    case Level::avx2: return layerNorm256(x, gain, shift, out, n);
+    case Level::scalar: break;
+  }
   double sum = 0;
   for (std::size_t i = 0; i < n; ++i) sum += x[i];
   const float mean = static_cast<float>(sum / static_cast<double>(n));
@@ -476,7 +518,12 @@ void gelu(float* x, std::size_t n) noexcept {
 }
 
 void softmax(float* x, std::size_t n) noexcept {
-  if (level() == Level::avx512 && n > 0) return softmax512(x, n);
+  if (n == 0) return;
+  switch (level()) {
+    case Level::avx512: return softmax512(x, n);
+    case Level::avx2: return softmax256(x, n);
+    case Level::scalar: break;
+  }
   float m = -INFINITY;
   for (std::size_t i = 0; i < n; ++i) m = std::max(m, x[i]);
   float s = 0;

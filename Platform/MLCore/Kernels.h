@@ -6,13 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Platform/Vector/Simd.h"
+
 namespace platform::mlcore::kernels {
 
-// Instruction sets the kernels use, best first chosen at run time.
-enum class Level { scalar, avx2, avx512 };
-Level availableLevel() noexcept;
-// Caps the level for the whole process (tests compare every code path).
-void limitLevel(Level limit) noexcept;
+// Instruction sets the kernels use, chosen at run time for the whole process.
+using simd::Level;
+using simd::availableLevel;
+using simd::limitLevel;
 
 // y[r] = dot(W[r, :], x) + (bias ? bias[r] : 0) for rows [rowBegin, rowEnd)
 // of a row-major [rows, cols] matrix of float32 or float16 elements.

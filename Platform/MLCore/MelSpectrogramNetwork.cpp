@@ -1,12 +1,16 @@
 // Whisper log-mel features of one 30-s window: periodic Hann STFT (400/160,
 // reflect padding, last frame dropped), power, mel filter bank shipped in the
-// package, log10 clamped at max - 8, then (x + 4) / 4.
+// package, log10 clamped at max - 8, then (x + 4) / 4. Frames go through in
+// blocks of kFrameBlock per pool task, the DFT and the filter bank as
+// products on oneDNN.
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Network.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/MLCore/WhisperModels.h"
@@ -18,6 +22,7 @@ namespace {
 using namespace whisper;
 constexpr int kBins = kFftSize / 2 + 1;  // 201
 constexpr int kPad = kFftSize / 2;
+constexpr int kFrameBlock = 64;
 
 class MelSpectrogramNetwork final : public Network {
  public:
@@ -28,7 +33,8 @@ class MelSpectrogramNetwork final : public Network {
     if (expected.inputs != description.inputs || expected.outputs != description.outputs) {
       throw MLCoreError("MelSpectrogram: model.json declares inputs or outputs other than the network's");
     }
-    filters_ = weights.float32("mel_filters", {nMels_, kBins});
+    const Weight filters = weights.float32("mel_filters", {nMels_, kBins});
+    filterBank_ = PackedLinear(filters.f32(), static_cast<int>(nMels_), kBins, nullptr, {}, Rest::f32);
     // The DFT as a matrix with the window folded in: columns [0, 201) give the
     // real parts, [201, 402) the imaginary parts.
     dft_ = AlignedBuffer(sizeof(float) * kFftSize * 2 * kBins);
@@ -41,51 +47,58 @@ class MelSpectrogramNetwork final : public Network {
         d[n * 2 * kBins + kBins + f] = static_cast<float>(-window * std::sin(angle));
       }
     }
+    transform_ = Matmul(kFftSize, 2 * kBins);
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs) const override {
     const float* audio = inputs[0].dataAs<float>();
-    AlignedBuffer frames(sizeof(float) * kFrameCount * kFftSize);
-    AlignedBuffer spectrum(sizeof(float) * kFrameCount * 2 * kBins);
-    AlignedBuffer mel(sizeof(float) * kFrameCount * nMels_);
-    float* fr = frames.as<float>();
-    // Frame t covers padded samples [160 t, 160 t + 400); padded index i maps
-    // to audio index i - 200 reflected at both ends.
-    parallelRows(kFrameCount, 64, [&](std::size_t b, std::size_t e) {
+    const std::size_t nMels = static_cast<std::size_t>(nMels_);
+    AlignedBuffer mel(sizeof(float) * kFrameCount * nMels);
+    float* m = mel.as<float>();
+    const int blocks = (static_cast<int>(kFrameCount) + kFrameBlock - 1) / kFrameBlock;
+    std::vector<float> maxima(static_cast<std::size_t>(blocks), -INFINITY);
+    pool().parallelFor(blocks, [&](std::int64_t block) {
+      const std::size_t b = static_cast<std::size_t>(block) * kFrameBlock;
+      const std::size_t e = std::min<std::size_t>(kFrameCount, b + kFrameBlock), rows = e - b;
+      thread_local AlignedBuffer scratch;
+      const std::size_t need = sizeof(float) * kFrameBlock * (kFftSize + 3 * kBins);
+      if (scratch.size() < need) scratch = AlignedBuffer(need);
+      float* frames = scratch.as<float>();
+      float* spectrum = frames + kFrameBlock * kFftSize;
+      float* power = spectrum + kFrameBlock * 2 * kBins;
+      // Frame t covers padded samples [160 t, 160 t + 400); padded index i
+      // maps to audio index i - 200 reflected at both ends.
       for (std::size_t t = b; t < e; ++t) {
         for (int n = 0; n < kFftSize; ++n) {
           long i = static_cast<long>(t) * kHopLength + n - kPad;
           if (i < 0) i = -i;
           if (i >= kSampleCount) i = 2 * (kSampleCount - 1) - i;
-          fr[t * kFftSize + n] = audio[i];
+          frames[(t - b) * kFftSize + n] = audio[i];
         }
       }
-    });
-    parallelSgemm(pool(), false, false, kFrameCount, 2 * kBins, kFftSize, 1.f, fr, kFftSize, dft_.as<float>(), 2 * kBins,
-                  0.f, spectrum.as<float>(), 2 * kBins);
-    float* sp = spectrum.as<float>();
-    parallelRows(kFrameCount, 64, [&](std::size_t b, std::size_t e) {
-      for (std::size_t t = b; t < e; ++t) {
-        float* row = sp + t * 2 * kBins;
-        for (int f = 0; f < kBins; ++f) row[f] = row[f] * row[f] + row[kBins + f] * row[kBins + f];
+      transform_.run(static_cast<int>(rows), frames, dft_.as<float>(), spectrum);
+      for (std::size_t r = 0; r < rows; ++r) {
+        const float* row = spectrum + r * 2 * kBins;
+        for (int f = 0; f < kBins; ++f) power[r * kBins + f] = row[f] * row[f] + row[kBins + f] * row[kBins + f];
       }
+      float* out = m + b * nMels;
+      filterBank_.run(static_cast<int>(rows), power, out);
+      float top = -INFINITY;
+      for (std::size_t i = 0; i < rows * nMels; ++i) {
+        out[i] = std::log10(std::max(out[i], 1e-10f));
+        top = std::max(top, out[i]);
+      }
+      maxima[static_cast<std::size_t>(block)] = top;
     });
-    parallelSgemm(pool(), false, true, kFrameCount, static_cast<int>(nMels_), kBins, 1.f, sp, 2 * kBins, filters_.f32(),
-                  kBins, 0.f, mel.as<float>(), static_cast<int>(nMels_));
-
-    float* m = mel.as<float>();
-    const std::size_t total = static_cast<std::size_t>(kFrameCount * nMels_);
-    float maximum = -INFINITY;
-    for (std::size_t i = 0; i < total; ++i) {
-      m[i] = std::log10(std::max(m[i], 1e-10f));
-      maximum = std::max(maximum, m[i]);
-    }
+    const float maximum = *std::max_element(maxima.begin(), maxima.end());
     const float floor = maximum - 8.f;
     MultiArray out({1, nMels_, 1, kFrameCount}, DataType::float32);
     float* o = out.mutableDataAs<float>();
-    for (std::int64_t c = 0; c < nMels_; ++c) {
-      for (std::int64_t t = 0; t < kFrameCount; ++t) o[c * kFrameCount + t] = (std::max(m[t * nMels_ + c], floor) + 4.f) / 4.f;
-    }
+    parallelRows(nMels, 8, [&](std::size_t b, std::size_t e) {
+      for (std::size_t c = b; c < e; ++c) {
+        for (std::size_t t = 0; t < kFrameCount; ++t) o[c * kFrameCount + t] = (std::max(m[t * nMels + c], floor) + 4.f) / 4.f;
+      }
+    });
     DictionaryFeatureProvider result;
     result.set("melspectrogram_features", std::move(out));
     return result;
@@ -93,8 +106,9 @@ class MelSpectrogramNetwork final : public Network {
 
  private:
   std::int64_t nMels_;
-  Weight filters_;
+  PackedLinear filterBank_;
   AlignedBuffer dft_;
+  Matmul transform_;
 };
 
 }  // namespace

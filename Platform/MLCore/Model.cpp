@@ -1,5 +1,7 @@
 #include "Platform/MLCore/Model.h"
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include "Platform/MLCore/MLCoreError.h"
@@ -43,18 +45,21 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   if (threads <= 0) threads = std::max(1, platform::system::availableProcessorCount());
   threads = std::min(threads, 256);
 
-  useSingleThreadedBlas();
   const WeightSet weights((package / "weights.safetensors").string());
   const auto& kind = model->description_.kind;
   if (kind == "MelSpectrogram") {
     model->network_ = makeMelSpectrogramNetwork(model->description_, weights, threads);
   } else if (kind == "AudioEncoder") {
-    model->network_ = makeAudioEncoderNetwork(model->description_, weights, threads);
+    model->network_ = makeAudioEncoderNetwork(model->description_, weights, threads,
+                                              configuration.productPrecision == ProductPrecision::bfloat16);
   } else if (kind == "TextDecoder") {
     model->network_ = makeTextDecoderNetwork(model->description_, weights, threads);
   } else {
     throw MLCoreError(jsonPath.string() + ": unknown model kind \"" + kind + "\"");
   }
+  // Loading widens and packs tensor by tensor; hand the freed temporaries
+  // back to the system rather than keep them in the heap.
+  ::malloc_trim(0);
   return model;
 }
 

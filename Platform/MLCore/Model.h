@@ -25,10 +25,16 @@ namespace platform::mlcore {
 // for callers that pass one along.
 enum class ComputeUnits { cpuOnly, cpuAndGPU, all, cpuAndNeuralEngine };
 
+// Arithmetic of the audio encoder's products: float32, or bfloat16 (about
+// 2.4e-3 relative error per product, several times faster) where the
+// processor multiplies bfloat16 natively; elsewhere bfloat16 means float32.
+enum class ProductPrecision { float32, bfloat16 };
+
 struct ModelConfiguration {
   ComputeUnits computeUnits = ComputeUnits::all;
   // Threads a prediction may use, the caller included. 0: every processor.
   int threadCount = 0;
+  ProductPrecision productPrecision = ProductPrecision::float32;
 };
 
 struct PredictionOptions {};

@@ -42,16 +42,9 @@ class Network {
 };
 
 std::unique_ptr<Network> makeMelSpectrogramNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
-std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
+// `bfloat16`: multiply in bfloat16 where the processor does so natively.
+std::unique_ptr<Network> makeAudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads,
+                                                 bool bfloat16);
 std::unique_ptr<Network> makeTextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads);
-
-// OpenBLAS runs single-threaded inside our pools' threads: each model's pool
-// decides how many cores it uses. Called before any network runs.
-void useSingleThreadedBlas();
-
-// Multiplies on the pool, splitting the rows of C: C[M,N] = alpha A op(B) + beta C
-// (row-major; op(B) = B^T when transB).
-void parallelSgemm(ThreadPool& pool, bool transA, bool transB, int m, int n, int k, float alpha, const float* a, int lda,
-                   const float* b, int ldb, float beta, float* c, int ldc);
 
 }  // namespace platform::mlcore

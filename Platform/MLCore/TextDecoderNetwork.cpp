@@ -13,8 +13,6 @@
 // or float32) and are widened on the fly; every product is split across the
 // model's threads; a step allocates nothing once its workspace exists.
 
-#include <cblas.h>
-
 #include <algorithm>
 #include <cmath>
 #include <list>
@@ -23,6 +21,7 @@
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/Kernels.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Network.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/MLCore/WhisperModels.h"
@@ -36,6 +35,8 @@ using namespace whisper;
 // Keys at or below this padding value cannot carry weight: exp(-5000) is 0.
 constexpr float kMaskedOut = -5000.f;
 constexpr std::size_t kCrossCacheEntries = 2;
+// Channels of one task of the cross-attention projection.
+constexpr int kChannelBlock = 32;
 
 void matVec(const Weight& w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0, std::size_t r1) {
   if (w.isHalf) {
@@ -122,8 +123,8 @@ class TextDecoderNetwork final : public Network {
       l.crossNormShift = weights.float32(p + "encoder_attn_layer_norm.bias", {d_});
       l.crossQuery = weights.as(p + "encoder_attn.q_proj.weight", {d_, d_}, half_);
       l.crossQueryBias = weights.float32(p + "encoder_attn.q_proj.bias", {d_});
-      l.crossKey = weights.float32(p + "encoder_attn.k_proj.weight", {d_, d_});
-      l.crossValue = weights.float32(p + "encoder_attn.v_proj.weight", {d_, d_});
+      l.crossKey = weights.as(p + "encoder_attn.k_proj.weight", {d_, d_}, half_);
+      l.crossValue = weights.as(p + "encoder_attn.v_proj.weight", {d_, d_}, half_);
       l.crossValueBias = weights.float32(p + "encoder_attn.v_proj.bias", {d_});
       l.crossOut = weights.as(p + "encoder_attn.out_proj.weight", {d_, d_}, half_);
       l.crossOutBias = weights.float32(p + "encoder_attn.out_proj.bias", {d_});
@@ -140,6 +141,7 @@ class TextDecoderNetwork final : public Network {
     }
     finalGain_ = weights.float32(p0 + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(p0 + "layer_norm.bias", {d_});
+    crossProjection_ = Matmul(static_cast<int>(d_), static_cast<int>(kAudioContext));
     release(acquire());  // the first step's buffers exist from load on
   }
 
@@ -241,31 +243,60 @@ class TextDecoderNetwork final : public Network {
         }
       }
     }
-    auto cache = std::make_shared<CrossCache>();
-    cache->storageId = encoder.storageId();
-    cache->version = encoder.version();
-    const int d = static_cast<int>(d_), T = static_cast<int>(kAudioContext);
-    const float* e = encoder.dataAs<float>();  // [d][T]
-    AlignedBuffer temp(half_ ? sizeof(float) * d * T : 0);
-    for (const auto& l : blocks_) {
-      for (int kv = 0; kv < 2; ++kv) {
-        AlignedBuffer out(static_cast<std::size_t>(d) * T * (half_ ? 2 : 4));
-        float* target = half_ ? temp.as<float>() : out.as<float>();
-        const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
-        parallelSgemm(pool(), false, false, d, T, d, 1.f, w.f32(), d, e, T, 0.f, target, T);
-        parallelRows(static_cast<std::size_t>(d), 8, [&](std::size_t b, std::size_t en) {
-          for (std::size_t c = b; c < en; ++c) {
-            float* row = target + c * T;
-            if (kv == 1) {
-              const float bias = l.crossValueBias.f32()[c];
-              for (int j = 0; j < T; ++j) row[j] += bias;
-            }
-            if (half_) floatToHalf(row, out.as<std::uint16_t>() + c * T, T);
-          }
-        });
-        (kv == 0 ? cache->keys : cache->values).push_back(std::move(out));
+    // The entry that this one will push out lends its buffers when nobody
+    // holds it: a live stream brings a new encoder output every pass, and
+    // fresh memory costs page faults each time.
+    std::shared_ptr<CrossCache> cache;
+    {
+      std::lock_guard lock(mutex_);
+      if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
+        cache = std::move(crossCaches_.back());
+        crossCaches_.pop_back();
       }
     }
+    const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext;
+    if (!cache) {
+      cache = std::make_shared<CrossCache>();
+      for (std::size_t li = 0; li < blocks_.size(); ++li) {
+        cache->keys.emplace_back(d * T * (half_ ? 2 : 4));
+        cache->values.emplace_back(d * T * (half_ ? 2 : 4));
+      }
+    }
+    cache->storageId = encoder.storageId();
+    cache->version = encoder.version();
+    // Per layer K^T and V^T [d][T] = W [d][d] x encoder output [d][T], in
+    // tasks of kChannelBlock channels, all layers in one pass.
+    const std::size_t channelBlocks = (d + kChannelBlock - 1) / kChannelBlock;
+    pool().parallelFor(static_cast<std::int64_t>(blocks_.size() * 2 * channelBlocks), [&](std::int64_t task) {
+      const std::size_t li = std::size_t(task) / (2 * channelBlocks), kv = std::size_t(task) / channelBlocks % 2;
+      const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
+      const DecoderLayer& l = blocks_[li];
+      const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
+      thread_local AlignedBuffer scratch;
+      const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
+      if (scratch.size() < need) scratch = AlignedBuffer(need);
+      float* out = scratch.as<float>();
+      float* wide = out + kChannelBlock * T;
+      const float* rowsOfW = w.f32() + c0 * d;
+      if (half_) {
+        halfToFloat(w.f16() + c0 * d, wide, rows * d);
+        rowsOfW = wide;
+      }
+      crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
+      const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
+      for (std::size_t r = 0; r < rows; ++r) {
+        float* row = out + r * T;
+        if (kv == 1) {
+          const float bias = l.crossValueBias.f32()[c0 + r];
+          for (std::size_t j = 0; j < T; ++j) row[j] += bias;
+        }
+        if (half_) {
+          floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
+        } else {
+          std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
+        }
+      }
+    });
     std::lock_guard lock(mutex_);
     for (const auto& entry : crossCaches_) {
       if (entry->storageId == cache->storageId && entry->version == cache->version) return entry;  // another caller won
@@ -433,6 +464,7 @@ class TextDecoderNetwork final : public Network {
   bool hasProjection_ = false;
   int alignmentCount_ = 0;
   Weight tokens_, projection_, positions_, finalGain_, finalShift_;
+  Matmul crossProjection_;
   std::vector<DecoderLayer> blocks_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<StepWorkspace>> spare_;

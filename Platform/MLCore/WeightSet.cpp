@@ -1,5 +1,8 @@
 #include "Platform/MLCore/WeightSet.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "Platform/MLCore/Float16.h"
@@ -15,6 +18,20 @@ AlignedBuffer::AlignedBuffer(std::size_t bytes) : size_(bytes) {
   std::memset(p, 0, rounded);
   data_.reset(p);
 }
+
+namespace {
+
+// Lets the system drop the mapped file pages that lie wholly inside `bytes`
+// once they are copied out, so that a model's load does not hold both the
+// file and its copy in memory. They would be read from the file again.
+void dropPages(std::span<const std::byte> bytes) noexcept {
+  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+}  // namespace
 
 const TensorInfo& WeightSet::check(const std::string& name, const std::vector<std::int64_t>& shape) const {
   const TensorInfo* t = file_.find(name);
@@ -57,6 +74,7 @@ Weight WeightSet::as(const std::string& name, const std::vector<std::int64_t>& s
       std::memcpy(w.data.get(), f.data(), n * 4);
     }
   }
+  dropPages(raw);
   return w;
 }
 

@@ -45,7 +45,13 @@ platform::mlcore::MultiArray randomArray(std::vector<std::int64_t> shape, platfo
 
 double minimum(const std::vector<double>& values) { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
 
-void measurePeakMemory(benchmark::State& state, const fs::path& folder) {
+namespace {
+std::vector<std::string> childOptions;
+}  // namespace
+
+const std::vector<std::string>& peakMemoryChildOptions() { return childOptions; }
+
+void measurePeakMemory(benchmark::State& state, const fs::path& folder, const std::vector<std::string>& options) {
   double mib = 0;
   for (auto _ : state) {
     int fds[2];
@@ -53,7 +59,9 @@ void measurePeakMemory(benchmark::State& state, const fs::path& folder) {
       state.SkipWithError("pipe failed");
       return;
     }
-    const int rc = testmodels::run({fs::read_symlink("/proc/self/exe").string(), "--peak-memory-child", folder.string()}, fds[1]);
+    std::vector<std::string> command{fs::read_symlink("/proc/self/exe").string(), "--peak-memory-child", folder.string()};
+    command.insert(command.end(), options.begin(), options.end());
+    const int rc = testmodels::run(command, fds[1]);
     close(fds[1]);
     char buffer[64] = {};
     const auto n = read(fds[0], buffer, sizeof buffer - 1);
@@ -69,7 +77,8 @@ void measurePeakMemory(benchmark::State& state, const fs::path& folder) {
 
 int mainWithPeakMemoryChild(int argc, char** argv, const std::function<void()>& registerAll,
                             const std::function<int(const fs::path&)>& child) {
-  if (argc == 3 && std::string(argv[1]) == "--peak-memory-child") {
+  if (argc >= 3 && std::string(argv[1]) == "--peak-memory-child") {
+    childOptions.assign(argv + 3, argv + argc);
     try {
       return child(argv[2]);
     } catch (const std::exception& e) {

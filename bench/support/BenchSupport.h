@@ -36,9 +36,12 @@ platform::mlcore::MultiArray randomArray(std::vector<std::int64_t> shape, platfo
 // work on the machine.
 double minimum(const std::vector<double>& values);
 
-// Runs this program again with "--peak-memory-child FOLDER" and reports the
-// peak resident bytes it prints as the "peak_MiB" counter.
-void measurePeakMemory(benchmark::State& state, const std::filesystem::path& folder);
+// Runs this program again with "--peak-memory-child FOLDER [OPTIONS...]" and
+// reports the peak resident bytes it prints as the "peak_MiB" counter.
+void measurePeakMemory(benchmark::State& state, const std::filesystem::path& folder, const std::vector<std::string>& options = {});
+
+// In a peak-memory child: the OPTIONS after its folder.
+const std::vector<std::string>& peakMemoryChildOptions();
 
 // main() of a benchmark with a peak-memory child: runs `child` when asked to
 // (it prints the peak resident bytes and returns the exit status), else

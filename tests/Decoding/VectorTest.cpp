@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Platform/Vector/Simd.h"
 #include "Platform/Vector/Vector.h"
 
 namespace vec = platform::vector;
@@ -84,3 +88,89 @@ TEST(Vector, RejectsEmptyInputAndBadLengths) {
   EXPECT_THROW(vec::topK(std::vector<float>{1, 2}, 0), std::invalid_argument);
   EXPECT_THROW(vec::topK(std::vector<float>{1, 2}, 3), std::invalid_argument);
 }
+
+// The vector paths against plain double-precision arithmetic, at every
+// instruction level the processor has, on a vocabulary-sized input with
+// forbidden tokens and an odd tail.
+class VectorLevels : public ::testing::TestWithParam<platform::simd::Level> {
+ protected:
+  void SetUp() override {
+    if (static_cast<int>(GetParam()) > static_cast<int>(platform::simd::availableLevel())) GTEST_SKIP() << "not available here";
+    platform::simd::limitLevel(GetParam());
+  }
+  void TearDown() override { platform::simd::limitLevel(before_); }
+
+  const platform::simd::Level before_ = platform::simd::level();
+};
+
+std::string levelName(platform::simd::Level level) {
+  switch (level) {
+    case platform::simd::Level::avx512: return "avx512";
+    case platform::simd::Level::avx2: return "avx2";
+    case platform::simd::Level::scalar: break;
+  }
+  return "scalar";
+}
+
+std::vector<float> logitsLike(std::size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::normal_distribution<float> dist(0.f, 4.f);
+  std::vector<float> x(n);
+  for (auto& v : x) v = dist(rng);
+  for (std::size_t i = 3; i < n; i += 97) x[i] = -inf;
+  return x;
+}
+
+TEST_P(VectorLevels, LogSumExpSoftmaxAndMaximaMatchDoubleArithmetic) {
+  for (std::size_t n : {std::size_t{1}, std::size_t{7}, std::size_t{17}, std::size_t{51865}}) {
+    auto x = logitsLike(n, static_cast<unsigned>(n));
+    x[n / 2] = n > 1 ? 30.f : x[n / 2];  // one clear winner, off the vector boundaries
+    double m = -inf;
+    for (float v : x) m = std::max(m, static_cast<double>(v));
+    double sum = 0;
+    for (float v : x) sum += std::exp(static_cast<double>(v) - m);
+    const double lse = m + std::log(sum);
+    EXPECT_NEAR(vec::logSumExp(x), lse, 4e-6 * std::max(1.0, std::fabs(lse))) << n;
+    EXPECT_EQ(vec::max(x), static_cast<float>(m)) << n;
+    EXPECT_EQ(vec::argMax(x), static_cast<std::size_t>(std::max_element(x.begin(), x.end()) - x.begin())) << n;
+
+    std::vector<float> p(n), lp(n);
+    vec::softmax(x, p);
+    vec::logSoftmax(x, lp);
+    for (std::size_t i = 0; i < n; ++i) {
+      const double expected = std::exp(static_cast<double>(x[i]) - lse);
+      ASSERT_NEAR(p[i], expected, 4e-6 * expected + 1e-38) << n << " at " << i;
+      if (std::isinf(x[i])) {
+        ASSERT_EQ(lp[i], -inf);
+      } else {
+        ASSERT_NEAR(lp[i], x[i] - lse, 4e-6 * std::max(1.0, std::fabs(x[i] - lse))) << n << " at " << i;
+      }
+    }
+  }
+}
+
+TEST_P(VectorLevels, ExtremeValuesKeepTheirMeaning) {
+  // Terms far below the maximum vanish without harm, NaN is passed over by
+  // the maxima, and the first of equal maxima wins past the vector width.
+  std::vector<float> x(40, -200.f);
+  x[33] = 0.f;
+  x[35] = 0.f;
+  x[5] = std::nanf("");
+  EXPECT_EQ(vec::argMax(x), 33u);
+  EXPECT_EQ(vec::max(x), 0.f);
+  std::vector<float> noNaN = x;
+  noNaN[5] = -inf;
+  EXPECT_NEAR(vec::logSumExp(noNaN), std::log(2.0), 1e-7);
+  std::vector<float> p(x.size());
+  vec::softmax(noNaN, p);
+  EXPECT_NEAR(p[33], 0.5f, 1e-7);
+  EXPECT_EQ(p[0], 0.f);
+  EXPECT_EQ(vec::argMax(std::vector<float>(20, std::nanf(""))), 0u);
+  std::vector<float> forbidden(20, -inf);
+  forbidden[19] = -inf;
+  EXPECT_EQ(vec::argMax(forbidden), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, VectorLevels,
+                         ::testing::Values(platform::simd::Level::scalar, platform::simd::Level::avx2, platform::simd::Level::avx512),
+                         [](const auto& info) { return levelName(info.param); });

@@ -21,10 +21,12 @@ namespace {
 class KernelLevels : public ::testing::TestWithParam<Level> {
  protected:
   void SetUp() override {
-    if (static_cast<int>(GetParam()) > static_cast<int>(availableLevel())) GTEST_SKIP() << "not available here";
+    if (static_cast<int>(GetParam()) > static_cast<int>(simd::level())) GTEST_SKIP() << "not available here";
     limitLevel(GetParam());
   }
-  void TearDown() override { limitLevel(Level::avx512); }
+  void TearDown() override { limitLevel(before_); }
+
+  const Level before_ = simd::level();
 
   std::vector<float> random(std::size_t n) {
     std::normal_distribution<float> dist(0.f, 1.f);
@@ -109,13 +111,18 @@ TEST_P(KernelLevels, SoftmaxNormGeluMatchPlainArithmetic) {
     for (float v : x) total += std::exp(double(v) - m);
     for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(s[i], std::exp(double(x[i]) - m) / total, 1e-5) << n;
   }
-  const auto x = random(100), gain = random(100), shift = random(100);
-  std::vector<float> out(100);
-  layerNorm(x.data(), gain.data(), shift.data(), out.data(), 100);
-  double mean = 0, var = 0;
-  for (float v : x) mean += v / 100.0;
-  for (float v : x) var += (v - mean) * (v - mean) / 100.0;
-  for (std::size_t i = 0; i < 100; ++i) EXPECT_NEAR(out[i], (x[i] - mean) / std::sqrt(var + 1e-5) * gain[i] + shift[i], 1e-5);
+  for (std::size_t n : {100u, 384u, 517u}) {
+    auto x = random(n);
+    for (auto& v : x) v += 3.f;  // an offset the mean must take out
+    const auto gain = random(n), shift = random(n);
+    std::vector<float> out(n);
+    layerNorm(x.data(), gain.data(), shift.data(), out.data(), n);
+    double mean = 0, var = 0;
+    for (float v : x) mean += v / double(n);
+    for (float v : x) var += (v - mean) * (v - mean) / double(n);
+    for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(out[i], (x[i] - mean) / std::sqrt(var + 1e-5) * gain[i] + shift[i], 1e-5) << n;
+  }
+  const auto x = random(100);
   auto g = x;
   gelu(g.data(), g.size());
   for (std::size_t i = 0; i < g.size(); ++i) EXPECT_NEAR(g[i], 0.5 * x[i] * (1 + std::erf(x[i] / std::sqrt(2.0))), 1e-6);
@@ -145,7 +152,10 @@ TEST(KernelDispatch, FindsTheVectorLevelsTheProcessorHas) {
   EXPECT_EQ(processorHasF16C(), flags.contains("f16c"));
   Level expected = Level::scalar;
   if (flags.contains("avx2") && flags.contains("fma") && flags.contains("f16c")) expected = Level::avx2;
-  if (flags.contains("avx512f") && flags.contains("avx512bw") && flags.contains("f16c")) expected = Level::avx512;
+  if (expected == Level::avx2 && flags.contains("avx512f") && flags.contains("avx512bw") && flags.contains("avx512vl") &&
+      flags.contains("avx512dq")) {
+    expected = Level::avx512;
+  }
   EXPECT_EQ(availableLevel(), expected);
 }
 

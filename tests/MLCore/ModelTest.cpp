@@ -176,6 +176,23 @@ TEST(Model, DecoderFollowsAnEncoderOutputChangedInPlace) {
   EXPECT_EQ(after, firstStep(*decoder, copy, 50258).multiArray("logits")->floatAt(100));
 }
 
+// More encoder outputs in turn than the decoder keeps keys and values for:
+// each one pushed out lends its memory to the next, and every output still
+// gets its own.
+TEST(Model, DecoderTakingEncoderOutputsInTurnGivesEachItsOwnResult) {
+  const auto decoder = Model::load(testmodels::modelFolder("test", 1, "f16") / "TextDecoder.mlmodelc");
+  std::vector<MultiArray> encoders;
+  for (int i = 0; i < 4; ++i) encoders.emplace_back(std::vector<std::int64_t>{1, 64, 1, 1500}, DataType::float32, 0.3f * float(i) - 0.4f);
+  std::vector<float> first;
+  for (const auto& e : encoders) first.push_back(firstStep(*decoder, e, 50258).multiArray("logits")->floatAt(77));
+  for (std::size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[i - 1]);
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < encoders.size(); ++i) {
+      EXPECT_EQ(firstStep(*decoder, encoders[i], 50258).multiArray("logits")->floatAt(77), first[i]) << "round " << round << " output " << i;
+    }
+  }
+}
+
 TEST(Model, ConcurrentDecoderPredictionsGiveTheSequentialResults) {
   ModelConfiguration configuration;
   configuration.threadCount = 3;

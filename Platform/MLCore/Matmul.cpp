@@ -1,0 +1,224 @@
+#include "Platform/MLCore/Matmul.h"
+
+#include <cpuid.h>
+#include <dlfcn.h>
+
+#include <oneapi/dnnl/dnnl.hpp>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "Platform/MLCore/Float16.h"
+#include "Platform/MLCore/MLCoreError.h"
+#include "Platform/Vector/Simd.h"
+
+namespace platform::mlcore {
+
+namespace {
+
+using dnnl::memory;
+using Tag = memory::format_tag;
+using Type = memory::data_type;
+
+const dnnl::engine& cpu() {
+  static const dnnl::engine engine(dnnl::engine::kind::cpu, 0);
+  return engine;
+}
+
+dnnl::stream& threadStream() {
+  thread_local dnnl::stream stream(cpu());
+  return stream;
+}
+
+// oneDNN's scratch memory of the calling thread, grown to the largest need.
+void* threadScratch(std::size_t bytes) {
+  thread_local AlignedBuffer scratch;
+  if (scratch.size() < bytes) scratch = AlignedBuffer(bytes);
+  return scratch.get();
+}
+
+Type typeOf(Element e) { return e == Element::bf16 ? Type::bf16 : Type::f32; }
+
+PLATFORM_SIMD_512 void toBfloat16_512(const float* in, std::uint16_t* out, std::size_t n) {
+  const __m512i one = _mm512_set1_epi32(1), half = _mm512_set1_epi32(0x7fff);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m512i bits = _mm512_castps_si512(_mm512_loadu_ps(in + i));
+    const __m512i odd = _mm512_and_si512(_mm512_srli_epi32(bits, 16), one);
+    const __m512i rounded = _mm512_srli_epi32(_mm512_add_epi32(bits, _mm512_add_epi32(half, odd)), 16);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm512_cvtepi32_epi16(rounded));
+  }
+  for (; i < n; ++i) out[i] = toBfloat16(in[i]);
+}
+
+[[noreturn]] void fail(const std::string& what, const dnnl::error& e) {
+  throw MLCoreError("Matrix product " + what + ": " + e.what());
+}
+
+}  // namespace
+
+void useSingleThreadedOneDnn() {
+  // The OpenMP runtime is oneDNN's own (it comes with the library): found
+  // at run time, so that nothing here builds against one of its own.
+  using SetThreads = void (*)(int);
+  static const auto setThreads = reinterpret_cast<SetThreads>(::dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+  thread_local const bool once = [] {
+    if (setThreads) setThreads(1);
+    return true;
+  }();
+  (void)once;
+}
+
+bool nativeBfloat16() noexcept {
+  static const bool native = [] {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    const bool avx512 = __get_cpuid_count(7, 1, &a, &b, &c, &d) != 0 && (a & (1u << 5)) != 0;
+    const bool amx = __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (d & (1u << 22)) != 0;
+    return avx512 || amx;
+  }();
+  return native && simd::level() == simd::Level::avx512;
+}
+
+void toBfloat16(const float* in, std::uint16_t* out, std::size_t n) noexcept {
+  if (simd::level() == simd::Level::avx512) return toBfloat16_512(in, out, n);
+  for (std::size_t i = 0; i < n; ++i) out[i] = toBfloat16(in[i]);
+}
+
+class MatmulPlan {
+ public:
+  MatmulPlan(int k, int n, memory::desc weights, Epilogue epilogue, Type in, Type out)
+      : k_(k), n_(n), in_(in), out_(out), weights_(std::move(weights)) {
+    dnnl::post_ops ops;
+    if (epilogue.accumulate) ops.append_sum(1.f);
+    if (epilogue.gelu) ops.append_eltwise(1.f, dnnl::algorithm::eltwise_gelu_erf, 0.f, 0.f);
+    attr_.set_post_ops(ops);
+    attr_.set_scratchpad_mode(dnnl::scratchpad_mode::user);
+    if (epilogue.bias) bias_ = memory::desc({1, n}, Type::f32, Tag::ab);
+  }
+
+  // The weights' layout the kernels prefer for products of `m` rows.
+  static memory::desc preferredWeights(int m, int k, int n, Type in, Type out) {
+    useSingleThreadedOneDnn();
+    try {
+      const dnnl::matmul::desc d(memory::desc({m, k}, in, Tag::ab), memory::desc({k, n}, in, Tag::any),
+                                 memory::desc({m, n}, out, Tag::ab));
+      return dnnl::matmul::primitive_desc(d, cpu()).weights_desc();
+    } catch (const dnnl::error& e) {
+      fail("layout", e);
+    }
+  }
+
+  const memory::desc& weights() const noexcept { return weights_; }
+
+  void run(int m, const void* x, const void* w, const float* bias, void* out) const {
+    useSingleThreadedOneDnn();
+    const Entry& e = entry(m);
+    try {
+      std::unordered_map<int, memory> args{
+          {DNNL_ARG_SRC, memory(e.src, cpu(), const_cast<void*>(x))},
+          {DNNL_ARG_WEIGHTS, memory(weights_, cpu(), const_cast<void*>(w))},
+          {DNNL_ARG_DST, memory(e.dst, cpu(), out)},
+          {DNNL_ARG_SCRATCHPAD, memory(e.scratch, cpu(), threadScratch(e.scratch.get_size()))}};
+      if (bias) args.emplace(DNNL_ARG_BIAS, memory(bias_, cpu(), const_cast<float*>(bias)));
+      e.primitive.execute(threadStream(), args);
+    } catch (const dnnl::error& err) {
+      fail("run", err);
+    }
+  }
+
+ private:
+  struct Entry {
+    int m = 0;
+    dnnl::matmul primitive;
+    memory::desc src, dst, scratch;
+  };
+
+  const Entry& entry(int m) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& e : entries_) {
+      if (e->m == m) return *e;
+    }
+    auto e = std::make_unique<Entry>();
+    e->m = m;
+    e->src = memory::desc({m, k_}, in_, Tag::ab);
+    e->dst = memory::desc({m, n_}, out_, Tag::ab);
+    try {
+      const auto d = bias_.is_zero() ? dnnl::matmul::desc(e->src, weights_, e->dst)
+                                     : dnnl::matmul::desc(e->src, weights_, bias_, e->dst);
+      const dnnl::matmul::primitive_desc pd(d, attr_, cpu());
+      e->scratch = pd.scratchpad_desc();
+      e->primitive = dnnl::matmul(pd);
+    } catch (const dnnl::error& err) {
+      fail("of " + std::to_string(m) + "x" + std::to_string(k_) + " by " + std::to_string(k_) + "x" + std::to_string(n_), err);
+    }
+    entries_.push_back(std::move(e));
+    return *entries_.back();
+  }
+
+  int k_, n_;
+  Type in_, out_;
+  memory::desc weights_, bias_;
+  dnnl::primitive_attr attr_;
+  mutable std::mutex mutex_;
+  mutable std::vector<std::unique_ptr<Entry>> entries_;
+};
+
+Matmul::Matmul() = default;
+Matmul::Matmul(int k, int n, Element in, Element out)
+    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out))) {}
+Matmul::Matmul(Matmul&&) noexcept = default;
+Matmul& Matmul::operator=(Matmul&&) noexcept = default;
+Matmul::~Matmul() = default;
+
+void Matmul::run(int m, const void* x, const void* w, void* out) const { plan_->run(m, x, w, nullptr, out); }
+
+// The row count whose preferred layout the packed weights take: a row block
+// of the networks; other counts read the same layout.
+constexpr int kTypicalRows = 64;
+
+PackedLinear::PackedLinear() = default;
+PackedLinear::PackedLinear(PackedLinear&&) noexcept = default;
+PackedLinear& PackedLinear::operator=(PackedLinear&&) noexcept = default;
+PackedLinear::~PackedLinear() = default;
+
+PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epilogue epilogue, Rest rest, Element out)
+    : rest_(rest) {
+  const Type in = rest == Rest::bf16 ? Type::bf16 : Type::f32;
+  const memory::desc packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
+  plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue, in, typeOf(out));
+  AlignedBuffer target(packed.get_size());
+  try {
+    // W^T as [K, N] is W read with strides (1, K); the reorder converts to
+    // bfloat16 too.
+    memory source(memory::desc({k, n}, Type::f32, memory::dims{1, k}), cpu(), const_cast<float*>(w));
+    memory packedMemory(packed, cpu(), target.get());
+    dnnl::stream stream(cpu());
+    dnnl::reorder(source, packedMemory).execute(stream, source, packedMemory);
+    stream.wait();
+  } catch (const dnnl::error& e) {
+    fail("packing", e);
+  }
+  count_ = packed.get_size() / (rest == Rest::bf16 ? 2 : 4);
+  if (rest == Rest::f16) {
+    weights_ = AlignedBuffer(count_ * sizeof(std::uint16_t));
+    floatToHalf(target.as<float>(), weights_.as<std::uint16_t>(), count_);
+  } else {
+    weights_ = std::move(target);
+  }
+  if (epilogue.bias) {
+    bias_ = AlignedBuffer(sizeof(float) * static_cast<std::size_t>(n));
+    std::copy_n(bias, n, bias_.as<float>());
+  }
+}
+
+void PackedLinear::widen(float* into, std::size_t begin, std::size_t end) const noexcept {
+  halfToFloat(weights_.as<const std::uint16_t>() + begin, into + begin, end - begin);
+}
+
+void PackedLinear::run(int m, const void* x, void* out, const float* packed) const {
+  plan_->run(m, x, rest_ == Rest::f16 ? static_cast<const void*>(packed) : weights_.get(), bias_.as<const float>(), out);
+}
+
+}  // namespace platform::mlcore

@@ -1,0 +1,144 @@
+// Products on oneDNN against plain double arithmetic: every epilogue, weights
+// at rest in float32 and float16, and every shape the Whisper networks use.
+
+#include "Platform/MLCore/Matmul.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Platform/MLCore/Float16.h"
+#include "Platform/Vector/Simd.h"
+
+namespace platform::mlcore {
+namespace {
+
+// Run with DNNL_MAX_CPU_ISA=AVX2 (a ctest entry does), the whole suite takes
+// the path of a processor without AVX-512: oneDNN's kernels and ours.
+class Avx2Machine : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* isa = std::getenv("DNNL_MAX_CPU_ISA");
+    if (isa && std::string(isa) == "AVX2") simd::limitLevel(simd::Level::avx2);
+  }
+};
+const auto* const avx2Machine = ::testing::AddGlobalTestEnvironment(new Avx2Machine);
+
+std::vector<float> random(std::size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::normal_distribution<float> dist(0.f, 1.f);
+  std::vector<float> v(n);
+  for (auto& x : v) x = dist(rng);
+  return v;
+}
+
+float roundedToHalf(float v) { return halfToFloat(floatToHalf(v)); }
+
+// Expected out[r][c] of x W^T with the epilogue, in double.
+double expected(const std::vector<float>& x, const std::vector<float>& w, const std::vector<float>& bias, float before,
+                int k, int r, int c, Epilogue e, bool half) {
+  double s = 0;
+  for (int j = 0; j < k; ++j) {
+    const float wv = w[std::size_t(c) * k + j];
+    s += double(x[std::size_t(r) * k + j]) * (half ? roundedToHalf(wv) : wv);
+  }
+  if (e.bias) s += bias[c];
+  if (e.accumulate) s += before;
+  if (e.gelu) s = 0.5 * s * (1 + std::erf(s / std::sqrt(2.0)));
+  return s;
+}
+
+TEST(Matmul, LinearProductsWithEveryEpilogueMatchPlainArithmetic) {
+  const int n = 37, k = 19;
+  const auto w = random(std::size_t(n) * k, 1), bias = random(n, 2);
+  const Epilogue epilogues[] = {{}, {.bias = true}, {.bias = true, .gelu = true}, {.accumulate = true},
+                                {.bias = true, .accumulate = true}, {.bias = true, .accumulate = true, .gelu = true}};
+  for (bool half : {false, true}) {
+    for (const Epilogue& e : epilogues) {
+      const PackedLinear linear(w.data(), n, k, bias.data(), e, half ? Rest::f16 : Rest::f32);
+      std::vector<float> widened(half ? linear.packedCount() : 0);
+      if (half) {
+        linear.widen(widened.data(), 0, linear.packedCount() / 2);
+        linear.widen(widened.data(), linear.packedCount() / 2, linear.packedCount());
+      }
+      for (int m : {1, 5, 64}) {
+        const auto x = random(std::size_t(m) * k, 3 + m);
+        const auto before = random(std::size_t(m) * n, 4 + m);
+        auto out = before;
+        linear.run(m, x.data(), out.data(), half ? widened.data() : nullptr);
+        for (int r = 0; r < m; ++r) {
+          for (int c = 0; c < n; ++c) {
+            ASSERT_NEAR(out[std::size_t(r) * n + c], expected(x, w, bias, before[std::size_t(r) * n + c], k, r, c, e, half), 1e-4)
+                << "half " << half << " bias " << e.bias << " accumulate " << e.accumulate << " gelu " << e.gelu << " m " << m;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Each shape of the encoder and the cross-attention projection, for every
+// Whisper size, at the row counts the networks use (blocks of 64 or 32 and
+// the 28 left of 1500): some oneDNN builds fault on particular shapes on
+// particular processors, so every one used is run here once.
+TEST(Matmul, EveryWhisperShapeRunsAndMatches) {
+  const int T = 1500, dh = 64;
+  for (int d : {384, 512, 768, 1024, 1280}) {
+    const int nMels = d == 1280 ? 128 : 80;
+    struct Shape {
+      int n, k;
+      Epilogue epilogue;
+    };
+    const Shape linears[] = {{d, 3 * nMels, {.bias = true, .gelu = true}},
+                             {d, d, {.bias = true, .accumulate = true, .gelu = true}},
+                             {3 * d, d, {.bias = true}},
+                             {d, d, {.bias = true, .accumulate = true}},
+                             {4 * d, d, {.bias = true, .gelu = true}},
+                             {d, 4 * d, {.bias = true, .accumulate = true}}};
+    for (const Shape& s : linears) {
+      const auto w = random(std::size_t(s.n) * s.k, 5), bias = random(s.n, 6);
+      const PackedLinear linear(w.data(), s.n, s.k, bias.data(), s.epilogue, Rest::f16);
+      std::vector<float> widened(linear.packedCount());
+      linear.widen(widened.data(), 0, linear.packedCount());
+      for (int m : {64, 32, 28}) {
+        const auto x = random(std::size_t(m) * s.k, 7);
+        const auto before = random(std::size_t(m) * s.n, 8);
+        auto out = before;
+        linear.run(m, x.data(), out.data(), widened.data());
+        for (int r : {0, m - 1}) {
+          for (int c : {0, s.n / 2, s.n - 1}) {
+            const double e = expected(x, w, bias, before[std::size_t(r) * s.n + c], s.k, r, c, s.epilogue, true);
+            ASSERT_NEAR(out[std::size_t(r) * s.n + c], e, 1e-4 * std::sqrt(double(s.k)) * std::max(1.0, std::fabs(e)))
+                << "d " << d << " n " << s.n << " k " << s.k << " m " << m;
+          }
+        }
+      }
+    }
+    // Attention's scores and mix, and the cross projection: W given per call.
+    const int plains[][2] = {{dh, T}, {T, dh}, {d, T}};
+    for (const auto& p : plains) {
+      const Matmul product(p[0], p[1]);
+      const auto w = random(std::size_t(p[0]) * p[1], 9);
+      for (int m : {64, 32, 28}) {
+        const auto x = random(std::size_t(m) * p[0], 10);
+        std::vector<float> out(std::size_t(m) * p[1]);
+        product.run(m, x.data(), w.data(), out.data());
+        for (int r : {0, m - 1}) {
+          for (int c : {0, p[1] - 1}) {
+            double e = 0;
+            for (int j = 0; j < p[0]; ++j) e += double(x[std::size_t(r) * p[0] + j]) * w[std::size_t(j) * p[1] + c];
+            ASSERT_NEAR(out[std::size_t(r) * p[1] + c], e, 1e-4 * std::sqrt(double(p[0])) * std::max(1.0, std::fabs(e)))
+                << "d " << d << " k " << p[0] << " n " << p[1] << " m " << m;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform::mlcore
