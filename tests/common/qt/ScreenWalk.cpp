@@ -226,16 +226,17 @@ void waitForAnimations(QWidget& window) {
       kSettleMilliseconds);
 }
 
-// Processes events until the application's focus ring covers `widget` (or,
-// for null, shows nowhere): it follows focus changes, which the window sees
-// only while active. False when it never gets there.
-bool waitForRing(QWidget& window, const KeyboardAccess& access, QWidget* widget) {
+// Processes events until the application's focus ring covers `widget`, or
+// until it leaves it when `covering` is false (focus may move on to another
+// control): the ring follows focus changes, which the window sees only while
+// active. False when it never gets there.
+bool waitForRing(QWidget& window, const KeyboardAccess& access, QWidget* widget, bool covering) {
   return QTest::qWaitFor(
       [&] {
         if (!window.isActiveWindow()) QApplication::setActiveWindow(&window);
         const FocusRing* ring = access.ring();
-        if (!widget) return !ring || !ring->isVisible();
-        return widget->hasFocus() && ring && ring->target() == widget && ring->isVisible();
+        const bool covers = ring && ring->target() == widget && ring->isVisible();
+        return covering ? widget->hasFocus() && covers : !widget->hasFocus() && !covers;
       },
       kSettleMilliseconds);
 }
@@ -335,11 +336,11 @@ ScreenFindings walkScreen(QWidget& window) {
     if (!isShown(widget)) continue;
     const QRect area = areaOf(widget, window, 4);
     widget->clearFocus();
-    const bool cleared = waitForRing(window, access, nullptr);
+    const bool cleared = waitForRing(window, access, widget, false);
     waitForAnimations(window);
     const QImage unfocused = grabArea(window, area);
     widget->setFocus(Qt::TabFocusReason);
-    const bool covered = waitForRing(window, access, widget);
+    const bool covered = waitForRing(window, access, widget, true);
     waitForAnimations(window);
     const QImage focused = grabArea(window, area);
     if (!cleared || !covered)
@@ -347,8 +348,10 @@ ScreenFindings walkScreen(QWidget& window) {
     else if (changedPixels(unfocused, focused) < kFocusPixels)
       findings.noVisibleFocus.push_back(nameOf(widget));
   }
-  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-  waitForRing(window, access, nullptr);
+  if (QWidget* focused = QApplication::focusWidget()) {
+    focused->clearFocus();
+    waitForRing(window, access, focused, false);
+  }
 
   // Disabled controls are exempt, as the contrast guideline exempts them.
   for (QWidget* widget : window.findChildren<QWidget*>()) {
