@@ -215,9 +215,9 @@ double textContrast(QWidget& window, QWidget* widget, bool& drawsText) {
 constexpr int kSettleMilliseconds = 5000;
 
 // Processes events until no finite animation of the window runs, so a
-// fade or a rise does not draw over the grabs.
-void waitForAnimations(QWidget& window) {
-  QTest::qWaitFor(
+// fade or a rise does not draw over the grabs. False when one still runs.
+bool waitForAnimations(QWidget& window) {
+  return QTest::qWaitFor(
       [&] {
         for (const QAbstractAnimation* animation : window.findChildren<QAbstractAnimation*>())
           if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0) return false;
