@@ -5,17 +5,18 @@
 // temporary folder. "x_realtime" is seconds of audio handled per second.
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "Kestrun/Audio/AudioProcessor.h"
 #include "Platform/Audio/AudioConverter.h"
+#include "common/TestPaths.h"
 
 namespace {
 

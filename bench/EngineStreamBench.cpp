@@ -20,6 +20,7 @@
 #include "Platform/MLCore/Model.h"
 #include "Platform/System/System.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
+#include "common/TestPaths.h"
 #include "support/BenchSupport.h"
 #include "support/ScriptedEngine.h"
 #include "support/SpokenStream.h"

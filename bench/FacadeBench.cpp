@@ -23,6 +23,7 @@
 #include "Kestrun/Kestrun.h"
 #include "Platform/System/System.h"
 #include "common/TestModels.h"
+#include "common/TestPaths.h"
 #include "support/BenchSupport.h"
 
 namespace {

@@ -19,14 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/Models/AudioEncoder.h"
 #include "Kestrun/Audio/AudioProcessor.h"
-#include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Decoding/SegmentSeeker.h"
+#include "Kestrun/Models/AudioEncoder.h"
+#include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Models/TextDecoder.h"
 #include "Kestrun/Transcription/TranscribeTask.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/System/System.h"
+#include "common/TestPaths.h"
 #include "support/BenchSupport.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "FakeCloud.h"
 #include "Sayline/Attendee/TranscriptView.h"
 #include "Sayline/Common/AppColors.h"
+#include "common/TestPaths.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
 
@@ -44,8 +45,9 @@ TEST(Screenshot, TranscriptViewerShowsTheFollowedTextUnderX) {
 
   const QImage image = view.screen()->grabWindow(view.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
-  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/Attendee/screenshots")
-                                          : QString::fromLocal8Bit(chosen);
+  const QString folder = chosen.isEmpty()
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/Attendee/screenshots")
+                             : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/transcript-viewer.png")));
 

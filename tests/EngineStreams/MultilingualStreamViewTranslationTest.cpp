@@ -11,6 +11,7 @@
 
 #include "Sayline/Translation/LiveTranslatorView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
+#include "common/TestPaths.h"
 #include "common/qt/ShownScreen.h"
 #include "support/StreamViewFixture.h"
 
@@ -124,8 +125,9 @@ TEST_F(Screenshot, TheRunningScreenShowsLiveTextTranslationAndQRCode) {
   ASSERT_NO_FATAL_FAILURE(showRunning(screen));
   const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
-  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/EngineStreams/screenshots")
-                                          : QString::fromLocal8Bit(chosen);
+  const QString folder =
+      chosen.isEmpty() ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/EngineStreams/screenshots")
+                       : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/multilingual-stream.png")));
   // The stop button's red icon is on screen.

@@ -8,6 +8,7 @@
 #include "OrganizerFixture.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
+#include "common/TestPaths.h"
 
 using organizer::OrganizerFixture;
 using sayline::Organizer16Screen;
@@ -28,8 +29,9 @@ TEST_F(Screenshot, OrganizerSetUpShowsItsCardsUnderX) {
 
   const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
-  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/Organizer/screenshots")
-                                          : QString::fromLocal8Bit(chosen);
+  const QString folder = chosen.isEmpty()
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/Organizer/screenshots")
+                             : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/organizer-setup.png")));
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include "common/TestPaths.h"
 #include "common/qt/ShownScreen.h"
 
 using namespace sayline;
@@ -53,7 +54,8 @@ const LanguageSample kSamples[] = {
 // The finished translations of the language's interface catalogue; none
 // while the language has no catalogue.
 QStringList catalogueTranslations(const QString& code) {
-  QFile file(QStringLiteral(SAYLINE_SOURCE_DIR "/Sayline/translations/sayline_") + code + QStringLiteral(".ts"));
+  QFile file(QString::fromUtf8(SAYLINE_SOURCE_DIR) + QStringLiteral("/Sayline/translations/sayline_") + code +
+             QStringLiteral(".ts"));
   QStringList texts;
   if (!file.open(QIODevice::ReadOnly)) return texts;
   QXmlStreamReader reader(&file);

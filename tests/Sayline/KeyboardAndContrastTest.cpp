@@ -43,6 +43,9 @@ const ScreenCase kScreens[] = {
     {"RolePage",
      [](const AppEnvironment& environment, QuestionState&) -> std::unique_ptr<QWidget> {
        auto window = std::make_unique<MainWindow>(environment, [] {}, [] {});
+       // Shown as after its appear animation: the animation, due half a
+       // second after showing, would fade the page out under the walk.
+       window->rootView()->state().setAnimateView();
        window->rootView()->setAppearProgress(1.0);
        return window;
      }},

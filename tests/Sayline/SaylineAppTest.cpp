@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QScreen>
-#include <QTest>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "Sayline/Shell/HelpView.h"
 #include "Sayline/Shell/RoleCardView.h"
 #include "Sayline/Shell/SaylineApp.h"
 #include "Sayline/Shell/SingleInstance.h"
+#include "common/TestPaths.h"
 #include "common/qt/LineCapture.h"
 #include "support/AppFixture.h"
 
@@ -226,8 +227,8 @@ TEST(SaylineAppArguments, TheLinkIsTheFirstArgumentOfTheApplicationsScheme) {
 TEST(SaylineDesktopFile, InstallRegistersTheApplicationForItsLinkScheme) {
   QTemporaryDir prefix;
   QProcess install;
-  install.start(QStringLiteral(SAYLINE_CMAKE_COMMAND),
-                {"--install", QStringLiteral(SAYLINE_BINARY_DIR), "--prefix", prefix.path(), "--component", "sayline"});
+  install.start(QStringLiteral(SAYLINE_CMAKE_COMMAND), {"--install", QString::fromUtf8(SAYLINE_BINARY_DIR), "--prefix",
+                                                        prefix.path(), "--component", "sayline"});
   ASSERT_TRUE(install.waitForFinished(60000));
   ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
   EXPECT_TRUE(QFileInfo(prefix.filePath("bin/sayline")).isExecutable());

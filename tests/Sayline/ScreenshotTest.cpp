@@ -5,14 +5,15 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QMenu>
 #include <QTest>
 
 #include "Sayline/Shell/QuestionView.h"
 #include "Sayline/Shell/SaylineApp.h"
+#include "common/TestPaths.h"
 #include "common/qt/LineCapture.h"
 
 using namespace sayline;
@@ -21,8 +22,9 @@ namespace {
 
 QString screenshotFolder() {
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
-  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/Sayline/screenshots")
-                                          : QString::fromLocal8Bit(chosen);
+  const QString folder = chosen.isEmpty()
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/Sayline/screenshots")
+                             : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   return folder;
 }

@@ -8,6 +8,7 @@
 
 #include "Sayline/Server/PageBuilders.h"
 #include "Sayline/Server/PageTemplateError.h"
+#include "common/TestPaths.h"
 
 namespace sayline {
 namespace {

@@ -7,18 +7,18 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QLayout>
-#include <QPainter>
-
-#include "Sayline/Common/AppColors.h"
 
 #include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Common/AppColors.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
+#include "common/TestPaths.h"
 #include "common/qt/ShownScreen.h"
 #include "support/ScriptedEngine.h"
 #include "support/Stream16ViewFixture.h"
@@ -386,8 +386,9 @@ TEST_F(Screenshot, TheRunningScreenShowsLiveTextCardsAndQRCode) {
   ASSERT_NO_FATAL_FAILURE(streamWelcome(screen));
   const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
-  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/Stream16/screenshots")
-                                          : QString::fromLocal8Bit(chosen);
+  const QString folder = chosen.isEmpty()
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/Stream16/screenshots")
+                             : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream16.png")));
   // The stream button is red while recording.

@@ -21,6 +21,7 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
+#include "common/TestPaths.h"
 #include "common/qt/ShownScreen.h"
 #include "support/Stream26ViewFixture.h"
 
@@ -344,8 +345,9 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
 
   const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
-  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/SystemSpeech/screenshots")
-                                          : QString::fromLocal8Bit(chosen);
+  const QString folder = chosen.isEmpty()
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/SystemSpeech/screenshots")
+                             : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream26-live.png")));
   EXPECT_GT(image.width(), 0);

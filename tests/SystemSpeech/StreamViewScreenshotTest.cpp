@@ -10,6 +10,7 @@
 
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/SystemSpeech/StreamView.h"
+#include "common/TestPaths.h"
 #include "support/SpeechRecordings.h"
 #include "support/StreamViewFixture.h"
 
@@ -37,8 +38,9 @@ TEST_F(ScreenshotOfStreamView, StreamViewShowsLiveWordsUnderX) {
 
   const QImage image = view.screen()->grabWindow(view.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
-  const QString folder = chosen.isEmpty() ? QStringLiteral(SAYLINE_BINARY_DIR "/tests/SystemSpeech/screenshots")
-                                          : QString::fromLocal8Bit(chosen);
+  const QString folder = chosen.isEmpty()
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/SystemSpeech/screenshots")
+                             : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream-view.png")));
 

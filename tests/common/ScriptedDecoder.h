@@ -10,9 +10,10 @@
 #include <map>
 #include <thread>
 
-#include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Models/TextDecoder.h"
+#include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Text/WhisperTokenizerWrapper.h"
+#include "common/TestPaths.h"
 
 namespace testsupport {
 

@@ -14,8 +14,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "Platform/MLCore/SafeTensors.h"
 #include "Kestrun/Models/Conversion/ModelConverter.h"
+#include "Platform/MLCore/SafeTensors.h"
+#include "common/TestPaths.h"
 
 extern char** environ;
 

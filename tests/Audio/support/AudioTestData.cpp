@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "Platform/Audio/AudioFileReader.h"
+#include "common/TestPaths.h"
 
 namespace audio_test {
 

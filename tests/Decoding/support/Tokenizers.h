@@ -6,6 +6,7 @@
 
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Text/WhisperTokenizerWrapper.h"
+#include "common/TestPaths.h"
 
 namespace decodingtest {
 

@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "common/TestPaths.h"
 
 namespace {
 

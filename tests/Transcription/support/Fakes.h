@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/Models/AudioEncoding.h"
-#include "Kestrun/Text/BPETokenizer.h"
-#include "Kestrun/Models/FeatureExtracting.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Decoding/GreedyTokenSampler.h"
 #include "Kestrun/Decoding/SegmentSeeking.h"
 #include "Kestrun/Decoding/TextDecoding.h"
-#include "Kestrun/Transcription/TranscribeTask.h"
-#include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Models/AudioEncoding.h"
+#include "Kestrun/Models/FeatureExtracting.h"
+#include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Text/WhisperTokenizerWrapper.h"
+#include "Kestrun/Transcription/TranscribeTask.h"
+#include "common/TestPaths.h"
 
 namespace fakes {
 

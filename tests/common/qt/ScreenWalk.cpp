@@ -1,11 +1,13 @@
 #include "common/qt/ScreenWalk.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,9 +15,8 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
-#include <QIcon>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Sayline/Shell/FocusRing.h"
 #include "Sayline/Shell/KeyboardAccess.h"
 
 namespace sayline::testsupport {
@@ -208,6 +210,37 @@ double textContrast(QWidget& window, QWidget* widget, bool& drawsText) {
   return worst;
 }
 
+// How long the walk waits for the application to catch up (focus to move,
+// the ring to follow, an animation to end) before it reports what it sees.
+constexpr int kSettleMilliseconds = 5000;
+
+// Processes events until no finite animation of the window runs, so a
+// fade or a rise does not draw over the grabs. False when one still runs.
+bool waitForAnimations(QWidget& window) {
+  return QTest::qWaitFor(
+      [&] {
+        for (const QAbstractAnimation* animation : window.findChildren<QAbstractAnimation*>())
+          if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0) return false;
+        return true;
+      },
+      kSettleMilliseconds);
+}
+
+// Processes events until the application's focus ring covers `widget`, or
+// until it leaves it when `covering` is false (focus may move on to another
+// control): the ring follows focus changes, which the window sees only while
+// active. False when it never gets there.
+bool waitForRing(QWidget& window, const KeyboardAccess& access, QWidget* widget, bool covering) {
+  return QTest::qWaitFor(
+      [&] {
+        if (!window.isActiveWindow()) QApplication::setActiveWindow(&window);
+        const FocusRing* ring = access.ring();
+        const bool covers = ring && ring->target() == widget && ring->isVisible();
+        return covering ? widget->hasFocus() && covers : !widget->hasFocus() && !covers;
+      },
+      kSettleMilliseconds);
+}
+
 std::vector<QWidget*> tabChain(QWidget& window, std::vector<std::string>& stuck) {
   std::vector<QWidget*> chain;
   if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != &window)
@@ -284,11 +317,11 @@ ScreenFindings walkScreen(QWidget& window) {
   window.show();
   window.activateWindow();
   QApplication::setActiveWindow(&window);
-  if (!QTest::qWaitForWindowActive(&window)) {
+  if (!QTest::qWaitForWindowActive(&window) || !QTest::qWaitForWindowExposed(&window)) {
     findings.outOfTabChain.push_back("the window never became active");
     return findings;
   }
-  QTest::qWait(20);
+  waitForAnimations(window);
 
   std::vector<QWidget*> interactive;
   for (QWidget* widget : window.findChildren<QWidget*>())
@@ -303,15 +336,22 @@ ScreenFindings walkScreen(QWidget& window) {
     if (!isShown(widget)) continue;
     const QRect area = areaOf(widget, window, 4);
     widget->clearFocus();
-    QCoreApplication::processEvents();
+    const bool cleared = waitForRing(window, access, widget, false);
+    waitForAnimations(window);
     const QImage unfocused = grabArea(window, area);
     widget->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
+    const bool covered = waitForRing(window, access, widget, true);
+    waitForAnimations(window);
     const QImage focused = grabArea(window, area);
-    if (changedPixels(unfocused, focused) < kFocusPixels) findings.noVisibleFocus.push_back(nameOf(widget));
+    if (!cleared || !covered)
+      findings.noVisibleFocus.push_back(nameOf(widget) + (covered ? " (the ring stayed)" : " (the ring never came)"));
+    else if (changedPixels(unfocused, focused) < kFocusPixels)
+      findings.noVisibleFocus.push_back(nameOf(widget));
   }
-  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-  QCoreApplication::processEvents();
+  if (QWidget* focused = QApplication::focusWidget()) {
+    focused->clearFocus();
+    waitForRing(window, access, focused, false);
+  }
 
   // Disabled controls are exempt, as the contrast guideline exempts them.
   for (QWidget* widget : window.findChildren<QWidget*>()) {

@@ -39,6 +39,7 @@
 #include "Sayline/Language/LanguageFont.h"
 #include "Sayline/Language/LanguageName.h"
 #include "Sayline/Language/LanguageSetting.h"
+#include "common/TestPaths.h"
 
 namespace shown_screen {
 
@@ -232,7 +233,7 @@ inline bool insideTip(const QWidget* widget) {
 }
 
 inline QString screenshotPath(const QString& screen, const QString& language) {
-  const QString folder = QStringLiteral(SAYLINE_BINARY_DIR "/artifacts/screens");
+  const QString folder = QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/artifacts/screens");
   QDir().mkpath(folder);
   return folder + u'/' + screen + u'-' + language + QStringLiteral(".png");
 }
