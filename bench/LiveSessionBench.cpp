@@ -35,6 +35,7 @@
 #include "Kestrun/Transcription/AudioStreamTranscriber.h"
 #include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Model.h"
+#include "common/TestPaths.h"
 #include "support/BenchSupport.h"
 #include "support/FakeMicrophone.h"
 

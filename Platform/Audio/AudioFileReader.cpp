@@ -119,7 +119,7 @@ struct AudioFileReader::Decoder {
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
       return av_rescale_q(stream->duration, stream->time_base, perFrame);
     if (container->duration != AV_NOPTS_VALUE && container->duration > 0)
-      return av_rescale_q(container->duration, AV_TIME_BASE_Q, perFrame);
+      return av_rescale_q(container->duration, AVRational{1, AV_TIME_BASE}, perFrame);
     return -1;
   }
 
