@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import { closeAll, launchBrowser, newPage, saveScreenshot, waitUntil } from '../Pages/support/harness.mjs';
-import { captionOf, phrase, startAttendee, startCloud, startMicrophone, startOrganizer, stopFromControlPanel }
+import { captionOf, phrase, sentence, startAttendee, startCloud, startMicrophone, startOrganizer, stopFromControlPanel }
   from './support/event.mjs';
 
 let cloud;
@@ -44,19 +44,19 @@ test('the organizer\'s speech reaches the caption page, the cloud in order and a
   page = await newPage(browser);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
   await microphone.speak(1);
-  await waitUntil(async () => (await captionOf(page)).includes(phrase), 20000,
-    `the caption page to show "${phrase}" (it shows "${await captionOf(page)}")`);
+  await waitUntil(async () => (await captionOf(page)).includes(sentence), 20000,
+    `the caption page to show "${sentence}" (it shows "${await captionOf(page)}")`);
 
-  await waitUntil(() => cloud.uploads(primary.room).some((r) => r.transcript === phrase), 15000, 'the upload of the words');
+  await waitUntil(() => cloud.uploads(primary.room).some((r) => r.transcript === sentence), 15000, 'the upload of the words');
   attendee = await startAttendee(cloud, primary.room);
-  await attendee.waitForEvent('viewer', 20000, (e) => e.text === phrase);
+  await attendee.waitForEvent('viewer', 20000, (e) => e.text === sentence);
 
   await stopFromControlPanel(browser, primary);
   await waitUntil(() => cloud.uploads(primary.room).at(-1)?.isActivelyStreaming === false, 15000, 'the final upload');
   const uploads = cloud.uploads(primary.room);
-  assert.equal(uploads.at(-1).transcript, phrase, 'the whole transcript, marked inactive');
-  assertUploadsInOrder(uploads, phrase);
-  await attendee.waitForEvent('viewer', 20000, (e) => e.live === false && e.text === phrase);
+  assert.equal(uploads.at(-1).transcript, sentence, 'the whole transcript, marked inactive');
+  assertUploadsInOrder(uploads, sentence);
+  await attendee.waitForEvent('viewer', 20000, (e) => e.live === false && e.text === sentence);
   await saveScreenshot(page, 'live-event-primary');
 });
 
@@ -75,9 +75,9 @@ test('when the primary leaves, the backup takes over and the open caption page f
   assert.equal(moved.searchParams.get('fromBackup'), 'true');
 
   await microphone.speak(1);
-  await waitUntil(async () => (await captionOf(page)).includes(phrase), 20000,
-    `the moved page to show the backup's "${phrase}" (it shows "${await captionOf(page)}")`);
-  await backup.waitForEvent('transcript', 5000, (e) => e.text.includes(phrase));
+  await waitUntil(async () => (await captionOf(page)).includes(sentence), 20000,
+    `the moved page to show the backup's "${sentence}" (it shows "${await captionOf(page)}")`);
+  await backup.waitForEvent('transcript', 5000, (e) => e.text.includes(sentence));
   await saveScreenshot(page, 'live-event-backup');
 });
 

@@ -13,6 +13,8 @@ import http from 'node:http';
 import { startJsonLines } from '../../Pages/support/harness.mjs';
 
 export const phrase = 'go forward ten meters';
+// The same words as the system analyzer's transcriber writes them: a sentence.
+export const sentence = 'Go forward ten meters.';
 const fixturePath = process.env.SAYLINE_LIVE_EVENT_FIXTURE;
 
 // The cloud stream service: keeps every upload in the order it came, and
