@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -196,9 +197,23 @@ std::string exchange(std::string_view bytes) {
   to.sin_family = AF_INET;
   to.sin_port = htons(server().port());
   to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  check(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0);
-  std::string received;
   const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+  const auto msLeft = [&deadline] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+  };
+  // libFuzzer's timers interrupt a blocking connect; the connection then
+  // completes in the background.
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+    check(errno == EINTR);
+    pollfd entry{fd, POLLOUT, 0};
+    int ready = 0;
+    while ((ready = ::poll(&entry, 1, static_cast<int>(msLeft()))) < 0 && errno == EINTR && msLeft() > 0) {
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    check(ready > 0 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0);
+  }
+  std::string received;
   std::size_t sent = 0;
   bool shut = false;
   for (;;) {
@@ -207,8 +222,11 @@ std::string exchange(std::string_view bytes) {
       shut = true;
     }
     pollfd entry{fd, static_cast<short>(POLLIN | (shut ? 0 : POLLOUT)), 0};
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    check(left.count() > 0 && ::poll(&entry, 1, static_cast<int>(left.count())) > 0);
+    const auto left = msLeft();
+    check(left > 0);
+    const int ready = ::poll(&entry, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    check(ready > 0);
     if (!shut && (entry.revents & POLLOUT)) {
       const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
       if (n > 0) sent += static_cast<std::size_t>(n);
