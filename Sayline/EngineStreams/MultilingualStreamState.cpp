@@ -401,16 +401,10 @@ void MultilingualStreamState::commitTick() {
 }
 
 LiteAddRequestModel MultilingualStreamState::makeUploadRecord(bool isActivelyStreaming) {
-  return EngineStreamUploadRecord::fill(settings_,
-                                        {.streamName = streamName_,
-                                         .description = description_,
-                                         .transcript = oldConfirmedText_ + confirmedText_ + endHypothesisText_,
-                                         .targetText = targetText_,
-                                         .outputLanguage5 = outputLanguage5_,
-                                         .interfaceLanguage = languageSettings_.identifier(),
-                                         .preferredLanguages = services_.preferredLanguages(),
-                                         .multilingualModel = multilingualModel},
-                                        isActivelyStreaming);
+  return EngineStreamUploadRecord::fill(
+      settings_, {streamName_, description_, oldConfirmedText_ + confirmedText_ + endHypothesisText_, targetText_,
+                  outputLanguage5_, languageSettings_.identifier(), services_.preferredLanguages(), multilingualModel},
+      isActivelyStreaming);
 }
 
 void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {

@@ -538,16 +538,10 @@ void Stream16State::publishTranscript(bool isActive) {
 }
 
 LiteAddRequestModel Stream16State::makeUploadRecord(bool isActive) {
-  return EngineStreamUploadRecord::fill(settings_,
-                                        {.streamName = streamName_,
-                                         .description = description_,
-                                         .transcript = oldConfirmedText_ + confirmedText_ + endHypothesisText_,
-                                         .targetText = targetText_,
-                                         .outputLanguage5 = outputLanguage5_,
-                                         .interfaceLanguage = languageSettings_.identifier(),
-                                         .preferredLanguages = services_.preferredLanguages(),
-                                         .multilingualModel = multilingualModel},
-                                        isActive);
+  return EngineStreamUploadRecord::fill(
+      settings_, {streamName_, description_, oldConfirmedText_ + confirmedText_ + endHypothesisText_, targetText_,
+                  outputLanguage5_, languageSettings_.identifier(), services_.preferredLanguages(), multilingualModel},
+      isActive);
 }
 
 void Stream16State::uploadTranscript(bool isActive) {
