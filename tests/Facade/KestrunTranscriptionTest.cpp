@@ -19,6 +19,7 @@
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Platform/System/System.h"
 #include "common/LogCapture.h"
 #include "support/FacadeModels.h"
 
@@ -37,6 +38,13 @@ class CountingExtractor : public FeatureExtractor {
     }
     ++calls;
     if (onCall) onCall();
+    // Until `meetAt` windows have been in at once, a window waits for the
+    // others, so a loaded machine cannot hide the overlap; a bound that is
+    // too low shows as a lower peak after the wait.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (peak.load() < meetAt && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // lets concurrent windows overlap
     auto features = FeatureExtractor::logMelSpectrogram(audio);
     --active;
@@ -46,6 +54,7 @@ class CountingExtractor : public FeatureExtractor {
   std::atomic<int> active{0};
   std::atomic<int> peak{0};
   std::atomic<int> calls{0};
+  int meetAt = 0;
   std::function<void()> onCall;
   bool failAll = false;
 };
@@ -145,6 +154,9 @@ TEST_F(KestrunTranscription, TranscribesAFileLoadingTheModelsFirstAndReportingEa
 
 TEST_F(KestrunTranscription, ChunksLongAudioAtPausesWithBoundedConcurrencyOnTheWholeTimeline) {
   const auto audio = speechWithPauses(6);  // 84 s
+  // Two workers, or one on a single processor.
+  const int overlap = std::min(2, platform::system::availableProcessorCount());
+  extractor->meetAt = overlap;
   const auto seen = std::make_shared<std::pair<std::mutex, std::set<int>>>();
   const auto results = engine->transcribe(audio, options(ChunkingStrategy::vad, 2),
                                           [seen](const TranscriptionProgress& progress) -> std::optional<bool> {
@@ -153,8 +165,7 @@ TEST_F(KestrunTranscription, ChunksLongAudioAtPausesWithBoundedConcurrencyOnTheW
                                             return true;
                                           });
   ASSERT_GE(results.size(), 3u);
-  EXPECT_LE(extractor->peak.load(), 2);
-  EXPECT_EQ(extractor->peak.load(), 2);
+  EXPECT_EQ(extractor->peak.load(), overlap);
   float previous = -1;
   for (const auto& result : results) {
     ASSERT_TRUE(result.seekTime);
