@@ -9,13 +9,13 @@
 // files below "/vendor/" (VendorFiles); the snapshot "/stream/LiteGetStream"; the commands "start", "show", "hide",
 // "stop", "swap", "restart"; POST "translate"; the assistant's "prompt" and
 // "promptResult"; the fail-over "inform"; the translator page's own
-// translator "localTranslation" (LocalTranslationRoute). Unmatched paths get 404; an OPTIONS
-// request with "Origin" gets the preflight 204.
+// translator "localTranslation" (LocalTranslationRoute). Unmatched paths get
+// 404; an OPTIONS request with "Origin" gets the preflight 204.
 //
 // Access: the routes that change state or publish text (start, stop, swap,
-// restart, show, hide, translate, prompt, localTranslation) need the control key (header
-// "X-Sayline-Key" or query "key"); without it they answer 403 and call
-// nothing. Pages, the snapshot, "promptResult" and "inform" are open and
+// restart, show, hide, translate, prompt) and "localTranslation" need the
+// control key (header "X-Sayline-Key" or query "key"); without it they
+// answer 403 and call nothing. Pages, the snapshot, "promptResult" and "inform" are open and
 // allow any origin, and so are the vendor files; but a browser's "inform"
 // is taken only from a caption page of this network: with no "Origin" or an
 // http origin on a local-network address (else 403, nothing changes).
