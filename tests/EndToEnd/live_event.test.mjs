@@ -142,9 +142,11 @@ test('with the browser offline, the system recognizer screen\'s Spanish reaches 
   await spanishCaptions.goto(`${rapid.origin}/index.html?autoRetrieve=true&translationLanguage=es`);
 
   await microphone.speak(1);
+  await rapid.waitForEvent('transcript', 20000, (e) => e.text.includes(sentence));
   const spanish = execFileSync('sh', ['-c', 'printf "%s\\n" "$1" | apertium eng-spa', 'sh', sentence]).toString().trim();
   await waitUntil(async () => (await captionOf(spanishCaptions)).includes(spanish), 30000,
-    `the Spanish caption page to show "${spanish}" (it shows "${await captionOf(spanishCaptions)}")`);
+    `the Spanish caption page to show "${spanish}" (it shows "${await captionOf(spanishCaptions)}"; ` +
+    `the screen's transcripts: ${JSON.stringify(rapid.events.filter((e) => e.event === 'transcript').map((e) => e.text))})`);
   await saveScreenshot(spanishCaptions, 'live-event-stream26-spanish');
   await Promise.all([translator.close(), spanishCaptions.close()]);
   const stopped = rapid.waitForEvent('recording', 20000, (e) => !e.on, true);
