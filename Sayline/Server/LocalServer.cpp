@@ -64,8 +64,10 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
   // The pages name this machine's address, which may change while serving.
   connect(&clock_, &QTimer::timeout, this, [this] { renderPages(runningLookup_()); });
   for (const char* page : kPages) pageSlots_.emplace(page, std::make_shared<platform::http::SnapshotSlot>());
-  // One chain per pair serves one request at a time: more threads would only wait.
-  translators_.setMaxThreadCount(2);
+  // One thread answers in the order requests came: a chain's lock is not
+  // fair, and an older transcript's translation answered after a newer one's
+  // would stay on the caption pages.
+  translators_.setMaxThreadCount(1);
   translators_.setObjectName(QStringLiteral("local-translation"));
   stopWatch_.setInterval(kStopPoll);
   connect(&stopWatch_, &QTimer::timeout, this, &LocalServer::checkStopped);

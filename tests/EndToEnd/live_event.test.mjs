@@ -144,9 +144,13 @@ test('with the browser offline, the system recognizer screen\'s Spanish reaches 
   await microphone.speak(1);
   await rapid.waitForEvent('transcript', 20000, (e) => e.text.includes(sentence));
   const spanish = execFileSync('sh', ['-c', 'printf "%s\\n" "$1" | apertium eng-spa', 'sh', sentence]).toString().trim();
-  await waitUntil(async () => (await captionOf(spanishCaptions)).includes(spanish), 30000,
-    `the Spanish caption page to show "${spanish}" (it shows "${await captionOf(spanishCaptions)}"; ` +
-    `the screen's transcripts: ${JSON.stringify(rapid.events.filter((e) => e.event === 'transcript').map((e) => e.text))})`);
+  try {
+    await waitUntil(async () => (await captionOf(spanishCaptions)).includes(spanish), 30000, `the Spanish "${spanish}"`);
+  } catch (error) {
+    const served = await spanishCaptions.evaluate(() => fetch('/stream/LiteGetStream').then((r) => r.json()));
+    throw new Error(`${error.message}: the caption page shows "${await captionOf(spanishCaptions)}", the screen serves ` +
+      `${JSON.stringify([served.transcript, served.translation])}; translator page: ${JSON.stringify(translator.consoleLines)}`);
+  }
   await saveScreenshot(spanishCaptions, 'live-event-stream26-spanish');
   await Promise.all([translator.close(), spanishCaptions.close()]);
   const stopped = rapid.waitForEvent('recording', 20000, (e) => !e.on, true);
