@@ -2,9 +2,9 @@
 // virtual microphone through the system recognizer; the caption page in
 // Chromium, the cloud and an attendee's viewer follow it; when the organizer
 // leaves, the backup machine takes over and the open caption page moves to it.
-// Then the basic system screen's Apertium pane, the system recognizer
-// screen's translator page with the browser offline, and the engine screen
-// with a generated model, each on a machine of its own.
+// Then the basic system screen's Apertium pane, the engine screen with a
+// generated model and the system recognizer screen's translator page with
+// the browser offline, each on a machine of its own.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
@@ -123,6 +123,36 @@ test('the basic stream screen\'s Apertium pane shows the organizer\'s words in S
   await Promise.all([captions.close(), spanishCaptions.close()]);
 });
 
+test('the engine stream screen with a generated model hears the microphone, serves the caption page and ends inactive', async () => {
+  const engine = await startOrganizer(microphone, cloud, { screen: 'engine', bind: '127.0.0.1' });
+  others.push(engine);
+  engine.send({ click: 'startStop' });
+  await engine.waitForEvent('recording', 30000, (e) => e.on);
+  const captions = await newPage(browser);
+  await captions.goto(`${engine.origin}/index.html?autoRetrieve=true`);
+  const snapshot = () => captions.evaluate(() => fetch('/stream/LiteGetStream', { cache: 'no-store' }).then((r) => r.json()));
+  const live = await snapshot();
+  assert.equal(live.isActivelyStreaming, true);
+  assert.deepEqual([live.inputLanguage, live.outputLanguage], ['en', 'es']);
+
+  // Generated weights give meaningless words, and their low log-probabilities
+  // end each pass early: the engine is seen at work through what it hears.
+  // The virtual microphone gives nothing until it is spoken into.
+  const hearing = engine.waitForEvent('engine', 20000, (e) => e.heardSamples >= 16000, true);
+  await microphone.speak(2, 500);
+  await hearing;
+
+  const served = (await snapshot()).transcript;
+  assert.equal(await captionOf(captions), served.trim() === '' ? '' : served, 'the page shows what the engine screen serves');
+  await stopFromControlPanel(browser, engine);
+  await waitUntil(() => cloud.uploads(engine.room).at(-1)?.isActivelyStreaming === false, 15000, 'the final upload');
+  const uploads = cloud.uploads(engine.room);
+  assert.ok(uploads.slice(0, -1).every((r) => r.isActivelyStreaming), JSON.stringify(uploads));
+  assert.equal(uploads.at(-1).transcript, (await snapshot()).transcript, 'the whole served transcript, marked inactive');
+  assert.equal(uploads.at(-1).outputLanguage, 'es');
+  await captions.close();
+});
+
 // The system recognizer's screen translates only through the translator page.
 // This browser reaches nothing beyond the loopback addresses, so Chromium's
 // own translator can never fetch its Spanish model: the page falls back on
@@ -156,34 +186,4 @@ test('with the browser offline, the system recognizer screen\'s Spanish reaches 
   const stopped = rapid.waitForEvent('recording', 20000, (e) => !e.on, true);
   rapid.send({ click: 'startStop' });
   await stopped;
-});
-
-test('the engine stream screen with a generated model hears the microphone, serves the caption page and ends inactive', async () => {
-  const engine = await startOrganizer(microphone, cloud, { screen: 'engine', bind: '127.0.0.1' });
-  others.push(engine);
-  engine.send({ click: 'startStop' });
-  await engine.waitForEvent('recording', 30000, (e) => e.on);
-  const captions = await newPage(browser);
-  await captions.goto(`${engine.origin}/index.html?autoRetrieve=true`);
-  const snapshot = () => captions.evaluate(() => fetch('/stream/LiteGetStream', { cache: 'no-store' }).then((r) => r.json()));
-  const live = await snapshot();
-  assert.equal(live.isActivelyStreaming, true);
-  assert.deepEqual([live.inputLanguage, live.outputLanguage], ['en', 'es']);
-
-  // Generated weights give meaningless words, and their low log-probabilities
-  // end each pass early: the engine is seen at work through what it hears.
-  // The virtual microphone gives nothing until it is spoken into.
-  const hearing = engine.waitForEvent('engine', 20000, (e) => e.heardSamples >= 16000, true);
-  await microphone.speak(2, 500);
-  await hearing;
-
-  const served = (await snapshot()).transcript;
-  assert.equal(await captionOf(captions), served.trim() === '' ? '' : served, 'the page shows what the engine screen serves');
-  await stopFromControlPanel(browser, engine);
-  await waitUntil(() => cloud.uploads(engine.room).at(-1)?.isActivelyStreaming === false, 15000, 'the final upload');
-  const uploads = cloud.uploads(engine.room);
-  assert.ok(uploads.slice(0, -1).every((r) => r.isActivelyStreaming), JSON.stringify(uploads));
-  assert.equal(uploads.at(-1).transcript, (await snapshot()).transcript, 'the whole served transcript, marked inactive');
-  assert.equal(uploads.at(-1).outputLanguage, 'es');
-  await captions.close();
 });
