@@ -11,6 +11,7 @@
 #include "Sayline/Server/KeyedRoute.h"
 #include "Sayline/Server/LocalNetworkOrigin.h"
 #include "Sayline/Server/LocalServerLimits.h"
+#include "Sayline/Server/LocalTranslationRoute.h"
 #include "Sayline/Server/PageBuilders.h"
 #include "Sayline/Server/PageFolder.h"
 #include "Sayline/Server/SmartResponse.h"
@@ -63,6 +64,11 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
   // The pages name this machine's address, which may change while serving.
   connect(&clock_, &QTimer::timeout, this, [this] { renderPages(runningLookup_()); });
   for (const char* page : kPages) pageSlots_.emplace(page, std::make_shared<platform::http::SnapshotSlot>());
+  // One thread answers in the order requests came: a chain's lock is not
+  // fair, and an older transcript's translation answered after a newer one's
+  // would stay on the caption pages.
+  translators_.setMaxThreadCount(1);
+  translators_.setObjectName(QStringLiteral("local-translation"));
   stopWatch_.setInterval(kStopPoll);
   connect(&stopWatch_, &QTimer::timeout, this, &LocalServer::checkStopped);
   publishSnapshot();
@@ -85,6 +91,9 @@ void LocalServer::setSettings(LocalServerSettings settings) { settings_ = std::m
 void LocalServer::setCloudServiceAddress(QString address) { cloudAddress_ = std::move(address); }
 void LocalServer::setAddressLookup(AddressLookup lookup) { lookup_ = std::move(lookup); }
 void LocalServer::setPrinter(LinePrinter print) { print_ = std::move(print); }
+void LocalServer::setTranslationService(platform::translation::TranslationService* service) {
+  translationService_ = service;
+}
 
 void LocalServer::setBindings(LocalServerBindings bindings) {
   if (bindings == bindings_) return;
@@ -380,6 +389,8 @@ HttpRouter LocalServer::makeRouter() {
         });
       },
       open);
+
+  LocalTranslationRoute::addRoutes(router, key_, translationService_, translators_);
   return router;
 }
 

@@ -8,13 +8,14 @@
 // built from the templates of the settings' pages folder (PageBuilders); the
 // files below "/vendor/" (VendorFiles); the snapshot "/stream/LiteGetStream"; the commands "start", "show", "hide",
 // "stop", "swap", "restart"; POST "translate"; the assistant's "prompt" and
-// "promptResult"; the fail-over "inform". Unmatched paths get 404; an OPTIONS
-// request with "Origin" gets the preflight 204.
+// "promptResult"; the fail-over "inform"; the translator page's own
+// translator "localTranslation" (LocalTranslationRoute). Unmatched paths get
+// 404; an OPTIONS request with "Origin" gets the preflight 204.
 //
 // Access: the routes that change state or publish text (start, stop, swap,
-// restart, show, hide, translate, prompt) need the control key (header
-// "X-Sayline-Key" or query "key"); without it they answer 403 and call
-// nothing. Pages, the snapshot, "promptResult" and "inform" are open and
+// restart, show, hide, translate, prompt) and "localTranslation" need the
+// control key (header "X-Sayline-Key" or query "key"); without it they
+// answer 403 and call nothing. Pages, the snapshot, "promptResult" and "inform" are open and
 // allow any origin, and so are the vendor files; but a browser's "inform"
 // is taken only from a caption page of this network: with no "Origin" or an
 // http origin on a local-network address (else 403, nothing changes).
@@ -39,6 +40,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -57,6 +59,10 @@
 #include "Sayline/Server/LocalServerBindings.h"
 #include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Server/LocalTranslationModel.h"
+
+namespace platform::translation {
+class TranslationService;
+}
 
 namespace sayline {
 
@@ -109,6 +115,10 @@ class LocalServer : public QObject {
   void setAddressLookup(AddressLookup lookup);
   // Default: standard output.
   void setPrinter(LinePrinter print);
+  // What "localTranslation" translates with; taken at the next start.
+  // Default: none (the route finds no pair). REQUIRES: `service` outlives
+  // the server.
+  void setTranslationService(platform::translation::TranslationService* service);
 
   // Starts serving unless running; while a graceful stop is under way it
   // starts again once that stop has ended (unless stop is called first). Prints "Local IP Address: "
@@ -193,6 +203,10 @@ class LocalServer : public QObject {
   std::unique_ptr<platform::http::HttpServer> server_;
   QTimer clock_;      // refreshes the snapshot's timestamp while running
   QTimer stopWatch_;  // notices the end of a graceful stop
+  platform::translation::TranslationService* translationService_ = nullptr;
+  // Runs "localTranslation" off the I/O thread; its destruction waits for
+  // the translations in progress, so none outlives the server.
+  QThreadPool translators_;
 };
 
 }  // namespace sayline

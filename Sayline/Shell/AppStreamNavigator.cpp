@@ -12,7 +12,10 @@ namespace sayline {
 AppStreamNavigator::AppStreamNavigator(const AppEnvironment& environment)
     : environment_(environment),
       notifier_(noticeSender_, std::chrono::steady_clock::now, environment.print),
-      stream26_(environment.defaults, environment.print, idleSleepAssertion_, notifier_, &environment.tips) {}
+      stream26_(environment.defaults, environment.print, idleSleepAssertion_, notifier_, &environment.tips) {
+  // Its translator page falls back on the app's Apertium where the browser has no translator.
+  stream26_.translationService = [this] { return &translationService(); };
+}
 
 platform::translation::TranslationService& AppStreamNavigator::translationService() {
   if (!translationService_) translationService_ = std::make_unique<platform::translation::TranslationService>();

@@ -24,6 +24,7 @@ QWidget* Stream26Navigator::makeStreamScreen(const StreamHandOver& handOver, std
   serverSettings.port = LocalServerSettings::readPort(defaults_);
   server->setSettings(serverSettings);
   server->setPrinter(print_);
+  if (translationService) server->setTranslationService(translationService());
   if (prepareServer) prepareServer(*server);
   auto state = std::make_unique<Stream26ViewState>(
       Stream26ViewState::Dependencies{defaults_, idleSleepAssertion_, services}, handOver.streamName,

@@ -9,6 +9,7 @@
 //
 // Thread: GUI thread only.
 
+#include <functional>
 #include <memory>
 
 #include "Platform/Power/IdleSleepAssertion.h"
@@ -18,6 +19,10 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
+
+namespace platform::translation {
+class TranslationService;
+}
 
 namespace sayline {
 
@@ -34,6 +39,10 @@ class Stream26Navigator : public StreamNavigator {
   Stream26ViewState::Services services;
   // Applied to each screen's server before it starts (tests).
   std::function<void(LocalServer&)> prepareServer;
+  // What each screen's server translates with for the translator page,
+  // asked when a screen opens; the service must outlive the screen. Empty:
+  // the page gets no translator from the app.
+  std::function<platform::translation::TranslationService*()> translationService;
 
  private:
   UserDefaults& defaults_;

@@ -2,8 +2,9 @@
 // virtual microphone through the system recognizer; the caption page in
 // Chromium, the cloud and an attendee's viewer follow it; when the organizer
 // leaves, the backup machine takes over and the open caption page moves to it.
-// Then the basic system screen's Apertium pane and the engine screen with a
-// generated model, each on a machine of its own.
+// Then the basic system screen's Apertium pane, the engine screen with a
+// generated model and the system recognizer screen's translator page with
+// the browser offline, each on a machine of its own.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
@@ -157,4 +158,39 @@ test('the engine stream screen with a generated model hears the microphone, serv
   assert.equal(uploads.at(-1).transcript, (await snapshot()).transcript, 'the whole served transcript');
   assert.equal(uploads.at(-1).outputLanguage, 'es');
   await captions.close();
+});
+
+// The system recognizer's screen translates only through the translator page.
+// This browser reaches nothing beyond the loopback addresses, so Chromium's
+// own translator can never fetch its Spanish model: the page falls back on
+// the app's Apertium, and the caption page shows the Spanish.
+test('with the browser offline, the system recognizer screen\'s Spanish reaches the caption page', async () => {
+  const rapid = await startOrganizer(microphone, cloud, { bind: '127.0.0.1' });
+  others.push(rapid);
+  rapid.send({ click: 'startStop' });
+  await rapid.waitForEvent('recording', 20000, (e) => e.on);
+  const translator = await newPage(browser);
+  await translator.goto(`${rapid.origin}/translation.html#key=${rapid.ready.key}`);
+  const browserSays = await translator.evaluate(() => self.Translator?.availability({ sourceLanguage: 'en', targetLanguage: 'es' }));
+  assert.notEqual(browserSays, 'available', 'the browser itself has no Spanish model');
+  await translator.click('#btn-toggle-stream');
+  await translator.waitForFunction(() => document.querySelector('.model-state')?.textContent === 'Ready', { timeout: 10000 });
+  const spanishCaptions = await newPage(browser);
+  await spanishCaptions.goto(`${rapid.origin}/index.html?autoRetrieve=true&translationLanguage=es`);
+
+  await microphone.speak(1);
+  await rapid.waitForEvent('transcript', 20000, (e) => e.text.includes(sentence));
+  const spanish = execFileSync('sh', ['-c', 'printf "%s\\n" "$1" | apertium eng-spa', 'sh', sentence]).toString().trim();
+  try {
+    await waitUntil(async () => (await captionOf(spanishCaptions)).includes(spanish), 30000, `the Spanish "${spanish}"`);
+  } catch (error) {
+    const served = await spanishCaptions.evaluate(() => fetch('/stream/LiteGetStream').then((r) => r.json()));
+    throw new Error(`${error.message}: the caption page shows "${await captionOf(spanishCaptions)}", the screen serves ` +
+      `${JSON.stringify([served.transcript, served.translation])}; translator page: ${JSON.stringify(translator.consoleLines)}`);
+  }
+  await saveScreenshot(spanishCaptions, 'live-event-stream26-spanish');
+  await Promise.all([translator.close(), spanishCaptions.close()]);
+  const stopped = rapid.waitForEvent('recording', 20000, (e) => !e.on, true);
+  rapid.send({ click: 'startStop' });
+  await stopped;
 });

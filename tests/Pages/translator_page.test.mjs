@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { closeAll, newPage, startServer, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
@@ -48,6 +49,13 @@ function installTranslator({ availability = {}, failing = [], progressHoldMs = 0
       };
     },
   };
+}
+
+// Runs in the page before its own script: the browser has no built-in translator.
+function withoutBrowserTranslator() {
+  delete self.Translator;
+  delete self.translation;
+  delete self.ai;
 }
 
 let server;
@@ -118,15 +126,13 @@ describe('browser check', () => {
     },
     {
       // Chromium offers the interface on loopback (a secure context) but not on
-      // a LAN address over plain HTTP, where organizers open the page.
-      name: 'Chromium without the built-in translator is told how to enable it',
+      // a LAN address over plain HTTP, where organizers open the page. The
+      // app's own translator needs the key, which this link lacks.
+      name: 'Chromium without the built-in translator, opened without the key, is told how to enable it',
       prepare: async (page) => {
-        await page.evaluateOnNewDocument(() => {
-          delete self.Translator;
-          delete self.translation;
-          delete self.ai;
-        });
+        await page.evaluateOnNewDocument(withoutBrowserTranslator);
       },
+      withoutKey: true,
       message: (origin) => apiMissing(origin),
     },
   ];
@@ -134,7 +140,7 @@ describe('browser check', () => {
     test(`${c.name}, and its start button stays disabled`, async (t) => {
       const page = await openPage(t);
       await c.prepare(page);
-      await page.goto(`${server.origin}/translation.html#key=${server.key}`);
+      await page.goto(`${server.origin}/translation.html${c.withoutKey ? '' : `#key=${server.key}`}`);
       assert.equal(await page.title(), 'Orlendo - Live AI Translation');
       assert.equal(await text(page, '#alert-msg'), c.message(server.origin));
       assert.equal(await page.$eval('#system-alert', (e) => e.hidden), false);
@@ -294,6 +300,28 @@ test('override languages: the inputs take the snapshot languages, then replace t
   assert.deepEqual(await page.$$eval('.translation-card h3', (all) => all.map((h) => h.textContent)), ['el-GR', 'fi']);
 });
 
+// Before translations start the page has read no snapshot, yet ticking the
+// box must already free Language 1 where the stream lets it change.
+test('override ticked before starting: Language 1 opens as soon as the stream allows it, and only then', async (t) => {
+  const cases = [
+    { outputLanguage: 'es', language1Locked: false },
+    { outputLanguage: 'el_GR', language1Locked: true },
+  ];
+  for (const c of cases) {
+    await server.setBindings({ transcript: '', inputLanguage: 'en', outputLanguage: c.outputLanguage, outputLanguage2: '',
+      outputLanguage3: '', outputLanguage4: '' });
+    const page = await openTranslator(t, { stub: {} });
+    const snapshotRead = page.waitForResponse((r) => r.url().endsWith('/stream/LiteGetStream'));
+    await page.click('#cb-override');
+    await snapshotRead;
+    if (!c.language1Locked) await page.waitForFunction(() => !document.querySelector('#out-lang-1').disabled);
+    else await new Promise((resolve) => setTimeout(resolve, 300));
+    const locked = await page.$$eval('[id^="out-lang-"]', (all) => all.map((i) => i.disabled));
+    assert.deepEqual(locked, [c.language1Locked, false, false, false, false], `with ${c.outputLanguage}`);
+    assert.equal(await text(page, '#btn-toggle-stream'), 'Start Translations', 'ticking starts nothing');
+  }
+});
+
 test('models: states per availability answer, downloads one after another, progress, ready and failure', async (t) => {
   await server.setBindings({ transcript: '', inputLanguage: 'en', outputLanguage: 'it', outputLanguage2: 'es',
     outputLanguage3: 'fr', outputLanguage4: 'de' });
@@ -312,7 +340,12 @@ test('models: states per availability answer, downloads one after another, progr
   assert.deepEqual(await modelLine(page, 'es'), { text: 'Download0%', button: { label: 'Download', disabled: false, danger: false } });
   assert.equal(await page.$eval('#btn-download-all', (e) => e.hidden), false);
   const waiting = await page.$$eval('.translation-text', (all) => all.map((e) => e.textContent));
-  assert.deepEqual(waiting, Array(4).fill('Waiting for speech... Make sure to download all the needed AI models in the card below'));
+  // The models card stands above the translation cards.
+  assert.deepEqual(waiting, Array(4).fill('Waiting for speech... Make sure to download all the needed AI models in the card above'));
+  assert.ok(await page.$eval('#models-container', (models) => {
+    const card = document.querySelector('.translation-card');
+    return Boolean(models.compareDocumentPosition(card) & Node.DOCUMENT_POSITION_FOLLOWING);
+  }));
 
   await page.click('#btn-download-all');
   assert.deepEqual((await modelLine(page, 'de')).button,
@@ -409,4 +442,69 @@ test('moving the poll slider while running polls at the new interval', async (t)
   const slow = await pollsDuring(1500);
   assert.ok(fast >= 5 && fast <= 9, `${fast} polls in 1.5 s at 200 ms`);
   assert.ok(slow >= 1 && slow <= 2, `${slow} polls in 1.5 s at 1000 ms`);
+});
+
+// Where the browser's translator cannot translate a pair here (Chromium's
+// models come only by download, and this browser is kept off the internet),
+// the page uses the app's Apertium through the server, with the control key.
+describe('the app\'s translator where the browser has none that works here', () => {
+  let local;
+  const english = 'The organizer speaks to the hall. Go forward ten meters!';
+  const spanish = execFileSync('sh', ['-c', 'printf "%s\\n" "$1" | apertium eng-spa', 'sh', english]).toString().trim();
+
+  before(async () => {
+    local = await startServer({ room: 'Offline Hall', apertium: true });
+  });
+  after(() => local?.stop());
+
+  async function openLocal(t, prepare, { withKey = true } = {}) {
+    const page = await openPage(t);
+    if (prepare) await page.evaluateOnNewDocument(prepare);
+    await page.goto(`${local.origin}/translation.html${withKey ? `#key=${local.key}` : ''}`);
+    return page;
+  }
+
+  // Starts translations, says `english` and returns the record the page posts.
+  async function translateOnce(page) {
+    await page.click('#btn-toggle-stream');
+    await page.waitForFunction(() => document.querySelector('.model-state')?.textContent === 'Ready', { timeout: 10000 });
+    const seen = local.events.length;
+    await local.setBindings({ transcript: english });
+    const event = await local.waitForEvent('translate', 15000,
+      (e) => local.events.indexOf(e) >= seen && e.model.translation !== '');
+    await local.setBindings({ transcript: '' });
+    return event.model;
+  }
+
+  const cases = [
+    { name: 'Chromium\'s own translator, whose Spanish model would need a download', prepare: null },
+    { name: 'a browser without a built-in translator', prepare: withoutBrowserTranslator },
+  ];
+  for (const c of cases) {
+    test(`${c.name}: Spanish comes from Apertium, a pair no pack serves is not offered`, async (t) => {
+      await local.setBindings({ transcript: '', inputLanguage: 'en-US', outputLanguage: 'es', outputLanguage2: 'ko',
+        outputLanguage3: '', outputLanguage4: '' });
+      const page = await openLocal(t, c.prepare);
+      assert.equal(await page.$eval('#system-alert', (e) => e.hidden), true, await text(page, '#alert-msg'));
+      const model = await translateOnce(page);
+      assert.deepEqual(model, { ...EMPTY_RECORD, outputLanguage: 'es', translation: spanish, outputLanguage2: 'ko' });
+      assert.equal(await page.$eval('.translation-card[data-index="0"] .translation-text', (e) => e.textContent), spanish);
+      // Korean: the browser's own answer stands (its download), or "no" without one.
+      const korean = await modelLine(page, 'ko');
+      assert.deepEqual(korean, c.prepare ? { text: 'Unsupported', button: null }
+        : { text: 'Download0%', button: { label: 'Download', disabled: false, danger: false } });
+      assert.ok(page.requests.some((url) => url.startsWith(`${local.origin}/localTranslation`)));
+    });
+  }
+
+  test('a pair the browser has ready stays with the browser', async (t) => {
+    await local.setBindings({ transcript: '', inputLanguage: 'en', outputLanguage: 'es', outputLanguage2: '',
+      outputLanguage3: '', outputLanguage4: '' });
+    const page = await openPage(t);
+    await page.evaluateOnNewDocument(installTranslator, {});
+    await page.goto(`${local.origin}/translation.html#key=${local.key}`);
+    const model = await translateOnce(page);
+    assert.equal(model.translation, `[es] ${english}`);
+    assert.ok(!page.requests.some((url) => url.includes('/localTranslation')), 'the app was not asked');
+  });
 });

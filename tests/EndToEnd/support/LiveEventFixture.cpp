@@ -286,6 +286,7 @@ int runOrganizer(QApplication& app, int argc, char** argv) {
   defaults.setValue(QStringLiteral("SelectedAccuracy"), QStringLiteral("Rapid"));
   defaults.setValue(QStringLiteral("SelectedInputLanguage"), QStringLiteral("english"));
   defaults.setValue(QStringLiteral("SelectedOutputLanguage"), QStringLiteral("spanish"));
+  defaults.setValue(QStringLiteral("SelectedStream26OutputLanguage"), QStringLiteral("es"));
   defaults.setValue(QStringLiteral("IsFastTranslationEnabled"), true);
   defaults.setValue(QStringLiteral("DeviceRole"), backup ? QStringLiteral("Backup Device") : QStringLiteral("Primary Device"));
   defaults.setValue(QStringLiteral("BackupIPAddress"), QString::fromStdString(option(argc, argv, "backup", "")));

@@ -3,6 +3,10 @@
 //
 //   local_server_fixture [--bind=ADDRESS] [--port=N] [--room=NAME]
 //                        [--speed-plus] [--not-streaming] [--pages=FOLDER]
+//                        [--apertium]
+//
+// With --apertium the translator page's "localTranslation" translates with
+// this machine's installed Apertium pairs, as a stream screen's does.
 //
 // Prints {"port":N,"key":"..."} once listening, then one {"event":...} line
 // for every callback and state change. Reads lines: {"bindings":{...}} (any
@@ -15,10 +19,12 @@
 #include <QUrl>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
+#include "Platform/Translation/TranslationService.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
@@ -125,8 +131,11 @@ int main(int argc, char** argv) {
   ReportingNoticeSender sender;
   sayline::FailoverNotifier notifier(sender, std::chrono::steady_clock::now, [](const std::string&) {});
   const auto key = sayline::ControlKey::generate();
+  std::unique_ptr<platform::translation::TranslationService> translation;
+  if (flag(argc, argv, "apertium")) translation = std::make_unique<platform::translation::TranslationService>();
   LocalServer server(key, notifier);
   server.setSettings(settings);
+  server.setTranslationService(translation.get());
   server.setAddressLookup([bind]() -> std::optional<std::string> { return bind; });
   server.setPrinter([](const std::string& line) { std::cerr << line << std::endl; });
 

@@ -1,0 +1,91 @@
+#include "Sayline/Server/LocalTranslationRoute.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Platform/Translation/TranslationService.h"
+#include "Sayline/Server/KeyedRoute.h"
+
+namespace sayline {
+namespace {
+
+using platform::http::HttpRequest;
+using platform::http::HttpResponder;
+using platform::http::HttpResponse;
+using platform::translation::AvailabilityStatus;
+using platform::translation::TranslationService;
+
+HttpResponse text(std::string body, unsigned status = 200) {
+  return HttpResponse{status, {{"Content-Type", "text/plain; charset=utf-8"}}, std::move(body)};
+}
+
+struct Question {
+  std::string sourceLanguage;
+  std::string targetLanguage;
+  std::string text;
+};
+
+std::optional<Question> readQuestion(const std::string& body) {
+  const auto json = nlohmann::json::parse(body, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  Question question;
+  for (auto [key, field] : {std::pair{"sourceLanguage", &question.sourceLanguage},
+                            std::pair{"targetLanguage", &question.targetLanguage}, std::pair{"text", &question.text}}) {
+    const auto found = json.find(key);
+    if (found == json.end() || !found->is_string()) return std::nullopt;
+    *field = found->get<std::string>();
+  }
+  return question;
+}
+
+bool serves(const TranslationService* service, const std::string& source, const std::string& target) {
+  return service && service->availability().status(source, target).status == AvailabilityStatus::installed;
+}
+
+std::string queryValue(const HttpRequest& request, const char* name) {
+  const auto found = request.queryItems.find(name);
+  return found == request.queryItems.end() ? std::string() : found->second;
+}
+
+HttpResponse answer(TranslationService* service, const Question& question) {
+  if (!service) return text("No translator on this screen", 503);
+  if (!serves(service, question.sourceLanguage, question.targetLanguage))
+    return text("No installed language pack translates these languages", 404);
+  try {
+    return text(service->translate(question.sourceLanguage, question.targetLanguage, question.text));
+  } catch (const std::exception& error) {
+    return text(error.what(), 500);
+  }
+}
+
+}  // namespace
+
+void LocalTranslationRoute::addRoutes(platform::http::HttpRouter& router, const ControlKey& key,
+                                      TranslationService* service, QThreadPool& workers) {
+  router.addDeferred("GET", path, keyedRoute(key, [service, &workers](const HttpRequest& request, HttpResponder responder) {
+                       std::string source = queryValue(request, "sourceLanguage");
+                       std::string target = queryValue(request, "targetLanguage");
+                       workers.start([service, source = std::move(source), target = std::move(target), responder] {
+                         responder.send(text(serves(service, source, target) ? "available" : "unavailable"));
+                       });
+                     }));
+  router.addDeferred("POST", path, keyedRoute(key, [service, &workers](const HttpRequest& request, HttpResponder responder) {
+                       if (request.body.size() > maxBodyBytes) {
+                         responder.send(text("Payload Too Large", 413));
+                         return;
+                       }
+                       auto question = readQuestion(request.body);
+                       if (!question) {
+                         responder.send(text("Expected a JSON object with the texts sourceLanguage, targetLanguage and text", 400));
+                         return;
+                       }
+                       workers.start([service, question = std::move(*question), responder] {
+                         responder.send(answer(service, question));
+                       });
+                     }));
+}
+
+}  // namespace sayline
