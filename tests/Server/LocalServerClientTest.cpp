@@ -78,7 +78,7 @@ TEST_F(LocalServerClientTest, EveryRouteOfTheScreenReachesTheAttachedClient) {
   get("/prompt?prompt=Summarise", withKey());
   EXPECT_EQ(client->prompts, QStringList{"Summarise"});
 
-  EXPECT_EQ(client->addresses, QStringList{localAddress}) << "the address comes back once the server listens";
+  EXPECT_EQ(client->addresses, QStringList{QString::fromStdString(localAddress)}) << "the address comes back once the server listens";
   get("/inform");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !client->roles.isEmpty(); }, 5000));
   EXPECT_EQ(client->roles, QStringList{"Primary Device"});
@@ -100,7 +100,7 @@ TEST_F(LocalServerClientTest, TheServerServesTheClientsValuesAsTheyChange) {
 TEST_F(LocalServerClientTest, AClientAttachedToARunningServerLearnsItsAddressAtOnce) {
   startServer();
   attachLocalServer(server, *client);
-  EXPECT_EQ(client->addresses, QStringList{localAddress});
+  EXPECT_EQ(client->addresses, QStringList{QString::fromStdString(localAddress)});
 }
 
 TEST_F(LocalServerClientTest, ActionsAfterTheClientIsGoneOnlyFinish) {
