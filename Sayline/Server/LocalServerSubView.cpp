@@ -1,6 +1,7 @@
 #include "Sayline/Server/LocalServerSubView.h"
 
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -8,6 +9,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/TextStyle.h"
 
 namespace sayline {
 
@@ -42,9 +46,15 @@ LocalServerSubView::LocalServerSubView(LocalServer& server, QWidget* parent)
   layout_->setAlignment(Qt::AlignCenter);
   layout_->setContentsMargins(0, 0, 0, 0);
 
-  organizerBox_ = new QWidget(this);
+  // A light card of its own, so its texts read on every screen and theme.
+  auto* card = new QFrame(this);
+  card->setObjectName(QStringLiteral("organizerLinks"));
+  card->setStyleSheet(QStringLiteral("QFrame#organizerLinks { background: #F2F2F7; border-radius: 10px; }"
+                                     " QLabel { color: %1; }")
+                          .arg(hex(AppColors::mutedTextColor())));
+  organizerBox_ = card;
   auto* box = new QVBoxLayout(organizerBox_);
-  box->setContentsMargins(0, 0, 0, 0);
+  box->setContentsMargins(10, 8, 10, 8);
   auto* warning = new QLabel(
       tr("Organizers only: these links carry the control key. Do not share them with the audience."));
   warning->setObjectName(QStringLiteral("organizerWarning"));
