@@ -1,8 +1,10 @@
 #pragma once
 // The local caption server panel that every live-stream screen embeds: the
-// view of a LocalServer. On screen it holds only the assistant panel (none on
-// systems without the on-device assistant); the server runs while the panel
-// is shown.
+// view of a LocalServer. On screen it holds the organizer links (the control
+// and assistant pages with the control key, marked organizer-only, each with
+// a copy button; hidden until the server listens) and the assistant panel
+// (none on systems without the on-device assistant); the server runs while
+// the panel is shown.
 //
 // The embedding screen owns the LocalServer and gives it the five awaited
 // callbacks, the plain values and its bound values; the panel passes on the
@@ -18,6 +20,7 @@
 
 #include "Sayline/Server/LocalServer.h"
 
+class QLabel;
 class QVBoxLayout;
 
 namespace sayline {
@@ -35,6 +38,10 @@ class LocalServerSubView : public QWidget {
   void setAssistantPanel(QWidget* panel);
   QWidget* assistantPanel() const { return assistantPanel_; }
 
+  // The keyed addresses shown on screen; empty while not listening.
+  QString controlLink() const;
+  QString assistantLink() const;
+
  signals:
   // This machine's address, once the server listens.
   void localUrlChanged(const QString& address);
@@ -46,9 +53,14 @@ class LocalServerSubView : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void refreshLinks();
+
   LocalServer& server_;
   QVBoxLayout* layout_ = nullptr;
   QWidget* assistantPanel_ = nullptr;
+  QWidget* organizerBox_ = nullptr;
+  QLabel* controlLink_ = nullptr;
+  QLabel* assistantLink_ = nullptr;
 };
 
 }  // namespace sayline
