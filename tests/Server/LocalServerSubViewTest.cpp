@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
@@ -12,6 +13,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "Sayline/Server/Smart26View.h"
 #include "support/LocalServerHarness.h"
 
 namespace sayline {
@@ -104,20 +106,34 @@ TEST_F(LocalServerSubViewTest, InformWritesTheRoleBackToTheScreen) {
   EXPECT_EQ(roleSpy[0][0].toString(), "Primary Device");
 }
 
-TEST_F(LocalServerSubViewTest, HoldsTheAssistantPanelCentred) {
-  EXPECT_EQ(panel->assistantPanel(), nullptr);
-  auto* assistant = new QLabel(QStringLiteral("Thinking..."));
-  panel->setAssistantPanel(assistant);
+TEST_F(LocalServerSubViewTest, HostsTheAssistantCentredBelowTheLinks) {
+  auto* assistant = panel->assistantPanel();
+  ASSERT_NE(assistant, nullptr);
   EXPECT_EQ(assistant->parentWidget(), panel.get());
   panel->resize(400, 300);
   panel->show();
   QTest::qWait(20);
-  // Centred across, below the organizer links.
   const QPoint centre = assistant->geometry().center();
   EXPECT_NEAR(centre.x(), 200, 2);
   const auto* links = panel->findChild<QLabel*>(QStringLiteral("organizerAssistantLink"));
   ASSERT_NE(links, nullptr);
   EXPECT_GT(assistant->geometry().top(), links->mapTo(panel.get(), QPoint(0, 0)).y());
+}
+
+// The panel answers the assistant page itself: without an on-device model
+// the browser reads why, instead of an empty answer.
+TEST_F(LocalServerSubViewTest, AnswersTheAssistantRoutesWithTheModelsAvailability) {
+  LocalServerBindings bindings;
+  bindings.transcript = "Hello everyone";
+  server.setBindings(bindings);
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  const auto asked = get("/prompt?prompt=Summarise", withKey());
+  ASSERT_EQ(asked.status, 200u);
+  EXPECT_EQ(nlohmann::json::parse(asked.body)["outputResult"], "Thinking...");
+  const auto result = nlohmann::json::parse(get("/promptResult", withKey()).body);
+  EXPECT_EQ(result["outputResult"], "Your transcription device is not eligible for this feature.");
+  EXPECT_EQ(result["isLoading"], false);
 }
 
 TEST_F(LocalServerSubViewTest, ShowsOrganizerLinksOnlyWhileServing) {
@@ -141,9 +157,19 @@ TEST_F(LocalServerSubViewTest, ShowsOrganizerLinksOnlyWhileServing) {
   panel->findChild<QPushButton*>(QStringLiteral("organizerControlLinkCopy"))->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), control->text());
 
+  // A screen's tips show them too, below its own text, selectable.
+  QMessageBox tips(QMessageBox::NoIcon, "Tips", "Local webpage url: 192.0.2.10:8080/index.html");
+  panel->addOrganizerLinks(tips);
+  EXPECT_EQ(tips.text(), "Local webpage url: 192.0.2.10:8080/index.html\n\n" + warning->text() + "\n" +
+                             control->text() + "\n" + assistant->text());
+  EXPECT_TRUE(tips.textInteractionFlags() & Qt::TextSelectableByMouse);
+
   panel->hide();
   ASSERT_TRUE(waitForState(State::stopped));
   EXPECT_EQ(control->text(), "");
+  QMessageBox later(QMessageBox::NoIcon, "Tips", "Connect to a router");
+  panel->addOrganizerLinks(later);
+  EXPECT_EQ(later.text(), "Connect to a router");
 }
 
 // An organizer who has nothing but the link on screen can stop the stream:
