@@ -259,6 +259,7 @@ void MultilingualStreamView::showInfo() {
   if (state_->isRecording()) return;
   if (infoAlert_) infoAlert_->deleteLater();
   auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), infoText(), QMessageBox::NoButton, this);
+  if (panel_) panel_->addOrganizerLinks(*alert);
   alert->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* tutorial = alert->addButton(tr("Tutorial"), QMessageBox::ActionRole);
   alert->addButton(tr("OK"), QMessageBox::RejectRole);

@@ -324,6 +324,7 @@ QString Stream16View::tipsText() const {
 void Stream16View::showTips() {
   if (tipsAlert_) tipsAlert_->deleteLater();
   auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), tipsText(), QMessageBox::NoButton, this);
+  if (panel_) panel_->addOrganizerLinks(*alert);
   alert->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* tutorial = alert->addButton(tr("Tutorial"), QMessageBox::ActionRole);
   alert->addButton(tr("OK"), QMessageBox::RejectRole);

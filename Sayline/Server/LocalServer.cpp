@@ -109,6 +109,12 @@ void LocalServer::setAiIsLoading(bool loading) { aiIsLoading_ = loading; }
 
 std::uint16_t LocalServer::port() const { return server_ && state_ == State::running ? server_->port() : 0; }
 
+QString LocalServer::organizerLink(const QString& page) const {
+  if (localUrl_.isEmpty() || port() == 0) return {};
+  return QString::fromStdString(key_.organizerLink("http://" + localUrl_.toStdString() + ":" +
+                                                   std::to_string(port()) + "/" + page.toStdString()));
+}
+
 void LocalServer::start() {
   if (state_ == State::stopping) {
     // The port is still held; serve again as soon as it is free.

@@ -134,6 +134,10 @@ class LocalServer : public QObject {
   std::uint16_t port() const;
   // The address found by the last successful start; empty before.
   const QString& localUrl() const { return localUrl_; }
+  // The address of an organizer's page ("control.html", "smart.html") on
+  // this server with the control key in its fragment; empty unless running
+  // with an address.
+  QString organizerLink(const QString& page) const;
 
   // Panel state: the caption overlay mode (0, 1 after "hide", 2 after
   // "show") and the assistant's prompt, answer and loading flag.

@@ -1,8 +1,10 @@
 #pragma once
 // The local caption server panel that every live-stream screen embeds: the
-// view of a LocalServer. On screen it holds only the assistant panel (none on
-// systems without the on-device assistant); the server runs while the panel
-// is shown.
+// view of a LocalServer. On screen it holds the organizer links (the control
+// and assistant pages with the control key, marked organizer-only, each with
+// a copy button; hidden until the server listens) and the assistant view,
+// which answers the assistant page's prompts with the language model; the
+// server runs while the panel is shown.
 //
 // The embedding screen owns the LocalServer and gives it the five awaited
 // callbacks, the plain values and its bound values; the panel passes on the
@@ -16,24 +18,42 @@
 
 #include <QWidget>
 
+#include "Platform/LanguageModel/LanguageModel.h"
+#include "Sayline/Common/Retranslations.h"
 #include "Sayline/Server/LocalServer.h"
 
+class QLabel;
+class QMessageBox;
 class QVBoxLayout;
 
 namespace sayline {
 
+class Smart26View;
+
 class LocalServerSubView : public QWidget {
   Q_OBJECT
  public:
+  // The assistant asks the system's language model.
   explicit LocalServerSubView(LocalServer& server, QWidget* parent = nullptr);
+  // REQUIRES: `model` outlives the panel.
+  LocalServerSubView(LocalServer& server, platform::languagemodel::LanguageModel& model, QWidget* parent = nullptr);
   ~LocalServerSubView() override;
 
   LocalServer& server() const { return server_; }
   const QString& localUrl() const { return server_.localUrl(); }
 
-  // Places the assistant panel (the panel takes ownership); nullptr removes it.
-  void setAssistantPanel(QWidget* panel);
-  QWidget* assistantPanel() const { return assistantPanel_; }
+  // The hosted assistant view, bound to the server's prompt and answer.
+  Smart26View* assistantPanel() const { return assistantPanel_; }
+
+  // The keyed addresses shown on screen; empty while not listening.
+  QString controlLink() const;
+  QString assistantLink() const;
+  // The organizer-only note and both keyed addresses as lines; empty while
+  // not listening.
+  QString organizerLinesText() const;
+  // A screen's tips box, where it shows the local caption link: adds those
+  // lines below its text and lets the addresses be selected and copied.
+  void addOrganizerLinks(QMessageBox& tips) const;
 
  signals:
   // This machine's address, once the server listens.
@@ -44,11 +64,19 @@ class LocalServerSubView : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void refreshLinks();
+
   LocalServer& server_;
   QVBoxLayout* layout_ = nullptr;
-  QWidget* assistantPanel_ = nullptr;
+  Smart26View* assistantPanel_ = nullptr;
+  QWidget* organizerBox_ = nullptr;
+  QLabel* warning_ = nullptr;
+  QLabel* controlLink_ = nullptr;
+  QLabel* assistantLink_ = nullptr;
+  Retranslations texts_{staticMetaObject.className()};
 };
 
 }  // namespace sayline

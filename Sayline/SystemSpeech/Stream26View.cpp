@@ -668,6 +668,7 @@ void Stream26View::refreshConnection() {
 
 void Stream26View::showTips() {
   auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), state_->tipsMessage(), QMessageBox::NoButton, this);
+  if (panel_) panel_->addOrganizerLinks(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* tutorial = box->addButton(tr("Tutorial"), QMessageBox::ActionRole);
   box->addButton(tr("OK"), QMessageBox::RejectRole);

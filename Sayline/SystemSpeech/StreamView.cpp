@@ -285,6 +285,7 @@ void StreamView::showTips() {
   if (tips_) return;
   tips_ = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("StreamView", "Tips"),
                           state_.localPageInfo(), QMessageBox::NoButton, this);
+  if (panel_) panel_->addOrganizerLinks(*tips_);
   tips_->addButton(QCoreApplication::translate("StreamView", "OK"), QMessageBox::RejectRole);
   tips_->setAttribute(Qt::WA_DeleteOnClose);
   connect(tips_, &QObject::destroyed, this, [this] { tips_ = nullptr; });

@@ -74,8 +74,9 @@ void LiveTranslator::setInputLanguage(const QString& identifier) {
 
 void LiveTranslator::translate() {
   const QString text = sourceText_;
-  // An empty transcript has nothing to translate, in both variants.
-  if (text.isEmpty()) return;
+  // The single-language view keeps its translation over an empty transcript;
+  // the multilingual one sends it, so a restart clears the old translation.
+  if (variant_ == Variant::single && text.isEmpty()) return;
   const QString window =
       trimForTranslation(text, defaults_.intValue(QString::fromLatin1(SettingKeys::translationLength), 200));
   const std::uint64_t request = ++newestRequest_;

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>للمنظمين فقط: تحمل هذه الروابط مفتاح التحكم. لا تشاركها مع الجمهور.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>نسخ رابط التحكم</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>نسخ رابط المساعد</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Nur für Veranstalter: Diese Links enthalten den Steuerschlüssel. Teilen Sie sie nicht mit dem Publikum.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Steuerungslink kopieren</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Assistentenlink kopieren</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

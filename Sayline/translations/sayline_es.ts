@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Solo para organizadores: estos enlaces contienen la clave de control. No los compartas con el público.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Copiar enlace de control</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Copiar enlace del asistente</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>فقط برای برگزارکنندگان: این پیوندها کلید کنترل را دارند. آن‌ها را با مخاطبان به اشتراک نگذارید.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>کپی پیوند کنترل</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>کپی پیوند دستیار</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

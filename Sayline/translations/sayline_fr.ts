@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Réservé aux organisateurs : ces liens contiennent la clé de contrôle. Ne les partagez pas avec le public.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Copier le lien de contrôle</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Copier le lien de l'assistant</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

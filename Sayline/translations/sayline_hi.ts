@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>केवल आयोजकों के लिए: इन लिंक में नियंत्रण कुंजी है। इन्हें दर्शकों के साथ साझा न करें।</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>नियंत्रण लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>सहायक लिंक कॉपी करें</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

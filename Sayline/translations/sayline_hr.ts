@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Samo za organizatore: ove poveznice sadrže kontrolni ključ. Ne dijelite ih s publikom.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Kopiraj poveznicu za upravljanje</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Kopiraj poveznicu asistenta</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Csak szervezőknek: ezek a hivatkozások tartalmazzák a vezérlőkulcsot. Ne ossza meg őket a közönséggel.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Vezérlő hivatkozás másolása</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Asszisztens hivatkozás másolása</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

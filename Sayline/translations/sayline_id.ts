@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Khusus penyelenggara: tautan ini memuat kunci kontrol. Jangan bagikan kepada penonton.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Salin tautan kontrol</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Salin tautan asisten</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Solo per gli organizzatori: questi link contengono la chiave di controllo. Non condividerli con il pubblico.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Copia link di controllo</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Copia link dell'assistente</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>主催者専用：これらのリンクには制御キーが含まれています。聴衆と共有しないでください。</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>コントロールリンクをコピー</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>アシスタントリンクをコピー</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>주최자 전용: 이 링크에는 제어 키가 들어 있습니다. 청중과 공유하지 마세요.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>제어 링크 복사</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>어시스턴트 링크 복사</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

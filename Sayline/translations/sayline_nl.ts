@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Alleen voor organisatoren: deze links bevatten de bedieningssleutel. Deel ze niet met het publiek.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Bedieningslink kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Assistentlink kopiëren</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

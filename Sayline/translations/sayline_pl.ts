@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Tylko dla organizatorów: te linki zawierają klucz sterujący. Nie udostępniaj ich publiczności.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Kopiuj link sterowania</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Kopiuj link asystenta</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Apenas para organizadores: estes links contêm a chave de controle. Não os compartilhe com o público.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Copiar link de controle</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Copiar link do assistente</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

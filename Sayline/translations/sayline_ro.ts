@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Doar pentru organizatori: aceste linkuri conțin cheia de control. Nu le partajați cu publicul.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Copiază linkul de control</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Copiază linkul asistentului</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

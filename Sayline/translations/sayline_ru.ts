@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Только для организаторов: эти ссылки содержат ключ управления. Не делитесь ими со зрителями.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Копировать ссылку управления</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Копировать ссылку ассистента</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Vetëm për organizatorët: këto lidhje përmbajnë çelësin e kontrollit. Mos i ndani me publikun.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Kopjo lidhjen e kontrollit</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Kopjo lidhjen e asistentit</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Endast för arrangörer: dessa länkar innehåller kontrollnyckeln. Dela dem inte med publiken.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Kopiera kontrollänk</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Kopiera assistentlänk</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Kwa waandaaji pekee: viungo hivi vina ufunguo wa udhibiti. Usivishiriki na hadhira.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Nakili kiungo cha udhibiti</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Nakili kiungo cha msaidizi</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

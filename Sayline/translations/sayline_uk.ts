@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Лише для організаторів: ці посилання містять ключ керування. Не діліться ними з глядачами.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Копіювати посилання керування</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Копіювати посилання асистента</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

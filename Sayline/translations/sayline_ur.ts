@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>صرف منتظمین کے لیے: ان لنکس میں کنٹرول کلید ہے۔ انہیں سامعین کے ساتھ شیئر نہ کریں۔</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>کنٹرول لنک کاپی کریں</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>اسسٹنٹ لنک کاپی کریں</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

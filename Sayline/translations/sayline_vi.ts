@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Chỉ dành cho ban tổ chức: các liên kết này chứa khóa điều khiển. Đừng chia sẻ chúng với khán giả.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Sao chép liên kết điều khiển</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Sao chép liên kết trợ lý</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

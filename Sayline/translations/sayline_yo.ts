@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>Fún àwọn olùṣètò nìkan: àwọn ìjápọ̀ wọ̀nyí ní kọ́kọ́rọ́ ìṣàkóso. Má ṣe pín wọn pẹ̀lú àwọn olùgbọ́.</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>Da ìjápọ̀ ìṣàkóso kọ</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>Da ìjápọ̀ olùrànlọ́wọ́ kọ</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

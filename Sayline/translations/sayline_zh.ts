@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>sayline::LocalServerSubView</name>
+    <message>
+        <source>Organizers only: these links carry the control key. Do not share them with the audience.</source>
+        <translation>仅限组织者：这些链接包含控制密钥。请勿与观众分享。</translation>
+    </message>
+    <message>
+        <source>Copy control link</source>
+        <translation>复制控制链接</translation>
+    </message>
+    <message>
+        <source>Copy assistant link</source>
+        <translation>复制助手链接</translation>
+    </message>
+</context>
+<context>
     <name>sayline::MainWindow</name>
     <message>
         <source>&amp;File</source>

@@ -13,7 +13,7 @@
 #include "Sayline/Attendee/IntroductionView.h"
 #include "Sayline/Attendee/MyTabView.h"
 #include "Sayline/Attendee/SettingsView.h"
-#include "Sayline/Attendee/Smart26View.h"
+#include "Sayline/Server/Smart26View.h"
 #include "Sayline/Attendee/TranscriptView.h"
 #include "common/qt/QuestionViewFixture.h"
 #include "common/qt/ScreenWalk.h"

@@ -14,7 +14,7 @@
 #include "FakeCloud.h"
 #include "FakeLanguageModel.h"
 #include "Sayline/Attendee/IntroductionView.h"
-#include "Sayline/Attendee/Smart26View.h"
+#include "Sayline/Server/Smart26View.h"
 #include "Sayline/Attendee/TranscriptView.h"
 #include "Sayline/Shell/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"

@@ -7,7 +7,7 @@
 
 #include "FakeLanguageModel.h"
 #include "Platform/LanguageModel/SystemLanguageModel.h"
-#include "Sayline/Attendee/Smart26View.h"
+#include "Sayline/Server/Smart26View.h"
 #include "support/LocalServerHarness.h"
 
 using namespace sayline;

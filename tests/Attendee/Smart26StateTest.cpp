@@ -1,4 +1,4 @@
-#include "Sayline/Attendee/Smart26State.h"
+#include "Sayline/Server/Smart26State.h"
 
 #include <gtest/gtest.h>
 

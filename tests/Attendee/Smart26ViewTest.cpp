@@ -1,4 +1,4 @@
-#include "Sayline/Attendee/Smart26View.h"
+#include "Sayline/Server/Smart26View.h"
 
 #include <gtest/gtest.h>
 

@@ -282,7 +282,11 @@ TEST_F(StreamScreen, InfoShowsTheHintsAndTheLocalAddressOnceTheServerKnowsIt) {
   screen.infoButton()->click();
   ASSERT_NE(screen.infoAlert(), nullptr);
   EXPECT_EQ(screen.infoAlert()->windowTitle(), "Tips");
-  EXPECT_EQ(screen.infoAlert()->text(), screen.infoText());
+  // Below the local caption link, the organizer-only links.
+  const QString organizerLines = screen.serverPanel()->organizerLinesText();
+  EXPECT_TRUE(organizerLines.contains("192.168.1.20:")) << organizerLines.toStdString();
+  EXPECT_TRUE(organizerLines.contains("/control.html#key=")) << organizerLines.toStdString();
+  EXPECT_EQ(screen.infoAlert()->text(), screen.infoText() + "\n\n" + organizerLines);
   QAbstractButton* tutorial = nullptr;
   for (auto* button : screen.infoAlert()->buttons())
     if (button->text() == "Tutorial") tutorial = button;

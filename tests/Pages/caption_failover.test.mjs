@@ -144,25 +144,30 @@ test('a primary that answers again before maxRetries failures in a row is kept',
   await primary.stop();
 });
 
-test('a primary that recovers after maxRetries failures while no backup was known is not left later', async () => {
+test('a page that reached maxRetries failures while no backup was known moves once a snapshot brings one', async () => {
   const primary = await server({ port, bindings: { transcript: 'Recovered.', backupIPAddress: '',
     maxRetriesBeforeFailover: 2 } });
   const page = await newPage(browser);
   const polls = await interceptPolls(page);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
   await waitUntil(async () => (await captionOf(page)) === 'Recovered.', 5000, 'the caption');
+  const before = informs();
   polls.failing = true;
   await waitUntil(() => polls.failed >= 4, 5000, 'four failed polls');
   polls.failing = false;
   const seen = polls.answered;
   await waitUntil(() => polls.answered > seen + 1, 5000, 'answered polls');
-  const before = informs();
+  assert.ok(await page.evaluate(() => failedAttempts) >= 2, 'answers after the limit do not reset the count');
+  assert.equal(new URL(page.url()).hostname, '127.0.0.1', 'no backup known yet');
+  assert.equal(informs() - before, 0, 'nobody to inform while no backup is known');
+
   // The backup becomes known only now, while the primary answers again.
   await primary.setBindings({ backupIPAddress: '127.0.0.2' });
-  await waitUntil(() => page.evaluate(() => backupIP === '127.0.0.2'), 5000, 'the backup address');
-  await sleep(1500);
-  assert.equal(new URL(page.url()).hostname, '127.0.0.1');
-  assert.equal(informs() - before, 0);
+  await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 5000, 'the page to move');
+  assert.equal(new URL(page.url()).searchParams.get('fromBackup'), 'true');
+  await waitUntil(() => informs() - before >= 1, 5000, 'the inform of the moved page');
+  await sleep(500);
+  assert.equal(informs() - before, 1, 'only the moved page informs: the limit was passed without a backup');
   await page.close();
   await primary.stop();
 });

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QUrl>
+#include <QUrlQuery>
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "Sayline/Server/Smart26View.h"
 #include "support/LocalServerHarness.h"
 
 namespace sayline {
@@ -99,17 +106,100 @@ TEST_F(LocalServerSubViewTest, InformWritesTheRoleBackToTheScreen) {
   EXPECT_EQ(roleSpy[0][0].toString(), "Primary Device");
 }
 
-TEST_F(LocalServerSubViewTest, HoldsTheAssistantPanelCentred) {
-  EXPECT_EQ(panel->assistantPanel(), nullptr);
-  auto* assistant = new QLabel(QStringLiteral("Thinking..."));
-  panel->setAssistantPanel(assistant);
+TEST_F(LocalServerSubViewTest, HostsTheAssistantCentredBelowTheLinks) {
+  auto* assistant = panel->assistantPanel();
+  ASSERT_NE(assistant, nullptr);
   EXPECT_EQ(assistant->parentWidget(), panel.get());
   panel->resize(400, 300);
   panel->show();
   QTest::qWait(20);
   const QPoint centre = assistant->geometry().center();
   EXPECT_NEAR(centre.x(), 200, 2);
-  EXPECT_NEAR(centre.y(), 150, 2);
+  const auto* links = panel->findChild<QLabel*>(QStringLiteral("organizerAssistantLink"));
+  ASSERT_NE(links, nullptr);
+  EXPECT_GT(assistant->geometry().top(), links->mapTo(panel.get(), QPoint(0, 0)).y());
+}
+
+// The panel answers the assistant page itself: without an on-device model
+// the browser reads why, instead of an empty answer.
+TEST_F(LocalServerSubViewTest, AnswersTheAssistantRoutesWithTheModelsAvailability) {
+  LocalServerBindings bindings;
+  bindings.transcript = "Hello everyone";
+  server.setBindings(bindings);
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  const auto asked = get("/prompt?prompt=Summarise", withKey());
+  ASSERT_EQ(asked.status, 200u);
+  EXPECT_EQ(nlohmann::json::parse(asked.body)["outputResult"], "Thinking...");
+  const auto result = nlohmann::json::parse(get("/promptResult", withKey()).body);
+  EXPECT_EQ(result["outputResult"], "Your transcription device is not eligible for this feature.");
+  EXPECT_EQ(result["isLoading"], false);
+}
+
+TEST_F(LocalServerSubViewTest, ShowsOrganizerLinksOnlyWhileServing) {
+  const auto* control = panel->findChild<QLabel*>(QStringLiteral("organizerControlLink"));
+  const auto* assistant = panel->findChild<QLabel*>(QStringLiteral("organizerAssistantLink"));
+  ASSERT_NE(control, nullptr);
+  ASSERT_NE(assistant, nullptr);
+  EXPECT_FALSE(control->isVisibleTo(panel.get()));
+
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  const QString base = QStringLiteral("http://192.0.2.10:%1/").arg(server.port());
+  const QString fragment = QStringLiteral("#key=") + QString::fromStdString(key.text());
+  EXPECT_TRUE(control->isVisible());
+  EXPECT_EQ(control->text(), base + "control.html" + fragment);
+  EXPECT_EQ(assistant->text(), base + "smart.html" + fragment);
+  const auto* warning = panel->findChild<QLabel*>(QStringLiteral("organizerWarning"));
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(warning->isVisible());
+
+  panel->findChild<QPushButton*>(QStringLiteral("organizerControlLinkCopy"))->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), control->text());
+
+  // A screen's tips show them too, below its own text, selectable.
+  QMessageBox tips(QMessageBox::NoIcon, "Tips", "Local webpage url: 192.0.2.10:8080/index.html");
+  panel->addOrganizerLinks(tips);
+  EXPECT_EQ(tips.text(), "Local webpage url: 192.0.2.10:8080/index.html\n\n" + warning->text() + "\n" +
+                             control->text() + "\n" + assistant->text());
+  EXPECT_TRUE(tips.textInteractionFlags() & Qt::TextSelectableByMouse);
+
+  panel->hide();
+  ASSERT_TRUE(waitForState(State::stopped));
+  EXPECT_EQ(control->text(), "");
+  QMessageBox later(QMessageBox::NoIcon, "Tips", "Connect to a router");
+  panel->addOrganizerLinks(later);
+  EXPECT_EQ(later.text(), "Connect to a router");
+}
+
+// An organizer who has nothing but the link on screen can stop the stream:
+// the control page reads the key from the fragment and sends it with the
+// command, relative to the page's own address.
+TEST_F(LocalServerSubViewTest, TheControlLinkOnScreenStopsTheStream) {
+  int stops = 0;
+  server.setCallbacks({{}, [&](LocalServer::Completion done) {
+                         ++stops;
+                         done();
+                       },
+                       {}, {}, {}});
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  const QUrl link(panel->findChild<QLabel*>(QStringLiteral("organizerControlLink"))->text());
+  ASSERT_TRUE(link.isValid());
+  const QString key = QUrlQuery(link.fragment()).queryItemValue(QStringLiteral("key"));
+  // The test address is not this machine's; the port is the one to reach.
+  const auto port = static_cast<std::uint16_t>(link.port());
+  const std::string page = link.path().toStdString();
+  EXPECT_EQ(whileServing([=] { return getOnce(port, page, {}); }).status, 200u);
+
+  const std::string command = link.resolved(QUrl(QStringLiteral("stop"))).path().toStdString();
+  const auto refused = whileServing([=] { return getOnce(port, command, {}); });
+  EXPECT_EQ(refused.status, 403u);
+  EXPECT_EQ(stops, 0);
+  const Headers headers{{"X-Sayline-Key", key.toStdString()}};
+  const auto reply = whileServing([=] { return getOnce(port, command, headers); });
+  EXPECT_EQ(reply.status, 200u);
+  EXPECT_EQ(stops, 1);
 }
 
 }  // namespace

@@ -68,15 +68,42 @@ TEST_F(LiveTranslatorTest, ComingOnScreenTranslatesAtOnce) {
   EXPECT_EQ(translator->targetText(), "Hola Mundo.");
 }
 
-TEST_F(LiveTranslatorTest, AnEmptyTextIsNeverSentByEitherVariant) {
-  for (auto variant : {LiveTranslator::Variant::single, LiveTranslator::Variant::multilingual}) {
-    auto translator = make(variant);
-    QSignalSpy finished(translator.get(), &LiveTranslator::requestFinished);
-    translator->appear();
-    translator->setOutputLanguage("es_MX");
-    EXPECT_FALSE(finished.wait(300));
-    EXPECT_EQ(finished.count(), 0);
-  }
+TEST_F(LiveTranslatorTest, TheSingleVariantNeverSendsAnEmptyText) {
+  auto translator = make(LiveTranslator::Variant::single);
+  QSignalSpy finished(translator.get(), &LiveTranslator::requestFinished);
+  translator->setSourceText("Hello world.");
+  translator->appear();
+  ASSERT_TRUE(waitForSignals(finished, 1));
+  translator->setSourceText("");
+  scheduler.advanceTo(1500ms);
+  translator->setOutputLanguage("es_MX");
+  EXPECT_FALSE(finished.wait(300));
+  EXPECT_EQ(finished.count(), 1);
+  EXPECT_EQ(translator->targetText(), "Hola Mundo.");
+}
+
+// After a restart the transcript is empty again; the old translation must not
+// outlive it on screen or in what the screen publishes.
+TEST_F(LiveTranslatorTest, TheMultilingualVariantSendsAnEmptyTextAndWritesTheAnswer) {
+  auto translator = make(LiveTranslator::Variant::multilingual);
+  QSignalSpy finished(translator.get(), &LiveTranslator::requestFinished);
+  translator->setSourceText("Hello world.");
+  scheduler.advanceTo(1500ms);
+  ASSERT_TRUE(waitForSignals(finished, 1));
+  ASSERT_EQ(translator->targetText(), "Hola Mundo.");
+
+  translator->setSourceText("");
+  scheduler.advanceTo(3000ms);
+  ASSERT_TRUE(waitForSignals(finished, 2));
+  EXPECT_EQ(translator->targetText(), QString::fromStdString(service.translate("en", "es", "")));
+  EXPECT_EQ(translator->targetText(), "");
+
+  // Coming on screen with an empty transcript sends it too.
+  auto fresh = make(LiveTranslator::Variant::multilingual);
+  QSignalSpy freshFinished(fresh.get(), &LiveTranslator::requestFinished);
+  fresh->appear();
+  ASSERT_TRUE(waitForSignals(freshFinished, 1));
+  EXPECT_EQ(output.count("No language pack"), 0);
 }
 
 TEST_F(LiveTranslatorTest, OnlyTheMultilingualVariantHyphenatesIdentifiers) {

@@ -3,18 +3,22 @@
 //
 //   local_server_fixture [--bind=ADDRESS] [--port=N] [--room=NAME]
 //                        [--speed-plus] [--not-streaming] [--pages=FOLDER]
-//                        [--apertium]
+//                        [--apertium] [--panel]
 //
 // With --apertium the translator page's "localTranslation" translates with
 // this machine's installed Apertium pairs, as a stream screen's does.
 //
-// Prints {"port":N,"key":"..."} once listening, then one {"event":...} line
+// With --panel the server runs as a stream screen runs it: under its panel
+// (offscreen), which also hosts the assistant with the system's model.
+//
+// Prints {"port":N,"key":"..."} once listening (with --panel also the
+// organizer links as the panel shows them: "controlLink", "assistantLink"), then one {"event":...} line
 // for every callback and state change. Reads lines: {"bindings":{...}} (any
 // LocalServerBindings field), {"aiOutput":"...","aiIsLoading":bool},
 // {"stop":true}. The address lookup answers the bind address. Ends when the
 // server has stopped or standard input closes.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMetaObject>
 #include <QUrl>
 #include <cstdio>
@@ -28,6 +32,7 @@
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
+#include "Sayline/Server/LocalServerSubView.h"
 #include "Sayline/Server/NoticeSender.h"
 
 namespace {
@@ -116,7 +121,11 @@ const char* stateName(LocalServer::State state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  const bool withPanel = flag(argc, argv, "panel");
+  if (withPanel && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> application =
+      withPanel ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication& app = *application;
   const std::string bind = option(argc, argv, "bind", "127.0.0.1");
 
   sayline::LocalServerSettings settings;
@@ -179,9 +188,20 @@ int main(int argc, char** argv) {
     if (state == LocalServer::State::stopped || state == LocalServer::State::failed) app.quit();
   });
 
-  server.start();
+  std::unique_ptr<sayline::LocalServerSubView> panel;
+  if (withPanel) {
+    panel = std::make_unique<sayline::LocalServerSubView>(server);
+    panel->show();
+  } else {
+    server.start();
+  }
   if (server.state() != LocalServer::State::running) return 1;
-  emitLine({{"port", server.port()}, {"key", key.text()}});
+  json listening{{"port", server.port()}, {"key", key.text()}};
+  if (panel) {
+    listening["controlLink"] = panel->controlLink().toStdString();
+    listening["assistantLink"] = panel->assistantLink().toStdString();
+  }
+  emitLine(listening);
 
   // Standard input is read on a thread of its own; each line is handled on
   // the GUI thread, as the app's own changes are.

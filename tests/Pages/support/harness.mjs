@@ -22,7 +22,9 @@ export const chromiumPath = process.env.SAYLINE_CHROMIUM ?? '/usr/lib/chromium/c
 // room ("Main Hall"), speedPlus (false), streaming (true), bindings (initial
 // LocalServerBindings fields), pages (the template folder; default: the
 // source tree's pages/), apertium (false: the translator page's
-// "localTranslation" uses this machine's Apertium pairs).
+// "localTranslation" uses this machine's Apertium pairs), panel (false: run
+// the server under its real panel, which hosts the assistant and shows the
+// organizer links `controlLink` and `assistantLink`).
 export async function startServer(options = {}) {
   if (!fixturePath) throw new Error('SAYLINE_LOCAL_SERVER_FIXTURE is not set (run the tests through ctest)');
   const args = [`--bind=${options.bind ?? '127.0.0.1'}`, `--port=${options.port ?? 0}`,
@@ -31,9 +33,10 @@ export async function startServer(options = {}) {
   if (options.streaming === false) args.push('--not-streaming');
   if (options.pages) args.push(`--pages=${options.pages}`);
   if (options.apertium) args.push('--apertium');
+  if (options.panel) args.push('--panel');
   const fixture = startJsonLines(fixturePath, args);
   const { child, events, stderr, waitForEvent } = fixture;
-  const { port, key } = await fixture.first((line) => line.port !== undefined, 'listening');
+  const { port, key, controlLink, assistantLink } = await fixture.first((line) => line.port !== undefined, 'listening');
   const host = (options.bind ?? '127.0.0.1').includes(':') ? `[${options.bind}]` : options.bind ?? '127.0.0.1';
   const exited = fixture.exited;
 
@@ -53,6 +56,8 @@ export async function startServer(options = {}) {
   return {
     port,
     key,
+    controlLink,
+    assistantLink,
     host,
     origin: `http://${host}:${port}`,
     events,

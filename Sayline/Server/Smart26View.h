@@ -14,7 +14,7 @@
 class QLabel;
 
 #include "Platform/LanguageModel/LanguageModel.h"
-#include "Sayline/Attendee/Smart26State.h"
+#include "Sayline/Server/Smart26State.h"
 
 namespace sayline {
 
