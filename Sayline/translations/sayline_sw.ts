@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 haiwezi kutafsiriwa kutoka %2 kwenye kompyuta hii.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Imesakinishwa: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Ya kusakinisha: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Hakuna kifurushi cha lugha kinachotafsiri kutoka lugha hii.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -501,6 +520,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Pakua</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Imeshindwa</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1066,10 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>💾Download</source>
         <translation>💾Pakua</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Imeshindwa</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1625,13 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL imenakiliwa</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Tafsiri imeshindwa</translation>
     </message>
 </context>
 <context>
