@@ -1,8 +1,9 @@
 #pragma once
 // The seams of the basic stream screen's state (StreamViewState): where it
 // prints, the system's preferred languages, the microphone permission, the
-// speech model, the custom language model's files and the clipboard. Defaults are the real system's; tests
-// replace single members (an empty member takes the system's).
+// speech model, the custom language model's files and the clipboard.
+// Defaults are the real system's; tests replace single members (an empty
+// member takes the system's).
 //
 // Every member is called on the main thread.
 

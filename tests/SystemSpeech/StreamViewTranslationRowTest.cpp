@@ -21,10 +21,22 @@ class StreamViewTranslationRowTest : public StreamViewFixture {
  protected:
   platform::translation::TranslationService service;
   sayline::TimerScheduler scheduler;
+  std::unique_ptr<sayline::StreamView> view;
 
   void TearDown() override {
+    view.reset();
     StreamViewFixture::TearDown();
     QThreadPool::globalInstance()->waitForDone();
+  }
+
+  // The screen of the state made before, with its translation row, on screen.
+  sayline::StreamViewTranslationRow* showRow(const QString& sourceLanguage) {
+    view = std::make_unique<sayline::StreamView>(*state, nullptr);
+    auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults, sourceLanguage);
+    view->setTranslationRow(row);
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    return row;
   }
 };
 
@@ -34,11 +46,7 @@ TEST_F(StreamViewTranslationRowTest, AnInstalledSwitchedOnPairTranslatesTheRunIn
   settings.defaults.setValue("IsFastTranslationEnabled", true);
   makeState();  // "OutputLanguage" := "fr" from the set-up
   settings.defaults.setValue("OutputLanguage", "es");
-  sayline::StreamView view(*state, nullptr);
-  auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults, "en");
-  view.setTranslationRow(row);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  auto* row = showRow("en");
 
   EXPECT_TRUE(row->setUpColumn()->isVisible()) << "the pack rows show while idle";
   ASSERT_TRUE(waitFor([&] { return row->firstPane()->isVisible(); })) << "installed and switched on";
@@ -69,11 +77,7 @@ TEST_F(StreamViewTranslationRowTest, TheDefaultFrenchIsNamedAsOutOfReachWithWhat
   settings.defaults.setValue("SecondLanguageCode", "ja");
   settings.defaults.setValue("IsTranslation2Enabled", true);
   makeState();  // "OutputLanguage" := "fr" from the set-up
-  sayline::StreamView view(*state, nullptr);
-  auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults, "en-US");
-  view.setTranslationRow(row);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  auto* row = showRow("en-US");
 
   EXPECT_FALSE(row->firstPane()->isVisible());
   ASSERT_TRUE(row->unreachableNote()->isVisible()) << "not an empty row";
@@ -94,11 +98,7 @@ TEST_F(StreamViewTranslationRowTest, AChainThatDiesShowsAsFailedInThePaneAndTheP
   settings.defaults.setValue("IsFastTranslationEnabled", true);
   makeState();
   settings.defaults.setValue("OutputLanguage", "es");
-  sayline::StreamView view(*state, nullptr);
-  auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults, "en");
-  view.setTranslationRow(row);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  auto* row = showRow("en");
   ASSERT_TRUE(waitFor([&] { return row->firstPane()->isVisible(); }));
   EXPECT_FALSE(row->unreachableNote()->isVisible());
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");
