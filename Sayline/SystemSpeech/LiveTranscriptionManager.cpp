@@ -264,6 +264,12 @@ void LiveTranscriptionManager::startTranscriberSession(std::shared_ptr<sp::Speec
     tap_.reset();
     return;
   }
+  // A lost input is reported on the engine's thread; the recording it ends is this one.
+  engine_->setFailureHandler([this, recording = recording_](const audio::AudioError& error) {
+    QMetaObject::invokeMethod(
+        this, [this, recording, message = std::string(error.what())] { captureFailed(recording, message); },
+        Qt::QueuedConnection);
+  });
 
   retireTasks();
   auto results = std::make_shared<ResultsTask>();
@@ -332,6 +338,12 @@ void LiveTranscriptionManager::stopRecording() {
   }
   if (analysisTask_) analysisTask_->thread.request_stop();
   assign(isRecording_, false, &LiveTranscriptionManager::isRecordingChanged);
+}
+
+void LiveTranscriptionManager::captureFailed(std::uint64_t recording, const std::string& message) {
+  if (recording != recording_ || !isRecording_) return;
+  print(message);
+  stopRecording();
 }
 
 void LiveTranscriptionManager::cancelAnalyzer(const std::shared_ptr<sp::SpeechAnalyzer>& analyzer) {

@@ -166,6 +166,8 @@ class LiveTranscriptionManager : public QObject {
   void runAnalysis(const std::shared_ptr<AnalysisTask>& task);
   void handleAnalysisError(std::uint64_t recording, const std::optional<platform::speech::SpeechError>& speechError,
                            const std::string& description);
+  // The input of `recording` was lost: said, and that recording ends.
+  void captureFailed(std::uint64_t recording, const std::string& message);
   void retireTasks();
   void joinRetiredThreads();
   void print(const std::string& line) const;

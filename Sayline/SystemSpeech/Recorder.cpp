@@ -5,7 +5,6 @@
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/AudioFileWriter.h"
 #include "Platform/Audio/RecordPermission.h"
-#include "Sayline/SystemSpeech/RecorderError.h"
 
 namespace sayline {
 
@@ -16,17 +15,22 @@ struct Recorder::Tap {
   std::mutex mutex;
   std::unique_ptr<audio::AudioFileWriter> file;
   std::shared_ptr<AudioBufferStream> output;
-  std::optional<std::string> writeError;  // the first failure of this recording's file
+  LinePrinter console;  // set once, before the tap runs
+
+  void reportWriteError(const std::exception& error) const noexcept {
+    try {
+      if (console) console(std::string("file writing error: ") + error.what());
+    } catch (...) {
+    }
+  }
 
   // REQUIRES: mutex held.
   void write(const audio::PCMBuffer& buffer) noexcept {
     if (!file) return;
     try {
       file->write(buffer);
-    } catch (const audio::AudioError& error) {
-      if (!writeError) writeError = error.what();
     } catch (const std::exception& error) {
-      if (!writeError) writeError = error.what();
+      reportWriteError(error);
     }
   }
 };
@@ -38,7 +42,9 @@ Recorder::Recorder(std::shared_ptr<audio::CaptureEngine> engine, SpokenWordTrans
       story_(std::move(story)),
       url_(std::move(url)),
       services_(std::move(services)),
-      tap_(std::make_shared<Tap>()) {}
+      tap_(std::make_shared<Tap>()) {
+  tap_->console = services_.console;
+}
 
 Recorder::~Recorder() {
   if (audioEngine_) {
@@ -60,7 +66,10 @@ bool Recorder::hasMicrophonePermission() const {
 void Recorder::record() {
   print("record");
   story_.setUrl(QUrl::fromLocalFile(QString::fromStdString(url_.string())));
-  if (!hasMicrophonePermission()) throw RecorderError(RecorderError::Case::microphonePermissionDenied);
+  if (!hasMicrophonePermission()) {
+    print("user denied mic permission");
+    return;
+  }
   print("setUpTranscriber");
   transcriber_.setUpTranscriber();
   const std::shared_ptr<AudioBufferStream> stream = audioStream();
@@ -80,13 +89,6 @@ void Recorder::record() {
     }
   } loopEnd{*this};
   while (const auto buffer = stream->next()) transcriber_.streamAudioToTranscriber(buffer);
-
-  std::optional<std::string> writeError;
-  {
-    std::lock_guard lock(tap_->mutex);
-    writeError = tap_->writeError;
-  }
-  if (writeError) throw RecorderError(RecorderError::Case::fileWritingFailed, *writeError);
 }
 
 std::shared_ptr<AudioBufferStream> Recorder::audioStream() {
@@ -124,7 +126,6 @@ void Recorder::setUpAudioFile() {
       tap_->file.reset();
     }
     tap_->file = std::make_unique<audio::AudioFileWriter>(url_.string(), format);
-    tap_->writeError.reset();
   }
   audioEngine_->removeTap();
 }
@@ -144,7 +145,7 @@ void Recorder::stopRecording() {
         tap_->file->close();
         finishedRecording_ = url_;
       } catch (const audio::AudioError& error) {
-        if (!tap_->writeError) tap_->writeError = error.what();
+        tap_->reportWriteError(error);
       }
       tap_->file.reset();
     }

@@ -57,12 +57,11 @@ class Recorder {
 
   // Sets the story's url, sets up the transcriber, opens the file, taps the
   // engine's input and hands every captured buffer to the transcriber until
-  // stopRecording() ends the stream. Throws RecorderError
-  // microphonePermissionDenied when recording is not allowed (only the url
-  // is set), the transcriber's errors, AudioError when the file cannot be
-  // made or the engine does not start, and RecorderError fileWritingFailed
-  // at the end when audio could not be written to the file (the buffers
-  // still reached the transcriber).
+  // stopRecording() ends the stream. When recording is not allowed it writes
+  // "user denied mic permission" and returns (only the url is set). Throws
+  // the transcriber's errors, and AudioError when the file cannot be made or
+  // the engine does not start. A buffer that cannot be written to the file
+  // writes "file writing error: " and why, and still reaches the transcriber.
   void record();
   // Stops the engine, finishes the file and the buffer stream (record()
   // returns once it handed over the last buffers), marks the story done,
@@ -73,7 +72,7 @@ class Recorder {
   // Steps of record(), public as the component's other parts are.
   std::shared_ptr<AudioBufferStream> audioStream();
   void setUpAudioFile();
-  // Appends the buffer to the open file; a failure is kept for record().
+  // Appends the buffer to the open file; a failure writes "file writing error: " and why.
   void writeBuffer(const platform::audio::PCMBuffer& buffer) noexcept;
   // Plays the last finished recording; nothing before there is one. When the
   // sound server cannot play it, writes "error".

@@ -126,9 +126,14 @@ void SpokenWordTranscriber::setUpTranscriber() {
   }
   emit analyzerChanged();
 
-  // A locale no transcriber serves fails the set-up: going on would accept
-  // audio that is never transcribed.
-  ensureModel(transcriber, locale);
+  // A locale no transcriber serves leaves set-up without an input: every
+  // buffer handed over afterwards is refused, none is silently dropped.
+  try {
+    ensureModel(transcriber, locale);
+  } catch (const TranscriptionError& error) {
+    print(error.what());
+    return;
+  }
 
   const auto format = sp::SpeechAnalyzer::bestAvailableAudioFormat({transcriber});
   auto input = sp::AnalyzerInputStream::make();

@@ -75,10 +75,11 @@ class SpokenWordTranscriber : public QObject {
   ~SpokenWordTranscriber() override;
 
   // Makes the transcriber and the analyzer, makes sure the locale's model is
-  // installed, then starts reading results and analyzing the input. Throws
-  // TranscriptionError localeNotSupported for a locale no transcriber serves
-  // (nothing is started), SpeechError when the model cannot be installed or
-  // loaded (results are read already when loading fails).
+  // installed, then starts reading results and analyzing the input. For a
+  // locale no transcriber serves it writes "localeNotSupported" and returns
+  // with nothing started (later buffers are refused). Throws SpeechError
+  // when the model cannot be installed or loaded (results are read already
+  // when loading fails).
   void setUpTranscriber();
   // Converts `buffer` (any rate and channel count) and queues it right
   // after the audio queued before. Throws TranscriptionError

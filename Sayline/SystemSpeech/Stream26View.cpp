@@ -184,6 +184,8 @@ void Stream26View::retranslate() {
   refreshTranscript();
   refreshConnection();
   refreshBanner();
+  // The translation languages' names follow the interface language.
+  if (!state_->translationLanguages().empty()) state_->loadTranslationLanguages();
 }
 
 void Stream26View::changeEvent(QEvent* event) {
@@ -452,6 +454,7 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   });
   connect(inputPicker_, &QComboBox::activated, this, [this](int index) {
     state_->settings().setSelectedInputLanguage(inputPicker_->itemData(index).toString());
+    state_->loadTranslationLanguages();
   });
   connect(outputPicker_, &QComboBox::activated, this, [this](int index) {
     state_->settings().setSelectedOutputLanguage(outputPicker_->itemData(index).toString());
@@ -575,12 +578,13 @@ void Stream26View::refreshLayout() {
 }
 
 void Stream26View::refreshLanguages() {
-  for (QComboBox* picker : {inputPicker_, outputPicker_}) {
+  const auto fill = [](QComboBox* picker, const std::map<QString, QString>& items) {
     const QSignalBlocker blocker(picker);
     picker->clear();
-    for (const auto& [identifier, name] : state_->availableLanguages())
-      picker->addItem(TextDirection::isolated(name), identifier);
-  }
+    for (const auto& [identifier, name] : items) picker->addItem(TextDirection::isolated(name), identifier);
+  };
+  fill(inputPicker_, state_->availableLanguages());
+  fill(outputPicker_, state_->translationLanguages());
   refreshSettings();
 }
 
@@ -591,7 +595,7 @@ void Stream26View::refreshSettings() {
     picker->setCurrentIndex(picker->findData(value));
   };
   select(inputPicker_, settings.selectedInputLanguage());
-  select(outputPicker_, settings.selectedOutputLanguage());
+  select(outputPicker_, state_->translationLanguageItem(settings.selectedOutputLanguage()));
   select(role_, settings.deviceRole());
   const auto check = [](QCheckBox* box, bool on) {
     const QSignalBlocker blocker(box);

@@ -19,6 +19,7 @@
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Server/ControlKey.h"
+#include "Sayline/Translation/LanguageNames.h"
 
 namespace sayline {
 
@@ -55,6 +56,10 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
     services_.transcriberLocales = [] { return identifiers(sp::SpeechTranscriber::supportedLocales()); };
   if (!services_.dictationLocales)
     services_.dictationLocales = [] { return identifiers(sp::DictationTranscriber::supportedLocales()); };
+  if (!services_.translationLanguages)
+    services_.translationLanguages = [](const QString& source) {
+      return reachableLanguages(platform::translation::LanguageAvailability(), source);
+    };
   if (!services_.copyText)
     services_.copyText = [](const QString& text) {
       if (auto* clipboard = QGuiApplication::clipboard()) {
@@ -213,9 +218,29 @@ void Stream26ViewState::loadAvailableLanguages() {
     table[id] = name;
   }
   availableLanguages_ = std::move(table);
-  emit languagesChanged();
   if (!availableLanguages_.empty() && !availableLanguages_.contains(settings_.selectedInputLanguage()))
     settings_.setSelectedInputLanguage(availableLanguages_.begin()->first);
+  loadTranslationLanguages();
+}
+
+void Stream26ViewState::loadTranslationLanguages() {
+  // Translation is not the recognizer's: its reach is the language packs'.
+  std::map<QString, QString> table;
+  for (const ReachableLanguage& language : services_.translationLanguages(settings_.selectedInputLanguage())) {
+    QString name = displayName(language.code);
+    if (language.status != platform::translation::AvailabilityStatus::installed && !language.package.isEmpty())
+      name += QStringLiteral(" (") + language.package + QLatin1Char(')');
+    table[language.code] = name;
+  }
+  translationLanguages_ = std::move(table);
+  emit languagesChanged();
+}
+
+QString Stream26ViewState::translationLanguageItem(const QString& identifier) const {
+  if (translationLanguages_.contains(identifier)) return identifier;
+  const auto code = sp::SpeechLocale(identifier.toStdString()).languageCode();
+  if (code && translationLanguages_.contains(QString::fromStdString(*code))) return QString::fromStdString(*code);
+  return {};
 }
 
 std::optional<QString> Stream26ViewState::mapSpeechLanguage(const QString& code,
@@ -308,6 +333,7 @@ void Stream26ViewState::swapLanguages() {
   if (output.isEmpty()) return;
   settings_.setSelectedOutputLanguage(input);
   settings_.setSelectedInputLanguage(output);
+  loadTranslationLanguages();
   if (isRecording()) pipeline_->restartRecording();
 }
 

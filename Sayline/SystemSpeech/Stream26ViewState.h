@@ -43,6 +43,7 @@
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
 #include "Sayline/SystemSpeech/Stream26Settings.h"
+#include "Sayline/Translation/ReachableLanguages.h"
 
 namespace sayline {
 
@@ -66,6 +67,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     // Locale identifiers of the transcriber and of dictation; empty: the speech layer's.
     std::function<std::vector<std::string>()> transcriberLocales;
     std::function<std::vector<std::string>()> dictationLocales;
+    // Languages translation reaches from a speaker language; empty: the
+    // installed and installable language packs of this machine.
+    std::function<QList<ReachableLanguage>(const QString& source)> translationLanguages;
     // Empty: the system clipboard.
     std::function<void(const QString&)> copyText;
     // Opens an address with the desktop's default handler; empty: QDesktopServices.
@@ -115,6 +119,11 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
   // Locale identifier to display name, in ascending identifier order.
   const std::map<QString, QString>& availableLanguages() const { return availableLanguages_; }
+  // Language code to display name of what translation reaches from the
+  // speaker language, in ascending code order: the translation pickers' items.
+  const std::map<QString, QString>& translationLanguages() const { return translationLanguages_; }
+  // The translation item that stands for a stored output language ("es_ES" -> "es").
+  QString translationLanguageItem(const QString& identifier) const;
   bool hasMemoryPressureSource() const { return memoryPressureSource_ != nullptr; }
   // The start/stop button's text and whether it shows the stop icon.
   QString startStopLabel() const;
@@ -139,6 +148,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   void onAppearAction();
   void onDisappearAction();
   void loadAvailableLanguages();
+  // Fills translationLanguages() for the stored speaker language.
+  void loadTranslationLanguages();
   // The first identifier (ascending) of the table whose language is `code`'s.
   static std::optional<QString> mapSpeechLanguage(const QString& code, const std::map<QString, QString>& languages);
   void handleMemoryPressure(unsigned levels);
@@ -237,6 +248,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   StreamUploader uploader_;
 
   std::map<QString, QString> availableLanguages_;
+  std::map<QString, QString> translationLanguages_;
   platform::speech::SpeechAuthorizationStatus permissionStatus_ =
       platform::speech::SpeechAuthorizationStatus::notDetermined;
   std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;

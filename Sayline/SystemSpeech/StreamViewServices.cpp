@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 
 #include "Platform/Audio/RecordPermission.h"
-#include "Sayline/Server/LocalServerSettings.h"
 
 namespace sayline {
 
@@ -26,7 +25,6 @@ StreamViewServices StreamViewServices::system() {
       app->clipboard()->setText(text);
     }
   };
-  services.cloudWebRoot = QString::fromLatin1(LocalServerSettings::defaultCloudWebRoot);
   return services;
 }
 
@@ -38,7 +36,6 @@ StreamViewServices StreamViewServices::completed(StreamViewServices services) {
   if (services.customLanguageModelData.empty()) services.customLanguageModelData = system.customLanguageModelData;
   if (services.applicationSupportFolder.empty()) services.applicationSupportFolder = system.applicationSupportFolder;
   if (!services.setClipboardText) services.setClipboardText = system.setClipboardText;
-  if (services.cloudWebRoot.isEmpty()) services.cloudWebRoot = system.cloudWebRoot;
   return services;
 }
 

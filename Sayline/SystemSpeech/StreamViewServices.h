@@ -1,9 +1,9 @@
 #pragma once
 // The seams of the basic stream screen's state (StreamViewState): where it
 // prints, the system's preferred languages, the microphone permission, the
-// speech model, the custom language model's files, the clipboard and the
-// public web root of stream pages. Defaults are the real system's; tests
-// replace single members (an empty member takes the system's).
+// speech model, the custom language model's files and the clipboard.
+// Defaults are the real system's; tests replace single members (an empty
+// member takes the system's).
 //
 // Every member is called on the main thread.
 
@@ -32,8 +32,6 @@ struct StreamViewServices {
   std::filesystem::path applicationSupportFolder;
   // Puts plain text on the clipboard.
   std::function<void(const QString&)> setClipboardText;
-  // The cloud web site's root of public stream pages, ending in "/".
-  QString cloudWebRoot;
 
   static StreamViewServices system();
   // Members left empty in `services` take the system's.

@@ -9,6 +9,7 @@
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/Speech/SpeechRecognizer.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/SettingsArray.h"
 
@@ -100,7 +101,7 @@ void StreamViewState::setLocalUrl(const QString& address) {
 }
 
 QString StreamViewState::publicStreamPage() const {
-  return services_.cloudWebRoot + QString::fromLatin1(QUrl::toPercentEncoding(streamName_.toLower()));
+  return StreamPageAddress::publicStreamUrl(StreamPageAddress::webRoot(defaults_), streamName_);
 }
 
 QString StreamViewState::shareText() const {
@@ -574,6 +575,7 @@ LocalServerSettings StreamViewState::serverSettings(LocalServerSettings base) co
   base.roomName = streamName_.toLower().toStdString();
   base.isActivelyStreaming = true;
   base.speedPlus = moreSpeedLessAccuracy_;
+  base.cloudWebRoot = StreamPageAddress::webRoot(defaults_).toStdString();
   return base;
 }
 

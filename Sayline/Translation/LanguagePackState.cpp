@@ -148,4 +148,10 @@ void LanguagePackState::prepareLanguagePack() {
   });
 }
 
+void LanguagePackState::setChainFailure(const QString& failure) {
+  if (failure == chainFailure_) return;
+  chainFailure_ = failure;
+  emit stateChanged();
+}
+
 }  // namespace sayline

@@ -60,6 +60,9 @@ class LanguagePackState : public QObject {
   QString target() const { return target_; }
   bool buttonTapped() const { return buttonTapped_; }
   QString installCommand() const { return installCommand_; }
+  // Why the pair's translation chain failed; empty while it works.
+  QString chainFailure() const { return chainFailure_; }
+  void setChainFailure(const QString& failure);
 
  signals:
   void stateChanged();
@@ -80,6 +83,7 @@ class LanguagePackState : public QObject {
   bool supported_ = false;
   bool buttonTapped_ = false;
   QString installCommand_;
+  QString chainFailure_;
 };
 
 }  // namespace sayline

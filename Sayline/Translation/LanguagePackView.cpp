@@ -43,14 +43,13 @@ LanguagePackView::LanguagePackView(LanguagePackState* state, double fontSize, QW
   connect(download_, &QPushButton::clicked, state_, &LanguagePackState::downloadTapped);
   connect(state_, &LanguagePackState::stateChanged, this, &LanguagePackView::refresh);
   retranslate();
-  refresh();
 }
 
 void LanguagePackView::retranslate() {
   toggle_->setText(state_->title());
   pickerLabel_->setText(state_->pickerLabel());
-  active_->setText(tr("✅Active"));
   download_->setText(tr("💾Download"));
+  refresh();
 }
 
 void LanguagePackView::changeEvent(QEvent* event) {
@@ -85,6 +84,9 @@ void LanguagePackView::refresh() {
   statusDivider_->setVisible(enabled && (installed || offered));
   active_->setVisible(enabled && installed);
   download_->setVisible(enabled && offered);
+  // An installed pack whose chain failed is not active.
+  active_->setText(state_->chainFailure().isEmpty() ? tr("✅Active") : tr("❌Failed"));
+  active_->setToolTip(state_->chainFailure());
   command_->setText(state_->installCommand());
   command_->setVisible(enabled && offered && !state_->installCommand().isEmpty());
 }

@@ -86,10 +86,12 @@ void LiveTranslator::translate() {
     watcher->deleteLater();
     if (request == newestRequest_) {
       if (answer.ok) {
+        setFailure(QString());
         targetText_ = answer.text;
         emit targetTextChanged(targetText_);
       } else {
         printer_(answer.text.toStdString());
+        setFailure(answer.text);
       }
     }
     emit requestFinished();
@@ -103,6 +105,12 @@ void LiveTranslator::translate() {
           return Answer{false, QString::fromUtf8(error.what())};
         }
       }));
+}
+
+void LiveTranslator::setFailure(const QString& failure) {
+  if (failure == failure_) return;
+  failure_ = failure;
+  emit failureChanged(failure_);
 }
 
 }  // namespace sayline

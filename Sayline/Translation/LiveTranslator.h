@@ -11,7 +11,8 @@
 // back on the main thread. Only the newest request may write: an answer to a
 // request that a newer one superseded is dropped. Destroying the object
 // cancels the pending debounce and drops every outstanding answer.
-// Failure: a failed translation prints its message and keeps targetText.
+// Failure: a failed translation prints its message and keeps targetText; the
+// failure stays visible (failure()) until a later translation succeeds.
 
 #include <QObject>
 #include <QString>
@@ -53,18 +54,22 @@ class LiveTranslator : public QObject {
   QString sourceText() const { return sourceText_; }
   QString debouncedSourceText() const { return debouncedSourceText_; }
   QString targetText() const { return targetText_; }
+  // Why the newest translation failed; empty while translating works.
+  QString failure() const { return failure_; }
   // The configuration's language pair.
   QString source() const { return source_; }
   QString target() const { return target_; }
 
  signals:
   void targetTextChanged(const QString& text);
+  void failureChanged(const QString& failure);
   // Each answer that came back, written or dropped; for callers that wait.
   void requestFinished();
 
  private:
   void setDebouncedSourceText(const QString& text);
   void translate();
+  void setFailure(const QString& failure);
 
   Variant variant_;
   platform::translation::TranslationService& service_;
@@ -73,6 +78,7 @@ class LiveTranslator : public QObject {
   LinePrinter printer_;
   QString sourceText_;
   QString targetText_;
+  QString failure_;
   QString debouncedSourceText_;
   QString inputLanguage_;
   QString outputLanguage_;

@@ -46,6 +46,12 @@ void PrepareTranslationState::setFastTranslationEnabled(bool enabled) {
   emit stateChanged();
 }
 
+void PrepareTranslationState::setChainFailure(const QString& failure) {
+  if (failure == chainFailure_) return;
+  chainFailure_ = failure;
+  emit stateChanged();
+}
+
 void PrepareTranslationState::appear() {
   checkAvailability();
   // Coming on screen runs a pending preparation again, as any change of the pair does.
@@ -102,6 +108,7 @@ void PrepareTranslationState::warmUpTranslation() {
       },
       [this](const QString& failure) {
         if (!failure.isEmpty()) printer_(failure.toStdString());
+        setChainFailure(failure);
         emit warmUpFinished();
       });
 }

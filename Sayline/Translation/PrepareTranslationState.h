@@ -7,7 +7,8 @@
 // Thread: main thread only; the download and the warm-up translation run on
 // the thread pool through the service, which must outlive this object.
 // Failure: failed preparations and warm-ups print their message; the flags
-// keep their values. Where no installer service runs, the download gives
+// keep their values; a chain that fails (the warm-up here, or the live
+// translation through setChainFailure) shows as failed. Where no installer service runs, the download gives
 // the install command (installCommand()) instead.
 
 #include <QObject>
@@ -46,6 +47,9 @@ class PrepareTranslationState : public QObject {
   bool buttonTapped() const { return buttonTapped_; }
   // The exact install command when the user has to run it; else empty.
   QString installCommand() const { return installCommand_; }
+  // Why the installed pair's translation chain failed; empty while it works.
+  QString chainFailure() const { return chainFailure_; }
+  void setChainFailure(const QString& failure);
   QString source() const { return source_; }
   QString target() const { return target_; }
 
@@ -69,6 +73,7 @@ class PrepareTranslationState : public QObject {
   bool installed_ = false;
   bool buttonTapped_ = false;
   QString installCommand_;
+  QString chainFailure_;
 };
 
 }  // namespace sayline

@@ -31,13 +31,12 @@ PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, Q
   connect(state_, &PrepareTranslationState::stateChanged, this, &PrepareTranslationView::refresh);
   connect(state_, &PrepareTranslationState::preparationFinished, this, &PrepareTranslationView::refresh);
   retranslate();
-  refresh();
 }
 
 void PrepareTranslationView::retranslate() {
   toggle_->setText(tr("⚡️Translation+"));
-  active_->setText(tr("✅Active"));
   download_->setText(tr("💾Download"));
+  refresh();
 }
 
 void PrepareTranslationView::changeEvent(QEvent* event) {
@@ -61,6 +60,9 @@ void PrepareTranslationView::refresh() {
   }
   active_->setVisible(enabled && installed);
   download_->setVisible(enabled && !installed && supported);
+  // An installed pack whose chain failed is not active.
+  active_->setText(state_->chainFailure().isEmpty() ? tr("✅Active") : tr("❌Failed"));
+  active_->setToolTip(state_->chainFailure());
   command_->setText(state_->installCommand());
   command_->setVisible(enabled && !installed && supported && !state_->installCommand().isEmpty());
 }

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>لا يمكن ترجمة %1 من %2 على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>مثبّت: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>للتثبيت: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>لا توجد حزمة لغة تترجم من هذه اللغة.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾تنزيل</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌فشل</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾تنزيل</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌فشل</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>تم نسخ عنوان URL بنجاح</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌فشلت الترجمة</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 kann auf diesem Computer nicht aus %2 übersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Installiert: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Zu installieren: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Kein Sprachpaket übersetzt aus dieser Sprache.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Herunterladen</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾Herunterladen</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Übersetzung fehlgeschlagen</translation>
     </message>
 </context>
 <context>

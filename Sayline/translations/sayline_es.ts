@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 no se puede traducir desde %2 en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Instalado: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Para instalar: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Ningún paquete de idioma traduce desde este idioma.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Descargar</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Error</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Descargar</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Error</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL copiada correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌La traducción falló</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 را نمی‌توان در این رایانه از %2 ترجمه کرد.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>نصب‌شده: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>برای نصب: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>هیچ بسته زبانی از این زبان ترجمه نمی‌کند.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾دانلود</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌ناموفق</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾دانلود</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌ناموفق</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>نشانی URL با موفقیت کپی شد</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌ترجمه ناموفق بود</translation>
     </message>
 </context>
 <context>

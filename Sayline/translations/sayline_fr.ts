@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 ne peut pas être traduit depuis %2 sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Installé : %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>À installer : %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Aucun pack de langue ne traduit depuis cette langue.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Télécharger</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Échec</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾Télécharger</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Échec</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL copiée</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌La traduction a échoué</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>इस कंप्यूटर पर %1 का %2 से अनुवाद नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>इंस्टॉल किया गया: %1।</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>इंस्टॉल करने के लिए: %1।</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>कोई भी भाषा पैक इस भाषा से अनुवाद नहीं करता।</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾डाउनलोड</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌विफल</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾डाउनलोड</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌विफल</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL सफलतापूर्वक कॉपी किया गया</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌अनुवाद विफल हुआ</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 se na ovom računalu ne može prevesti s jezika %2.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Instalirano: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Za instalaciju: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Nijedan jezični paket ne prevodi s ovog jezika.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Preuzmi</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Neuspjelo</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Preuzmi</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Neuspjelo</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL je kopiran</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Prijevod nije uspio</translation>
     </message>
 </context>
 <context>

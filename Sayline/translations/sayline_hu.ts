@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>Ezen a számítógépen a(z) %1 nem fordítható erről: %2.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Telepítve: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Telepítendő: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Egyetlen nyelvi csomag sem fordít erről a nyelvről.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Letöltés</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Sikertelen</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾Letöltés</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Sikertelen</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL másolva</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌A fordítás sikertelen</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 tidak dapat diterjemahkan dari %2 di komputer ini.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Terpasang: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Untuk dipasang: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Tidak ada paket bahasa yang menerjemahkan dari bahasa ini.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Unduh</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Gagal</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Perlu 500 MB, disarankan 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Unduh</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Gagal</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL Berhasil Disalin</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Terjemahan gagal</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 non può essere tradotto da %2 su questo computer.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Installato: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Da installare: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Nessun pacchetto di lingua traduce da questa lingua.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Scarica</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Necessari 500 MB, consigliati 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Scarica</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL copiato</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Traduzione non riuscita</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>このコンピューターでは %2 から %1 に翻訳できません。</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>インストール済み: %1。</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>インストールするもの: %1。</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>この言語から翻訳できる言語パックはありません。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾ダウンロード</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌失敗</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾ダウンロード</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌失敗</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL をコピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌翻訳に失敗しました</translation>
     </message>
 </context>
 <context>

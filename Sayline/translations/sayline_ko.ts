@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>이 컴퓨터에서는 %2에서 %1(으)로 번역할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>설치됨: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>설치할 항목: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>이 언어에서 번역하는 언어 팩이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾다운로드</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌실패</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾다운로드</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌실패</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL을 복사했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌번역 실패</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>Na tym komputerze nie można przetłumaczyć z języka %2 na %1.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Zainstalowane: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Do zainstalowania: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Żaden pakiet językowy nie tłumaczy z tego języka.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Pobierz</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Niepowodzenie</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Wymagane 500 MB, zalecane 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Pobierz</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Niepowodzenie</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>Skopiowano adres URL</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Tłumaczenie nie powiodło się</translation>
     </message>
 </context>
 <context>

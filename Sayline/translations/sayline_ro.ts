@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 nu poate fi tradus din %2 pe acest computer.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Instalat: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>De instalat: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Niciun pachet de limbă nu traduce din această limbă.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Descărcați</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Eșuat</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Necesar 500 MB, recomandat 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Descărcați</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Eșuat</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL-ul a fost copiat</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Traducerea a eșuat</translation>
     </message>
 </context>
 <context>

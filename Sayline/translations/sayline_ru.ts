@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>На этом компьютере нельзя перевести с языка %2 на %1.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Установлено: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Для установки: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Ни один языковой пакет не переводит с этого языка.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Скачать</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Ошибка</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾Скачать</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL скопирован</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Перевод не удался</translation>
     </message>
 </context>
 <context>

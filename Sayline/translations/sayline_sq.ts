@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 nuk mund të përkthehet nga %2 në këtë kompjuter.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Të instaluara: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Për t&apos;u instaluar: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Asnjë paketë gjuhe nuk përkthen nga kjo gjuhë.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Shkarko</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Dështoi</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Shkarko</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Dështoi</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL-ja u kopjua</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Përkthimi dështoi</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>%1 haiwezi kutafsiriwa kutoka %2 kwenye kompyuta hii.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Imesakinishwa: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Ya kusakinisha: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Hakuna kifurushi cha lugha kinachotafsiri kutoka lugha hii.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Pakua</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Imeshindwa</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
         <source>💾Download</source>
         <translation>💾Pakua</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Imeshindwa</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL imenakiliwa</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Tafsiri imeshindwa</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>На цьому комп&apos;ютері не можна перекласти з мови %2 на %1.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Встановлено: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Для встановлення: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Жоден мовний пакет не перекладає з цієї мови.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Завантажити</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Помилка</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾Завантажити</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Помилка</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL-адресу скопійовано</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Переклад не вдався</translation>
     </message>
 </context>
 <context>

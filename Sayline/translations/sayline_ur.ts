@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>اس کمپیوٹر پر %1 کا %2 سے ترجمہ نہیں ہو سکتا۔</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>انسٹال شدہ: %1۔</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>انسٹال کرنے کے لیے: %1۔</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>کوئی زبان پیک اس زبان سے ترجمہ نہیں کرتا۔</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾ڈاؤن لوڈ</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌ناکام</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾ڈاؤن لوڈ</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌ناکام</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL کامیابی سے کاپی ہو گیا</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌ترجمہ ناکام ہو گیا</translation>
     </message>
 </context>
 <context>

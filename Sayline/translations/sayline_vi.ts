@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>Không thể dịch %1 từ %2 trên máy tính này.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Đã cài đặt: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Cần cài đặt: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Không có gói ngôn ngữ nào dịch từ ngôn ngữ này.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Tải xuống</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Thất bại</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <source>💾Download</source>
         <translation>💾Tải xuống</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Thất bại</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>Đã sao chép URL</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Dịch thất bại</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>A kò lè túmọ̀ %1 láti %2 lórí kọ̀ǹpútà yìí.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Ti fi sórí ẹ̀rọ: %1.</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>Láti fi sórí ẹ̀rọ: %1.</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>Kò sí àkójọ èdè tí ó ń túmọ̀ láti èdè yìí.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾Ṣe ìgbàsílẹ̀</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Kùnà</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@ A nílò 500 MB, a dábàá 2GB</translation>
         <source>💾Download</source>
         <translation>💾Ṣe ìgbàsílẹ̀</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌Kùnà</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>A ti ṣe àdàkọ URL náà ní àṣeyọrí</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌Ìtúmọ̀ kùnà</translation>
     </message>
 </context>
 <context>

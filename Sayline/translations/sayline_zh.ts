@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ReachableLanguages</name>
+    <message>
+        <source>%1 cannot be translated from %2 on this computer.</source>
+        <translation>此电脑无法将%2翻译为%1。</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>已安装：%1。</translation>
+    </message>
+    <message>
+        <source>To install: %1.</source>
+        <translation>待安装：%1。</translation>
+    </message>
+    <message>
+        <source>No language pack translates from this language.</source>
+        <translation>没有语言包能从此语言翻译。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -493,6 +512,10 @@
     <message>
         <source>💾Download</source>
         <translation>💾下载</translation>
+    </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌失败</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1074,10 @@
         <source>💾Download</source>
         <translation>💾下载</translation>
     </message>
+    <message>
+        <source>❌Failed</source>
+        <translation>❌失败</translation>
+    </message>
 </context>
 <context>
     <name>sayline::SaylineApp</name>
@@ -1605,6 +1632,13 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>网址已成功复制</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamViewTranslationRow</name>
+    <message>
+        <source>❌Translation failed</source>
+        <translation>❌翻译失败</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,29 @@ TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWith
   EXPECT_TRUE(QTest::qWaitFor([&] { return results->isFinished(); }, 5000));
 }
 
+TEST_F(LiveTranscriptionManagerTest, ALostInputEndsTheRecordingWithItsLineAndAStartWorksOnceItIsBack) {
+  LiveTranscriptionManager& subject = makeManager();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  daemon->kill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !subject.isRecording(); }, 10000)) << "the recording goes on as if it heard";
+  const auto all = lines.lines();
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const std::string& line) { return line.rfind("Recording from the default input ended: ", 0) == 0; }),
+            1)
+      << ::testing::PrintToString(all);
+
+  daemon.reset();
+  ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
+  std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  const bool heard = QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+  speaker.join();
+  EXPECT_TRUE(heard) << "the new recording captions the returned input: " << subject.transcribedText();
+  subject.stopRecording();
+}
+
 TEST_F(LiveTranscriptionManagerTest, AQuickRestartKeepsItsNewAnalyzerRunning) {
   LiveTranscriptionManager& subject = makeManager();
   subject.startRecording();

@@ -7,7 +7,6 @@
 
 #include "Platform/Audio/AudioError.h"
 #include "Sayline/SystemSpeech/Recorder.h"
-#include "Sayline/SystemSpeech/RecorderError.h"
 #include "Sayline/SystemSpeech/Story.h"
 #include "Sayline/SystemSpeech/TranscriptionError.h"
 #include "common/TemporaryFolder.h"
@@ -19,7 +18,6 @@
 namespace audio = platform::audio;
 namespace lm = platform::languagemodel;
 using sayline::Recorder;
-using sayline::RecorderError;
 using sayline::SpokenWordTranscriber;
 using sayline::Story;
 using sayline::StoryBinding;
@@ -147,47 +145,43 @@ TEST_F(RecorderTest, ASecondRecordingReplacesTheFirstFile) {
   EXPECT_GT(info.frames, microphoneRate - 2 * static_cast<long long>(Recorder::tapFrames)) << info.frames;
 }
 
-TEST_F(RecorderTest, ADeniedMicrophoneIsAnErrorAfterTheStoryGotItsUrl) {
+TEST_F(RecorderTest, ADeniedMicrophoneIsSaidAndEndsTheRecordingAfterTheStoryGotItsUrl) {
   services.recordPermission = [] { return false; };
   Recorder& subject = makeRecorder();
-  try {
-    subject.record();
-    FAIL() << "recorded without permission";
-  } catch (const RecorderError& error) {
-    EXPECT_EQ(error.kind(), RecorderError::Case::microphonePermissionDenied);
-  }
-  EXPECT_EQ(lines.lines(), std::vector<std::string>{"record"});
+  EXPECT_NO_THROW(subject.record());
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"record", "user denied mic permission"}));
   EXPECT_FALSE(engine->isRunning());
   EXPECT_FALSE(std::filesystem::exists(subject.url()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return story.url().has_value(); }, 2000));
 }
 
-TEST_F(RecorderTest, ALanguageNobodyTranscribesFailsTheRecordingBeforeAnythingIsCaptured) {
+TEST_F(RecorderTest, ALanguageNobodyTranscribesIsSaidAndItsFirstBufferEndsTheRecording) {
   transcriberServices.locale = "fr_FR";
   Recorder& subject = makeRecorder();
+  std::future<void> recording = startRecording();
+  speak(std::vector<float>(16000, 0.0f));
   try {
-    subject.record();
-    FAIL() << "recorded a language that is never transcribed";
+    recording.get();
+    FAIL() << "a buffer of a language that is never transcribed was taken";
   } catch (const sayline::TranscriptionError& error) {
-    EXPECT_EQ(error.kind(), sayline::TranscriptionError::Case::localeNotSupported);
+    EXPECT_EQ(error.kind(), sayline::TranscriptionError::Case::invalidAudioDataType);
   }
+  EXPECT_EQ(lines.count("localeNotSupported"), 1);
+  // Capture goes on until the recording is stopped.
+  EXPECT_TRUE(engine->isRunning());
+  EXPECT_NO_THROW(subject.stopRecording());
   EXPECT_FALSE(engine->isRunning());
-  EXPECT_FALSE(std::filesystem::exists(subject.url()));
 }
 
-TEST_F(RecorderTest, BuffersThatCannotBeWrittenStillReachTheTranscriberAndTheRecordingFails) {
+TEST_F(RecorderTest, BuffersThatCannotBeWrittenAreSaidAndStillReachTheTranscriber) {
   engine = std::make_shared<audio::CaptureEngine>();
   transcriber = std::make_unique<SpokenWordTranscriber>(StoryBinding(&story), transcriberServices);
   recorder = std::make_unique<Recorder>(engine, *transcriber, StoryBinding(&story), "/dev/full", services);
   std::future<void> recording = startRecording();
   speak(speech_test::goForwardThenSilence());
   recorder->stopRecording();
-  try {
-    recording.get();
-    FAIL() << "a recording that lost its audio ended well";
-  } catch (const RecorderError& error) {
-    EXPECT_EQ(error.kind(), RecorderError::Case::fileWritingFailed);
-  }
+  EXPECT_NO_THROW(recording.get());
+  EXPECT_GE(lines.count("file writing error: "), 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return story.text().characters == QStringLiteral("Go forward ten meters."); }, 5000))
       << story.text().characters.toStdString();
 }

@@ -148,16 +148,12 @@ TEST_F(SpokenWordTranscriberTest, FinishingHandsEveryLastFinalResultToTheStory) 
       << story.text().characters.size();
 }
 
-TEST_F(SpokenWordTranscriberTest, AnUnsupportedLocaleFailsTheSetUpAndEveryBufferAfterIt) {
+TEST_F(SpokenWordTranscriberTest, AnUnsupportedLocaleSaysSoEndsTheSetUpAndRefusesEveryBufferAfterIt) {
   locale = "fr_FR";
   SpokenWordTranscriber& subject = makeTranscriber();
-  try {
-    subject.setUpTranscriber();
-    FAIL() << "set up for a locale no transcriber serves";
-  } catch (const TranscriptionError& error) {
-    EXPECT_EQ(error.kind(), TranscriptionError::Case::localeNotSupported);
-  }
-  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"setUpTranscriber", "ensureModel", "supported", "[en_US]"}));
+  EXPECT_NO_THROW(subject.setUpTranscriber());
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"setUpTranscriber", "ensureModel", "supported", "[en_US]",
+                                                     "localeNotSupported"}));
   EXPECT_FALSE(subject.hasRecognizerTask());
   try {
     subject.streamAudioToTranscriber(std::make_shared<const audio::PCMBuffer>(*audio::PCMBuffer::make({16000.0, 1}, 16)));

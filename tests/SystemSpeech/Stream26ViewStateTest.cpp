@@ -388,6 +388,26 @@ TEST_F(LifecycleTest, LanguagesComeFromTheSpeechLayerAndFixTheSpeakerLanguage) {
   EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "English");
 }
 
+TEST_F(LifecycleTest, TranslationOffersWhatTheLanguagePacksReachNotWhatTheRecognizerKnows) {
+  // The real lists: the recognizer's locales and this machine's language packs.
+  settings.defaults.setValue("SelectedStream26OutputLanguage", "es_ES");
+  Stream26ViewState& subject = makeState();
+  subject.loadAvailableLanguages();
+  ASSERT_EQ(subject.availableLanguages().size(), 1u);
+  EXPECT_TRUE(subject.availableLanguages().contains("en_US"));
+
+  const auto& reach = subject.translationLanguages();
+  ASSERT_TRUE(reach.contains("es")) << "the installed eng-spa pack";
+  EXPECT_EQ(reach.at("es"), "Spanish");
+  ASSERT_TRUE(reach.contains("ca")) << "a pack Debian has";
+  EXPECT_EQ(reach.at("ca"), "Catalan (apertium-eng-cat)");
+  EXPECT_FALSE(reach.contains("en")) << "the speaker's own language";
+  EXPECT_FALSE(reach.contains("fr")) << "no pack translates English to French";
+  EXPECT_EQ(subject.translationLanguageItem("es_ES"), "es");
+  EXPECT_EQ(subject.translationLanguageItem("ca"), "ca");
+  EXPECT_EQ(subject.translationLanguageItem("fr_FR"), "");
+}
+
 // The stored output code and the language table, and what appearing stores.
 struct OutputFixCase {
   const char* name;

@@ -229,7 +229,7 @@ TEST_F(Stream26Screen, EveryControlIsReachedWithTheKeyboard) {
   screen.activateWindow();
   ASSERT_TRUE(waitFor([&] { return screen.inputPicker()->count() == 2; }));
   EXPECT_EQ(screen.inputPicker()->currentData().toString(), "en_US");
-  EXPECT_EQ(screen.outputPicker()->currentData().toString(), "es_ES");
+  EXPECT_EQ(screen.outputPicker()->currentData().toString(), "es") << "the translation item for es_ES";
   for (QWidget* control : std::initializer_list<QWidget*>{screen.startStopButton(), screen.compactQRButton(),
                                                           screen.inputPicker(), screen.swapButton(),
                                                           screen.outputPicker(), screen.transcriptText()})
@@ -327,7 +327,7 @@ using Screenshot = stream26_test::Stream26ViewFixture;
 
 TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-  services.dictationLocales = [] { return std::vector<std::string>{"en_US", "es_ES", "fr_FR"}; };
+  // The real languages: the recognizer's US English, translated through the installed packs.
   settings.defaults.setValue("SelectedStream26OutputLanguage", "es_ES");
   for (const auto& device : platform::audio::listInputDevices().devices)
     if (device.sourceName == "virtmic") settings.defaults.setValue("selectedAudioInput", QString::fromStdString(device.name));
@@ -335,6 +335,9 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   screen.resize(1000, 1000);
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  ASSERT_TRUE(waitFor([&] { return screen.outputPicker()->count() > 1; }));
+  EXPECT_EQ(screen.inputPicker()->count(), 1);
+  EXPECT_EQ(screen.outputPicker()->currentText(), sayline::TextDirection::isolated(QStringLiteral("Spanish")));
   screen.state().toggleRecording();
   ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
   std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });

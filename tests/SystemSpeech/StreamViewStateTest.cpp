@@ -349,6 +349,7 @@ TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
   EXPECT_EQ(values.roomName, "main hall");
   EXPECT_TRUE(values.isActivelyStreaming);
   EXPECT_FALSE(values.speedPlus);
+  EXPECT_EQ(values.cloudWebRoot, "https://web.example/");
   state->setTargetText(2, "hola");
   const auto bindings = state->serverBindings();
   EXPECT_EQ(bindings.inputLanguage, "en");
@@ -359,7 +360,7 @@ TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
   EXPECT_EQ(bindings.maxRetriesBeforeFailover, 4);
 }
 
-TEST_F(StreamViewStateTest, ThePublicPageEncodesTheStreamName) {
+TEST_F(StreamViewStateTest, ThePublicPageIsUnderTheStoredWebRootAndEncodesTheStreamName) {
   struct Case {
     QString name;
     QString page;
@@ -379,6 +380,9 @@ TEST_F(StreamViewStateTest, ThePublicPageEncodesTheStreamName) {
     EXPECT_EQ(clipboard, each.page);
     EXPECT_EQ(state->successMessage(), "URL Copied Successfully");
   }
+  // The root is read at every use, so a changed setting is followed at once.
+  settings.defaults.setValue(QStringLiteral("CloudWebRoot"), QStringLiteral("https://other.example/streams"));
+  EXPECT_EQ(state->publicStreamPage(), "https://other.example/streams/salle%20%C3%A9t%C3%A9");
 }
 
 TEST_F(StreamViewStateTest, TheTipsNameTheLocalPageOnceTheServerHasAnAddress) {

@@ -3,12 +3,14 @@
 // once its pack is installed and switched on, and its translation of the
 // current run reaches the uploads.
 
+#include <QSignalSpy>
 #include <QThreadPool>
 
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
 #include "Sayline/Translation/TimerScheduler.h"
+#include "common/UnusableLocale.h"
 #include "support/StreamViewFixture.h"
 
 using namespace streamview_test;
@@ -19,10 +21,22 @@ class StreamViewTranslationRowTest : public StreamViewFixture {
  protected:
   platform::translation::TranslationService service;
   sayline::TimerScheduler scheduler;
+  std::unique_ptr<sayline::StreamView> view;
 
   void TearDown() override {
+    view.reset();
     StreamViewFixture::TearDown();
     QThreadPool::globalInstance()->waitForDone();
+  }
+
+  // The screen of the state made before, with its translation row, on screen.
+  sayline::StreamViewTranslationRow* showRow(const QString& sourceLanguage) {
+    view = std::make_unique<sayline::StreamView>(*state, nullptr);
+    auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults, sourceLanguage);
+    view->setTranslationRow(row);
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    return row;
   }
 };
 
@@ -32,11 +46,7 @@ TEST_F(StreamViewTranslationRowTest, AnInstalledSwitchedOnPairTranslatesTheRunIn
   settings.defaults.setValue("IsFastTranslationEnabled", true);
   makeState();  // "OutputLanguage" := "fr" from the set-up
   settings.defaults.setValue("OutputLanguage", "es");
-  sayline::StreamView view(*state, nullptr);
-  auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults, "en");
-  view.setTranslationRow(row);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  auto* row = showRow("en");
 
   EXPECT_TRUE(row->setUpColumn()->isVisible()) << "the pack rows show while idle";
   ASSERT_TRUE(waitFor([&] { return row->firstPane()->isVisible(); })) << "installed and switched on";
@@ -48,6 +58,8 @@ TEST_F(StreamViewTranslationRowTest, AnInstalledSwitchedOnPairTranslatesTheRunIn
   hear("good morning");
   ASSERT_TRUE(waitFor([&] { return !state->targetText(1).isEmpty(); }, 15000));
   EXPECT_EQ(row->firstTranslationLabel()->text(), state->targetText(1));
+  EXPECT_EQ(row->firstLanguageLabel()->text(), "Spanish (es)") << "the line says which language it is";
+  EXPECT_FALSE(row->firstFailureLabel()->isVisible());
   EXPECT_NE(state->targetText(1), "good morning");
 
   tick();
@@ -57,6 +69,55 @@ TEST_F(StreamViewTranslationRowTest, AnInstalledSwitchedOnPairTranslatesTheRunIn
   EXPECT_EQ(record.outputLanguage, "es");
   EXPECT_EQ(record.translation, state->targetText(1).toStdString());
   state->stopRecording(false);
+}
+
+TEST_F(StreamViewTranslationRowTest, TheDefaultFrenchIsNamedAsOutOfReachWithWhatCanServe) {
+  ASSERT_EQ(service.availability().status("en", "fr").status, platform::translation::AvailabilityStatus::unsupported);
+  settings.defaults.setValue("IsFastTranslationEnabled", true);
+  settings.defaults.setValue("SecondLanguageCode", "ja");
+  settings.defaults.setValue("IsTranslation2Enabled", true);
+  makeState();  // "OutputLanguage" := "fr" from the set-up
+  auto* row = showRow("en-US");
+
+  EXPECT_FALSE(row->firstPane()->isVisible());
+  ASSERT_TRUE(row->unreachableNote()->isVisible()) << "not an empty row";
+  const QStringList notes = row->unreachableNote()->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(notes.size(), 2) << row->unreachableNote()->text().toStdString();
+  EXPECT_TRUE(notes[0].startsWith("French cannot be translated from English on this computer.")) << notes[0].toStdString();
+  EXPECT_TRUE(notes[0].contains("Installed: Spanish.")) << notes[0].toStdString();
+  EXPECT_TRUE(notes[0].contains("To install: Catalan (apertium-eng-cat)")) << notes[0].toStdString();
+  EXPECT_TRUE(notes[1].startsWith("Japanese cannot be translated")) << notes[1].toStdString();
+
+  // A second language that is switched off is not in the way.
+  row->secondPackView()->toggle()->click();
+  ASSERT_TRUE(waitFor([&] { return !row->unreachableNote()->text().contains("Japanese"); }));
+  EXPECT_TRUE(row->unreachableNote()->isVisible());
+}
+
+TEST_F(StreamViewTranslationRowTest, AChainThatDiesShowsAsFailedInThePaneAndThePackRow) {
+  settings.defaults.setValue("IsFastTranslationEnabled", true);
+  makeState();
+  settings.defaults.setValue("OutputLanguage", "es");
+  auto* row = showRow("en");
+  ASSERT_TRUE(waitFor([&] { return row->firstPane()->isVisible(); }));
+  EXPECT_FALSE(row->unreachableNote()->isVisible());
+  EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");
+
+  sayline::LiveTranslator& translator = row->firstTranslator()->translator();
+  {
+    UnusableLocale locale;
+    translator.setSourceText("Hello world.");
+    ASSERT_TRUE(waitFor([&] { return !translator.failure().isEmpty(); }, 20000));
+  }
+  EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "❌Failed") << "not Active with no translation";
+  EXPECT_TRUE(row->firstFailureLabel()->isVisible());
+  EXPECT_EQ(row->firstFailureLabel()->text(), "❌Translation failed");
+  EXPECT_EQ(state->targetText(1), "");
+
+  translator.appear();
+  ASSERT_TRUE(waitFor([&] { return state->targetText(1) == "Hola Mundo."; }, 20000));
+  EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");
+  EXPECT_FALSE(row->firstFailureLabel()->isVisible());
 }
 
 }  // namespace

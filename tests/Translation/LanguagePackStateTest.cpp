@@ -11,6 +11,7 @@
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
+#include "common/UnusableLocale.h"
 #include "support/TranslationFixture.h"
 
 using sayline::LanguagePackState;
@@ -77,6 +78,48 @@ TEST_F(PrepareTranslationViewTest, TheFirstLanguageRowFollowsItsSwitchAndThePack
   EXPECT_TRUE(defaults.boolValue("IsFastTranslationEnabled", false));
   EXPECT_TRUE(view.activeLabel()->isVisible());
   EXPECT_FALSE(view.downloadButton()->isVisible());
+}
+
+TEST_F(PrepareTranslationViewTest, AFailedChainShowsAsFailedNotActive) {
+  defaults.setValue("IsFastTranslationEnabled", true);
+  auto* state = new PrepareTranslationState(service, defaults, "en", "es", output.printer());
+  sayline::PrepareTranslationView view(state);
+  view.show();
+  ASSERT_TRUE(view.activeLabel()->isVisible());
+  EXPECT_EQ(view.activeLabel()->text(), "✅Active");
+
+  state->setChainFailure("The translation chain eng-spa stopped while translating");
+  EXPECT_TRUE(view.activeLabel()->isVisible());
+  EXPECT_EQ(view.activeLabel()->text(), "❌Failed");
+  EXPECT_EQ(view.activeLabel()->toolTip(), "The translation chain eng-spa stopped while translating");
+  state->setChainFailure("");
+  EXPECT_EQ(view.activeLabel()->text(), "✅Active");
+}
+
+TEST_F(PrepareTranslationViewTest, AWarmUpOnADyingChainShowsTheRowAsFailed) {
+  // A pack "installed" by a preparation whose warm-up finds the chain dead.
+  defaults.setValue("IsFastTranslationEnabled", true);
+  auto* state = new PrepareTranslationState(service, defaults, "en", "es", output.printer());
+  sayline::PrepareTranslationView view(state);
+  view.show();
+  QSignalSpy warmedUp(state, &PrepareTranslationState::warmUpFinished);
+  {
+    UnusableLocale locale;
+    state->downloadTapped();
+    ASSERT_TRUE(waitForSignals(warmedUp, 1));
+  }
+  EXPECT_EQ(view.activeLabel()->text(), "❌Failed");
+  EXPECT_EQ(output.count("The translation chain eng-spa stopped while translating"), 1);
+}
+
+TEST_F(LanguagePackStateTest, AFailedChainShowsAsFailedInTheLaterLanguagesRows) {
+  defaults.setValue("SecondLanguageCode", "es");
+  defaults.setValue("IsTranslation2Enabled", true);
+  sayline::SecondLanguagePrepareTranslationView view(service, defaults, "en", 16);
+  view.show();
+  ASSERT_TRUE(view.activeLabel()->isVisible());
+  view.state().setChainFailure("The translation chain eng-spa stopped while translating");
+  EXPECT_EQ(view.activeLabel()->text(), "❌Failed");
 }
 
 TEST_F(PrepareTranslationViewTest, AnUnsupportedFirstLanguageShowsAnEmptyRow) {

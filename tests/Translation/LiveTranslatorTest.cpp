@@ -6,6 +6,7 @@
 
 #include "Sayline/Translation/LiveTranslator.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
+#include "common/UnusableLocale.h"
 #include "support/ManualScheduler.h"
 #include "support/TranslationFixture.h"
 
@@ -176,4 +177,26 @@ TEST_F(LiveTranslatorTest, ALongTranscriptIsTranslatedFromItsWindowOnly) {
   EXPECT_FALSE(translator->targetText().contains("Q7"));
   EXPECT_TRUE(translator->targetText().startsWith("La casa es roja."));
   EXPECT_LT(translator->targetText().size(), 350);
+}
+
+TEST_F(LiveTranslatorTest, AChainThatDiesIsAFailureUntilATranslationSucceeds) {
+  auto translator = make(LiveTranslator::Variant::single);
+  QSignalSpy finished(translator.get(), &LiveTranslator::requestFinished);
+  QSignalSpy failures(translator.get(), &LiveTranslator::failureChanged);
+  translator->setSourceText("Hello world.");
+  {
+    UnusableLocale locale;
+    translator->appear();
+    ASSERT_TRUE(waitForSignals(finished, 1));
+  }
+  EXPECT_EQ(translator->failure(), "The translation chain eng-spa stopped while translating");
+  EXPECT_EQ(translator->targetText(), "");
+  ASSERT_EQ(failures.count(), 1);
+
+  // The next request starts the chain afresh, now under a usable locale.
+  translator->appear();
+  ASSERT_TRUE(waitForSignals(finished, 2));
+  EXPECT_EQ(translator->targetText(), "Hola Mundo.");
+  EXPECT_EQ(translator->failure(), "");
+  EXPECT_EQ(failures.count(), 2);
 }

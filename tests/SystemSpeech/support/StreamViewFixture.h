@@ -61,6 +61,7 @@ class StreamViewFixture : public ::testing::Test {
     ASSERT_TRUE(daemon->addPipeSource("virtmic", microphone));
     settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
                                QString::fromStdString(cloud.baseUrl()));
+    settings.defaults.setValue(QStringLiteral("CloudWebRoot"), QStringLiteral("https://web.example/"));
   }
 
   void TearDown() override { state.reset(); }
@@ -73,7 +74,6 @@ class StreamViewFixture : public ::testing::Test {
     services.customLanguageModelData = "/nonexistent/customMLData.bin";
     services.applicationSupportFolder = settings.dir.filePath(QStringLiteral("support")).toStdString();
     services.setClipboardText = [this](const QString& text) { clipboard = text; };
-    services.cloudWebRoot = QStringLiteral("https://web.example/");
     return services;
   }
 
