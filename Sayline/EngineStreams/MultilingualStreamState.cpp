@@ -11,14 +11,13 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Common/StreamToast.h"
+#include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
 #include "Sayline/EngineStreams/TickTexts.h"
 
 namespace sayline {
 
 namespace {
 
-constexpr const char* kOfflineMessage =
-    QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
 constexpr const char* kModelRepository = "feldane/kestrun-coreml";
 
 // Members the caller left empty take the real system's.
@@ -59,6 +58,7 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
       streamName_(std::move(streamName)),
       description_(std::move(description)),
       kestrun_(std::move(engine)),
+      banner_(dependencies.scheduler),
       loop_([this] {
               std::lock_guard lock(loopSettingsMutex_);
               return loopSettings_;
@@ -88,12 +88,7 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
   connect(uploader_.get(), &StreamUploader::finished, this, &MultilingualStreamState::uploadFinishedHere);
   // The service's failures are retried by the uploader; the banner tells of each outage once.
   connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
-  toastTimer_.setSingleShot(true);
-  toastTimer_.setInterval(1500);
-  connect(&toastTimer_, &QTimer::timeout, this, [this] {
-    successMessage_.clear();
-    emit successMessageChanged(successMessage());
-  });
+  connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(successMessage()); });
 }
 
 RefreshTicker& MultilingualStreamState::secondTicker() {
@@ -117,10 +112,7 @@ MultilingualStreamState::~MultilingualStreamState() {
 void MultilingualStreamState::print(const std::string& line) const { services_.print(line); }
 
 QString MultilingualStreamState::languageCode(const QString& name) const {
-  const auto& table = kestrun::Constants::languages();
-  const auto found = table.find(name.toLower().toStdString());
-  return QString::fromStdString(found != table.end() ? found->second
-                                                     : std::string(kestrun::Constants::defaultLanguageCode));
+  return EngineStreamUploadRecord::languageCode(name);
 }
 
 void MultilingualStreamState::refreshLoopSettings() {
@@ -133,26 +125,6 @@ void MultilingualStreamState::refreshLoopSettings() {
 
 QString MultilingualStreamState::uploadTranscript() const {
   return oldConfirmedText_ + confirmedText_ + endHypothesisText_;
-}
-
-QString MultilingualStreamState::apiCallHistory() const {
-  QString text;
-  for (const auto& body : apiCalls_) text += QString::fromStdString(body);
-  return text;
-}
-
-QString MultilingualStreamState::shownApiCallHistory() const {
-  QString text;
-  for (const auto& body : apiCalls_) {
-    try {
-      LiteAddRequestModel record = LiteAddRequestModel::decode(body);
-      record.uid.clear();
-      text += QString::fromStdString(record.encode());
-    } catch (const std::exception&) {
-      // Only bodies this screen encoded are kept; none fails to decode.
-    }
-  }
-  return text;
 }
 
 void MultilingualStreamState::setTargetText(int index, const QString& text) {
@@ -207,7 +179,7 @@ void MultilingualStreamState::applyLoopUpdate(const EagerLoopUpdate& update) {
   if (!update.engineError.empty()) {
     const QString error = QString::fromStdString(update.engineError);
     lastErrorMessage_ = error;
-    if (successMessage_ != error) showToast(error);
+    if (banner_.message() != error) showToast(error);
   }
   if (update.textsRecomputed) {
     // Words the confirmed list let go of stay in the transcript.
@@ -263,9 +235,8 @@ void MultilingualStreamState::resetState() {
 
 void MultilingualStreamState::startRecording(bool loop) {
   if (!kestrun_) {
-    loadModel();
     // No stream runs until the engine is there and the organizer starts again.
-    settings_.setDidAppQuitWhileStreaming(false);
+    loadModel();
     return;
   }
   const std::uint64_t request = ++captureRequest_;
@@ -370,8 +341,8 @@ void MultilingualStreamState::onLocalServerStart() {
 }
 
 void MultilingualStreamState::onLocalServerStop() {
-  // The stream has ended: the service is told so.
-  if (isRecording_) toggleRecording(true, false);
+  // The stream stays announced as active: the organizer stopped it remotely.
+  if (isRecording_) toggleRecording(true, true);
 }
 
 void MultilingualStreamState::swapLanguagesAndRestart() {
@@ -431,54 +402,10 @@ void MultilingualStreamState::commitTick() {
 }
 
 LiteAddRequestModel MultilingualStreamState::makeUploadRecord(bool isActivelyStreaming) {
-  LiteAddRequestModel record;
-  record.roomName = streamName_.toLower().toStdString();
-  record.description = description_.toStdString();
-  record.transcript = uploadTranscript().replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
-
-  const bool english = languageSettings_.identifier().contains(QLatin1String("en"));
-  if (english && settings_.selectedModel() == QLatin1String(multilingualModel)) {
-    record.inputLanguage = languageCode(settings_.selectedInputLanguage()).toStdString();
-    const QString output = languageCode(settings_.selectedOutputLanguage());
-    record.outputLanguage = output.toStdString();
-    if (settings_.outputLanguage() != output) settings_.setOutputLanguage(output);
-  } else if (english) {
-    const QStringList preferred = services_.preferredLanguages();
-    record.inputLanguage =
-        preferred.isEmpty() ? std::string(kestrun::Constants::defaultLanguageCode) : preferred.front().toStdString();
-    record.outputLanguage = settings_.outputLanguage().toStdString();
-  } else {
-    record.inputLanguage = settings_.inputLanguage().toStdString();
-    record.outputLanguage = settings_.outputLanguage().toStdString();
-  }
-
-  const bool enabled[3] = {settings_.isTranslation2Enabled(), settings_.isTranslation3Enabled(),
-                           settings_.isTranslation4Enabled()};
-  const QString languages[3] = {settings_.outputLanguage2(), settings_.outputLanguage3(), settings_.outputLanguage4()};
-  std::string* outputs[3] = {&record.outputLanguage2, &record.outputLanguage3, &record.outputLanguage4};
-  std::string* translations[3] = {&record.translation2, &record.translation3, &record.translation4};
-  for (int i = 0; i < 3; ++i) {
-    if (targetText_[i + 1].isEmpty() || !enabled[i]) continue;
-    *outputs[i] = languages[i].toStdString();
-    *translations[i] = targetText_[i + 1].toStdString();
-  }
-  record.isActivelyStreaming = isActivelyStreaming;
-  record.uid = settings_.uid().toStdString();
-  if (!targetText_[0].isEmpty()) record.translation = targetText_[0].toStdString();
-  if (settings_.isQuestionsEnabled()) {
-    const QString prompt = settings_.customQuestionPrompt();
-    record.customQuestionPrompt = prompt.isEmpty() ? "Ask a question" : prompt.toStdString();
-  }
-  record.isProximityEnabled = settings_.isProximityEnabled();
-
-  // The first translation travels in the fifth slot; the main slot names the fifth language.
-  if (!outputLanguage5_.isEmpty() && settings_.isTranslation5Enabled()) {
-    record.outputLanguage = languageCode(outputLanguage5_).toStdString();
-    record.translation.clear();
-    record.outputLanguage5 = settings_.outputLanguage().toStdString();
-    record.translation5 = targetText_[0].toStdString();
-  }
-  return record;
+  return EngineStreamUploadRecord::fill(
+      settings_, {streamName_, description_, oldConfirmedText_ + confirmedText_ + endHypothesisText_, targetText_,
+                  outputLanguage5_, languageSettings_.identifier(), services_.preferredLanguages(), multilingualModel},
+      isActivelyStreaming);
 }
 
 void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {
@@ -491,12 +418,7 @@ void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {
 }
 
 void MultilingualStreamState::appendApiCall(const std::string& body) {
-  apiCalls_.push_back(body);
-  apiCallCharacters_ += body.size();
-  while (apiCalls_.size() > 1 && apiCallCharacters_ > apiCallHistoryLimit) {
-    apiCallCharacters_ -= apiCalls_.front().size();
-    apiCalls_.pop_front();
-  }
+  apiCallHistory_.append(body);
   emit apiCallHistoryChanged();
 }
 
@@ -588,10 +510,9 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
 // --- Capture and appearance ---
 
 void MultilingualStreamState::captureFailed(const QString& toast, const std::string& printed) {
+  // "DidAppQuitWhileStreaming" stays as the start set it: the next launch tries again.
   showToast(toast);
   print(printed);
-  // No stream runs, so none can have been interrupted by a quit.
-  settings_.setDidAppQuitWhileStreaming(false);
 }
 
 void MultilingualStreamState::beginAudioCapture(bool loop) {
@@ -677,7 +598,7 @@ platform::speech::LanguageModelConfiguration MultilingualStreamState::languageMo
 }
 
 void MultilingualStreamState::handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus status) {
-  permissionStatus_ = status;
+  if (!StreamNotices::speechAuthorization(status, permissionStatus_, services_.print)) return;
   emit permissionStatusChanged();
   if (status == platform::speech::SpeechAuthorizationStatus::authorized && !languageModelPreparer_.joinable()) {
     QPointer<MultilingualStreamState> self(this);
@@ -701,7 +622,6 @@ void MultilingualStreamState::handleSpeechAuthorization(platform::speech::Speech
           Qt::QueuedConnection);
     });
   }
-  print("PERMISSION STATUS: " + std::to_string(static_cast<int>(status)));
 }
 
 void MultilingualStreamState::setupMemoryPressureSource() {
@@ -722,29 +642,15 @@ void MultilingualStreamState::setupMemoryPressureSource() {
 void MultilingualStreamState::cancelMemoryPressureSource() { memoryPressureSource_.reset(); }
 
 void MultilingualStreamState::handleMemoryPressure(unsigned levels) {
-  if (levels & platform::system::MemoryPressureSource::warning) {
-    showToast(memoryWarningText);
-    print("Received Linux memory warning!");
-  } else if (levels & platform::system::MemoryPressureSource::critical) {
-    showToast(memoryCriticalText);
-    print("Received Linux memory pressure critical event!");
-  }
+  StreamNotices::memoryPressure(levels, banner_, services_.print);
 }
 
-void MultilingualStreamState::showToast(const QString& message) {
-  if (message == lastToast_ && message == QLatin1String(kOfflineMessage)) return;
-  lastToast_ = message;
-  showBanner(message, std::chrono::milliseconds(1500));
-}
+void MultilingualStreamState::showToast(const QString& message) { banner_.showToast(message); }
 
-QString MultilingualStreamState::successMessage() const {
-  return StreamToast::shown(successMessage_);
-}
+QString MultilingualStreamState::successMessage() const { return banner_.shownMessage(); }
 
 void MultilingualStreamState::showBanner(const QString& message, std::chrono::milliseconds duration) {
-  successMessage_ = message;
-  emit successMessageChanged(successMessage());
-  toastTimer_.start(duration);
+  banner_.show(message, duration);
 }
 
 }  // namespace sayline

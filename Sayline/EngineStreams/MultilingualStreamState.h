@@ -50,9 +50,11 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/EngineStreams/ApiCallHistory.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/MultilingualStreamServices.h"
 #include "Sayline/EngineStreams/MultilingualStreamSettings.h"
+#include "Sayline/EngineStreams/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
@@ -79,6 +81,8 @@ class MultilingualStreamState : public LocalServerClient {
     // The screen's one-second beat; none: the owner calls commitTick itself.
     RefreshTicker* secondTicker = nullptr;
     MultilingualStreamServices services = MultilingualStreamServices::system();
+    // The banner's clock; none: Qt timers. Must outlive the state.
+    Scheduler* scheduler = nullptr;
   };
 
   // The construction of the screen: stores `outputLanguage` in
@@ -117,11 +121,8 @@ class MultilingualStreamState : public LocalServerClient {
   int speechIdleCounter() const { return speechIdleCounter_; }
   const QString& printedText() const { return printedText_; }
   bool isBusy() const { return uploader_->isBusy(); }
-  // The bodies sent to the cloud service, oldest first, the oldest dropped
-  // past apiCallHistoryLimit.
-  QString apiCallHistory() const;
-  // The history as the screen shows it: each body without the user id.
-  QString shownApiCallHistory() const;
+  // The bodies sent to the cloud service, as the screen shows them.
+  QString apiCallHistory() const { return apiCallHistory_.text(); }
   // The banner in the interface language of the moment.
   QString successMessage() const;
   const QString& lastErrorMessage() const { return lastErrorMessage_; }
@@ -197,8 +198,8 @@ class MultilingualStreamState : public LocalServerClient {
   // Levels are platform::system::MemoryPressureSource bits.
   void handleMemoryPressure(unsigned levels);
   void showToast(const QString& message);
-  // Puts `message` in the banner for `duration`; a later message restarts the
-  // clock, so an earlier clear never cuts it short.
+  // Puts `message` in the banner and clears the banner `duration` later
+  // (whatever it holds then).
   void showBanner(const QString& message, std::chrono::milliseconds duration);
 
  signals:
@@ -261,13 +262,10 @@ class MultilingualStreamState : public LocalServerClient {
   QString targetText_[4];
   QString submittedTranslation_[4];
   QString outputLanguage5_;
-  QString successMessage_;  // as given: a catalogue key, or a text shown as it is
-  QString lastToast_;
+  StreamBanner banner_;
   QString lastErrorMessage_;
-  QTimer toastTimer_;
 
-  std::deque<std::string> apiCalls_;
-  std::size_t apiCallCharacters_ = 0;
+  ApiCallHistory apiCallHistory_{apiCallHistoryLimit};
   StreamUploader::Owner uploader_ = StreamUploader::make();
 
   // Capture starts queued behind the current work; a stop or reset in

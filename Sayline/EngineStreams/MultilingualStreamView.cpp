@@ -13,7 +13,6 @@
 
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
-#include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
@@ -128,11 +127,11 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
     : QWidget(parent),
       environment_(std::move(environment)),
       leave_(std::move(leave)),
-      ownTicker_(environment_.secondTicker ? nullptr : std::make_unique<RefreshTicker>()),
-      ticker_(environment_.secondTicker ? environment_.secondTicker : ownTicker_.get()),
+      ticker_(environment_.secondTicker ? environment_.secondTicker : &MultilingualStreamState::secondTicker()),
       state_(std::make_unique<MultilingualStreamState>(
           MultilingualStreamState::Dependencies{environment_.defaults, environment_.languageSettings,
-                                                environment_.idleSleepAssertion, ticker_, environment_.services},
+                                                environment_.idleSleepAssertion, ticker_, environment_.services,
+                                                &environment_.scheduler},
           std::move(streamName), std::move(description), std::move(outputLanguage), std::move(engine))),
       server_(environment_.controlKey, environment_.failoverNotifier) {
   setObjectName(QStringLiteral("MultilingualStreamView"));
@@ -265,8 +264,7 @@ void MultilingualStreamView::showInfo() {
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
     if (button != tutorial) return;
-    const QUrl url(ProductWebSite::page(environment_.defaults, QStringLiteral("/tutorial")).toString(), QUrl::StrictMode);
-    if (url.isValid() && environment_.openUrl) environment_.openUrl(url);
+    StreamScreenParts::openTutorialPage(environment_.defaults, environment_.openUrl);
   });
   infoAlert_ = alert;
   alert->open();
@@ -358,14 +356,14 @@ QWidget* MultilingualStreamView::buildHeader() {
 }
 
 int MultilingualStreamView::shownNumberOfLanguages() const {
-  // A stored value outside the stepper's range counts as its nearest end.
-  return std::clamp(state_->settings().numberOfLanguages(), 1, 4);
+  // As stored, even outside 1 to 4: the stepper then moves it one by one.
+  return state_->settings().numberOfLanguages();
 }
 
 void MultilingualStreamView::revealApiCallHistory() {
   ++translateTapCounter_;
   if (translateTapCounter_ < historyTapsNeeded) return;
-  state_->showBanner(state_->shownApiCallHistory(), historyDisplay);
+  state_->showBanner(state_->apiCallHistory(), historyDisplay);
 }
 
 void MultilingualStreamView::setQRCodeExpanded(bool expanded) {
@@ -873,8 +871,8 @@ void MultilingualStreamView::refreshTranscript() {
 }
 
 void MultilingualStreamView::copyTranscript() {
-  // Everything this screen has shown, earlier streams included.
-  StreamScreenParts::replaceClipboardText(state_->uploadTranscript());
+  // This stream's confirmed text and end hypothesis only.
+  StreamScreenParts::replaceClipboardText(state_->confirmedText() + state_->endHypothesisText());
   state_->showToast(tr("Transcript Copied Successfully"));
 }
 
@@ -910,8 +908,8 @@ void MultilingualStreamView::refresh() {
   stepper_->setVisible(!recording);
   const int count = shownNumberOfLanguages();
   count_->setText(QString::number(count));
-  minus_->setEnabled(count > 1);
-  plus_->setEnabled(count < 4);
+  minus_->setEnabled(count != 1);
+  plus_->setEnabled(count != 4);
   minus_->setAccessibleName(tr("Decrease the number of simultaneous language translation to ") +
                             QString::number(count - 1));
   plus_->setAccessibleName(tr("Increase the number of simultaneous language translation to ") +
@@ -956,7 +954,6 @@ void MultilingualStreamView::showEvent(QShowEvent* event) {
   if (!appeared_) {
     appeared_ = true;
     state_->onAppearSetup();
-    if (ownTicker_) ownTicker_->start();
   }
 }
 

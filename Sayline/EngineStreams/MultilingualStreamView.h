@@ -77,7 +77,8 @@ class MultilingualStreamView : public QWidget {
     LocalServerSettings serverSettings;
     MultilingualStreamServices services = MultilingualStreamServices::system();
     std::function<bool(const QUrl&)> openUrl;
-    // The screen's one-second beat; none: the screen runs its own.
+    // The screen's one-second beat; none: the process-wide one
+    // (MultilingualStreamState::secondTicker()).
     RefreshTicker* secondTicker = nullptr;
   };
 
@@ -116,6 +117,8 @@ class MultilingualStreamView : public QWidget {
   QLabel* streamButtonText() const { return streamText_; }
   QLabel* streamButtonIcon() const { return streamIcon_; }
   QPushButton* backButton() const { return back_; }
+  // The one-second beat the screen ticks on.
+  RefreshTicker* secondTicker() const { return ticker_; }
   QRCodeView* smallQRCode() const { return smallQr_; }
   QToolButton* translateIcon() const { return translateIcon_; }
   QPushButton* minusButton() const { return minus_; }
@@ -191,7 +194,6 @@ class MultilingualStreamView : public QWidget {
 
   Environment environment_;
   std::function<void()> leave_;
-  std::unique_ptr<RefreshTicker> ownTicker_;
   RefreshTicker* ticker_;
   std::unique_ptr<MultilingualStreamState> state_;
   LocalServer server_;

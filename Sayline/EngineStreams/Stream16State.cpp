@@ -13,8 +13,8 @@
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/EngineStreams/BackupConnectionCheck.h"
+#include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
 #include "Sayline/EngineStreams/TickTexts.h"
-#include "Sayline/Translation/TimerScheduler.h"
 
 namespace sayline {
 
@@ -69,34 +69,20 @@ const QString Stream16State::deviceToast = QString::fromUtf8(QT_TRANSLATE_NOOP(
     "StreamToast",
     "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
     "restart and try again."));
-const QString Stream16State::memoryWarningText = QString::fromUtf8(QT_TRANSLATE_NOOP(
-    "StreamToast",
-    "Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or "
-    "restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory "
-    "Pressure that other applications are occupying."));
-const QString Stream16State::memoryCriticalText = QString::fromUtf8(QT_TRANSLATE_NOOP(
-    "StreamToast",
-    "Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or "
-    "restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory "
-    "Pressure that other applications are occupying."));
+const QString Stream16State::memoryWarningText = StreamToast::memoryWarningText;
+const QString Stream16State::memoryCriticalText = StreamToast::memoryCriticalText;
 
 RefreshTicker& Stream16State::secondTicker() {
-  static RefreshTicker* ticker = new RefreshTicker(std::chrono::seconds(1));  // lives for the process
+  static RefreshTicker* const ticker = [] {
+    auto* made = new RefreshTicker(std::chrono::seconds(1));  // lives for the process
+    made->start();
+    return made;
+  }();
   return *ticker;
 }
 
-QMetaObject::Connection Stream16State::subscribeToSecondTicker(QObject* context, std::function<void()> onTick) {
-  RefreshTicker& ticker = secondTicker();
-  auto connection = QObject::connect(&ticker, &RefreshTicker::fired, context, std::move(onTick));
-  if (!ticker.isRunning()) ticker.start();
-  return connection;
-}
-
 QString Stream16State::languageCode(const QString& name) {
-  const auto& table = kestrun::Constants::languages();
-  const auto found = table.find(name.toLower().toStdString());
-  return QString::fromStdString(found != table.end() ? found->second
-                                                     : std::string(kestrun::Constants::defaultLanguageCode));
+  return EngineStreamUploadRecord::languageCode(name);
 }
 
 std::optional<QString> Stream16State::dictionaryKeyForValue(const QString& value,
@@ -115,12 +101,11 @@ Stream16State::Stream16State(Dependencies dependencies, QString streamName, QStr
       languageSettings_(dependencies.languageSettings),
       idleSleepAssertion_(dependencies.idleSleepAssertion),
       services_(Stream16Services::completed(std::move(dependencies.services))),
-      ownScheduler_(dependencies.scheduler ? nullptr : std::make_unique<TimerScheduler>()),
-      scheduler_(dependencies.scheduler ? *dependencies.scheduler : *ownScheduler_),
       settings_(defaults_, QString::fromStdString(kestrun::Kestrun::recommendedModelSupport().defaultModel)),
       streamName_(std::move(streamName)),
       description_(std::move(description)),
       kestrun_(std::move(engine)),
+      banner_(dependencies.scheduler),
       loop_([this] {
               std::lock_guard lock(loopSettingsMutex_);
               return loopSettings_;
@@ -147,6 +132,7 @@ Stream16State::Stream16State(Dependencies dependencies, QString streamName, QStr
   connect(uploader_.get(), &StreamUploader::finished, this, &Stream16State::uploadFinishedHere);
   // The service's failures are retried by the uploader; the banner tells of each outage once.
   connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
+  connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(successMessage()); });
 }
 
 Stream16State::~Stream16State() {
@@ -171,14 +157,6 @@ void Stream16State::refreshLoopSettings() {
 }
 
 // --- Values and inputs ---
-
-QString Stream16State::apiCallHistory() const {
-  if (apiCalls_.empty()) return {};
-  // The history has always begun with these two characters.
-  QString text = QStringLiteral("/n");
-  for (const auto& body : apiCalls_) text += QString::fromStdString(body);
-  return text;
-}
 
 QString Stream16State::submittedTranslation(int index) const {
   return index >= 1 && index <= 4 ? submittedTranslation_[index - 1] : QString();
@@ -336,10 +314,9 @@ void Stream16State::startRecording(bool loop) {
 }
 
 void Stream16State::captureFailed(const QString& toast, const std::string& printed) {
+  // "DidAppQuitWhileStreaming" stays as the start set it: the next launch tries again.
   showToast(toast);
   print(printed);
-  // No stream runs, so none can be interrupted by a quit.
-  settings_.setDidAppQuitWhileStreaming(false);
 }
 
 void Stream16State::beginAudioCapture(bool loop) {
@@ -552,13 +529,8 @@ void Stream16State::commitTick() {
   const int limit = confirmedText_.isEmpty() && printedText_.isEmpty() ? 10 : 15;
   ++speechIdleCounter_;
   if (speechIdleCounter_ <= limit) return;
-  // A hypothesis that kept changing never stood still long enough to become
-  // the end hypothesis; the reset carries it over, and it is published.
-  const bool carryHypothesis = endHypothesisText_.isEmpty() && !hypothesisText_.isEmpty() &&
-                               hypothesisText_ != QLatin1String(blankAudio);
-  if (carryHypothesis) endHypothesisText_ = hypothesisText_;
+  // Nothing is sent for the restart; the next tick publishes the carried text.
   resetState();
-  if (carryHypothesis) publishTranscript(true);
   startRecording(true);
   speechIdleCounter_ = 0;
 }
@@ -569,60 +541,10 @@ void Stream16State::publishTranscript(bool isActive) {
 }
 
 LiteAddRequestModel Stream16State::makeUploadRecord(bool isActive) {
-  LiteAddRequestModel record;
-  record.roomName = streamName_.toLower().toStdString();
-  record.description = description_.toStdString();
-  record.transcript = withApostrophes(oldConfirmedText_ + confirmedText_ + endHypothesisText_).toStdString();
-  const QStringList preferred = services_.preferredLanguages();
-  record.inputLanguage =
-      preferred.isEmpty() ? std::string(kestrun::Constants::defaultLanguageCode) : preferred.front().toStdString();
-  record.outputLanguage = settings_.outputLanguage().toStdString();
-  record.isActivelyStreaming = isActive;
-  record.uid = settings_.uid().toStdString();
-  record.isProximityEnabled = false;
-
-  const bool english = languageSettings_.identifier().contains(QLatin1String("en"));
-  const bool multilingual = settings_.selectedModel() == QLatin1String(multilingualModel);
-  if (english && multilingual) {
-    record.inputLanguage = languageCode(settings_.selectedInputLanguage()).toStdString();
-    const QString output = languageCode(settings_.selectedOutputLanguage());
-    record.outputLanguage = output.toStdString();
-    if (settings_.outputLanguage() != output) settings_.setOutputLanguage(output);
-  } else if (!english) {
-    record.inputLanguage = settings_.inputLanguage().toStdString();
-  } else {
-    // The speaker's language, as the loop transcribes it (not the system's).
-    record.inputLanguage = settings_.selectedModel().toLower().contains(QLatin1String(".en"))
-                               ? std::string(kestrun::Constants::defaultLanguageCode)
-                               : languageCode(settings_.selectedInputLanguage()).toStdString();
-  }
-
-  if (!targetText_[0].isEmpty()) record.translation = targetText_[0].toStdString();
-  const bool enabled[3] = {settings_.isTranslation2Enabled(), settings_.isTranslation3Enabled(),
-                           settings_.isTranslation4Enabled()};
-  const QString languages[3] = {settings_.outputLanguage2(), settings_.outputLanguage3(), settings_.outputLanguage4()};
-  std::string* outputs[3] = {&record.outputLanguage2, &record.outputLanguage3, &record.outputLanguage4};
-  std::string* translations[3] = {&record.translation2, &record.translation3, &record.translation4};
-  for (int i = 0; i < 3; ++i) {
-    if (targetText_[i + 1].isEmpty() || !enabled[i]) continue;
-    *translations[i] = targetText_[i + 1].toStdString();
-    *outputs[i] = languages[i].toStdString();
-  }
-
-  // The first translation travels in the fifth slot; the main slot names the
-  // fifth language for the cloud service to fill.
-  if (!outputLanguage5_.isEmpty() && settings_.isTranslation5Enabled()) {
-    record.outputLanguage = languageCode(outputLanguage5_).toStdString();
-    record.translation.clear();
-    record.outputLanguage5 = settings_.outputLanguage().toStdString();
-    record.translation5 = targetText_[0].toStdString();
-  }
-  if (settings_.isQuestionsEnabled()) {
-    const QString prompt = settings_.customQuestionPrompt();
-    record.customQuestionPrompt = prompt.isEmpty() ? "Ask a question" : prompt.toStdString();
-  }
-  record.isProximityEnabled = settings_.isProximityEnabled();
-  return record;
+  return EngineStreamUploadRecord::fill(
+      settings_, {streamName_, description_, oldConfirmedText_ + confirmedText_ + endHypothesisText_, targetText_,
+                  outputLanguage5_, languageSettings_.identifier(), services_.preferredLanguages(), multilingualModel},
+      isActive);
 }
 
 void Stream16State::uploadTranscript(bool isActive) {
@@ -644,12 +566,7 @@ void Stream16State::uploadTranscript(bool isActive) {
 }
 
 void Stream16State::appendApiCall(const std::string& body) {
-  apiCalls_.push_back(body);
-  apiCallCharacters_ += body.size();
-  while (apiCalls_.size() > 1 && apiCallCharacters_ > apiCallHistoryLimit) {
-    apiCallCharacters_ -= apiCalls_.front().size();
-    apiCalls_.pop_front();
-  }
+  apiCallHistory_.append(body);
   emit apiCallHistoryChanged();
 }
 
@@ -660,26 +577,12 @@ void Stream16State::uploadFinishedHere(bool succeeded, const QString& error) {
   if (publishPending_ && !isRecording_ && !uploader_->isBusy()) publishTranscript(pendingIsActive_);
 }
 
-void Stream16State::showToast(const QString& message) {
-  if (lastErrorMessage_ == message && message == QLatin1String(offlineMessage)) return;
-  showMessage(message, toastDuration);
-  lastErrorMessage_ = message;
-}
+void Stream16State::showToast(const QString& message) { banner_.showToast(message); }
 
-QString Stream16State::successMessage() const {
-  return StreamToast::shown(successMessage_);
-}
+QString Stream16State::successMessage() const { return banner_.shownMessage(); }
 
 void Stream16State::showMessage(const QString& message, std::chrono::milliseconds duration) {
-  successMessage_ = message;
-  emit successMessageChanged(successMessage());
-  // Each message clears whatever shows when its own time is up.
-  QPointer<Stream16State> self(this);
-  scheduler_.schedule(duration, [self] {
-    if (!self) return;
-    self->successMessage_.clear();
-    emit self->successMessageChanged(self->successMessage());
-  });
+  banner_.show(message, duration);
 }
 
 // --- Set-up operations ---
@@ -696,13 +599,7 @@ void Stream16State::setupMemoryPressureSource() {
 }
 
 void Stream16State::handleMemoryPressure(unsigned levels) {
-  if (levels & platform::system::MemoryPressureSource::warning) {
-    showToast(memoryWarningText);
-    print("Received macOS memory warning!");
-  } else if (levels & platform::system::MemoryPressureSource::critical) {
-    showToast(memoryCriticalText);
-    print("Received macOS memory pressure critical event!");
-  }
+  StreamNotices::memoryPressure(levels, banner_, services_.print);
 }
 
 void Stream16State::connectionCheckStarted() {
@@ -722,37 +619,23 @@ platform::speech::LanguageModelConfiguration Stream16State::languageModelConfigu
 }
 
 void Stream16State::handleSpeechAuthorization(SpeechAuthorizationStatus status) {
-  switch (status) {
-    case SpeechAuthorizationStatus::notDetermined:
-    case SpeechAuthorizationStatus::denied:
-    case SpeechAuthorizationStatus::restricted:
-      permissionStatus_ = status;
-      emit permissionStatusChanged();
-      break;
-    case SpeechAuthorizationStatus::authorized: {
-      permissionStatus_ = status;
-      emit permissionStatusChanged();
-      languageModelPreparers_.emplace_back([guard = guard_, print = services_.print,
-                                            data = services_.customLanguageModelData,
-                                            configuration = languageModelConfiguration()] {
-        bool succeeded = true;
-        try {
-          std::filesystem::create_directories(configuration.languageModel.parent_path());
-          platform::speech::SpeechLanguageModel::prepareCustomLanguageModel(data, customLanguageModelClient,
-                                                                            configuration);
-        } catch (const std::exception& error) {
-          print(std::string("Failed to prepare custom LM: ") + error.what());
-          succeeded = false;
-        }
-        guard->post([succeeded](Stream16State* self) { emit self->languageModelPrepared(succeeded); });
-      });
-      break;
+  // A status this screen does not know leaves the last one.
+  if (!StreamNotices::speechAuthorization(status, permissionStatus_, services_.print)) return;
+  emit permissionStatusChanged();
+  if (status != SpeechAuthorizationStatus::authorized) return;
+  languageModelPreparers_.emplace_back([guard = guard_, print = services_.print,
+                                        data = services_.customLanguageModelData,
+                                        configuration = languageModelConfiguration()] {
+    bool succeeded = true;
+    try {
+      std::filesystem::create_directories(configuration.languageModel.parent_path());
+      platform::speech::SpeechLanguageModel::prepareCustomLanguageModel(data, customLanguageModelClient, configuration);
+    } catch (const std::exception& error) {
+      print(std::string("Failed to prepare custom LM: ") + error.what());
+      succeeded = false;
     }
-    default:
-      break;  // a status this screen does not know leaves the last one
-  }
-  print("PERMISSION STATUS:");
-  print(std::to_string(static_cast<std::int32_t>(permissionStatus_)));
+    guard->post([succeeded](Stream16State* self) { emit self->languageModelPrepared(succeeded); });
+  });
 }
 
 }  // namespace sayline

@@ -51,10 +51,12 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/EngineStreams/ApiCallHistory.h"
 #include "Sayline/EngineStreams/EagerLoopStatistics.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/Stream16Services.h"
 #include "Sayline/EngineStreams/Stream16Settings.h"
+#include "Sayline/EngineStreams/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Server/LocalTranslationModel.h"
@@ -73,10 +75,9 @@ class Stream16State : public LocalServerClient {
   static constexpr int stagnantCounterThreshold = 3;
   static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* blankAudio = " [BLANK_AUDIO]";
-  static constexpr const char* offlineMessage =
-      QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
+  static constexpr const char* offlineMessage = StreamBanner::offlineMessage;
   static constexpr const char* customLanguageModelClient = "com.ostrel.velmoraconf";
-  static constexpr std::chrono::milliseconds toastDuration{1500};
+  static constexpr std::chrono::milliseconds toastDuration = StreamBanner::toastDuration;
   static constexpr std::size_t apiCallHistoryLimit = 256 * 1024;  // characters kept, whole bodies
   static const QString permissionToast;
   static const QString noDevicesToast;
@@ -97,12 +98,10 @@ class Stream16State : public LocalServerClient {
     Scheduler* scheduler = nullptr;
   };
 
-  // The process-wide one-second beat every Stream16 screen ticks on; made on
-  // first use (main thread), started by its first subscriber.
+  // The process-wide one-second beat every Stream16 screen ticks on (the
+  // multilingual screen has its own); made and started on first use on the
+  // GUI thread, it lives until the process ends.
   static RefreshTicker& secondTicker();
-  // Calls `onTick` in `context` at every beat of secondTicker(), starting the
-  // beat when it is not running yet. The connection ends with `context`.
-  static QMetaObject::Connection subscribeToSecondTicker(QObject* context, std::function<void()> onTick);
   // The language code of a language name: the engine table's code for the
   // lower-cased name, "en" when the table lacks it.
   static QString languageCode(const QString& name);
@@ -145,10 +144,10 @@ class Stream16State : public LocalServerClient {
   const std::vector<float>& bufferEnergy() const { return bufferEnergy_; }
   double bufferSeconds() const { return bufferSeconds_; }
   bool isBusy() const { return uploader_->isBusy(); }
-  QString apiCallHistory() const;
+  QString apiCallHistory() const { return apiCallHistory_.text(); }
   // The banner in the interface language of the moment.
   QString successMessage() const;
-  const QString& lastErrorMessage() const { return lastErrorMessage_; }
+  const QString& lastErrorMessage() const { return banner_.lastToast(); }
   QString submittedTranslation(int index) const;  // index 1 to 4
   bool hasMemoryPressureSource() const { return memoryPressureSource_ != nullptr; }
   platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
@@ -280,8 +279,6 @@ class Stream16State : public LocalServerClient {
   LanguageSetting& languageSettings_;
   platform::power::IdleSleepAssertion& idleSleepAssertion_;
   Stream16Services services_;
-  std::unique_ptr<Scheduler> ownScheduler_;
-  Scheduler& scheduler_;
   Stream16Settings settings_;
 
   const QString streamName_;
@@ -309,13 +306,11 @@ class Stream16State : public LocalServerClient {
   QString submittedTranslation_[4];
   QString outputLanguage5_;
   QString localUrl_;
-  QString successMessage_;  // as given: a catalogue key, or a text shown as it is
-  QString lastErrorMessage_;
+  StreamBanner banner_;
   bool isCheckingConnection_ = false;
   std::optional<bool> connectionSuccess_;
 
-  std::deque<std::string> apiCalls_;
-  std::size_t apiCallCharacters_ = 0;
+  ApiCallHistory apiCallHistory_{apiCallHistoryLimit};
   StreamUploader::Owner uploader_ = StreamUploader::make();
   bool publishPending_ = false;  // a publication the busy guard turned away
   bool pendingIsActive_ = true;

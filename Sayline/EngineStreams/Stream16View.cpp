@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -15,7 +13,6 @@
 
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
-#include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
@@ -36,6 +33,7 @@ namespace {
 // "SecondarySystemBackground2" and "TertiarySystemBackground2".
 const QColor kCardBackground(0xf2, 0xf2, 0xf7);
 const QColor kCapsuleBackground(0xe5, 0xe5, 0xea);
+// Also the confirmed text's red, which the tips name.
 const QColor kStopRed(0xd7, 0x26, 0x2e);
 const QColor kGray(0x5a, 0x5a, 0x5a);  // readable on the card background
 const QColor kGreen(0x1e, 0x8a, 0x3c);
@@ -167,8 +165,7 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
         return std::move(environment);
       }()),
       leave_(std::move(leave)),
-      ownTicker_(environment_.secondTicker ? nullptr : std::make_unique<RefreshTicker>()),
-      ticker_(environment_.secondTicker ? environment_.secondTicker : ownTicker_.get()),
+      ticker_(environment_.secondTicker ? environment_.secondTicker : &Stream16State::secondTicker()),
       state_(std::make_unique<Stream16State>(
           Stream16State::Dependencies{environment_.defaults, environment_.languageSettings,
                                       environment_.idleSleepAssertion, ticker_, environment_.services,
@@ -332,8 +329,7 @@ void Stream16View::showTips() {
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
     if (button != tutorial) return;
-    const QUrl url(ProductWebSite::page(environment_.defaults, QStringLiteral("/tutorial")).toString(), QUrl::StrictMode);
-    if (url.isValid() && environment_.openUrl) environment_.openUrl(url);
+    StreamScreenParts::openTutorialPage(environment_.defaults, environment_.openUrl);
   });
   tipsAlert_ = alert;
   alert->open();
@@ -1023,7 +1019,7 @@ void Stream16View::refreshTranscript() {
                            : QString();
   transcript_->setText(QStringLiteral("<span style=\"color:%1; font-weight:600\">%2%3</span>"
                                       "<span style=\"color:%4; font-weight:400\">%5</span>")
-                           .arg(AppColors::secondaryColor().name(), runA, state.endHypothesisText().toHtmlEscaped(),
+                           .arg(kStopRed.name(), runA, state.endHypothesisText().toHtmlEscaped(),
                                 kGray.name(), runC.toHtmlEscaped()));
   for (auto* pane : live_)
     if (pane) pane->translator().setSourceText(state.iOS18confirmedText());
@@ -1077,11 +1073,8 @@ void Stream16View::copyStreamURL() {
 }
 
 void Stream16View::share() {
-  // This desktop has no share sheet: the shared item (the invitation as a
-  // one-element JSON list) goes to the clipboard.
-  const QString message = StreamPageAddress::invitation(webRoot(), state_->streamName());
-  const QByteArray item = QJsonDocument(QJsonArray{message}).toJson(QJsonDocument::Compact);
-  StreamScreenParts::replaceClipboardText(item.isEmpty() ? QStringLiteral("[]") : QString::fromUtf8(item));
+  // This desktop has no share sheet: the invitation goes to the clipboard.
+  StreamScreenParts::replaceClipboardText(StreamPageAddress::invitation(webRoot(), state_->streamName()));
   state_->showToast(tr("Invitation Copied Successfully"));
 }
 
@@ -1165,7 +1158,6 @@ void Stream16View::showEvent(QShowEvent* event) {
   if (!appeared_) {
     appeared_ = true;
     state_->onAppearSetup();
-    if (ownTicker_) ownTicker_->start();
   }
 }
 

@@ -91,7 +91,8 @@ class Stream16View : public QWidget {
     // The port the backup machine's caption page is checked on.
     int backupPort = BackupConnectionCheck::backupPort;
     std::chrono::milliseconds connectionTimeout = BackupConnectionCheck::defaultTimeout;
-    // The screen's one-second beat; none: the screen runs its own.
+    // The screen's one-second beat; none: the process-wide one
+    // (Stream16State::secondTicker()).
     RefreshTicker* secondTicker = nullptr;
   };
 
@@ -136,6 +137,8 @@ class Stream16View : public QWidget {
   // The symbol the stream button shows now.
   const QString& streamButtonSymbol() const { return streamSymbol_; }
   QPushButton* backButton() const { return back_; }
+  // The one-second beat the screen ticks on.
+  RefreshTicker* secondTicker() const { return ticker_; }
   QPushButton* smallQRButton() const { return smallQrButton_; }
   QRCodeView* smallQRCode() const { return smallQr_; }
   QWidget* languageCountCapsule() const { return capsule_; }
@@ -226,7 +229,6 @@ class Stream16View : public QWidget {
 
   Environment environment_;
   std::function<void()> leave_;
-  std::unique_ptr<RefreshTicker> ownTicker_;
   RefreshTicker* ticker_;
   std::unique_ptr<Stream16State> state_;
   LocalServer server_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Kestrun/Core/Constants.h"
+#include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
@@ -19,6 +20,11 @@
 #include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
 
 namespace sayline::StreamScreenParts {
+
+void openTutorialPage(const UserDefaults& defaults, const std::function<bool(const QUrl&)>& openUrl) {
+  const QUrl url(ProductWebSite::page(defaults, QStringLiteral("/tutorial")).toString(), QUrl::StrictMode);
+  if (url.isValid() && openUrl) openUrl(url);
+}
 
 QString capitalised(const QString& name) {
   QStringList words = name.split(QLatin1Char(' '));

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QEvent;
@@ -12,6 +13,7 @@ class QObject;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+class QUrl;
 class QWidget;
 
 namespace platform::translation {
@@ -57,6 +59,10 @@ bool asksToCopyTranscript(QObject* watched, QEvent* event, QScrollArea* box, QWi
 // defaults must outlive the view.
 LanguagePackView* newLanguagePackView(int number, platform::translation::TranslationService& service,
                                       UserDefaults& defaults, const QString& source, QWidget* parent);
+
+// Opens the tutorial page of the product's web site (the "ProductWebSite"
+// setting) through `openUrl`; nothing when the address does not parse.
+void openTutorialPage(const UserDefaults& defaults, const std::function<bool(const QUrl&)>& openUrl);
 
 // Hides a view, deletes it later and forgets it; a null view is left alone.
 template <typename View>

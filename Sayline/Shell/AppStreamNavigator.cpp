@@ -66,6 +66,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .serverSettings = LocalServerSettings{},
           .services = Stream16Services::completed(std::move(services)),
           .openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+          .secondTicker = &Stream16State::secondTicker(),
       };
       environment.serverSettings.port = LocalServerSettings::readPort(environment_.defaults);
       return new Stream16View(std::move(environment), handOver.streamName, handOver.description,

@@ -245,14 +245,6 @@
         <translation>لم يتم منح إذن الوصول إلى الميكروفون. انتقل إلى إعدادات جهازك وامنح الإذن، أو أعد تثبيت التطبيق وتأكّد من منح الإذن.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>تم تلقي تحذير بشأن الذاكرة في Mac! أغلق التطبيقات الأخرى، أو اختر نموذج ذكاء اصطناعي أقل دقة، أو استخدم جهازًا أقوى، أو أعد تشغيل التطبيق للحصول على أداء أفضل. يمكنك مراجعة `Activity Monitor` للاطلاع على ضغط الذاكرة الذي تشغله التطبيقات الأخرى.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>ذاكرة Mac منخفضة للغاية! أغلق التطبيقات الأخرى، أو اختر نموذج ذكاء اصطناعي أقل دقة، أو استخدم جهازًا أقوى، أو أعد تشغيل التطبيق للحصول على أداء أفضل. يمكنك مراجعة `Activity Monitor` للاطلاع على ضغط الذاكرة الذي تشغله التطبيقات الأخرى.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>خطأ في بدء تشغيل محرك الصوت: </translation>
     </message>

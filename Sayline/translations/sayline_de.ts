@@ -245,14 +245,6 @@
         <translation>Der Mikrofonzugriff wurde nicht gewährt. Erteilen Sie den Zugriff in Ihren Geräteeinstellungen, oder installieren Sie die App neu und achten Sie darauf, den Zugriff zu erlauben.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac-Speicherwarnung erhalten! Schließen Sie andere Apps, wählen Sie ein weniger genaues KI-Modell, verwenden Sie ein leistungsstärkeres Gerät oder starten Sie die App neu, um die Leistung zu verbessern. In der `Aktivitätsanzeige` können Sie prüfen, wie viel Speicherdruck andere Anwendungen verursachen.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac-Arbeitsspeicher kritisch niedrig! Schließen Sie andere Apps, wählen Sie ein weniger genaues KI-Modell, verwenden Sie ein leistungsstärkeres Gerät oder starten Sie die App neu, um die Leistung zu verbessern. In der `Aktivitätsanzeige` können Sie prüfen, wie viel Speicherdruck andere Anwendungen verursachen.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Fehler beim Starten der Audio-Engine: </translation>
     </message>

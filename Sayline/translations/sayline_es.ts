@@ -245,14 +245,6 @@
         <translation>No se concedió acceso al micrófono. Vaya a los ajustes del dispositivo y conceda el acceso, o reinstale la app y asegúrese de permitirlo.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>¡Advertencia de memoria en el Mac! Cierre otras apps, elija un modelo de IA menos preciso, use un dispositivo más potente o reinicie la app para mejorar el rendimiento. Puede consultar el `Monitor de Actividad` para ver la presión de memoria que ocupan otras aplicaciones.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>¡Memoria críticamente baja en el Mac! Cierre otras apps, elija un modelo de IA menos preciso, use un dispositivo más potente o reinicie la app para mejorar el rendimiento. Puede consultar el `Monitor de Actividad` para ver la presión de memoria que ocupan otras aplicaciones.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Error al iniciar el motor de audio: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>اجازه دسترسی به میکروفون داده نشد. به تنظیمات دستگاه خود بروید و اجازه دسترسی بدهید، یا برنامه را دوباره نصب کنید و مطمئن شوید که اجازه دسترسی داده شده است.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>هشدار حافظه Mac دریافت شد! برای عملکرد بهتر، برنامه‌های دیگر را ببندید، مدل هوش مصنوعی کم‌دقت‌تری انتخاب کنید، از دستگاه قوی‌تری استفاده کنید یا برنامه را دوباره راه‌اندازی کنید. می‌توانید `Activity Monitor` را بررسی کنید تا فشار حافظه‌ای را که برنامه‌های دیگر ایجاد کرده‌اند ببینید.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>حافظه Mac به‌شدت کم است! برای عملکرد بهتر، برنامه‌های دیگر را ببندید، مدل هوش مصنوعی کم‌دقت‌تری انتخاب کنید، از دستگاه قوی‌تری استفاده کنید یا برنامه را دوباره راه‌اندازی کنید. می‌توانید `Activity Monitor` را بررسی کنید تا فشار حافظه‌ای را که برنامه‌های دیگر ایجاد کرده‌اند ببینید.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>خطا در راه‌اندازی موتور صوتی: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>L’accès au micro n’a pas été accordé. Accédez aux réglages de votre appareil pour l’autoriser, ou réinstallez l’app en veillant à accorder l’accès.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Avertissement de mémoire Mac reçu&#xa0;! Fermez d’autres apps, choisissez un modèle d’IA moins précis, utilisez un appareil plus puissant ou redémarrez l’app pour de meilleures performances. Vous pouvez consulter le `Moniteur d’activité` pour voir la pression de la mémoire exercée par les autres applications.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mémoire Mac extrêmement faible&#xa0;! Fermez d’autres apps, choisissez un modèle d’IA moins précis, utilisez un appareil plus puissant ou redémarrez l’app pour de meilleures performances. Vous pouvez consulter le `Moniteur d’activité` pour voir la pression de la mémoire exercée par les autres applications.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Erreur lors du démarrage du moteur audio&#xa0;: </translation>
     </message>

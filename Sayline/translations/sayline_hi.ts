@@ -245,14 +245,6 @@
         <translation>माइक्रोफ़ोन एक्सेस की अनुमति नहीं दी गई। अपने डिवाइस की सेटिंग्स में जाकर अनुमति दें, या ऐप को फिर से इंस्टॉल करें और सुनिश्चित करें कि अनुमति दी गई है।</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac मेमोरी चेतावनी मिली! बेहतर प्रदर्शन के लिए अन्य ऐप बंद करें, कम सटीक AI मॉडल चुनें, अधिक शक्तिशाली डिवाइस का उपयोग करें, या ऐप को पुनः आरंभ करें। अन्य एप्लिकेशन मेमोरी पर कितना दबाव डाल रहे हैं, यह देखने के लिए आप अपना `Activity Monitor` जाँच सकते हैं।</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac मेमोरी बहुत कम है! बेहतर प्रदर्शन के लिए अन्य ऐप बंद करें, कम सटीक AI मॉडल चुनें, अधिक शक्तिशाली डिवाइस का उपयोग करें, या ऐप को पुनः आरंभ करें। अन्य एप्लिकेशन मेमोरी पर कितना दबाव डाल रहे हैं, यह देखने के लिए आप अपना `Activity Monitor` जाँच सकते हैं।</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>ऑडियो इंजन शुरू करने में त्रुटि: </translation>
     </message>

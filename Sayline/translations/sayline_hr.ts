@@ -245,14 +245,6 @@
         <translation>Pristup mikrofonu nije odobren. Otvorite postavke uređaja i dopustite pristup ili ponovno instalirajte aplikaciju i provjerite je li pristup dopušten.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Primljeno upozorenje o memoriji na Macu! Zatvorite druge aplikacije, odaberite manje točan AI model, upotrijebite snažniji uređaj ili ponovno pokrenite aplikaciju za bolje performanse. Otvorite `Monitor aktivnosti` da biste vidjeli koliko memorije opterećuju druge aplikacije.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Kritično malo memorije na Macu! Zatvorite druge aplikacije, odaberite manje točan AI model, upotrijebite snažniji uređaj ili ponovno pokrenite aplikaciju za bolje performanse. Otvorite `Monitor aktivnosti` da biste vidjeli koliko memorije opterećuju druge aplikacije.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Pogreška pri pokretanju audiomodula: </translation>
     </message>

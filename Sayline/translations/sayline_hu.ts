@@ -245,14 +245,6 @@
         <translation>A mikrofonhoz való hozzáférés nincs engedélyezve. Nyissa meg az eszköz beállításait, és adjon hozzáférést, vagy telepítse újra az alkalmazást, és győződjön meg arról, hogy a hozzáférés engedélyezve van.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac memóriafigyelmeztetés érkezett! Zárjon be más alkalmazásokat, válasszon kevésbé pontos AI-modellt, használjon erősebb eszközt, vagy indítsa újra az alkalmazást a jobb teljesítmény érdekében. A `Tevékenységfigyelő` alkalmazásban megnézheti, mennyire terhelik a memóriát más alkalmazások.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>A Mac memóriája kritikusan kevés! Zárjon be más alkalmazásokat, válasszon kevésbé pontos AI-modellt, használjon erősebb eszközt, vagy indítsa újra az alkalmazást a jobb teljesítmény érdekében. A `Tevékenységfigyelő` alkalmazásban megnézheti, mennyire terhelik a memóriát más alkalmazások.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Hiba a hangmotor indításakor: </translation>
     </message>

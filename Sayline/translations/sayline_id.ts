@@ -245,14 +245,6 @@
         <translation>Akses mikrofon tidak diberikan. Buka pengaturan Perangkat dan berikan akses, atau pasang ulang aplikasi dan pastikan akses diizinkan.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Peringatan memori Mac diterima! Tutup aplikasi lain, pilih model AI yang kurang akurat, gunakan perangkat yang lebih bertenaga, atau mulai ulang aplikasi untuk kinerja yang lebih baik. Anda dapat membuka `Monitor Aktivitas` untuk melihat Tekanan Memori yang digunakan oleh aplikasi lain.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Memori Mac sangat rendah! Tutup aplikasi lain, pilih model AI yang kurang akurat, gunakan perangkat yang lebih bertenaga, atau mulai ulang aplikasi untuk kinerja yang lebih baik. Anda dapat membuka `Monitor Aktivitas` untuk melihat Tekanan Memori yang digunakan oleh aplikasi lain.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Gagal memulai mesin audio: </translation>
     </message>

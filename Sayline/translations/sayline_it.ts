@@ -245,14 +245,6 @@
         <translation>L&apos;accesso al microfono non è stato concesso. Andare nelle impostazioni del dispositivo e concedere l&apos;accesso, oppure reinstallare l&apos;app assicurandosi di consentirlo.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Avviso di memoria Mac ricevuto! Chiudere le altre app, scegliere un modello IA meno preciso, usare un dispositivo più potente o riavviare l&apos;app per migliorare le prestazioni. È possibile consultare `Monitoraggio Attività` per vedere la pressione sulla memoria esercitata dalle altre applicazioni.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Memoria Mac quasi esaurita! Chiudere le altre app, scegliere un modello IA meno preciso, usare un dispositivo più potente o riavviare l&apos;app per migliorare le prestazioni. È possibile consultare `Monitoraggio Attività` per vedere la pressione sulla memoria esercitata dalle altre applicazioni.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Errore durante l&apos;avvio del motore audio: </translation>
     </message>

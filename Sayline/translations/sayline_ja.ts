@@ -245,14 +245,6 @@
         <translation>マイクへのアクセスが許可されませんでした。デバイスの設定でアクセスを許可するか、アプリを再インストールして必ずアクセスを許可してください。</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac のメモリ警告を受信しました！パフォーマンスを改善するには、他のアプリを閉じるか、精度の低い AI モデルを選択するか、より高性能なデバイスを使用するか、アプリを再起動してください。`アクティビティモニタ` で、他のアプリケーションによるメモリプレッシャーを確認できます。</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac のメモリが極端に不足しています！パフォーマンスを改善するには、他のアプリを閉じるか、精度の低い AI モデルを選択するか、より高性能なデバイスを使用するか、アプリを再起動してください。`アクティビティモニタ` で、他のアプリケーションによるメモリプレッシャーを確認できます。</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>オーディオエンジンの起動エラー: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>마이크 접근 권한이 허용되지 않았습니다. 기기 설정에서 접근을 허용하거나, 앱을 다시 설치하고 반드시 접근을 허용하세요.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac 메모리 경고를 받았습니다! 성능을 개선하려면 다른 앱을 닫거나, 정확도가 낮은 AI 모델을 선택하거나, 더 성능이 좋은 기기를 사용하거나, 앱을 다시 시작하세요. `활성 상태 보기`에서 다른 애플리케이션이 차지하는 메모리 압력을 확인할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac 메모리가 매우 부족합니다! 성능을 개선하려면 다른 앱을 닫거나, 정확도가 낮은 AI 모델을 선택하거나, 더 성능이 좋은 기기를 사용하거나, 앱을 다시 시작하세요. `활성 상태 보기`에서 다른 애플리케이션이 차지하는 메모리 압력을 확인할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>오디오 엔진 시작 오류: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>Toegang tot microfoon is niet verleend. Ga naar de instellingen van uw apparaat en verleen toegang, of installeer de app opnieuw en zorg ervoor dat u toegang verleent.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Geheugenwaarschuwing van Mac ontvangen! Sluit andere apps, kies een minder nauwkeurig AI-model, gebruik een krachtiger apparaat of start de app opnieuw voor betere prestaties. In `Activiteitenweergave` kunt u de geheugendruk bekijken die andere applicaties veroorzaken.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac-geheugen kritiek laag! Sluit andere apps, kies een minder nauwkeurig AI-model, gebruik een krachtiger apparaat of start de app opnieuw voor betere prestaties. In `Activiteitenweergave` kunt u de geheugendruk bekijken die andere applicaties veroorzaken.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Fout bij starten van audio-engine: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>Nie udzielono dostępu do mikrofonu. Przejdź do ustawień urządzenia i przyznaj dostęp albo zainstaluj aplikację ponownie i upewnij się, że dostęp jest przyznany.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Otrzymano ostrzeżenie o niskiej ilości pamięci na Macu! Zamknij inne aplikacje, wybierz mniej dokładny model AI, użyj wydajniejszego urządzenia lub uruchom aplikację ponownie, aby poprawić wydajność. Otwórz `Monitor aktywności`, aby sprawdzić obciążenie pamięci przez inne aplikacje.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Krytycznie mało pamięci na Macu! Zamknij inne aplikacje, wybierz mniej dokładny model AI, użyj wydajniejszego urządzenia lub uruchom aplikację ponownie, aby poprawić wydajność. Otwórz `Monitor aktywności`, aby sprawdzić obciążenie pamięci przez inne aplikacje.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Błąd uruchamiania silnika audio: </translation>
     </message>

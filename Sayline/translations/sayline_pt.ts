@@ -245,14 +245,6 @@
         <translation>O acesso ao microfone não foi concedido. Acesse as configurações do dispositivo e conceda o acesso, ou reinstale o app e certifique-se de permitir o acesso.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Aviso de memória do Mac recebido! Feche outros apps, escolha um modelo de IA menos preciso, use um dispositivo mais potente ou reinicie o app para melhorar o desempenho. Você pode consultar o `Monitor de Atividade` para ver a pressão de memória ocupada por outros aplicativos.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Memória do Mac criticamente baixa! Feche outros apps, escolha um modelo de IA menos preciso, use um dispositivo mais potente ou reinicie o app para melhorar o desempenho. Você pode consultar o `Monitor de Atividade` para ver a pressão de memória ocupada por outros aplicativos.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Erro ao iniciar o mecanismo de áudio: </translation>
     </message>

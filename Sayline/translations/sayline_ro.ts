@@ -245,14 +245,6 @@
         <translation>Accesul la microfon nu a fost acordat. Accesați setările dispozitivului și acordați accesul sau reinstalați aplicația și asigurați-vă că accesul este permis.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Avertisment de memorie primit pe Mac! Închideți alte aplicații, alegeți un model AI mai puțin precis, folosiți un dispozitiv mai puternic sau reporniți aplicația pentru performanțe mai bune. Deschideți `Monitor activitate` pentru a vedea cât de mult încarcă memoria celelalte aplicații.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Memorie critic de scăzută pe Mac! Închideți alte aplicații, alegeți un model AI mai puțin precis, folosiți un dispozitiv mai puternic sau reporniți aplicația pentru performanțe mai bune. Deschideți `Monitor activitate` pentru a vedea cât de mult încarcă memoria celelalte aplicații.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Eroare la pornirea motorului audio: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>Доступ к микрофону не предоставлен. Откройте настройки устройства и предоставьте доступ или переустановите приложение и убедитесь, что доступ разрешён.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Получено предупреждение о нехватке памяти на Mac! Закройте другие приложения, выберите менее точную ИИ-модель, используйте более мощное устройство или перезапустите приложение для повышения производительности. Откройте `Мониторинг системы`, чтобы посмотреть, какую нагрузку на память создают другие приложения.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>На Mac критически мало памяти! Закройте другие приложения, выберите менее точную ИИ-модель, используйте более мощное устройство или перезапустите приложение для повышения производительности. Откройте `Мониторинг системы`, чтобы посмотреть, какую нагрузку на память создают другие приложения.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Ошибка запуска аудиодвижка: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>Qasja në mikrofon nuk u lejua. Shkoni te cilësimet e pajisjes dhe jepni qasje, ose riinstaloni aplikacionin dhe sigurohuni që qasja është e lejuar.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>U mor paralajmërim për memorien në Mac! Mbyllni aplikacionet e tjera, zgjidhni një model AI më pak të saktë, përdorni një pajisje më të fuqishme ose riniseni aplikacionin për performancë më të mirë. Hapni `Activity Monitor` për të parë ngarkesën e memories nga aplikacionet e tjera.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Memoria në Mac është në nivel kritik! Mbyllni aplikacionet e tjera, zgjidhni një model AI më pak të saktë, përdorni një pajisje më të fuqishme ose riniseni aplikacionin për performancë më të mirë. Hapni `Activity Monitor` për të parë ngarkesën e memories nga aplikacionet e tjera.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Gabim gjatë nisjes së motorit audio: </translation>
     </message>

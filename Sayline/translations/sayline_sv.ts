@@ -245,14 +245,6 @@
         <translation>Åtkomst till mikrofonen beviljades inte. Gå till enhetens inställningar och ge åtkomst, eller installera om appen och se till att ge åtkomst.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Minnesvarning på Mac! Stäng andra appar, välj en mindre noggrann AI-modell, använd en kraftfullare enhet eller starta om appen för bättre prestanda. Du kan öppna `Aktivitetskontroll` för att se minnestrycket som andra program orsakar.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Minnet på Mac är kritiskt lågt! Stäng andra appar, välj en mindre noggrann AI-modell, använd en kraftfullare enhet eller starta om appen för bättre prestanda. Du kan öppna `Aktivitetskontroll` för att se minnestrycket som andra program orsakar.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Fel vid start av ljudmotorn: </translation>
     </message>

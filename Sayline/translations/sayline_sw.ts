@@ -245,14 +245,6 @@
         <translation>Ruhusa ya kufikia maikrofoni haikutolewa. Nenda kwenye mipangilio ya kifaa chako na utoe ruhusa, au sakinisha upya programu na uhakikishe umetoa ruhusa.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Onyo la kumbukumbu la Mac limepokelewa! Funga programu nyingine, chagua modeli ya AI yenye usahihi mdogo zaidi, tumia kifaa chenye nguvu zaidi, au anzisha upya programu kwa utendaji bora. Unaweza kukagua `Activity Monitor` yako ili kuona shinikizo la kumbukumbu linalosababishwa na programu nyingine.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Kumbukumbu ya Mac iko chini sana! Funga programu nyingine, chagua modeli ya AI yenye usahihi mdogo zaidi, tumia kifaa chenye nguvu zaidi, au anzisha upya programu kwa utendaji bora. Unaweza kukagua `Activity Monitor` yako ili kuona shinikizo la kumbukumbu linalosababishwa na programu nyingine.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Hitilafu wakati wa kuanzisha injini ya sauti: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>Доступ до мікрофона не надано. Відкрийте налаштування пристрою й надайте доступ або перевстановіть застосунок і переконайтеся, що доступ дозволено.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Отримано попередження про нестачу пам’яті на Mac! Закрийте інші застосунки, виберіть менш точну модель ШІ, використовуйте потужніший пристрій або перезапустіть застосунок для кращої продуктивності. Відкрийте `Монітор активності`, щоб побачити, яке навантаження на пам’ять створюють інші застосунки.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>На Mac критично мало пам’яті! Закрийте інші застосунки, виберіть менш точну модель ШІ, використовуйте потужніший пристрій або перезапустіть застосунок для кращої продуктивності. Відкрийте `Монітор активності`, щоб побачити, яке навантаження на пам’ять створюють інші застосунки.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Помилка запуску аудіорушія: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>مائیکروفون تک رسائی کی اجازت نہیں دی گئی۔ اپنی ڈیوائس کی ترتیبات میں جا کر اجازت دیں، یا ایپ دوبارہ انسٹال کریں اور یقینی بنائیں کہ اجازت دی گئی ہے۔</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac میموری کی وارننگ موصول ہوئی! بہتر کارکردگی کے لیے دوسری ایپس بند کریں، کم درستگی والا AI ماڈل منتخب کریں، زیادہ طاقتور ڈیوائس استعمال کریں، یا ایپ دوبارہ شروع کریں۔ آپ اپنے `Activity Monitor` میں جا کر دیکھ سکتے ہیں کہ دوسری ایپلیکیشنز میموری پر کتنا دباؤ ڈال رہی ہیں۔</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac میموری انتہائی کم ہے! بہتر کارکردگی کے لیے دوسری ایپس بند کریں، کم درستگی والا AI ماڈل منتخب کریں، زیادہ طاقتور ڈیوائس استعمال کریں، یا ایپ دوبارہ شروع کریں۔ آپ اپنے `Activity Monitor` میں جا کر دیکھ سکتے ہیں کہ دوسری ایپلیکیشنز میموری پر کتنا دباؤ ڈال رہی ہیں۔</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>آڈیو انجن شروع کرنے میں خرابی: </translation>
     </message>

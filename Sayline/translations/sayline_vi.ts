@@ -245,14 +245,6 @@
         <translation>Chưa được cấp quyền truy cập micrô. Hãy vào phần cài đặt của thiết bị để cấp quyền, hoặc cài đặt lại ứng dụng và nhớ cấp quyền.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Đã nhận cảnh báo bộ nhớ Mac! Hãy đóng các ứng dụng khác, chọn mô hình AI có độ chính xác thấp hơn, dùng thiết bị mạnh hơn hoặc khởi động lại ứng dụng để có hiệu suất tốt hơn. Bạn có thể mở `Giám sát Hoạt động` để xem áp lực bộ nhớ mà các ứng dụng khác đang chiếm dụng.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Bộ nhớ Mac xuống mức cực thấp! Hãy đóng các ứng dụng khác, chọn mô hình AI có độ chính xác thấp hơn, dùng thiết bị mạnh hơn hoặc khởi động lại ứng dụng để có hiệu suất tốt hơn. Bạn có thể mở `Giám sát Hoạt động` để xem áp lực bộ nhớ mà các ứng dụng khác đang chiếm dụng.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Lỗi khi khởi động công cụ âm thanh: </translation>
     </message>

@@ -245,14 +245,6 @@
         <translation>A kò fúnni ní àyè sí máíkì. Lọ sí àwọn ètò ẹ̀rọ rẹ kí o sì fúnni ní àyè, tàbí tún áàpù náà fi sórí ẹ̀rọ kí o sì rí i dájú pé o fúnni ní àyè.</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>A gba ìkìlọ̀ nípa ìrántí Mac! Pa àwọn áàpù mìíràn dé, yan àwòṣe AI tí ìpéye rẹ̀ kéré sí i, lo ẹ̀rọ tó lágbára jù, tàbí tún áàpù náà bẹ̀rẹ̀ kí ó lè ṣiṣẹ́ dáadáa sí i. O lè ṣàyẹ̀wò `Activity Monitor` rẹ láti rí ìfúnpá ìrántí tí àwọn áàpù mìíràn ń fà.</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Ìrántí Mac ti lọ sílẹ̀ gidigidi! Pa àwọn áàpù mìíràn dé, yan àwòṣe AI tí ìpéye rẹ̀ kéré sí i, lo ẹ̀rọ tó lágbára jù, tàbí tún áàpù náà bẹ̀rẹ̀ kí ó lè ṣiṣẹ́ dáadáa sí i. O lè ṣàyẹ̀wò `Activity Monitor` rẹ láti rí ìfúnpá ìrántí tí àwọn áàpù mìíràn ń fà.</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>Àṣìṣe nígbà tí a ń bẹ̀rẹ̀ ẹ̀rọ ìṣiṣẹ́ ohùn: </translation>
     </message>

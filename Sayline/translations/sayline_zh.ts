@@ -245,14 +245,6 @@
         <translation>未获得麦克风访问权限。请前往设备设置授予访问权限，或重新安装应用并确保授予权限。</translation>
     </message>
     <message>
-        <source>Mac memory warning received! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>收到 Mac 内存警告！请关闭其他应用、选择准确度较低的 AI 模型、使用性能更强的设备，或重启应用以提升性能。您可以打开`活动监视器`查看其他应用程序占用的内存压力。</translation>
-    </message>
-    <message>
-        <source>Mac memory critically low! Close other apps, choose a less accurate AI model, use a more powerful device, or restart the app for better performance. You can review and check your `Activity Monitor` to see the Memory Pressure that other applications are occupying.</source>
-        <translation>Mac 内存严重不足！请关闭其他应用、选择准确度较低的 AI 模型、使用性能更强的设备，或重启应用以提升性能。您可以打开`活动监视器`查看其他应用程序占用的内存压力。</translation>
-    </message>
-    <message>
         <source>Error starting audio engine: </source>
         <translation>启动音频引擎出错: </translation>
     </message>

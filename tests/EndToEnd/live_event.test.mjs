@@ -122,7 +122,7 @@ test('the basic stream screen\'s Apertium pane shows the organizer\'s words in S
   await Promise.all([captions.close(), spanishCaptions.close()]);
 });
 
-test('the engine stream screen with a generated model hears the microphone, serves the caption page and ends inactive', async () => {
+test('the engine stream screen with a generated model hears the microphone, serves the caption page and stops from its control page still announced', async () => {
   const engine = await startOrganizer(microphone, cloud, { screen: 'engine', bind: '127.0.0.1' });
   others.push(engine);
   engine.send({ click: 'startStop' });
@@ -143,11 +143,18 @@ test('the engine stream screen with a generated model hears the microphone, serv
 
   const served = (await snapshot()).transcript;
   assert.equal(await captionOf(captions), served.trim() === '' ? '' : served, 'the page shows what the engine screen serves');
+  // A stop from the control page sends one last upload that still announces
+  // the stream (only the screen's own button ends it).
+  const before = cloud.uploads(engine.room).length;
   await stopFromControlPanel(browser, engine);
-  await waitUntil(() => cloud.uploads(engine.room).at(-1)?.isActivelyStreaming === false, 15000, 'the final upload');
+  await waitUntil(async () => {
+    const count = cloud.uploads(engine.room).length;
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    return count > before && cloud.uploads(engine.room).length === count;
+  }, 20000, 'the final upload');
   const uploads = cloud.uploads(engine.room);
-  assert.ok(uploads.slice(0, -1).every((r) => r.isActivelyStreaming), JSON.stringify(uploads));
-  assert.equal(uploads.at(-1).transcript, (await snapshot()).transcript, 'the whole served transcript, marked inactive');
+  assert.ok(uploads.every((r) => r.isActivelyStreaming), JSON.stringify(uploads));
+  assert.equal(uploads.at(-1).transcript, (await snapshot()).transcript, 'the whole served transcript');
   assert.equal(uploads.at(-1).outputLanguage, 'es');
   await captions.close();
 });

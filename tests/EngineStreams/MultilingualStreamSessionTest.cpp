@@ -52,20 +52,39 @@ TEST_F(StreamSession, AHeaderStopUploadsOnceAsInactiveAfterTheFinalPass) {
   EXPECT_FALSE(state->settings().didAppQuitWhileStreaming());
 }
 
-TEST_F(StreamSession, APanelStopTellsTheServiceTheStreamEnded) {
-  makeState();
-  startStream();
-  const auto callbacks = sayline::localServerCallbacks(*state);
-  bool done = false;
-  callbacks.onStop([&] { done = true; });
-  EXPECT_TRUE(done);
-  EXPECT_FALSE(state->isRecording());
-  ASSERT_TRUE(waitForUploads(1));
-  EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
+// The panel's stop leaves the stream announced as active (the organizer
+// stopped it remotely); the header's stop ends it.
+TEST_F(StreamSession, AStopUploadsOnceMarkedActiveFromThePanelAndInactiveFromTheHeader) {
+  struct Case {
+    const char* from;
+    bool panel;
+    bool active;
+  };
+  for (const Case& c : {Case{"panel", true, true}, Case{"header", false, false}}) {
+    SCOPED_TRACE(c.from);
+    const std::size_t before = cloud.requests().size();
+    makeState();
+    startStream();
+    const auto callbacks = sayline::localServerCallbacks(*state);
+    if (c.panel) {
+      bool done = false;
+      callbacks.onStop([&] { done = true; });
+      EXPECT_TRUE(done);
+    } else {
+      state->toggleRecording(true, false);
+    }
+    EXPECT_FALSE(state->isRecording());
+    EXPECT_FALSE(state->settings().didAppQuitWhileStreaming());
+    ASSERT_TRUE(waitForUploads(before + 1));
+    QTest::qWait(50);
+    ASSERT_EQ(cloud.records().size(), before + 1);
+    EXPECT_EQ(cloud.records().back().isActivelyStreaming, c.active);
 
-  callbacks.onStop([] {});
-  QTest::qWait(50);
-  EXPECT_EQ(cloud.requests().size(), 1u) << "a stop while idle does nothing";
+    callbacks.onStop([] {});
+    QTest::qWait(50);
+    EXPECT_EQ(cloud.requests().size(), before + 1) << "a stop while idle does nothing";
+    state.reset();
+  }
 }
 
 TEST_F(StreamSession, APanelStartWhileRecordingStopsAndStartsAgainCarryingTheTranscript) {
@@ -185,7 +204,7 @@ TEST_F(StreamSession, AStartWithoutAnEngineStartsOnlyTheLoadingAndLeavesTheStrea
   EXPECT_EQ(created, 1) << "one load at a time";
   EXPECT_EQ(microphone->starts, 0);
   EXPECT_FALSE(state->isRecording());
-  EXPECT_FALSE(state->settings().didAppQuitWhileStreaming()) << "no stream runs, so none was interrupted";
+  EXPECT_TRUE(state->settings().didAppQuitWhileStreaming()) << "the start set it; the next launch tries again";
   EXPECT_TRUE(state->lastErrorMessage().contains("no engine here")) << "the failure is shown";
   EXPECT_TRUE(state->successMessage().contains("no engine here"));
 }
@@ -209,7 +228,7 @@ TEST_P(StreamCaptureFailure, EndsInAToastAndALineAndNoStream) {
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(state->isTranscribing());
   EXPECT_FALSE(assertion.isHeld());
-  EXPECT_FALSE(state->settings().didAppQuitWhileStreaming()) << "a failed start leaves no stream to resume";
+  EXPECT_TRUE(state->settings().didAppQuitWhileStreaming()) << "the start set it; the next launch tries again";
 }
 
 const char* const kDeviceToast =
@@ -365,6 +384,18 @@ INSTANTIATE_TEST_SUITE_P(Appearance, StreamAutoRestart,
                                            AutoRestartCase{"NotShowing", false, true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two lines: the heading, then the kept status's number; a status the
+// screen does not know leaves the last one and prints it.
+TEST_F(StreamSession, APermissionAnswerIsPrintedOnTwoLinesAndAnUnknownOneLeavesTheLast) {
+  makeState();
+  state->handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus::denied);
+  EXPECT_EQ(state->permissionStatus(), platform::speech::SpeechAuthorizationStatus::denied);
+  state->handleSpeechAuthorization(static_cast<platform::speech::SpeechAuthorizationStatus>(7));
+  EXPECT_EQ(state->permissionStatus(), platform::speech::SpeechAuthorizationStatus::denied);
+  const std::vector<std::string> expected{"PERMISSION STATUS:", "1", "PERMISSION STATUS:", "1"};
+  EXPECT_EQ(output.lines(), expected);
+}
+
 TEST_F(StreamSession, EachAppearanceWatchesMemoryPressureWhereTheKernelHasIt) {
   TemporaryFolder folder;
   const auto file = folder.path / "memory";
@@ -413,7 +444,8 @@ TEST_P(StreamSpeechAuthorization, KeepsTheStatusAndPreparesTheCustomLanguageMode
   QObject::connect(state.get(), &MultilingualStreamState::languageModelPrepared, [&](bool ok) { prepared = ok; });
   state->handleSpeechAuthorization(GetParam().status);
   EXPECT_EQ(state->permissionStatus(), GetParam().status);
-  EXPECT_EQ(output.count("PERMISSION STATUS: " + std::to_string(int(GetParam().status))), 1);
+  EXPECT_EQ(output.count("PERMISSION STATUS:"), 1);
+  EXPECT_EQ(output.count(std::to_string(int(GetParam().status))), 1);
   if (GetParam().status == platform::speech::SpeechAuthorizationStatus::authorized) {
     ASSERT_TRUE(waitFor([&] { return prepared.has_value(); }, 30000));
   }

@@ -56,7 +56,9 @@ struct StepperCase {
 
 class LanguageStepper : public StreamViewFixture, public testing::WithParamInterface<StepperCase> {};
 
-TEST_P(LanguageStepper, ShowsAndStepsTheStoredCountWithinOneToFour) {
+// The buttons stop at 1 and at 4 exactly; a stored value outside 1 to 4 is
+// shown as it is and moves by one either way.
+TEST_P(LanguageStepper, ShowsTheStoredCountAndStepsItByOne) {
   const StepperCase c = GetParam();
   if (c.stored >= 0 || c.stored < -1) settings.defaults.setValue("NumberOfLanguages", c.stored);
   auto& screen = makeView();
@@ -79,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(StoredCounts, LanguageStepper,
                          testing::Values(StepperCase{"Unset", -1, 1, false, true, 2, 0},
                                          StepperCase{"Two", 2, 2, true, true, 3, 1},
                                          StepperCase{"Four", 4, 4, true, false, 0, 3},
-                                         StepperCase{"FiveClampedToFour", 5, 4, true, false, 0, 3},
-                                         StepperCase{"ZeroClampedToOne", 0, 1, false, true, 2, 0},
-                                         StepperCase{"NegativeClampedToOne", -7, 1, false, true, 2, 0}),
+                                         StepperCase{"Five", 5, 5, true, true, 6, 4},
+                                         StepperCase{"Zero", 0, 0, true, true, 1, -1},
+                                         StepperCase{"Negative", -7, -7, true, true, -6, -8}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(StreamScreen, TheEleventhTranslateTapShowsTheUploadHistoryWithoutTheUserId) {
-  settings.defaults.setValue("Uid", "organizer-secret-42");
+TEST_F(StreamScreen, TheEleventhTranslateTapShowsTheUploadHistoryAsSent) {
+  settings.defaults.setValue("Uid", "organizer-42");
   engine->script({words({"a", "b", "c"})});
   auto& screen = makeView();
   screen.show();
@@ -94,41 +96,39 @@ TEST_F(StreamScreen, TheEleventhTranslateTapShowsTheUploadHistoryWithoutTheUserI
   screen.streamButton()->click();
   ASSERT_TRUE(waitFor([&] { return !viewState().isRecording(); }));
   ASSERT_TRUE(waitForViewUploads(1));
-  ASSERT_TRUE(viewState().apiCallHistory().contains("organizer-secret-42")) << "the service gets the id";
 
   for (int tap = 1; tap <= 10; ++tap) screen.translateIcon()->click();
   EXPECT_FALSE(screen.banner()->isVisible()) << "ten taps show nothing";
   screen.translateIcon()->click();
   ASSERT_TRUE(screen.banner()->isVisible());
   const QString shown = screen.banner()->text();
-  EXPECT_FALSE(shown.contains("organizer-secret-42"));
-  const auto record = LiteAddRequestModel::decode(shown.toStdString());
-  EXPECT_EQ(record.uid, "");
+  ASSERT_TRUE(shown.startsWith("/n")) << shown.toStdString();
+  EXPECT_EQ(shown.mid(2).toStdString(), cloud.requests().front().body) << "the body as sent, user id included";
+  const auto record = LiteAddRequestModel::decode(shown.mid(2).toStdString());
+  EXPECT_EQ(record.uid, "organizer-42");
   EXPECT_EQ(record.roomName, "main hall");
 }
 
-// A later message in the banner keeps it for its own full time, whatever an
-// earlier message scheduled.
-TEST_F(StreamScreen, ALaterBannerMessageIsNeverCutShortByAnEarlierOnesClear) {
+// Every message clears the banner its own time after it was shown, whatever
+// the banner holds then.
+TEST_F(StreamScreen, EachBannerMessageClearsTheBannerWhenItsOwnTimeIsUp) {
   auto& screen = makeView();
   screen.show();
   viewState().uploadTranscript(true);  // a history to show
+  // Two toasts 1 s apart: the first one's clear empties the banner 0.5 s after the second.
   viewState().showToast("URL Copied Successfully");
   QTest::qWait(1000);
   viewState().showToast("Transcript Copied Successfully");
-  QTest::qWait(900);  // past the first toast's 1.5 s
   EXPECT_EQ(screen.banner()->text(), "Transcript Copied Successfully");
-  EXPECT_TRUE(waitFor([&] { return !screen.banner()->isVisible(); }, 3000));
+  EXPECT_TRUE(waitFor([&] { return !screen.banner()->isVisible(); }, 900)) << "cut short by the first clear";
+  QTest::qWait(1200);  // past the second toast's own clear
 
-  // The history (10 s) outlives an earlier toast's clear.
-  viewState().showToast("URL Copied Successfully");
-  for (int tap = 1; tap <= 11; ++tap) screen.translateIcon()->click();
-  QTest::qWait(2000);
-  EXPECT_TRUE(screen.banner()->isVisible()) << "the history stays past the toast's 1.5 s";
   // A toast during the history replaces it and clears after its own 1.5 s.
+  for (int tap = 1; tap <= 11; ++tap) screen.translateIcon()->click();
+  ASSERT_TRUE(screen.banner()->text().startsWith("/n"));
   viewState().showToast("URL Copied Successfully");
   EXPECT_EQ(screen.banner()->text(), "URL Copied Successfully");
-  EXPECT_TRUE(waitFor([&] { return !screen.banner()->isVisible(); }, 3000));
+  EXPECT_TRUE(waitFor([&] { return !screen.banner()->isVisible(); }, 2500));
 }
 
 // --- QR panel and options ---
@@ -368,7 +368,7 @@ TEST_F(StreamScreen, SwappingWhileStreamingEmptiesTheTranscriptAndStreamsOn) {
 
 // --- Transcript ---
 
-TEST_F(StreamScreen, TappingTheTranscriptCopiesEveryStreamOfTheScreenIncludingEarlierOnes) {
+TEST_F(StreamScreen, TappingTheTranscriptCopiesThisStreamsConfirmedTextAndEndHypothesisOnly) {
   engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
   auto& screen = makeView();
   screen.show();
@@ -388,7 +388,7 @@ TEST_F(StreamScreen, TappingTheTranscriptCopiesEveryStreamOfTheScreenIncludingEa
   ASSERT_EQ(viewState().endHypothesisText(), " e f");
   screen.transcriptBox()->setFocus();
   QTest::keyClick(screen.transcriptBox(), Qt::Key_Space);
-  EXPECT_EQ(clipboardText(), " a e f") << "earlier streams' text, then this stream's text";
+  EXPECT_EQ(clipboardText(), " e f") << "earlier streams' text and the live hypothesis are not copied";
 }
 
 TEST_F(StreamScreen, TheGreyHypothesisGoesOnceItHasStayedUnchangedForFourTicks) {

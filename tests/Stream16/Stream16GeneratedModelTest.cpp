@@ -70,7 +70,7 @@ TEST_F(Stream16GeneratedModel, JfkStreamsThroughTheRealDecoderWithThisScreensOpt
   EXPECT_FALSE(assertion.isHeld());
   ASSERT_TRUE(waitForUploads(1));
   EXPECT_FALSE(cloud.lastRecord()->isActivelyStreaming);
-  EXPECT_EQ(cloud.lastRecord()->inputLanguage, "fr") << "the speaker's language";
+  EXPECT_EQ(cloud.lastRecord()->inputLanguage, "en-US") << "English interface, another model: the system's language";
 }
 
 }  // namespace

@@ -56,14 +56,24 @@ TEST_P(Stream16Pressure, AMemoryEventShowsItsNoticeAndWarningWinsOverCritical) {
   state->handleMemoryPressure(c.levels);
   if (c.warning) {
     EXPECT_EQ(state->successMessage(), Stream16State::memoryWarningText);
-    EXPECT_EQ(output.count("Received macOS memory warning!"), 1);
+    EXPECT_EQ(output.count("Received Linux memory warning!"), 1);
   } else if (c.critical) {
     EXPECT_EQ(state->successMessage(), Stream16State::memoryCriticalText);
-    EXPECT_EQ(output.count("Received macOS memory pressure critical event!"), 1);
+    EXPECT_EQ(output.count("Received Linux memory pressure critical event!"), 1);
   } else {
     EXPECT_EQ(state->successMessage(), "");
   }
-  EXPECT_EQ(output.count("Received macOS memory pressure critical event!"), c.critical && !c.warning ? 1 : 0);
+  EXPECT_EQ(output.count("Received Linux memory pressure critical event!"), c.critical && !c.warning ? 1 : 0);
+  // Linux and its system monitor, nothing of another system.
+  const QString shown = state->successMessage();
+  EXPECT_TRUE(shown.isEmpty() || (shown.startsWith(QStringLiteral("Linux memory ")) &&
+                                  shown.contains(QStringLiteral("`System Monitor`"))))
+      << shown.toStdString();
+  for (const char* foreign : {"Mac", "Activity Monitor", "macOS"}) {
+    EXPECT_FALSE(shown.contains(QLatin1String(foreign))) << foreign;
+    EXPECT_EQ(output.count(foreign), 0) << foreign;
+    for (const auto& line : output.lines()) EXPECT_EQ(line.find(foreign), std::string::npos) << line;
+  }
 }
 
 using Source = platform::system::MemoryPressureSource;

@@ -106,7 +106,9 @@ TEST_F(Stream16Tick, WithConfirmedTextTheSixteenthIdleTickRestartsAndTheNextTick
   ASSERT_TRUE(waitFor([&] { return microphone->starts == 3; }));
 }
 
-TEST_F(Stream16Tick, AnEverChangingHypothesisIsCarriedAndPublishedByTheIdleRestart) {
+// A hypothesis that never stood still is no end hypothesis: the idle restart
+// neither carries it over nor sends anything for it.
+TEST_F(Stream16Tick, TheIdleRestartSendsNothingAndCarriesNoUnsettledHypothesis) {
   int call = 0;
   engine->answer = [&call](const auto&, const auto&) { return words({"h" + std::to_string(call++)}); };
   makeState();
@@ -115,9 +117,12 @@ TEST_F(Stream16Tick, AnEverChangingHypothesisIsCarriedAndPublishedByTheIdleResta
     hear(" h" + std::to_string(i));
     tick();
   }
-  ASSERT_TRUE(waitForUploads(1));
-  EXPECT_EQ(cloud.lastRecord()->transcript, " h10");
-  EXPECT_EQ(state->oldConfirmedText(), " h10");
+  ASSERT_TRUE(waitFor([&] { return microphone->starts == 2 && state->isRecording(); })) << "the 11th tick restarted";
+  EXPECT_EQ(state->oldConfirmedText(), "");
+  EXPECT_EQ(state->endHypothesisText(), "");
+  tick();
+  QTest::qWait(100);
+  EXPECT_TRUE(cloud.requests().empty()) << "nothing was confirmed, so nothing is published";
 }
 
 class Stream16Upload : public Stream16Fixture {};
@@ -153,9 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Stream16UploadLanguages,
     ::testing::Values(LanguageCase{"EnglishAndSmallMultilingual", "en", "openai_whisper-small", "de", "es", "es"},
                       LanguageCase{"OtherInterfaceLanguage", "fr", "openai_whisper-small", "it", "pt", "pt"},
-                      // The speaker's language, not the system's.
-                      LanguageCase{"EnglishAndOtherModel", "en", "openai_whisper-base", "de", "pt", "pt"},
-                      LanguageCase{"EnglishAndEnglishOnlyModel", "en", "openai_whisper-base.en", "en", "pt", "pt"}),
+                      // The system's first preferred language.
+                      LanguageCase{"EnglishAndOtherModel", "en", "openai_whisper-base", "en-US", "pt", "pt"},
+                      LanguageCase{"EnglishAndEnglishOnlyModel", "en", "openai_whisper-base.en", "en-US", "pt", "pt"},
+                      LanguageCase{"EnglishRegionAndOtherModel", "en_GB", "openai_whisper-base", "en-US", "pt", "pt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stream16Upload, TheFifthLanguageTakesTheFirstTranslationsSlotAndQuestionsSendAPrompt) {

@@ -51,7 +51,7 @@ struct CaptureFailure {
 
 class Stream16CaptureFailure : public Stream16Fixture, public ::testing::WithParamInterface<CaptureFailure> {};
 
-TEST_P(Stream16CaptureFailure, AFailedStartShowsWhyStaysIdleAndLeavesNoInterruptedStreamBehind) {
+TEST_P(Stream16CaptureFailure, AFailedStartShowsWhyStaysIdleAndLeavesTheQuitFlagForTheNextLaunch) {
   const CaptureFailure& c = GetParam();
   permission = c.permission;
   if (c.noDevices) devices.clear();
@@ -63,7 +63,7 @@ TEST_P(Stream16CaptureFailure, AFailedStartShowsWhyStaysIdleAndLeavesNoInterrupt
   EXPECT_GE(output.count(c.printed), 1) << c.printed;
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
-  EXPECT_FALSE(settings.defaults.boolValue("DidAppQuitWhileStreaming", true));
+  EXPECT_TRUE(settings.defaults.boolValue("DidAppQuitWhileStreaming", false)) << "the start set it; it stays";
   EXPECT_EQ(state->audioDevices().has_value(), c.permission);
 }
 

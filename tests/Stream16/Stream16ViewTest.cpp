@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include "Sayline/Cloud/StreamPageAddress.h"
-#include "Sayline/Common/AppColors.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "common/TestPaths.h"
 #include "common/qt/ShownScreen.h"
@@ -192,7 +191,8 @@ TEST_F(Stream16Screen, TheQRCodesAndTheCopiedAddressNameTheStreamLowerCasedAndPe
   EXPECT_EQ(clipboardText(), expected);
   EXPECT_EQ(screen.messageLine()->text(), "URL Copied Successfully");
   screen.shareButton()->click();
-  EXPECT_EQ(clipboardText(), QStringLiteral("[\"Hi! Follow along my stream in real-time at: %1\"]").arg(expected));
+  EXPECT_EQ(clipboardText(), QStringLiteral("Hi! Follow along my stream in real-time at: %1").arg(expected))
+      << "the plain invitation, as on the multilingual screen";
 }
 
 TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddressAndTheTipComesWithIt) {
@@ -282,7 +282,18 @@ TEST_F(Stream16Screen, TheTranscriptShowsConfirmedAndEndTextInTheAccentThenTheLi
   EXPECT_EQ(runs.accent, " a") << "no old text: no line break";
   EXPECT_EQ(runs.gray, viewState().hypothesisText());
   EXPECT_FALSE(runs.gray.isEmpty());
-  EXPECT_TRUE(screen.transcriptLabel()->text().contains(AppColors::secondaryColor().name()));
+  {
+    // Red, as the tips call the confirmed text.
+    const QString html = screen.transcriptLabel()->text();
+    const int at = html.indexOf(QLatin1String("color:"));
+    ASSERT_GE(at, 0) << html.toStdString();
+    const QColor confirmed(html.mid(at + 6, 7));
+    ASSERT_TRUE(confirmed.isValid()) << html.toStdString();
+    const int hue = confirmed.hslHue();
+    EXPECT_TRUE(hue <= 15 || hue >= 345) << confirmed.name().toStdString();
+    EXPECT_GT(confirmed.hslSaturation(), 150) << confirmed.name().toStdString();
+    EXPECT_GT(confirmed.red(), 2 * std::max(confirmed.green(), confirmed.blue())) << confirmed.name().toStdString();
+  }
 
   tick();  // the first sight of the guess
   tick(3);

@@ -1,11 +1,13 @@
 #pragma once
 // The check both engine stream screens' navigation tests make: the navigator
 // builds the screen of `destination` under the given parent, hands it the
-// stream, and the screen's Back button leaves.
+// stream and its screen type's process-wide one-second beat, and the
+// screen's Back button leaves.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "Sayline/Shell/AppStreamNavigator.h"
 #include "common/qt/LineCapture.h"
@@ -36,6 +38,9 @@ void expectNavigatorOpensScreen(sayline::StreamDestination destination) {
   EXPECT_EQ(view->titleLabel()->text(), "Bright Harbor");
   EXPECT_EQ(view->state().kestrun(), handOver.engine);
   EXPECT_EQ(view->state().description(), "Keynote");
+  using State = std::remove_reference_t<decltype(view->state())>;
+  EXPECT_EQ(view->secondTicker(), &State::secondTicker()) << "the app's one beat for this screen type";
+  EXPECT_TRUE(State::secondTicker().isRunning());
   view->backButton()->click();
   EXPECT_TRUE(left);
   delete view;
