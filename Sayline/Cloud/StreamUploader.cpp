@@ -1,21 +1,87 @@
 #include "Sayline/Cloud/StreamUploader.h"
 
-#include <QNetworkReply>
+#include <QCoreApplication>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <algorithm>
+#include <vector>
 
 namespace sayline {
+namespace {
 
-StreamUploader::StreamUploader(QObject* parent) : QObject(parent) {}
+// Uploaders whose screens have gone while they still had a record to deliver.
+std::vector<QPointer<StreamUploader>>& ownerless() {
+  static std::vector<QPointer<StreamUploader>> list;
+  return list;
+}
+
+bool cannotReachTheNetwork(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:  // the socket's "network/host unreachable"
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void StreamUploader::Release::operator()(StreamUploader* uploader) const {
+  if (!uploader) return;
+  if (!uploader->hasUndelivered()) {
+    delete uploader;
+    return;
+  }
+  uploader->finishOnItsOwn();
+}
+
+StreamUploader::StreamUploader(QObject* parent) : QObject(parent) {
+  retryTimer_.setSingleShot(true);
+  connect(&retryTimer_, &QTimer::timeout, this, &StreamUploader::retryNow);
+}
+
+QString StreamUploader::failureDescription(QNetworkReply::NetworkError error, const QString& errorString,
+                                           std::optional<int> httpStatus) {
+  if (error == QNetworkReply::OperationCanceledError) return QStringLiteral("The request timed out.");
+  if (error != QNetworkReply::NoError && !httpStatus) {
+    return cannotReachTheNetwork(error) ? QString::fromLatin1(offlineMessage) : errorString;
+  }
+  if (httpStatus && (*httpStatus < 200 || *httpStatus > 299)) return QStringLiteral("HTTP status %1").arg(*httpStatus);
+  return {};
+}
 
 void StreamUploader::submit(const QUrl& url, const QByteArray& body) {
-  if (inFlight_) {
+  if (inFlight_ || retryTimer_.isActive()) {
     waiting_ = Record{url, body};
     return;
   }
   send(Record{url, body});
 }
 
-void StreamUploader::send(const Record& record) {
+void StreamUploader::startStream() {
+  if (retryTimer_.isActive()) {
+    retryTimer_.stop();
+    waiting_.reset();
+  }
+  if (inFlight_ && current_.attempts > 1) current_.dropOnFailure = true;
+  supersedeOwnerless();
+}
+
+void StreamUploader::supersedeOwnerless() {
+  for (const QPointer<StreamUploader>& left : std::exchange(ownerless(), {})) {
+    if (!left) continue;
+    left->retryTimer_.stop();
+    left->waiting_.reset();
+    // A transfer on its way ends by itself; the uploader goes with it.
+    left->current_.dropOnFailure = true;
+    if (!left->inFlight_) delete left.data();
+  }
+}
+
+void StreamUploader::send(Record record) {
   QNetworkRequest request(record.url);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(contentType));
   request.setRawHeader("Accept", contentType);
@@ -23,8 +89,9 @@ void StreamUploader::send(const Record& record) {
   // A redirect would drop the body of a POST; treat it as the failure it is.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   const bool wasBusy = isBusy();
-  emit sending(record.url, record.body);
-  inFlight_ = session_.post(request, record.body);
+  if (record.attempts++ == 0) emit sending(record.url, record.body);
+  current_ = std::move(record);
+  inFlight_ = session_.post(request, current_.body);
   connect(inFlight_, &QNetworkReply::finished, this, &StreamUploader::complete);
   if (!wasBusy) emit busyChanged(true);
 }
@@ -32,25 +99,50 @@ void StreamUploader::send(const Record& record) {
 void StreamUploader::complete() {
   QNetworkReply* reply = inFlight_;
   inFlight_ = nullptr;
-  QString error;
-  if (reply->error() == QNetworkReply::OperationCanceledError) {
-    error = QStringLiteral("The request timed out.");
-  } else if (reply->error() != QNetworkReply::NoError &&
-             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
-    error = reply->errorString();
-  } else {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299) error = QStringLiteral("HTTP status %1").arg(status);
-  }
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const QString error = failureDescription(reply->error(), reply->errorString(),
+                                           status.isNull() ? std::nullopt : std::optional<int>(status.toInt()));
   reply->deleteLater();
-  if (waiting_) {
-    const Record next = *waiting_;
-    waiting_.reset();
-    send(next);
+  const bool succeeded = error.isEmpty();
+  bool outageBegins = false;
+  if (succeeded) {
+    inOutage_ = false;
+    retryDelay_ = firstRetryDelay;
   } else {
+    outageBegins = !inOutage_;
+    inOutage_ = true;
+    // The failed record goes again, unless a newer one already waits.
+    if (!waiting_ && !current_.dropOnFailure) waiting_ = current_;
+  }
+
+  if (waiting_ && succeeded) {
+    send(*std::exchange(waiting_, std::nullopt));
+  } else {
+    if (waiting_) {
+      retryTimer_.start(retryDelay_);
+      retryDelay_ = std::min(retryDelay_ * 2, longestRetryDelay);
+    }
     emit busyChanged(false);
   }
-  emit finished(error.isEmpty(), error);
+  if (outageBegins) emit outageBegan(error);
+  emit finished(succeeded, error);
+  if (ownerGone_ && !hasUndelivered()) deleteLater();
+}
+
+void StreamUploader::retryNow() {
+  if (waiting_ && !inFlight_) send(*std::exchange(waiting_, std::nullopt));
+}
+
+void StreamUploader::finishOnItsOwn() {
+  // Nobody listens any more; the application keeps the uploader until its
+  // record is delivered or superseded.
+  disconnect(this, nullptr, nullptr, nullptr);
+  ownerGone_ = true;
+  if (QCoreApplication* application = QCoreApplication::instance()) setParent(application);
+  auto& list = ownerless();
+  list.erase(std::remove_if(list.begin(), list.end(), [](const QPointer<StreamUploader>& left) { return left.isNull(); }),
+             list.end());
+  list.push_back(this);
 }
 
 }  // namespace sayline

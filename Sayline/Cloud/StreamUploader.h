@@ -5,18 +5,34 @@
 // replaces a waiting one (the service keeps only the latest state anyway),
 // so a replaced record is never sent and `sending` never names it.
 //
+// A record the service did not take is sent again after a back-off (1 s,
+// doubling up to 30 s) until it is taken, a newer record replaces it, or a
+// new stream starts (startStream). A record handed in while a retry waits
+// takes the waiting one's place and goes at the retry's time. The first
+// failure after a success (or after construction) is an outage and is
+// reported once by `outageBegan`; the back-off restarts with the next success.
+//
 // Each record is POSTed with "Content-Type" and "Accept" both
 // "application/json; charset=utf-8" and a 60 s time-out. A transfer fails on
 // any network error, on a time-out and on an answer whose status is outside
-// 200..299.
+// 200..299. A network that cannot reach the service (no route, no name
+// resolution, network access down) is described as offlineMessage.
+//
+// A screen owns its uploader through Owner: when the screen goes, a record
+// not yet delivered stays with the uploader, which lives on (as a child of
+// the application) until the record is taken or a new stream starts.
 //
 // Thread: main thread; the network session lives on it.
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <memory>
 #include <optional>
 
 namespace sayline {
@@ -26,33 +42,75 @@ class StreamUploader : public QObject {
  public:
   static constexpr int timeoutMilliseconds = 60000;
   static constexpr const char* contentType = "application/json; charset=utf-8";
+  static constexpr std::chrono::milliseconds firstRetryDelay{1000};
+  static constexpr std::chrono::milliseconds longestRetryDelay{30000};
+  // A key of the "StreamToast" catalogue; the screens translate it when shown.
+  static constexpr const char* offlineMessage =
+      QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
+
+  // Deletes an uploader that has nothing left to deliver, else lets it
+  // finish on its own after its owner has gone.
+  struct Release {
+    void operator()(StreamUploader* uploader) const;
+  };
+  using Owner = std::unique_ptr<StreamUploader, Release>;
+  static Owner make() { return Owner(new StreamUploader); }
 
   explicit StreamUploader(QObject* parent = nullptr);
 
-  // Sends now when nothing is on its way, else keeps it as the next one.
+  // Sends now when nothing is on its way and no retry waits, else keeps it
+  // as the next one.
   void submit(const QUrl& url, const QByteArray& body);
+  // A new stream begins: a record waiting for a retry here, and those left
+  // by screens that have gone, are dropped; what the new stream sends
+  // supersedes them. A record merely queued behind a transfer still goes.
+  void startStream();
+  // Drops what uploaders of screens that have gone still hold.
+  static void supersedeOwnerless();
+
   // A transfer is on its way.
   bool isBusy() const { return inFlight_ != nullptr; }
   bool hasWaiting() const { return waiting_.has_value(); }
+  // A record the service did not take waits for its next attempt.
+  bool isRetrying() const { return retryTimer_.isActive(); }
+
+  // The text a failed transfer is reported with: offlineMessage for a
+  // network that cannot reach the service, the time-out's own text, the
+  // network layer's description, or the answer's HTTP status.
+  static QString failureDescription(QNetworkReply::NetworkError error, const QString& errorString,
+                                    std::optional<int> httpStatus);
 
  signals:
   void busyChanged(bool busy);
-  // Right before a record goes out, for each record that is sent.
+  // Right before a record goes out for the first time (retries are not
+  // announced again).
   void sending(const QUrl& url, const QByteArray& body);
   // After each transfer; `error` is empty on success.
   void finished(bool succeeded, const QString& error);
+  // The first failure of an outage, with its description.
+  void outageBegan(const QString& error);
 
  private:
   struct Record {
     QUrl url;
     QByteArray body;
+    int attempts = 0;            // sends so far; the first one is announced
+    bool dropOnFailure = false;  // a new stream started while it was on its way
   };
-  void send(const Record& record);
+  void send(Record record);
   void complete();
+  void retryNow();
+  void finishOnItsOwn();
+  bool hasUndelivered() const { return inFlight_ || waiting_; }
 
   QNetworkAccessManager session_;
   QNetworkReply* inFlight_ = nullptr;
+  Record current_;
   std::optional<Record> waiting_;
+  QTimer retryTimer_;
+  std::chrono::milliseconds retryDelay_ = firstRetryDelay;
+  bool inOutage_ = false;
+  bool ownerGone_ = false;
 };
 
 }  // namespace sayline

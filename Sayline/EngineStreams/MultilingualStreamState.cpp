@@ -81,11 +81,13 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
     emit bindingsChanged();
   });
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &MultilingualStreamState::commitTick);
-  connect(&uploader_, &StreamUploader::sending, this, [this](const QUrl& url, const QByteArray& body) {
+  connect(uploader_.get(), &StreamUploader::sending, this, [this](const QUrl& url, const QByteArray& body) {
     appendApiCall(body.toStdString());
     print(url.toString().toStdString());
   });
-  connect(&uploader_, &StreamUploader::finished, this, &MultilingualStreamState::uploadFinishedHere);
+  connect(uploader_.get(), &StreamUploader::finished, this, &MultilingualStreamState::uploadFinishedHere);
+  // The service's failures are retried by the uploader; the banner tells of each outage once.
+  connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
   connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(successMessage()); });
 }
 
@@ -199,6 +201,7 @@ void MultilingualStreamState::applyLoopUpdate(const EagerLoopUpdate& update) {
 void MultilingualStreamState::toggleRecording(bool loop, bool active) {
   if (!isRecording_) {
     settings_.setDidAppQuitWhileStreaming(true);
+    uploader_->startStream();
     resetState();
     startRecording(loop);
     return;
@@ -384,8 +387,6 @@ void MultilingualStreamState::commitTick() {
       uploadTranscript(true);
       return;
     }
-    // A publication the service did not take goes again, without counting as speech.
-    if (publishPending_) uploadTranscript(true);
   }
   if (!isRecording_) {
     speechIdleCounter_ = 0;
@@ -413,7 +414,7 @@ void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {
   // Sent in order after any upload still on its way; a newer record replaces
   // one still waiting. The history and the printed address follow what goes
   // out.
-  uploader_.submit(QUrl(address), QByteArray::fromStdString(body));
+  uploader_->submit(QUrl(address), QByteArray::fromStdString(body));
 }
 
 void MultilingualStreamState::appendApiCall(const std::string& body) {
@@ -422,12 +423,7 @@ void MultilingualStreamState::appendApiCall(const std::string& body) {
 }
 
 void MultilingualStreamState::uploadFinishedHere(bool succeeded, const QString& error) {
-  if (!succeeded) {
-    publishPending_ = true;
-    print("Upload failed: " + error.toStdString());
-  } else if (!uploader_.hasWaiting() && !uploader_.isBusy()) {
-    publishPending_ = false;
-  }
+  if (!succeeded) print("Upload failed: " + error.toStdString());
   emit uploadFinished(succeeded, error);
 }
 

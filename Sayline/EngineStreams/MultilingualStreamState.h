@@ -23,8 +23,8 @@
 // conversion is cancelled and ends within about a second).
 //
 // Failure: capture and engine failures end in a toast and a printed line,
-// upload failures in a printed line and a new try at the next tick; nothing
-// here aborts.
+// upload failures in a printed line and the uploader's retries (a toast once
+// per outage; the last record outlives the screen); nothing here aborts.
 
 #include <QObject>
 #include <QPointer>
@@ -120,7 +120,7 @@ class MultilingualStreamState : public LocalServerClient {
   int hypothesisStagnantCounter() const { return hypothesisStagnantCounter_; }
   int speechIdleCounter() const { return speechIdleCounter_; }
   const QString& printedText() const { return printedText_; }
-  bool isBusy() const { return uploader_.isBusy(); }
+  bool isBusy() const { return uploader_->isBusy(); }
   // The bodies sent to the cloud service, as the screen shows them.
   QString apiCallHistory() const { return apiCallHistory_.text(); }
   // The banner in the interface language of the moment.
@@ -264,10 +264,9 @@ class MultilingualStreamState : public LocalServerClient {
   QString outputLanguage5_;
   StreamBanner banner_;
   QString lastErrorMessage_;
-  bool publishPending_ = false;  // a publication the service has not taken yet
 
   ApiCallHistory apiCallHistory_{apiCallHistoryLimit};
-  StreamUploader uploader_;
+  StreamUploader::Owner uploader_ = StreamUploader::make();
 
   // Capture starts queued behind the current work; a stop or reset in
   // between makes a queued start void.

@@ -129,7 +129,9 @@ Stream16State::Stream16State(Dependencies dependencies, QString streamName, QStr
     emit bindingsChanged();
   });
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &Stream16State::commitTick);
-  connect(&uploader_, &StreamUploader::finished, this, &Stream16State::uploadFinishedHere);
+  connect(uploader_.get(), &StreamUploader::finished, this, &Stream16State::uploadFinishedHere);
+  // The service's failures are retried by the uploader; the banner tells of each outage once.
+  connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
   connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(successMessage()); });
 }
 
@@ -262,6 +264,7 @@ void Stream16State::deviceRoleChanged(const QString& previousRole, const QString
 void Stream16State::toggleRecording(bool loop, bool isActive) {
   if (!isRecording_) {
     settings_.setDidAppQuitWhileStreaming(true);
+    uploader_->startStream();
     resetState();
     startRecording(loop);
     return;
@@ -545,7 +548,7 @@ LiteAddRequestModel Stream16State::makeUploadRecord(bool isActive) {
 }
 
 void Stream16State::uploadTranscript(bool isActive) {
-  if (!settings_.isBackgroundingActive() && uploader_.isBusy()) {
+  if (!settings_.isBackgroundingActive() && uploader_->isBusy()) {
     // Turned away now; the next tick (or, with no stream ticking, the end
     // of the upload on its way) sends the newest state.
     publishPending_ = true;
@@ -559,7 +562,7 @@ void Stream16State::uploadTranscript(bool isActive) {
   print(address.toStdString());
   // Sent in order behind any upload still on its way, so an older record
   // never lands after a newer one.
-  uploader_.submit(QUrl(address), QByteArray::fromStdString(body));
+  uploader_->submit(QUrl(address), QByteArray::fromStdString(body));
 }
 
 void Stream16State::appendApiCall(const std::string& body) {
@@ -568,11 +571,10 @@ void Stream16State::appendApiCall(const std::string& body) {
 }
 
 void Stream16State::uploadFinishedHere(bool succeeded, const QString& error) {
-  if (!succeeded) showToast(error);
   emit uploadFinished(succeeded, error);
   // A stopped stream has no tick to send what the guard turned away (its
   // last upload, above all).
-  if (publishPending_ && !isRecording_ && !uploader_.isBusy()) publishTranscript(pendingIsActive_);
+  if (publishPending_ && !isRecording_ && !uploader_->isBusy()) publishTranscript(pendingIsActive_);
 }
 
 void Stream16State::showToast(const QString& message) { banner_.showToast(message); }

@@ -23,8 +23,9 @@
 // on workers of their own, which post back to this thread; destruction stops
 // and joins them.
 //
-// Failure: capture and upload failures end in a banner message and a printed
-// line; nothing here aborts.
+// Failure: capture failures end in a banner message and a printed line;
+// upload failures are retried by the uploader, shown once per outage (the
+// last record outlives the screen); nothing here aborts.
 
 #include <QObject>
 #include <QString>
@@ -142,7 +143,7 @@ class Stream16State : public LocalServerClient {
   const std::optional<std::vector<kestrun::AudioDevice>>& audioDevices() const { return audioDevices_; }
   const std::vector<float>& bufferEnergy() const { return bufferEnergy_; }
   double bufferSeconds() const { return bufferSeconds_; }
-  bool isBusy() const { return uploader_.isBusy(); }
+  bool isBusy() const { return uploader_->isBusy(); }
   QString apiCallHistory() const { return apiCallHistory_.text(); }
   // The banner in the interface language of the moment.
   QString successMessage() const;
@@ -310,7 +311,7 @@ class Stream16State : public LocalServerClient {
   std::optional<bool> connectionSuccess_;
 
   ApiCallHistory apiCallHistory_{apiCallHistoryLimit};
-  StreamUploader uploader_;
+  StreamUploader::Owner uploader_ = StreamUploader::make();
   bool publishPending_ = false;  // a publication the busy guard turned away
   bool pendingIsActive_ = true;
 

@@ -70,7 +70,9 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
   if (!services_.openUrl) services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   pipeline_ = std::make_unique<Stream26Pipeline>(*this, services_.pipeline);
   connect(&defaults_, &UserDefaults::valueChanged, this, &Stream26ViewState::storeChanged);
-  connect(&uploader_, &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);
+  connect(uploader_.get(), &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);
+  // The service's failures are retried by the uploader; the banner tells of each outage once.
+  connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
 }
 
 Stream26ViewState::~Stream26ViewState() {
@@ -298,6 +300,7 @@ void Stream26ViewState::toggleRecording() {
   QPointer<Stream26ViewState> self(this);
   QTimer::singleShot(0, this, [self] {
     if (!self || self->isRecording()) return;
+    self->uploader_->startStream();
     self->startNewRun();
     self->pipeline_->startRecording();
   });
@@ -353,10 +356,7 @@ void Stream26ViewState::translationTick() {
     for (int i = 0; i < 4; ++i) submittedTranslation_[i] = targetText_[i];
     emit scrollToBottomRequested();
     publishUnlessBackup(true);
-    return;
   }
-  // A publication the service did not take goes again.
-  if (publishPending_) publishUnlessBackup(true);
 }
 
 void Stream26ViewState::publishUnlessBackup(bool isActivelyStreaming) {
@@ -394,17 +394,12 @@ void Stream26ViewState::uploadTranscript(bool isActivelyStreaming) {
   const std::string body = makeUploadRecord(isActivelyStreaming).encode();
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
   print(address.toStdString());
-  publishPending_ = false;
   // One at a time, in order; a record handed in meanwhile goes next.
-  uploader_.submit(QUrl(address), QByteArray::fromStdString(body));
+  uploader_->submit(QUrl(address), QByteArray::fromStdString(body));
 }
 
 void Stream26ViewState::uploadFinishedHere(bool succeeded, const QString& error) {
-  if (!succeeded) {
-    if (!uploader_.hasWaiting() && !uploader_.isBusy()) publishPending_ = true;
-    showToast(error);
-    print(error.toStdString());
-  }
+  if (!succeeded) print(error.toStdString());
   emit uploadFinished(succeeded, error);
 }
 

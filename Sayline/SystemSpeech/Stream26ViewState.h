@@ -15,8 +15,9 @@
 // Threads: a GUI-thread object; every method is called there and every
 // signal is emitted there. The pipeline's own threads post back to it.
 //
-// Failure: capture, analysis and upload failures end in the banner (and a
-// printed line); nothing here aborts.
+// Failure: capture and analysis failures end in the banner (and a printed
+// line); upload failures are retried by the uploader and shown once per
+// outage (the last record outlives the screen); nothing here aborts.
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -110,7 +111,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   const QString& earlierRuns() const { return earlierRuns_; }
   QString targetText(int index) const;  // index 1 to 4
   QString submittedTranslation(int index) const;
-  bool isBusy() const { return uploader_.isBusy(); }
+  bool isBusy() const { return uploader_->isBusy(); }
   // The banner's text as given: a catalogue key ("StreamToast" or this
   // class's context) or a message that came composed; empty: no banner.
   const QString& successMessage() const { return successMessage_; }
@@ -244,8 +245,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString targetText_[4];
   QString submittedTranslation_[4];
   QString submittedTranscript_;
-  bool publishPending_ = false;  // a publication the service has not taken
-  StreamUploader uploader_;
+  StreamUploader::Owner uploader_ = StreamUploader::make();
 
   std::map<QString, QString> availableLanguages_;
   std::map<QString, QString> translationLanguages_;

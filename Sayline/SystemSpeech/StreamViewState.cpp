@@ -57,8 +57,8 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &StreamViewState::secondTick);
   // The local pages serve the displayed transcript.
   connect(this, &StreamViewState::textsChanged, this, &StreamViewState::bindingsChanged);
-  connect(&uploader_, &StreamUploader::finished, this, &StreamViewState::uploadFinishedHere);
-  connect(&uploader_, &StreamUploader::busyChanged, this, &StreamViewState::busyChanged);
+  connect(uploader_.get(), &StreamUploader::finished, this, &StreamViewState::uploadFinishedHere);
+  connect(uploader_.get(), &StreamUploader::busyChanged, this, &StreamViewState::busyChanged);
   connect(&defaults_, &UserDefaults::valueChanged, this, [this](const QString& key) {
     if (key == QLatin1String(kOutputLanguage) || key == QLatin1String(kInputLanguage) ||
         key == QLatin1String(kOutputLanguage2))
@@ -345,9 +345,12 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
 
   if (!upload) return finishStop(std::move(done));
   submit(false);
+  // A record waiting for a retry after a failure goes on its own time (the
+  // uploader keeps trying); the stop does not wait for it.
+  if (!uploader_->isBusy()) return finishStop(std::move(done));
   // Finished once the uploads handed in, this one last, are done.
   auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = connect(&uploader_, &StreamUploader::busyChanged, this,
+  *connection = connect(uploader_.get(), &StreamUploader::busyChanged, this,
                         [this, connection, done = std::move(done)](bool uploading) mutable {
                           if (uploading) return;
                           disconnect(*connection);
@@ -454,7 +457,7 @@ void StreamViewState::secondTick() {
     return;
   }
   if (isRecording_) {
-    // A change the service did not take goes again, without counting as speech.
+    // A change turned away while a start or stop ran goes now, without counting as speech.
     if (publishPending_) uploadTranscript();
     if (++speechIdleCounter_ >= idleTicksBeforeRestart) idleRestart();
     return;
@@ -477,14 +480,12 @@ void StreamViewState::submit(bool isActivelyStreaming) {
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
   if (!isActivelyStreaming) print(address.toStdString());
   // In order after any upload still on its way, so an older record never lands last.
-  uploader_.submit(QUrl(address), QByteArray::fromStdString(makeUploadRecord(isActivelyStreaming).encode()));
+  uploader_->submit(QUrl(address), QByteArray::fromStdString(makeUploadRecord(isActivelyStreaming).encode()));
 }
 
 void StreamViewState::uploadFinishedHere(bool succeeded, const QString& error) {
-  if (!succeeded) {
-    publishPending_ = true;
-    print("Upload failed: " + error.toStdString());
-  }
+  // The uploader sends a failed record again with back-off.
+  if (!succeeded) print("Upload failed: " + error.toStdString());
   emit uploadFinished(succeeded, error);
 }
 
@@ -517,6 +518,7 @@ void StreamViewState::toggleRecording() {
     stopRecording(true);
   } else {
     if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("transcribing"));
+    uploader_->startStream();
     startRecording();
   }
 }
@@ -550,7 +552,10 @@ void StreamViewState::onRestart(Completion done) {
 
 void StreamViewState::localServerStart() {
   if (isRecording_) return idleRestart();
-  stopRecording(false, [this] { startRecording(); });
+  stopRecording(false, [this] {
+    uploader_->startStream();
+    startRecording();
+  });
 }
 
 void StreamViewState::localServerStop() { stopRecording(false); }

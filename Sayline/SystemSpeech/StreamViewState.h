@@ -11,9 +11,10 @@
 // the copy, the uploads and the local pages show is both joined the same way
 // (displayedTranscript), so a restart never blanks what attendees read.
 //
-// Uploads go through the shared StreamUploader: one at a time, in order. A
-// change that could not be sent (a start or stop was running, or the service
-// failed) goes out at the next tick.
+// Uploads go through the shared StreamUploader: one at a time, in order; it
+// sends a record the service did not take again with back-off, also after a
+// stop and after the screen has gone. A change turned away while a start or
+// stop ran goes out at the next tick.
 //
 // Threads: a GUI-thread object; every method is called there and every
 // signal is emitted there. Capture runs on the sound server's event thread
@@ -22,7 +23,8 @@
 // worker of its own. Destruction stops capture and joins them.
 //
 // Failure: recognition failures end the run and stay in errorMessage; upload
-// failures are printed, not shown. Nothing here aborts.
+// failures are printed (a network that cannot reach the service as the
+// offline message), not shown. Nothing here aborts.
 
 #include <QObject>
 #include <QString>
@@ -92,7 +94,7 @@ class StreamViewState : public LocalServerClient {
   const QString& description() const { return description_; }
   bool isRecording() const { return isRecording_; }
   // A start, a stop or an upload is running.
-  bool isBusy() const { return busy_ || uploader_.isBusy(); }
+  bool isBusy() const { return busy_ || uploader_->isBusy(); }
   const QString& transcription() const { return transcription_; }
   const QString& lastRecordedTranscript() const { return lastRecordedTranscript_; }
   // Earlier runs and the current one, as the card, the copy, the uploads and the pages show it.
@@ -228,7 +230,7 @@ class StreamViewState : public LocalServerClient {
   QString lastErrorMessage_;
   QString copySuccessful_;
   QString localUrl_;
-  bool publishPending_ = false;  // a change the service has not taken yet
+  bool publishPending_ = false;  // a change turned away while a start or stop ran
 
   // One capture engine for the screen's life, made at the first start.
   std::unique_ptr<platform::audio::CaptureEngine> audioEngine_;
@@ -241,7 +243,7 @@ class StreamViewState : public LocalServerClient {
   // A pending idle restart runs only while this is unchanged.
   std::uint64_t restartToken_ = 0;
 
-  StreamUploader uploader_;
+  StreamUploader::Owner uploader_ = StreamUploader::make();
   std::thread languageModelPreparer_;
 };
 

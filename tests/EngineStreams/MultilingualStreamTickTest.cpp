@@ -255,7 +255,7 @@ TEST_F(StreamTick, ADoubleQuoteInTheTranscriptIsSentAsAnApostrophe) {
   EXPECT_EQ(cloud.records().back().transcript, " 'hi'");
 }
 
-TEST_F(StreamTick, AnErrorStatusIsAFailureAndTheNextTickPublishesAgain) {
+TEST_F(StreamTick, AnErrorStatusIsAFailureAndTheRecordGoesAgainAfterABackOff) {
   cloud.status = 500;
   hear(" a b c");
   hear(" b c d");
@@ -264,6 +264,8 @@ TEST_F(StreamTick, AnErrorStatusIsAFailureAndTheNextTickPublishesAgain) {
   EXPECT_EQ(output.count("Upload failed: "), 1);
   cloud.status = 200;
   tick();
+  QTest::qWait(100);
+  EXPECT_EQ(cloud.requests().size(), 1u) << "a tick does not resend; the back-off does";
   ASSERT_TRUE(waitForUploads(2));
   EXPECT_EQ(cloud.records().back().transcript, " a");
   tick();

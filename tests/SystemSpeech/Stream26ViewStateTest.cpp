@@ -62,7 +62,7 @@ TEST_F(PublishingTest, ATickPublishesWhatChangedOnceAndNothingWhileIdle) {
   EXPECT_EQ(request.header("Accept"), "application/json; charset=utf-8");
 }
 
-TEST_F(PublishingTest, AnHttpErrorIsShownAndTheRecordGoesAgainAtTheNextTick) {
+TEST_F(PublishingTest, AnHttpErrorIsShownAndTheRecordGoesAgainAfterABackOff) {
   Stream26ViewState& subject = makeState();
   startRecording();
   cloud.status = 500;
@@ -74,6 +74,8 @@ TEST_F(PublishingTest, AnHttpErrorIsShownAndTheRecordGoesAgainAtTheNextTick) {
 
   cloud.status = 200;
   subject.translationTick();
+  QTest::qWait(100);
+  EXPECT_EQ(cloud.requests().size(), 1u) << "a tick does not resend; the back-off does";
   ASSERT_TRUE(uploadsSettle(2)) << "the record the service refused is offered again";
   EXPECT_EQ(cloud.records().back().translation, "uno");
   subject.translationTick();

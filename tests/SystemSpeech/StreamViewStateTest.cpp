@@ -190,7 +190,7 @@ TEST_F(StreamViewStateTest, AChangeDuringAnUploadIsSentAfterItInOrder) {
   EXPECT_EQ(records[1].transcript, "one two three") << "the latest text lands last";
 }
 
-TEST_F(StreamViewStateTest, AFailedUploadIsSentAgainAtTheNextTick) {
+TEST_F(StreamViewStateTest, AFailedUploadIsSentAgainAfterABackOff) {
   makeState();
   start();
   cloud.status = 500;
@@ -199,6 +199,8 @@ TEST_F(StreamViewStateTest, AFailedUploadIsSentAgainAtTheNextTick) {
   ASSERT_TRUE(waitForUploads(1));
   cloud.status = 200;
   tick();
+  QTest::qWait(100);
+  EXPECT_EQ(cloud.requests().size(), 1u) << "a tick does not resend; the back-off does";
   ASSERT_TRUE(waitForUploads(2));
   EXPECT_EQ(cloud.records().back().transcript, "lost words");
   EXPECT_TRUE(cloud.records().back().isActivelyStreaming);

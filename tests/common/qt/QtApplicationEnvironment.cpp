@@ -10,6 +10,8 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "Sayline/Cloud/StreamUploader.h"
+
 namespace {
 
 class QtApplicationEnvironment : public ::testing::Environment {
@@ -31,5 +33,16 @@ class QtApplicationEnvironment : public ::testing::Environment {
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+// A record a test's screen left to be delivered must not reach a later
+// test's loopback service that happens to get the same port.
+class OwnerlessUploads : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { sayline::StreamUploader::supersedeOwnerless(); }
+};
+
+const bool listening = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new OwnerlessUploads);
+  return true;
+}();
 
 }  // namespace

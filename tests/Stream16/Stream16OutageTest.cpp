@@ -1,0 +1,21 @@
+// The Stream16 screen through a cloud outage around a stop: the last record
+// is sent again until the service takes it, also after the screen has gone,
+// and the outage is shown once.
+
+#include <gtest/gtest.h>
+
+#include "support/OutageScenario.h"
+#include "support/Stream16Fixture.h"
+
+namespace {
+
+class Stream16Outage : public stream16::Stream16Fixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Stream16Outage, TheStoppedStreamsLastWordsReachTheServiceOnceItIsBack) {
+  enginestreams::stopDuringAnOutage(*this, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, Stream16Outage, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AfterLeavingTheScreen" : "OnTheScreen"; });
+
+}  // namespace
