@@ -17,7 +17,6 @@
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/AppColors.h"
-#include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Language/SystemLanguage.h"
@@ -188,10 +187,6 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   if (environment_.services.print) server_.setPrinter(environment_.services.print);
   attachLocalServer(server_, *state_);
 
-  setStyleSheet(QStringLiteral("QToolButton:focus, QPushButton:focus, QCheckBox:focus, QComboBox:focus,"
-                               " QSlider:focus, QSpinBox:focus, QRadioButton:focus, QLineEdit:focus"
-                               " { border: 2px solid %1; border-radius: 4px; }")
-                    .arg(AppColors::brandColor().name()));
   setAutoFillBackground(true);
   QPalette background = palette();
   QLinearGradient gradient(QPointF(1, 0), QPointF(0, 1));
@@ -419,8 +414,8 @@ QFrame* Stream16View::buildControlCard() {
     button->setFocusPolicy(Qt::StrongFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px;"
                                          " padding: 2px 10px; } QPushButton:disabled { color: #767676;"
-                                         " border-color: #a0a0a0; } QPushButton:focus { border: 2px solid %2; }")
-                              .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
+                                         " border-color: #a0a0a0; }")
+                              .arg(AppColors::secondaryColor().name()));
   }
   texts_.add([w = minus_] { w->setAccessibleName(tr("Fewer languages")); });
   texts_.add([w = plus_] { w->setAccessibleName(tr("More languages")); });
@@ -479,9 +474,8 @@ QFrame* Stream16View::buildRoutingCard() {
   chromeButton_->setFont(systemFont(14, QFont::Bold));
   chromeButton_->setFocusPolicy(Qt::StrongFocus);
   chromeButton_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 16px;"
-                                              " padding: 10px 16px; } QPushButton:focus { border: 2px solid %2; }")
-                                   .arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.9).name(QColor::HexArgb),
-                                        AppColors::brandColor().name()));
+                                              " padding: 10px 16px; }")
+                                   .arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.9).name(QColor::HexArgb)));
   connect(chromeButton_, &QPushButton::clicked, this, &Stream16View::openTranslatorInChrome);
   stack->addWidget(chromeButton_, 0, Qt::AlignLeft);
 
@@ -768,8 +762,8 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   checkButton_->setFocusPolicy(Qt::StrongFocus);
   checkButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px;"
                                              " padding: 4px 10px; } QPushButton:disabled { color: #767676;"
-                                             " border-color: #a0a0a0; } QPushButton:focus { border: 2px solid %2; }")
-                                  .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
+                                             " border-color: #a0a0a0; }")
+                                  .arg(AppColors::secondaryColor().name()));
   connect(checkButton_, &QPushButton::clicked, this, &Stream16View::checkBackupConnection);
   connectionMarkIcon_ = new QLabel(failover_);
   checkRow->addWidget(checkButton_);
@@ -987,7 +981,6 @@ QFrame* Stream16View::buildTranscriptCard() {
   transcriptBox_->setMinimumHeight(250);
   transcriptBox_->setMaximumHeight(400);
   transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  new StreamViewFocusRing(transcriptBox_);
   auto* content = new QWidget(transcriptBox_);
   auto* lines = new QVBoxLayout(content);
   lines->setAlignment(Qt::AlignTop);
@@ -1108,10 +1101,8 @@ void Stream16View::refresh() {
   if (recording && pulse_->state() != QAbstractAnimation::Running) pulse_->start();
   streamButton_->setAccessibleName(streamText_->text());
   streamButton_->setStyleSheet(
-      QStringLiteral("QPushButton { background: %1; border-radius: 16px; border: none; }"
-                     " QPushButton:focus { border: 3px solid %2; }")
-          .arg(recording ? kStopRed.name() : AppColors::withOpacity(AppColors::secondaryColor(), 0.1).name(QColor::HexArgb),
-               recording ? QStringLiteral("#202020") : AppColors::brandColor().name()));
+      QStringLiteral("QPushButton { background: %1; border-radius: 16px; border: none; }")
+          .arg(recording ? kStopRed.name() : AppColors::withOpacity(AppColors::secondaryColor(), 0.1).name(QColor::HexArgb)));
   streamButton_->setMinimumSize(streamButton_->layout()->sizeHint());
 
   smallQrButton_->setVisible(!isQRCodeExpanded_);

@@ -76,11 +76,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   setObjectName(QStringLiteral("stream26View"));
   setStyleSheet(QStringLiteral(
                     "QWidget#stream26View { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }"
-                    "QPushButton:focus, QComboBox:focus, QLineEdit:focus, QSpinBox:focus, QCheckBox:focus, "
-                    "QTextEdit:focus { border: 2px solid %3; }"
                     "QLabel, QCheckBox { color: #1F2937; }")
-                    .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor()),
-                         hex(AppColors::focusRingColor())));
+                    .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor())));
   attachLocalServer(*server_, *state_);
 
   auto* outer = new QVBoxLayout(this);
@@ -97,7 +94,10 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   });
   auto* title = new QLabel(state_->streamName(), this);
   title->setFont(sized(title->font(), 20, QFont::Bold));
-  title->setStyleSheet(QStringLiteral("color: white;"));
+  // As a window title reads: dark on the light brand gradient, white where a
+  // dark desktop darkens it (white on the light gradient reads at 2.4:1).
+  title->setStyleSheet(QStringLiteral("color: %1;").arg(
+      hex(AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor())));
   const QString tipTitle = SystemLanguage::offlineCaptionsTipTitle();
   const QString tipMessage = SystemLanguage::offlineCaptionsTipMessage();
   if (tips) {
@@ -113,9 +113,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   restart_ = new QPushButton(this);
   texts_.add([this] { restart_->setText(tr("Restart")); });
   restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
-                                         "padding: 6px 12px; border: 2px solid transparent; }"
-                                         "QPushButton:focus { border: 2px solid %1; }")
-                              .arg(hex(AppColors::focusRingColor())));
+                                         "padding: 6px 12px; border: 2px solid transparent; }"));
   connect(restart_, &QPushButton::clicked, this, [this] {
     QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
   });
@@ -256,10 +254,8 @@ void Stream26View::buildRoutingCard(QVBoxLayout* column) {
   });
   open->setFont(sized(open->font(), 15, QFont::Bold));
   open->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 10px; "
-                                     "padding: 10px; border: 2px solid transparent; }"
-                                     "QPushButton:focus { border: 2px solid %2; }")
-                          .arg(hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.9)),
-                               hex(AppColors::focusRingColor())));
+                                     "padding: 10px; border: 2px solid transparent; }")
+                          .arg(hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.9))));
   connect(open, &QPushButton::clicked, this, [this] {
     state_->openTranslatorPage();
     if (state_->showChromeAlert()) showChromeAlert();
@@ -294,9 +290,7 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   auto* extras = new QHBoxLayout(questionsExtras_);
   extras->setContentsMargins(0, 0, 0, 0);
   auto* viewQuestions = new QPushButton(questionsExtras_);
-  viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"
-                                              "QPushButton:focus { border: 2px solid %1; }")
-                                   .arg(hex(AppColors::focusRingColor())));
+  viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"));
   connect(viewQuestions, &QPushButton::clicked, this, [this] { state_->openQuestionsPage(); });
   prompt_ = new QLineEdit(questionsExtras_);
   connect(prompt_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setCustomQuestionPrompt(text); });
@@ -489,9 +483,8 @@ void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
   transcript_->setMinimumHeight(250);
   transcript_->setMaximumHeight(400);
   transcript_->setFont(sized(transcript_->font(), 16, QFont::DemiBold));
-  transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }"
-                                            "QTextEdit:focus { border: 2px solid %2; }")
-                                 .arg(hex(AppColors::secondaryColor()), hex(AppColors::focusRingColor())));
+  transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }")
+                                 .arg(hex(AppColors::secondaryColor())));
   texts_.add([this, title] {
     title->setText(tr("LIVE TRANSCRIPT"));
     transcript_->setToolTip(tr("Tap on the transcript to copy it to your clipboard at any time."));
@@ -553,9 +546,8 @@ void Stream26View::refreshRecording() {
   const QColor fg = recording ? QColor(Qt::white) : AppColors::secondaryColor();
   const QColor bg = recording ? QColor(0xB9, 0x1C, 0x1C) : AppColors::withOpacity(AppColors::secondaryColor(), 0.1);
   startStop_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border-radius: 16px; "
-                                           "border: 3px solid transparent; padding: 8px; }"
-                                           "QPushButton:focus { border: 3px solid %3; }")
-                                .arg(hex(fg), hex(bg), hex(AppColors::focusRingColor())));
+                                           "border: 3px solid transparent; padding: 8px; }")
+                                .arg(hex(fg), hex(bg)));
   transcriptCard_->setStyleSheet(
       QStringLiteral("QFrame#transcriptCard { background-color: %1; border-radius: 20px; border: 2px solid %2; }")
           .arg(hex(kCardFill), recording ? hex(QColor(22, 163, 74, 128)) : QStringLiteral("transparent")));

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
-#include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 
@@ -48,14 +47,10 @@ void name(QToolButton* button, const QString& text) {
   button->setToolTip(text);
 }
 
-const char* const kFocusStyle =
-    "QToolButton:focus, QPushButton:focus, QCheckBox:focus { border: 2px solid palette(highlight); border-radius: 6px; }";
-
 }  // namespace
 
 StreamView::StreamView(StreamViewState& state, LocalServer* server, std::function<void()> leave, QWidget* parent)
     : QWidget(parent), state_(state), leave_(std::move(leave)) {
-  setStyleSheet(QString::fromLatin1(kFocusStyle));
   auto* layout = new QVBoxLayout(this);
   layout_ = layout;
   layout->setAlignment(Qt::AlignHCenter);
@@ -109,7 +104,6 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   transcript_->setFont(avenir(static_cast<int>(state_.fontSize())));
   transcript_->setFocusPolicy(Qt::StrongFocus);
   transcript_->installEventFilter(this);
-  new StreamViewFocusRing(transcript_);
   area_->setWidget(transcript_);
   layout->addWidget(area_, 1);
 
@@ -173,7 +167,6 @@ QWidget* StreamView::buildControlRow() {
   smallQR_->setCursor(Qt::PointingHandCursor);
   smallQR_->setFocusPolicy(Qt::StrongFocus);
   smallQR_->installEventFilter(this);
-  new StreamViewFocusRing(smallQR_);
   layout->addWidget(smallQR_, 0, Qt::AlignTop);
   return row;
 }
@@ -194,7 +187,6 @@ QWidget* StreamView::buildExpandedSection() {
   largeQR_->setCursor(Qt::PointingHandCursor);
   largeQR_->setFocusPolicy(Qt::StrongFocus);
   largeQR_->installEventFilter(this);
-  new StreamViewFocusRing(largeQR_);
   layout->addWidget(largeQR_);
 
   auto* right = new QVBoxLayout();
