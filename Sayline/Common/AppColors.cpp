@@ -25,4 +25,11 @@ QColor withOpacity(QColor color, double opacity) {
   return color;
 }
 
+QColor laidOn(const QColor& over, const QColor& under) {
+  const float alpha = over.alphaF();
+  return QColor::fromRgbF(over.redF() * alpha + under.redF() * (1 - alpha),
+                          over.greenF() * alpha + under.greenF() * (1 - alpha),
+                          over.blueF() * alpha + under.blueF() * (1 - alpha));
+}
+
 }  // namespace sayline::AppColors

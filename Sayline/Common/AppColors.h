@@ -25,5 +25,7 @@ QColor secondaryColor(const QPalette& palette);
 
 // `color` with its alpha set to `opacity` (0..1).
 QColor withOpacity(QColor color, double opacity);
+// The opaque colour `over` (translucent) gives laid on `under`.
+QColor laidOn(const QColor& over, const QColor& under);
 
 }  // namespace sayline::AppColors

@@ -158,6 +158,8 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* column = new QWidget(scroll);
   auto* layout = new QVBoxLayout(column);
 
@@ -823,6 +825,7 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcriptBox_ = new QScrollArea(this);
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
+  transcriptBox_->setCursor(Qt::PointingHandCursor);  // a tap copies it
   texts_.add([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
   texts_.add([w = transcriptBox_] {
     w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));

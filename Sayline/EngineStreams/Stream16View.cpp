@@ -205,6 +205,8 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   auto* column = new QWidget(scroll);
   column->setObjectName(QStringLiteral("Stream16Column"));
@@ -974,6 +976,7 @@ QFrame* Stream16View::buildTranscriptCard() {
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFrameShape(QFrame::NoFrame);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
+  transcriptBox_->setCursor(Qt::PointingHandCursor);  // a tap copies it
   texts_.add([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
   texts_.add([w = transcriptBox_] {
     w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));

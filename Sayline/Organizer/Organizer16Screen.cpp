@@ -98,6 +98,14 @@ void setEntries(QComboBox* picker, const QList<QPair<QString, QVariant>>& entrie
 
 void select(QComboBox* picker, const QVariant& value) { picker->setCurrentIndex(picker->findData(value)); }
 
+// A field's text and placeholder on its light fill, set here rather than in
+// the style sheet: a sheet's text colour makes the placeholder that colour at
+// half strength, which does not read.
+void paintFieldText(QLineEdit* field) {
+  paintText(field, QColor(0x1B, 0x2A, 0x4A));
+  paintPlaceholder(field, AppColors::mutedTextColor());
+}
+
 }  // namespace
 
 Organizer16Screen::Organizer16Screen(Organizer16View& state, StreamNavigator* navigator, QWidget* parent)
@@ -105,7 +113,7 @@ Organizer16Screen::Organizer16Screen(Organizer16View& state, StreamNavigator* na
   setStyleSheet(QStringLiteral(
                     "QComboBox { color: #1B2A4A; background: white; border: 1px solid #9CA3AF; border-radius: 6px; "
                     "padding: 4px 8px; }"
-                    "QLineEdit { color: #1B2A4A; border: 1px solid rgba(128,128,128,77); border-radius: 8px; padding: 8px; "
+                    "QLineEdit { border: 1px solid rgba(128,128,128,77); border-radius: 8px; padding: 8px; "
                     "background: #F4F6FA; }"
                     "QCheckBox { color: #1B2A4A; padding: 3px; border: 2px solid transparent; border-radius: 6px; }"
                     "QToolButton { border: 2px solid transparent; border-radius: 6px; }"
@@ -262,6 +270,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   accuracyLayout->addLayout(accuracyRow);
   customModelField_ = new QLineEdit(accuracyBlock_);
   customModelField_->setFont(sized(customModelField_->font(), 16));
+  paintFieldText(customModelField_);
   customModelField_->setInputMethodHints(Qt::ImhNoPredictiveText);
   accuracyLayout->addWidget(customModelField_);
   layout->addWidget(accuracyBlock_);
@@ -360,6 +369,7 @@ QFrame* Organizer16Screen::buildDescriptionCard(QWidget* parent) {
   layout->addWidget(descriptionCaption_);
   descriptionField_ = new QLineEdit(frame);
   descriptionField_->setFont(sized(descriptionField_->font(), 16));
+  paintFieldText(descriptionField_);
   descriptionCaption_->setBuddy(descriptionField_);
   layout->addWidget(descriptionField_);
   connect(descriptionField_, &QLineEdit::textEdited, this, [this](const QString& text) { state_.setDescription(text); });

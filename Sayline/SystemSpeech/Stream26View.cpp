@@ -77,7 +77,11 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   setStyleSheet(QStringLiteral(
                     "QWidget#stream26View { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }"
                     "QLabel, QCheckBox { color: #1F2937; }")
-                    .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor())));
+                    // Laid on the window's colour here: whatever shows the
+                    // view, its texts read on the same gradient.
+                    .arg(hex(AppColors::laidOn(AppColors::withOpacity(AppColors::brandColor(), 0.5),
+                                               palette().color(QPalette::Window))),
+                         hex(AppColors::brandColor())));
   attachLocalServer(*server_, *state_);
 
   auto* outer = new QVBoxLayout(this);
@@ -92,12 +96,13 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
   });
+  // Texts on the gradient read as a window title does: dark on the light
+  // gradient, white where a dark desktop darkens it (white on the light one
+  // reads at 2.4:1).
+  const QColor onGradient = AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor();
   auto* title = new QLabel(state_->streamName(), this);
   title->setFont(sized(title->font(), 20, QFont::Bold));
-  // As a window title reads: dark on the light brand gradient, white where a
-  // dark desktop darkens it (white on the light gradient reads at 2.4:1).
-  title->setStyleSheet(QStringLiteral("color: %1;").arg(
-      hex(AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor())));
+  title->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
   const QString tipTitle = SystemLanguage::offlineCaptionsTipTitle();
   const QString tipMessage = SystemLanguage::offlineCaptionsTipMessage();
   if (tips) {
@@ -106,8 +111,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   } else {
     auto* label = new QLabel(tipTitle, this);
     label->setToolTip(tipMessage);
-    // Small white text does not read on the brand gradient; the dark one does.
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::secondaryColor())));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
     tip_ = label;
   }
   restart_ = new QPushButton(this);
@@ -134,6 +138,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   scroll_ = new QScrollArea(this);
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   auto* content = new QWidget(scroll_);
   content->setObjectName(QStringLiteral("stream26Column"));
@@ -480,6 +486,9 @@ void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
   stack->addWidget(title);
   transcript_ = new QTextEdit(transcriptCard_);
   transcript_->setReadOnly(true);
+  // A tap (or Space) copies it.
+  transcript_->setCursor(Qt::PointingHandCursor);
+  transcript_->viewport()->setCursor(Qt::PointingHandCursor);
   transcript_->setMinimumHeight(250);
   transcript_->setMaximumHeight(400);
   transcript_->setFont(sized(transcript_->font(), 16, QFont::DemiBold));

@@ -95,6 +95,8 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   area_ = new QScrollArea(this);
   area_->setWidgetResizable(true);
   area_->setFrameShape(QFrame::NoFrame);
+  // The transcript in it is the focus stop (a tap or Space copies it).
+  area_->setFocusPolicy(Qt::NoFocus);
   area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 10px; }")
                            .arg(AppColors::secondaryColor().name()));
   transcript_ = new QLabel(area_);
@@ -103,6 +105,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   transcript_->setContentsMargins(10, 10, 10, 10);
   transcript_->setFont(avenir(static_cast<int>(state_.fontSize())));
   transcript_->setFocusPolicy(Qt::StrongFocus);
+  transcript_->setCursor(Qt::PointingHandCursor);  // a tap (or Space) copies it
   transcript_->installEventFilter(this);
   area_->setWidget(transcript_);
   layout->addWidget(area_, 1);

@@ -264,7 +264,7 @@ TEST_F(OrganizerScreen, EveryControlIsReachedWithTheKeyboardAndShowsItsFocus) {
   settings.defaults.setValue("UsingWhisper", true);
   auto state = make();
   Organizer16Screen screen(*state, nullptr);
-  KeyboardAccess access(qApp);  // the focus ring, as the application has it
+  sayline::KeyboardAccess access(qApp);  // the focus ring, as the application has it
   show(screen);
   revealHiddenOptions(screen);
   QApplication::setActiveWindow(&screen);

@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabBar>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,8 +56,19 @@ bool insideCompound(const QWidget* widget, const QWidget& window) {
   return false;
 }
 
+// How much of `widget` the window shows: its rectangle cut by every
+// ancestor's, in window coordinates.
+QRect clippedArea(const QWidget* widget, const QWidget& window) {
+  QRect area(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+  for (const QWidget* up = widget->parentWidget(); up && up != &window; up = up->parentWidget())
+    area &= QRect(up->mapTo(&window, QPoint(0, 0)), up->size());
+  return area & window.rect();
+}
+
+// Shown on screen, though maybe under its own children (a scroll area under
+// its viewport).
 bool isShown(const QWidget* widget) {
-  return widget->isVisible() && widget->width() > 0 && widget->height() > 0 && !widget->visibleRegion().isEmpty();
+  return widget->isVisible() && !clippedArea(widget, *widget->window()).isEmpty();
 }
 
 bool isInteractive(const QWidget* widget, const QWidget& window) {
@@ -63,6 +76,7 @@ bool isInteractive(const QWidget* widget, const QWidget& window) {
   if (widget->testAttribute(Qt::WA_TransparentForMouseEvents) || insideCompound(widget, window)) return false;
   if (qobject_cast<const QScrollBar*>(widget)) return false;
   if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+      qobject_cast<const QTabBar*>(widget) ||
       qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
       qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
     return true;
@@ -389,15 +403,6 @@ bool waitForRing(QWidget& window, const KeyboardAccess& access, QWidget* widget,
       kSettleMilliseconds);
 }
 
-// How much of `widget` the window shows: its rectangle cut by every
-// ancestor's, in window coordinates.
-QRect clippedArea(const QWidget* widget, const QWidget& window) {
-  QRect area(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-  for (const QWidget* up = widget->parentWidget(); up && up != &window; up = up->parentWidget())
-    area &= QRect(up->mapTo(&window, QPoint(0, 0)), up->size());
-  return area & window.rect();
-}
-
 // Why a focused control cannot be seen, or empty when it shows whole: cut
 // off by a scrolled view or the window's edge, or covered by another widget.
 // A control larger than its view shows as much of itself as fits.
@@ -424,6 +429,15 @@ std::string hiddenBecause(const QWidget* widget, const QWidget& window) {
 // of one.
 bool isControl(QWidget* focused, const QWidget& window, const std::vector<QWidget*>& interactive) {
   if (isInteractive(focused, window) || insideCompound(focused, window)) return true;
+  // A scrolled view is one when the keyboard can scroll it and nothing in it
+  // would bring its content into view by taking focus.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(focused)) {
+    const bool scrolls = area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+    const QList<QWidget*> inside = area->findChildren<QWidget*>();
+    return scrolls && std::none_of(inside.begin(), inside.end(), [](QWidget* child) {
+             return child->isVisible() && (child->focusPolicy() & Qt::TabFocus) && child->isEnabled();
+           });
+  }
   return std::any_of(interactive.begin(), interactive.end(),
                      [focused](QWidget* widget) { return focusTarget(widget) == focused; });
 }
@@ -528,6 +542,10 @@ ScreenFindings walkScreen(QWidget& window) {
 
   for (QWidget* widget : chain) {
     if (!isShown(widget)) continue;
+    // Focused first, so a scrolled view brings it into view before the grabs.
+    widget->setFocus(Qt::TabFocusReason);
+    waitForRing(window, access, widget, true);
+    waitForAnimations(window);
     const QRect area = areaOf(widget, window, 4);
     widget->clearFocus();
     const bool cleared = waitForRing(window, access, widget, false);
@@ -537,10 +555,17 @@ ScreenFindings walkScreen(QWidget& window) {
     const bool covered = waitForRing(window, access, widget, true);
     waitForAnimations(window);
     const QImage focused = grabArea(window, area);
-    if (!cleared || !covered)
+    if (!cleared || !covered) {
       findings.noVisibleFocus.push_back(nameOf(widget) + (covered ? " (the ring stayed)" : " (the ring never came)"));
-    else if (changedPixels(unfocused, focused) < kFocusPixels)
-      findings.noVisibleFocus.push_back(nameOf(widget));
+      continue;
+    }
+    if (changedPixels(unfocused, focused) < kFocusPixels) findings.noVisibleFocus.push_back(nameOf(widget));
+    // Without the ring, the focused control looks as it does unfocused.
+    FocusRing* ring = access.ring();
+    ring->hide();
+    const QImage withoutRing = grabArea(window, area);
+    ring->show();
+    if (changedPixels(unfocused, withoutRing) >= kFocusPixels) findings.secondFocusMark.push_back(nameOf(widget));
   }
   if (QWidget* focused = QApplication::focusWidget()) {
     focused->clearFocus();
@@ -552,7 +577,8 @@ ScreenFindings walkScreen(QWidget& window) {
   const TracedWindow traced = traceTexts(window);
   QSet<QString> reported;
   for (const DrawnText& text : traced.texts) {
-    if (text.text.trimmed().isEmpty()) continue;
+    // Pictographs (an emoji in its own colours) are no text to read.
+    if (std::none_of(text.text.begin(), text.text.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
     const double ratio = textContrast(traced, text.area);
     if (ratio == 0) continue;
     QWidget* widget = window.childAt(text.area.center());
@@ -584,7 +610,7 @@ std::string describe(const std::vector<std::string>& findings) {
 ::testing::AssertionResult walksCleanly(QWidget& window) {
   const ScreenFindings findings = walkScreen(window);
   if (findings.outOfTabChain.empty() && findings.focusOnNonControl.empty() && findings.hiddenWhenFocused.empty() &&
-      findings.noVisibleFocus.empty() && findings.lowContrast.empty())
+      findings.noVisibleFocus.empty() && findings.secondFocusMark.empty() && findings.lowContrast.empty())
     return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure();
   if (!findings.outOfTabChain.empty()) failure << "not reached by Tab:" << describe(findings.outOfTabChain) << "\n";
@@ -593,6 +619,8 @@ std::string describe(const std::vector<std::string>& findings) {
   if (!findings.hiddenWhenFocused.empty())
     failure << "hidden while focused:" << describe(findings.hiddenWhenFocused) << "\n";
   if (!findings.noVisibleFocus.empty()) failure << "no visible focus:" << describe(findings.noVisibleFocus) << "\n";
+  if (!findings.secondFocusMark.empty())
+    failure << "a focus mark besides the ring:" << describe(findings.secondFocusMark) << "\n";
   if (!findings.lowContrast.empty()) failure << "too little contrast:" << describe(findings.lowContrast) << "\n";
   return failure;
 }

@@ -6,7 +6,8 @@
 // - a control that Tab focuses shows whole, not cut off by a scrolled view
 //   nor covered by another widget;
 // - every control draws differently with focus than without (a grab of the
-//   window around it, both ways);
+//   window around it, both ways), and the application's focus ring is the
+//   only difference (no second frame, no focused border of its own);
 // - every visible text reads against what lies under it, whoever draws it
 //   (a label, a button, a tab or a header the style draws, a widget's own
 //   painting): the window is drawn with and without its texts, and the
@@ -55,6 +56,7 @@ struct ScreenFindings {
   std::vector<std::string> focusOnNonControl;
   std::vector<std::string> hiddenWhenFocused;
   std::vector<std::string> noVisibleFocus;
+  std::vector<std::string> secondFocusMark;
   std::vector<std::string> lowContrast;
 };
 
