@@ -80,8 +80,8 @@ bool isInteractive(const QWidget* widget, const QWidget& window) {
       qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
       qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
     return true;
-  if (auto* edit = qobject_cast<const QTextEdit*>(widget)) return !edit->isReadOnly();
-  if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) return !edit->isReadOnly();
+  if (auto* edit = qobject_cast<const QTextEdit*>(widget); edit && !edit->isReadOnly()) return true;
+  if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget); edit && !edit->isReadOnly()) return true;
   if (auto* label = qobject_cast<const QLabel*>(widget))
     if ((label->textInteractionFlags() & Qt::LinksAccessibleByMouse) && label->text().contains(QLatin1String("<a ")))
       return true;
