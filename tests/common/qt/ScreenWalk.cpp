@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
@@ -560,7 +561,12 @@ ScreenFindings walkScreen(QWidget& window) {
       continue;
     }
     if (changedPixels(unfocused, focused) < kFocusPixels) findings.noVisibleFocus.push_back(nameOf(widget));
-    // Without the ring, the focused control looks as it does unfocused.
+    // Without the ring, the focused control looks as it does unfocused. A
+    // field shows its caret and selects its text, and a dialog's button
+    // becomes the default one: states, not marks of focus.
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+      continue;
+    if (auto* push = qobject_cast<QPushButton*>(widget); push && push->autoDefault()) continue;
     FocusRing* ring = access.ring();
     ring->hide();
     const QImage withoutRing = grabArea(window, area);
