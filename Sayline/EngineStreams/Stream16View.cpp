@@ -18,6 +18,7 @@
 #include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Translation/LanguagePackView.h"
@@ -289,6 +290,9 @@ QWidget* Stream16View::buildToolbar() {
   row->addWidget(back_);
   title_ = new QLabel(state_->streamName(), bar);  // verbatim, not lower-cased
   title_->setFont(systemFont(20, QFont::DemiBold));
+  // Dark in every theme, as the gradient under it is light in every theme
+  // (a dark desktop's light text reads there at 2.3:1).
+  paintText(title_, AppColors::secondaryColor());
   row->addWidget(title_);
   row->addStretch(1);
   tip_ = new Tip17SubView(SystemLanguage::offlineCaptionsTipTitle(), SystemLanguage::offlineCaptionsTipMessage(),
