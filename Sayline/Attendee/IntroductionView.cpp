@@ -26,6 +26,8 @@ IntroductionView::IntroductionView(IntroductionState& state, MyTabView* tabs, QW
 
   auto* scroll = new QScrollArea(stack_);
   scroll->setWidgetResizable(true);
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setFrameShape(QFrame::NoFrame);
   page_ = new QWidget;
   page_->setAutoFillBackground(true);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/ScrollFocus.h"
 #include "Sayline/Common/TextStyle.h"
 
 namespace sayline {
@@ -46,6 +47,7 @@ TranscriptView::TranscriptView(TranscriptState& state, QWidget* parent) : QWidge
   area_ = new QScrollArea(this);
   area_->setWidgetResizable(true);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  focusWhileScrollable(area_);
   area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 10px; }").arg(secondary.name()));
   transcript_ = new QLabel;
   transcript_->setWordWrap(true);

@@ -8,7 +8,6 @@ QColor secondaryColor() { return QColor(0x14, 0x20, 0x3A); }
 QColor windowBackgroundColor2() { return QColor(0xF4, 0xF6, 0xFA); }
 QColor mutedTextColor() { return QColor(0x4B, 0x55, 0x63); }
 QColor errorTextColor() { return QColor(0xB9, 0x1C, 0x1C); }
-QColor focusRingColor() { return QColor(0xF5, 0x9E, 0x0B); }
 
 bool isDark(const QPalette& palette) {
   // Below mid-grey luminance: the brand colour still counts as light.
@@ -23,6 +22,13 @@ QColor secondaryColor(const QPalette& palette) {
 QColor withOpacity(QColor color, double opacity) {
   color.setAlphaF(static_cast<float>(opacity));
   return color;
+}
+
+QColor laidOn(const QColor& over, const QColor& under) {
+  const float alpha = over.alphaF();
+  return QColor::fromRgbF(over.redF() * alpha + under.redF() * (1 - alpha),
+                          over.greenF() * alpha + under.greenF() * (1 - alpha),
+                          over.blueF() * alpha + under.blueF() * (1 - alpha));
 }
 
 }  // namespace sayline::AppColors

@@ -13,8 +13,6 @@ QColor windowBackgroundColor2();   // "WindowBackgroundColor2"
 // Texts on the light cards: dark enough to read on their fill.
 QColor mutedTextColor();
 QColor errorTextColor();
-// The focus ring, visible on the light cards, the brand blue and the dark navy.
-QColor focusRingColor();
 
 // True when `palette`'s window is dark (a dark desktop theme); a window in
 // the brand colour counts as light.
@@ -25,5 +23,7 @@ QColor secondaryColor(const QPalette& palette);
 
 // `color` with its alpha set to `opacity` (0..1).
 QColor withOpacity(QColor color, double opacity);
+// The opaque colour `over` (translucent) gives laid on `under`.
+QColor laidOn(const QColor& over, const QColor& under);
 
 }  // namespace sayline::AppColors

@@ -29,4 +29,10 @@ void paintText(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
+void paintPlaceholder(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::PlaceholderText, color);
+  widget->setPalette(palette);
+}
+
 }  // namespace sayline

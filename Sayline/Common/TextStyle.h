@@ -18,5 +18,8 @@ QFont sized(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal)
 QString hex(const QColor& color);
 // `widget`'s texts (window, button and field texts) in `color`.
 void paintText(QWidget* widget, const QColor& color);
+// `widget`'s placeholder texts in `color` (the desktop's half-transparent
+// placeholder does not read on a light field).
+void paintPlaceholder(QWidget* widget, const QColor& color);
 
 }  // namespace sayline

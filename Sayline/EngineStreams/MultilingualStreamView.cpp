@@ -148,9 +148,6 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   server_.setPrinter(environment_.services.print);
   attachLocalServer(server_, *state_);
 
-  setStyleSheet(QStringLiteral("QToolButton:focus, QPushButton:focus, QScrollArea:focus, QCheckBox:focus,"
-                               " QComboBox:focus, QSlider:focus { border: 2px solid %1; border-radius: 4px; }")
-                    .arg(AppColors::brandColor().name()));
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -160,6 +157,8 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* column = new QWidget(scroll);
   auto* layout = new QVBoxLayout(column);
 
@@ -338,8 +337,8 @@ QWidget* MultilingualStreamView::buildHeader() {
     button->setFocusPolicy(Qt::StrongFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px;"
                                          " padding: 4px 12px; } QPushButton:disabled { background: #c8c8c8;"
-                                         " color: #5a5a5a; } QPushButton:focus { border: 2px solid %2; }")
-                              .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
+                                         " color: #5a5a5a; }")
+                              .arg(AppColors::secondaryColor().name()));
   }
   connect(minus_, &QPushButton::clicked, this, [this] {
     state_->settings().setNumberOfLanguages(shownNumberOfLanguages() - 1);
@@ -825,14 +824,14 @@ QWidget* MultilingualStreamView::buildTranscript() {
   transcriptBox_ = new QScrollArea(this);
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
+  transcriptBox_->setCursor(Qt::PointingHandCursor);  // a tap copies it
   texts_.add([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
   texts_.add([w = transcriptBox_] {
     w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
   });
   transcriptBox_->setMinimumHeight(272);
-  transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; margin: 0 5px; }"
-                                               " QScrollArea:focus { border: 2px solid %2; }")
-                                    .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
+  transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; margin: 0 5px; }")
+                                    .arg(AppColors::secondaryColor().name()));
   auto* content = new QWidget(transcriptBox_);
   auto* stack = new QVBoxLayout(content);
   stack->addWidget(new QLabel(content));

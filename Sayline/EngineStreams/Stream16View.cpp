@@ -14,8 +14,8 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
-#include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Translation/LanguagePackView.h"
@@ -185,10 +185,6 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   if (environment_.services.print) server_.setPrinter(environment_.services.print);
   attachLocalServer(server_, *state_);
 
-  setStyleSheet(QStringLiteral("QToolButton:focus, QPushButton:focus, QCheckBox:focus, QComboBox:focus,"
-                               " QSlider:focus, QSpinBox:focus, QRadioButton:focus, QLineEdit:focus"
-                               " { border: 2px solid %1; border-radius: 4px; }")
-                    .arg(AppColors::brandColor().name()));
   setAutoFillBackground(true);
   QPalette background = palette();
   QLinearGradient gradient(QPointF(1, 0), QPointF(0, 1));
@@ -207,6 +203,8 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   auto* column = new QWidget(scroll);
   column->setObjectName(QStringLiteral("Stream16Column"));
@@ -289,6 +287,9 @@ QWidget* Stream16View::buildToolbar() {
   row->addWidget(back_);
   title_ = new QLabel(state_->streamName(), bar);  // verbatim, not lower-cased
   title_->setFont(systemFont(20, QFont::DemiBold));
+  // Dark in every theme, as the gradient under it is light in every theme
+  // (a dark desktop's light text reads there at 2.3:1).
+  paintText(title_, AppColors::secondaryColor());
   row->addWidget(title_);
   row->addStretch(1);
   tip_ = new Tip17SubView(SystemLanguage::offlineCaptionsTipTitle(), SystemLanguage::offlineCaptionsTipMessage(),
@@ -416,8 +417,8 @@ QFrame* Stream16View::buildControlCard() {
     button->setFocusPolicy(Qt::StrongFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px;"
                                          " padding: 2px 10px; } QPushButton:disabled { color: #767676;"
-                                         " border-color: #a0a0a0; } QPushButton:focus { border: 2px solid %2; }")
-                              .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
+                                         " border-color: #a0a0a0; }")
+                              .arg(AppColors::secondaryColor().name()));
   }
   texts_.add([w = minus_] { w->setAccessibleName(tr("Fewer languages")); });
   texts_.add([w = plus_] { w->setAccessibleName(tr("More languages")); });
@@ -476,9 +477,8 @@ QFrame* Stream16View::buildRoutingCard() {
   chromeButton_->setFont(systemFont(14, QFont::Bold));
   chromeButton_->setFocusPolicy(Qt::StrongFocus);
   chromeButton_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 16px;"
-                                              " padding: 10px 16px; } QPushButton:focus { border: 2px solid %2; }")
-                                   .arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.9).name(QColor::HexArgb),
-                                        AppColors::brandColor().name()));
+                                              " padding: 10px 16px; }")
+                                   .arg(AppColors::withOpacity(AppColors::secondaryColor(), 0.9).name(QColor::HexArgb)));
   connect(chromeButton_, &QPushButton::clicked, this, &Stream16View::openTranslatorInChrome);
   stack->addWidget(chromeButton_, 0, Qt::AlignLeft);
 
@@ -765,8 +765,8 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   checkButton_->setFocusPolicy(Qt::StrongFocus);
   checkButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px;"
                                              " padding: 4px 10px; } QPushButton:disabled { color: #767676;"
-                                             " border-color: #a0a0a0; } QPushButton:focus { border: 2px solid %2; }")
-                                  .arg(AppColors::secondaryColor().name(), AppColors::brandColor().name()));
+                                             " border-color: #a0a0a0; }")
+                                  .arg(AppColors::secondaryColor().name()));
   connect(checkButton_, &QPushButton::clicked, this, &Stream16View::checkBackupConnection);
   connectionMarkIcon_ = new QLabel(failover_);
   checkRow->addWidget(checkButton_);
@@ -977,6 +977,7 @@ QFrame* Stream16View::buildTranscriptCard() {
   transcriptBox_->setWidgetResizable(true);
   transcriptBox_->setFrameShape(QFrame::NoFrame);
   transcriptBox_->setFocusPolicy(Qt::StrongFocus);
+  transcriptBox_->setCursor(Qt::PointingHandCursor);  // a tap copies it
   texts_.add([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
   texts_.add([w = transcriptBox_] {
     w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
@@ -984,7 +985,6 @@ QFrame* Stream16View::buildTranscriptCard() {
   transcriptBox_->setMinimumHeight(250);
   transcriptBox_->setMaximumHeight(400);
   transcriptBox_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  new StreamViewFocusRing(transcriptBox_);
   auto* content = new QWidget(transcriptBox_);
   auto* lines = new QVBoxLayout(content);
   lines->setAlignment(Qt::AlignTop);
@@ -1102,10 +1102,8 @@ void Stream16View::refresh() {
   if (recording && pulse_->state() != QAbstractAnimation::Running) pulse_->start();
   streamButton_->setAccessibleName(streamText_->text());
   streamButton_->setStyleSheet(
-      QStringLiteral("QPushButton { background: %1; border-radius: 16px; border: none; }"
-                     " QPushButton:focus { border: 3px solid %2; }")
-          .arg(recording ? kStopRed.name() : AppColors::withOpacity(AppColors::secondaryColor(), 0.1).name(QColor::HexArgb),
-               recording ? QStringLiteral("#202020") : AppColors::brandColor().name()));
+      QStringLiteral("QPushButton { background: %1; border-radius: 16px; border: none; }")
+          .arg(recording ? kStopRed.name() : AppColors::withOpacity(AppColors::secondaryColor(), 0.1).name(QColor::HexArgb)));
   streamButton_->setMinimumSize(streamButton_->layout()->sizeHint());
 
   smallQrButton_->setVisible(!isQRCodeExpanded_);

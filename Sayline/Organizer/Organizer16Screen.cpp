@@ -32,16 +32,15 @@ namespace {
 // Text on the cards: dark enough to read on their light fill.
 const QColor kWarningText(0xB4, 0x53, 0x09);
 
-// A wide rounded button: `text` colour on `fill`, with a focus ring.
+// A wide rounded button: `text` colour on `fill`.
 QString wideButtonStyle(const QColor& text, const QColor& fill) {
   // An explicit text-align keeps icon and text together in right-to-left
   // layouts too (without it the text is pushed to the far edge).
   return QStringLiteral(
              "QPushButton { color: %1; background-color: %2; border: 3px solid %2; border-radius: 12px; padding: 10px;"
              " text-align: center; }"
-             "QPushButton:hover { background-color: %3; border-color: %3; }"
-             "QPushButton:focus { border: 3px solid %4; }")
-      .arg(hex(text), hex(fill), hex(fill.lighter(112)), hex(AppColors::focusRingColor()));
+             "QPushButton:hover { background-color: %3; border-color: %3; }")
+      .arg(hex(text), hex(fill), hex(fill.lighter(112)));
 }
 
 QPushButton* wideButton(QWidget* parent) {
@@ -99,6 +98,14 @@ void setEntries(QComboBox* picker, const QList<QPair<QString, QVariant>>& entrie
 
 void select(QComboBox* picker, const QVariant& value) { picker->setCurrentIndex(picker->findData(value)); }
 
+// A field's text and placeholder on its light fill, set here rather than in
+// the style sheet: a sheet's text colour makes the placeholder that colour at
+// half strength, which does not read.
+void paintFieldText(QLineEdit* field) {
+  paintText(field, QColor(0x1B, 0x2A, 0x4A));
+  paintPlaceholder(field, AppColors::mutedTextColor());
+}
+
 }  // namespace
 
 Organizer16Screen::Organizer16Screen(Organizer16View& state, StreamNavigator* navigator, QWidget* parent)
@@ -106,16 +113,12 @@ Organizer16Screen::Organizer16Screen(Organizer16View& state, StreamNavigator* na
   setStyleSheet(QStringLiteral(
                     "QComboBox { color: #1B2A4A; background: white; border: 1px solid #9CA3AF; border-radius: 6px; "
                     "padding: 4px 8px; }"
-                    "QComboBox:focus, QLineEdit:focus { border: 2px solid %1; }"
-                    "QLineEdit { color: #1B2A4A; border: 1px solid rgba(128,128,128,77); border-radius: 8px; padding: 8px; "
+                    "QLineEdit { border: 1px solid rgba(128,128,128,77); border-radius: 8px; padding: 8px; "
                     "background: #F4F6FA; }"
                     "QCheckBox { color: #1B2A4A; padding: 3px; border: 2px solid transparent; border-radius: 6px; }"
-                    "QCheckBox:focus { border: 2px solid %1; }"
                     "QToolButton { border: 2px solid transparent; border-radius: 6px; }"
-                    "QToolButton:focus { border: 2px solid %1; }"
                     "QScrollArea#organizerScroll, QWidget#organizerViewport, QWidget#organizerColumn "
-                    "{ background: transparent; }")
-                    .arg(hex(AppColors::focusRingColor())));
+                    "{ background: transparent; }"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -138,6 +141,8 @@ QWidget* Organizer16Screen::buildSetupPage() {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setObjectName(QStringLiteral("organizerScroll"));
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->viewport()->setObjectName(QStringLiteral("organizerViewport"));
   auto* column = new QWidget(scroll);
   column->setObjectName(QStringLiteral("organizerColumn"));
@@ -224,16 +229,13 @@ QFrame* Organizer16Screen::buildStreamCard(QWidget* parent) {
 QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   QVBoxLayout* layout = nullptr;
   QFrame* frame = card(parent, 16, Qt::AlignTop, &layout);
-  onDeviceTitle_ = new QPushButton(frame);
-  onDeviceTitle_->setFlat(true);
+  // A heading whose taps lead to hidden options: no control of the page.
+  onDeviceTitle_ = new TapLabel(frame);
   onDeviceTitle_->setFont(sized(onDeviceTitle_->font(), 20, QFont::Bold));
-  onDeviceTitle_->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-align: left; border: 2px solid transparent; "
-                                               "border-radius: 6px; padding: 2px; background: transparent; }"
-                                               "QPushButton:focus { border: 2px solid %2; }")
-                                    .arg(hex(AppColors::secondaryColor()), hex(AppColors::focusRingColor())));
-  onDeviceTitle_->setFocusPolicy(Qt::StrongFocus);
+  paintText(onDeviceTitle_, AppColors::secondaryColor());
+  onDeviceTitle_->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(onDeviceTitle_);
-  connect(onDeviceTitle_, &QPushButton::clicked, this, [this] { state_.tapOnDeviceTitle(); });
+  connect(onDeviceTitle_, &TapLabel::tapped, this, [this] { state_.tapOnDeviceTitle(); });
 
   onDeviceSwitch_ = new QCheckBox(frame);
   onDeviceSwitch_->setFont(sized(onDeviceSwitch_->font(), 18));
@@ -268,6 +270,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   accuracyLayout->addLayout(accuracyRow);
   customModelField_ = new QLineEdit(accuracyBlock_);
   customModelField_->setFont(sized(customModelField_->font(), 16));
+  paintFieldText(customModelField_);
   customModelField_->setInputMethodHints(Qt::ImhNoPredictiveText);
   accuracyLayout->addWidget(customModelField_);
   layout->addWidget(accuracyBlock_);
@@ -366,6 +369,7 @@ QFrame* Organizer16Screen::buildDescriptionCard(QWidget* parent) {
   layout->addWidget(descriptionCaption_);
   descriptionField_ = new QLineEdit(frame);
   descriptionField_->setFont(sized(descriptionField_->font(), 16));
+  paintFieldText(descriptionField_);
   descriptionCaption_->setBuddy(descriptionField_);
   layout->addWidget(descriptionField_);
   connect(descriptionField_, &QLineEdit::textEdited, this, [this](const QString& text) { state_.setDescription(text); });

@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include "Sayline/Common/StreamNavigator.h"
+#include "Sayline/Common/TapLabel.h"
 #include "Sayline/Organizer/Organizer16View.h"
 
 class QMessageBox;
@@ -48,7 +49,7 @@ class Organizer16Screen : public QWidget {
   QLabel* noDeviceLabel() const { return noDeviceLabel_; }
   QPushButton* nameButton() const { return nameButton_; }
   QLabel* nameValueLabel() const { return nameValue_; }
-  QPushButton* onDeviceTitle() const { return onDeviceTitle_; }
+  TapLabel* onDeviceTitle() const { return onDeviceTitle_; }
   QCheckBox* onDeviceSwitch() const { return onDeviceSwitch_; }
   QLabel* storageWarning() const { return storageWarning_; }
   QComboBox* accuracyPicker() const { return accuracyPicker_; }
@@ -116,7 +117,7 @@ class Organizer16Screen : public QWidget {
   QLabel* nameValue_ = nullptr;
 
   QFrame* onDeviceCard_ = nullptr;
-  QPushButton* onDeviceTitle_ = nullptr;
+  TapLabel* onDeviceTitle_ = nullptr;
   QCheckBox* onDeviceSwitch_ = nullptr;
   QLabel* storageWarning_ = nullptr;
   QWidget* accuracyBlock_ = nullptr;

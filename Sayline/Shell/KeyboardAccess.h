@@ -4,7 +4,10 @@
 //   that are not a dialog's default, tool buttons, cards); check boxes and
 //   radio buttons keep Space alone;
 // - a FocusRing follows the widget with keyboard focus, so every focus stop
-//   shows whatever its style sheet.
+//   shows whatever its style sheet; it is the one mark of focus: the style
+//   draws no focus frame or focused look of its own while the access lives;
+// - a widget that the keyboard focuses is scrolled into view in every
+//   scrolled view that holds it.
 //
 // Thread: main thread. Lives no longer than the application it is given.
 
@@ -34,6 +37,7 @@ class KeyboardAccess : public QObject {
 
   QApplication* application_;
   QPointer<FocusRing> ring_;
+  QString previousStyle_;
 };
 
 }  // namespace sayline

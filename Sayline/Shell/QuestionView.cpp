@@ -112,12 +112,9 @@ QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
   auto* headerLayout = new QVBoxLayout(header);
   headerLayout->setSpacing(16);
   headerLayout->setContentsMargins(0, 0, 0, 40);
-  logo_ = new QToolButton(header);
-  logo_->setIcon(splashIcon(200, 80, 14));
-  logo_->setIconSize(QSize(200, 94));
-  logo_->setAutoRaise(true);
-  logo_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-  logo_->setCursor(Qt::PointingHandCursor);
+  // Taps on the logo lead to a hidden prompt: no control of the page.
+  logo_ = new TapLabel(header);
+  logo_->setPixmap(splashIcon(200, 80, 14).pixmap(QSize(200, 94), devicePixelRatioF()));
   headerLayout->addWidget(logo_, 0, Qt::AlignHCenter);
   tagline_ = new QLabel(header);
   tagline_->setWordWrap(true);
@@ -184,7 +181,7 @@ QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
   rolePageLayout_->addLayout(languageRow);
   rolePageLayout_->addStretch(1);
 
-  connect(logo_, &QToolButton::clicked, this, [this] { state_.countLogoTap(); });
+  connect(logo_, &TapLabel::tapped, this, [this] { state_.countLogoTap(); });
   connect(organizerCard_, &QAbstractButton::clicked, this, [this] { state_.chooseOrganizer(); });
   connect(attendeeCard_, &QAbstractButton::clicked, this, [this] { state_.chooseAttendee(); });
   return page;

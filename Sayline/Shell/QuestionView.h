@@ -16,6 +16,7 @@
 
 #include "Sayline/Attendee/AttendeeScreen.h"
 #include "Sayline/Common/AppEnvironment.h"
+#include "Sayline/Common/TapLabel.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/Organizer/Organizer16View.h"
@@ -44,7 +45,7 @@ class QuestionView : public QWidget {
   AttendeeScreen* attendeeScreen() const { return attendee_; }
   RoleCardView* organizerCard() const { return organizerCard_; }
   RoleCardView* attendeeCard() const { return attendeeCard_; }
-  QToolButton* logoButton() const { return logo_; }
+  TapLabel* logoButton() const { return logo_; }
   QToolButton* languageButton() const { return languageButton_; }
   QMenu* languageMenu() const { return languageMenu_; }
   QLabel* questionLabel() const { return question_; }
@@ -74,7 +75,7 @@ class QuestionView : public QWidget {
   QVBoxLayout* rolePageLayout_ = nullptr;
   QVBoxLayout* headerFrameLayout_ = nullptr;
   QGraphicsOpacityEffect* pageOpacity_ = nullptr;
-  QToolButton* logo_ = nullptr;
+  TapLabel* logo_ = nullptr;
   QLabel* tagline_ = nullptr;
   QLabel* question_ = nullptr;
   RoleCardView* organizerCard_ = nullptr;

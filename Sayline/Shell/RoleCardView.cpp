@@ -69,10 +69,6 @@ void RoleCardView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(AppColors::withOpacity(secondary, 0.3), 1));
     painter.drawPath(shape);
   }
-  if (hasFocus()) {
-    painter.setPen(QPen(AppColors::withOpacity(AppColors::brandColor(), 0.8), 2));
-    painter.drawRoundedRect(card.adjusted(1, 1, -1, -1), 15, 15);
-  }
 
   const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
   QRectF content = card.adjusted(kPadding, kPadding, -kPadding, -kPadding);

@@ -76,11 +76,12 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   setObjectName(QStringLiteral("stream26View"));
   setStyleSheet(QStringLiteral(
                     "QWidget#stream26View { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }"
-                    "QPushButton:focus, QComboBox:focus, QLineEdit:focus, QSpinBox:focus, QCheckBox:focus, "
-                    "QTextEdit:focus { border: 2px solid %3; }"
                     "QLabel, QCheckBox { color: #1F2937; }")
-                    .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor()),
-                         hex(AppColors::focusRingColor())));
+                    // Laid on the window's colour here: whatever shows the
+                    // view, its texts read on the same gradient.
+                    .arg(hex(AppColors::laidOn(AppColors::withOpacity(AppColors::brandColor(), 0.5),
+                                               palette().color(QPalette::Window))),
+                         hex(AppColors::brandColor())));
   attachLocalServer(*server_, *state_);
 
   auto* outer = new QVBoxLayout(this);
@@ -95,9 +96,13 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
   });
+  // Texts on the gradient read as a window title does: dark on the light
+  // gradient, white where a dark desktop darkens it (white on the light one
+  // reads at 2.4:1).
+  const QColor onGradient = AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor();
   auto* title = new QLabel(state_->streamName(), this);
   title->setFont(sized(title->font(), 20, QFont::Bold));
-  title->setStyleSheet(QStringLiteral("color: white;"));
+  title->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
   const QString tipTitle = SystemLanguage::offlineCaptionsTipTitle();
   const QString tipMessage = SystemLanguage::offlineCaptionsTipMessage();
   if (tips) {
@@ -106,16 +111,13 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   } else {
     auto* label = new QLabel(tipTitle, this);
     label->setToolTip(tipMessage);
-    // Small white text does not read on the brand gradient; the dark one does.
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::secondaryColor())));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
     tip_ = label;
   }
   restart_ = new QPushButton(this);
   texts_.add([this] { restart_->setText(tr("Restart")); });
   restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
-                                         "padding: 6px 12px; border: 2px solid transparent; }"
-                                         "QPushButton:focus { border: 2px solid %1; }")
-                              .arg(hex(AppColors::focusRingColor())));
+                                         "padding: 6px 12px; border: 2px solid transparent; }"));
   connect(restart_, &QPushButton::clicked, this, [this] {
     QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
   });
@@ -136,6 +138,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   scroll_ = new QScrollArea(this);
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
+  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   auto* content = new QWidget(scroll_);
   content->setObjectName(QStringLiteral("stream26Column"));
@@ -258,10 +262,8 @@ void Stream26View::buildRoutingCard(QVBoxLayout* column) {
   });
   open->setFont(sized(open->font(), 15, QFont::Bold));
   open->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 10px; "
-                                     "padding: 10px; border: 2px solid transparent; }"
-                                     "QPushButton:focus { border: 2px solid %2; }")
-                          .arg(hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.9)),
-                               hex(AppColors::focusRingColor())));
+                                     "padding: 10px; border: 2px solid transparent; }")
+                          .arg(hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.9))));
   connect(open, &QPushButton::clicked, this, [this] {
     state_->openTranslatorPage();
     if (state_->showChromeAlert()) showChromeAlert();
@@ -296,9 +298,7 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   auto* extras = new QHBoxLayout(questionsExtras_);
   extras->setContentsMargins(0, 0, 0, 0);
   auto* viewQuestions = new QPushButton(questionsExtras_);
-  viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"
-                                              "QPushButton:focus { border: 2px solid %1; }")
-                                   .arg(hex(AppColors::focusRingColor())));
+  viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"));
   connect(viewQuestions, &QPushButton::clicked, this, [this] { state_->openQuestionsPage(); });
   prompt_ = new QLineEdit(questionsExtras_);
   connect(prompt_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setCustomQuestionPrompt(text); });
@@ -489,12 +489,14 @@ void Stream26View::buildTranscriptCard(QVBoxLayout* column) {
   stack->addWidget(title);
   transcript_ = new QTextEdit(transcriptCard_);
   transcript_->setReadOnly(true);
+  // A tap (or Space) copies it.
+  transcript_->setCursor(Qt::PointingHandCursor);
+  transcript_->viewport()->setCursor(Qt::PointingHandCursor);
   transcript_->setMinimumHeight(250);
   transcript_->setMaximumHeight(400);
   transcript_->setFont(sized(transcript_->font(), 16, QFont::DemiBold));
-  transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }"
-                                            "QTextEdit:focus { border: 2px solid %2; }")
-                                 .arg(hex(AppColors::secondaryColor()), hex(AppColors::focusRingColor())));
+  transcript_->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; border: 2px solid transparent; }")
+                                 .arg(hex(AppColors::secondaryColor())));
   texts_.add([this, title] {
     title->setText(tr("LIVE TRANSCRIPT"));
     transcript_->setToolTip(tr("Tap on the transcript to copy it to your clipboard at any time."));
@@ -556,9 +558,8 @@ void Stream26View::refreshRecording() {
   const QColor fg = recording ? QColor(Qt::white) : AppColors::secondaryColor();
   const QColor bg = recording ? QColor(0xB9, 0x1C, 0x1C) : AppColors::withOpacity(AppColors::secondaryColor(), 0.1);
   startStop_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border-radius: 16px; "
-                                           "border: 3px solid transparent; padding: 8px; }"
-                                           "QPushButton:focus { border: 3px solid %3; }")
-                                .arg(hex(fg), hex(bg), hex(AppColors::focusRingColor())));
+                                           "border: 3px solid transparent; padding: 8px; }")
+                                .arg(hex(fg), hex(bg)));
   transcriptCard_->setStyleSheet(
       QStringLiteral("QFrame#transcriptCard { background-color: %1; border-radius: 20px; border: 2px solid %2; }")
           .arg(hex(kCardFill), recording ? hex(QColor(22, 163, 74, 128)) : QStringLiteral("transparent")));

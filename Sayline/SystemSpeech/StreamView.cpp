@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
-#include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 
@@ -48,14 +47,10 @@ void name(QToolButton* button, const QString& text) {
   button->setToolTip(text);
 }
 
-const char* const kFocusStyle =
-    "QToolButton:focus, QPushButton:focus, QCheckBox:focus { border: 2px solid palette(highlight); border-radius: 6px; }";
-
 }  // namespace
 
 StreamView::StreamView(StreamViewState& state, LocalServer* server, std::function<void()> leave, QWidget* parent)
     : QWidget(parent), state_(state), leave_(std::move(leave)) {
-  setStyleSheet(QString::fromLatin1(kFocusStyle));
   auto* layout = new QVBoxLayout(this);
   layout_ = layout;
   layout->setAlignment(Qt::AlignHCenter);
@@ -100,6 +95,8 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   area_ = new QScrollArea(this);
   area_->setWidgetResizable(true);
   area_->setFrameShape(QFrame::NoFrame);
+  // The transcript in it is the focus stop (a tap or Space copies it).
+  area_->setFocusPolicy(Qt::NoFocus);
   area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 10px; }")
                            .arg(AppColors::secondaryColor().name()));
   transcript_ = new QLabel(area_);
@@ -108,8 +105,8 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   transcript_->setContentsMargins(10, 10, 10, 10);
   transcript_->setFont(avenir(static_cast<int>(state_.fontSize())));
   transcript_->setFocusPolicy(Qt::StrongFocus);
+  transcript_->setCursor(Qt::PointingHandCursor);  // a tap (or Space) copies it
   transcript_->installEventFilter(this);
-  new StreamViewFocusRing(transcript_);
   area_->setWidget(transcript_);
   layout->addWidget(area_, 1);
 
@@ -173,7 +170,6 @@ QWidget* StreamView::buildControlRow() {
   smallQR_->setCursor(Qt::PointingHandCursor);
   smallQR_->setFocusPolicy(Qt::StrongFocus);
   smallQR_->installEventFilter(this);
-  new StreamViewFocusRing(smallQR_);
   layout->addWidget(smallQR_, 0, Qt::AlignTop);
   return row;
 }
@@ -194,7 +190,6 @@ QWidget* StreamView::buildExpandedSection() {
   largeQR_->setCursor(Qt::PointingHandCursor);
   largeQR_->setFocusPolicy(Qt::StrongFocus);
   largeQR_->installEventFilter(this);
-  new StreamViewFocusRing(largeQR_);
   layout->addWidget(largeQR_);
 
   auto* right = new QVBoxLayout();

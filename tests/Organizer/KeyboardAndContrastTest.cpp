@@ -21,10 +21,10 @@ struct BuiltScreen {
 using MakeScreen = std::function<BuiltScreen(OrganizerFixture&, std::unique_ptr<Organizer16View>)>;
 using ScreenCase = testsupport::ScreenCase<MakeScreen>;
 
-BuiltScreen setUpScreen(std::unique_ptr<Organizer16View> state) {
+BuiltScreen setUpScreen(std::unique_ptr<Organizer16View> state, QSize size = {1000, 960}) {
   BuiltScreen built{std::move(state), nullptr};
   auto screen = std::make_unique<Organizer16Screen>(*built.state, nullptr);
-  screen->resize(1000, 960);
+  screen->resize(size);
   screen->show();
   QTest::qWait(1500);  // the appearing fade
   built.window = std::move(screen);
@@ -38,6 +38,13 @@ const ScreenCase kScreens[] = {
      [](OrganizerFixture&, std::unique_ptr<Organizer16View> state) {
        state->setDescription("Keynote by Corvane Pellinor");
        return setUpScreen(std::move(state));
+     }},
+    // Most of the page below the fold: every control Tab reaches scrolls
+    // into view above the bottom bar.
+    {"SetUpInASmallWindow",
+     [](OrganizerFixture&, std::unique_ptr<Organizer16View> state) {
+       state->setDescription("Keynote by Corvane Pellinor");
+       return setUpScreen(std::move(state), {700, 480});
      }},
     {"PendingStream",
      [](OrganizerFixture&, std::unique_ptr<Organizer16View> state) {
@@ -57,7 +64,7 @@ TEST_P(OrganizerScreensWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) 
   const auto& [screen, theme] = GetParam();
   testsupport::ThemeScope themed(theme);
   settings.defaults.setValue("RoomName", "BrightHarbor204816");
-  settings.defaults.setValue("UsingWhisper", std::string(screen.name) == "SetUpWithTheEngine");
+  settings.defaults.setValue("UsingWhisper", std::string(screen.name) != "SetUpWithTheSystemRecognizer");
   settings.defaults.setValue("SelectedAccuracy", "Standard");
   BuiltScreen built = screen.make(*this, make());
   EXPECT_TRUE(testsupport::walksCleanly(*built.window));

@@ -10,6 +10,7 @@
 #include "OrganizerFixture.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/Organizer/PendingStreamView.h"
+#include "Sayline/Shell/KeyboardAccess.h"
 
 using kestrun::ModelState;
 using organizer::OrganizerFixture;
@@ -263,6 +264,7 @@ TEST_F(OrganizerScreen, EveryControlIsReachedWithTheKeyboardAndShowsItsFocus) {
   settings.defaults.setValue("UsingWhisper", true);
   auto state = make();
   Organizer16Screen screen(*state, nullptr);
+  sayline::KeyboardAccess access(qApp);  // the focus ring, as the application has it
   show(screen);
   revealHiddenOptions(screen);
   QApplication::setActiveWindow(&screen);
@@ -275,7 +277,7 @@ TEST_F(OrganizerScreen, EveryControlIsReachedWithTheKeyboardAndShowsItsFocus) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{
-           screen.devicePicker(), screen.nameButton(), screen.onDeviceTitle(), screen.onDeviceSwitch(),
+           screen.devicePicker(), screen.nameButton(), screen.onDeviceSwitch(),
            screen.accuracyPicker(), screen.accuracyInfoButton(), screen.chromeSwitch(), screen.encoderPicker(),
            screen.decoderPicker(), screen.viewModelsButton(), screen.deleteModelsButton(), screen.downloadButton(),
            screen.descriptionField(), screen.switchModesButton()})
@@ -288,10 +290,10 @@ TEST_F(OrganizerScreen, EveryControlIsReachedWithTheKeyboardAndShowsItsFocus) {
   const QImage unfocused = screen.downloadButton()->grab().toImage();
   EXPECT_NE(focused, unfocused);
 
-  // Space on the title button counts as a tap.
+  // The heading that counts taps for the hidden options is no focus stop.
+  EXPECT_FALSE(reached.contains(screen.onDeviceTitle()));
   const int before = state->customCounter();
-  screen.onDeviceTitle()->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(screen.onDeviceTitle(), Qt::Key_Space);
+  QTest::mouseClick(screen.onDeviceTitle(), Qt::LeftButton);
   EXPECT_EQ(state->customCounter(), before + 1);
 }
 

@@ -55,3 +55,31 @@ test('in the overlay a click on the caption turns captions on and off', async ()
   assert.equal(await page.evaluate(() => isStreamingCaptions), false);
   await page.close();
 });
+
+// The overlay's white text reads at 4.5:1 on its translucent box wherever the
+// box lies: on the page's own background or on a white chroma key.
+test('the overlay texts read clearly on their translucent box', async () => {
+  const main = await server(french);
+  for (const query of ['', '&chroma=ffffff']) {
+    const page = await newPage(browser);
+    await page.goto(`${main.origin}/index.html?forVideo=true${query}`);
+    await waitUntil(() => shown(page, '#live-caption-empty2'), 5000, 'the overlay placeholder');
+    await page.click('#live-caption-empty2');
+    await waitForText(page, '#live-caption2', 'Bonjour à tous.');
+    for (const selector of ['#live-caption2', '#live-caption-empty2']) {
+      const ratio = await page.$eval(selector, (element) => {
+        const rgba = (text) => (text.match(/[\d.]+/g) ?? []).map(Number);
+        const [r, g, b] = rgba(getComputedStyle(document.body).backgroundColor);
+        const [br, bg, bb, alpha = 1] = rgba(getComputedStyle(element).backgroundColor);
+        const under = [br * alpha + r * (1 - alpha), bg * alpha + g * (1 - alpha), bb * alpha + b * (1 - alpha)];
+        const luminance = (rgb) => rgb.map((v) => v / 255).map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+          .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+        const text = luminance(rgba(getComputedStyle(element).color).slice(0, 3));
+        const ground = luminance(under);
+        return (Math.max(text, ground) + 0.05) / (Math.min(text, ground) + 0.05);
+      });
+      assert.ok(ratio >= 4.5, `${selector}${query}: ${ratio.toFixed(2)}:1`);
+    }
+    await page.close();
+  }
+});

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
-#include "Sayline/Common/StreamViewFocusRing.h"
 #include "Sayline/Common/Tips.h"
 #include "Sayline/Shell/AppStreamNavigator.h"
 #include "Sayline/SystemSpeech/StreamView.h"
@@ -88,9 +87,6 @@ TEST_F(StreamViewTest, TheQRCodeExpandsAndCollapsesByClickOrKey) {
   EXPECT_TRUE(view->smallQRCode()->isVisible());
 
   view->smallQRCode()->setFocus();
-  auto* ring = view->smallQRCode()->findChild<sayline::StreamViewFocusRing*>();
-  ASSERT_NE(ring, nullptr);
-  EXPECT_TRUE(waitFor([&] { return ring->isShown(); })) << "focus on the QR code is visible";
   QTest::keyClick(view->smallQRCode(), Qt::Key_Space);
   EXPECT_TRUE(view->expandedQRSection()->isVisible());
 }

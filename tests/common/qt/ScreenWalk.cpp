@@ -3,25 +3,26 @@
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
-#include <QSignalBlocker>
+#include <QTabBar>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTest>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
-#include <QToolButton>
+#include <algorithm>
 #include <cmath>
-#include <functional>
-#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "Sayline/Shell/FocusRing.h"
@@ -56,8 +57,19 @@ bool insideCompound(const QWidget* widget, const QWidget& window) {
   return false;
 }
 
+// How much of `widget` the window shows: its rectangle cut by every
+// ancestor's, in window coordinates.
+QRect clippedArea(const QWidget* widget, const QWidget& window) {
+  QRect area(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+  for (const QWidget* up = widget->parentWidget(); up && up != &window; up = up->parentWidget())
+    area &= QRect(up->mapTo(&window, QPoint(0, 0)), up->size());
+  return area & window.rect();
+}
+
+// Shown on screen, though maybe under its own children (a scroll area under
+// its viewport).
 bool isShown(const QWidget* widget) {
-  return widget->isVisible() && widget->width() > 0 && widget->height() > 0 && !widget->visibleRegion().isEmpty();
+  return widget->isVisible() && !clippedArea(widget, *widget->window()).isEmpty();
 }
 
 bool isInteractive(const QWidget* widget, const QWidget& window) {
@@ -65,11 +77,12 @@ bool isInteractive(const QWidget* widget, const QWidget& window) {
   if (widget->testAttribute(Qt::WA_TransparentForMouseEvents) || insideCompound(widget, window)) return false;
   if (qobject_cast<const QScrollBar*>(widget)) return false;
   if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+      qobject_cast<const QTabBar*>(widget) ||
       qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
       qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
     return true;
-  if (auto* edit = qobject_cast<const QTextEdit*>(widget)) return !edit->isReadOnly();
-  if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) return !edit->isReadOnly();
+  if (auto* edit = qobject_cast<const QTextEdit*>(widget); edit && !edit->isReadOnly()) return true;
+  if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget); edit && !edit->isReadOnly()) return true;
   if (auto* label = qobject_cast<const QLabel*>(widget))
     if ((label->textInteractionFlags() & Qt::LinksAccessibleByMouse) && label->text().contains(QLatin1String("<a ")))
       return true;
@@ -104,57 +117,224 @@ int changedPixels(const QImage& first, const QImage& second) {
   return changed;
 }
 
-// Removes a widget's text until restored; empty when the widget shows none.
-std::function<void()> blankText(QWidget* widget) {
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
-    const QString text = label->text();
-    const bool rich = label->textFormat() == Qt::RichText ||
-                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    const QString shown = rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-    if (shown.trimmed().isEmpty() || !label->pixmap().isNull()) return {};
-    label->setText(QString());
-    return [label, text] { label->setText(text); };
+// A paint device that draws what a window paints, as a grab does, and notes
+// every text drawn on the way, whoever draws it: a label, a button, a tab or
+// header drawn by the style, a widget that paints its own text. With texts
+// left out it shows what lies under them.
+struct DrawnText {
+  QString text;
+  QFont font;
+  QRect area;  // in the window
+};
+
+class TextTracingEngine : public QPaintEngine {
+ public:
+  TextTracingEngine(QImage& image, bool drawTexts, std::vector<DrawnText>& texts)
+      : QPaintEngine(QPaintEngine::AllFeatures), image_(image), drawTexts_(drawTexts), texts_(texts) {}
+
+  bool begin(QPaintDevice*) override { return painter_.begin(&image_); }
+  bool end() override { return painter_.end(); }
+  Type type() const override { return QPaintEngine::User; }
+
+  void updateState(const QPaintEngineState& state) override {
+    const QPaintEngine::DirtyFlags dirty = state.state();
+    if (dirty & DirtyPen) painter_.setPen(state.pen());
+    if (dirty & DirtyBrush) painter_.setBrush(state.brush());
+    if (dirty & DirtyBrushOrigin) painter_.setBrushOrigin(state.brushOrigin());
+    if (dirty & DirtyFont) painter_.setFont(state.font());
+    if (dirty & DirtyBackground) painter_.setBackground(state.backgroundBrush());
+    if (dirty & DirtyBackgroundMode) painter_.setBackgroundMode(state.backgroundMode());
+    // The transform before the clip: a clip is given in the coordinates of
+    // the transform that comes with it.
+    if (dirty & DirtyTransform) {
+      transform_ = state.transform();
+      painter_.setWorldTransform(transform_);
+    }
+    if (dirty & DirtyClipEnabled) {
+      clipEnabled_ = state.isClipEnabled();
+      clipChanged_ = true;
+    }
+    if (dirty & DirtyClipRegion) {
+      QPainterPath path;
+      path.addRegion(state.clipRegion());
+      clipTo(path, state.clipOperation());
+    }
+    if (dirty & DirtyClipPath) clipTo(state.clipPath(), state.clipOperation());
+    if (dirty & DirtyHints) {
+      painter_.setRenderHints(painter_.renderHints(), false);
+      painter_.setRenderHints(state.renderHints(), true);
+    }
+    if (dirty & DirtyCompositionMode) painter_.setCompositionMode(state.compositionMode());
+    if (dirty & DirtyOpacity) painter_.setOpacity(state.opacity());
   }
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    const QString text = button->text();
-    if (text.trimmed().isEmpty()) return {};
-    button->setText(QString());
-    return [button, text] { button->setText(text); };
+
+  void drawPath(const QPainterPath& path) override { clipped().drawPath(path); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    switch (mode) {
+      case OddEvenMode:
+        clipped().drawPolygon(points, count, Qt::OddEvenFill);
+        break;
+      case WindingMode:
+        clipped().drawPolygon(points, count, Qt::WindingFill);
+        break;
+      case ConvexMode:
+        clipped().drawConvexPolygon(points, count);
+        break;
+      case PolylineMode:
+        clipped().drawPolyline(points, count);
+        break;
+    }
   }
-  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    // Without its placeholder, which would show in the text's place.
-    const QString text = line->text(), placeholder = line->placeholderText();
-    if (text.trimmed().isEmpty()) return {};
-    const QSignalBlocker blocker(line);
-    line->setPlaceholderText(QString());
-    line->setText(QString());
-    return [line, text, placeholder] {
-      const QSignalBlocker restoring(line);
-      line->setText(text);
-      line->setPlaceholderText(placeholder);
-    };
+  void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override {
+    QPolygonF polygon;
+    for (int i = 0; i < count; ++i) polygon << QPointF(points[i]);
+    drawPolygon(polygon.constData(), count, mode);
   }
-  QTextDocument* document = nullptr;
-  if (auto* edit = qobject_cast<QTextEdit*>(widget)) document = edit->document();
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) document = edit->document();
-  if (document && !document->toPlainText().trimmed().isEmpty()) {
-    auto content = std::make_shared<QTextDocumentFragment>(document);
-    const QSignalBlocker blocker(document);
-    const QSignalBlocker widgetBlocker(widget);
-    document->clear();
-    return [widget, document, content] {
-      const QSignalBlocker restoring(document);
-      const QSignalBlocker widgetRestoring(widget);
-      QTextCursor(document).insertFragment(*content);
-    };
+  void drawRects(const QRectF* rects, int count) override { clipped().drawRects(rects, count); }
+  void drawRects(const QRect* rects, int count) override { clipped().drawRects(rects, count); }
+  void drawLines(const QLineF* lines, int count) override { clipped().drawLines(lines, count); }
+  void drawLines(const QLine* lines, int count) override { clipped().drawLines(lines, count); }
+  void drawEllipse(const QRectF& rect) override { clipped().drawEllipse(rect); }
+  void drawEllipse(const QRect& rect) override { clipped().drawEllipse(rect); }
+  void drawPoints(const QPointF* points, int count) override { clipped().drawPoints(points, count); }
+  void drawPoints(const QPoint* points, int count) override { clipped().drawPoints(points, count); }
+  void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
+    clipped().drawPixmap(rect, pixmap, source);
   }
-  return {};
+  void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override {
+    clipped().drawTiledPixmap(rect, pixmap, offset);
+  }
+  void drawImage(const QRectF& rect, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override {
+    clipped().drawImage(rect, image, source, flags);
+  }
+  void drawTextItem(const QPointF& origin, const QTextItem& item) override {
+    const QRectF logical(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+    // A pixel either side for antialiasing and slanted glyphs.
+    QPainter& painter = clipped();
+    QRect area = painter.transform().mapRect(logical).toAlignedRect().adjusted(-2, -1, 2, 1);
+    // Only where it can show: another text may lie where a clipped one would.
+    if (painter.hasClipping()) area &= painter.transform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+    if (!area.isEmpty()) texts_.push_back({item.text(), item.font(), area});
+    if (drawTexts_) painter.drawTextItem(origin, item);
+  }
+
+ private:
+  void clipTo(const QPainterPath& path, Qt::ClipOperation operation) {
+    const QPainterPath mapped = transform_.map(path);
+    if (operation == Qt::NoClip)
+      clip_.reset();
+    else if (operation == Qt::ReplaceClip || !clip_)
+      clip_ = mapped;
+    else
+      clip_ = clip_->intersected(mapped);
+    clipChanged_ = true;
+  }
+
+  // The painter, clipped to the clip the widget set and to the system clip
+  // (the part of the window the widget being drawn may paint), both in the
+  // image's coordinates.
+  QPainter& clipped() {
+    const QRegion system = systemClip();
+    if (!clipChanged_ && system == appliedSystemClip_) return painter_;
+    clipChanged_ = false;
+    appliedSystemClip_ = system;
+    std::optional<QPainterPath> effective;
+    if (clipEnabled_ && clip_) effective = *clip_;
+    if (!system.isEmpty()) {
+      QPainterPath systemPath;
+      systemPath.addRegion(system);
+      effective = effective ? effective->intersected(systemPath) : systemPath;
+    }
+    painter_.setWorldTransform(QTransform());
+    if (effective)
+      painter_.setClipPath(*effective);
+    else
+      painter_.setClipping(false);
+    painter_.setWorldTransform(transform_);
+    return painter_;
+  }
+
+  QImage& image_;
+  bool drawTexts_;
+  std::vector<DrawnText>& texts_;
+  QPainter painter_;
+  QTransform transform_;
+  bool clipEnabled_ = false;
+  std::optional<QPainterPath> clip_;
+  bool clipChanged_ = true;
+  QRegion appliedSystemClip_;
+};
+
+class TextTracingDevice : public QPaintDevice {
+ public:
+  TextTracingDevice(const QWidget& window, bool drawTexts)
+      : window_(window), image_(window.size(), QImage::Format_RGB32), engine_(image_, drawTexts, texts_) {
+    image_.fill(window.palette().color(window.backgroundRole()));
+  }
+  ~TextTracingDevice() override = default;
+
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const QImage& image() const { return image_; }
+  const std::vector<DrawnText>& texts() const { return texts_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return image_.width();
+      case PdmHeight:
+        return image_.height();
+      case PdmWidthMM:
+        return window_.widthMM();
+      case PdmHeightMM:
+        return window_.heightMM();
+      case PdmNumColors:
+        return 0;
+      case PdmDepth:
+        return 32;
+      case PdmDpiX:
+        return window_.logicalDpiX();
+      case PdmDpiY:
+        return window_.logicalDpiY();
+      case PdmPhysicalDpiX:
+        return window_.physicalDpiX();
+      case PdmPhysicalDpiY:
+        return window_.physicalDpiY();
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return 0;
+    }
+  }
+
+ private:
+  const QWidget& window_;
+  QImage image_;
+  std::vector<DrawnText> texts_;
+  mutable TextTracingEngine engine_;
+};
+
+// The window drawn with its texts (and where each went) and without them.
+struct TracedWindow {
+  QImage withTexts;
+  QImage withoutTexts;
+  std::vector<DrawnText> texts;
+};
+
+TracedWindow traceTexts(QWidget& window) {
+  TextTracingDevice with(window, true), without(window, false);
+  const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+  window.render(&with, QPoint(), QRegion(), flags);
+  window.render(&without, QPoint(), QRegion(), flags);
+  return {with.image(), without.image(), with.texts()};
 }
 
-bool isLargeText(const QWidget* widget) {
-  const QFontInfo info(widget->font());
-  const double points = info.pixelSize() * 72.0 / 96.0;
-  return points >= 18.0 || (points >= 14.0 && info.weight() >= QFont::Bold);
+bool isLargeText(const QFont& font, const QWidget& window) {
+  const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * window.logicalDpiY() / 72.0;
+  const double points = pixels * 72.0 / 96.0;
+  return points >= 18.0 || (points >= 14.0 && font.weight() >= QFont::Bold);
 }
 
 int colourDistance(QRgb first, QRgb second) {
@@ -162,35 +342,18 @@ int colourDistance(QRgb first, QRgb second) {
          std::abs(qBlue(first) - qBlue(second));
 }
 
-// The text's colour is the purest text pixel (the one that contrasts most
-// with what lies under it); the contrast is the weakest of that colour
-// against what lies under each pixel drawn in it, so text running over a
-// gradient counts where the gradient is worst.
-double textContrast(QWidget& window, QWidget* widget, bool& drawsText) {
-  const QRect area = areaOf(widget, window, 0);
-  // A button's icon moves into the text's place once the text goes: both
-  // grabs go without it.
-  auto* button = qobject_cast<QAbstractButton*>(widget);
-  const QIcon icon = button ? button->icon() : QIcon();
-  // An icon-only tool button shows no text (unless it lacks the icon).
-  if (auto* tool = qobject_cast<QToolButton*>(widget);
-      tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !icon.isNull()) {
-    drawsText = false;
-    return 0;
-  }
-  if (!icon.isNull()) button->setIcon(QIcon());
-  const QImage withText = grabArea(window, area);
-  const std::function<void()> restore = blankText(widget);
-  drawsText = static_cast<bool>(restore);
-  const QImage without = restore ? grabArea(window, area) : QImage();
-  if (restore) restore();
-  if (!icon.isNull()) button->setIcon(icon);
-  if (!restore) return 0;
-  double best = 1.0;
+// The text's colour is the purest text pixel in its area (the one that
+// contrasts most with what lies under it); the contrast is the weakest of
+// that colour against what lies under each pixel drawn in it, so text
+// running over a gradient counts where the gradient is worst. Zero when the
+// text shows nowhere (clipped, covered, transparent).
+double textContrast(const TracedWindow& traced, const QRect& textArea) {
+  const QRect area = textArea & traced.withTexts.rect();
+  double best = 0;
   QRgb ink = 0;
-  for (int y = 0; y < withText.height(); ++y)
-    for (int x = 0; x < withText.width(); ++x) {
-      const QRgb text = withText.pixel(x, y), under = without.pixel(x, y);
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb text = traced.withTexts.pixel(x, y), under = traced.withoutTexts.pixel(x, y);
       if (text == under) continue;
       const double ratio = contrastRatio(QColor(text), QColor(under));
       if (ratio > best) {
@@ -198,12 +361,12 @@ double textContrast(QWidget& window, QWidget* widget, bool& drawsText) {
         ink = text;
       }
     }
-  if (best == 1.0) return best;
+  if (best <= 1.0) return best;
   double worst = best;
-  for (int y = 0; y < withText.height(); ++y)
-    for (int x = 0; x < withText.width(); ++x) {
-      const QRgb text = withText.pixel(x, y), under = without.pixel(x, y);
-      // Ink over ink is an icon that moved into the text's place.
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb text = traced.withTexts.pixel(x, y), under = traced.withoutTexts.pixel(x, y);
+      // Ink over ink is another text close by, not this one's ground.
       if (text != under && colourDistance(text, ink) <= kInkTolerance && colourDistance(under, ink) > kInkTolerance)
         worst = std::min(worst, contrastRatio(QColor(ink), QColor(under)));
     }
@@ -241,7 +404,49 @@ bool waitForRing(QWidget& window, const KeyboardAccess& access, QWidget* widget,
       kSettleMilliseconds);
 }
 
-std::vector<QWidget*> tabChain(QWidget& window, std::vector<std::string>& stuck) {
+// Why a focused control cannot be seen, or empty when it shows whole: cut
+// off by a scrolled view or the window's edge, or covered by another widget.
+// A control larger than its view shows as much of itself as fits.
+std::string hiddenBecause(const QWidget* widget, const QWidget& window) {
+  const QRect whole(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+  const QRect shown = clippedArea(widget, window);
+  int roomWide = window.width(), roomHigh = window.height();
+  for (const QWidget* up = widget->parentWidget(); up && up != &window; up = up->parentWidget()) {
+    roomWide = std::min(roomWide, up->width());
+    roomHigh = std::min(roomHigh, up->height());
+  }
+  if (shown.width() < std::min(whole.width(), roomWide) - 1 || shown.height() < std::min(whole.height(), roomHigh) - 1)
+    return "cut off by its view";
+  const QRect inner = shown.adjusted(3, 3, -3, -3);
+  for (const QPoint point : {inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+    const QWidget* hit = window.childAt(point);
+    if (hit && hit != widget && !widget->isAncestorOf(hit)) return "covered by " + nameOf(hit);
+  }
+  return {};
+}
+
+// Whether a widget that takes focus is a control: one the walk counts as
+// interactive, a part of one (the editor of a spin box), or the focus proxy
+// of one.
+bool isControl(QWidget* focused, const QWidget& window, const std::vector<QWidget*>& interactive) {
+  if (isInteractive(focused, window) || insideCompound(focused, window)) return true;
+  // A scrolled view is one when the keyboard can scroll it and nothing in it
+  // would bring its content into view by taking focus.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(focused)) {
+    const bool scrolls = area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+    const QList<QWidget*> inside = area->findChildren<QWidget*>();
+    return scrolls && std::none_of(inside.begin(), inside.end(), [](QWidget* child) {
+             return child->isVisible() && (child->focusPolicy() & Qt::TabFocus) && child->isEnabled();
+           });
+  }
+  return std::any_of(interactive.begin(), interactive.end(),
+                     [focused](QWidget* widget) { return focusTarget(widget) == focused; });
+}
+
+// Presses Tab until focus comes back round; on every stop, the focused
+// widget must be a control and must show whole (the screen scrolls it into
+// view).
+std::vector<QWidget*> tabChain(QWidget& window, const std::vector<QWidget*>& interactive, ScreenFindings& findings) {
   std::vector<QWidget*> chain;
   if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != &window)
     QTest::keyClick(&window, Qt::Key_Tab);
@@ -251,11 +456,15 @@ std::vector<QWidget*> tabChain(QWidget& window, std::vector<std::string>& stuck)
     if (!focused || seen.contains(focused)) break;
     seen.insert(focused);
     chain.push_back(focused);
+    waitForAnimations(window);
+    if (!isControl(focused, window, interactive)) findings.focusOnNonControl.push_back(nameOf(focused));
+    if (const std::string why = hiddenBecause(focused, window); !why.empty())
+      findings.hiddenWhenFocused.push_back(nameOf(focused) + " (" + why + ")");
     QTest::keyClick(focused, Qt::Key_Tab);
     if (QApplication::focusWidget() == focused) {
       // A lone stop keeps focus; an editor that eats Tab traps it.
       if (qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
-        stuck.push_back("Tab stays in " + nameOf(focused));
+        findings.outOfTabChain.push_back("Tab stays in " + nameOf(focused));
       break;
     }
   }
@@ -327,13 +536,17 @@ ScreenFindings walkScreen(QWidget& window) {
   for (QWidget* widget : window.findChildren<QWidget*>())
     if (isInteractive(widget, window)) interactive.push_back(widget);
 
-  const std::vector<QWidget*> chain = tabChain(window, findings.outOfTabChain);
+  const std::vector<QWidget*> chain = tabChain(window, interactive, findings);
   const QSet<QWidget*> reached(chain.begin(), chain.end());
   for (QWidget* widget : interactive)
     if (!reached.contains(focusTarget(widget))) findings.outOfTabChain.push_back(nameOf(widget));
 
   for (QWidget* widget : chain) {
     if (!isShown(widget)) continue;
+    // Focused first, so a scrolled view brings it into view before the grabs.
+    widget->setFocus(Qt::TabFocusReason);
+    waitForRing(window, access, widget, true);
+    waitForAnimations(window);
     const QRect area = areaOf(widget, window, 4);
     widget->clearFocus();
     const bool cleared = waitForRing(window, access, widget, false);
@@ -343,31 +556,53 @@ ScreenFindings walkScreen(QWidget& window) {
     const bool covered = waitForRing(window, access, widget, true);
     waitForAnimations(window);
     const QImage focused = grabArea(window, area);
-    if (!cleared || !covered)
+    if (!cleared || !covered) {
       findings.noVisibleFocus.push_back(nameOf(widget) + (covered ? " (the ring stayed)" : " (the ring never came)"));
-    else if (changedPixels(unfocused, focused) < kFocusPixels)
-      findings.noVisibleFocus.push_back(nameOf(widget));
+      continue;
+    }
+    if (changedPixels(unfocused, focused) < kFocusPixels) findings.noVisibleFocus.push_back(nameOf(widget));
+    // Without the ring, the focused control looks as it does unfocused. A
+    // field shows its caret and selects its text, and a dialog's button
+    // becomes the default one: states, not marks of focus.
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+      continue;
+    if (auto* push = qobject_cast<QPushButton*>(widget); push && push->autoDefault()) continue;
+    FocusRing* ring = access.ring();
+    ring->hide();
+    const QImage withoutRing = grabArea(window, area);
+    ring->show();
+    if (changedPixels(unfocused, withoutRing) >= kFocusPixels) findings.secondFocusMark.push_back(nameOf(widget));
   }
   if (QWidget* focused = QApplication::focusWidget()) {
     focused->clearFocus();
     waitForRing(window, access, focused, false);
   }
 
-  // Disabled controls are exempt, as the contrast guideline exempts them.
-  for (QWidget* widget : window.findChildren<QWidget*>()) {
-    if (!isShown(widget) || !widget->isEnabled()) continue;
-    // A selection goes with the text; its colours are the desktop's.
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->deselect();
-    bool drawsText = false;
-    const double ratio = textContrast(window, widget, drawsText);
-    if (!drawsText) continue;
-    const double needed = isLargeText(widget) ? 3.0 : 4.5;
-    if (ratio < needed) {
-      std::ostringstream line;
-      line.precision(2);
-      line << std::fixed << nameOf(widget) << ": " << ratio << ":1, needs " << needed << ":1";
-      findings.lowContrast.push_back(line.str());
-    }
+  // A selection goes with the text; its colours are the desktop's.
+  for (QLineEdit* line : window.findChildren<QLineEdit*>()) line->deselect();
+  const TracedWindow traced = traceTexts(window);
+  QSet<QString> reported;
+  for (const DrawnText& text : traced.texts) {
+    // Pictographs (an emoji in its own colours) are no text to read.
+    if (std::none_of(text.text.begin(), text.text.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+    const double ratio = textContrast(traced, text.area);
+    if (ratio == 0) continue;
+    QWidget* widget = window.childAt(text.area.center());
+    if (!widget) widget = &window;
+    // Disabled controls are exempt, as the contrast guideline exempts them.
+    if (!widget->isEnabled()) continue;
+    const double needed = isLargeText(text.font, window) ? 3.0 : 4.5;
+    if (ratio >= needed) continue;
+    std::ostringstream line;
+    line.precision(2);
+    QString shown = text.text.simplified();
+    if (shown.size() > 40) shown = shown.left(40) + QStringLiteral("…");
+    line << std::fixed << nameOf(widget) << " text \"" << shown.toStdString() << "\": " << ratio << ":1, needs "
+         << needed << ":1";
+    const QString finding = QString::fromStdString(line.str());
+    if (reported.contains(finding)) continue;
+    reported.insert(finding);
+    findings.lowContrast.push_back(line.str());
   }
   return findings;
 }
@@ -380,11 +615,18 @@ std::string describe(const std::vector<std::string>& findings) {
 
 ::testing::AssertionResult walksCleanly(QWidget& window) {
   const ScreenFindings findings = walkScreen(window);
-  if (findings.outOfTabChain.empty() && findings.noVisibleFocus.empty() && findings.lowContrast.empty())
+  if (findings.outOfTabChain.empty() && findings.focusOnNonControl.empty() && findings.hiddenWhenFocused.empty() &&
+      findings.noVisibleFocus.empty() && findings.secondFocusMark.empty() && findings.lowContrast.empty())
     return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure();
   if (!findings.outOfTabChain.empty()) failure << "not reached by Tab:" << describe(findings.outOfTabChain) << "\n";
+  if (!findings.focusOnNonControl.empty())
+    failure << "focus stops that are no control:" << describe(findings.focusOnNonControl) << "\n";
+  if (!findings.hiddenWhenFocused.empty())
+    failure << "hidden while focused:" << describe(findings.hiddenWhenFocused) << "\n";
   if (!findings.noVisibleFocus.empty()) failure << "no visible focus:" << describe(findings.noVisibleFocus) << "\n";
+  if (!findings.secondFocusMark.empty())
+    failure << "a focus mark besides the ring:" << describe(findings.secondFocusMark) << "\n";
   if (!findings.lowContrast.empty()) failure << "too little contrast:" << describe(findings.lowContrast) << "\n";
   return failure;
 }

@@ -1,13 +1,18 @@
 #pragma once
 // One walk over a screen's widget tree for keyboard access and legibility,
 // shared by the screen tables of every suite of the application:
-// - every visible, enabled control is reached by pressing Tab;
+// - every visible, enabled control is reached by pressing Tab, and Tab stops
+//   on controls only;
+// - a control that Tab focuses shows whole, not cut off by a scrolled view
+//   nor covered by another widget;
 // - every control draws differently with focus than without (a grab of the
-//   window around it, both ways);
-// - every visible text reads against what lies under it: the text widget is
-//   grabbed from the window with and without its text, and the contrast of
-//   the purest text pixel against the pixel under it must reach 4.5:1 (3:1
-//   for large text).
+//   window around it, both ways), and the application's focus ring is the
+//   only difference (no second frame, no focused border of its own);
+// - every visible text reads against what lies under it, whoever draws it
+//   (a label, a button, a tab or a header the style draws, a widget's own
+//   painting): the window is drawn with and without its texts, and the
+//   contrast of each text's purest pixel against the pixels under it must
+//   reach 4.5:1 (3:1 for large text).
 // The application's KeyboardAccess is installed for the walk, as the
 // application installs it.
 
@@ -48,7 +53,10 @@ double contrastRatio(const QColor& first, const QColor& second);
 
 struct ScreenFindings {
   std::vector<std::string> outOfTabChain;
+  std::vector<std::string> focusOnNonControl;
+  std::vector<std::string> hiddenWhenFocused;
   std::vector<std::string> noVisibleFocus;
+  std::vector<std::string> secondFocusMark;
   std::vector<std::string> lowContrast;
 };
 
