@@ -206,6 +206,8 @@ void Kestrun::loadModels(bool prewarmMode) {
       try {
         if (const auto prefill = decoder->prefillData()) prefill->loadModel(prefillURL, compute.prefillCompute, prewarmMode);
         Logging::debug("Loaded text decoder prefill data");
+      } catch (const CancellationError&) {
+        throw;
       } catch (const std::exception& error) {
         // The prefill model only saves work: decoding without it gives the
         // same text, so a package this runtime cannot load is left out.
@@ -247,6 +249,7 @@ void Kestrun::loadModels(bool prewarmMode) {
     const ModelVariant variant = detectVariant(*logitsSize, *embedSize);
     setModelVariant(variant);
 
+    TaskCancellation::checkCancellation();
     Logging::debug("Loading tokenizer for " + std::string(description(variant)));
     const auto tokenizerStart = Clock::now();
     auto loaded = std::make_shared<const WhisperTokenizerWrapper>(

@@ -77,6 +77,10 @@ class AudioProcessing {
   virtual std::vector<float> audioSamples() const = 0;
   // Drops the oldest samples so that at most `keepingLast` remain. Energies stay.
   virtual void purgeAudioSamples(int keepingLast) = 0;
+  // Drops the `count` oldest samples (all when fewer are held) under the
+  // capture's own lock, so samples arriving meanwhile are never taken; gives
+  // how many went. Energies stay.
+  virtual int dropFirstAudioSamples(int count) = 0;
   // Copy of the relative energy of every captured buffer, oldest first.
   virtual std::vector<float> relativeEnergy() const = 0;
   virtual int relativeEnergyWindow() const = 0;

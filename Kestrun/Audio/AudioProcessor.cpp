@@ -176,6 +176,13 @@ void AudioProcessor::purgeAudioSamples(int keepingLast) {
     audioSamples_.erase(audioSamples_.begin(), audioSamples_.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
+int AudioProcessor::dropFirstAudioSamples(int count) {
+  std::lock_guard lock(mutex_);
+  const auto dropped = std::min(static_cast<std::size_t>(std::max(count, 0)), audioSamples_.size());
+  audioSamples_.erase(audioSamples_.begin(), audioSamples_.begin() + static_cast<std::ptrdiff_t>(dropped));
+  return static_cast<int>(dropped);
+}
+
 std::vector<float> AudioProcessor::relativeEnergy() const {
   std::lock_guard lock(mutex_);
   std::vector<float> values;

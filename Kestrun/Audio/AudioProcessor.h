@@ -49,6 +49,7 @@ class AudioProcessor : public AudioProcessing {
   // --- Live capture (AudioProcessing) ---
   std::vector<float> audioSamples() const override;
   void purgeAudioSamples(int keepingLast) override;
+  int dropFirstAudioSamples(int count) override;
   std::vector<float> relativeEnergy() const override;
   int relativeEnergyWindow() const override;
   void setRelativeEnergyWindow(int window) override;

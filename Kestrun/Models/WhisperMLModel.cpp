@@ -1,5 +1,7 @@
 #include "Kestrun/Models/WhisperMLModel.h"
 
+#include "Kestrun/Core/TaskCancellation.h"
+
 namespace kestrun {
 
 platform::mlcore::ComputeUnits runtimeComputeUnits(ComputeUnits units) {
@@ -13,9 +15,12 @@ platform::mlcore::ComputeUnits runtimeComputeUnits(ComputeUnits units) {
 }
 
 void WhisperMLModel::loadModel(const std::filesystem::path& location, ComputeUnits computeUnits, bool prewarmMode) {
+  TaskCancellation::checkCancellation();
   platform::mlcore::ModelConfiguration configuration;
   configuration.computeUnits = runtimeComputeUnits(computeUnits);
   auto loaded = platform::mlcore::Model::load(location, configuration);
+  // The load itself cannot be interrupted; a cancelled one keeps nothing.
+  TaskCancellation::checkCancellation();
   if (prewarmMode) {
     // The load only proved that the package is usable here.
     setModel(nullptr);

@@ -28,7 +28,9 @@ class WhisperMLModel {
   // Loads the package at `location`. Prewarm mode loads and checks the
   // package, then drops it: the holder is left without a model. Otherwise the
   // loaded model replaces any earlier one. Throws what loading throws
-  // (platform::mlcore::MLCoreError); the held model is then unchanged.
+  // (platform::mlcore::MLCoreError), or CancellationError when the calling
+  // thread's task is cancelled before or during the load; the held model is
+  // then unchanged.
   virtual void loadModel(const std::filesystem::path& location, ComputeUnits computeUnits, bool prewarmMode);
   // Drops the held model.
   virtual void unloadModel();

@@ -530,23 +530,11 @@ void EagerTranscriptionLoop::dropAgreedAudio(kestrun::AudioProcessing& processor
   // Never past what the loop has looked at.
   const int drop = static_cast<int>(std::clamp<std::int64_t>(keepFrom, 0, lastBufferSize_));
   if (drop <= 0) return;
-  const std::vector<float> before = processor.audioSamples();
-  if (before.size() < static_cast<std::size_t>(drop)) return;
-  processor.purgeAudioSamples(static_cast<int>(before.size()) - drop);
-  // Capture landing between the look and the purge makes the purge take
-  // more from the front than asked; find how much by where the new front
-  // sits in what was there, or every later time would be off by that much.
-  const std::vector<float> after = processor.audioSamples();
-  std::size_t extra = 0;
-  const std::size_t probe = std::min<std::size_t>(256, after.size());
-  for (std::size_t k = 0; probe > 0 && drop + k + probe <= before.size(); ++k) {
-    if (std::equal(after.begin(), after.begin() + probe, before.begin() + drop + k)) {
-      extra = k;
-      break;
-    }
-  }
-  droppedSamples_ += drop + static_cast<std::int64_t>(extra);
-  lastBufferSize_ = std::max(0, lastBufferSize_ - drop - static_cast<int>(extra));
+  // Counted from the front, so capture landing meanwhile stays and every
+  // later time keeps its place on the stream's time line.
+  const int dropped = processor.dropFirstAudioSamples(drop);
+  droppedSamples_ += dropped;
+  lastBufferSize_ = std::max(0, lastBufferSize_ - dropped);
 }
 
 void EagerTranscriptionLoop::publish(bool textsRecomputed, const std::string& engineError) {

@@ -4,12 +4,14 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/AppMetrics.h"
+#include "Sayline/Common/ModelWorkers.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
 #include "Sayline/EngineStreams/TickTexts.h"
@@ -103,8 +105,10 @@ RefreshTicker& MultilingualStreamState::secondTicker() {
 MultilingualStreamState::~MultilingualStreamState() {
   memoryPressureSource_.reset();
   loop_.stop();
+  // Never waits for the loader: it is cancelled, and ends on its own with
+  // what it holds.
   loaderStop_.request_stop();
-  if (loader_.joinable()) loader_.join();
+  link_->cut();
   if (languageModelPreparer_.joinable()) languageModelPreparer_.join();
   releaseIdleSleepAssertion();
 }
@@ -432,7 +436,6 @@ void MultilingualStreamState::uploadFinishedHere(bool succeeded, const QString& 
 void MultilingualStreamState::loadModel(bool retry) {
   if (loading_) return;  // one load at a time
   setLoading(true);
-  if (loader_.joinable()) loader_.join();
 
   const std::string model = settings_.selectedModel().toStdString();
   const bool stored = settings_.locallyStoredModels().contains(settings_.selectedModel());
@@ -455,41 +458,44 @@ void MultilingualStreamState::loadModel(bool retry) {
       .modelEndpoint = services_.modelEndpoint,
   });
 
-  QPointer<MultilingualStreamState> self(this);
-  loader_ = std::thread([self, this, config, model, stored, repo, downloadBase, retry, stop = loaderStop_.get_token()] {
+  // The worker holds copies of what it calls: the state may go while it runs.
+  modelWorkers().start([link = link_, createEngine = services_.createEngine, downloadModel = services_.downloadModel,
+                        print = services_.print, endpoint = services_.modelEndpoint, config, model, stored, repo, downloadBase, retry,
+                        stop = loaderStop_.get_token()] {
     kestrun::TaskCancellation::Scope cancellation(stop);
     std::shared_ptr<kestrun::Kestrun> engine;
     QString error;
     bool prewarmFailed = false;
     try {
-      engine = services_.createEngine(config);
+      engine = createEngine(config);
       // The stored name becomes a path only as one folder inside the model store.
       const std::filesystem::path folder =
           !retry && stored ? kestrun::ModelRepository::localModelFolder(kModelRepository, model, downloadBase)
-                           : services_.downloadModel(model, repo, downloadBase, services_.modelEndpoint);
+                           : downloadModel(model, repo, downloadBase, endpoint);
       engine->setModelFolder(folder);
       try {
         engine->prewarmModels();
+      } catch (const kestrun::CancellationError&) {
+        throw;
       } catch (const std::exception& prewarmError) {
         print(std::string("Error prewarming models, retrying: ") + prewarmError.what());
         prewarmFailed = true;
       }
+      kestrun::TaskCancellation::checkCancellation();
       if (!prewarmFailed) engine->loadModels(false);
+    } catch (const kestrun::CancellationError&) {
+      return;  // the screen is gone
     } catch (const std::exception& loadError) {
       error = QString::fromUtf8(loadError.what());
     }
-    QMetaObject::invokeMethod(
-        self.data(),
-        [self, engine, error, retry, prewarmFailed] {
-          if (self) self->finishLoad(engine, error, retry, prewarmFailed);
-        },
-        Qt::QueuedConnection);
+    link->post([engine, error, retry, prewarmFailed](MultilingualStreamState& state) {
+      state.finishLoad(engine, error, retry, prewarmFailed);
+    });
   });
 }
 
 void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const QString& error, bool retry,
                                          bool prewarmFailed) {
-  if (loader_.joinable()) loader_.join();
   setLoading(false);
   if (prewarmFailed && !retry) {
     loadModel(true);  // once more, from a fresh download

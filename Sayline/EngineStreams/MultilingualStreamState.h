@@ -19,8 +19,11 @@
 // Threads: a GUI-thread object; every method is called there and every signal
 // is emitted there. The realtime loop, the engine loader and the speech
 // language-model preparation run on workers of their own, which post back to
-// this thread; destruction stops them and joins them (a running download or
-// conversion is cancelled and ends within about a second).
+// this thread. Destruction never waits for the engine loader: it is
+// cancelled (a download, conversion or model load ends at its next check,
+// leaving no half-installed model) and ends in the background holding only
+// its own things. The loop is stopped and joined; a running language-model
+// preparation is waited for.
 //
 // Failure: capture and engine failures end in a toast and a printed line,
 // upload failures in a printed line and the uploader's retries (a toast once
@@ -50,6 +53,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/WorkerLink.h"
 #include "Sayline/EngineStreams/ApiCallHistory.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/MultilingualStreamServices.h"
@@ -283,7 +287,7 @@ class MultilingualStreamState : public LocalServerClient {
 
   bool loading_ = false;
   std::stop_source loaderStop_;
-  std::thread loader_;
+  std::shared_ptr<WorkerLink<MultilingualStreamState>> link_ = std::make_shared<WorkerLink<MultilingualStreamState>>(this);
 
   std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;
   platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;

@@ -6,13 +6,13 @@
 
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <system_error>
 
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubClient.h"
+#include "Sayline/Common/ModelWorkers.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 #include "Sayline/Settings/SettingKeys.h"
 
@@ -70,24 +70,7 @@ struct Organizer16View::PipelineTicket {
   std::stop_source stop;
 };
 
-// How workers reach the state: cleared when the state goes, so a worker that
-// outlives it posts nothing.
-struct Organizer16View::Link {
-  std::mutex mutex;
-  Organizer16View* view = nullptr;
-};
-
 namespace {
-
-// One pipeline at a time in the whole process, so that two never write the
-// same model files; a cancelled one still ending holds up the next one only
-// until its transfer or model step notices. Process exit waits for them.
-QThreadPool& pipelineWorkers() {
-  static QThreadPool pool;
-  static const bool limited = (pool.setMaxThreadCount(1), true);
-  (void)limited;
-  return pool;
-}
 
 QThreadPool& listWorkers() {
   static QThreadPool pool;
@@ -118,8 +101,7 @@ Organizer16View::Organizer16View(UserDefaults& defaults, LanguageSetting& langua
     };
   if (!services_.print) services_.print = [](const std::string&) {};
   disabledModels_ = toQt(kestrun::Kestrun::recommendedModelSupport().disabled);
-  link_ = std::make_shared<Link>();
-  link_->view = this;
+  link_ = std::make_shared<WorkerLink<Organizer16View>>(this);
   progressTimer_.setInterval(kProgressStepMilliseconds);
   connect(&progressTimer_, &QTimer::timeout, this, &Organizer16View::progressTick);
   connect(&languageSettings_, &LanguageSetting::localeChanged, this, &Organizer16View::changed);
@@ -133,8 +115,7 @@ Organizer16View::~Organizer16View() {
   if (pipeline_) pipeline_->stop.request_stop();
   pipeline_.reset();
   remoteStop_.request_stop();
-  std::lock_guard lock(link_->mutex);
-  link_->view = nullptr;
+  link_->cut();
 }
 
 // --- Stored settings ---
@@ -370,12 +351,7 @@ void Organizer16View::fetchRemoteModels(bool mayDownload) {
     } catch (const std::exception&) {
       return;  // the list keeps what it had
     }
-    std::lock_guard lock(link->mutex);
-    if (!link->view) return;
-    Organizer16View* const view = link->view;
-    QMetaObject::invokeMethod(
-        view, [view, list = toQt(*models), mayDownload] { view->applyRemoteModels(list, mayDownload); },
-        Qt::QueuedConnection);
+    link->post([list = toQt(*models), mayDownload](Organizer16View& view) { view.applyRemoteModels(list, mayDownload); });
   });
 }
 
@@ -423,18 +399,13 @@ void Organizer16View::loadModel(const QString& model, bool redownload, bool mayD
   runPipeline(model, redownload, mayDownload, ticket);
 }
 
-void Organizer16View::post(const std::shared_ptr<Link>& link, const std::shared_ptr<PipelineTicket>& ticket,
-                           std::function<void()> step) {
-  std::lock_guard lock(link->mutex);
-  if (!link->view || ticket->stop.stop_requested()) return;
-  Organizer16View* const view = link->view;
-  QMetaObject::invokeMethod(
-      view,
-      [view, ticket, step = std::move(step)] {
-        if (view->pipeline_ != ticket || ticket->stop.stop_requested()) return;
-        step();
-      },
-      Qt::QueuedConnection);
+void Organizer16View::post(const std::shared_ptr<WorkerLink<Organizer16View>>& link,
+                           const std::shared_ptr<PipelineTicket>& ticket, std::function<void()> step) {
+  if (ticket->stop.stop_requested()) return;
+  link->post([ticket, step = std::move(step)](Organizer16View& view) {
+    if (view.pipeline_ != ticket || ticket->stop.stop_requested()) return;
+    step();
+  });
 }
 
 void Organizer16View::runPipeline(const QString& model, bool redownload, bool mayDownload,
@@ -461,7 +432,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, bool ma
 
   // The worker touches this object only through what it posts: the state
   // may go while it runs.
-  pipelineWorkers().start([=, this, link = link_] {
+  modelWorkers().start([=, this, link = link_] {
     const auto checkStop = [&] {
       if (ticket->stop.stop_requested()) throw kestrun::CancellationError();
     };

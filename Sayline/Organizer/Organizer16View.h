@@ -35,6 +35,7 @@
 
 #include "Kestrun/Kestrun.h"
 #include "Platform/Audio/InputDevices.h"
+#include "Sayline/Common/WorkerLink.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Common/StreamHandOver.h"
 #include "Sayline/Language/LanguageName.h"
@@ -208,7 +209,6 @@ class Organizer16View : public QObject {
 
  private:
   struct PipelineTicket;
-  struct Link;
   void applyRemoteModels(const QStringList& list, bool mayDownload);
   std::filesystem::path downloadBase() const;
   void setModelState(kestrun::ModelState state);
@@ -218,7 +218,7 @@ class Organizer16View : public QObject {
   void runPipeline(const QString& model, bool redownload, bool mayDownload, std::shared_ptr<PipelineTicket> ticket);
   // Runs `step` on the main thread when the state still exists and `ticket`
   // is still the newest pipeline.
-  static void post(const std::shared_ptr<Link>& link, const std::shared_ptr<PipelineTicket>& ticket,
+  static void post(const std::shared_ptr<WorkerLink<Organizer16View>>& link, const std::shared_ptr<PipelineTicket>& ticket,
                    std::function<void()> step);
   void pipelineFailed(const QString& error);
   void prewarmFailed(const QString& model, bool redownload, bool mayDownload, const QString& error);
@@ -260,7 +260,7 @@ class Organizer16View : public QObject {
   double curveStartTime_ = 0;
 
   std::shared_ptr<PipelineTicket> pipeline_;
-  std::shared_ptr<Link> link_;
+  std::shared_ptr<WorkerLink<Organizer16View>> link_;
   std::stop_source remoteStop_;
 };
 

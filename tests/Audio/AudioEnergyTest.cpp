@@ -96,6 +96,20 @@ TEST(AudioEnergy, PurgeKeepsTheNewestSamplesAndAllEnergies) {
   EXPECT_EQ(processor.relativeEnergy().size(), 2u);
 }
 
+TEST(AudioEnergy, DroppingFromTheFrontTakesExactlyTheCountAndKeepsAllEnergies) {
+  AudioProcessor processor;
+  std::vector<float> ramp(3200);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 3200.0f;
+  processor.processBuffer(std::vector<float>(ramp.begin(), ramp.begin() + 1600));
+  processor.processBuffer(std::vector<float>(ramp.begin() + 1600, ramp.end()));
+  EXPECT_EQ(processor.dropFirstAudioSamples(-5), 0);
+  EXPECT_EQ(processor.dropFirstAudioSamples(100), 100);
+  EXPECT_EQ(processor.audioSamples(), std::vector<float>(ramp.begin() + 100, ramp.end()));
+  EXPECT_EQ(processor.dropFirstAudioSamples(5000), 3100) << "no more than is held";
+  EXPECT_TRUE(processor.audioSamples().empty());
+  EXPECT_EQ(processor.relativeEnergy().size(), 2u);
+}
+
 struct VoiceCase {
   const char* name;
   std::vector<float> energies;

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
+#include "support/RacingMicrophone.h"
 #include "support/ScriptedEngine.h"
 #include "support/SpokenStream.h"
 
@@ -25,16 +26,6 @@ namespace {
 
 constexpr std::int64_t kSessionSamples = std::int64_t(60) * 60 * 16000;
 
-// Capture that lands between the loop's look at the buffer and its drop.
-class RacingMicrophone : public kestrun::AudioProcessor {
- public:
-  std::function<void()> beforePurge;
-  void purgeAudioSamples(int keepingLast) override {
-    if (beforePurge) beforePurge();
-    AudioProcessor::purgeAudioSamples(keepingLast);
-  }
-};
-
 struct SessionCase {
   const char* name;
   bool captureRacesTheDrop;
@@ -44,11 +35,11 @@ class EagerLongSession : public ::testing::TestWithParam<SessionCase> {};
 
 TEST_P(EagerLongSession, AnHourLosesNoConfirmedWordAndKeepsTheBufferBounded) {
   auto engine = std::make_shared<ScriptedEngine>();
-  auto racing = std::make_shared<RacingMicrophone>();
+  auto racing = std::make_shared<enginestreams::RacingMicrophone>();
   engine->microphone = racing;
   engine->setAudioProcessor(racing);
   SpokenStream stream(*racing);
-  if (GetParam().captureRacesTheDrop) racing->beforePurge = [&] { stream.advance(1600); };
+  if (GetParam().captureRacesTheDrop) racing->beforeDrop = [&] { stream.advance(1600); };
   std::atomic<std::size_t> largestBuffer{0};
   std::atomic<int> prefixMismatches{0};
   engine->answer = [&](const std::vector<float>& samples, const kestrun::DecodingOptions& options) {

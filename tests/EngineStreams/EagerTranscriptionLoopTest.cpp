@@ -16,6 +16,7 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "common/LogCapture.h"
+#include "support/RacingMicrophone.h"
 #include "support/ScriptedEngine.h"
 
 using namespace sayline;
@@ -390,6 +391,54 @@ TEST_F(EagerLoop, AgreedAudioIsDroppedAndTimesStayOnTheStreamsTimeLine) {
   EXPECT_EQ(state.confirmedText, " a b c");
   EXPECT_EQ(joined(state.lastAgreedWords), " d e");
 }
+
+// Silent or constant audio, with capture landing just before every drop of
+// agreed audio: each word keeps its place on the stream's time line, pass
+// after pass.
+class EagerLoopLevelAudio : public EagerLoop, public ::testing::WithParamInterface<float> {};
+
+TEST_P(EagerLoopLevelAudio, DropsKeepWordTimesOnTheStreamsTimeLine) {
+  auto racing = std::make_shared<enginestreams::RacingMicrophone>();
+  engine->microphone = racing;
+  engine->setAudioProcessor(racing);
+  std::int64_t fed = 0;
+  const auto feed = [&](int count) {
+    engine->feed(count, GetParam());
+    fed += count;
+  };
+  racing->beforeDrop = [&] { feed(1600); };
+  // A word every half second of the stream from 4 s on ("w0", "w1" ...), as
+  // heard from the engine's start time in what the buffer holds.
+  engine->answer = [&](const std::vector<float>& samples, const kestrun::DecodingOptions& options) {
+    const double bufferStart = double(fed - std::int64_t(samples.size())) / 16000;
+    const double from = options.clipTimestamps.empty() ? 0.0 : options.clipTimestamps.front();
+    const double end = double(samples.size()) / 16000;
+    std::vector<WordTiming> heard;
+    for (int k = 0; 4.0 + 0.5 * k - bufferStart + 0.4 <= end; ++k) {
+      const double at = 4.0 + 0.5 * k - bufferStart;
+      if (at >= from) heard.push_back(enginestreams::word(" w" + std::to_string(k), float(at)));
+    }
+    return heard;
+  };
+
+  feed(160000);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE("pass " + std::to_string(i));
+    loop->transcribeCurrentBuffer();
+    const EagerLoopState state = loop->state();
+    EXPECT_EQ(state.droppedSamples + std::int64_t(racing->audioSamples().size()), fed);
+    for (const auto* list : {&state.confirmedWords, &state.hypothesisWords})
+      for (const WordTiming& w : *list)
+        EXPECT_NEAR(w.start, 4.0 + 0.5 * std::stoi(w.word.substr(2)), 1e-3) << w.word;
+    feed(17600);
+  }
+  const EagerLoopState state = loop->state();
+  EXPECT_GT(state.droppedSamples, 0) << "agreed audio was dropped";
+  EXPECT_GE(state.confirmedWords.size(), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EagerLoopLevelAudio, ::testing::Values(0.0f, 0.1f),
+                         [](const auto& info) { return info.param == 0.0f ? "Silence" : "ConstantLevel"; });
 
 TEST_F(EagerLoop, TheLoopRunsOnItsWorkerUntilStoppedThenAFinalPassRuns) {
   std::atomic<int> waits{0};

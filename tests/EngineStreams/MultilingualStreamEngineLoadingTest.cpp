@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
+#include "Sayline/Common/ModelWorkers.h"
 #include "support/FacadeModels.h"
 #include "support/FakeModelRepository.h"
 #include "support/SlowModelRepository.h"
@@ -28,16 +31,68 @@ class ColdEngine : public kestrun::Kestrun {
   void prewarmModels() override { throw std::runtime_error("the models cannot be specialised"); }
 };
 
+// Holds a model step, as a large model's load does, until the test lets it
+// go or ten seconds pass; the step never looks at cancellation.
+class ModelStepGate {
+ public:
+  void hold() {
+    std::unique_lock lock(mutex_);
+    entered_ = true;
+    changed_.notify_all();
+    timedOut_ = !changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+  }
+  bool waitUntilEntered() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return entered_; });
+  }
+  // True while the step still waits for release.
+  bool holding() {
+    std::lock_guard lock(mutex_);
+    return !released_ && !timedOut_;
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool entered_ = false;
+  bool released_ = false;
+  bool timedOut_ = false;
+};
+
+// An engine whose prewarming is held at a gate before it runs for real.
+class SlowEngine : public kestrun::Kestrun {
+ public:
+  using Kestrun::Kestrun;
+  std::shared_ptr<ModelStepGate> gate;
+  void prewarmModels() override {
+    gate->hold();
+    Kestrun::prewarmModels();
+  }
+};
+
 class StreamEngineLoading : public StreamStateFixture {
  protected:
   FakeModelRepository repository;
   TemporaryFolder documents;
   std::atomic<int> created{0};
   bool coldEngines = false;
+  std::shared_ptr<ModelStepGate> slowStep;
+  std::mutex engineMutex;
+  std::shared_ptr<kestrun::Kestrun> lastCreated;
 
   void SetUp() override {
     facade::stockRepository(repository);
     settings.defaults.setValue("selectedModel", facade::multilingualModel);
+  }
+  // A cancelled loader ends on its own; none outlives this fixture.
+  void TearDown() override {
+    state.reset();
+    sayline::modelWorkers().waitForDone();
   }
 
   fs::path store() const { return documents.path / "huggingface/models/feldane/kestrun-coreml"; }
@@ -59,8 +114,19 @@ class StreamEngineLoading : public StreamStateFixture {
     services.modelEndpoint = endpoint.empty() ? repository.baseUrl() : endpoint;
     services.createEngine = [this](const kestrun::KestrunConfig& config) -> std::shared_ptr<kestrun::Kestrun> {
       ++created;
-      if (coldEngines) return kestrun::Kestrun::create<ColdEngine>(config);
-      return kestrun::Kestrun::create(config);
+      std::shared_ptr<kestrun::Kestrun> engine;
+      if (coldEngines) {
+        engine = kestrun::Kestrun::create<ColdEngine>(config);
+      } else if (slowStep) {
+        auto slow = kestrun::Kestrun::create<SlowEngine>(config);
+        slow->gate = slowStep;
+        engine = std::move(slow);
+      } else {
+        engine = kestrun::Kestrun::create(config);
+      }
+      std::lock_guard lock(engineMutex);
+      lastCreated = engine;
+      return engine;
     };
     state = std::make_unique<MultilingualStreamState>(
         MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
@@ -159,4 +225,26 @@ TEST_F(StreamEngineLoading, LeavingTheScreenDuringADownloadCancelsItInsteadOfWai
   state.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - leaving, std::chrono::seconds(5));
   EXPECT_TRUE(waitFor([&] { return slow.activeReplies() == 0; }, 20000));
+}
+
+TEST_F(StreamEngineLoading, LeavingTheScreenDuringAModelStepReturnsAtOnceAndTheCancelledLoadKeepsNothing) {
+  storeLocally();
+  slowStep = std::make_shared<ModelStepGate>();
+  makeLoadingState();
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(slowStep->waitUntilEntered());
+
+  state.reset();
+  EXPECT_TRUE(slowStep->holding()) << "leaving waited for the model step";
+
+  // The loader goes on without the screen, notices the cancellation after
+  // the step and ends without loading or reporting anything.
+  slowStep->release();
+  sayline::modelWorkers().waitForDone();
+  QCoreApplication::processEvents();
+  std::lock_guard lock(engineMutex);
+  ASSERT_TRUE(lastCreated);
+  EXPECT_NE(lastCreated->modelState(), kestrun::ModelState::loaded);
+  EXPECT_EQ(output.count("Error prewarming models"), 0);
+  EXPECT_EQ(output.count("Error loading model"), 0);
 }

@@ -35,6 +35,12 @@ class FakeMicrophone : public kestrun::AudioProcessing {
     std::lock_guard lock(mutex_);
     if (samples_.size() > static_cast<std::size_t>(keepingLast)) samples_.erase(samples_.begin(), samples_.end() - keepingLast);
   }
+  int dropFirstAudioSamples(int count) override {
+    std::lock_guard lock(mutex_);
+    const auto dropped = std::min(static_cast<std::size_t>(std::max(count, 0)), samples_.size());
+    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    return static_cast<int>(dropped);
+  }
   std::vector<float> relativeEnergy() const override {
     std::lock_guard lock(mutex_);
     return energy_;
