@@ -35,6 +35,7 @@
 
 #include "Kestrun/Kestrun.h"
 #include "Platform/Audio/InputDevices.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Common/StreamHandOver.h"
 #include "Sayline/Language/LanguageName.h"
@@ -195,6 +196,8 @@ class Organizer16View : public QObject {
   std::optional<StreamDestination> streamLinkDestination() const;
   bool showsAnalyzerNotice() const;
   bool showsBasicStreamLink() const { return !usingWhisper(); }
+  // Without a cloud stream service the stream screens upload nothing.
+  bool cloudServiceConfigured() const { return CloudServiceAddress::isConfigured(defaults_); }
   QString outputLanguageCode() const;
   // Follows a link: stores "IsShowingStream16View" for the bound link and
   // returns what the screen is created with.

@@ -344,6 +344,7 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
 
   if (!upload) return finishStop(std::move(done));
   submit(false);
+  if (!uploader_.isBusy()) return finishStop(std::move(done));  // nothing went out (no cloud service)
   // Finished once the uploads handed in, this one last, are done.
   auto connection = std::make_shared<QMetaObject::Connection>();
   *connection = connect(&uploader_, &StreamUploader::busyChanged, this,
@@ -473,6 +474,7 @@ void StreamViewState::uploadTranscript() {
 void StreamViewState::submit(bool isActivelyStreaming) {
   if (!isActivelyStreaming) oldTranscript_ = displayedTranscript();
   publishPending_ = false;
+  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
   if (!isActivelyStreaming) print(address.toStdString());
   // In order after any upload still on its way, so an older record never lands last.
