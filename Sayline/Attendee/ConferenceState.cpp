@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "Sayline/Attendee/CloudReply.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/RecordDecodingError.h"
 
 namespace sayline {
@@ -43,6 +42,10 @@ void ConferenceState::refreshLiveStreams() {
 }
 
 void ConferenceState::fetchLiveStreams() {
+  if (!serviceConfigured()) {
+    QMetaObject::invokeMethod(this, [this] { endFetch(); }, Qt::QueuedConnection);
+    return;
+  }
   const QString address = CloudServiceAddress::read(defaults_) + QStringLiteral("/stream/LiteGetAll");
   print_(address.toStdString());
   QNetworkRequest request{QUrl(address)};
@@ -62,6 +65,10 @@ void ConferenceState::finish(QNetworkReply* reply) {
     liveStreams_ = std::move(*records);
     secondaryErrorMessage_.clear();
   }
+  endFetch();
+}
+
+void ConferenceState::endFetch() {
   isBusy_ = false;
   emit changed();
   emit fetchFinished();

@@ -10,6 +10,9 @@
 // fetches are neither awaited nor cancelled: the last readable reply sets the
 // list and the first fetch to end clears isBusy.
 //
+// Without a cloud service address nothing is fetched: the fetch ends at once
+// and serviceConfigured() tells the view why the list stays empty.
+//
 // Thread: main thread. The base address is read from the store at each fetch.
 
 #include <QNetworkAccessManager>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/LiteGetResponseModel.h"
 #include "Sayline/Common/StandardOutput.h"
@@ -36,6 +40,7 @@ class ConferenceState : public QObject {
   int numberOfLiveStreams() const { return numberOfLiveStreams_; }
   bool isBusy() const { return isBusy_; }
   QString secondaryErrorMessage() const { return secondaryErrorMessage_; }
+  bool serviceConfigured() const { return CloudServiceAddress::isConfigured(defaults_); }
 
   // Marks the list busy and starts a fetch.
   void refreshLiveStreams();
@@ -52,6 +57,7 @@ class ConferenceState : public QObject {
 
  private:
   void finish(QNetworkReply* reply);
+  void endFetch();
   void setBusy(bool busy);
 
   UserDefaults& defaults_;

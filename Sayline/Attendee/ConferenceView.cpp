@@ -36,6 +36,11 @@ QString translated(const char* key) { return QCoreApplication::translate("Confer
 
 const char* const kEmptyText =
     QT_TRANSLATE_NOOP("ConferenceView", "There are no live streams available yet! Try again later. ");
+const char* const kNoServiceText = QT_TRANSLATE_NOOP(
+    "ConferenceView",
+    "No stream service is set up, so no streams are listed here. To follow a stream on your local network, "
+    "open the caption link the organizer shares in a web browser, for example %1");
+constexpr const char* kCaptionLinkExample = "http://192.168.1.20:8080/index.html";
 
 }  // namespace
 
@@ -52,6 +57,10 @@ ConferenceView::ConferenceView(ConferenceState& state, TranscriptStateFactory op
   auto* pageLayout = new QVBoxLayout(listPage_);
   title_ = label({}, 28, secondary, listPage_, QFont::Bold);
   pageLayout->addWidget(title_);
+  // The service's failure has its own line, over the list or the empty text.
+  failure_ = label({}, 14, secondary, listPage_);
+  failure_->setWordWrap(true);
+  pageLayout->addWidget(failure_);
   // The busy panel lies over the content in the same grid cell.
   auto* layers = new QGridLayout;
   pageLayout->addLayout(layers, 1);
@@ -64,9 +73,6 @@ ConferenceView::ConferenceView(ConferenceState& state, TranscriptStateFactory op
   auto* listHolder = new QWidget(content_);
   auto* listLayout = new QVBoxLayout(listHolder);
   listLayout->setContentsMargins(0, 0, 0, 0);
-  failure_ = label({}, 14, secondary, listHolder);
-  failure_->setWordWrap(true);
-  listLayout->addWidget(failure_);
   list_ = new QListWidget(listHolder);
   fillWith(list_, AppColors::brandColor());
   list_->setFrameShape(QFrame::NoFrame);
@@ -161,9 +167,11 @@ void ConferenceView::refresh() {
   if (state_.isBusy()) busy_->raise();
   const bool empty = state_.numberOfLiveStreams() < 1;
   content_->setCurrentIndex(empty ? 0 : 1);
-  empty_->setText(translated(kEmptyText) + state_.secondaryErrorMessage());
+  const bool configured = state_.serviceConfigured();
+  empty_->setText(configured ? translated(kEmptyText).trimmed()
+                             : translated(kNoServiceText).arg(QLatin1String(kCaptionLinkExample)));
   failure_->setText(state_.secondaryErrorMessage());
-  failure_->setVisible(!state_.secondaryErrorMessage().isEmpty());
+  failure_->setVisible(configured && !state_.secondaryErrorMessage().isEmpty());
   // Rebuilt only when the records changed: each fetch brings fresh ids.
   const auto& records = state_.liveStreams();
   bool same = list_->count() == static_cast<int>(records.size());

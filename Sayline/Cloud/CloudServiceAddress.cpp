@@ -5,7 +5,7 @@ namespace sayline {
 QString CloudServiceAddress::read(const UserDefaults& defaults) {
   QString address = defaults.stringValue(QString::fromLatin1(settingsKey), {}).trimmed();
   while (address.endsWith(QLatin1Char('/'))) address.chop(1);
-  return address.isEmpty() ? QString::fromLatin1(defaultAddress) : address;
+  return address;
 }
 
 }  // namespace sayline

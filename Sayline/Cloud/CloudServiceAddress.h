@@ -1,7 +1,8 @@
 #pragma once
 // The cloud stream service's base address (scheme, host and any leading path,
-// no trailing "/"), kept in the user-defaults store so a deployment or a test
-// can point it elsewhere.
+// no trailing "/"), kept in the user-defaults store. There is no built-in
+// service: until a deployment stores an address, no cloud service is set up,
+// nothing is uploaded and captions stay on the local network.
 //
 // Thread: main thread (it reads the store).
 
@@ -13,11 +14,12 @@ namespace sayline {
 
 struct CloudServiceAddress {
   static constexpr const char* settingsKey = "CloudServiceBaseAddress";
-  static constexpr const char* defaultAddress = "https://api.sayline.app";
 
-  // The stored address with trailing "/" removed, or the default when none is
-  // stored or it is empty.
+  // The stored address with surrounding blanks and trailing "/" removed;
+  // empty when none is stored.
   static QString read(const UserDefaults& defaults);
+  // An address is stored (blank counts as none).
+  static bool isConfigured(const UserDefaults& defaults) { return !read(defaults).isEmpty(); }
 };
 
 }  // namespace sayline

@@ -413,6 +413,7 @@ LiteAddRequestModel MultilingualStreamState::makeUploadRecord(bool isActivelyStr
 }
 
 void MultilingualStreamState::uploadTranscript(bool isActivelyStreaming) {
+  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
   const std::string body = makeUploadRecord(isActivelyStreaming).encode();
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
   // Sent in order after any upload still on its way; a newer record replaces

@@ -556,6 +556,7 @@ void Stream16State::uploadTranscript(bool isActive) {
     return;
   }
   publishPending_ = false;
+  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
   const std::string body = makeUploadRecord(isActive).encode();
   appendApiCall(body);
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);

@@ -434,6 +434,9 @@ QFrame* Organizer16Screen::buildStartCard(QWidget* parent) {
   basicLink_->setStyleSheet(wideButtonStyle(AppColors::brandColor(), AppColors::secondaryColor()));
   layout->addWidget(basicLink_);
   connect(basicLink_, &QPushButton::clicked, this, [this] { openStream(StreamDestination::streamView); });
+  localOnly_ = label(frame, 14, AppColors::mutedTextColor());
+  localOnly_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(localOnly_);
 
   spinner_ = new QProgressBar(frame);
   spinner_->setRange(0, 0);
@@ -571,6 +574,8 @@ void Organizer16Screen::sync() {
   notice_->setText(tr("Need MacOS 26 or iOS 26 for this feature to work"));
   basicLink_->setVisible(state_.showsBasicStreamLink());
   basicLink_->setText(tr("Start Stream"));
+  localOnly_->setVisible(!state_.cloudServiceConfigured());
+  localOnly_->setText(tr("No cloud stream service is set up: captions are served on the local network only."));
   spinner_->setVisible(state_.isBusy());
   switchModes_->setText(tr("Switch Modes"));
   syncing_ = false;

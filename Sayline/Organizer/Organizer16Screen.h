@@ -74,6 +74,7 @@ class Organizer16Screen : public QWidget {
   QWidget* outputLanguageRow() const { return languageRow_; }
   QPushButton* streamLinkButton() const { return streamLink_; }
   QLabel* analyzerNotice() const { return notice_; }
+  QLabel* localOnlyNote() const { return localOnly_; }
   QPushButton* basicStreamButton() const { return basicLink_; }
   QProgressBar* spinner() const { return spinner_; }
   QPushButton* switchModesButton() const { return switchModes_; }
@@ -155,6 +156,7 @@ class Organizer16Screen : public QWidget {
   QComboBox* languagePicker_ = nullptr;
   QPushButton* streamLink_ = nullptr;
   QLabel* notice_ = nullptr;
+  QLabel* localOnly_ = nullptr;
   QPushButton* basicLink_ = nullptr;
   QProgressBar* spinner_ = nullptr;
   QPushButton* switchModes_ = nullptr;

@@ -234,8 +234,7 @@ void Organizer16View::onAppearSetup() {
   services_.print(selectedModel().toStdString());
   if (locallyStoredModels().contains(selectedModel())) {
     setModelState(ModelState::downloading);
-    // Appearing only loads what is stored; it never downloads.
-    fetchModels(false);
+    fetchModels();
     services_.print("fetchModels");
   }
   emit changed();
@@ -305,7 +304,7 @@ QString Organizer16View::modelForAccuracy() const {
   return english ? QStringLiteral("openai_whisper-tiny.en") : QString::fromLatin1(multilingualModel);
 }
 
-void Organizer16View::fetchModels(bool mayDownload) {
+void Organizer16View::fetchModels() {
   setBusy(true, "isBusy = true");
   QStringList offered{selectedModel()};
   setSelectedModelArray(offered);
@@ -328,7 +327,7 @@ void Organizer16View::fetchModels(bool mayDownload) {
 
   const QString wanted = modelForAccuracy();
   if (stored.contains(wanted)) {
-    loadModel(wanted, false, mayDownload);
+    loadModel(wanted, false);
     return;
   }
   for (const QString& name : stored)
@@ -336,14 +335,14 @@ void Organizer16View::fetchModels(bool mayDownload) {
   setSelectedModelArray(offered);
   services_.print("Found locally: " + listLine(stored));
   services_.print("Previously selected model: " + selectedModel().toStdString());
-  fetchRemoteModels(mayDownload);
+  fetchRemoteModels();
   setBusy(false, "isBusy = false2");
 }
 
-void Organizer16View::fetchRemoteModels(bool mayDownload) {
+void Organizer16View::fetchRemoteModels() {
   const std::string endpoint = services_.modelEndpoint;
   const fs::path base = downloadBase();
-  listWorkers().start([link = link_, stop = remoteStop_.get_token(), endpoint, base, mayDownload] {
+  listWorkers().start([link = link_, stop = remoteStop_.get_token(), endpoint, base] {
     std::optional<std::vector<std::string>> models;
     try {
       kestrun::TaskCancellation::Scope scope(stop);
@@ -351,11 +350,11 @@ void Organizer16View::fetchRemoteModels(bool mayDownload) {
     } catch (const std::exception&) {
       return;  // the list keeps what it had
     }
-    link->post([list = toQt(*models), mayDownload](Organizer16View& view) { view.applyRemoteModels(list, mayDownload); });
+    link->post([list = toQt(*models)](Organizer16View& view) { view.applyRemoteModels(list); });
   });
 }
 
-void Organizer16View::applyRemoteModels(const QStringList& list, bool mayDownload) {
+void Organizer16View::applyRemoteModels(const QStringList& list) {
   remoteModels_ = list;
   QStringList offered = selectedModelArray();
   for (const QString& id : list) {
@@ -363,7 +362,7 @@ void Organizer16View::applyRemoteModels(const QStringList& list, bool mayDownloa
       offered.append(id);
       setSelectedModelArray(offered);
     }
-    if (mayDownload && id == modelForAccuracy()) loadModel(id, false, mayDownload);
+    if (id == modelForAccuracy()) loadModel(id, false);
   }
   emit changed();
 }
@@ -380,7 +379,7 @@ QString Organizer16View::computeUnitsName(int raw) {
   }
 }
 
-void Organizer16View::loadModel(const QString& model, bool redownload, bool mayDownload) {
+void Organizer16View::loadModel(const QString& model, bool redownload) {
   loadError_.clear();
   setBusy(true, "isBusy = true");
   defaults_.setValue(kSelectedModel, model);
@@ -396,7 +395,7 @@ void Organizer16View::loadModel(const QString& model, bool redownload, bool mayD
   auto ticket = std::make_shared<PipelineTicket>();
   pipeline_ = ticket;
   emit changed();
-  runPipeline(model, redownload, mayDownload, ticket);
+  runPipeline(model, redownload, ticket);
 }
 
 void Organizer16View::post(const std::shared_ptr<WorkerLink<Organizer16View>>& link,
@@ -408,8 +407,7 @@ void Organizer16View::post(const std::shared_ptr<WorkerLink<Organizer16View>>& l
   });
 }
 
-void Organizer16View::runPipeline(const QString& model, bool redownload, bool mayDownload,
-                                  std::shared_ptr<PipelineTicket> ticket) {
+void Organizer16View::runPipeline(const QString& model, bool redownload, std::shared_ptr<PipelineTicket> ticket) {
   const bool needsDownload = !locallyStoredModels().contains(model) || redownload;
   const auto localFolder = modelFolder(model);
   kestrun::KestrunConfig::Arguments arguments;
@@ -449,7 +447,6 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, bool ma
       });
       fs::path folder;
       if (needsDownload) {
-        if (!mayDownload) throw std::runtime_error("The model " + id + " is not stored on this machine.");
         double lastPosted = -1;
         folder = kestrun::Kestrun::download(
             id, base, false, repoName,
@@ -477,8 +474,8 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, bool ma
       } catch (const kestrun::CancellationError&) {
         return;
       } catch (const std::exception& error) {
-        post([this, model, redownload, mayDownload, message = QString::fromUtf8(error.what())] {
-          prewarmFailed(model, redownload, mayDownload, message);
+        post([this, model, redownload, message = QString::fromUtf8(error.what())] {
+          prewarmFailed(model, redownload, message);
         });
         return;
       }
@@ -548,11 +545,11 @@ void Organizer16View::pipelineFailed(const QString& error) {
   setBusy(false, "isBusy = false3");
 }
 
-void Organizer16View::prewarmFailed(const QString& model, bool redownload, bool mayDownload, const QString& error) {
+void Organizer16View::prewarmFailed(const QString& model, bool redownload, const QString& error) {
   services_.print("Error prewarming models, retrying: " + error.toStdString());
   cancelProgressBar();
-  if (!redownload && mayDownload) {
-    loadModel(model, true, true);
+  if (!redownload) {
+    loadModel(model, true);
     setBusy(false, "isBusy = false4");
     return;
   }
@@ -638,7 +635,7 @@ bool Organizer16View::deleteModel(const QString& name) {
 void Organizer16View::startDownload() {
   if (isConnected_ || locallyStoredModels().contains(selectedModel())) {
     setModelState(ModelState::downloading);
-    fetchModels(true);
+    fetchModels();
     return;
   }
   showInternetAlert_ = true;

@@ -35,6 +35,7 @@
 
 #include "Kestrun/Kestrun.h"
 #include "Platform/Audio/InputDevices.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/WorkerLink.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Common/StreamHandOver.h"
@@ -145,10 +146,10 @@ class Organizer16View : public QObject {
   void handlePathUpdate(bool satisfied);
 
   // --- Models ---
-  // The local scan. `mayDownload` false (appearing): only models already in
-  // the store are loaded; the repository list is still fetched.
-  void fetchModels(bool mayDownload = true);
-  void fetchRemoteModels(bool mayDownload = true);
+  // The local scan; it loads the accuracy's model when it is stored, else
+  // fetches the repository list, which downloads it when offered.
+  void fetchModels();
+  void fetchRemoteModels();
   QString modelForAccuracy() const;
   // The interface language is English (an exact language check).
   bool isEnglishInterface() const;
@@ -158,7 +159,7 @@ class Organizer16View : public QObject {
   std::optional<std::filesystem::path> modelStoreFolder() const;
 
   // --- The load pipeline ---
-  void loadModel(const QString& model, bool redownload, bool mayDownload = true);
+  void loadModel(const QString& model, bool redownload);
   void markDownloaded();
   void markSpecialized();
   void applyDownloadProgress(double fractionCompleted);
@@ -196,6 +197,8 @@ class Organizer16View : public QObject {
   std::optional<StreamDestination> streamLinkDestination() const;
   bool showsAnalyzerNotice() const;
   bool showsBasicStreamLink() const { return !usingWhisper(); }
+  // Without a cloud stream service the stream screens upload nothing.
+  bool cloudServiceConfigured() const { return CloudServiceAddress::isConfigured(defaults_); }
   QString outputLanguageCode() const;
   // Follows a link: stores "IsShowingStream16View" for the bound link and
   // returns what the screen is created with.
@@ -209,19 +212,19 @@ class Organizer16View : public QObject {
 
  private:
   struct PipelineTicket;
-  void applyRemoteModels(const QStringList& list, bool mayDownload);
+  void applyRemoteModels(const QStringList& list);
   std::filesystem::path downloadBase() const;
   void setModelState(kestrun::ModelState state);
   void setBusy(bool busy, const char* line);
   void setLocallyStoredModels(const QStringList& models);
   void setSelectedModelArray(const QStringList& models);
-  void runPipeline(const QString& model, bool redownload, bool mayDownload, std::shared_ptr<PipelineTicket> ticket);
+  void runPipeline(const QString& model, bool redownload, std::shared_ptr<PipelineTicket> ticket);
   // Runs `step` on the main thread when the state still exists and `ticket`
   // is still the newest pipeline.
   static void post(const std::shared_ptr<WorkerLink<Organizer16View>>& link, const std::shared_ptr<PipelineTicket>& ticket,
                    std::function<void()> step);
   void pipelineFailed(const QString& error);
-  void prewarmFailed(const QString& model, bool redownload, bool mayDownload, const QString& error);
+  void prewarmFailed(const QString& model, bool redownload, const QString& error);
   void finishModelLoad(const QString& model, const std::shared_ptr<kestrun::Kestrun>& engine);
   void progressTick();
   double now() const;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Platform/Network/LocalAddress.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Server/KeyedRoute.h"
 #include "Sayline/Server/LocalNetworkOrigin.h"
 #include "Sayline/Server/LocalServerLimits.h"
@@ -57,7 +56,6 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
     : QObject(parent),
       key_(std::move(key)),
       notifier_(notifier),
-      cloudAddress_(QString::fromLatin1(CloudServiceAddress::defaultAddress)),
       print_(standardOutputPrinter()) {
   clock_.setInterval(1000);
   connect(&clock_, &QTimer::timeout, this, &LocalServer::publishSnapshot);

@@ -25,6 +25,7 @@
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Common/TextStyle.h"
+#include "Sayline/Common/StreamButtonStyle.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Language/TextDirection.h"
@@ -45,13 +46,11 @@ QLabel* heading(const QString& text, int pixels, QWidget* parent) {
 }
 
 QPushButton* makeInfoButton(const QString& accessibleName, QWidget* parent) {
-  auto* button = new QPushButton(QStringLiteral("ⓘ"), parent);
+  auto* button = new QPushButton(parent);
   button->setAccessibleName(accessibleName);
   button->setToolTip(accessibleName);
-  button->setFlat(true);
-  button->setCursor(Qt::PointingHandCursor);
-  // Dark on the light cards and on the gradient alike, in every theme.
-  button->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(hex(AppColors::secondaryColor())));
+  // A drawn symbol, not a text glyph: it centres on its switch's line.
+  StreamButtonStyle::symbol(button, QStringLiteral("info.circle.fill"), 20);
   return button;
 }
 
@@ -91,6 +90,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   auto* toolbar = new QHBoxLayout;
   toolbar->setContentsMargins(12, 8, 12, 0);
   back_ = new QPushButton(this);
+  StreamButtonStyle::toolbar(back_, QStringLiteral("chevron.left"));
   texts_.add([this] { back_->setText(tr("Back")); });
   back_->setVisible(static_cast<bool>(leave_));
   connect(back_, &QPushButton::clicked, this, [this] {
@@ -116,12 +116,12 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   }
   restart_ = new QPushButton(this);
   texts_.add([this] { restart_->setText(tr("Restart")); });
-  restart_->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #C2410C; border-radius: 8px; "
-                                         "padding: 6px 12px; border: 2px solid transparent; }"));
+  StreamButtonStyle::restart(restart_);
   connect(restart_, &QPushButton::clicked, this, [this] {
     QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
   });
   info_ = new QPushButton(this);
+  StreamButtonStyle::toolbar(info_, QStringLiteral("info.circle"));
   texts_.add([this] {
     info_->setText(tr("Tips"));
     info_->setAccessibleName(tr("Tips"));
@@ -130,7 +130,6 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   toolbar->addWidget(back_);
   toolbar->addWidget(title);
   toolbar->addStretch();
-  toolbar->addWidget(tip_);
   toolbar->addWidget(restart_);
   toolbar->addWidget(info_);
   outer->addLayout(toolbar);
@@ -148,6 +147,9 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   column->setSpacing(20);
   column->setContentsMargins(16, 10, 16, 10);
 
+  // The tip sits at the top of the content, under the header it would cover.
+  tip_->setParent(content);
+  column->addWidget(tip_, 0, Qt::AlignTrailing);
   panel_ = new LocalServerSubView(*server_, content);
   column->addWidget(panel_);
   buildControlCard(column);
@@ -194,6 +196,7 @@ void Stream26View::retranslate() {
 
 void Stream26View::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
+  if (event->type() == QEvent::LayoutDirectionChange) StreamButtonStyle::mirrorBack(back_);
   QWidget::changeEvent(event);
 }
 
@@ -393,6 +396,7 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   auto* checkRow = new QHBoxLayout;
   checkRow->setSpacing(12);
   checkConnection_ = new QPushButton(failoverSettings_);
+  StreamButtonStyle::outlined(checkConnection_);
   connect(checkConnection_, &QPushButton::clicked, this, [this] { state_->checkConnection(); });
   connectionIndicator_ = new QLabel(failoverSettings_);
   checkRow->addWidget(checkConnection_);
@@ -438,7 +442,8 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   inputPicker_ = new QComboBox(frame);
   row->addWidget(inputPicker_, 1);
   swap_ = new QPushButton(QStringLiteral("⇄"), frame);
-  swap_->setFont(sized(swap_->font(), 22, QFont::Bold));
+  StreamButtonStyle::outlined(swap_);
+  swap_->setFont(sized(swap_->font(), 20, QFont::Bold));
   connect(swap_, &QPushButton::clicked, this, [this] { state_->swapLanguages(); });
   row->addWidget(swap_);
   auto* translateTo = new QLabel(frame);
@@ -521,6 +526,9 @@ void Stream26View::buildExpandedQRCard(QVBoxLayout* column) {
   auto* copy = new QPushButton(expandedQRCard_);
   connect(copy, &QPushButton::clicked, this, [this] { state_->copyStreamURL(); });
   closeQR_ = new QPushButton(expandedQRCard_);
+  StreamButtonStyle::toolbar(share, QStringLiteral("square.and.arrow.up.circle"));
+  StreamButtonStyle::toolbar(copy, QStringLiteral("doc.on.doc"));
+  StreamButtonStyle::toolbar(closeQR_, QStringLiteral("xmark.circle"));
   texts_.add([this, share, copy] {
     share->setText(tr("Share"));
     copy->setText(tr("Copy"));

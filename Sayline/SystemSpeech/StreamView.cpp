@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/StreamButtonStyle.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 
@@ -28,7 +29,7 @@ QLabel* messageLine(QWidget* parent) {
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   label->setContentsMargins(8, 8, 8, 8);
-  paintText(label, AppColors::secondaryColor(label->palette()));
+  paintText(label, AppColors::secondaryColor());  // dark: the screen is light in every theme
   return label;
 }
 
@@ -47,10 +48,19 @@ void name(QToolButton* button, const QString& text) {
   button->setToolTip(text);
 }
 
+// The light card fill the other stream screens use.
+const QColor kCardFill(242, 243, 246, 240);
+
 }  // namespace
 
 StreamView::StreamView(StreamViewState& state, LocalServer* server, std::function<void()> leave, QWidget* parent)
     : QWidget(parent), state_(state), leave_(std::move(leave)) {
+  // The brand gradient of the other stream screens.
+  setObjectName(QStringLiteral("streamView"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral("QWidget#streamView { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1,"
+                               " stop:1 %2); }")
+                    .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor())));
   auto* layout = new QVBoxLayout(this);
   layout_ = layout;
   layout->setAlignment(Qt::AlignHCenter);
@@ -59,18 +69,17 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   auto* bar = new QHBoxLayout();
   if (leave_) {
     back_ = new QToolButton(this);
-    back_->setAutoRaise(true);
-    back_->setFocusPolicy(Qt::StrongFocus);
+    back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    StreamButtonStyle::toolbar(back_, QStringLiteral("chevron.left"));
     connect(back_, &QToolButton::clicked, this, [this] { leave_(); });
     bar->addWidget(back_);
   }
   auto* title = new QLabel(state_.streamName(), this);
-  title->setFont(avenir(20));
-  paintText(title, AppColors::secondaryColor(title->palette()));
+  title->setFont(avenir(20, QFont::Bold));
+  paintText(title, AppColors::secondaryColor());
   bar->addWidget(title, 1, Qt::AlignCenter);
   toolbarButton_ = new QToolButton(this);
-  toolbarButton_->setAutoRaise(true);
-  toolbarButton_->setFocusPolicy(Qt::StrongFocus);
+  toolbarButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(toolbarButton_, &QToolButton::clicked, this, [this] {
     if (state_.isRecording())
       state_.idleRestart();
@@ -97,8 +106,13 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   area_->setFrameShape(QFrame::NoFrame);
   // The transcript in it is the focus stop (a tap or Space copies it).
   area_->setFocusPolicy(Qt::NoFocus);
-  area_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 10px; }")
-                           .arg(AppColors::secondaryColor().name()));
+  // A light card, as on the other stream screens, not a bare grey box.
+  area_->setObjectName(QStringLiteral("transcriptCard"));
+  area_->setStyleSheet(QStringLiteral("QScrollArea#transcriptCard { background: %1; border: 1px solid %2;"
+                                      " border-radius: 10px; }"
+                                      " QScrollArea#transcriptCard > QWidget > QWidget { background: transparent; }")
+                           .arg(hex(kCardFill), hex(AppColors::secondaryColor())));
+  area_->viewport()->setAutoFillBackground(false);
   transcript_ = new QLabel(area_);
   transcript_->setWordWrap(true);
   transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -139,6 +153,7 @@ void StreamView::retranslate() {
 
 void StreamView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
+  if (event->type() == QEvent::LayoutDirectionChange && back_) StreamButtonStyle::mirrorBack(back_);
   QWidget::changeEvent(event);
 }
 
@@ -151,12 +166,15 @@ QWidget* StreamView::buildControlRow() {
   startStop_ = new QPushButton(row);
   startStop_->setFlat(true);
   startStop_->setFocusPolicy(Qt::StrongFocus);
+  startStop_->setCursor(Qt::PointingHandCursor);
+  startStop_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 16px; border: 3px solid transparent; }")
+                                .arg(hex(kCardFill)));
   auto* inside = new QVBoxLayout(startStop_);
   inside->setContentsMargins(20, 10, 20, 6);
   startStopText_ = new QLabel(startStop_);
   startStopText_->setFont(avenir(24));
   startStopText_->setAlignment(Qt::AlignCenter);
-  paintText(startStopText_, AppColors::secondaryColor(startStopText_->palette()));
+  paintText(startStopText_, AppColors::secondaryColor());
   startStopImage_ = new QLabel(startStop_);
   startStopImage_->setAlignment(Qt::AlignCenter);
   for (QLabel* label : {startStopText_, startStopImage_}) {
@@ -197,6 +215,7 @@ QWidget* StreamView::buildExpandedSection() {
   connect(cancel_, &QToolButton::clicked, this, [this] { state_.setQRCodeExpanded(false); });
   speed_ = new QCheckBox(expanded_);
   speed_->setFocusPolicy(Qt::StrongFocus);
+  paintText(speed_, AppColors::secondaryColor());
   connect(speed_, &QCheckBox::toggled, this, [this](bool on) { state_.setMoreSpeedLessAccuracy(on); });
   right->addWidget(cancel_);
   right->addWidget(speed_);
@@ -245,6 +264,10 @@ void StreamView::refresh() {
   const bool recording = state_.isRecording();
   toolbarButton_->setText(recording ? QCoreApplication::translate("StreamView", "Restart")
                                     : QCoreApplication::translate("StreamView", "Info"));
+  if (recording)
+    StreamButtonStyle::restart(toolbarButton_);
+  else
+    StreamButtonStyle::toolbar(toolbarButton_, QStringLiteral("info.circle"));
   startStopText_->setText(recording ? QCoreApplication::translate("StreamView", "Stop Streaming")
                                     : QCoreApplication::translate("StreamView", "Start Live Streaming"));
   startStopImage_->setPixmap(SymbolIcon::pixmap(recording ? QStringLiteral("stop.circle.fill")

@@ -345,8 +345,8 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
 
   if (!upload) return finishStop(std::move(done));
   submit(false);
-  // A record waiting for a retry after a failure goes on its own time (the
-  // uploader keeps trying); the stop does not wait for it.
+  // Nothing went out (no cloud service), or a record waits for a retry after
+  // a failure: that one goes on its own time, the stop does not wait for it.
   if (!uploader_->isBusy()) return finishStop(std::move(done));
   // Finished once the uploads handed in, this one last, are done.
   auto connection = std::make_shared<QMetaObject::Connection>();
@@ -477,6 +477,7 @@ void StreamViewState::uploadTranscript() {
 void StreamViewState::submit(bool isActivelyStreaming) {
   if (!isActivelyStreaming) oldTranscript_ = displayedTranscript();
   publishPending_ = false;
+  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
   if (!isActivelyStreaming) print(address.toStdString());
   // In order after any upload still on its way, so an older record never lands last.

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>الفعاليات</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>لم يتم إعداد خدمة بث، لذلك لا تُعرض هنا أي بثوث. لمتابعة بث على شبكتك المحلية، افتح رابط الترجمة النصية الذي يشاركه المنظم في متصفح ويب، مثل %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>CPU فقط</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>لم يتم إعداد خدمة بث سحابية: تُقدَّم الترجمات النصية على الشبكة المحلية فقط.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>VERANSTALTUNGEN</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Es ist kein Streamingdienst eingerichtet, daher werden hier keine Streams aufgeführt. Um einem Stream in deinem lokalen Netzwerk zu folgen, öffne den Untertitel-Link des Veranstalters in einem Webbrowser, zum Beispiel %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>Nur CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Kein Cloud-Streamingdienst eingerichtet: Untertitel gibt es nur im lokalen Netzwerk.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>EVENTOS</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>No hay ningún servicio de transmisión configurado, así que aquí no aparece ninguna transmisión. Para seguir una transmisión en tu red local, abre en un navegador el enlace de subtítulos que comparte el organizador, por ejemplo %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Solo CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>No hay ningún servicio de transmisión en la nube configurado: los subtítulos solo se sirven en la red local.</translation>
     </message>
 </context>
 <context>

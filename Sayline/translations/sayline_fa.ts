@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>رویدادها</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>هیچ سرویس پخشی تنظیم نشده است، بنابراین پخشی در اینجا فهرست نمی‌شود. برای دنبال کردن پخش در شبکهٔ محلی، پیوند زیرنویسی را که برگزارکننده به اشتراک می‌گذارد در مرورگر وب باز کنید، برای مثال %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>فقط CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>هیچ سرویس پخش ابری تنظیم نشده است: زیرنویس‌ها فقط در شبکهٔ محلی ارائه می‌شوند.</translation>
     </message>
 </context>
 <context>

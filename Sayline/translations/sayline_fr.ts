@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>ÉVÉNEMENTS</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Aucun service de diffusion n’est configuré : aucune diffusion n’est listée ici. Pour suivre une diffusion sur votre réseau local, ouvrez dans un navigateur le lien des sous-titres que l’organisateur partage, par exemple %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>CPU uniquement</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Aucun service de diffusion cloud n’est configuré : les sous-titres ne sont servis que sur le réseau local.</translation>
     </message>
 </context>
 <context>

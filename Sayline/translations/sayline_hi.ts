@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>इवेंट</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>कोई स्ट्रीम सेवा सेट नहीं है, इसलिए यहाँ कोई स्ट्रीम सूचीबद्ध नहीं है। अपने स्थानीय नेटवर्क पर किसी स्ट्रीम को देखने के लिए, आयोजक द्वारा साझा किया गया कैप्शन लिंक वेब ब्राउज़र में खोलें, उदाहरण के लिए %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>केवल CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>कोई क्लाउड स्ट्रीम सेवा सेट नहीं है: कैप्शन केवल स्थानीय नेटवर्क पर उपलब्ध हैं।</translation>
     </message>
 </context>
 <context>

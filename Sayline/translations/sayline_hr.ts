@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>DOGAĐAJI</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Nije postavljena usluga prijenosa pa ovdje nema popisa prijenosa. Da biste pratili prijenos u lokalnoj mreži, otvorite poveznicu na titlove koju dijeli organizator u web-pregledniku, na primjer %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Samo CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Nije postavljena usluga prijenosa u oblaku: titlovi se poslužuju samo u lokalnoj mreži.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>ESEMÉNYEK</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Nincs beállítva streamszolgáltatás, ezért itt nem jelennek meg streamek. Ha a helyi hálózaton szeretnél követni egy streamet, nyisd meg böngészőben a szervező által megosztott feliratlinket, például: %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>Csak CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Nincs beállítva felhőalapú streamszolgáltatás: a feliratok csak a helyi hálózaton érhetők el.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>ACARA</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Belum ada layanan streaming yang diatur, jadi tidak ada siaran yang tercantum di sini. Untuk mengikuti siaran di jaringan lokal Anda, buka tautan teks yang dibagikan penyelenggara di peramban web, misalnya %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Hanya CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Belum ada layanan streaming cloud yang diatur: teks hanya disajikan di jaringan lokal.</translation>
     </message>
 </context>
 <context>

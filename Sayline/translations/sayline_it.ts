@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>EVENTI</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Nessun servizio di streaming configurato, quindi qui non è elencato alcuno stream. Per seguire uno stream sulla tua rete locale, apri in un browser il link dei sottotitoli condiviso dall’organizzatore, ad esempio %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Solo CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Nessun servizio di streaming cloud configurato: i sottotitoli sono disponibili solo sulla rete locale.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>イベント</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>配信サービスが設定されていないため、ここには配信が表示されません。ローカルネットワークで配信を見るには、主催者が共有する字幕リンクをウェブブラウザーで開いてください。例: %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>CPU のみ</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>クラウド配信サービスが設定されていません。字幕はローカルネットワーク内でのみ配信されます。</translation>
     </message>
 </context>
 <context>

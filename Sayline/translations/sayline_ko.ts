@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>이벤트</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>스트림 서비스가 설정되지 않아 여기에는 스트림이 표시되지 않습니다. 로컬 네트워크에서 스트림을 보려면 주최자가 공유한 자막 링크를 웹 브라우저에서 여세요. 예: %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>CPU만</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>클라우드 스트림 서비스가 설정되지 않았습니다. 자막은 로컬 네트워크에서만 제공됩니다.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>EVENEMENTEN</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Er is geen streamdienst ingesteld, dus hier staan geen streams. Open om een stream op je lokale netwerk te volgen de ondertitellink van de organisator in een webbrowser, bijvoorbeeld %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>Alleen CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Er is geen cloudstreamdienst ingesteld: ondertitels zijn alleen op het lokale netwerk beschikbaar.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>WYDARZENIA</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Nie skonfigurowano usługi transmisji, więc nie ma tu żadnych transmisji. Aby śledzić transmisję w sieci lokalnej, otwórz w przeglądarce link do napisów udostępniony przez organizatora, na przykład %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Tylko CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Nie skonfigurowano usługi transmisji w chmurze: napisy są dostępne tylko w sieci lokalnej.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>EVENTOS</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Nenhum serviço de transmissão está configurado, por isso nenhuma transmissão aparece aqui. Para acompanhar uma transmissão na sua rede local, abra num navegador o link de legendas partilhado pelo organizador, por exemplo %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>Somente CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Nenhum serviço de transmissão na nuvem está configurado: as legendas são servidas apenas na rede local.</translation>
     </message>
 </context>
 <context>

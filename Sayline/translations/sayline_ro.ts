@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>EVENIMENTE</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Nu este configurat niciun serviciu de streaming, așa că aici nu apare niciun stream. Pentru a urmări un stream în rețeaua locală, deschide într-un browser linkul de subtitrări oferit de organizator, de exemplu %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Doar CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Nu este configurat niciun serviciu de streaming în cloud: subtitrările sunt disponibile doar în rețeaua locală.</translation>
     </message>
 </context>
 <context>

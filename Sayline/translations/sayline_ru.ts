@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>МЕРОПРИЯТИЯ</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Служба трансляций не настроена, поэтому здесь нет трансляций. Чтобы смотреть трансляцию в локальной сети, откройте в браузере ссылку на субтитры, которой делится организатор, например %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>Только CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Облачная служба трансляций не настроена: субтитры доступны только в локальной сети.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>EVENTET</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Nuk është konfiguruar asnjë shërbim transmetimi, ndaj këtu nuk listohen transmetime. Për të ndjekur një transmetim në rrjetin tuaj lokal, hapni në shfletues lidhjen e titrave që ndan organizatori, për shembull %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Vetëm CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Nuk është konfiguruar asnjë shërbim transmetimi në cloud: titrat shërbehen vetëm në rrjetin lokal.</translation>
     </message>
 </context>
 <context>

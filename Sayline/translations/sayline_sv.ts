@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>EVENEMANG</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Ingen strömningstjänst är konfigurerad, så inga strömmar visas här. För att följa en ström i ditt lokala nätverk öppnar du arrangörens textningslänk i en webbläsare, till exempel %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>Endast CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Ingen molntjänst för strömning är konfigurerad: textningen visas bara i det lokala nätverket.</translation>
     </message>
 </context>
 <context>

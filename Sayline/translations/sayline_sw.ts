@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>MATUKIO</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Hakuna huduma ya mtiririko iliyowekwa, kwa hivyo hakuna mitiririko hapa. Ili kufuatilia mtiririko kwenye mtandao wako wa ndani, fungua kiungo cha manukuu anachoshiriki mratibu kwenye kivinjari, kwa mfano %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>CPU pekee</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Hakuna huduma ya mtiririko wa wingu iliyowekwa: manukuu yanatolewa kwenye mtandao wa ndani pekee.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>ЗАХОДИ</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Службу трансляцій не налаштовано, тому тут немає трансляцій. Щоб стежити за трансляцією в локальній мережі, відкрийте в браузері посилання на субтитри від організатора, наприклад %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>Лише CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Хмарну службу трансляцій не налаштовано: субтитри доступні лише в локальній мережі.</translation>
     </message>
 </context>
 <context>

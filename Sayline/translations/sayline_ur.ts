@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>ایونٹس</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>کوئی اسٹریم سروس سیٹ نہیں ہے، اس لیے یہاں کوئی اسٹریم درج نہیں۔ اپنے مقامی نیٹ ورک پر اسٹریم دیکھنے کے لیے منتظم کا شیئر کردہ کیپشن لنک ویب براؤزر میں کھولیں، مثلاً %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>صرف CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>کوئی کلاؤڈ اسٹریم سروس سیٹ نہیں ہے: کیپشن صرف مقامی نیٹ ورک پر دستیاب ہیں۔</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>SỰ KIỆN</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Chưa thiết lập dịch vụ phát trực tuyến nên không có buổi phát nào ở đây. Để theo dõi buổi phát trong mạng cục bộ, hãy mở liên kết phụ đề do người tổ chức chia sẻ trong trình duyệt web, ví dụ %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>Chỉ CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Chưa thiết lập dịch vụ phát trực tuyến đám mây: phụ đề chỉ được cung cấp trong mạng cục bộ.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>ÀWỌN ÌṢẸ̀LẸ̀</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>Kò sí iṣẹ́ ìṣàn tí a ṣètò, nítorí náà kò sí ìṣàn kankan níbí. Láti tẹ̀lé ìṣàn lórí nẹ́tíwọ́ọ̀kì agbègbè rẹ, ṣí ìjápọ̀ àkọlé tí olùṣètò pín nínú ẹ̀rọ aṣàwákiri, fún àpẹẹrẹ %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>CPU Only</source>
         <translation>CPU nìkan</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>Kò sí iṣẹ́ ìṣàn-àfẹ́fẹ́ tí a ṣètò: àkọlé wà lórí nẹ́tíwọ́ọ̀kì agbègbè nìkan.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>EVENTS</source>
         <translation>活动</translation>
     </message>
+    <message>
+        <source>No stream service is set up, so no streams are listed here. To follow a stream on your local network, open the caption link the organizer shares in a web browser, for example %1</source>
+        <translation>尚未设置直播服务，因此这里没有列出直播。要在本地网络上观看直播，请在网页浏览器中打开主办方分享的字幕链接，例如 %1</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionView</name>
@@ -988,6 +992,10 @@
     <message>
         <source>CPU Only</source>
         <translation>仅 CPU</translation>
+    </message>
+    <message>
+        <source>No cloud stream service is set up: captions are served on the local network only.</source>
+        <translation>未设置云端直播服务：字幕仅在本地网络中提供。</translation>
     </message>
 </context>
 <context>

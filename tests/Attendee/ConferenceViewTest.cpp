@@ -53,14 +53,35 @@ TEST_F(ConferenceViewTest, ShowsTheStreamsWithTheLiveMarkOnlyOnLiveOnes) {
   EXPECT_EQ(view.rowText(1), QStringLiteral("Hall B||Panel")) << "an unreadable timestamp leaves its place empty";
 }
 
-TEST_F(ConferenceViewTest, WithoutStreamsShowsTheEmptyTextFollowedByTheFailure) {
+TEST_F(ConferenceViewTest, WithoutStreamsTheEmptyTextAndTheFailureHaveLinesOfTheirOwn) {
   settings.defaults.setValue(QString::fromLatin1(CloudServiceAddress::settingsKey),
                              QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::closedPort()));
   showAndWait();
+  ASSERT_FALSE(state.secondaryErrorMessage().isEmpty());
   EXPECT_TRUE(view.emptyLabel()->isVisible());
-  EXPECT_EQ(view.emptyLabel()->text(),
-            QStringLiteral("There are no live streams available yet! Try again later. ") + state.secondaryErrorMessage());
-  EXPECT_FALSE(state.secondaryErrorMessage().isEmpty());
+  EXPECT_EQ(view.emptyLabel()->text(), QStringLiteral("There are no live streams available yet! Try again later."));
+  EXPECT_TRUE(view.failureLabel()->isVisible());
+  EXPECT_EQ(view.failureLabel()->text(), state.secondaryErrorMessage());
+}
+
+TEST_F(ConferenceViewTest, WithoutAServiceAddressSaysSoOnceAndFetchesNothing) {
+  // Blank counts as none; a stored address keeps working (the other tests).
+  for (const QString& stored : {QString(), QStringLiteral("  ")}) {
+    if (stored.isNull())
+      settings.defaults.remove(QString::fromLatin1(CloudServiceAddress::settingsKey));
+    else
+      settings.defaults.setValue(QString::fromLatin1(CloudServiceAddress::settingsKey), stored);
+    view.hide();
+    showAndWait();
+    EXPECT_TRUE(view.emptyLabel()->isVisible());
+    const QString text = view.emptyLabel()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("No stream service is set up"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("http://192.168.1.20:8080/index.html"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("There are no live streams")));
+    EXPECT_FALSE(view.failureLabel()->isVisible());
+    EXPECT_FALSE(view.busyPanel()->isVisible());
+  }
+  EXPECT_TRUE(cloud.targets().empty());
 }
 
 TEST_F(ConferenceViewTest, AFailureIsShownAlsoOverAListAndGoesOnSuccess) {

@@ -128,24 +128,24 @@ TEST_F(ModelPipeline, AStoredModelLoadsOnAppearingWithoutAnyDownload) {
   EXPECT_TRUE(state->remoteModels().isEmpty());
 }
 
-TEST_F(ModelPipeline, AppearingNeverDownloadsEvenWhenTheRepositoryOffersTheAccuracysModel) {
+TEST_F(ModelPipeline, AppearingLoadsTheAccuracysModelFromTheRepositoryWhenItIsNotStored) {
   // A stored name whose folder was removed by hand: appearing scans, and the
-  // repository list arrives offering the accuracy's model.
+  // repository list arrives offering the accuracy's model, which it loads.
   settings.defaults.setValue("selectedModel", organizer::multilingualModel);
   settings.defaults.setStringArray("LocallyStoredModels", {organizer::multilingualModel});
   auto state = make();
   state->setSelectedAccuracy("Standard");
-  state->handlePathUpdate(true);
   state->onAppearSetup();
-  ASSERT_TRUE(waitFor([&] { return !state->remoteModels().isEmpty(); }));
-  QTest::qWait(300);
+  ASSERT_TRUE(waitForPipeline(*state));
   state->onDisappear();
 
-  EXPECT_EQ(modelFileRequests(), 0u);
-  EXPECT_NE(state->modelState(), ModelState::loaded);
-  EXPECT_FALSE(state->isBusy());
+  ASSERT_TRUE(state->loadError().isEmpty()) << state->loadError().toStdString();
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_EQ(state->selectedModel(), organizer::englishModel);
+  EXPECT_GT(modelFileRequests(), 0u);
+  EXPECT_TRUE(fs::exists(store() / organizer::englishModel / "TextDecoder.mlmodelc" / "model.json"));
   EXPECT_TRUE(state->selectedModelArray().contains(organizer::englishModel));
-  EXPECT_FALSE(fs::exists(store() / organizer::englishModel));
+  EXPECT_EQ(output.count("fetchModels"), 1);
 }
 
 TEST_F(ModelPipeline, APrewarmThatFailsTwiceDownloadsTwiceAndEndsUnloadedWithItsError) {
@@ -301,37 +301,48 @@ TEST_F(ModelPipeline, TheDownloadButtonOfflineOnlyRaisesTheAlertUnlessTheModelIs
 }
 
 TEST_F(ModelPipeline, AStoredModelThatFailsToPrewarmIsDownloadedAgainAndThenLoads) {
-  {
-    auto first = make();
-    first->loadModel(organizer::englishModel, false);
-    ASSERT_TRUE(waitForPipeline(*first));
-    ASSERT_EQ(first->modelState(), ModelState::loaded);
-  }
-  // Damage the stored weights without changing their size.
+  // Started by a direct load, and by appearing with the model stored.
+  const std::vector<std::pair<const char*, std::function<void(Organizer16View&)>>> starts = {
+      {"load", [](Organizer16View& state) { state.loadModel(organizer::englishModel, false); }},
+      {"appearing", [](Organizer16View& state) { state.onAppearSetup(); }},
+  };
+  settings.defaults.setValue("SelectedAccuracy", "Standard");
   const std::string weights = std::string(organizer::englishModel) + "/AudioEncoder.mlmodelc/weights.safetensors";
   const fs::path local = store() / organizer::englishModel / "AudioEncoder.mlmodelc" / "weights.safetensors";
-  {
-    std::fstream file(local, std::ios::in | std::ios::out | std::ios::binary);
-    const std::string junk(64, '\x7f');
-    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  for (const auto& [name, start] : starts) {
+    SCOPED_TRACE(name);
+    {
+      auto first = make();
+      first->loadModel(organizer::englishModel, false);
+      ASSERT_TRUE(waitForPipeline(*first));
+      ASSERT_EQ(first->modelState(), ModelState::loaded);
+    }
+    // Damage the stored weights without changing their size.
+    {
+      std::fstream file(local, std::ios::in | std::ios::out | std::ios::binary);
+      const std::string junk(64, '\x7f');
+      file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    const std::size_t fetched = repository.downloadsOf(weights).size();
+    output.clear();
+
+    auto state = make();
+    bool busyDuringRetry = false;
+    QObject::connect(state.get(), &Organizer16View::changed, state.get(), [&] {
+      if (output.count("isBusy = false4") == 1 && output.count("isBusy = false6") == 0 && state->isBusy())
+        busyDuringRetry = true;
+    });
+    start(*state);
+    ASSERT_TRUE(waitForPipeline(*state));
+    state->onDisappear();
+
+    EXPECT_EQ(output.count("Error prewarming models, retrying: "), 1);
+    EXPECT_EQ(output.count("isBusy = false4"), 1);
+    EXPECT_FALSE(busyDuringRetry);
+    EXPECT_EQ(state->modelState(), ModelState::loaded);
+    EXPECT_TRUE(state->loadError().isEmpty());
+    EXPECT_EQ(repository.downloadsOf(weights).size(), fetched + 1) << "the damaged file fetched again";
   }
-  const std::size_t fetched = repository.downloadsOf(weights).size();
-
-  auto state = make();
-  bool busyDuringRetry = false;
-  QObject::connect(state.get(), &Organizer16View::changed, state.get(), [&] {
-    if (output.count("isBusy = false4") == 1 && output.count("isBusy = false6") == 0 && state->isBusy())
-      busyDuringRetry = true;
-  });
-  state->loadModel(organizer::englishModel, false);
-  ASSERT_TRUE(waitForPipeline(*state));
-
-  EXPECT_EQ(output.count("Error prewarming models, retrying: "), 1);
-  EXPECT_EQ(output.count("isBusy = false4"), 1);
-  EXPECT_FALSE(busyDuringRetry);
-  EXPECT_EQ(state->modelState(), ModelState::loaded);
-  EXPECT_TRUE(state->loadError().isEmpty());
-  EXPECT_EQ(repository.downloadsOf(weights).size(), fetched + 1) << "the damaged file fetched again";
 }
 
 TEST_F(ModelPipeline, AnAccuracyChangeDuringALoadUnloadsUntilTheLoadEnds) {

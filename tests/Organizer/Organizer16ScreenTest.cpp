@@ -86,6 +86,26 @@ TEST_F(OrganizerScreen, OnlyTheStreamCardShowsUntilANameIsGenerated) {
   EXPECT_FALSE(screen.accuracyPicker()->isVisible());
 }
 
+TEST_F(OrganizerScreen, WithoutACloudServiceTheStartCardSaysCaptionsStayOnTheLocalNetwork) {
+  settings.defaults.setValue("RoomName", "hall a");
+  auto state = make();
+  Organizer16Screen screen(*state, nullptr);
+  show(screen);
+  ASSERT_TRUE(screen.startCard()->isVisible());
+  EXPECT_TRUE(screen.localOnlyNote()->isVisible());
+  EXPECT_EQ(screen.localOnlyNote()->text(),
+            "No cloud stream service is set up: captions are served on the local network only.");
+  // One place says it: no other label of the screen repeats it.
+  int mentions = 0;
+  for (const QLabel* label : screen.findChildren<QLabel*>())
+    if (label->isVisible() && label->text().contains("local network")) ++mentions;
+  EXPECT_EQ(mentions, 1);
+
+  settings.defaults.setValue("CloudServiceBaseAddress", "https://cloud.example");
+  state->setDescription("with a service");  // any change redraws the screen
+  EXPECT_FALSE(screen.localOnlyNote()->isVisible());
+}
+
 TEST_F(OrganizerScreen, WithoutInputDevicesTheCardSaysSoInsteadOfAPicker) {
   std::string why;
   const auto server = soundServer({}, why);

@@ -66,7 +66,7 @@ TEST_F(OrganizerState, TheLocalScanListsStoredFoldersBySizeAndOffersThoseThisDev
   auto state = make();
   state->setSelectedAccuracy("Custom");
   state->setCustomModel("openai_whisper-none");
-  state->fetchModels(false);
+  state->fetchModels();
 
   EXPECT_FALSE(state->isBusy());
   EXPECT_EQ(state->localModelPath().toStdString(), store().string());

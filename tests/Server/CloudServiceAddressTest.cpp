@@ -15,15 +15,17 @@ struct AddressCase {
 
 class CloudServiceAddressRead : public ::testing::TestWithParam<AddressCase> {};
 
-TEST_P(CloudServiceAddressRead, StoredAddressOrTheDefault) {
+TEST_P(CloudServiceAddressRead, StoredAddressOrNone) {
   TempSettings settings;
   if (GetParam().stored) settings.defaults.setValue(CloudServiceAddress::settingsKey, *GetParam().stored);
   EXPECT_EQ(CloudServiceAddress::read(settings.defaults), GetParam().read);
+  EXPECT_EQ(CloudServiceAddress::isConfigured(settings.defaults), !GetParam().read.isEmpty());
 }
 
 const AddressCase kAddresses[] = {
-    {"NothingStoredGivesTheDefault", std::nullopt, "https://api.sayline.app"},
-    {"EmptyGivesTheDefault", QString(""), "https://api.sayline.app"},
+    {"NothingStoredIsNotConfigured", std::nullopt, ""},
+    {"EmptyIsNotConfigured", QString(""), ""},
+    {"BlankIsNotConfigured", QString(" / "), ""},
     {"StoredAddressIsUsed", QString("http://127.0.0.1:8123"), "http://127.0.0.1:8123"},
     {"TrailingSlashesAreDropped", QString(" https://cloud.example/api// "), "https://cloud.example/api"},
 };

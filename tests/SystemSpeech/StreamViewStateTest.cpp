@@ -274,6 +274,22 @@ TEST_F(StreamViewStateTest, TheControlStopsWithOneInactiveUploadCarryingTheTrans
   EXPECT_FALSE(assertion.isHeld());
 }
 
+TEST_F(StreamViewStateTest, WithoutACloudServiceNothingIsUploadedAndTheStopEndsAtOnce) {
+  settings.defaults.remove(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey));
+  makeState();
+  QSignalSpy uploads(state.get(), &StreamViewState::uploadFinished);
+  state->toggleRecording();
+  ASSERT_TRUE(state->isRecording());
+  hear("local words");
+  tick(2);
+  state->toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }, 5000)) << "the stop waits for no upload";
+  QTest::qWait(200);
+  EXPECT_EQ(uploads.count(), 0);
+  EXPECT_EQ(state->errorMessage(), StreamViewState::defaultErrorMessage);
+  EXPECT_EQ(history().back(), "local words");
+}
+
 TEST_F(StreamViewStateTest, AStopWaitingForASlowUploadIsNotTurnedIntoARestart) {
   makeState();
   state->toggleRecording();
