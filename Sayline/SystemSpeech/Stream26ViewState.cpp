@@ -391,10 +391,7 @@ LiteAddRequestModel Stream26ViewState::makeUploadRecord(bool isActivelyStreaming
 }
 
 void Stream26ViewState::uploadTranscript(bool isActivelyStreaming) {
-  if (!CloudServiceAddress::isConfigured(defaults_)) {
-    publishPending_ = false;  // captions stay on the local network
-    return;
-  }
+  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
   const std::string body = makeUploadRecord(isActivelyStreaming).encode();
   const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
   print(address.toStdString());
