@@ -8,7 +8,10 @@ PrivateBusService::PrivateBusService(std::optional<Service> service) {
   address_ = "unix:path=" + socket;
   daemon_ = platform::translation::ChildProcess::spawn(
       {"dbus-daemon", "--session", "--nofork", "--address=" + address_}, -1, -1);
-  for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i) {
+  // Generous bounds: on a loaded machine the daemon and the service's
+  // connection can take seconds; each wait ends as soon as its step is done.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(socket) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   context_ = g_main_context_new();
@@ -17,7 +20,9 @@ PrivateBusService::PrivateBusService(std::optional<Service> service) {
     return;
   }
   thread_ = std::thread([this, service = std::move(*service)] { serve(service); });
-  for (int i = 0; i < 200 && !ready_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  while (!settled_ && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 PrivateBusService::~PrivateBusService() {
@@ -47,6 +52,7 @@ void PrivateBusService::serve(const Service& service) {
     }
   }
   if (error) g_error_free(error);
+  settled_ = true;
   while (!stop_) g_main_context_iteration(context_, TRUE);
   if (connection_) {
     g_dbus_connection_close_sync(connection_, nullptr, nullptr);

@@ -53,5 +53,6 @@ class PrivateBusService {
   GDBusNodeInfo* node_ = nullptr;
   std::atomic<bool> stop_{false};
   std::atomic<bool> ready_{false};
+  std::atomic<bool> settled_{false};  // the service thread's set-up ended, ready or not
   std::thread thread_;
 };
