@@ -107,8 +107,10 @@ test('the basic stream screen\'s Apertium pane shows the organizer\'s words in S
 
   // Apertium's own answer for the words, asked on the command line.
   const spanish = execFileSync('sh', ['-c', 'printf "%s\\n" "$1" | apertium eng-spa', 'sh', phrase]).toString().trim();
-  const shown = await basic.waitForEvent('transcript', 20000, (e) => e.text === phrase && e.translation !== '');
-  assert.equal(shown.translation.trim().toLowerCase(), spanish.toLowerCase());
+  // The pane may first show the translation of a partial result; it settles
+  // on the whole phrase's.
+  const shown = await basic.waitForEvent('transcript', 20000,
+    (e) => e.text === phrase && e.translation.trim().toLowerCase() === spanish.toLowerCase());
   // The pane's Spanish is served too: a caption page in Spanish shows it.
   await spanishCaptions.waitForFunction((text) => document.getElementById('live-caption').textContent.includes(text),
     { timeout: 20000 }, shown.translation.trim());
