@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kToolbarSymbol = 18;
 const char* const kBackProperty = "streamBackSymbol";
+const char* const kColorProperty = "streamSymbolColor";
 
 void common(QAbstractButton* button) {
   button->setFocusPolicy(Qt::StrongFocus);
@@ -21,24 +22,24 @@ void common(QAbstractButton* button) {
 
 }  // namespace
 
-void toolbar(QAbstractButton* button, const QString& symbol) {
+void toolbar(QAbstractButton* button, const QString& symbol, const QColor& text) {
   common(button);
   button->setProperty(kBackProperty, symbol == QLatin1String("chevron.left"));
+  button->setProperty(kColorProperty, text);
   button->setIconSize(QSize(kToolbarSymbol, kToolbarSymbol));
-  button->setIcon(SymbolIcon::icon(symbol, AppColors::secondaryColor(), kToolbarSymbol));
+  button->setIcon(SymbolIcon::icon(symbol, text, kToolbarSymbol));
   mirrorBack(button);
   button->setStyleSheet(QStringLiteral("QPushButton, QToolButton { color: %1; background: transparent; font-weight: 600;"
                                        " border: 2px solid transparent; border-radius: 8px; padding: 4px 8px; }"
                                        " QPushButton:hover, QToolButton:hover { background: %2; }")
-                            .arg(hex(AppColors::secondaryColor()),
-                                 hex(AppColors::withOpacity(AppColors::secondaryColor(), 0.08))));
+                            .arg(hex(text), hex(AppColors::withOpacity(text, 0.08))));
 }
 
 void mirrorBack(QAbstractButton* button) {
   if (!button->property(kBackProperty).toBool()) return;
   const bool rightToLeft = button->layoutDirection() == Qt::RightToLeft;
   button->setIcon(SymbolIcon::icon(rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"),
-                                   AppColors::secondaryColor(), kToolbarSymbol));
+                                   button->property(kColorProperty).value<QColor>(), kToolbarSymbol));
 }
 
 void restart(QAbstractButton* button) {

@@ -5,15 +5,19 @@
 // symbol buttons. Each call restyles an existing button; texts stay the
 // caller's. GUI thread only.
 
+#include <QColor>
 #include <QString>
+
+#include "Sayline/Common/AppColors.h"
 
 class QAbstractButton;
 
 namespace sayline::StreamButtonStyle {
 
-// A flat toolbar button: `symbol` beside the text, both in the screens' dark
-// text colour. "chevron.left" turns to "chevron.right" right to left.
-void toolbar(QAbstractButton* button, const QString& symbol);
+// A flat toolbar button: `symbol` beside the text, both in `text` (the
+// screens' dark text colour unless the screen's background asks for another).
+// "chevron.left" turns to "chevron.right" right to left.
+void toolbar(QAbstractButton* button, const QString& symbol, const QColor& text = AppColors::secondaryColor());
 // The toolbar's "Restart" while streaming: white on orange, rounded.
 void restart(QAbstractButton* button);
 // A secondary action on a card: dark text in a thin rounded outline.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,7 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   outer->addWidget(buildToolbar());
 
   auto* scroll = new QScrollArea(this);
+  page_ = scroll;
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   // The page is no focus stop; the keyboard scrolls it by focusing its controls.
@@ -448,7 +450,13 @@ void Stream16View::expandQRCode() {
   isQRCodeExpanded_ = true;
   ++qrCodeCounter_;
   refresh();
-  if (largeQrButton_) largeQrButton_->setFocus();
+  if (!largeQrButton_) return;
+  largeQrButton_->setFocus();
+  // The card lies below the fold: once its layout settles, the page scrolls
+  // the focused code into sight.
+  QTimer::singleShot(0, this, [this] {
+    if (largeQrButton_->hasFocus()) page_->ensureWidgetVisible(largeQrButton_, 8, 8);
+  });
 }
 
 void Stream16View::closeQRCode() {

@@ -309,6 +309,7 @@ class Stream16View : public QWidget {
   QGraphicsDropShadowEffect* transcriptShadow_ = nullptr;
   QVariantAnimation* pulse_ = nullptr;
   QPixmap streamPixmap_;  // the icon at full opacity
+  QScrollArea* page_ = nullptr;  // the scrolling column of cards
   QScrollArea* transcriptBox_ = nullptr;
   QLabel* transcript_ = nullptr;
   QFrame* qrCard_ = nullptr;

@@ -89,17 +89,17 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   // Toolbar: back, title, the local-page tip, then Restart or the tips.
   auto* toolbar = new QHBoxLayout;
   toolbar->setContentsMargins(12, 8, 12, 0);
+  // Texts on the gradient read as a window title does: dark on the light
+  // gradient, white where a dark desktop darkens it (white on the light one
+  // reads at 2.4:1).
+  const QColor onGradient = AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor();
   back_ = new QPushButton(this);
-  StreamButtonStyle::toolbar(back_, QStringLiteral("chevron.left"));
+  StreamButtonStyle::toolbar(back_, QStringLiteral("chevron.left"), onGradient);
   texts_.add([this] { back_->setText(tr("Back")); });
   back_->setVisible(static_cast<bool>(leave_));
   connect(back_, &QPushButton::clicked, this, [this] {
     if (leave_) leave_();
   });
-  // Texts on the gradient read as a window title does: dark on the light
-  // gradient, white where a dark desktop darkens it (white on the light one
-  // reads at 2.4:1).
-  const QColor onGradient = AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor();
   auto* title = new QLabel(state_->streamName(), this);
   title->setFont(sized(title->font(), 20, QFont::Bold));
   title->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
@@ -121,7 +121,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
     QTimer::singleShot(0, state_.get(), [this] { state_->restartIfRecording(); });
   });
   info_ = new QPushButton(this);
-  StreamButtonStyle::toolbar(info_, QStringLiteral("info.circle"));
+  StreamButtonStyle::toolbar(info_, QStringLiteral("info.circle"), onGradient);
   texts_.add([this] {
     info_->setText(tr("Tips"));
     info_->setAccessibleName(tr("Tips"));

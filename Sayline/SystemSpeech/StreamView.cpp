@@ -58,9 +58,14 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   // The brand gradient of the other stream screens.
   setObjectName(QStringLiteral("streamView"));
   setAttribute(Qt::WA_StyledBackground);
+  // Laid on the window's colour, so its texts read on the same gradient
+  // whatever shows the view: dark on the light one, white on the darkened.
   setStyleSheet(QStringLiteral("QWidget#streamView { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1,"
                                " stop:1 %2); }")
-                    .arg(hex(AppColors::withOpacity(AppColors::brandColor(), 0.5)), hex(AppColors::brandColor())));
+                    .arg(hex(AppColors::laidOn(AppColors::withOpacity(AppColors::brandColor(), 0.5),
+                                               palette().color(QPalette::Window))),
+                         hex(AppColors::brandColor())));
+  onGradient_ = AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor();
   auto* layout = new QVBoxLayout(this);
   layout_ = layout;
   layout->setAlignment(Qt::AlignHCenter);
@@ -70,13 +75,13 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   if (leave_) {
     back_ = new QToolButton(this);
     back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    StreamButtonStyle::toolbar(back_, QStringLiteral("chevron.left"));
+    StreamButtonStyle::toolbar(back_, QStringLiteral("chevron.left"), onGradient_);
     connect(back_, &QToolButton::clicked, this, [this] { leave_(); });
     bar->addWidget(back_);
   }
   auto* title = new QLabel(state_.streamName(), this);
   title->setFont(avenir(20, QFont::Bold));
-  paintText(title, AppColors::secondaryColor());
+  paintText(title, onGradient_);
   bar->addWidget(title, 1, Qt::AlignCenter);
   toolbarButton_ = new QToolButton(this);
   toolbarButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -215,7 +220,7 @@ QWidget* StreamView::buildExpandedSection() {
   connect(cancel_, &QToolButton::clicked, this, [this] { state_.setQRCodeExpanded(false); });
   speed_ = new QCheckBox(expanded_);
   speed_->setFocusPolicy(Qt::StrongFocus);
-  paintText(speed_, AppColors::secondaryColor());
+  paintText(speed_, onGradient_);
   connect(speed_, &QCheckBox::toggled, this, [this](bool on) { state_.setMoreSpeedLessAccuracy(on); });
   right->addWidget(cancel_);
   right->addWidget(speed_);
@@ -267,7 +272,7 @@ void StreamView::refresh() {
   if (recording)
     StreamButtonStyle::restart(toolbarButton_);
   else
-    StreamButtonStyle::toolbar(toolbarButton_, QStringLiteral("info.circle"));
+    StreamButtonStyle::toolbar(toolbarButton_, QStringLiteral("info.circle"), onGradient_);
   startStopText_->setText(recording ? QCoreApplication::translate("StreamView", "Stop Streaming")
                                     : QCoreApplication::translate("StreamView", "Start Live Streaming"));
   startStopImage_->setPixmap(SymbolIcon::pixmap(recording ? QStringLiteral("stop.circle.fill")

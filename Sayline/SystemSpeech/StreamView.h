@@ -10,6 +10,7 @@
 // Thread: main thread. `state` and `server` outlive the widget; `server` may
 // be null (no panel).
 
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -77,6 +78,7 @@ class StreamView : public QWidget {
   LocalServerSubView* panel_ = nullptr;
   QToolButton* back_ = nullptr;
   QToolButton* toolbarButton_ = nullptr;
+  QColor onGradient_;  // texts on the background gradient
   QPushButton* startStop_ = nullptr;
   QLabel* startStopText_ = nullptr;
   QLabel* startStopImage_ = nullptr;
