@@ -77,9 +77,10 @@ struct CaptureEngine::Stream {
     // Our own stop clears this callback first, so an ending here is the
     // server's doing: the source went away or the connection broke.
     self->failed = true;
-    self->running->store(false);
     const int code = pa_context_errno(pa_stream_get_context(stream));
     if (self->onFailure) self->onFailure(AudioError("Recording from " + self->device + " ended: " + pa_strerror(code), code));
+    // Only now: whoever sees the engine stopped also sees what the handler noted.
+    self->running->store(false);
   }
   static void onSuccess(pa_stream*, int, void* userdata) { pa_threaded_mainloop_signal(static_cast<Stream*>(userdata)->mainloop, 0); }
 };

@@ -58,9 +58,10 @@ class CaptureEngine {
 
   // Called once per started stream, on the event thread with the engine's
   // lock held, when the server ends the stream: the error names the device
-  // and the server's reason. isRunning() is false by then. Like the tap it
-  // must return quickly and must not call the engine. Takes effect at the
-  // next start.
+  // and the server's reason. isRunning() turns false as soon as it returns,
+  // so a caller that sees the engine stopped also sees what the handler
+  // noted. Like the tap it must return quickly and must not call the engine.
+  // Takes effect at the next start.
   void setFailureHandler(FailureBlock block);
 
   // Starts recording, or resumes it after pause(); after a failure, connects
