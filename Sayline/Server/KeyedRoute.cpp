@@ -4,11 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "Sayline/Server/TextReply.h"
+
 namespace sayline {
 
 using platform::http::HttpRequest;
 using platform::http::HttpResponder;
-using platform::http::HttpResponse;
 
 platform::http::HttpRouter::DeferredHandler keyedRoute(const ControlKey& key,
                                                        platform::http::HttpRouter::DeferredHandler inner) {
@@ -16,7 +17,7 @@ platform::http::HttpRouter::DeferredHandler keyedRoute(const ControlKey& key,
     const std::string* header = request.header(ControlKey::headerName);
     const auto headerValue = header ? std::optional<std::string_view>(*header) : std::nullopt;
     if (!key.authorizes(headerValue, request.query)) {
-      responder.send(HttpResponse{403, {{"Content-Type", "text/plain; charset=utf-8"}}, "Forbidden"});
+      responder.send(textReply("Forbidden", 403));
       return;
     }
     inner(request, std::move(responder));

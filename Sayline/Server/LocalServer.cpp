@@ -15,6 +15,7 @@
 #include "Sayline/Server/PageFolder.h"
 #include "Sayline/Server/SmartResponse.h"
 #include "Sayline/Server/StreamSnapshot.h"
+#include "Sayline/Server/TextReply.h"
 #include "Sayline/Server/TranslationBodyError.h"
 #include "Sayline/Server/VendorFiles.h"
 
@@ -29,10 +30,6 @@ using platform::http::HttpRouter;
 constexpr std::array<const char*, 7> kPages = {"index.html", "black.html",   "translation.html", "index2.html",
                                                "url.html",   "smart.html",   "control.html"};
 constexpr std::chrono::milliseconds kStopPoll{20};
-
-HttpResponse textReply(std::string text, unsigned status = 200) {
-  return HttpResponse{status, {{"Content-Type", "text/plain; charset=utf-8"}}, std::move(text)};
-}
 
 // The assistant routes: the JSON as text, or 204 when it could not be made.
 HttpResponse optionalTextReply(std::optional<std::string> text) {

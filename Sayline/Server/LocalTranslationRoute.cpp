@@ -8,6 +8,7 @@
 
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/Server/KeyedRoute.h"
+#include "Sayline/Server/TextReply.h"
 
 namespace sayline {
 namespace {
@@ -17,10 +18,6 @@ using platform::http::HttpResponder;
 using platform::http::HttpResponse;
 using platform::translation::AvailabilityStatus;
 using platform::translation::TranslationService;
-
-HttpResponse text(std::string body, unsigned status = 200) {
-  return HttpResponse{status, {{"Content-Type", "text/plain; charset=utf-8"}}, std::move(body)};
-}
 
 struct Question {
   std::string sourceLanguage;
@@ -51,13 +48,13 @@ std::string queryValue(const HttpRequest& request, const char* name) {
 }
 
 HttpResponse answer(TranslationService* service, const Question& question) {
-  if (!service) return text("No translator on this screen", 503);
+  if (!service) return textReply("No translator on this screen", 503);
   if (!serves(service, question.sourceLanguage, question.targetLanguage))
-    return text("No installed language pack translates these languages", 404);
+    return textReply("No installed language pack translates these languages", 404);
   try {
-    return text(service->translate(question.sourceLanguage, question.targetLanguage, question.text));
+    return textReply(service->translate(question.sourceLanguage, question.targetLanguage, question.text));
   } catch (const std::exception& error) {
-    return text(error.what(), 500);
+    return textReply(error.what(), 500);
   }
 }
 
@@ -69,17 +66,17 @@ void LocalTranslationRoute::addRoutes(platform::http::HttpRouter& router, const 
                        std::string source = queryValue(request, "sourceLanguage");
                        std::string target = queryValue(request, "targetLanguage");
                        workers.start([service, source = std::move(source), target = std::move(target), responder] {
-                         responder.send(text(serves(service, source, target) ? "available" : "unavailable"));
+                         responder.send(textReply(serves(service, source, target) ? "available" : "unavailable"));
                        });
                      }));
   router.addDeferred("POST", path, keyedRoute(key, [service, &workers](const HttpRequest& request, HttpResponder responder) {
                        if (request.body.size() > maxBodyBytes) {
-                         responder.send(text("Payload Too Large", 413));
+                         responder.send(textReply("Payload Too Large", 413));
                          return;
                        }
                        auto question = readQuestion(request.body);
                        if (!question) {
-                         responder.send(text("Expected a JSON object with the texts sourceLanguage, targetLanguage and text", 400));
+                         responder.send(textReply("Expected a JSON object with the texts sourceLanguage, targetLanguage and text", 400));
                          return;
                        }
                        workers.start([service, question = std::move(*question), responder] {
