@@ -1,20 +1,15 @@
 #include "Sayline/EngineStreams/MultilingualStreamServices.h"
 
-#include <QLocale>
 #include <QStandardPaths>
 
-#include "Kestrun/Audio/AudioProcessor.h"
 #include "Kestrun/Kestrun.h"
 #include "Platform/Hub/HubClient.h"
-#include "Platform/System/MemoryPressureSource.h"
 
 namespace sayline {
 
 MultilingualStreamServices MultilingualStreamServices::system() {
   MultilingualStreamServices services;
-  services.print = standardOutputPrinter();
-  services.requestRecordPermission = [] { return kestrun::AudioProcessor::requestRecordPermission(); };
-  services.listInputDevices = [] { return kestrun::AudioProcessor::getAudioDevices(); };
+  static_cast<EngineStreamServices&>(services) = EngineStreamServices::system();
   services.createEngine = [](const kestrun::KestrunConfig& config) -> std::shared_ptr<kestrun::Kestrun> {
     return kestrun::Kestrun::create(config);
   };
@@ -24,12 +19,18 @@ MultilingualStreamServices MultilingualStreamServices::system() {
   };
   services.modelEndpoint = std::string(kestrun::ModelRepository::defaultEndpoint);
   services.documentsFolder = platform::hub::HubClient::defaultDocumentsFolder();
-  services.preferredLanguages = [] { return QLocale::system().uiLanguages(); };
-  services.memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
-  services.customLanguageModelData =
-      QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("customMLData.bin")).toStdString();
-  if (services.customLanguageModelData.empty()) services.customLanguageModelData = "customMLData.bin";
   services.cachesFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+  return services;
+}
+
+MultilingualStreamServices MultilingualStreamServices::completed(MultilingualStreamServices services) {
+  const MultilingualStreamServices real = system();
+  complete(services, real);
+  if (!services.createEngine) services.createEngine = real.createEngine;
+  if (!services.downloadModel) services.downloadModel = real.downloadModel;
+  if (services.modelEndpoint.empty()) services.modelEndpoint = real.modelEndpoint;
+  if (services.documentsFolder.empty()) services.documentsFolder = real.documentsFolder;
+  if (services.cachesFolder.empty()) services.cachesFolder = real.cachesFolder;
   return services;
 }
 

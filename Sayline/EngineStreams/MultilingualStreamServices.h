@@ -1,25 +1,20 @@
 #pragma once
-// The seams of the multilingual stream screen's state: where it prints, how
-// it asks for the microphone and lists input devices, how it makes, finds
-// and downloads an engine, the system's preferred languages, the kernel's
-// memory-pressure file, and the realtime loop's sleep. Defaults are the real
-// system's; tests replace single members.
+// The seams of the multilingual stream screen's state: the engine stream
+// sessions' shared ones (EngineStreamServices) and how it makes, finds and
+// downloads an engine and where the custom speech language model's files
+// go. Defaults are the real system's; tests replace single members.
 //
-// Every member is called on the main thread, except `loopSleep` (the loop's
-// worker) and `createEngine`, `downloadModel` (the engine loader's worker).
+// Every member is called on the main thread, except those
+// EngineStreamServices names and `createEngine`, `downloadModel` (the engine
+// loader's worker).
 
-#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "Kestrun/Audio/AudioDevice.h"
 #include "Kestrun/Core/KestrunConfig.h"
-#include "Sayline/Common/StandardOutput.h"
-#include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
+#include "Sayline/EngineStreams/EngineStreamServices.h"
 
 namespace kestrun {
 class Kestrun;
@@ -27,10 +22,7 @@ class Kestrun;
 
 namespace sayline {
 
-struct MultilingualStreamServices {
-  LinePrinter print;
-  std::function<bool()> requestRecordPermission;
-  std::function<std::vector<kestrun::AudioDevice>()> listInputDevices;
+struct MultilingualStreamServices : EngineStreamServices {
   std::function<std::shared_ptr<kestrun::Kestrun>(const kestrun::KestrunConfig&)> createEngine;
   // The local folder of a model downloaded from a repository (variant,
   // repository, download base, service address); throws what the download
@@ -42,18 +34,14 @@ struct MultilingualStreamServices {
   std::string modelEndpoint;
   // The user's documents folder; models live under its "huggingface" folder.
   std::filesystem::path documentsFolder;
-  // Language tags, most preferred first ("en-US").
-  std::function<QStringList()> preferredLanguages;
-  std::filesystem::path memoryPressureFile;
-  // The training text of the custom speech language model ("customMLData.bin"
-  // among the application's data files) and the folder its "LM" and "Vocab"
-  // files go to (the application's caches folder).
-  std::filesystem::path customLanguageModelData;
+  // The folder the custom speech language model's "LM" and "Vocab" files go
+  // to (the application's caches folder).
   std::filesystem::path cachesFolder;
-  EagerTranscriptionLoop::Sleep loopSleep;  // empty: real sleeps
 
   // The real system's services.
   static MultilingualStreamServices system();
+  // `services` with every empty member taken from system().
+  static MultilingualStreamServices completed(MultilingualStreamServices services);
 };
 
 }  // namespace sayline

@@ -15,63 +15,44 @@
 #include <QStringList>
 
 #include "Kestrun/Core/Models.h"
-#include "Sayline/EngineStreams/EagerLoopSettings.h"
-#include "Sayline/Settings/SettingKeys.h"
-#include "Sayline/Settings/SettingsAccessors.h"
-#include "Sayline/Settings/UserDefaults.h"
+#include "Sayline/EngineStreams/EngineStreamSettings.h"
 
 namespace sayline {
 
-// Class, name, setter, key, default: the engine stream screens' common rows
-// (SettingKeys.h), then this screen's own.
+// Class, name, setter, key, default: this screen's own rows beside the
+// engine stream screens' shared ones (EngineStreamSettings).
 #define SAYLINE_MULTILINGUAL_REAL_SETTINGS(X, C)                                     \
-  SAYLINE_ENGINE_STREAM_REAL_SETTINGS(X, C)                                          \
   X(C, minNextBufferSeconds, setMinNextBufferSeconds, "MinNextBufferSeconds", 1.0)   \
   X(C, vadSleepMilliseconds, setVadSleepMilliseconds, "VadSleepMilliseconds", 100.0) \
   X(C, encoderCap, setEncoderCap, "EncoderCap", 50.0)                                \
   X(C, fallbackCount, setFallbackCount, SettingKeys::fallbackCount, 3.0)
 
-#define SAYLINE_MULTILINGUAL_BOOL_SETTINGS(X, C) SAYLINE_ENGINE_STREAM_BOOL_SETTINGS(X, C)
+#define SAYLINE_MULTILINGUAL_BOOL_SETTINGS(X, C)
 
 #define SAYLINE_MULTILINGUAL_INT_SETTINGS(X, C)                                          \
-  SAYLINE_ENGINE_STREAM_INT_SETTINGS(X, C)                                               \
   X(C, encoderComputeUnits, setEncoderComputeUnits, SettingKeys::encoderComputeUnits, 3) \
   X(C, decoderComputeUnits, setDecoderComputeUnits, SettingKeys::decoderComputeUnits, 3)
 
-#define SAYLINE_MULTILINGUAL_TEXT_SETTINGS(X, C)                    \
-  SAYLINE_ENGINE_STREAM_TEXT_SETTINGS(X, C)                         \
+#define SAYLINE_MULTILINGUAL_TEXT_SETTINGS(X, C) \
   X(C, repoName, setRepoName, "repoName", "feldane/kestrun-coreml")
 
-class MultilingualStreamSettings {
+class MultilingualStreamSettings : public EngineStreamSettings {
  public:
-  static constexpr const char* noAudioInput = "No Audio Input";
-  static constexpr const char* selectedModelKey = SettingKeys::selectedModel;
   static constexpr const char* locallyStoredModelsKey = SettingKeys::locallyStoredModels;
   static constexpr const char* chunkingStrategyKey = "chunkingStrategy";
 
-  // `defaults` must outlive this view. `defaultModel`: the device's
-  // recommended model, the default of "selectedModel".
-  MultilingualStreamSettings(UserDefaults& defaults, QString defaultModel);
-
-  UserDefaults& store() const { return defaults_; }
+  using EngineStreamSettings::EngineStreamSettings;
 
   SAYLINE_DECLARE_SETTINGS(SAYLINE_MULTILINGUAL_REAL_SETTINGS, SAYLINE_MULTILINGUAL_BOOL_SETTINGS,
                            SAYLINE_MULTILINGUAL_INT_SETTINGS, SAYLINE_MULTILINGUAL_TEXT_SETTINGS)
 
-  QString selectedModel() const;
-  void setSelectedModel(const QString& model);
   QStringList locallyStoredModels() const;
   void setLocallyStoredModels(const QStringList& models);
   // Absent when the stored text names no strategy.
   std::optional<kestrun::ChunkingStrategy> chunkingStrategy() const;
   void setChunkingStrategy(kestrun::ChunkingStrategy strategy);
 
-  // What one pass of the realtime loop reads.
-  EagerLoopSettings loopSettings() const;
-
- private:
-  UserDefaults& defaults_;
-  QString defaultModel_;
+  EagerLoopSettings loopSettings() const override;
 };
 
 }  // namespace sayline

@@ -48,7 +48,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .serverSettings = LocalServerSettings{},
           .services = std::move(services),
           .openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-          .secondTicker = &MultilingualStreamState::secondTicker(),
+          .secondTicker = &EngineStreamSession::secondTicker(),
       };
       environment.serverSettings.port = LocalServerSettings::readPort(environment_.defaults);
       return new MultilingualStreamView(std::move(environment), handOver.streamName, handOver.description,
@@ -69,7 +69,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .serverSettings = LocalServerSettings{},
           .services = Stream16Services::completed(std::move(services)),
           .openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-          .secondTicker = &Stream16State::secondTicker(),
+          .secondTicker = &EngineStreamSession::secondTicker(),
       };
       environment.serverSettings.port = LocalServerSettings::readPort(environment_.defaults);
       return new Stream16View(std::move(environment), handOver.streamName, handOver.description,

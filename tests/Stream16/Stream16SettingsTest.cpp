@@ -80,12 +80,12 @@ TEST(Stream16ReverseLookup, ACodeGivesANameThatHasItAndAnUnknownCodeGivesNone) {
   EXPECT_FALSE(Stream16State::dictionaryKeyForValue("es", {}).has_value());
 }
 
-// One beat for every Stream16 screen of the process, its own (not the
-// multilingual screen's), running from its first use.
+// One beat for every engine stream screen of the process, running from its
+// first use.
 TEST(Stream16Beat, EveryScreenTicksOnTheSameProcessWideOneSecondBeat) {
   RefreshTicker& first = Stream16State::secondTicker();
   EXPECT_EQ(&first, &Stream16State::secondTicker());
-  EXPECT_NE(&first, &MultilingualStreamState::secondTicker());
+  EXPECT_EQ(&first, &MultilingualStreamState::secondTicker()) << "both engine stream screens share it";
   EXPECT_TRUE(first.isRunning());
 }
 

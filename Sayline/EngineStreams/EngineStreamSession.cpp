@@ -1,0 +1,535 @@
+#include "Sayline/EngineStreams/EngineStreamSession.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+#include <QUrl>
+#include <algorithm>
+
+#include "Kestrun/Core/Constants.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Common/AppMetrics.h"
+#include "Sayline/Common/StreamToast.h"
+#include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
+#include "Sayline/EngineStreams/TickTexts.h"
+
+namespace sayline {
+
+using platform::speech::SpeechAuthorizationStatus;
+
+const QString EngineStreamSession::noDevicesToast =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("StreamToast", "No audio input devices found."));
+const QString EngineStreamSession::deviceToast = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "StreamToast",
+    "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
+    "restart and try again."));
+const QString EngineStreamSession::memoryWarningText = StreamToast::memoryWarningText;
+const QString EngineStreamSession::memoryCriticalText = StreamToast::memoryCriticalText;
+
+RefreshTicker& EngineStreamSession::secondTicker() {
+  static RefreshTicker* const ticker = [] {
+    auto* made = new RefreshTicker(std::chrono::seconds(1));  // lives for the process
+    made->start();
+    return made;
+  }();
+  return *ticker;
+}
+
+EngineStreamSession::EngineStreamSession(Dependencies dependencies, Profile profile,
+                                         std::unique_ptr<EngineStreamSettings> settings, EngineStreamServices services,
+                                         QString streamName, QString description, QString outputLanguage,
+                                         std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
+    : LocalServerClient(parent),
+      defaults_(dependencies.defaults),
+      languageSettings_(dependencies.languageSettings),
+      link_(std::make_shared<WorkerLink<EngineStreamSession>>(this)),
+      idleSleepAssertion_(dependencies.idleSleepAssertion),
+      profile_(std::move(profile)),
+      services_(std::move(services)),
+      settings_(std::move(settings)),
+      streamName_(std::move(streamName)),
+      description_(std::move(description)),
+      kestrun_(std::move(engine)),
+      banner_(dependencies.scheduler),
+      loop_([this] {
+              std::lock_guard lock(loopSettingsMutex_);
+              return loopSettings_;
+            },
+            [this](const EagerLoopUpdate& update) { receiveLoopUpdate(update); }, services_.loopSleep,
+            [print = services_.print](const std::string& line) { print(line); }) {
+  refreshLoopSettings();
+  if (kestrun_) loop_.setEngine(kestrun_);
+  generation_ = loop_.currentGeneration();
+
+  // The stored language codes follow the selected language names.
+  EngineStreamSettings& stored = *settings_;
+  stored.setOutputLanguage(outputLanguage);
+  const QString outputCode = EngineStreamUploadRecord::languageCode(stored.selectedOutputLanguage());
+  if (stored.outputLanguage() != outputCode) stored.setOutputLanguage(outputCode);
+  const QString inputCode = EngineStreamUploadRecord::languageCode(stored.selectedInputLanguage());
+  if (stored.inputLanguage() != inputCode) stored.setInputLanguage(inputCode);
+
+  connect(&defaults_, &UserDefaults::valueChanged, this, [this] {
+    refreshLoopSettings();
+    emit bindingsChanged();
+  });
+  if (dependencies.secondTicker)
+    connect(dependencies.secondTicker, &RefreshTicker::fired, this, &EngineStreamSession::commitTick);
+  // The history and the printed address follow what goes out.
+  connect(uploader_.get(), &StreamUploader::sending, this, [this](const QUrl& url, const QByteArray& body) {
+    apiCallHistory_.append(body.toStdString());
+    emit apiCallHistoryChanged();
+    print(url.toString().toStdString());
+  });
+  connect(uploader_.get(), &StreamUploader::finished, this, &EngineStreamSession::uploadFinishedHere);
+  // The service's failures are retried by the uploader; the banner tells of each outage once.
+  connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
+  connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(successMessage()); });
+}
+
+EngineStreamSession::~EngineStreamSession() { endSession(); }
+
+void EngineStreamSession::endSession() {
+  if (ended_) return;
+  ended_ = true;
+  // Workers still running post nothing from here on; none is waited for.
+  link_->cut();
+  memoryPressureSource_.reset();
+  loop_.stop();
+  if (isRecording_) stopCapture();
+  idleSleepAssertion_.release();
+}
+
+void EngineStreamSession::refreshLoopSettings() {
+  EagerLoopSettings fresh = settings_->loopSettings();
+  std::lock_guard lock(loopSettingsMutex_);
+  loopSettings_ = std::move(fresh);
+}
+
+void EngineStreamSession::setEngine(std::shared_ptr<kestrun::Kestrun> engine) {
+  kestrun_ = std::move(engine);
+  loop_.setEngine(kestrun_);
+}
+
+// --- Values and inputs ---
+
+QString EngineStreamSession::submittedTranslation(int index) const {
+  return index >= 1 && index <= 4 ? submittedTranslation_[index - 1] : QString();
+}
+
+void EngineStreamSession::setTargetText(int index, const QString& text) {
+  if (index < 1 || index > 4 || targetText_[index - 1] == text) return;
+  targetText_[index - 1] = text;
+  emit bindingsChanged();
+}
+
+QString EngineStreamSession::targetText(int index) const {
+  return index >= 1 && index <= 4 ? targetText_[index - 1] : QString();
+}
+
+void EngineStreamSession::setRecording(bool recording) {
+  if (isRecording_ == recording) return;
+  isRecording_ = recording;
+  emit recordingChanged(recording);
+}
+
+// --- Updates from the loop ---
+
+void EngineStreamSession::receiveLoopUpdate(const EagerLoopUpdate& update) {
+  bool first;
+  {
+    std::lock_guard lock(updatesMutex_);
+    first = pendingUpdates_.empty();
+    pendingUpdates_.push_back(update);
+  }
+  if (first) link_->post([](EngineStreamSession& session) { session.drainLoopUpdates(); });
+}
+
+void EngineStreamSession::drainLoopUpdates() {
+  std::vector<EagerLoopUpdate> updates;
+  {
+    std::lock_guard lock(updatesMutex_);
+    updates.swap(pendingUpdates_);
+  }
+  for (const auto& update : updates)
+    if (update.generation == generation_) applyLoopUpdate(update);
+}
+
+void EngineStreamSession::applyLoopUpdate(const EagerLoopUpdate& update) {
+  currentText_ = QString::fromStdString(update.currentText);
+  currentFallbacks_ = update.currentFallbacks;
+  takeLoopUpdate(update);
+  if (update.textsRecomputed) {
+    // Words the confirmed list let go of stay in the transcript.
+    const QString carried = QString::fromStdString(update.carriedOverText);
+    oldConfirmedText_ += carried;
+    const QString confirmed = QString::fromStdString(update.confirmedText);
+    const bool confirmedChanged = confirmed != confirmedText_;
+    confirmedText_ = confirmed;
+    confirmedTextsChanged(carried, confirmedChanged);
+    hypothesisText_ = QString::fromStdString(update.hypothesisText);
+    if (endHypothesisText_ != hypothesisText_) endHypothesisText_.clear();
+  }
+  emit textsChanged();
+}
+
+// --- Appearance ---
+
+void EngineStreamSession::onAppearSetup() {
+  services_.requestSpeechAuthorization([link = link_](SpeechAuthorizationStatus status) {
+    link->post([status](EngineStreamSession& session) { session.handleSpeechAuthorization(status); });
+  });
+  EngineStreamSettings& stored = *settings_;
+  if (stored.selectedModel().toLower().contains(QLatin1String(".en"))) {
+    stored.setSelectedInputLanguage(QStringLiteral("English"));
+  } else if (stored.selectedInputLanguage() == QLatin1String("English")) {
+    const std::string identifier = languageSettings_.identifier().toStdString();
+    if (identifier != "en") {
+      // The first name in the table's order whose code is the identifier.
+      for (const auto& [name, code] : kestrun::Constants::languages()) {
+        if (code == identifier) {
+          stored.setSelectedInputLanguage(QString::fromStdString(name));
+          break;
+        }
+      }
+    }
+  }
+  // Asked behind the current work; the answer matters only to a capture start.
+  QMetaObject::invokeMethod(this, [this] { requestRecordPermission(); }, Qt::QueuedConnection);
+  if (stored.isShowingStream16View() && stored.didAppQuitWhileStreaming() && stored.autoRestartSwitch())
+    toggleRecording(true, true);
+  setupMemoryPressureSource();
+}
+
+// --- Session control ---
+
+void EngineStreamSession::toggleRecording(bool loop, bool active) {
+  if (!isRecording_) {
+    settings_->setDidAppQuitWhileStreaming(true);
+    uploader_->startStream();
+    resetState();
+    startRecording(loop);
+    return;
+  }
+  settings_->setDidAppQuitWhileStreaming(false);
+  stopRealtimeTranscription();
+  // The stream's last upload carries what its final pass confirmed.
+  stopRecording([this, active] { publishTranscript(active); });
+}
+
+void EngineStreamSession::resetState() {
+  // A loop of the ending stream must not run beside the next one.
+  loop_.stop();
+  setRecording(false);
+  idleSleepAssertion_.release();
+  isTranscribing_ = false;
+  stopCapture();
+  ++captureRequest_;
+  // Updates the loop made before the reset still belong to the ending stream.
+  const std::uint64_t generation = loop_.reset();
+  drainLoopUpdates();
+  generation_ = generation;
+
+  currentText_.clear();
+  currentFallbacks_ = 0;
+  bufferEnergy_.clear();
+  bufferSeconds_ = 0;
+  oldConfirmedText_ += confirmedText_ + endHypothesisText_;
+  confirmedText_.clear();
+  hypothesisText_.clear();
+  if (profile_.resetClearsEndHypothesis) {
+    endHypothesisText_.clear();
+    hypothesisStagnantCounter_ = 0;
+  }
+  streamReset();
+  emit textsChanged();
+  emit bindingsChanged();
+}
+
+void EngineStreamSession::startRecording(bool loop) {
+  if (!kestrun_) engineMissing();
+  if (!readyToCapture()) return;
+  const std::uint64_t request = ++captureRequest_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, request, loop] {
+        if (request == captureRequest_) beginAudioCapture(loop);
+      },
+      Qt::QueuedConnection);
+}
+
+void EngineStreamSession::stopRealtimeTranscription() {
+  isTranscribing_ = false;
+  loop_.stop();
+}
+
+void EngineStreamSession::captureFailed(const QString& toast, const std::string& printed) {
+  // "DidAppQuitWhileStreaming" stays as the start set it: the next launch tries again.
+  showToast(toast);
+  print(printed);
+}
+
+void EngineStreamSession::beginAudioCapture(bool loop) {
+  if (!readyToCapture()) return;
+  if (!services_.requestRecordPermission()) return captureFailed(profile_.permissionToast, profile_.permissionPrinted);
+
+  const QString selected = settings_->selectedAudioInput();
+  if (profile_.reportsCapture) print(selected.toStdString());
+  audioDevices_ = services_.listInputDevices();
+  if (audioDevices_->empty()) return captureFailed(noDevicesToast, noDevicesToast.toStdString());
+  std::optional<kestrun::DeviceID> device;
+  if (selected != QLatin1String(EngineStreamSettings::noAudioInput)) {
+    const auto found = std::find_if(audioDevices_->begin(), audioDevices_->end(),
+                                    [&](const kestrun::AudioDevice& d) { return d.name == selected.toStdString(); });
+    if (found != audioDevices_->end()) device = found->id;
+  }
+  if (!device) return captureFailed(deviceToast, "No audio input device selected.");
+
+  kestrun::AudioBufferCallback onBuffer;
+  if (profile_.reportsCapture) {
+    onBuffer = [link = link_, posted = bufferUpdatePosted_](const std::vector<float>&) {
+      // One refresh queued at a time, however fast buffers come.
+      if (posted->exchange(true)) return;
+      link->post([](EngineStreamSession& session) { session.audioBufferArrived(); });
+    };
+  }
+  const auto& metrics = appMetricsLogHandle();
+  metrics.beginInterval("recordStart");
+  const auto processor = kestrun_->audioProcessor();
+  try {
+    if (!processor) throw std::runtime_error("The engine has no audio input.");
+    processor->startRecordingLive(*device, std::move(onBuffer));
+  } catch (const std::exception& error) {
+    metrics.endInterval("recordStart");
+    return captureFailed(
+        QCoreApplication::translate("StreamToast", "Failed to start recording: ") + QString::fromUtf8(error.what()),
+        std::string("Recording start error: ") + error.what());
+  }
+  metrics.endInterval("recordStart");
+
+  setRecording(true);
+  // The idle-sleep inhibitor also stands for the activity that keeps the
+  // process from being throttled.
+  idleSleepAssertion_.acquire();
+  isTranscribing_ = true;
+  if (loop) loop_.start();
+}
+
+void EngineStreamSession::audioBufferArrived() {
+  *bufferUpdatePosted_ = false;
+  const auto processor = kestrun_ ? kestrun_->audioProcessor() : nullptr;
+  bufferEnergy_ = processor ? processor->relativeEnergy() : std::vector<float>();
+  bufferSeconds_ = processor ? double(processor->audioSamples().size()) / 16000.0 : 0.0;
+}
+
+void EngineStreamSession::stopCapture() {
+  if (!kestrun_) return;
+  if (const auto processor = kestrun_->audioProcessor()) processor->stopRecording();
+}
+
+void EngineStreamSession::stopRecording(std::function<void()> afterFinalPass) {
+  setRecording(false);
+  idleSleepAssertion_.release();
+  stopRealtimeTranscription();
+  stopCapture();
+  ++captureRequest_;
+  loop_.runFinalPass(
+      [link = link_, afterFinalPass = std::move(afterFinalPass)] {
+        link->post([afterFinalPass](EngineStreamSession& session) {
+          session.drainLoopUpdates();
+          emit session.finalPassDone();
+          if (afterFinalPass) afterFinalPass();
+        });
+      },
+      generation_);
+}
+
+// --- The local server panel ---
+
+void EngineStreamSession::onStart(Completion done) { onLocalServerStart(std::move(done)); }
+
+void EngineStreamSession::onStop(Completion done) { onLocalServerStop(std::move(done)); }
+
+void EngineStreamSession::onSwap(Completion done) {
+  swapLanguagesAndRestart();
+  done();
+}
+
+void EngineStreamSession::onRestart(Completion done) {
+  restartTapped();
+  done();
+}
+
+LocalServerBindings EngineStreamSession::serverBindings() const {
+  LocalServerBindings bindings;
+  bindings.transcript = servedTranscript().toStdString();
+  bindings.translation = targetText_[0].toStdString();
+  bindings.translation2 = targetText_[1].toStdString();
+  bindings.translation3 = targetText_[2].toStdString();
+  bindings.translation4 = targetText_[3].toStdString();
+  bindings.inputLanguage = settings_->inputLanguage().toStdString();
+  bindings.outputLanguage = settings_->outputLanguage().toStdString();
+  bindings.outputLanguage2 = settings_->outputLanguage2().toStdString();
+  bindings.outputLanguage3 = settings_->outputLanguage3().toStdString();
+  bindings.outputLanguage4 = settings_->outputLanguage4().toStdString();
+  bindings.maxRetriesBeforeFailover = 4;
+  return bindings;
+}
+
+void EngineStreamSession::onLocalServerStart(std::function<void()> done) {
+  if (!isRecording_) {
+    toggleRecording(true, true);
+    if (done) done();
+    return;
+  }
+  // Stop (its upload marked active) and, once that stream's final pass is in, start again.
+  settings_->setDidAppQuitWhileStreaming(false);
+  stopRealtimeTranscription();
+  stopRecording([this, done = std::move(done)] {
+    publishTranscript(true);
+    if (!isRecording_) toggleRecording(true, true);
+    if (done) done();
+  });
+}
+
+void EngineStreamSession::onLocalServerStop(std::function<void()> done) {
+  if (isRecording_) toggleRecording(true, true);
+  if (done) done();
+}
+
+void EngineStreamSession::swapLanguagesAndRestart() {
+  if (settings_->selectedModel() != QLatin1String(profile_.multilingualModel)) return;
+  swapSelectedLanguages();
+  restartTapped();
+}
+
+void EngineStreamSession::swapSelectedLanguages() {
+  const QString input = settings_->selectedInputLanguage();
+  settings_->setSelectedInputLanguage(settings_->selectedOutputLanguage());
+  settings_->setSelectedOutputLanguage(input);
+}
+
+void EngineStreamSession::restartTapped() {
+  if (!isRecording_) return;
+  resetState();
+  oldConfirmedText_.clear();
+  endHypothesisText_.clear();
+  emit textsChanged();
+  startRecording(true);
+}
+
+// --- Tick and upload ---
+
+void EngineStreamSession::commitTick() {
+  if (!isRecording_) {
+    speechIdleCounter_ = 0;
+    return;
+  }
+  const QString end = ticktexts::endHypothesis(hypothesisText_, oldHypothesisText_, hypothesisStagnantCounter_,
+                                              stagnantCounterThreshold, QLatin1String(blankAudio));
+  if (end != endHypothesisText_) {
+    endHypothesisText_ = end;
+    emit textsChanged();
+  }
+  oldHypothesisText_ = hypothesisText_;
+
+  if (ticktexts::takeChange(confirmedText_, printedText_, targetText_, submittedTranslation_)) {
+    emit scrollToBottomRequested();
+    speechIdleCounter_ = 0;
+    publishTranscript(true);
+    return;
+  }
+  // A publication the busy guard turned away goes now, without counting as speech.
+  if (publishPending_) publishTranscript(pendingActive_);
+
+  const int limit = confirmedText_.isEmpty() && printedText_.isEmpty() ? 10 : 15;
+  ++speechIdleCounter_;
+  if (speechIdleCounter_ <= limit) return;
+  // Nothing is sent for the restart; the next tick publishes the carried text.
+  resetState();
+  startRecording(true);
+  speechIdleCounter_ = 0;
+}
+
+void EngineStreamSession::publishTranscript(bool active) {
+  if (mayPublish()) sendUpload(active);
+}
+
+LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) {
+  return EngineStreamUploadRecord::fill(*settings_,
+                                        {streamName_, description_, uploadTranscript(), targetText_, outputLanguage5_,
+                                         languageSettings_.identifier(), services_.preferredLanguages(),
+                                         profile_.multilingualModel},
+                                        active);
+}
+
+void EngineStreamSession::sendUpload(bool active) {
+  if (profile_.holdsPublicationWhileBusy && !settings_->isBackgroundingActive() && uploader_->isBusy()) {
+    // Turned away now; the next tick (or, with no stream ticking, the end
+    // of the upload on its way) sends the newest state.
+    publishPending_ = true;
+    pendingActive_ = active;
+    return;
+  }
+  publishPending_ = false;
+  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
+  const std::string body = makeUploadRecord(active).encode();
+  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
+  // Sent in order after any upload still on its way; a newer record replaces
+  // one still waiting.
+  uploader_->submit(QUrl(address), QByteArray::fromStdString(body));
+}
+
+void EngineStreamSession::uploadFinishedHere(bool succeeded, const QString& error) {
+  if (!succeeded) print("Upload failed: " + error.toStdString());
+  emit uploadFinished(succeeded, error);
+  // A stopped stream has no tick to send what the guard turned away (its
+  // last upload, above all).
+  if (publishPending_ && !isRecording_ && !uploader_->isBusy()) publishTranscript(pendingActive_);
+}
+
+// --- Set-up operations ---
+
+void EngineStreamSession::setupMemoryPressureSource() {
+  memoryPressureSource_.reset();
+  memoryPressureSource_ = platform::system::MemoryPressureSource::start(
+      [link = link_](unsigned levels) {
+        link->post([levels](EngineStreamSession& session) { session.handleMemoryPressure(levels); });
+      },
+      services_.memoryPressureFile);
+}
+
+void EngineStreamSession::handleMemoryPressure(unsigned levels) {
+  StreamNotices::memoryPressure(levels, banner_, services_.print);
+}
+
+platform::speech::LanguageModelConfiguration EngineStreamSession::languageModelConfiguration() const {
+  return {profile_.languageModelFolder / "LM", profile_.languageModelFolder / "Vocab"};
+}
+
+void EngineStreamSession::handleSpeechAuthorization(SpeechAuthorizationStatus status) {
+  // A status the screens do not know leaves the last one.
+  if (!StreamNotices::speechAuthorization(status, permissionStatus_, services_.print)) return;
+  emit permissionStatusChanged();
+  if (status != SpeechAuthorizationStatus::authorized || preparingLanguageModel_) return;
+  preparingLanguageModel_ = true;
+  // The worker holds copies of what it uses: the session may go while it runs.
+  QThreadPool::globalInstance()->start([link = link_, prepare = services_.prepareLanguageModel,
+                                        data = services_.customLanguageModelData,
+                                        configuration = languageModelConfiguration()] {
+    std::optional<std::string> failure;
+    try {
+      std::filesystem::create_directories(configuration.languageModel.parent_path());
+      prepare(data, customLanguageModelClient, configuration);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    link->post([failure](EngineStreamSession& session) {
+      session.preparingLanguageModel_ = false;
+      if (failure) session.print("Failed to prepare custom LM: " + *failure);
+      emit session.languageModelPrepared(!failure);
+    });
+  });
+}
+
+}  // namespace sayline
