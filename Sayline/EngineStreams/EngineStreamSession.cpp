@@ -35,9 +35,8 @@ RefreshTicker& EngineStreamSession::secondTicker() {
   return *ticker;
 }
 
-EngineStreamSession::EngineStreamSession(Dependencies dependencies, Profile profile,
-                                         std::unique_ptr<EngineStreamSettings> settings, EngineStreamServices services,
-                                         QString streamName, QString description, QString outputLanguage,
+EngineStreamSession::EngineStreamSession(EngineStreamDependencies<EngineStreamServices> dependencies, Profile profile,
+                                         std::unique_ptr<EngineStreamSettings> settings, QString streamName, QString description, QString outputLanguage,
                                          std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
     : LocalServerClient(parent),
       defaults_(dependencies.defaults),
@@ -45,7 +44,7 @@ EngineStreamSession::EngineStreamSession(Dependencies dependencies, Profile prof
       link_(std::make_shared<WorkerLink<EngineStreamSession>>(this)),
       idleSleepAssertion_(dependencies.idleSleepAssertion),
       profile_(std::move(profile)),
-      services_(std::move(services)),
+      services_(std::move(dependencies.services)),
       settings_(std::move(settings)),
       streamName_(std::move(streamName)),
       description_(std::move(description)),

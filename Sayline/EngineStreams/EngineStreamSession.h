@@ -64,6 +64,22 @@
 
 namespace sayline {
 
+// What a screen's session is made with; `Services` are the screen's own.
+template <class Services>
+struct EngineStreamDependencies {
+  UserDefaults& defaults;
+  LanguageSetting& languageSettings;
+  // Shared by the stream screens; must outlive the session.
+  platform::power::IdleSleepAssertion& idleSleepAssertion;
+  // The one-second beat (EngineStreamSession::secondTicker() in the
+  // application); none: the owner calls commitTick itself.
+  RefreshTicker* secondTicker = nullptr;
+  // Members left empty take the real system's.
+  Services services = {};
+  // The banner's clock; none: Qt timers. Must outlive the session.
+  Scheduler* scheduler = nullptr;
+};
+
 class EngineStreamSession : public LocalServerClient {
   Q_OBJECT
  public:
@@ -97,17 +113,6 @@ class EngineStreamSession : public LocalServerClient {
     bool reportsCapture = false;
   };
 
-  struct Dependencies {
-    UserDefaults& defaults;
-    LanguageSetting& languageSettings;
-    // Shared by the stream screens; must outlive the session.
-    platform::power::IdleSleepAssertion& idleSleepAssertion;
-    // The one-second beat (secondTicker() in the application); none: the
-    // owner calls commitTick itself.
-    RefreshTicker* secondTicker = nullptr;
-    // The banner's clock; none: Qt timers. Must outlive the session.
-    Scheduler* scheduler = nullptr;
-  };
 
   // The process-wide one-second beat both engine stream screens tick on;
   // made and started on first use on the GUI thread, it lives until the
@@ -248,9 +253,22 @@ class EngineStreamSession : public LocalServerClient {
   // The construction of a screen: stores `outputLanguage` in
   // "OutputLanguage", then makes "OutputLanguage" and "InputLanguage" the
   // codes of the selected language names. `engine` may be none.
-  EngineStreamSession(Dependencies dependencies, Profile profile, std::unique_ptr<EngineStreamSettings> settings,
-                      EngineStreamServices services, QString streamName, QString description, QString outputLanguage,
-                      std::shared_ptr<kestrun::Kestrun> engine, QObject* parent);
+  // `dependencies.services` complete.
+  EngineStreamSession(EngineStreamDependencies<EngineStreamServices> dependencies, Profile profile,
+                      std::unique_ptr<EngineStreamSettings> settings, QString streamName, QString description,
+                      QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine, QObject* parent);
+  // `dependencies` with every empty service taken from the real system's.
+  template <class Services>
+  static EngineStreamDependencies<Services> completed(EngineStreamDependencies<Services> dependencies) {
+    dependencies.services = Services::completed(std::move(dependencies.services));
+    return dependencies;
+  }
+  // A screen's dependencies as the session takes them.
+  template <class Services>
+  static EngineStreamDependencies<EngineStreamServices> shared(const EngineStreamDependencies<Services>& dependencies) {
+    return {dependencies.defaults, dependencies.languageSettings, dependencies.idleSleepAssertion,
+            dependencies.secondTicker, dependencies.services, dependencies.scheduler};
+  }
 
   // --- Extension points ---
   // A start found no engine.

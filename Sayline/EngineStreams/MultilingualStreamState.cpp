@@ -34,23 +34,19 @@ MultilingualStreamState::MultilingualStreamState(Dependencies dependencies, QStr
                                                  QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine,
                                                  QObject* parent)
     : MultilingualStreamState(Completed{},
-                              [](Dependencies given) {
-                                given.services = MultilingualStreamServices::completed(std::move(given.services));
-                                return given;
-                              }(std::move(dependencies)),
+                              completed(std::move(dependencies)),
                               std::move(streamName), std::move(description), std::move(outputLanguage),
                               std::move(engine), parent) {}
 
 MultilingualStreamState::MultilingualStreamState(Completed, Dependencies dependencies, QString streamName,
                                                  QString description, QString outputLanguage,
                                                  std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
-    : EngineStreamSession({dependencies.defaults, dependencies.languageSettings, dependencies.idleSleepAssertion,
-                           dependencies.secondTicker, dependencies.scheduler},
+    : EngineStreamSession(shared(dependencies),
                           multilingualProfile(dependencies.services),
                           std::make_unique<MultilingualStreamSettings>(
                               dependencies.defaults,
                               QString::fromStdString(kestrun::Kestrun::recommendedModelSupport().defaultModel)),
-                          dependencies.services, std::move(streamName), std::move(description),
+                          std::move(streamName), std::move(description),
                           std::move(outputLanguage), std::move(engine), parent),
       services_(std::move(dependencies.services)) {}
 

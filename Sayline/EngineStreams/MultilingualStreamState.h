@@ -35,18 +35,7 @@ class MultilingualStreamState : public EngineStreamSession {
   static constexpr const char* multilingualModel = "openai_whisper-large-v3-v20240930";
   static constexpr const char* modelStorage = "huggingface/models/feldane/kestrun-coreml";
 
-  struct Dependencies {
-    UserDefaults& defaults;
-    LanguageSetting& languageSettings;
-    // Shared by the stream screens; must outlive the state.
-    platform::power::IdleSleepAssertion& idleSleepAssertion;
-    // The one-second beat (secondTicker() in the application); none: the
-    // owner calls commitTick itself.
-    RefreshTicker* secondTicker = nullptr;
-    MultilingualStreamServices services = MultilingualStreamServices::system();
-    // The banner's clock; none: Qt timers. Must outlive the state.
-    Scheduler* scheduler = nullptr;
-  };
+  using Dependencies = EngineStreamDependencies<MultilingualStreamServices>;
 
   // The construction of the screen: stores `outputLanguage` in
   // "OutputLanguage", then makes "OutputLanguage" and "InputLanguage" the

@@ -61,22 +61,18 @@ std::optional<QString> Stream16State::dictionaryKeyForValue(const QString& value
 Stream16State::Stream16State(Dependencies dependencies, QString streamName, QString description, QString outputLanguage,
                              std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
     : Stream16State(Completed{},
-                    [](Dependencies given) {
-                      given.services = Stream16Services::completed(std::move(given.services));
-                      return given;
-                    }(std::move(dependencies)),
+                    completed(std::move(dependencies)),
                     std::move(streamName), std::move(description), std::move(outputLanguage), std::move(engine),
                     parent) {}
 
 Stream16State::Stream16State(Completed, Dependencies dependencies, QString streamName, QString description,
                              QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
-    : EngineStreamSession({dependencies.defaults, dependencies.languageSettings, dependencies.idleSleepAssertion,
-                           dependencies.secondTicker, dependencies.scheduler},
+    : EngineStreamSession(shared(dependencies),
                           stream16Profile(dependencies.services),
                           std::make_unique<Stream16Settings>(
                               dependencies.defaults,
                               QString::fromStdString(kestrun::Kestrun::recommendedModelSupport().defaultModel)),
-                          std::move(dependencies.services), std::move(streamName), std::move(description),
+                          std::move(streamName), std::move(description),
                           std::move(outputLanguage), std::move(engine), parent) {}
 
 Stream16State::~Stream16State() { endSession(); }

@@ -38,18 +38,7 @@ class Stream16State : public EngineStreamSession {
   static constexpr std::chrono::milliseconds toastDuration = StreamBanner::toastDuration;
   static const QString permissionToast;
 
-  struct Dependencies {
-    UserDefaults& defaults;
-    LanguageSetting& languageSettings;
-    // Shared by the stream screens; must outlive the state.
-    platform::power::IdleSleepAssertion& idleSleepAssertion;
-    // The one-second beat (secondTicker() in the application); none: the
-    // owner calls commitTick itself.
-    RefreshTicker* secondTicker = nullptr;
-    Stream16Services services = {};
-    // The banner's clock; none: Qt timers. Must outlive the state.
-    Scheduler* scheduler = nullptr;
-  };
+  using Dependencies = EngineStreamDependencies<Stream16Services>;
 
   // The language code of a language name: the engine table's code for the
   // lower-cased name, "en" when the table lacks it.

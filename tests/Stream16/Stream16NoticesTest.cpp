@@ -131,9 +131,9 @@ TEST_F(Stream16Notices, AnAuthorizedAnswerWhenShownPreparesTheCustomModelIntoThe
     prepared = ok;
   });
   const auto configuration = state->languageModelConfiguration();
-  EXPECT_EQ(configuration.languageModel, std::filesystem::path(userDataFolder()) / "LM");
-  EXPECT_EQ(configuration.vocabulary, std::filesystem::path(userDataFolder()) / "Vocab");
-  EXPECT_FALSE(std::filesystem::exists(userDataFolder())) << "the configuration creates nothing";
+  EXPECT_EQ(configuration.languageModel, std::filesystem::path(languageModelFolder()) / "LM");
+  EXPECT_EQ(configuration.vocabulary, std::filesystem::path(languageModelFolder()) / "Vocab");
+  EXPECT_FALSE(std::filesystem::exists(languageModelFolder())) << "the configuration creates nothing";
   state->onAppearSetup();
   ASSERT_TRUE(waitFor([&] { return finished; }));
   EXPECT_TRUE(prepared);
