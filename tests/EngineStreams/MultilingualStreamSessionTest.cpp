@@ -396,6 +396,10 @@ TEST_F(StreamSession, APermissionAnswerIsPrintedOnTwoLinesAndAnUnknownOneLeavesT
   EXPECT_EQ(output.lines(), expected);
 }
 
+TEST_F(StreamSession, LeavingWhileTheCustomModelIsPreparedNeitherWaitsForItNorHearsFromItLater) {
+  leaveWhileTheSpeechModelIsPrepared();
+}
+
 TEST_F(StreamSession, EachAppearanceWatchesMemoryPressureWhereTheKernelHasIt) {
   TemporaryFolder folder;
   const auto file = folder.path / "memory";

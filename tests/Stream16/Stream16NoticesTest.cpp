@@ -153,4 +153,8 @@ TEST_F(Stream16Notices, AFailingPreparationLogsExactlyOneLine) {
   EXPECT_EQ(output.count("Failed to prepare custom LM: "), 1);
 }
 
+TEST_F(Stream16Notices, LeavingWhileTheCustomModelIsPreparedNeitherWaitsForItNorHearsFromItLater) {
+  leaveWhileTheSpeechModelIsPrepared();
+}
+
 }  // namespace

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QThreadPool>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -78,6 +80,36 @@ struct CountingInhibitor {
 
 inline constexpr const char* kMicName = "Test Microphone";
 
+// Where a worker waits until the test opens it.
+class Gate {
+ public:
+  void pass() {
+    std::unique_lock lock(mutex_);
+    reached_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return open_; });
+  }
+  bool waitUntilReached(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [&] { return reached_; });
+  }
+  void open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  bool isOpen() {
+    std::lock_guard lock(mutex_);
+    return open_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool reached_ = false;
+  bool open_ = false;
+};
+
 // Per screen: `Services`, `model` (stored as "selectedModel"),
 // `speechAnswer` (what the speech permission answers by default) and
 // `placeLanguageModel(services, folder)`.
@@ -104,6 +136,8 @@ class EngineStreamFixture : public ::testing::Test {
   std::vector<platform::speech::SpeechAuthorizationStatus> authorizationAnswers{Setup::speechAnswer};
   std::filesystem::path memoryPressureFile = "/nonexistent/pressure";
   std::filesystem::path languageModelData = "/nonexistent/customMLData.bin";
+  // None: the platform's.
+  sayline::EngineStreamServices::LanguageModelPreparation prepareLanguageModel;
   // The banner's clock; none: Qt timers.
   sayline::Scheduler* bannerClock = nullptr;
   std::unique_ptr<State> state;
@@ -138,6 +172,7 @@ class EngineStreamFixture : public ::testing::Test {
     services.memoryPressureFile = memoryPressureFile;
     services.customLanguageModelData = languageModelData;
     Setup::placeLanguageModel(services, languageModelFolder());
+    if (prepareLanguageModel) services.prepareLanguageModel = prepareLanguageModel;
     services.loopSleep = [](std::chrono::nanoseconds, const std::stop_token& stop) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return !stop.stop_requested();
@@ -172,6 +207,39 @@ class EngineStreamFixture : public ::testing::Test {
 
   void tick(int times = 1) {
     for (int i = 0; i < times; ++i) ticker.fire();
+  }
+
+  // Leaves the screen while the speech language model's preparation is held
+  // at a gate: the state must go while the gate is still shut (a wait for
+  // the worker would last until the watchdog opens it), and once the worker
+  // ends nothing reaches the gone state.
+  void leaveWhileTheSpeechModelIsPrepared() {
+    auto gate = std::make_shared<Gate>();
+    prepareLanguageModel = [gate](const std::filesystem::path&, const std::string&,
+                                  const platform::speech::LanguageModelConfiguration&) {
+      gate->pass();
+      throw std::runtime_error("prepared too late");
+    };
+    authorizationAnswers = {platform::speech::SpeechAuthorizationStatus::authorized};
+    makeState();
+    state->onAppearSetup();
+    ASSERT_TRUE(waitFor([&] { return state->permissionStatus() == platform::speech::SpeechAuthorizationStatus::authorized; }));
+    ASSERT_TRUE(gate->waitUntilReached(std::chrono::seconds(10))) << "the preparation runs";
+
+    std::jthread watchdog([gate](std::stop_token stop) {
+      for (int waited = 0; waited < 100 && !stop.stop_requested(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      gate->open();
+    });
+    state.reset();
+    EXPECT_FALSE(gate->isOpen()) << "leaving waited for the preparation";
+    watchdog.request_stop();
+    watchdog.join();
+
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50);
+    for (const auto& line : output.lines())
+      EXPECT_EQ(line.find("Failed to prepare custom LM"), std::string::npos) << "posted after leaving: " << line;
   }
 
   // Waits until the cloud has taken `count` uploads and the state saw them end.
