@@ -55,21 +55,11 @@ QString EngineStreamOptions::outputLanguage(int number) const {
 
 namespace {
 
-void setChecked(QCheckBox* box, bool on) {
-  const QSignalBlocker block(box);
-  box->setChecked(on);
-}
-
-void setText(QLineEdit* field, const QString& value) {
-  if (field->text() != value) field->setText(value);
-}
+using StreamScreenParts::setChecked;
+using StreamScreenParts::setText;
 
 // The texts of the two info alerts both screens offer.
-struct InfoText {
-  const char* title;
-  const char* message;
-};
-const InfoText kInfoTexts[2] = {
+const EngineStreamView::InfoText kInfoTexts[2] = {
     {QT_TRANSLATE_NOOP("sayline::EngineStreamView", "Attendees Can Ask Questions"),
      QT_TRANSLATE_NOOP(
          "sayline::EngineStreamView",
@@ -94,7 +84,8 @@ EngineStreamView::EngineStreamView(Shared shared, Profile profile, const QString
                                    QWidget* parent)
     : QWidget(parent),
       shared_(std::move(shared)),
-      profile_(profile),
+      texts_(profile.textContext),
+      profile_(std::move(profile)),
       streamName_(streamName),
       leave_(std::move(leave)),
       state_(std::move(state)),
@@ -419,9 +410,9 @@ QToolButton* EngineStreamView::makeInfoButton(QToolButton* button, InfoTopic top
 
 void EngineStreamView::showInfo(const QString& title, const QString& message) {
   auto* alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, this);
-  alert->addButton(tr("OK"), QMessageBox::RejectRole)->setFont(alertFont());
+  alert->addButton(tr("OK"), QMessageBox::RejectRole)->setFont(profile_.alertFont);
   alert->setAttribute(Qt::WA_DeleteOnClose);
-  alert->setFont(alertFont());
+  alert->setFont(profile_.alertFont);
   alert->open();
 }
 
@@ -511,10 +502,27 @@ QComboBox* EngineStreamView::newLanguagePicker(QWidget* parent, QLabel* buddy, b
   return picker;
 }
 
-QLabel* EngineStreamView::newTranslateToLabel(QWidget* parent) {
-  auto* label = sharedTexts_.text(newLabel(parent), QT_TR_NOOP("Translate to:"));
-  label->setWordWrap(false);
-  return label;
+void EngineStreamView::fillLanguageNames(QComboBox* picker) const {
+  StreamScreenParts::fillLanguageNames(picker, profile_.pickerFont);
+  if (profile_.pickersTakeStrongFocus) picker->setFocusPolicy(Qt::StrongFocus);
+}
+
+void EngineStreamView::buildPickerRow(QWidget* row, QLabel* speaking,
+                                      const std::function<QToolButton*()>& newSwapButton) {
+  auto* layout = new QHBoxLayout(row);
+  layout->setAlignment(Qt::AlignHCenter);
+  speaking->setWordWrap(false);
+  newLanguagePicker(row, speaking, true);
+  swap_ = newSwapButton();
+  connect(swap_, &QToolButton::clicked, this, &EngineStreamView::swapLanguages);
+  auto* translateTo = sharedTexts_.text(newLabel(row), QT_TR_NOOP("Translate to:"));
+  translateTo->setWordWrap(false);
+  newLanguagePicker(row, translateTo, false);
+  sharedTexts_.add([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
+  for (QWidget* part : {static_cast<QWidget*>(speaking), static_cast<QWidget*>(inputPicker_),
+                        static_cast<QWidget*>(swap_), static_cast<QWidget*>(translateTo),
+                        static_cast<QWidget*>(outputPicker_)})
+    layout->addWidget(part);
 }
 
 void EngineStreamView::selectLanguage(QComboBox* picker, const QString& name) {
@@ -590,7 +598,8 @@ void EngineStreamView::refreshNotices() {
 void EngineStreamView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     sharedTexts_.apply();
-    retranslate();
+    texts_.apply();
+    refresh();  // the texts of the state, the options' among them
   }
   QWidget::changeEvent(event);
 }

@@ -102,6 +102,12 @@ class EngineStreamView : public QWidget {
     RefreshTicker* secondTicker = nullptr;
   };
 
+  // An info alert's title and message, untranslated.
+  struct InfoText {
+    const char* title;
+    const char* message;
+  };
+
   ~EngineStreamView() override;
 
   LocalServer& server() { return server_; }
@@ -167,8 +173,14 @@ class EngineStreamView : public QWidget {
  protected:
   // What differs between the screens that is plain data.
   struct Profile {
+    // The tr() context of the screen's own texts (its class name).
+    const char* textContext = nullptr;
     // Whether closing the large QR code counts for qrCodeCounter too.
     bool closingCountsAsQRTap = false;
+    QFont pickerFont;
+    // Whether the language pickers take the focus only by Tab or click.
+    bool pickersTakeStrongFocus = false;
+    QFont alertFont;
   };
 
   EngineStreamView(Shared shared, Profile profile, const QString& streamName,
@@ -202,8 +214,6 @@ class EngineStreamView : public QWidget {
   // --- Extension points (each screen) ---
   virtual void refresh() = 0;
   virtual void refreshTranscript() = 0;
-  // Sets the screen's own texts again and refreshes (the parts' texts are set by then).
-  virtual void retranslate() = 0;
   // The tips button of the toolbar, a child of `bar`.
   virtual QAbstractButton* newTipsButton(QWidget* bar) = 0;
   // The tips' line giving the local caption page at `address`.
@@ -211,12 +221,9 @@ class EngineStreamView : public QWidget {
   // What a tap on the transcript copies, and what the live translators translate.
   virtual QString transcriptCopy() const = 0;
   virtual QString translationSource() const = 0;
-  // The screen's plain label, switch and language picker filling.
+  // The screen's plain label and switch.
   virtual QLabel* newLabel(QWidget* parent) const = 0;
   virtual QCheckBox* newSwitch(QWidget* parent) const = 0;
-  virtual void fillLanguageNames(QComboBox* picker) const = 0;
-  // The alerts' font.
-  virtual QFont alertFont() const = 0;
   // A live translator was made for translation `index` (0 to 3).
   virtual void livePaneMade(int /*index*/, LiveTranslatorView* /*pane*/) {}
   // After the large QR code opened and took the focus.
@@ -246,9 +253,9 @@ class EngineStreamView : public QWidget {
   QToolButton* newCopyButton(QWidget* parent, const QString& symbol, int size);
   // Unnamed: the screens name it their own way.
   QToolButton* newCloseQRButton(QWidget* parent, const QString& symbol, int size);
-  // A picker of the language table storing the selected input or output language.
-  QComboBox* newLanguagePicker(QWidget* parent, QLabel* buddy, bool input);
-  QLabel* newTranslateToLabel(QWidget* parent);
+  // The row "<speaking> [input] <swap> Translate to: [output]" in `row`;
+  // the screen names the input picker after its label.
+  void buildPickerRow(QWidget* row, QLabel* speaking, const std::function<QToolButton*()>& newSwapButton);
   QScrollArea* newTranscriptBox(QWidget* parent);
   QLabel* newTranscriptLabel(QWidget* parent);
   // Lets a tap or a key on the transcript copy it.
@@ -278,6 +285,8 @@ class EngineStreamView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   Shared shared_;
+  // The screen's own texts, set again when the interface language changes.
+  Retranslations texts_;
   // Written by the language-pack views; kept while they are gone (during a stream).
   std::array<bool, 4> installed_{};
 
@@ -316,6 +325,8 @@ class EngineStreamView : public QWidget {
 
  private:
   void noteInstalled(int number, bool installed);
+  QComboBox* newLanguagePicker(QWidget* parent, QLabel* buddy, bool input);
+  void fillLanguageNames(QComboBox* picker) const;
 
   // The parts' texts, set again when the interface language changes.
   Retranslations sharedTexts_{staticMetaObject.className()};

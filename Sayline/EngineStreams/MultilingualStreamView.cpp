@@ -120,8 +120,13 @@ QString MultilingualStreamView::shortestDecimal(double value) {
 MultilingualStreamView::MultilingualStreamView(Environment environment, QString streamName, QString description,
                                                QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine,
                                                std::function<void()> leave, QWidget* parent)
-    : EngineStreamScreen(environment, Profile{.closingCountsAsQRTap = true}, streamName, std::move(description),
-                         std::move(outputLanguage), std::move(engine), std::move(leave), parent) {
+    : EngineStreamScreen(environment,
+                         Profile{.textContext = staticMetaObject.className(),
+                                 .closingCountsAsQRTap = true,
+                                 .pickerFont = avenir(16),
+                                 .alertFont = avenir(18)},
+                         streamName, std::move(description), std::move(outputLanguage), std::move(engine),
+                         std::move(leave), parent) {
   setObjectName(QStringLiteral("MultilingualStreamView"));
 
   auto* outer = new QVBoxLayout(this);
@@ -171,12 +176,6 @@ QString MultilingualStreamView::localPageLine(const QString& address) const {
 QLabel* MultilingualStreamView::newLabel(QWidget* parent) const { return secondaryLabel(QString(), parent); }
 
 QCheckBox* MultilingualStreamView::newSwitch(QWidget* parent) const { return settingSwitch(QString(), parent); }
-
-void MultilingualStreamView::fillLanguageNames(QComboBox* picker) const {
-  StreamScreenParts::fillLanguageNames(picker, avenir(16));
-}
-
-QFont MultilingualStreamView::alertFont() const { return avenir(18); }
 
 void MultilingualStreamView::showForAWhile(const QString& text, std::chrono::milliseconds duration) {
   state().showBanner(text, duration);
@@ -454,18 +453,13 @@ QWidget* MultilingualStreamView::buildQRPanel() {
 
 QWidget* MultilingualStreamView::buildPickers() {
   pickers_ = new QWidget(this);
-  auto* row = new QHBoxLayout(pickers_);
-  row->setAlignment(Qt::AlignHCenter);
-  auto* speaking = texts_.text(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Speaking in:"));
-  speaking->setWordWrap(false);
-  texts_.add([w = newLanguagePicker(pickers_, speaking, true)] { w->setAccessibleName(tr("Speaking in:")); });
-  swap_ = new QToolButton(pickers_);
-  swap_->setAutoRaise(true);
-  swap_->setFocusPolicy(Qt::StrongFocus);
-  texts_.add([w = swap_] { w->setAccessibleName(tr("Swap Languages")); });
-  texts_.add([w = swap_] { w->setAccessibleDescription(tr("This button swaps input and output languages")); });
-  texts_.add([w = swap_] { w->setToolTip(tr("This button swaps input and output languages")); });
-  {
+  buildPickerRow(pickers_, texts_.text(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Speaking in:")), [this] {
+    auto* swap = new QToolButton(pickers_);
+    swap->setAutoRaise(true);
+    swap->setFocusPolicy(Qt::StrongFocus);
+    texts_.add([swap] { swap->setAccessibleName(tr("Swap Languages")); });
+    texts_.add([swap] { swap->setAccessibleDescription(tr("This button swaps input and output languages")); });
+    texts_.add([swap] { swap->setToolTip(tr("This button swaps input and output languages")); });
     // The two arrows, one above the other.
     QPixmap both(24, 40);
     both.fill(Qt::transparent);
@@ -473,17 +467,11 @@ QWidget* MultilingualStreamView::buildPickers() {
     painter.drawPixmap(0, 0, SymbolIcon::pixmap(QStringLiteral("arrow.turn.up.left"), AppColors::secondaryColor(), 20));
     painter.drawPixmap(0, 20, SymbolIcon::pixmap(QStringLiteral("arrow.turn.down.right"), AppColors::secondaryColor(), 20));
     painter.end();
-    swap_->setIcon(QIcon(both));
-    swap_->setIconSize(both.size());
-  }
-  connect(swap_, &QToolButton::clicked, this, &MultilingualStreamView::swapLanguages);
-  auto* translateTo = newTranslateToLabel(pickers_);
-  newLanguagePicker(pickers_, translateTo, false);
-  row->addWidget(speaking);
-  row->addWidget(inputPicker_);
-  row->addWidget(swap_);
-  row->addWidget(translateTo);
-  row->addWidget(outputPicker_);
+    swap->setIcon(QIcon(both));
+    swap->setIconSize(both.size());
+    return swap;
+  });
+  texts_.add([w = inputPicker_] { w->setAccessibleName(tr("Speaking in:")); });
   return pickers_;
 }
 
@@ -574,11 +562,6 @@ void MultilingualStreamView::refresh() {
 
   refreshNotices();
   refreshTranscript();
-}
-
-void MultilingualStreamView::retranslate() {
-  texts_.apply();
-  refresh();  // the texts of the state, the options' among them
 }
 
 }  // namespace sayline

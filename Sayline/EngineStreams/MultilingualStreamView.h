@@ -89,21 +89,16 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
  protected:
   void refresh() override;
   void refreshTranscript() override;
-  void retranslate() override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
   QString localPageLine(const QString& address) const override;
   QString transcriptCopy() const override;
   QString translationSource() const override;
   QLabel* newLabel(QWidget* parent) const override;
   QCheckBox* newSwitch(QWidget* parent) const override;
-  void fillLanguageNames(QComboBox* picker) const override;
-  QFont alertFont() const override;
   void showForAWhile(const QString& text, std::chrono::milliseconds duration) override;
   void livePaneMade(int index, LiveTranslatorView* pane) override;
 
  private:
-  // Its texts, set again when the interface language changes.
-  Retranslations texts_{staticMetaObject.className()};
   QWidget* buildHeader();
   QWidget* buildPanes();
   QWidget* buildOptions();

@@ -91,21 +91,11 @@ QLineEdit* roundedField(const QString& placeholder, QWidget* parent) {
   return field;
 }
 
-void setChecked(QCheckBox* box, bool on) {
-  const QSignalBlocker block(box);
-  box->setChecked(on);
-}
-
-void setText(QLineEdit* field, const QString& value) {
-  if (field->text() != value) field->setText(value);
-}
+using StreamScreenParts::setChecked;
+using StreamScreenParts::setText;
 
 // The fail-over's info alert (the other two are every engine screen's).
-struct InfoSection {
-  const char* title;
-  const char* message;
-};
-const InfoSection kBackupInfo = {QT_TRANSLATE_NOOP("sayline::Stream16View", "Backup Redundancy"),
+const EngineStreamView::InfoText kBackupInfo = {QT_TRANSLATE_NOOP("sayline::Stream16View", "Backup Redundancy"),
      QT_TRANSLATE_NOOP(
          "sayline::Stream16View",
          "This feature can be used to enable failover redundancy during live events so that when the captions or "
@@ -136,9 +126,14 @@ Stream16View::Environment completed(Stream16View::Environment environment) {
 
 Stream16View::Stream16View(Environment environment, QString streamName, QString description, QString outputLanguage,
                            std::shared_ptr<kestrun::Kestrun> engine, std::function<void()> leave, QWidget* parent)
-    : EngineStreamScreen(completed(environment), Profile{.closingCountsAsQRTap = false}, streamName,
-                         std::move(description), std::move(outputLanguage), std::move(engine), std::move(leave),
-                         parent),
+    : EngineStreamScreen(completed(environment),
+                         Profile{.textContext = staticMetaObject.className(),
+                                 .closingCountsAsQRTap = false,
+                                 .pickerFont = systemFont(16),
+                                 .pickersTakeStrongFocus = true,
+                                 .alertFont = systemFont(18)},
+                         streamName, std::move(description), std::move(outputLanguage), std::move(engine),
+                         std::move(leave), parent),
       own_(std::move(environment.own)) {
   setObjectName(QStringLiteral("Stream16View"));
 
@@ -221,13 +216,6 @@ QString Stream16View::localPageLine(const QString& address) const {
 QLabel* Stream16View::newLabel(QWidget* parent) const { return textLabel(QString(), parent); }
 
 QCheckBox* Stream16View::newSwitch(QWidget* parent) const { return settingSwitch(QString(), parent); }
-
-void Stream16View::fillLanguageNames(QComboBox* picker) const {
-  StreamScreenParts::fillLanguageNames(picker, systemFont(16));
-  picker->setFocusPolicy(Qt::StrongFocus);
-}
-
-QFont Stream16View::alertFont() const { return systemFont(18); }
 
 void Stream16View::showForAWhile(const QString& text, std::chrono::milliseconds duration) {
   state().showMessage(text, duration);
@@ -637,21 +625,11 @@ void Stream16View::refreshConnection() {
 
 QFrame* Stream16View::buildLanguagesCard() {
   languages_ = card(QStringLiteral("LanguagesCard"), this, 16);
-  auto* row = new QHBoxLayout(languages_);
-  row->setAlignment(Qt::AlignHCenter);
-  auto* speaking = texts_.text(textLabel(QString(), languages_), QT_TR_NOOP("Speaking:"));
-  speaking->setWordWrap(false);
-  texts_.add([w = newLanguagePicker(languages_, speaking, true)] { w->setAccessibleName(tr("Speaking:")); });
-  swap_ = texts_.name(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_),
-                      QT_TR_NOOP("Swap Languages"));
-  connect(swap_, &QToolButton::clicked, this, &Stream16View::swapLanguages);
-  auto* translateTo = newTranslateToLabel(languages_);
-  newLanguagePicker(languages_, translateTo, false);
-  row->addWidget(speaking);
-  row->addWidget(inputPicker_);
-  row->addWidget(swap_);
-  row->addWidget(translateTo);
-  row->addWidget(outputPicker_);
+  buildPickerRow(languages_, texts_.text(textLabel(QString(), languages_), QT_TR_NOOP("Speaking:")), [this] {
+    return texts_.name(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_),
+                       QT_TR_NOOP("Swap Languages"));
+  });
+  texts_.add([w = inputPicker_] { w->setAccessibleName(tr("Speaking:")); });
   return languages_;
 }
 
@@ -785,12 +763,6 @@ void Stream16View::refresh() {
 
   refreshNotices();
   refreshTranscript();
-}
-
-void Stream16View::retranslate() {
-  texts_.apply();
-  refresh();  // the texts of the state, the configuration's among them
-  refreshConnection();
 }
 
 }  // namespace sayline
