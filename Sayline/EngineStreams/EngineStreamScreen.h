@@ -2,9 +2,10 @@
 // An engine stream screen over its own state type: makes and owns the state
 // from the screen's environment and answers EngineStreamView's state hooks
 // from it. `State` is a LocalServerClient with the engine stream screens'
-// common members (isRecording, restartTapped, showToast, the target texts,
-// the fifth output language, the permission status, the message line and
-// its signals); what a state names its own way stays with its screen.
+// common members (isRecording, restartTapped, showToast, the transcript
+// texts, the target texts, the fifth output language, the permission status,
+// the message line and its signals); the members a state names its own way
+// the screen gives in its StateProfile.
 //
 // Thread: GUI thread only.
 
@@ -60,10 +61,22 @@ class EngineStreamScreen : public EngineStreamView {
   const State& state() const { return static_cast<const State&>(client()); }
 
  protected:
+  // What the screen's state names its own way, and what a copy of the transcript holds.
+  struct StateProfile {
+    // Shows a text on the message line for a while.
+    void (State::*showMessage)(const QString&, std::chrono::milliseconds);
+    // What the live translators translate.
+    const QString& (State::*translationSource)() const;
+    // Leaving the screen (once it appeared).
+    void (State::*disappear)();
+    // Whether a copy of the transcript starts with the earlier streams' text.
+    bool copiesEarlierStreams = false;
+  };
+
   template <typename Environment>
-  EngineStreamScreen(const Environment& environment, Profile profile, const QString& streamName, QString description,
-                     QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine, std::function<void()> leave,
-                     QWidget* parent)
+  EngineStreamScreen(const Environment& environment, Profile profile, StateProfile stateProfile,
+                     const QString& streamName, QString description, QString outputLanguage,
+                     std::shared_ptr<kestrun::Kestrun> engine, std::function<void()> leave, QWidget* parent)
       : EngineStreamView(
             Shared{environment.defaults, environment.tips, environment.translationService, environment.scheduler,
                    environment.failoverNotifier, environment.controlKey, environment.serverSettings,
@@ -74,7 +87,12 @@ class EngineStreamScreen : public EngineStreamView {
                                              environment.idleSleepAssertion, ticker(environment.secondTicker),
                                              environment.services, &environment.scheduler},
                 streamName, std::move(description), std::move(outputLanguage), std::move(engine)),
-            std::move(leave), parent) {}
+            std::move(leave), parent),
+        stateProfile_(stateProfile) {}
+
+  ~EngineStreamScreen() override {
+    if (hasAppeared()) (state().*stateProfile_.disappear)();
+  }
 
   bool isRecording() const override { return state().isRecording(); }
   void toggleRecording() override { state().toggleRecording(true, false); }
@@ -89,6 +107,14 @@ class EngineStreamScreen : public EngineStreamView {
     return state().permissionStatus() == platform::speech::SpeechAuthorizationStatus::authorized;
   }
   QString successMessage() const override { return state().successMessage(); }
+  void showForAWhile(const QString& text, std::chrono::milliseconds duration) override {
+    (state().*stateProfile_.showMessage)(text, duration);
+  }
+  QString translationSource() const override { return (state().*stateProfile_.translationSource)(); }
+  QString transcriptCopy() const override {
+    const QString current = state().confirmedText() + state().endHypothesisText();
+    return stateProfile_.copiesEarlierStreams ? state().oldConfirmedText() + current : current;
+  }
   void appear() override { state().onAppearSetup(); }
 
   void connectState() override {
@@ -105,6 +131,8 @@ class EngineStreamScreen : public EngineStreamView {
 
  private:
   static RefreshTicker* ticker(RefreshTicker* chosen) { return chosen ? chosen : &State::secondTicker(); }
+
+  const StateProfile stateProfile_;
 };
 
 }  // namespace sayline

@@ -128,6 +128,22 @@ QString EngineStreamView::publicStreamUrl() const { return StreamPageAddress::pu
 
 QString EngineStreamView::localUrl() const { return panel_ ? panel_->localUrl() : QString(); }
 
+QLabel* EngineStreamView::newLabel(QWidget* parent) const {
+  auto* label = new QLabel(parent);
+  label->setFont(profile_.textFont);
+  label->setStyleSheet(profile_.labelStyle);
+  label->setWordWrap(true);
+  return label;
+}
+
+QCheckBox* EngineStreamView::newSwitch(QWidget* parent) const {
+  auto* box = new QCheckBox(parent);
+  box->setFont(profile_.textFont);
+  box->setFocusPolicy(Qt::StrongFocus);
+  box->setStyleSheet(profile_.switchStyle);
+  return box;
+}
+
 // --- Toolbar and tips ---
 
 QWidget* EngineStreamView::buildToolbar(const QFont& titleFont) {
@@ -503,7 +519,7 @@ QComboBox* EngineStreamView::newLanguagePicker(QWidget* parent, QLabel* buddy, b
 }
 
 void EngineStreamView::fillLanguageNames(QComboBox* picker) const {
-  StreamScreenParts::fillLanguageNames(picker, profile_.pickerFont);
+  StreamScreenParts::fillLanguageNames(picker, profile_.textFont);
   if (profile_.pickersTakeStrongFocus) picker->setFocusPolicy(Qt::StrongFocus);
 }
 

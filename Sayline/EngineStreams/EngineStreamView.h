@@ -177,7 +177,10 @@ class EngineStreamView : public QWidget {
     const char* textContext = nullptr;
     // Whether closing the large QR code counts for qrCodeCounter too.
     bool closingCountsAsQRTap = false;
-    QFont pickerFont;
+    // Plain labels, switches and pickers: their font and style sheets.
+    QFont textFont;
+    QString labelStyle;
+    QString switchStyle;
     // Whether the language pickers take the focus only by Tab or click.
     bool pickersTakeStrongFocus = false;
     QFont alertFont;
@@ -221,15 +224,15 @@ class EngineStreamView : public QWidget {
   // What a tap on the transcript copies, and what the live translators translate.
   virtual QString transcriptCopy() const = 0;
   virtual QString translationSource() const = 0;
-  // The screen's plain label and switch.
-  virtual QLabel* newLabel(QWidget* parent) const = 0;
-  virtual QCheckBox* newSwitch(QWidget* parent) const = 0;
   // A live translator was made for translation `index` (0 to 3).
   virtual void livePaneMade(int /*index*/, LiveTranslatorView* /*pane*/) {}
   // After the large QR code opened and took the focus.
   virtual void qrCodeExpanded() {}
 
   // --- Parts: each screen calls these while it builds ---
+  // A plain label and a switch in the screen's style.
+  QLabel* newLabel(QWidget* parent) const;
+  QCheckBox* newSwitch(QWidget* parent) const;
   // The toolbar row, with `titleFont` for the stream name.
   QWidget* buildToolbar(const QFont& titleFont);
   LocalServerSubView* buildServerPanel(QWidget* parent);

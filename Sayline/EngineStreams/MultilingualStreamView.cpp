@@ -33,14 +33,6 @@ QString secondaryStyle() {
   return QStringLiteral("color: %1;").arg(AppColors::secondaryColor(QGuiApplication::palette()).name());
 }
 
-QLabel* secondaryLabel(const QString& text, QWidget* parent, int pixels = 16) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(avenir(pixels));
-  label->setStyleSheet(secondaryStyle());
-  label->setWordWrap(true);
-  return label;
-}
-
 // The icon labels of the QR panel and the info buttons: one symbol, semibold
 // "Avenir" 18, keyboard-reachable.
 QToolButton* panelIcon(QToolButton* button) {
@@ -50,14 +42,6 @@ QToolButton* panelIcon(QToolButton* button) {
 
 QToolButton* iconButton(const QString& symbol, QWidget* parent) {
   return panelIcon(StreamScreenParts::symbolButton(symbol, 24, QString(), parent, AppColors::secondaryColor()));
-}
-
-QCheckBox* settingSwitch(const QString& text, QWidget* parent) {
-  auto* box = new QCheckBox(text, parent);
-  box->setFont(avenir(16));
-  box->setStyleSheet(secondaryStyle());
-  box->setFocusPolicy(Qt::StrongFocus);
-  return box;
 }
 
 struct SliderRow {
@@ -123,8 +107,15 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
     : EngineStreamScreen(environment,
                          Profile{.textContext = staticMetaObject.className(),
                                  .closingCountsAsQRTap = true,
-                                 .pickerFont = avenir(16),
+                                 .textFont = avenir(16),
+                                 .labelStyle = secondaryStyle(),
+                                 .switchStyle = secondaryStyle(),
                                  .alertFont = avenir(18)},
+                         StateProfile{.showMessage = &MultilingualStreamState::showBanner,
+                                      .translationSource = &MultilingualStreamState::confirmedText,
+                                      .disappear = &MultilingualStreamState::onDisappear,
+                                      // This stream's confirmed text and end hypothesis only.
+                                      .copiesEarlierStreams = false},
                          streamName, std::move(description), std::move(outputLanguage), std::move(engine),
                          std::move(leave), parent) {
   setObjectName(QStringLiteral("MultilingualStreamView"));
@@ -148,17 +139,13 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
   layout->addWidget(buildOptions());
   layout->addWidget(buildQRPanel());
   layout->addWidget(buildPickers());
-  layout->addWidget(takePermissionNotice(secondaryLabel(QString(), column)));
+  layout->addWidget(takePermissionNotice(newLabel(column)));
   layout->addWidget(buildTranscript());
-  layout->addWidget(takeMessageLine(secondaryLabel(QString(), column)));
+  layout->addWidget(takeMessageLine(newLabel(column)));
   layout->addStretch(1);
   scroll->setWidget(column);
   outer->addWidget(scroll, 1);
   finishBuilding();
-}
-
-MultilingualStreamView::~MultilingualStreamView() {
-  if (hasAppeared()) state().onDisappear();
 }
 
 // --- Toolbar ---
@@ -171,14 +158,6 @@ QAbstractButton* MultilingualStreamView::newTipsButton(QWidget* bar) {
 
 QString MultilingualStreamView::localPageLine(const QString& address) const {
   return tr("Local webpage url:") + QLatin1Char(' ') + address + QStringLiteral(":8080/index.html");
-}
-
-QLabel* MultilingualStreamView::newLabel(QWidget* parent) const { return secondaryLabel(QString(), parent); }
-
-QCheckBox* MultilingualStreamView::newSwitch(QWidget* parent) const { return settingSwitch(QString(), parent); }
-
-void MultilingualStreamView::showForAWhile(const QString& text, std::chrono::milliseconds duration) {
-  state().showBanner(text, duration);
 }
 
 // --- Header ---
@@ -283,8 +262,6 @@ void MultilingualStreamView::refreshLiveTexts() {
   }
 }
 
-QString MultilingualStreamView::translationSource() const { return state().confirmedText(); }
-
 // --- Options panel ---
 
 QWidget* MultilingualStreamView::buildOptions() {
@@ -293,7 +270,7 @@ QWidget* MultilingualStreamView::buildOptions() {
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* questions = new QHBoxLayout();
-  questionsSwitch_ = texts_.text(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Questions for Attendees "));
+  questionsSwitch_ = texts_.text(newSwitch(options_), QT_TR_NOOP("Enable Questions for Attendees "));
   questions->addWidget(questionsSwitch_);
   askInfo_ = makeInfoButton(iconButton(QStringLiteral("info.circle"), options_), InfoTopic::questions);
   questions->addWidget(askInfo_);
@@ -310,20 +287,20 @@ QWidget* MultilingualStreamView::buildOptions() {
   stack->addLayout(questions);
 
   networkingSwitch_ =
-      texts_.text(settingSwitch(QString(), options_), QT_TR_NOOP("Enable Networking for Attendees "));
+      texts_.text(newSwitch(options_), QT_TR_NOOP("Enable Networking for Attendees "));
   stack->addWidget(networkingSwitch_);
 
   operatorRows_ = new QWidget(options_);
   auto* operatorStack = new QVBoxLayout(operatorRows_);
   operatorStack->setContentsMargins(8, 0, 8, 0);
   auto* vocabulary = new QHBoxLayout();
-  vocabulary->addWidget(texts_.text(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Add: ")));
+  vocabulary->addWidget(texts_.text(newLabel(operatorRows_), QT_TR_NOOP("Add: ")));
   customVocabulary_ = new QLineEdit(operatorRows_);
   texts_.add([w = customVocabulary_] { w->setPlaceholderText(tr("Custom Vocabulary. Eg: `Joren Adlett`: ")); });
   customVocabulary_->setAccessibleName(customVocabulary_->placeholderText());
   customVocabulary_->setInputMethodHints(Qt::ImhNoPredictiveText);
   vocabulary->addWidget(customVocabulary_, 1);
-  vocabulary->addWidget(texts_.text(secondaryLabel(QString(), operatorRows_), QT_TR_NOOP("Remove: ")));
+  vocabulary->addWidget(texts_.text(newLabel(operatorRows_), QT_TR_NOOP("Remove: ")));
   removalVocabulary_ = new QLineEdit(operatorRows_);
   texts_.add([w = removalVocabulary_] { w->setPlaceholderText(tr("Words you don't want. Eg: `Any profanity`: ")); });
   removalVocabulary_->setAccessibleName(removalVocabulary_->placeholderText());
@@ -339,7 +316,7 @@ QWidget* MultilingualStreamView::buildOptions() {
 
   auto* restartRow = new QHBoxLayout();
   autoRestart_ =
-      texts_.text(settingSwitch(QString(), options_), QT_TR_NOOP("Start streaming immediately when app launches "));
+      texts_.text(newSwitch(options_), QT_TR_NOOP("Start streaming immediately when app launches "));
   restartRow->addWidget(autoRestart_);
   autoRestartInfo_ = makeInfoButton(iconButton(QStringLiteral("info.circle"), options_), InfoTopic::autoRestart);
   restartRow->addWidget(autoRestartInfo_);
@@ -354,7 +331,7 @@ QWidget* MultilingualStreamView::buildSliderRow(int index) {
   auto* row = new QWidget(operatorRows_);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  sliderLabels_[index] = secondaryLabel(QString(), row);
+  sliderLabels_[index] = newLabel(row);
   layout->addWidget(sliderLabels_[index], 1);
   auto* slider = new QSlider(Qt::Horizontal, row);
   slider->setRange(0, int(std::lround((range.high - range.low) / range.step)));
@@ -378,7 +355,7 @@ QButtonGroup* MultilingualStreamView::buildUnitsRow(QWidget* parent, QLayout* la
   auto* row = new QWidget(parent);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
-  line->addWidget(texts_.text(secondaryLabel(QString(), row), title));
+  line->addWidget(texts_.text(newLabel(row), title));
   auto* group = new QButtonGroup(row);
   group->setExclusive(true);
   for (const auto& option : kUnitOptions) {
@@ -453,7 +430,7 @@ QWidget* MultilingualStreamView::buildQRPanel() {
 
 QWidget* MultilingualStreamView::buildPickers() {
   pickers_ = new QWidget(this);
-  buildPickerRow(pickers_, texts_.text(secondaryLabel(QString(), pickers_), QT_TR_NOOP("Speaking in:")), [this] {
+  buildPickerRow(pickers_, texts_.text(newLabel(pickers_), QT_TR_NOOP("Speaking in:")), [this] {
     auto* swap = new QToolButton(pickers_);
     swap->setAutoRaise(true);
     swap->setFocusPolicy(Qt::StrongFocus);
@@ -514,11 +491,6 @@ void MultilingualStreamView::refreshTranscript() {
                                  .arg(kStopRed.name(), state.confirmedText().toHtmlEscaped(),
                                       state.endHypothesisText().toHtmlEscaped(), grey.toHtmlEscaped()));
   feedLivePanes();
-}
-
-QString MultilingualStreamView::transcriptCopy() const {
-  // This stream's confirmed text and end hypothesis only.
-  return state().confirmedText() + state().endHypothesisText();
 }
 
 // --- Everything that follows the state ---

@@ -55,7 +55,6 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
   MultilingualStreamView(Environment environment, QString streamName, QString description, QString outputLanguage,
                          std::shared_ptr<kestrun::Kestrun> engine, std::function<void()> leave = {},
                          QWidget* parent = nullptr);
-  ~MultilingualStreamView() override;
 
   // --- Actions (what the controls do) ---
   void swapLanguages() override;
@@ -91,11 +90,6 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
   void refreshTranscript() override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
   QString localPageLine(const QString& address) const override;
-  QString transcriptCopy() const override;
-  QString translationSource() const override;
-  QLabel* newLabel(QWidget* parent) const override;
-  QCheckBox* newSwitch(QWidget* parent) const override;
-  void showForAWhile(const QString& text, std::chrono::milliseconds duration) override;
   void livePaneMade(int index, LiveTranslatorView* pane) override;
 
  private:

@@ -72,15 +72,11 @@ QToolButton* symbolButton(const QString& symbol, int size, const QString& access
   return StreamScreenParts::symbolButton(symbol, size, accessibleName, parent, color);
 }
 
-QCheckBox* settingSwitch(const QString& text, QWidget* parent) {
-  auto* box = new QCheckBox(text, parent);
-  box->setFont(systemFont(16));
-  box->setFocusPolicy(Qt::StrongFocus);
-  // Dark text of its own: the options card is light in every theme.
-  box->setStyleSheet(QStringLiteral("QCheckBox { color: %2; }"
-                                    "QCheckBox::indicator:checked { background: %1; border-radius: 3px; }")
-                         .arg(AppColors::brandColor().name(), AppColors::secondaryColor().name()));
-  return box;
+// Dark text of its own: the options card is light in every theme.
+QString switchStyle() {
+  return QStringLiteral("QCheckBox { color: %2; }"
+                        "QCheckBox::indicator:checked { background: %1; border-radius: 3px; }")
+      .arg(AppColors::brandColor().name(), AppColors::secondaryColor().name());
 }
 
 QLineEdit* roundedField(const QString& placeholder, QWidget* parent) {
@@ -129,9 +125,15 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
     : EngineStreamScreen(completed(environment),
                          Profile{.textContext = staticMetaObject.className(),
                                  .closingCountsAsQRTap = false,
-                                 .pickerFont = systemFont(16),
+                                 .textFont = systemFont(16),
+                                 .labelStyle = colorStyle(kGray),
+                                 .switchStyle = switchStyle(),
                                  .pickersTakeStrongFocus = true,
                                  .alertFont = systemFont(18)},
+                         StateProfile{.showMessage = &Stream16State::showMessage,
+                                      .translationSource = &Stream16State::iOS18confirmedText,
+                                      .disappear = &Stream16State::onDisappearCleanup,
+                                      .copiesEarlierStreams = true},
                          streamName, std::move(description), std::move(outputLanguage), std::move(engine),
                          std::move(leave), parent),
       own_(std::move(environment.own)) {
@@ -197,10 +199,6 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   finishBuilding();
 }
 
-Stream16View::~Stream16View() {
-  if (hasAppeared()) state().onDisappearCleanup();
-}
-
 // --- Toolbar ---
 
 QAbstractButton* Stream16View::newTipsButton(QWidget* bar) {
@@ -211,14 +209,6 @@ QAbstractButton* Stream16View::newTipsButton(QWidget* bar) {
 QString Stream16View::localPageLine(const QString& address) const {
   return tr("Local webpage url: ") + QLatin1Char('\n') + QStringLiteral("http://") + address +
          QStringLiteral(":8080/index.html");
-}
-
-QLabel* Stream16View::newLabel(QWidget* parent) const { return textLabel(QString(), parent); }
-
-QCheckBox* Stream16View::newSwitch(QWidget* parent) const { return settingSwitch(QString(), parent); }
-
-void Stream16View::showForAWhile(const QString& text, std::chrono::milliseconds duration) {
-  state().showMessage(text, duration);
 }
 
 // --- Control card ---
@@ -360,8 +350,6 @@ void Stream16View::openTranslatorInChrome() {
   alert->open();
 }
 
-QString Stream16View::translationSource() const { return state().iOS18confirmedText(); }
-
 // --- Stream configuration ---
 
 QToolButton* Stream16View::newInfoButton(QWidget* parent) {
@@ -377,7 +365,7 @@ QFrame* Stream16View::buildConfigurationCard() {
       texts_.text(textLabel(QString(), configuration_, 18, kGray, QFont::Bold), QT_TR_NOOP("Stream Configuration")));
 
   auto* questions = new QHBoxLayout();
-  questionsSwitch_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Questions for Attendees"));
+  questionsSwitch_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Questions for Attendees"));
   questions->addWidget(questionsSwitch_);
   infoButtons_[0] = makeInfoButton(newInfoButton(configuration_), InfoTopic::questions);
   questions->addWidget(infoButtons_[0]);
@@ -398,11 +386,11 @@ QFrame* Stream16View::buildConfigurationCard() {
   questions->addStretch();
   stack->addLayout(questions);
 
-  networkingSwitch_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Networking for Attendees"));
+  networkingSwitch_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Networking for Attendees"));
   stack->addWidget(networkingSwitch_);
 
   auto* restartRow = new QHBoxLayout();
-  autoRestart_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Auto-Restart on Launch"));
+  autoRestart_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Auto-Restart on Launch"));
   restartRow->addWidget(autoRestart_);
   infoButtons_[1] = makeInfoButton(newInfoButton(configuration_), InfoTopic::autoRestart);
   restartRow->addWidget(infoButtons_[1]);
@@ -410,7 +398,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   stack->addLayout(restartRow);
 
   auto* failoverRow = new QHBoxLayout();
-  failoverSwitch_ = texts_.text(settingSwitch(QString(), configuration_), QT_TR_NOOP("Backup Failover Redundancy"));
+  failoverSwitch_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Backup Failover Redundancy"));
   connect(failoverSwitch_, &QCheckBox::toggled, this,
           [this](bool on) { state().settings().setIsBackupRedundancyEnabled(on); });
   failoverRow->addWidget(failoverSwitch_);
@@ -433,7 +421,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->setContentsMargins(8, 4, 0, 0);
 
   auto* roleRow = new QHBoxLayout();
-  roleRow->addWidget(texts_.text(textLabel(QString(), failover_), QT_TR_NOOP("This Device's Role")));
+  roleRow->addWidget(texts_.text(newLabel(failover_), QT_TR_NOOP("This Device's Role")));
   roles_ = new QButtonGroup(failover_);
   for (const char* role : {Stream16Settings::primaryDevice, Stream16Settings::backupDevice}) {
     auto* option = texts_.text(new QRadioButton(failover_), role);
@@ -448,7 +436,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->addLayout(roleRow);
 
   auto* retriesRow = new QHBoxLayout();
-  maxRetriesLabel_ = textLabel(QString(), failover_);
+  maxRetriesLabel_ = newLabel(failover_);
   maxRetriesLabel_->setWordWrap(false);
   maxRetries_ = new QSpinBox(failover_);
   maxRetries_->setRange(1, 10);
@@ -464,7 +452,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->addLayout(retriesRow);
 
   auto* emailRow = new QHBoxLayout();
-  emailRow->addWidget(texts_.text(textLabel(QString(), failover_), QT_TR_NOOP("Notification Email:")));
+  emailRow->addWidget(texts_.text(newLabel(failover_), QT_TR_NOOP("Notification Email:")));
   emailField_ = texts_.placeholder(roundedField(QString(), failover_), QT_TR_NOOP("Optional"));
   texts_.add([w = emailField_] { w->setAccessibleName(tr("Notification Email:")); });
   connect(emailField_, &QLineEdit::textEdited, this,
@@ -473,7 +461,7 @@ QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
   stack->addLayout(emailRow);
 
   auto* backupRow = new QHBoxLayout();
-  backupRow->addWidget(texts_.text(textLabel(QString(), failover_), QT_TR_NOOP("Backup IP Address:")));
+  backupRow->addWidget(texts_.text(newLabel(failover_), QT_TR_NOOP("Backup IP Address:")));
   backupField_ = texts_.placeholder(roundedField(QString(), failover_), QT_TR_NOOP("Required. Eg: 10.0.11.224"));
   texts_.add([w = backupField_] { w->setAccessibleName(tr("Backup IP Address:")); });
   connect(backupField_, &QLineEdit::textEdited, this,
@@ -625,7 +613,7 @@ void Stream16View::refreshConnection() {
 
 QFrame* Stream16View::buildLanguagesCard() {
   languages_ = card(QStringLiteral("LanguagesCard"), this, 16);
-  buildPickerRow(languages_, texts_.text(textLabel(QString(), languages_), QT_TR_NOOP("Speaking:")), [this] {
+  buildPickerRow(languages_, texts_.text(newLabel(languages_), QT_TR_NOOP("Speaking:")), [this] {
     return texts_.name(symbolButton(QStringLiteral("arrow.left.arrow.right.circle.fill"), 28, QString(), languages_),
                        QT_TR_NOOP("Swap Languages"));
   });
@@ -692,10 +680,6 @@ void Stream16View::refreshTranscript() {
                                  .arg(kStopRed.name(), runA, state.endHypothesisText().toHtmlEscaped(), kGray.name(),
                                       runC.toHtmlEscaped()));
   feedLivePanes();
-}
-
-QString Stream16View::transcriptCopy() const {
-  return state().oldConfirmedText() + state().confirmedText() + state().endHypothesisText();
 }
 
 // --- Expanded QR card ---

@@ -72,7 +72,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
 
   Stream16View(Environment environment, QString streamName, QString description, QString outputLanguage,
                std::shared_ptr<kestrun::Kestrun> engine, std::function<void()> leave = {}, QWidget* parent = nullptr);
-  ~Stream16View() override;
 
   // --- Actions (what the controls do) ---
   void expandQRCode() { setQRCodeExpanded(true); }
@@ -125,11 +124,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   void refreshTranscript() override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
   QString localPageLine(const QString& address) const override;
-  QString transcriptCopy() const override;
-  QString translationSource() const override;
-  QLabel* newLabel(QWidget* parent) const override;
-  QCheckBox* newSwitch(QWidget* parent) const override;
-  void showForAWhile(const QString& text, std::chrono::milliseconds duration) override;
   void qrCodeExpanded() override;
 
  private:
