@@ -47,6 +47,7 @@ struct EngineStreamEnvironment {
   // Where and how the local server listens; its room name and flags are
   // the screen's.
   LocalServerSettings serverSettings;
+  // All of them (the application gives the system's).
   Services services;
   std::function<bool(const QUrl&)> openUrl;
   // The screen's one-second beat; none: the process-wide one.

@@ -7,10 +7,12 @@
 // QR code is expanded, the language pickers (large multilingual model only),
 // the permission notice, the transcript box and the banner.
 //
-// The screen owns its state and its local server; everything in
-// `Environment` must outlive it. Links and the tutorial open through
-// `openUrl` (tests inject it so no browser starts). The view's own counters
-// (translate taps, QR openings) live as long as the screen.
+// The parts it shares with Stream16 are EngineStreamView's; this class lays
+// them out and adds the operator rows (sliders, compute units). The screen
+// owns its state and its local server; everything in `Environment` must
+// outlive it. Links and the tutorial open through `openUrl` (tests inject it
+// so no browser starts). The view's own counters (translate taps, QR
+// openings) live as long as the screen.
 //
 // Thread: GUI thread only. Failure: nothing here aborts; failures end in a
 // toast or a printed line (see the state).

@@ -7,10 +7,12 @@
 // while the QR code is expanded, the languages card (small multilingual model
 // only), the notice lines, the live transcript card and the expanded QR card.
 //
-// The screen owns its state, its local server and its connection check;
-// everything in `Environment` must outlive it. Links open through `openUrl`
-// and the translator page through `browser` (tests inject both so no
-// browser starts). Counters (QR openings, translate taps) live as long as
+// The parts it shares with the multilingual screen are EngineStreamView's;
+// this class lays them out in cards and adds the routing, fail-over and
+// advanced settings. The screen owns its state, its local server and its
+// connection check; everything in `Environment` must outlive it. Links open
+// through `openUrl` and the translator page through `own.browser` (tests
+// inject both so no browser starts). Counters (QR openings, translate taps) live as long as
 // the screen.
 //
 // Thread: GUI thread only. Failure: nothing here aborts; failures end in a
