@@ -346,6 +346,8 @@ TEST_F(StreamScreen, SwappingWhileIdleExchangesTheNamesAndTheStoredCodes) {
   ASSERT_EQ(settings.defaults.stringValue("InputLanguage", {}), "en");
   ASSERT_EQ(settings.defaults.stringValue("OutputLanguage", {}), "es");
   EXPECT_EQ(screen.swapButton()->accessibleName(), "Swap Languages");
+  EXPECT_EQ(screen.inputLanguagePicker()->accessibleName(), "Speaking in:") << "named after its label";
+  EXPECT_EQ(screen.outputLanguagePicker()->accessibleName(), "Translate to:");
   screen.swapButton()->click();
   EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", {}), "spanish");
   EXPECT_EQ(settings.defaults.stringValue("SelectedOutputLanguage", {}), "english");
