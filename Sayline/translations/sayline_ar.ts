@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>يمكن للحضور طرح الأسئلة</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>يمكنك استخدام هذه الميزة لتمكين الحضور من طرح الأسئلة في الوقت الفعلي أثناء الفعالية. يؤدي تفعيلها أثناء البث إلى عرض خيار إضافي في قائمة صفحة البث المخصصة لديك، حيث يمكن للمستخدمين طرح سؤال مع ذكر أسمائهم اختياريًا. لا يمكن عرض الأسئلة بشكل آمن إلا بواسطتك أو بواسطة المنظِّم، بالنقر على زر &apos;عرض الأسئلة&apos;. ويمكن أيضًا إعادة تسمية الزر باستخدام حقل النص إلى &apos;طلب صلاة&apos; أو &apos;إجابات المسابقة&apos;.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>إعادة التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>النص باللون الأحمر هو النص المؤكَّد الذي يُعرض للمستخدمين.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>انقر على رمز QR لتكبيره.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>انقر على النص المكتوب لنسخه إلى الحافظة في أي وقت.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>إذا لم يتم اكتشاف أي كلام، فحاول إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>لتفعيل الترجمة النصية دون اتصال بالإنترنت باستخدام عنوان url محلي، اتصل بجهاز توجيه (راوتر)</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>نصائح</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>شرح تعليمي</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>الترجمة الخامسة</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>اللغة 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>تم نسخ عنوان URL بنجاح</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>تم نسخ الدعوة بنجاح</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>الترجمة إلى:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>النص المكتوب</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>تم نسخ النص المكتوب بنجاح</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>لكي تعمل هذه الميزة، يجب منح الإذن في الإعدادات</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>لكي تعمل هذه الميزة، يجب منح الإذن في الإعدادات</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>إعادة التشغيل</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>معلومات</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>النص باللون الأحمر هو النص المؤكَّد الذي يُعرض للمستخدمين.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>انقر على رمز QR لتكبيره.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>انقر على النص المكتوب لنسخه إلى الحافظة في أي وقت.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>إذا لم يتم اكتشاف أي كلام، فحاول إعادة تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>عنوان url لصفحة الويب المحلية:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>لتفعيل الترجمة النصية دون اتصال بالإنترنت باستخدام عنوان url محلي، اتصل بجهاز توجيه (راوتر)</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>نصائح</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>شرح تعليمي</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>استخدم الأزرار أدناه لتغيير عدد اللغات المراد الترجمة إليها</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>الترجمة الخامسة</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>اللغة 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>تفعيل الأسئلة للحضور </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>يمكن للحضور طرح الأسئلة</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>يمكنك استخدام هذه الميزة لتمكين الحضور من طرح الأسئلة في الوقت الفعلي أثناء الفعالية. يؤدي تفعيلها أثناء البث إلى عرض خيار إضافي في قائمة صفحة البث المخصصة لديك، حيث يمكن للمستخدمين طرح سؤال مع ذكر أسمائهم اختياريًا. لا يمكن عرض الأسئلة بشكل آمن إلا بواسطتك أو بواسطة المنظِّم، بالنقر على زر &apos;عرض الأسئلة&apos;. ويمكن أيضًا إعادة تسمية الزر باستخدام حقل النص إلى &apos;طلب صلاة&apos; أو &apos;إجابات المسابقة&apos;.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>بدء البث فور تشغيل التطبيق </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>إعادة التشغيل التلقائي</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>الوحدات</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>مشاركة</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>تم نسخ عنوان URL بنجاح</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>تم نسخ الدعوة بنجاح</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>يبدّل هذا الزر بين لغتي الإدخال والإخراج</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>الترجمة إلى:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>النص المكتوب</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>يُملأ هذا الحقل في الوقت الفعلي أثناء تسجيل الصوت</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>تم نسخ النص المكتوب بنجاح</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>لكي تعمل هذه الميزة، يجب منح الإذن في الإعدادات</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>إعادة التشغيل</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>نصائح</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>النص باللون الأحمر هو النص المؤكَّد الذي يُعرض للمستخدمين.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>انقر على رمز QR لتكبيره.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>انقر على النص المكتوب لنسخه إلى الحافظة في أي وقت.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>إذا لم يتم اكتشاف أي كلام، فحاول إعادة تشغيل التطبيق.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>عنوان url لصفحة الويب المحلية: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>لتفعيل الترجمة النصية دون اتصال بالإنترنت باستخدام عنوان url محلي، اتصل بجهاز توجيه (راوتر)</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>شرح تعليمي</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 فتح صفحة المترجم في Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>الترجمة الخامسة</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>اللغة 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>تبديل اللغات</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>الترجمة إلى:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>النص المكتوب المباشر</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>النص المكتوب</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>تم نسخ النص المكتوب بنجاح</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>مشاركة</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>إغلاق</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>تم نسخ عنوان URL بنجاح</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>تم نسخ الدعوة بنجاح</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>الجهاز الاحتياطي</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>يمكن للحضور طرح الأسئلة</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>يمكنك استخدام هذه الميزة لتمكين الحضور من طرح الأسئلة في الوقت الفعلي أثناء الفعالية. يؤدي تفعيلها أثناء البث إلى عرض خيار إضافي في قائمة صفحة البث المخصصة لديك، حيث يمكن للمستخدمين طرح سؤال مع ذكر أسمائهم اختياريًا. لا يمكن عرض الأسئلة بشكل آمن إلا بواسطتك أو بواسطة المنظِّم، بالنقر على زر &apos;عرض الأسئلة&apos;. ويمكن أيضًا إعادة تسمية الزر باستخدام حقل النص إلى &apos;طلب صلاة&apos; أو &apos;إجابات المسابقة&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>إعادة التشغيل التلقائي</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Teilnehmende können Fragen stellen</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Mit dieser Funktion können Teilnehmende während der Veranstaltung in Echtzeit Fragen stellen. Wenn Sie sie während des Streamings aktivieren, erscheint im Menü Ihrer angepassten Stream-Seite eine zusätzliche Option, über die Nutzer eine Frage stellen können – die Angabe des Namens ist optional. Die Fragen können sicher nur von Ihnen oder dem Veranstalter eingesehen werden, indem Sie auf die Schaltfläche „Fragen anzeigen“ tippen. Die Schaltfläche kann über das Textfeld auch umbenannt werden, z. B. in „Gebetsanliegen senden“ oder „Quiz-Antworten“.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatischer Neustart</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Roter Text ist der bestätigte Text, der den Nutzern angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Tippen Sie auf den QR-Code, um ihn zu vergrößern.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Tippen Sie jederzeit auf das Transkript, um es in die Zwischenablage zu kopieren.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Wenn keine Sprache erkannt wird, starten Sie die App neu.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Um Offline-Untertitel über eine lokale URL zu aktivieren, verbinden Sie sich mit einem Router</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Fünfte Übersetzung</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Sprache 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL kopiert</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Einladung kopiert</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Übersetzen in:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transkript</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transkript kopiert</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Damit diese Funktion funktioniert, müssen Sie die Berechtigung in Ihren Einstellungen erteilen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Damit diese Funktion funktioniert, müssen Sie die Berechtigung in Ihren Einstellungen erteilen</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Roter Text ist der bestätigte Text, der den Nutzern angezeigt wird.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tippen Sie auf den QR-Code, um ihn zu vergrößern.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tippen Sie jederzeit auf das Transkript, um es in die Zwischenablage zu kopieren.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Wenn keine Sprache erkannt wird, starten Sie die App neu.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL der lokalen Webseite:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Um Offline-Untertitel über eine lokale URL zu aktivieren, verbinden Sie sich mit einem Router</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Tipps</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Ändern Sie mit den Schaltflächen unten die Anzahl der Zielsprachen</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Fünfte Übersetzung</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Sprache 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Fragen für Teilnehmende aktivieren </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Teilnehmende können Fragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Mit dieser Funktion können Teilnehmende während der Veranstaltung in Echtzeit Fragen stellen. Wenn Sie sie während des Streamings aktivieren, erscheint im Menü Ihrer angepassten Stream-Seite eine zusätzliche Option, über die Nutzer eine Frage stellen können – die Angabe des Namens ist optional. Die Fragen können sicher nur von Ihnen oder dem Veranstalter eingesehen werden, indem Sie auf die Schaltfläche „Fragen anzeigen“ tippen. Die Schaltfläche kann über das Textfeld auch umbenannt werden, z. B. in „Gebetsanliegen senden“ oder „Quiz-Antworten“.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Streaming sofort beim Start der App beginnen </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Automatischer Neustart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL kopiert</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Einladung kopiert</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Diese Schaltfläche tauscht Eingabe- und Ausgabesprache</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Übersetzen in:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transkript</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Dieses Feld wird während der Sprachaufnahme in Echtzeit gefüllt</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkript kopiert</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Damit diese Funktion funktioniert, müssen Sie die Berechtigung in Ihren Einstellungen erteilen</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Tipps</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Roter Text ist der bestätigte Text, der den Nutzern angezeigt wird.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tippen Sie auf den QR-Code, um ihn zu vergrößern.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tippen Sie jederzeit auf das Transkript, um es in die Zwischenablage zu kopieren.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Wenn keine Sprache erkannt wird, starten Sie die App neu.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL der lokalen Webseite: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Um Offline-Untertitel über eine lokale URL zu aktivieren, verbinden Sie sich mit einem Router</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Übersetzerseite in Chrome öffnen</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Fünfte Übersetzung</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Sprache 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Sprachen tauschen</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Übersetzen in:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>LIVE-TRANSKRIPT</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transkript</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkript kopiert</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL kopiert</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Einladung kopiert</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Backup-Gerät</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Teilnehmende können Fragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Mit dieser Funktion können Teilnehmende während der Veranstaltung in Echtzeit Fragen stellen. Wenn Sie sie während des Streamings aktivieren, erscheint im Menü Ihrer angepassten Stream-Seite eine zusätzliche Option, über die Nutzer eine Frage stellen können – die Angabe des Namens ist optional. Die Fragen können sicher nur von Ihnen oder dem Veranstalter eingesehen werden, indem Sie auf die Schaltfläche „Fragen anzeigen“ tippen. Die Schaltfläche kann über das Textfeld auch umbenannt werden, z. B. in „Gebetsanliegen senden“ oder „Quiz-Antworten“.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatischer Neustart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Los asistentes pueden hacer preguntas</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Puede usar esta función para que los asistentes hagan preguntas en tiempo real durante el evento. Si la activa durante la transmisión, aparecerá una opción adicional en el menú de su página de transmisión personalizada, donde los usuarios podrán hacer una pregunta indicando su nombre de forma opcional. Solo usted o el organizador pueden ver las preguntas de forma segura tocando el botón «Ver preguntas». El botón también se puede renombrar con el campo de texto, por ejemplo, a «Pedir una oración» o «Respuestas de trivia».</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Reinicio automático</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>El texto en rojo es el texto confirmado que se muestra a los usuarios.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Toque el código QR para ampliarlo.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Toque la transcripción en cualquier momento para copiarla al portapapeles.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Si no se detecta voz, intente reiniciar la app.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Para activar los subtítulos sin conexión mediante una URL local, conéctese a un router</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Consejos</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Quinta traducción</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Idioma 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL copiada correctamente</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Invitación copiada correctamente</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Traducir a:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transcripción copiada correctamente</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Para que esta función funcione, debe conceder el permiso en los ajustes</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Thank you for trying Orlendo for your event!</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Para que esta función funcione, debe conceder el permiso en los ajustes</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>El texto en rojo es el texto confirmado que se muestra a los usuarios.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Toque el código QR para ampliarlo.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Toque la transcripción en cualquier momento para copiarla al portapapeles.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Si no se detecta voz, intente reiniciar la app.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL de la página web local:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Para activar los subtítulos sin conexión mediante una URL local, conéctese a un router</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Consejos</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Use los botones de abajo para cambiar el número de idiomas a los que traducir</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Quinta traducción</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Idioma 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Activar preguntas para asistentes </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Los asistentes pueden hacer preguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puede usar esta función para que los asistentes hagan preguntas en tiempo real durante el evento. Si la activa durante la transmisión, aparecerá una opción adicional en el menú de su página de transmisión personalizada, donde los usuarios podrán hacer una pregunta indicando su nombre de forma opcional. Solo usted o el organizador pueden ver las preguntas de forma segura tocando el botón «Ver preguntas». El botón también se puede renombrar con el campo de texto, por ejemplo, a «Pedir una oración» o «Respuestas de trivia».</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Empezar a transmitir en cuanto se abra la app </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Reinicio automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Compartir</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiada correctamente</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invitación copiada correctamente</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Este botón intercambia los idiomas de entrada y salida</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traducir a:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transcripción</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Este campo se rellena en tiempo real mientras se graba la voz</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcripción copiada correctamente</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Para que esta función funcione, debe conceder el permiso en los ajustes</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Consejos</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>El texto en rojo es el texto confirmado que se muestra a los usuarios.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Toque el código QR para ampliarlo.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Toque la transcripción en cualquier momento para copiarla al portapapeles.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Si no se detecta voz, intente reiniciar la app.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL de la página web local: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Para activar los subtítulos sin conexión mediante una URL local, conéctese a un router</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Abrir la página del traductor en Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Quinta traducción</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Idioma 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
         <translation>Intercambiar idiomas</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traducir a:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSCRIPCIÓN EN DIRECTO</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transcripción</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcripción copiada correctamente</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Compartir</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiada correctamente</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invitación copiada correctamente</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Dispositivo de respaldo</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Los asistentes pueden hacer preguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puede usar esta función para que los asistentes hagan preguntas en tiempo real durante el evento. Si la activa durante la transmisión, aparecerá una opción adicional en el menú de su página de transmisión personalizada, donde los usuarios podrán hacer una pregunta indicando su nombre de forma opcional. Solo usted o el organizador pueden ver las preguntas de forma segura tocando el botón «Ver preguntas». El botón también se puede renombrar con el campo de texto, por ejemplo, a «Pedir una oración» o «Respuestas de trivia».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Reinicio automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

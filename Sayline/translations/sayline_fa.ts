@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>شرکت‌کنندگان می‌توانند پرسش بپرسند</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>با این قابلیت می‌توانید به شرکت‌کنندگان امکان دهید در طول رویداد به‌صورت هم‌زمان پرسش بپرسند. فعال کردن آن در حین پخش، گزینه‌ای اضافی در منوی صفحه پخش سفارشی شما نمایش می‌دهد که کاربران می‌توانند از طریق آن پرسشی بپرسند و وارد کردن نامشان اختیاری است. پرسش‌ها فقط توسط شما یا برگزارکننده و به‌صورت امن، با ضربه زدن روی دکمه «مشاهده پرسش‌ها» قابل مشاهده‌اند. همچنین می‌توانید با استفاده از فیلد متنی، نام این دکمه را به «درخواست دعا» یا «پاسخ‌های مسابقه» تغییر دهید.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>راه‌اندازی مجدد خودکار</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>بازگشت</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>راه‌اندازی مجدد</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>متن قرمز، متن تأییدشده‌ای است که به کاربران نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>برای بزرگ‌نمایی کد QR روی آن ضربه بزنید.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>هر زمان که بخواهید، با ضربه زدن روی متن رونویسی آن را در کلیپ‌بورد کپی کنید.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>اگر گفتاری شناسایی نشد، برنامه را دوباره راه‌اندازی کنید.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>برای فعال‌سازی زیرنویس آفلاین با نشانی url محلی، به یک روتر متصل شوید</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>نکته‌ها</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>آموزش</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>ترجمه پنجم</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>زبان 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>اشتراک‌گذاری</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>کپی</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>نشانی URL با موفقیت کپی شد</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>دعوت‌نامه با موفقیت کپی شد</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>ترجمه به:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>متن رونویسی</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>متن رونویسی با موفقیت کپی شد</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>برای کارکرد این قابلیت، باید در تنظیمات اجازه دسترسی بدهید</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>پیام</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>برای کارکرد این قابلیت، باید در تنظیمات اجازه دسترسی بدهید</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>پیام</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>بازگشت</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>راه‌اندازی مجدد</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>اطلاعات</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>متن قرمز، متن تأییدشده‌ای است که به کاربران نمایش داده می‌شود.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>برای بزرگ‌نمایی کد QR روی آن ضربه بزنید.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>هر زمان که بخواهید، با ضربه زدن روی متن رونویسی آن را در کلیپ‌بورد کپی کنید.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>اگر گفتاری شناسایی نشد، برنامه را دوباره راه‌اندازی کنید.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>نشانی url صفحه وب محلی:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>برای فعال‌سازی زیرنویس آفلاین با نشانی url محلی، به یک روتر متصل شوید</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>نکته‌ها</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>آموزش</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>با دکمه‌های زیر تعداد زبان‌های ترجمه را تغییر دهید</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>ترجمه پنجم</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>زبان 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>فعال‌سازی پرسش برای شرکت‌کنندگان </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکت‌کنندگان می‌توانند پرسش بپرسند</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>با این قابلیت می‌توانید به شرکت‌کنندگان امکان دهید در طول رویداد به‌صورت هم‌زمان پرسش بپرسند. فعال کردن آن در حین پخش، گزینه‌ای اضافی در منوی صفحه پخش سفارشی شما نمایش می‌دهد که کاربران می‌توانند از طریق آن پرسشی بپرسند و وارد کردن نامشان اختیاری است. پرسش‌ها فقط توسط شما یا برگزارکننده و به‌صورت امن، با ضربه زدن روی دکمه «مشاهده پرسش‌ها» قابل مشاهده‌اند. همچنین می‌توانید با استفاده از فیلد متنی، نام این دکمه را به «درخواست دعا» یا «پاسخ‌های مسابقه» تغییر دهید.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>شروع پخش بلافاصله پس از اجرای برنامه </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>راه‌اندازی مجدد خودکار</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>واحدها</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>اشتراک‌گذاری</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>کپی</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>لغو</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>نشانی URL با موفقیت کپی شد</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>دعوت‌نامه با موفقیت کپی شد</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>این دکمه زبان‌های ورودی و خروجی را جابه‌جا می‌کند</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>ترجمه به:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>متن رونویسی</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>این فیلد هنگام ضبط صدا به‌صورت هم‌زمان پر می‌شود</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>متن رونویسی با موفقیت کپی شد</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>برای کارکرد این قابلیت، باید در تنظیمات اجازه دسترسی بدهید</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>پیام</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>بازگشت</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>راه‌اندازی مجدد</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>نکته‌ها</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>متن قرمز، متن تأییدشده‌ای است که به کاربران نمایش داده می‌شود.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>برای بزرگ‌نمایی کد QR روی آن ضربه بزنید.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>هر زمان که بخواهید، با ضربه زدن روی متن رونویسی آن را در کلیپ‌بورد کپی کنید.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>اگر گفتاری شناسایی نشد، برنامه را دوباره راه‌اندازی کنید.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>نشانی url صفحه وب محلی: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>برای فعال‌سازی زیرنویس آفلاین با نشانی url محلی، به یک روتر متصل شوید</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>آموزش</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 باز کردن صفحه مترجم در Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>ترجمه پنجم</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>زبان 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>جابه‌جایی زبان‌ها</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>ترجمه به:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>رونویسی زنده</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>متن رونویسی</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>متن رونویسی با موفقیت کپی شد</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>اشتراک‌گذاری</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>کپی</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>بستن</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>نشانی URL با موفقیت کپی شد</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>دعوت‌نامه با موفقیت کپی شد</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>دستگاه پشتیبان</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکت‌کنندگان می‌توانند پرسش بپرسند</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>با این قابلیت می‌توانید به شرکت‌کنندگان امکان دهید در طول رویداد به‌صورت هم‌زمان پرسش بپرسند. فعال کردن آن در حین پخش، گزینه‌ای اضافی در منوی صفحه پخش سفارشی شما نمایش می‌دهد که کاربران می‌توانند از طریق آن پرسشی بپرسند و وارد کردن نامشان اختیاری است. پرسش‌ها فقط توسط شما یا برگزارکننده و به‌صورت امن، با ضربه زدن روی دکمه «مشاهده پرسش‌ها» قابل مشاهده‌اند. همچنین می‌توانید با استفاده از فیلد متنی، نام این دکمه را به «درخواست دعا» یا «پاسخ‌های مسابقه» تغییر دهید.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>راه‌اندازی مجدد خودکار</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Les participants peuvent poser des questions</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Cette fonctionnalité permet aux participants de poser des questions en temps réel pendant l’événement. Si vous l’activez pendant la diffusion, une option supplémentaire apparaît dans le menu de votre page de flux personnalisée, où les utilisateurs peuvent poser une question, en indiquant leur nom s’ils le souhaitent. Seuls vous ou l’organisateur pouvez consulter les questions en toute sécurité, en touchant le bouton «&#xa0;Voir les questions&#xa0;». Vous pouvez aussi renommer ce bouton à l’aide du champ de texte, par exemple en «&#xa0;Demander une prière&#xa0;» ou «&#xa0;Réponses au quiz&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Redémarrage auto</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Le texte en rouge est le texte confirmé, affiché aux utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Touchez le code QR pour l’agrandir.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Touchez la transcription à tout moment pour la copier dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Si aucune parole n’est détectée, essayez de redémarrer l’app.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Pour activer les sous-titres hors ligne via une URL locale, connectez-vous à un routeur</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Astuces</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Cinquième traduction</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Langue 5&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL copiée</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Invitation copiée</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Traduire en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transcription copiée</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Pour que cette fonctionnalité fonctionne, vous devez accorder l’autorisation dans vos réglages</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -534,7 +637,7 @@
     </message>
     <message>
         <source>Copy assistant link</source>
-        <translation>Copier le lien de l'assistant</translation>
+        <translation>Copier le lien de l&apos;assistant</translation>
     </message>
 </context>
 <context>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Pour que cette fonctionnalité fonctionne, vous devez accorder l’autorisation dans vos réglages</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Infos</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Le texte en rouge est le texte confirmé, affiché aux utilisateurs.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Touchez le code QR pour l’agrandir.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Touchez la transcription à tout moment pour la copier dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Si aucune parole n’est détectée, essayez de redémarrer l’app.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL de la page web locale&#xa0;:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Pour activer les sous-titres hors ligne via une URL locale, connectez-vous à un routeur</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Astuces</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutoriel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Utilisez les boutons ci-dessous pour modifier le nombre de langues cibles</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Cinquième traduction</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Langue 5&#xa0;:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Activer les questions pour les participants </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Les participants peuvent poser des questions</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Cette fonctionnalité permet aux participants de poser des questions en temps réel pendant l’événement. Si vous l’activez pendant la diffusion, une option supplémentaire apparaît dans le menu de votre page de flux personnalisée, où les utilisateurs peuvent poser une question, en indiquant leur nom s’ils le souhaitent. Seuls vous ou l’organisateur pouvez consulter les questions en toute sécurité, en touchant le bouton «&#xa0;Voir les questions&#xa0;». Vous pouvez aussi renommer ce bouton à l’aide du champ de texte, par exemple en «&#xa0;Demander une prière&#xa0;» ou «&#xa0;Réponses au quiz&#xa0;».</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Démarrer la diffusion dès le lancement de l’app </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Redémarrage auto</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Partager</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiée</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invitation copiée</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Ce bouton inverse les langues d’entrée et de sortie</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduire en&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transcription</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Ce champ se remplit en temps réel pendant l’enregistrement de la voix</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcription copiée</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Pour que cette fonctionnalité fonctionne, vous devez accorder l’autorisation dans vos réglages</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Astuces</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Le texte en rouge est le texte confirmé, affiché aux utilisateurs.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Touchez le code QR pour l’agrandir.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Touchez la transcription à tout moment pour la copier dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Si aucune parole n’est détectée, essayez de redémarrer l’app.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL de la page web locale&#xa0;: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Pour activer les sous-titres hors ligne via une URL locale, connectez-vous à un routeur</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutoriel</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Ouvrir la page du traducteur dans Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Cinquième traduction</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Langue 5&#xa0;:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Inverser les langues</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduire en&#xa0;:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSCRIPTION EN DIRECT</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transcription</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcription copiée</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Partager</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiée</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invitation copiée</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Appareil de secours</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Les participants peuvent poser des questions</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Cette fonctionnalité permet aux participants de poser des questions en temps réel pendant l’événement. Si vous l’activez pendant la diffusion, une option supplémentaire apparaît dans le menu de votre page de flux personnalisée, où les utilisateurs peuvent poser une question, en indiquant leur nom s’ils le souhaitent. Seuls vous ou l’organisateur pouvez consulter les questions en toute sécurité, en touchant le bouton «&#xa0;Voir les questions&#xa0;». Vous pouvez aussi renommer ce bouton à l’aide du champ de texte, par exemple en «&#xa0;Demander une prière&#xa0;» ou «&#xa0;Réponses au quiz&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Redémarrage auto</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>प्रतिभागी प्रश्न पूछ सकते हैं</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>आप इस सुविधा का उपयोग करके प्रतिभागियों को इवेंट के दौरान रीयल-टाइम में प्रश्न पूछने की सुविधा दे सकते हैं। स्ट्रीमिंग के दौरान इसे सक्षम करने पर आपके कस्टमाइज़ किए गए स्ट्रीम पेज के मेनू में एक अतिरिक्त विकल्प दिखाई देता है, जहाँ उपयोगकर्ता प्रश्न पूछ सकते हैं; नाम देना वैकल्पिक है। प्रश्नों को केवल आप या आयोजक &apos;प्रश्न देखें&apos; बटन पर टैप करके सुरक्षित रूप से देख सकते हैं। टेक्स्ट फ़ील्ड का उपयोग करके बटन का नाम बदलकर &apos;प्रार्थना अनुरोध&apos; या &apos;क्विज़ के जवाब&apos; भी रखा जा सकता है।</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>स्वतः पुनः आरंभ</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>पुनः आरंभ करें</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>लाल रंग का टेक्स्ट पुष्टि किया गया टेक्स्ट है जो उपयोगकर्ताओं को दिखाया जाता है।</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>QR कोड को बड़ा करने के लिए उस पर टैप करें।</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>ट्रांसक्रिप्ट को किसी भी समय अपने क्लिपबोर्ड पर कॉपी करने के लिए उस पर टैप करें।</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>यदि कोई वाणी पहचानी नहीं जाती है, तो ऐप को पुनः आरंभ करके देखें।</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>लोकल url का उपयोग करके ऑफ़लाइन कैप्शन सक्षम करने के लिए, किसी राउटर से कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>सुझाव</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>ट्यूटोरियल</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>पाँचवाँ अनुवाद</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>भाषा 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>साझा करें</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL सफलतापूर्वक कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>आमंत्रण सफलतापूर्वक कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>इसमें अनुवाद करें:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>ट्रांसक्रिप्ट</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>ट्रांसक्रिप्ट सफलतापूर्वक कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>इस सुविधा के काम करने के लिए, आपको अपनी सेटिंग्स में अनुमति देनी होगी</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>इस सुविधा के काम करने के लिए, आपको अपनी सेटिंग्स में अनुमति देनी होगी</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>संदेश</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>वापस</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>पुनः आरंभ करें</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>जानकारी</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>लाल रंग का टेक्स्ट पुष्टि किया गया टेक्स्ट है जो उपयोगकर्ताओं को दिखाया जाता है।</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR कोड को बड़ा करने के लिए उस पर टैप करें।</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>ट्रांसक्रिप्ट को किसी भी समय अपने क्लिपबोर्ड पर कॉपी करने के लिए उस पर टैप करें।</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>यदि कोई वाणी पहचानी नहीं जाती है, तो ऐप को पुनः आरंभ करके देखें।</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>लोकल वेबपेज url:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>लोकल url का उपयोग करके ऑफ़लाइन कैप्शन सक्षम करने के लिए, किसी राउटर से कनेक्ट करें</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>सुझाव</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>ट्यूटोरियल</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>अनुवाद की भाषाओं की संख्या बदलने के लिए नीचे दिए गए बटनों का उपयोग करें</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>पाँचवाँ अनुवाद</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>भाषा 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>प्रतिभागियों के लिए प्रश्न सक्षम करें </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>प्रतिभागी प्रश्न पूछ सकते हैं</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>आप इस सुविधा का उपयोग करके प्रतिभागियों को इवेंट के दौरान रीयल-टाइम में प्रश्न पूछने की सुविधा दे सकते हैं। स्ट्रीमिंग के दौरान इसे सक्षम करने पर आपके कस्टमाइज़ किए गए स्ट्रीम पेज के मेनू में एक अतिरिक्त विकल्प दिखाई देता है, जहाँ उपयोगकर्ता प्रश्न पूछ सकते हैं; नाम देना वैकल्पिक है। प्रश्नों को केवल आप या आयोजक &apos;प्रश्न देखें&apos; बटन पर टैप करके सुरक्षित रूप से देख सकते हैं। टेक्स्ट फ़ील्ड का उपयोग करके बटन का नाम बदलकर &apos;प्रार्थना अनुरोध&apos; या &apos;क्विज़ के जवाब&apos; भी रखा जा सकता है।</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>ऐप लॉन्च होते ही तुरंत स्ट्रीमिंग शुरू करें </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>स्वतः पुनः आरंभ</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>इकाइयाँ</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>साझा करें</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>कॉपी करें</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL सफलतापूर्वक कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>आमंत्रण सफलतापूर्वक कॉपी किया गया</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>यह बटन इनपुट और आउटपुट भाषाओं की अदला-बदली करता है</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>इसमें अनुवाद करें:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>ट्रांसक्रिप्ट</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>आवाज़ रिकॉर्ड होते समय यह फ़ील्ड रीयल-टाइम में भरता है</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>ट्रांसक्रिप्ट सफलतापूर्वक कॉपी किया गया</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>इस सुविधा के काम करने के लिए, आपको अपनी सेटिंग्स में अनुमति देनी होगी</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>संदेश</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>वापस</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>पुनः आरंभ करें</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>सुझाव</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>लाल रंग का टेक्स्ट पुष्टि किया गया टेक्स्ट है जो उपयोगकर्ताओं को दिखाया जाता है।</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR कोड को बड़ा करने के लिए उस पर टैप करें।</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>ट्रांसक्रिप्ट को किसी भी समय अपने क्लिपबोर्ड पर कॉपी करने के लिए उस पर टैप करें।</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>यदि कोई वाणी पहचानी नहीं जाती है, तो ऐप को पुनः आरंभ करके देखें।</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>लोकल वेबपेज url: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>लोकल url का उपयोग करके ऑफ़लाइन कैप्शन सक्षम करने के लिए, किसी राउटर से कनेक्ट करें</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>ट्यूटोरियल</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Chrome में अनुवादक पेज खोलें</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>पाँचवाँ अनुवाद</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>भाषा 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>भाषाओं की अदला-बदली करें</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>इसमें अनुवाद करें:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>लाइव ट्रांसक्रिप्ट</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>ट्रांसक्रिप्ट</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>ट्रांसक्रिप्ट सफलतापूर्वक कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>साझा करें</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>कॉपी करें</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>बंद करें</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL सफलतापूर्वक कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>आमंत्रण सफलतापूर्वक कॉपी किया गया</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>बैकअप डिवाइस</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>प्रतिभागी प्रश्न पूछ सकते हैं</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>आप इस सुविधा का उपयोग करके प्रतिभागियों को इवेंट के दौरान रीयल-टाइम में प्रश्न पूछने की सुविधा दे सकते हैं। स्ट्रीमिंग के दौरान इसे सक्षम करने पर आपके कस्टमाइज़ किए गए स्ट्रीम पेज के मेनू में एक अतिरिक्त विकल्प दिखाई देता है, जहाँ उपयोगकर्ता प्रश्न पूछ सकते हैं; नाम देना वैकल्पिक है। प्रश्नों को केवल आप या आयोजक &apos;प्रश्न देखें&apos; बटन पर टैप करके सुरक्षित रूप से देख सकते हैं। टेक्स्ट फ़ील्ड का उपयोग करके बटन का नाम बदलकर &apos;प्रार्थना अनुरोध&apos; या &apos;क्विज़ के जवाब&apos; भी रखा जा सकता है।</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>स्वतः पुनः आरंभ</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

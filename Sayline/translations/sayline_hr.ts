@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Sudionici mogu postavljati pitanja</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Ovom funkcijom sudionicima možete omogućiti postavljanje pitanja u stvarnom vremenu tijekom događaja. Ako je omogućite tijekom prijenosa, u izborniku Vaše prilagođene stranice prijenosa prikazat će se dodatna opcija u kojoj korisnici mogu postaviti pitanje, uz neobavezno ime. Pitanja na siguran način možete pregledavati samo Vi ili organizator, dodirom na gumb „Prikaži pitanja”. Gumb se može i preimenovati pomoću tekstnog polja, npr. u „Zatraži molitvu” ili „Odgovori za kviz”.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatsko ponovno pokretanje</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Natrag</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Ponovno pokreni</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Tekst u crvenoj boji potvrđeni je tekst koji se prikazuje korisnicima.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Dodirnite QR kôd da biste ga proširili.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Dodirnite transkript da biste ga u bilo kojem trenutku kopirali u međuspremnik.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Ako se ne prepoznaje govor, pokušajte ponovno pokrenuti aplikaciju.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Da biste omogućili izvanmrežne titlove putem lokalnog URL-a, povežite se s usmjerivačem</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Savjeti</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Vodič</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Peti prijevod</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Jezik 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Podijeli</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL je kopiran</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Pozivnica je kopirana</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Prevedi na:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transkript</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transkript je kopiran</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Da bi ova funkcija radila, morate dati dopuštenje u postavkama</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Poruka</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Da bi ova funkcija radila, morate dati dopuštenje u postavkama</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Poruka</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Natrag</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Ponovno pokreni</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Informacije</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Tekst u crvenoj boji potvrđeni je tekst koji se prikazuje korisnicima.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Dodirnite QR kôd da biste ga proširili.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Dodirnite transkript da biste ga u bilo kojem trenutku kopirali u međuspremnik.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Ako se ne prepoznaje govor, pokušajte ponovno pokrenuti aplikaciju.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL lokalne web-stranice:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Da biste omogućili izvanmrežne titlove putem lokalnog URL-a, povežite se s usmjerivačem</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Savjeti</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Vodič</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>U redu</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Pomoću gumba u nastavku promijenite broj jezika na koje se prevodi</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Peti prijevod</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Jezik 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Omogući pitanja za sudionike </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Sudionici mogu postavljati pitanja</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ovom funkcijom sudionicima možete omogućiti postavljanje pitanja u stvarnom vremenu tijekom događaja. Ako je omogućite tijekom prijenosa, u izborniku Vaše prilagođene stranice prijenosa prikazat će se dodatna opcija u kojoj korisnici mogu postaviti pitanje, uz neobavezno ime. Pitanja na siguran način možete pregledavati samo Vi ili organizator, dodirom na gumb „Prikaži pitanja”. Gumb se može i preimenovati pomoću tekstnog polja, npr. u „Zatraži molitvu” ili „Odgovori za kviz”.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Pokreni prijenos odmah pri pokretanju aplikacije </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Automatsko ponovno pokretanje</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Jedinice</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Podijeli</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Odustani</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL je kopiran</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Pozivnica je kopirana</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Ovaj gumb zamjenjuje ulazni i izlazni jezik</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Prevedi na:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transkript</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Ovo se polje popunjava u stvarnom vremenu dok se glas snima</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkript je kopiran</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Da bi ova funkcija radila, morate dati dopuštenje u postavkama</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Poruka</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Natrag</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Ponovno pokreni</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Savjeti</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Tekst u crvenoj boji potvrđeni je tekst koji se prikazuje korisnicima.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Dodirnite QR kôd da biste ga proširili.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Dodirnite transkript da biste ga u bilo kojem trenutku kopirali u međuspremnik.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Ako se ne prepoznaje govor, pokušajte ponovno pokrenuti aplikaciju.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL lokalne web-stranice: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Da biste omogućili izvanmrežne titlove putem lokalnog URL-a, povežite se s usmjerivačem</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Vodič</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Otvori stranicu prevoditelja u Chromeu</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Peti prijevod</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Jezik 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
         <translation>Zamijeni jezike</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Prevedi na:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSKRIPT UŽIVO</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transkript</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkript je kopiran</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Podijeli</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiraj</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zatvori</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL je kopiran</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Pozivnica je kopirana</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Rezervni uređaj</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Sudionici mogu postavljati pitanja</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ovom funkcijom sudionicima možete omogućiti postavljanje pitanja u stvarnom vremenu tijekom događaja. Ako je omogućite tijekom prijenosa, u izborniku Vaše prilagođene stranice prijenosa prikazat će se dodatna opcija u kojoj korisnici mogu postaviti pitanje, uz neobavezno ime. Pitanja na siguran način možete pregledavati samo Vi ili organizator, dodirom na gumb „Prikaži pitanja”. Gumb se može i preimenovati pomoću tekstnog polja, npr. u „Zatraži molitvu” ili „Odgovori za kviz”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatsko ponovno pokretanje</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>A résztvevők kérdezhetnek</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Ezzel a funkcióval lehetővé teheti, hogy a résztvevők valós időben kérdezzenek az esemény során. Ha közvetítés közben engedélyezi, a testreszabott közvetítési oldal menüjében megjelenik egy további lehetőség, ahol a felhasználók kérdést tehetnek fel, a nevük megadása nem kötelező. A kérdéseket biztonságosan csak Ön vagy a szervező tekintheti meg a „Kérdések megtekintése” gombra koppintva. A gomb a szövegmezőben át is nevezhető, például „Imakérés” vagy „Kvízválaszok” névre.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatikus újraindítás</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Újraindítás</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>A piros szöveg a megerősített szöveg, amely megjelenik a felhasználóknak.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>A nagyításhoz koppintson a QR-kódra.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Koppintson az átiratra, hogy bármikor a vágólapra másolja.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Ha az alkalmazás nem észlel beszédet, próbálja meg újraindítani.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Ha helyi URL-en keresztül szeretne offline feliratokat használni, csatlakozzon egy routerhez</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tippek</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Oktatóanyag</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Ötödik fordítás</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>5. nyelv:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Megosztás</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL másolva</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Meghívó másolva</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Fordítás erre:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Átirat</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Átirat másolva</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>A funkció működéséhez engedélyt kell adnia a beállításokban</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Üzenet</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>A funkció működéséhez engedélyt kell adnia a beállításokban</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Üzenet</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Újraindítás</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Információ</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>A piros szöveg a megerősített szöveg, amely megjelenik a felhasználóknak.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>A nagyításhoz koppintson a QR-kódra.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Koppintson az átiratra, hogy bármikor a vágólapra másolja.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Ha az alkalmazás nem észlel beszédet, próbálja meg újraindítani.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>Helyi weboldal URL-je:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Ha helyi URL-en keresztül szeretne offline feliratokat használni, csatlakozzon egy routerhez</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Tippek</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Oktatóanyag</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Az alábbi gombokkal módosíthatja a célnyelvek számát</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Ötödik fordítás</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>5. nyelv:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Kérdések engedélyezése a résztvevőknek </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>A résztvevők kérdezhetnek</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ezzel a funkcióval lehetővé teheti, hogy a résztvevők valós időben kérdezzenek az esemény során. Ha közvetítés közben engedélyezi, a testreszabott közvetítési oldal menüjében megjelenik egy további lehetőség, ahol a felhasználók kérdést tehetnek fel, a nevük megadása nem kötelező. A kérdéseket biztonságosan csak Ön vagy a szervező tekintheti meg a „Kérdések megtekintése” gombra koppintva. A gomb a szövegmezőben át is nevezhető, például „Imakérés” vagy „Kvízválaszok” névre.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Közvetítés indítása azonnal az alkalmazás megnyitásakor </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Automatikus újraindítás</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Egységek</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Megosztás</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Másolás</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL másolva</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Meghívó másolva</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Ez a gomb felcseréli a bemeneti és a kimeneti nyelvet</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Fordítás erre:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Átirat</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Ez a mező valós időben töltődik ki a hangfelvétel közben</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Átirat másolva</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>A funkció működéséhez engedélyt kell adnia a beállításokban</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Üzenet</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Újraindítás</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Tippek</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>A piros szöveg a megerősített szöveg, amely megjelenik a felhasználóknak.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>A nagyításhoz koppintson a QR-kódra.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Koppintson az átiratra, hogy bármikor a vágólapra másolja.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Ha az alkalmazás nem észlel beszédet, próbálja meg újraindítani.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>Helyi weboldal URL-je: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Ha helyi URL-en keresztül szeretne offline feliratokat használni, csatlakozzon egy routerhez</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Oktatóanyag</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Fordítóoldal megnyitása a Chrome-ban</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Ötödik fordítás</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>5. nyelv:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Nyelvek felcserélése</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Fordítás erre:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>ÉLŐ ÁTIRAT</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Átirat</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Átirat másolva</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Megosztás</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Másolás</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Bezárás</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL másolva</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Meghívó másolva</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Tartalékeszköz</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>A résztvevők kérdezhetnek</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ezzel a funkcióval lehetővé teheti, hogy a résztvevők valós időben kérdezzenek az esemény során. Ha közvetítés közben engedélyezi, a testreszabott közvetítési oldal menüjében megjelenik egy további lehetőség, ahol a felhasználók kérdést tehetnek fel, a nevük megadása nem kötelező. A kérdéseket biztonságosan csak Ön vagy a szervező tekintheti meg a „Kérdések megtekintése” gombra koppintva. A gomb a szövegmezőben át is nevezhető, például „Imakérés” vagy „Kvízválaszok” névre.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatikus újraindítás</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Peserta Dapat Bertanya</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Anda dapat menggunakan fitur ini agar peserta dapat mengajukan pertanyaan secara real-time selama acara. Jika diaktifkan saat menyiarkan, opsi tambahan akan muncul di menu halaman siaran kustom Anda, tempat pengguna dapat mengajukan pertanyaan dengan nama yang bersifat opsional. Pertanyaan hanya dapat dilihat dengan aman oleh Anda atau penyelenggara, dengan mengetuk tombol &apos;Lihat Pertanyaan&apos;. Nama tombol juga dapat diubah melalui kolom teks menjadi &apos;Permohonan doa&apos; atau &apos;Jawaban kuis&apos;.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Mulai Ulang Otomatis</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Mulai Ulang</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Teks berwarna merah adalah teks yang sudah dikonfirmasi dan ditampilkan kepada pengguna.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Ketuk kode QR untuk memperbesarnya.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Ketuk transkrip untuk menyalinnya ke papan klip kapan saja.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Jika tidak ada suara yang terdeteksi, coba mulai ulang aplikasi.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Untuk mengaktifkan subtitel offline menggunakan URL lokal, hubungkan ke router</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Terjemahan Kelima</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Bahasa 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Bagikan</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL Berhasil Disalin</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Undangan Berhasil Disalin</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Terjemahkan ke:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transkrip</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transkrip Berhasil Disalin</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Agar fitur ini berfungsi, Anda perlu memberikan izin di pengaturan</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Pesan</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Agar fitur ini berfungsi, Anda perlu memberikan izin di pengaturan</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Pesan</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Kembali</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Mulai Ulang</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Teks berwarna merah adalah teks yang sudah dikonfirmasi dan ditampilkan kepada pengguna.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Ketuk kode QR untuk memperbesarnya.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Ketuk transkrip untuk menyalinnya ke papan klip kapan saja.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Jika tidak ada suara yang terdeteksi, coba mulai ulang aplikasi.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL halaman web lokal:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Untuk mengaktifkan subtitel offline menggunakan URL lokal, hubungkan ke router</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Gunakan tombol di bawah untuk mengubah jumlah bahasa terjemahan</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Terjemahan Kelima</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Bahasa 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Aktifkan Pertanyaan untuk Peserta </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Peserta Dapat Bertanya</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Anda dapat menggunakan fitur ini agar peserta dapat mengajukan pertanyaan secara real-time selama acara. Jika diaktifkan saat menyiarkan, opsi tambahan akan muncul di menu halaman siaran kustom Anda, tempat pengguna dapat mengajukan pertanyaan dengan nama yang bersifat opsional. Pertanyaan hanya dapat dilihat dengan aman oleh Anda atau penyelenggara, dengan mengetuk tombol &apos;Lihat Pertanyaan&apos;. Nama tombol juga dapat diubah melalui kolom teks menjadi &apos;Permohonan doa&apos; atau &apos;Jawaban kuis&apos;.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Mulai menyiarkan segera saat aplikasi dibuka </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Mulai Ulang Otomatis</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Bagikan</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Salin</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Batal</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL Berhasil Disalin</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Undangan Berhasil Disalin</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Tombol ini menukar bahasa input dan output</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Terjemahkan ke:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transkrip</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Kolom ini terisi secara real-time saat suara sedang direkam</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkrip Berhasil Disalin</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Perlu 500 MB, disarankan 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Agar fitur ini berfungsi, Anda perlu memberikan izin di pengaturan</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Pesan</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Kembali</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Mulai Ulang</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Teks berwarna merah adalah teks yang sudah dikonfirmasi dan ditampilkan kepada pengguna.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Ketuk kode QR untuk memperbesarnya.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Ketuk transkrip untuk menyalinnya ke papan klip kapan saja.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Jika tidak ada suara yang terdeteksi, coba mulai ulang aplikasi.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL halaman web lokal: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Untuk mengaktifkan subtitel offline menggunakan URL lokal, hubungkan ke router</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Buka halaman Penerjemah di Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Terjemahan Kelima</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Bahasa 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Perlu 500 MB, disarankan 2 GB</translation>
         <translation>Tukar Bahasa</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Terjemahkan ke:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSKRIP LANGSUNG</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transkrip</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkrip Berhasil Disalin</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Bagikan</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Salin</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Tutup</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL Berhasil Disalin</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Undangan Berhasil Disalin</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Perangkat Cadangan</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Peserta Dapat Bertanya</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Anda dapat menggunakan fitur ini agar peserta dapat mengajukan pertanyaan secara real-time selama acara. Jika diaktifkan saat menyiarkan, opsi tambahan akan muncul di menu halaman siaran kustom Anda, tempat pengguna dapat mengajukan pertanyaan dengan nama yang bersifat opsional. Pertanyaan hanya dapat dilihat dengan aman oleh Anda atau penyelenggara, dengan mengetuk tombol &apos;Lihat Pertanyaan&apos;. Nama tombol juga dapat diubah melalui kolom teks menjadi &apos;Permohonan doa&apos; atau &apos;Jawaban kuis&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Mulai Ulang Otomatis</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>I partecipanti possono fare domande</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Questa funzionalità consente ai partecipanti di fare domande in tempo reale durante l&apos;evento. Se la si attiva durante lo streaming, nel menu della pagina dello stream personalizzata compare un&apos;opzione aggiuntiva in cui gli utenti possono fare una domanda, indicando facoltativamente il proprio nome. Le domande possono essere visualizzate in modo sicuro solo da lei o dall&apos;organizzatore, toccando il pulsante &quot;Visualizza domande&quot;. Il pulsante può anche essere rinominato tramite il campo di testo, ad esempio in &quot;Richiedi una preghiera&quot; o &quot;Risposte al quiz&quot;.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Riavvio automatico</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Il testo in rosso è il testo confermato mostrato agli utenti.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Toccare il codice QR per ingrandirlo.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Toccare la trascrizione in qualsiasi momento per copiarla negli appunti.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Se non viene rilevato alcun parlato, provare a riavviare l&apos;app.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Per attivare i sottotitoli offline tramite un URL locale, connettersi a un router</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Quinta traduzione</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Lingua 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL copiato</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Invito copiato</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Traduci in:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Trascrizione copiata</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Per usare questa funzionalità, è necessario concedere l&apos;autorizzazione nelle impostazioni</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -534,7 +637,7 @@
     </message>
     <message>
         <source>Copy assistant link</source>
-        <translation>Copia link dell'assistente</translation>
+        <translation>Copia link dell&apos;assistente</translation>
     </message>
 </context>
 <context>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Per usare questa funzionalità, è necessario concedere l&apos;autorizzazione nelle impostazioni</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Messaggio</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Riavvia</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Il testo in rosso è il testo confermato mostrato agli utenti.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Toccare il codice QR per ingrandirlo.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Toccare la trascrizione in qualsiasi momento per copiarla negli appunti.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Se non viene rilevato alcun parlato, provare a riavviare l&apos;app.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL della pagina web locale:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Per attivare i sottotitoli offline tramite un URL locale, connettersi a un router</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Suggerimenti</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Usare i pulsanti qui sotto per cambiare il numero di lingue di traduzione</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Quinta traduzione</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Lingua 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Attiva domande per i partecipanti </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>I partecipanti possono fare domande</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Questa funzionalità consente ai partecipanti di fare domande in tempo reale durante l&apos;evento. Se la si attiva durante lo streaming, nel menu della pagina dello stream personalizzata compare un&apos;opzione aggiuntiva in cui gli utenti possono fare una domanda, indicando facoltativamente il proprio nome. Le domande possono essere visualizzate in modo sicuro solo da lei o dall&apos;organizzatore, toccando il pulsante &quot;Visualizza domande&quot;. Il pulsante può anche essere rinominato tramite il campo di testo, ad esempio in &quot;Richiedi una preghiera&quot; o &quot;Risposte al quiz&quot;.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Avvia lo streaming all&apos;apertura dell&apos;app </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Riavvio automatico</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Condividi</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiato</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invito copiato</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Questo pulsante inverte le lingue di input e di output</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduci in:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Trascrizione</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Questo campo si compila in tempo reale durante la registrazione della voce</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Trascrizione copiata</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Necessari 500 MB, consigliati 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Per usare questa funzionalità, è necessario concedere l&apos;autorizzazione nelle impostazioni</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Messaggio</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Riavvia</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Suggerimenti</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Il testo in rosso è il testo confermato mostrato agli utenti.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Toccare il codice QR per ingrandirlo.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Toccare la trascrizione in qualsiasi momento per copiarla negli appunti.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Se non viene rilevato alcun parlato, provare a riavviare l&apos;app.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL della pagina web locale: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Per attivare i sottotitoli offline tramite un URL locale, connettersi a un router</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Apri la pagina del traduttore in Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Quinta traduzione</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Lingua 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Necessari 500 MB, consigliati 2 GB</translation>
         <translation>Inverti lingue</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduci in:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRASCRIZIONE IN DIRETTA</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Trascrizione</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Trascrizione copiata</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Condividi</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiato</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invito copiato</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Dispositivo di backup</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>I partecipanti possono fare domande</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Questa funzionalità consente ai partecipanti di fare domande in tempo reale durante l&apos;evento. Se la si attiva durante lo streaming, nel menu della pagina dello stream personalizzata compare un&apos;opzione aggiuntiva in cui gli utenti possono fare una domanda, indicando facoltativamente il proprio nome. Le domande possono essere visualizzate in modo sicuro solo da lei o dall&apos;organizzatore, toccando il pulsante &quot;Visualizza domande&quot;. Il pulsante può anche essere rinominato tramite il campo di testo, ad esempio in &quot;Richiedi una preghiera&quot; o &quot;Risposte al quiz&quot;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Riavvio automatico</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>参加者からの質問を受け付ける</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>この機能を使用すると、イベント中に参加者がリアルタイムで質問できるようになります。配信中に有効にすると、カスタマイズしたストリームページのメニューに追加のオプションが表示され、ユーザーは名前を任意で添えて質問できます。質問は、「質問を表示」ボタンをタップすることで、あなたまたは主催者のみが安全に閲覧できます。このボタンの名前は、テキストフィールドで「祈りのリクエスト」や「クイズの回答」などに変更することもできます。</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>自動再起動</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>赤色のテキストは、ユーザーに表示される確定済みのテキストです。</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>QR コードをタップすると拡大します。</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>文字起こしをタップすると、いつでもクリップボードにコピーできます。</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>音声が検出されない場合は、アプリを再起動してみてください。</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>ローカル URL を使ってオフラインで字幕を表示するには、ルーターに接続してください</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>チュートリアル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>5 番目の翻訳</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>言語 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL をコピーしました</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>招待をコピーしました</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>翻訳先:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>文字起こしをコピーしました</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>この機能を使用するには、設定で権限を許可する必要があります</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>この機能を使用するには、設定で権限を許可する必要があります</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>再起動</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>情報</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>赤色のテキストは、ユーザーに表示される確定済みのテキストです。</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR コードをタップすると拡大します。</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>文字起こしをタップすると、いつでもクリップボードにコピーできます。</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>音声が検出されない場合は、アプリを再起動してみてください。</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>ローカル Web ページの URL:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>ローカル URL を使ってオフラインで字幕を表示するには、ルーターに接続してください</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>ヒント</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>チュートリアル</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>下のボタンで翻訳先の言語数を変更できます</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>5 番目の翻訳</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>言語 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>参加者からの質問を有効にする </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>参加者からの質問を受け付ける</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>この機能を使用すると、イベント中に参加者がリアルタイムで質問できるようになります。配信中に有効にすると、カスタマイズしたストリームページのメニューに追加のオプションが表示され、ユーザーは名前を任意で添えて質問できます。質問は、「質問を表示」ボタンをタップすることで、あなたまたは主催者のみが安全に閲覧できます。このボタンの名前は、テキストフィールドで「祈りのリクエスト」や「クイズの回答」などに変更することもできます。</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>アプリ起動時にすぐに配信を開始 </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>自動再起動</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>ユニット</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>共有</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL をコピーしました</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>招待をコピーしました</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>このボタンで入力言語と出力言語を入れ替えます</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>翻訳先:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>文字起こし</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>このフィールドは、音声の録音中にリアルタイムで入力されます</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>文字起こしをコピーしました</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>この機能を使用するには、設定で権限を許可する必要があります</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>再起動</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>赤色のテキストは、ユーザーに表示される確定済みのテキストです。</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR コードをタップすると拡大します。</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>文字起こしをタップすると、いつでもクリップボードにコピーできます。</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>音声が検出されない場合は、アプリを再起動してみてください。</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>ローカル Web ページの URL: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>ローカル URL を使ってオフラインで字幕を表示するには、ルーターに接続してください</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>チュートリアル</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Chrome で翻訳ページを開く</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>5 番目の翻訳</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>言語 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>言語を入れ替え</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>翻訳先:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>ライブ文字起こし</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>文字起こし</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>文字起こしをコピーしました</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>共有</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL をコピーしました</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>招待をコピーしました</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>バックアップデバイス</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>参加者からの質問を受け付ける</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>この機能を使用すると、イベント中に参加者がリアルタイムで質問できるようになります。配信中に有効にすると、カスタマイズしたストリームページのメニューに追加のオプションが表示され、ユーザーは名前を任意で添えて質問できます。質問は、「質問を表示」ボタンをタップすることで、あなたまたは主催者のみが安全に閲覧できます。このボタンの名前は、テキストフィールドで「祈りのリクエスト」や「クイズの回答」などに変更することもできます。</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>自動再起動</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>참석자 질문 허용</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>이 기능을 사용하면 이벤트 중 참석자가 실시간으로 질문할 수 있습니다. 스트리밍 중에 활성화하면 사용자 지정 스트림 페이지의 메뉴에 추가 옵션이 표시되어, 사용자가 이름을 선택적으로 입력하고 질문할 수 있습니다. 질문은 &apos;질문 보기&apos; 버튼을 탭하여 본인 또는 주최자만 안전하게 볼 수 있습니다. 텍스트 필드를 사용해 버튼 이름을 &apos;기도 요청&apos;이나 &apos;퀴즈 답변&apos; 등으로 바꿀 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>자동 재시작</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>자막/번역을 스트리밍하는 도중 컴퓨터가 실수로 재시작되거나 종료된 경우 또는 앱이 비정상 종료된 경우, 이 옵션이 선택되어 있으면 앱을 다시 열 때 자동으로 전사가 시작됩니다. 앱을 자동으로 다시 여는 기능은 &apos;도움말&apos;을 통해 고객 서비스에 문의하셔야만 이용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>빨간색 텍스트는 사용자에게 표시되는 확정된 텍스트입니다.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>QR 코드를 탭하면 확대됩니다.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>전사 내용을 탭하면 언제든지 클립보드에 복사할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>음성이 감지되지 않으면 앱을 다시 시작해 보세요.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>로컬 URL로 오프라인 자막을 사용하려면 라우터에 연결하세요</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>팁</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>튜토리얼</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>다섯 번째 번역</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>언어 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>공유</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL을 복사했습니다</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>초대장을 복사했습니다</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>번역 언어:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>전사 내용</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>전사 내용을 복사했습니다</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>이 기능을 사용하려면 설정에서 권한을 허용해야 합니다</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>이 기능을 사용하려면 설정에서 권한을 허용해야 합니다</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>메시지</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>다시 시작</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>정보</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>빨간색 텍스트는 사용자에게 표시되는 확정된 텍스트입니다.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR 코드를 탭하면 확대됩니다.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>전사 내용을 탭하면 언제든지 클립보드에 복사할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>음성이 감지되지 않으면 앱을 다시 시작해 보세요.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>로컬 웹페이지 URL:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>로컬 URL로 오프라인 자막을 사용하려면 라우터에 연결하세요</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>팁</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>튜토리얼</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>아래 버튼을 사용하여 번역할 언어 수를 변경하세요</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>다섯 번째 번역</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>언어 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>참석자 질문 활성화 </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>참석자 질문 허용</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>이 기능을 사용하면 이벤트 중 참석자가 실시간으로 질문할 수 있습니다. 스트리밍 중에 활성화하면 사용자 지정 스트림 페이지의 메뉴에 추가 옵션이 표시되어, 사용자가 이름을 선택적으로 입력하고 질문할 수 있습니다. 질문은 &apos;질문 보기&apos; 버튼을 탭하여 본인 또는 주최자만 안전하게 볼 수 있습니다. 텍스트 필드를 사용해 버튼 이름을 &apos;기도 요청&apos;이나 &apos;퀴즈 답변&apos; 등으로 바꿀 수도 있습니다.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>앱 실행 시 바로 스트리밍 시작 </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>자동 재시작</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>자막/번역을 스트리밍하는 도중 컴퓨터가 실수로 재시작되거나 종료된 경우 또는 앱이 비정상 종료된 경우, 이 옵션이 선택되어 있으면 앱을 다시 열 때 자동으로 전사가 시작됩니다. 앱을 자동으로 다시 여는 기능은 &apos;도움말&apos;을 통해 고객 서비스에 문의하셔야만 이용할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>단위</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>공유</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL을 복사했습니다</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>초대장을 복사했습니다</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>이 버튼은 입력 언어와 출력 언어를 서로 바꿉니다</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>번역 언어:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>전사 내용</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>이 필드는 음성이 녹음되는 동안 실시간으로 채워집니다</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>전사 내용을 복사했습니다</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>이 기능을 사용하려면 설정에서 권한을 허용해야 합니다</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>메시지</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>다시 시작</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>팁</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>빨간색 텍스트는 사용자에게 표시되는 확정된 텍스트입니다.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR 코드를 탭하면 확대됩니다.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>전사 내용을 탭하면 언제든지 클립보드에 복사할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>음성이 감지되지 않으면 앱을 다시 시작해 보세요.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>로컬 웹페이지 URL: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>로컬 URL로 오프라인 자막을 사용하려면 라우터에 연결하세요</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>튜토리얼</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Chrome에서 번역 페이지 열기</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>다섯 번째 번역</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>언어 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>언어 바꾸기</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>번역 언어:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>실시간 전사</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>전사 내용</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>전사 내용을 복사했습니다</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>공유</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>닫기</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL을 복사했습니다</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>초대장을 복사했습니다</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>백업 기기</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>참석자 질문 허용</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>이 기능을 사용하면 이벤트 중 참석자가 실시간으로 질문할 수 있습니다. 스트리밍 중에 활성화하면 사용자 지정 스트림 페이지의 메뉴에 추가 옵션이 표시되어, 사용자가 이름을 선택적으로 입력하고 질문할 수 있습니다. 질문은 &apos;질문 보기&apos; 버튼을 탭하여 본인 또는 주최자만 안전하게 볼 수 있습니다. 텍스트 필드를 사용해 버튼 이름을 &apos;기도 요청&apos;이나 &apos;퀴즈 답변&apos; 등으로 바꿀 수도 있습니다.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>자동 재시작</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>자막/번역을 스트리밍하는 도중 컴퓨터가 실수로 재시작되거나 종료된 경우 또는 앱이 비정상 종료된 경우, 이 옵션이 선택되어 있으면 앱을 다시 열 때 자동으로 전사가 시작됩니다. 앱을 자동으로 다시 여는 기능은 &apos;도움말&apos;을 통해 고객 서비스에 문의하셔야만 이용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

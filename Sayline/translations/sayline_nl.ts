@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Deelnemers kunnen vragen stellen</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Met deze functie kunnen deelnemers tijdens het evenement in realtime vragen stellen. Als u dit inschakelt tijdens het streamen, verschijnt er een extra optie in het menu van uw aangepaste streampagina waar gebruikers een vraag kunnen stellen, eventueel met hun naam. De vragen kunnen alleen door u of de organisator veilig worden bekeken, door op de knop &apos;Vragen bekijken&apos; te tikken. De knop kan via het tekstveld ook worden hernoemd, bijvoorbeeld naar &apos;Gebedsverzoek indienen&apos; of &apos;Quizantwoorden&apos;.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatisch herstarten</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Rode tekst is de bevestigde tekst die aan gebruikers wordt getoond.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Tik op de QR-code om deze te vergroten.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Tik op elk moment op het transcript om het naar uw klembord te kopiëren.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Als er geen spraak wordt gedetecteerd, probeer dan de app opnieuw te starten.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Maak verbinding met een router om offline ondertiteling via een lokale URL in te schakelen</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Vijfde vertaling</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Taal 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL gekopieerd</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Uitnodiging gekopieerd</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Vertalen naar:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcript</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transcript gekopieerd</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Om deze functie te laten werken, moet u toestemming geven in uw instellingen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Om deze functie te laten werken, moet u toestemming geven in uw instellingen</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Opnieuw starten</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Rode tekst is de bevestigde tekst die aan gebruikers wordt getoond.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tik op de QR-code om deze te vergroten.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tik op elk moment op het transcript om het naar uw klembord te kopiëren.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Als er geen spraak wordt gedetecteerd, probeer dan de app opnieuw te starten.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL van lokale webpagina:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Maak verbinding met een router om offline ondertiteling via een lokale URL in te schakelen</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Gebruik de knoppen hieronder om het aantal doeltalen te wijzigen</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Vijfde vertaling</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Taal 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Vragen voor deelnemers inschakelen </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deelnemers kunnen vragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Met deze functie kunnen deelnemers tijdens het evenement in realtime vragen stellen. Als u dit inschakelt tijdens het streamen, verschijnt er een extra optie in het menu van uw aangepaste streampagina waar gebruikers een vraag kunnen stellen, eventueel met hun naam. De vragen kunnen alleen door u of de organisator veilig worden bekeken, door op de knop &apos;Vragen bekijken&apos; te tikken. De knop kan via het tekstveld ook worden hernoemd, bijvoorbeeld naar &apos;Gebedsverzoek indienen&apos; of &apos;Quizantwoorden&apos;.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Direct streamen wanneer de app start </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Automatisch herstarten</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Eenheden</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Delen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL gekopieerd</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Uitnodiging gekopieerd</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Met deze knop wisselt u de invoer- en uitvoertaal om</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Vertalen naar:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transcript</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Dit veld wordt in realtime gevuld terwijl de stem wordt opgenomen</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcript gekopieerd</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Om deze functie te laten werken, moet u toestemming geven in uw instellingen</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Opnieuw starten</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Rode tekst is de bevestigde tekst die aan gebruikers wordt getoond.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tik op de QR-code om deze te vergroten.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tik op elk moment op het transcript om het naar uw klembord te kopiëren.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Als er geen spraak wordt gedetecteerd, probeer dan de app opnieuw te starten.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL van lokale webpagina: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Maak verbinding met een router om offline ondertiteling via een lokale URL in te schakelen</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Vertaalpagina openen in Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Vijfde vertaling</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Taal 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Talen omwisselen</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Vertalen naar:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>LIVE TRANSCRIPT</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transcript</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcript gekopieerd</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Delen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL gekopieerd</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Uitnodiging gekopieerd</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Back-upapparaat</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deelnemers kunnen vragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Met deze functie kunnen deelnemers tijdens het evenement in realtime vragen stellen. Als u dit inschakelt tijdens het streamen, verschijnt er een extra optie in het menu van uw aangepaste streampagina waar gebruikers een vraag kunnen stellen, eventueel met hun naam. De vragen kunnen alleen door u of de organisator veilig worden bekeken, door op de knop &apos;Vragen bekijken&apos; te tikken. De knop kan via het tekstveld ook worden hernoemd, bijvoorbeeld naar &apos;Gebedsverzoek indienen&apos; of &apos;Quizantwoorden&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatisch herstarten</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Uczestnicy mogą zadawać pytania</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Ta funkcja pozwala uczestnikom zadawać pytania w czasie rzeczywistym podczas wydarzenia. Włączenie jej w trakcie transmisji dodaje opcję w menu Twojej spersonalizowanej strony transmisji, w której użytkownicy mogą zadać pytanie, opcjonalnie podając imię. Pytania może bezpiecznie przeglądać tylko Ty lub organizator, dotykając przycisku „Wyświetl pytania”. Nazwę przycisku można też zmienić w polu tekstowym, np. na „Poproś o modlitwę” lub „Odpowiedzi w quizie”.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatyczny restart</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Tekst w kolorze czerwonym to zatwierdzony tekst wyświetlany użytkownikom.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Dotknij kodu QR, aby go powiększyć.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Dotknij transkrypcji, aby w dowolnej chwili skopiować ją do schowka.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Jeśli mowa nie jest wykrywana, spróbuj ponownie uruchomić aplikację.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Aby włączyć napisy offline przez lokalny adres URL, połącz się z routerem</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Wskazówki</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Samouczek</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Piąte tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Język 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>Skopiowano adres URL</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Skopiowano zaproszenie</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Tłumacz na:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transkrypcja</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Skopiowano transkrypcję</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Aby ta funkcja działała, musisz udzielić uprawnienia w ustawieniach</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Aby ta funkcja działała, musisz udzielić uprawnienia w ustawieniach</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Wiadomość</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Uruchom ponownie</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Informacje</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Tekst w kolorze czerwonym to zatwierdzony tekst wyświetlany użytkownikom.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Dotknij kodu QR, aby go powiększyć.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Dotknij transkrypcji, aby w dowolnej chwili skopiować ją do schowka.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Jeśli mowa nie jest wykrywana, spróbuj ponownie uruchomić aplikację.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>Adres URL strony lokalnej:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Aby włączyć napisy offline przez lokalny adres URL, połącz się z routerem</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Wskazówki</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Samouczek</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Użyj przycisków poniżej, aby zmienić liczbę języków docelowych</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Piąte tłumaczenie</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Język 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Włącz pytania od uczestników </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Uczestnicy mogą zadawać pytania</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ta funkcja pozwala uczestnikom zadawać pytania w czasie rzeczywistym podczas wydarzenia. Włączenie jej w trakcie transmisji dodaje opcję w menu Twojej spersonalizowanej strony transmisji, w której użytkownicy mogą zadać pytanie, opcjonalnie podając imię. Pytania może bezpiecznie przeglądać tylko Ty lub organizator, dotykając przycisku „Wyświetl pytania”. Nazwę przycisku można też zmienić w polu tekstowym, np. na „Poproś o modlitwę” lub „Odpowiedzi w quizie”.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Rozpoczynaj transmisję od razu po uruchomieniu aplikacji </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Automatyczny restart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Jednostki</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Udostępnij</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>Skopiowano adres URL</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Skopiowano zaproszenie</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Ten przycisk zamienia język źródłowy z docelowym</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Tłumacz na:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transkrypcja</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>To pole wypełnia się na bieżąco podczas nagrywania głosu</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Skopiowano transkrypcję</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Wymagane 500 MB, zalecane 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Aby ta funkcja działała, musisz udzielić uprawnienia w ustawieniach</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Wiadomość</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Uruchom ponownie</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Wskazówki</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Tekst w kolorze czerwonym to zatwierdzony tekst wyświetlany użytkownikom.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Dotknij kodu QR, aby go powiększyć.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Dotknij transkrypcji, aby w dowolnej chwili skopiować ją do schowka.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Jeśli mowa nie jest wykrywana, spróbuj ponownie uruchomić aplikację.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>Adres URL strony lokalnej: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Aby włączyć napisy offline przez lokalny adres URL, połącz się z routerem</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Samouczek</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Otwórz stronę tłumacza w Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Piąte tłumaczenie</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Język 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Wymagane 500 MB, zalecane 2 GB</translation>
         <translation>Zamień języki</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Tłumacz na:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSKRYPCJA NA ŻYWO</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transkrypcja</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Skopiowano transkrypcję</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Udostępnij</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>Skopiowano adres URL</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Skopiowano zaproszenie</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Urządzenie zapasowe</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Uczestnicy mogą zadawać pytania</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ta funkcja pozwala uczestnikom zadawać pytania w czasie rzeczywistym podczas wydarzenia. Włączenie jej w trakcie transmisji dodaje opcję w menu Twojej spersonalizowanej strony transmisji, w której użytkownicy mogą zadać pytanie, opcjonalnie podając imię. Pytania może bezpiecznie przeglądać tylko Ty lub organizator, dotykając przycisku „Wyświetl pytania”. Nazwę przycisku można też zmienić w polu tekstowym, np. na „Poproś o modlitwę” lub „Odpowiedzi w quizie”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatyczny restart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

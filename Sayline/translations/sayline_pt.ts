@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Participantes podem fazer perguntas</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Você pode usar este recurso para permitir que os participantes façam perguntas em tempo real durante o evento. Ao ativá-lo durante a transmissão, uma opção adicional aparece no menu da sua página de transmissão personalizada, onde os usuários podem fazer uma pergunta, informando o nome se quiserem. As perguntas só podem ser vistas com segurança por você ou pelo organizador, tocando no botão &quot;Ver perguntas&quot;. O botão também pode ser renomeado pelo campo de texto para &quot;Pedir uma oração&quot; ou &quot;Respostas do quiz&quot;, por exemplo.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Reinício automático</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>O texto em vermelho é o texto confirmado exibido aos usuários.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Toque no código QR para ampliá-lo.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Toque na transcrição a qualquer momento para copiá-la para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Se nenhuma fala for detectada, tente reiniciar o app.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Para ativar legendas offline usando uma URL local, conecte-se a um roteador</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Quinta tradução</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Idioma 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL copiada</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Convite copiado</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Traduzir para:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcrição</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transcrição copiada</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Para que este recurso funcione, você precisa conceder a permissão nas configurações</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Para que este recurso funcione, você precisa conceder a permissão nas configurações</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>O texto em vermelho é o texto confirmado exibido aos usuários.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Toque no código QR para ampliá-lo.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Toque na transcrição a qualquer momento para copiá-la para a área de transferência.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Se nenhuma fala for detectada, tente reiniciar o app.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL da página web local:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Para ativar legendas offline usando uma URL local, conecte-se a um roteador</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Dicas</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Use os botões abaixo para alterar o número de idiomas de destino</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Quinta tradução</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Idioma 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Ativar perguntas para participantes </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participantes podem fazer perguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Você pode usar este recurso para permitir que os participantes façam perguntas em tempo real durante o evento. Ao ativá-lo durante a transmissão, uma opção adicional aparece no menu da sua página de transmissão personalizada, onde os usuários podem fazer uma pergunta, informando o nome se quiserem. As perguntas só podem ser vistas com segurança por você ou pelo organizador, tocando no botão &quot;Ver perguntas&quot;. O botão também pode ser renomeado pelo campo de texto para &quot;Pedir uma oração&quot; ou &quot;Respostas do quiz&quot;, por exemplo.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Começar a transmitir assim que o app for aberto </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Reinício automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Compartilhar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiada</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Convite copiado</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Este botão inverte os idiomas de entrada e saída</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduzir para:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transcrição</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Este campo é preenchido em tempo real enquanto a voz é gravada</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcrição copiada</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Para que este recurso funcione, você precisa conceder a permissão nas configurações</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Dicas</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>O texto em vermelho é o texto confirmado exibido aos usuários.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Toque no código QR para ampliá-lo.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Toque na transcrição a qualquer momento para copiá-la para a área de transferência.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Se nenhuma fala for detectada, tente reiniciar o app.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL da página web local: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Para ativar legendas offline usando uma URL local, conecte-se a um roteador</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Abrir página do tradutor no Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Quinta tradução</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Idioma 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Inverter idiomas</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduzir para:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSCRIÇÃO AO VIVO</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transcrição</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcrição copiada</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Compartilhar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL copiada</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Convite copiado</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Dispositivo de backup</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participantes podem fazer perguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Você pode usar este recurso para permitir que os participantes façam perguntas em tempo real durante o evento. Ao ativá-lo durante a transmissão, uma opção adicional aparece no menu da sua página de transmissão personalizada, onde os usuários podem fazer uma pergunta, informando o nome se quiserem. As perguntas só podem ser vistas com segurança por você ou pelo organizador, tocando no botão &quot;Ver perguntas&quot;. O botão também pode ser renomeado pelo campo de texto para &quot;Pedir uma oração&quot; ou &quot;Respostas do quiz&quot;, por exemplo.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Reinício automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Participanții pot pune întrebări</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Puteți folosi această funcție pentru a le permite participanților să pună întrebări în timp real în timpul evenimentului. Dacă o activați în timpul transmisiunii, în meniul paginii personalizate a transmisiunii apare o opțiune suplimentară prin care utilizatorii pot pune o întrebare, cu numele opțional. Întrebările pot fi vizualizate în siguranță doar de dvs. sau de organizator, atingând butonul „Vizualizați întrebările”. Butonul poate fi și redenumit din câmpul de text, de ex. în „Cereți o rugăciune” sau „Răspunsuri la trivia”.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Repornire automată</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reporniți</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Textul cu roșu este textul confirmat care le este afișat utilizatorilor.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Atingeți codul QR pentru a-l extinde.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Atingeți transcrierea pentru a o copia oricând în clipboard.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Dacă nu este detectată vorbire, încercați să reporniți aplicația.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Pentru a activa subtitrările offline printr-un URL local, conectați-vă la un router</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Sfaturi</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>A cincea traducere</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Limba 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Distribuiți</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiați</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL-ul a fost copiat</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Invitația a fost copiată</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Traduceți în:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcriere</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transcrierea a fost copiată</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Pentru ca această funcție să funcționeze, trebuie să acordați permisiunea din setări</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Pentru ca această funcție să funcționeze, trebuie să acordați permisiunea din setări</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mesaj</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Înapoi</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reporniți</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Informații</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Textul cu roșu este textul confirmat care le este afișat utilizatorilor.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Atingeți codul QR pentru a-l extinde.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Atingeți transcrierea pentru a o copia oricând în clipboard.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Dacă nu este detectată vorbire, încercați să reporniți aplicația.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL-ul paginii web locale:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Pentru a activa subtitrările offline printr-un URL local, conectați-vă la un router</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Sfaturi</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Folosiți butoanele de mai jos pentru a schimba numărul limbilor în care se traduce</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>A cincea traducere</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Limba 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Activați întrebările pentru participanți </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participanții pot pune întrebări</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puteți folosi această funcție pentru a le permite participanților să pună întrebări în timp real în timpul evenimentului. Dacă o activați în timpul transmisiunii, în meniul paginii personalizate a transmisiunii apare o opțiune suplimentară prin care utilizatorii pot pune o întrebare, cu numele opțional. Întrebările pot fi vizualizate în siguranță doar de dvs. sau de organizator, atingând butonul „Vizualizați întrebările”. Butonul poate fi și redenumit din câmpul de text, de ex. în „Cereți o rugăciune” sau „Răspunsuri la trivia”.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Porniți transmisiunea imediat la lansarea aplicației </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Repornire automată</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Unități</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Distribuiți</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiați</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anulați</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL-ul a fost copiat</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invitația a fost copiată</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Acest buton inversează limba de intrare cu cea de ieșire</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduceți în:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transcriere</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Acest câmp se completează în timp real în timp ce vocea este înregistrată</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcrierea a fost copiată</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Necesar 500 MB, recomandat 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Pentru ca această funcție să funcționeze, trebuie să acordați permisiunea din setări</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mesaj</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Înapoi</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reporniți</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Sfaturi</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Textul cu roșu este textul confirmat care le este afișat utilizatorilor.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Atingeți codul QR pentru a-l extinde.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Atingeți transcrierea pentru a o copia oricând în clipboard.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Dacă nu este detectată vorbire, încercați să reporniți aplicația.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL-ul paginii web locale: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Pentru a activa subtitrările offline printr-un URL local, conectați-vă la un router</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Deschideți pagina de traducere în Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>A cincea traducere</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Limba 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Necesar 500 MB, recomandat 2 GB</translation>
         <translation>Inversați limbile</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Traduceți în:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSCRIERE ÎN DIRECT</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transcriere</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transcrierea a fost copiată</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Distribuiți</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiați</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Închideți</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL-ul a fost copiat</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Invitația a fost copiată</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Dispozitiv de rezervă</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participanții pot pune întrebări</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puteți folosi această funcție pentru a le permite participanților să pună întrebări în timp real în timpul evenimentului. Dacă o activați în timpul transmisiunii, în meniul paginii personalizate a transmisiunii apare o opțiune suplimentară prin care utilizatorii pot pune o întrebare, cu numele opțional. Întrebările pot fi vizualizate în siguranță doar de dvs. sau de organizator, atingând butonul „Vizualizați întrebările”. Butonul poate fi și redenumit din câmpul de text, de ex. în „Cereți o rugăciune” sau „Răspunsuri la trivia”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Repornire automată</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Участники могут задавать вопросы</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>С помощью этой функции участники могут задавать вопросы в реальном времени во время мероприятия. Если включить её во время трансляции, в меню вашей настроенной страницы трансляции появится дополнительный пункт, где пользователи могут задать вопрос, по желанию указав имя. Просматривать вопросы можете только вы или организатор — в защищённом режиме, нажав кнопку «Просмотреть вопросы». Кнопку также можно переименовать в текстовом поле, например в «Попросить о молитве» или «Ответы на викторину».</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Автоперезапуск</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Текст красного цвета — это подтверждённый текст, который видят пользователи.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Нажмите на QR-код, чтобы развернуть его.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Нажмите на расшифровку, чтобы в любой момент скопировать её в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Если речь не распознаётся, попробуйте перезапустить приложение.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Чтобы включить офлайн-субтитры через локальный URL, подключитесь к маршрутизатору</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Советы</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Видеоинструкция</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Пятый перевод</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Язык 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL скопирован</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Приглашение скопировано</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Перевести на:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Расшифровка скопирована</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Для работы этой функции предоставьте разрешение в настройках</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Для работы этой функции предоставьте разрешение в настройках</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Сообщение</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Перезапустить</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Текст красного цвета — это подтверждённый текст, который видят пользователи.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Нажмите на QR-код, чтобы развернуть его.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Нажмите на расшифровку, чтобы в любой момент скопировать её в буфер обмена.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Если речь не распознаётся, попробуйте перезапустить приложение.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL локальной веб-страницы:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Чтобы включить офлайн-субтитры через локальный URL, подключитесь к маршрутизатору</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Советы</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Видеоинструкция</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>С помощью кнопок ниже измените количество языков перевода</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Пятый перевод</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Язык 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Разрешить участникам задавать вопросы </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Участники могут задавать вопросы</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>С помощью этой функции участники могут задавать вопросы в реальном времени во время мероприятия. Если включить её во время трансляции, в меню вашей настроенной страницы трансляции появится дополнительный пункт, где пользователи могут задать вопрос, по желанию указав имя. Просматривать вопросы можете только вы или организатор — в защищённом режиме, нажав кнопку «Просмотреть вопросы». Кнопку также можно переименовать в текстовом поле, например в «Попросить о молитве» или «Ответы на викторину».</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Начинать трансляцию сразу при запуске приложения </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Блоки</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Поделиться</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL скопирован</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Приглашение скопировано</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Эта кнопка меняет местами исходный и целевой языки</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Перевести на:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Расшифровка</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Это поле заполняется в реальном времени во время записи голоса</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Расшифровка скопирована</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Для работы этой функции предоставьте разрешение в настройках</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Сообщение</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Перезапустить</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Советы</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Текст красного цвета — это подтверждённый текст, который видят пользователи.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Нажмите на QR-код, чтобы развернуть его.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Нажмите на расшифровку, чтобы в любой момент скопировать её в буфер обмена.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Если речь не распознаётся, попробуйте перезапустить приложение.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL локальной веб-страницы: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Чтобы включить офлайн-субтитры через локальный URL, подключитесь к маршрутизатору</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Видеоинструкция</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Открыть страницу переводчика в Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Пятый перевод</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Язык 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Поменять языки местами</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Перевести на:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>РАСШИФРОВКА В РЕАЛЬНОМ ВРЕМЕНИ</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Расшифровка</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Расшифровка скопирована</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Поделиться</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL скопирован</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Приглашение скопировано</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Резервное устройство</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Участники могут задавать вопросы</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>С помощью этой функции участники могут задавать вопросы в реальном времени во время мероприятия. Если включить её во время трансляции, в меню вашей настроенной страницы трансляции появится дополнительный пункт, где пользователи могут задать вопрос, по желанию указав имя. Просматривать вопросы можете только вы или организатор — в защищённом режиме, нажав кнопку «Просмотреть вопросы». Кнопку также можно переименовать в текстовом поле, например в «Попросить о молитве» или «Ответы на викторину».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

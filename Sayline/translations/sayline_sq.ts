@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Pjesëmarrësit mund të bëjnë pyetje</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Me këtë funksion mund t&apos;u mundësoni pjesëmarrësve të bëjnë pyetje në kohë reale gjatë eventit. Nëse e aktivizoni gjatë transmetimit, në menynë e faqes suaj të personalizuar të transmetimit shfaqet një opsion shtesë ku përdoruesit mund të bëjnë një pyetje, me emrin si opsional. Pyetjet mund t&apos;i shohin në mënyrë të sigurt vetëm ju ose organizatori, duke prekur butonin „Shiko pyetjet”. Butoni mund të riemërtohet edhe përmes fushës së tekstit, p.sh. në „Kërko një lutje” ose „Përgjigje kuizi”.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Rinisje automatike</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Prapa</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Rinis</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Teksti me ngjyrë të kuqe është teksti i konfirmuar që u shfaqet përdoruesve.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Prekni kodin QR për ta zmadhuar.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Prekni transkriptimin për ta kopjuar në kujtesën e fragmenteve në çdo kohë.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Nëse nuk zbulohet të folur, provoni ta rinisni aplikacionin.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Për të aktivizuar titrat jashtë linje me një URL lokale, lidhuni me një ruter</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Këshilla</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Udhëzues</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Përkthimi i pestë</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Gjuha 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Ndaj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopjo</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL-ja u kopjua</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Ftesa u kopjua</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Përkthe në:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transkriptimi</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transkriptimi u kopjua</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Që ky funksion të punojë, duhet të jepni leje te cilësimet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesazh</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Që ky funksion të punojë, duhet të jepni leje te cilësimet</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mesazh</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Prapa</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Rinis</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Informacion</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Teksti me ngjyrë të kuqe është teksti i konfirmuar që u shfaqet përdoruesve.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Prekni kodin QR për ta zmadhuar.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Prekni transkriptimin për ta kopjuar në kujtesën e fragmenteve në çdo kohë.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Nëse nuk zbulohet të folur, provoni ta rinisni aplikacionin.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL-ja e faqes lokale:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Për të aktivizuar titrat jashtë linje me një URL lokale, lidhuni me një ruter</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Këshilla</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Udhëzues</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Përdorni butonat më poshtë për të ndryshuar numrin e gjuhëve në të cilat përkthehet</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Përkthimi i pestë</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Gjuha 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Aktivizo pyetjet për pjesëmarrësit </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Pjesëmarrësit mund të bëjnë pyetje</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Me këtë funksion mund t&apos;u mundësoni pjesëmarrësve të bëjnë pyetje në kohë reale gjatë eventit. Nëse e aktivizoni gjatë transmetimit, në menynë e faqes suaj të personalizuar të transmetimit shfaqet një opsion shtesë ku përdoruesit mund të bëjnë një pyetje, me emrin si opsional. Pyetjet mund t&apos;i shohin në mënyrë të sigurt vetëm ju ose organizatori, duke prekur butonin „Shiko pyetjet”. Butoni mund të riemërtohet edhe përmes fushës së tekstit, p.sh. në „Kërko një lutje” ose „Përgjigje kuizi”.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Nis transmetimin menjëherë kur hapet aplikacioni </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Rinisje automatike</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Njësitë</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Ndaj</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopjo</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anulo</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL-ja u kopjua</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Ftesa u kopjua</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Ky buton ndërron gjuhën hyrëse me gjuhën dalëse</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Përkthe në:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transkriptimi</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Kjo fushë plotësohet në kohë reale ndërsa regjistrohet zëri</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkriptimi u kopjua</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Që ky funksion të punojë, duhet të jepni leje te cilësimet</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mesazh</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Prapa</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Rinis</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Këshilla</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Teksti me ngjyrë të kuqe është teksti i konfirmuar që u shfaqet përdoruesve.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Prekni kodin QR për ta zmadhuar.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Prekni transkriptimin për ta kopjuar në kujtesën e fragmenteve në çdo kohë.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Nëse nuk zbulohet të folur, provoni ta rinisni aplikacionin.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL-ja e faqes lokale: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Për të aktivizuar titrat jashtë linje me një URL lokale, lidhuni me një ruter</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Udhëzues</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Hap faqen e përkthyesit në Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Përkthimi i pestë</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Gjuha 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
         <translation>Ndërro gjuhët</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Përkthe në:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>TRANSKRIPTIM DREJTPËRDREJT</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transkriptimi</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkriptimi u kopjua</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Ndaj</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopjo</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Mbyll</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL-ja u kopjua</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Ftesa u kopjua</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Pajisja rezervë</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Pjesëmarrësit mund të bëjnë pyetje</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Me këtë funksion mund t&apos;u mundësoni pjesëmarrësve të bëjnë pyetje në kohë reale gjatë eventit. Nëse e aktivizoni gjatë transmetimit, në menynë e faqes suaj të personalizuar të transmetimit shfaqet një opsion shtesë ku përdoruesit mund të bëjnë një pyetje, me emrin si opsional. Pyetjet mund t&apos;i shohin në mënyrë të sigurt vetëm ju ose organizatori, duke prekur butonin „Shiko pyetjet”. Butoni mund të riemërtohet edhe përmes fushës së tekstit, p.sh. në „Kërko një lutje” ose „Përgjigje kuizi”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Rinisje automatike</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Deltagare kan ställa frågor</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Med den här funktionen kan deltagarna ställa frågor i realtid under evenemanget. Om du aktiverar den under sändningen visas ett extra alternativ i menyn på din anpassade sändningssida, där användarna kan ställa en fråga och valfritt ange sitt namn. Frågorna kan bara visas säkert av dig eller arrangören genom att trycka på knappen ”Visa frågor”. Knappen kan också byta namn via textfältet till exempelvis ”Be om förbön” eller ”Tävlingssvar”.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatisk omstart</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Starta om</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Text i rött är bekräftad text som visas för användarna.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Tryck på QR-koden för att förstora den.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Tryck på transkriptionen när som helst för att kopiera den till urklipp.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Om inget tal upptäcks kan du försöka starta om appen.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Anslut till en router för att aktivera offlineundertexter via en lokal URL</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Självstudie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Femte översättning</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Språk 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Dela</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL:en har kopierats</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Inbjudan har kopierats</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Översätt till:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transkription</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Transkriptionen har kopierats</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>För att den här funktionen ska fungera måste du ge behörighet i inställningarna</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>För att den här funktionen ska fungera måste du ge behörighet i inställningarna</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meddelande</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Starta om</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Text i rött är bekräftad text som visas för användarna.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tryck på QR-koden för att förstora den.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tryck på transkriptionen när som helst för att kopiera den till urklipp.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Om inget tal upptäcks kan du försöka starta om appen.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>Lokal webbsidas URL:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Anslut till en router för att aktivera offlineundertexter via en lokal URL</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Självstudie</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Använd knapparna nedan för att ändra antalet språk att översätta till</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Femte översättning</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Språk 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Aktivera frågor för deltagare </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deltagare kan ställa frågor</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Med den här funktionen kan deltagarna ställa frågor i realtid under evenemanget. Om du aktiverar den under sändningen visas ett extra alternativ i menyn på din anpassade sändningssida, där användarna kan ställa en fråga och valfritt ange sitt namn. Frågorna kan bara visas säkert av dig eller arrangören genom att trycka på knappen ”Visa frågor”. Knappen kan också byta namn via textfältet till exempelvis ”Be om förbön” eller ”Tävlingssvar”.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Börja sända direkt när appen startar </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Automatisk omstart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Enheter</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Dela</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL:en har kopierats</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Inbjudan har kopierats</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Den här knappen byter plats på indata- och utdataspråk</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Översätt till:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Transkription</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Det här fältet fylls i i realtid medan rösten spelas in</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkriptionen har kopierats</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>För att den här funktionen ska fungera måste du ge behörighet i inställningarna</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meddelande</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Starta om</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Text i rött är bekräftad text som visas för användarna.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tryck på QR-koden för att förstora den.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tryck på transkriptionen när som helst för att kopiera den till urklipp.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Om inget tal upptäcks kan du försöka starta om appen.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>Lokal webbsidas URL: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Anslut till en router för att aktivera offlineundertexter via en lokal URL</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Självstudie</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Öppna översättningssidan i Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Femte översättning</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Språk 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Byt plats på språk</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Översätt till:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>LIVETRANSKRIPTION</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Transkription</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Transkriptionen har kopierats</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Dela</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Stäng</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL:en har kopierats</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Inbjudan har kopierats</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Reservenhet</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deltagare kan ställa frågor</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Med den här funktionen kan deltagarna ställa frågor i realtid under evenemanget. Om du aktiverar den under sändningen visas ett extra alternativ i menyn på din anpassade sändningssida, där användarna kan ställa en fråga och valfritt ange sitt namn. Frågorna kan bara visas säkert av dig eller arrangören genom att trycka på knappen ”Visa frågor”. Knappen kan också byta namn via textfältet till exempelvis ”Be om förbön” eller ”Tävlingssvar”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatisk omstart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

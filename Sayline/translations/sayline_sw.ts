@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Wahudhuriaji wanaweza kuuliza maswali</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Unaweza kutumia kipengele hiki kuwawezesha wahudhuriaji kuuliza maswali papo hapo wakati wa tukio. Ukiwasha hiki wakati wa kutiririsha, chaguo la ziada litaonekana kwenye menyu ya ukurasa wako maalum wa mtiririko, ambapo watumiaji wanaweza kuuliza swali na kuweka jina lao si lazima. Maswali yanaweza kutazamwa kwa usalama na wewe au mwandaaji pekee, kwa kugusa kitufe cha &apos;Tazama maswali&apos;. Kitufe hiki pia kinaweza kupewa jina jipya kwa kutumia sehemu ya maandishi, kama &apos;Ombi la kuombewa&apos; au &apos;Majibu ya chemsha bongo&apos;.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Kuanzisha upya kiotomatiki</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Rudi</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Anzisha upya</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Maandishi mekundu ni maandishi yaliyothibitishwa yanayoonyeshwa kwa watumiaji.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Gusa msimbo wa QR ili kuupanua.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Gusa nakala ili kuinakili kwenye ubao wa kunakili wakati wowote.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Ikiwa hakuna usemi unaotambuliwa, jaribu kuanzisha upya programu.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Ili kuwasha manukuu nje ya mtandao kwa kutumia url ya karibu, unganisha kwenye ruta</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Vidokezo</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Mafunzo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Sawa</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Tafsiri ya tano</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Lugha ya 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Shiriki</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Nakili</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL imenakiliwa</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Mwaliko umenakiliwa</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Tafsiri kwa:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Nakala</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Nakala imenakiliwa</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Ili kipengele hiki kifanye kazi, unahitaji kutoa ruhusa katika mipangilio yako</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Ujumbe</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Ili kipengele hiki kifanye kazi, unahitaji kutoa ruhusa katika mipangilio yako</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Ujumbe</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Rudi</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Anzisha upya</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Maelezo</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Maandishi mekundu ni maandishi yaliyothibitishwa yanayoonyeshwa kwa watumiaji.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Gusa msimbo wa QR ili kuupanua.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Gusa nakala ili kuinakili kwenye ubao wa kunakili wakati wowote.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Ikiwa hakuna usemi unaotambuliwa, jaribu kuanzisha upya programu.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>url ya ukurasa wa wavuti wa karibu:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Ili kuwasha manukuu nje ya mtandao kwa kutumia url ya karibu, unganisha kwenye ruta</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Vidokezo</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Mafunzo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Sawa</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Tumia vitufe vilivyo hapa chini kubadilisha idadi ya lugha za kutafsiri</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Tafsiri ya tano</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Lugha ya 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Washa maswali kwa wahudhuriaji </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Wahudhuriaji wanaweza kuuliza maswali</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Unaweza kutumia kipengele hiki kuwawezesha wahudhuriaji kuuliza maswali papo hapo wakati wa tukio. Ukiwasha hiki wakati wa kutiririsha, chaguo la ziada litaonekana kwenye menyu ya ukurasa wako maalum wa mtiririko, ambapo watumiaji wanaweza kuuliza swali na kuweka jina lao si lazima. Maswali yanaweza kutazamwa kwa usalama na wewe au mwandaaji pekee, kwa kugusa kitufe cha &apos;Tazama maswali&apos;. Kitufe hiki pia kinaweza kupewa jina jipya kwa kutumia sehemu ya maandishi, kama &apos;Ombi la kuombewa&apos; au &apos;Majibu ya chemsha bongo&apos;.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Anza kutiririsha mara tu programu inapofunguliwa </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Kuanzisha upya kiotomatiki</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Vipimo</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Shiriki</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Nakili</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Ghairi</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL imenakiliwa</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Mwaliko umenakiliwa</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Kitufe hiki hubadilishana lugha ya kuingiza na lugha ya matokeo</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Tafsiri kwa:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Nakala</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Sehemu hii hujazwa papo hapo sauti inaporekodiwa</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Nakala imenakiliwa</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Ili kipengele hiki kifanye kazi, unahitaji kutoa ruhusa katika mipangilio yako</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Ujumbe</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Rudi</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Anzisha upya</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Vidokezo</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Maandishi mekundu ni maandishi yaliyothibitishwa yanayoonyeshwa kwa watumiaji.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Gusa msimbo wa QR ili kuupanua.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Gusa nakala ili kuinakili kwenye ubao wa kunakili wakati wowote.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Ikiwa hakuna usemi unaotambuliwa, jaribu kuanzisha upya programu.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>url ya ukurasa wa wavuti wa karibu: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Ili kuwasha manukuu nje ya mtandao kwa kutumia url ya karibu, unganisha kwenye ruta</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Mafunzo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Fungua ukurasa wa Mtafsiri katika Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Tafsiri ya tano</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Lugha ya 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
         <translation>Badilishana lugha</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Tafsiri kwa:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>NAKALA YA MOJA KWA MOJA</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Nakala</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Nakala imenakiliwa</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Shiriki</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Nakili</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Funga</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL imenakiliwa</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Mwaliko umenakiliwa</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Kifaa cha akiba</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Wahudhuriaji wanaweza kuuliza maswali</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Unaweza kutumia kipengele hiki kuwawezesha wahudhuriaji kuuliza maswali papo hapo wakati wa tukio. Ukiwasha hiki wakati wa kutiririsha, chaguo la ziada litaonekana kwenye menyu ya ukurasa wako maalum wa mtiririko, ambapo watumiaji wanaweza kuuliza swali na kuweka jina lao si lazima. Maswali yanaweza kutazamwa kwa usalama na wewe au mwandaaji pekee, kwa kugusa kitufe cha &apos;Tazama maswali&apos;. Kitufe hiki pia kinaweza kupewa jina jipya kwa kutumia sehemu ya maandishi, kama &apos;Ombi la kuombewa&apos; au &apos;Majibu ya chemsha bongo&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Kuanzisha upya kiotomatiki</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

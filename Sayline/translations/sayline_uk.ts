@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Учасники можуть ставити запитання</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>За допомогою цієї функції учасники можуть ставити запитання в реальному часі під час заходу. Якщо ввімкнути її під час трансляції, у меню вашої налаштованої сторінки трансляції з’явиться додатковий пункт, де користувачі можуть поставити запитання, за бажанням вказавши ім’я. Переглядати запитання в захищеному режимі можете лише ви або організатор, натиснувши кнопку «Переглянути запитання». Кнопку також можна перейменувати в текстовому полі, наприклад на «Попросити про молитву» або «Відповіді на вікторину».</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Автоперезапуск</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапустити</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Текст червоного кольору — це підтверджений текст, який бачать користувачі.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Натисніть QR-код, щоб розгорнути його.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Натисніть транскрипцію, щоб будь-коли скопіювати її в буфер обміну.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Якщо мовлення не розпізнається, спробуйте перезапустити застосунок.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Щоб увімкнути офлайн-субтитри через локальну URL-адресу, підключіться до маршрутизатора</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Поради</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Відеоінструкція</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>П’ятий переклад</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Мова 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поділитися</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL-адресу скопійовано</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Запрошення скопійовано</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Перекласти на:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Транскрипція</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Транскрипцію скопійовано</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Щоб ця функція працювала, надайте дозвіл у налаштуваннях</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Повідомлення</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Щоб ця функція працювала, надайте дозвіл у налаштуваннях</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Повідомлення</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Перезапустити</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Інформація</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Текст червоного кольору — це підтверджений текст, який бачать користувачі.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Натисніть QR-код, щоб розгорнути його.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Натисніть транскрипцію, щоб будь-коли скопіювати її в буфер обміну.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Якщо мовлення не розпізнається, спробуйте перезапустити застосунок.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL локальної вебсторінки:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Щоб увімкнути офлайн-субтитри через локальну URL-адресу, підключіться до маршрутизатора</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Поради</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Відеоінструкція</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Змініть кількість мов перекладу за допомогою кнопок нижче</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>П’ятий переклад</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Мова 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Дозволити учасникам ставити запитання </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Учасники можуть ставити запитання</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>За допомогою цієї функції учасники можуть ставити запитання в реальному часі під час заходу. Якщо ввімкнути її під час трансляції, у меню вашої налаштованої сторінки трансляції з’явиться додатковий пункт, де користувачі можуть поставити запитання, за бажанням вказавши ім’я. Переглядати запитання в захищеному режимі можете лише ви або організатор, натиснувши кнопку «Переглянути запитання». Кнопку також можна перейменувати в текстовому полі, наприклад на «Попросити про молитву» або «Відповіді на вікторину».</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Починати трансляцію одразу після запуску застосунку </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Блоки</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Поділитися</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копіювати</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL-адресу скопійовано</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Запрошення скопійовано</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Ця кнопка міняє місцями вхідну й вихідну мови</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Перекласти на:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Транскрипція</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Це поле заповнюється в реальному часі під час запису голосу</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Транскрипцію скопійовано</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Щоб ця функція працювала, надайте дозвіл у налаштуваннях</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Повідомлення</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Перезапустити</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Поради</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Текст червоного кольору — це підтверджений текст, який бачать користувачі.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Натисніть QR-код, щоб розгорнути його.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Натисніть транскрипцію, щоб будь-коли скопіювати її в буфер обміну.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Якщо мовлення не розпізнається, спробуйте перезапустити застосунок.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL локальної вебсторінки: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Щоб увімкнути офлайн-субтитри через локальну URL-адресу, підключіться до маршрутизатора</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Відеоінструкція</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Відкрити сторінку перекладача в Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>П’ятий переклад</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Мова 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>Поміняти мови місцями</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Перекласти на:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>ТРАНСКРИПЦІЯ В РЕАЛЬНОМУ ЧАСІ</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Транскрипція</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Транскрипцію скопійовано</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Поділитися</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копіювати</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрити</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL-адресу скопійовано</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Запрошення скопійовано</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>Резервний пристрій</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Учасники можуть ставити запитання</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>За допомогою цієї функції учасники можуть ставити запитання в реальному часі під час заходу. Якщо ввімкнути її під час трансляції, у меню вашої налаштованої сторінки трансляції з’явиться додатковий пункт, де користувачі можуть поставити запитання, за бажанням вказавши ім’я. Переглядати запитання в захищеному режимі можете лише ви або організатор, натиснувши кнопку «Переглянути запитання». Кнопку також можна перейменувати в текстовому полі, наприклад на «Попросити про молитву» або «Відповіді на вікторину».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>شرکاء سوالات پوچھ سکتے ہیں</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>اس سہولت کے ذریعے آپ شرکاء کو ایونٹ کے دوران براہِ راست سوالات پوچھنے کی اجازت دے سکتے ہیں۔ اسٹریمنگ کے دوران اسے فعال کرنے سے آپ کے حسبِ ضرورت اسٹریم صفحے کے مینو میں ایک اضافی آپشن ظاہر ہوتا ہے جہاں صارفین سوال پوچھ سکتے ہیں، نام لکھنا اختیاری ہے۔ سوالات صرف آپ یا منتظم &apos;سوالات دیکھیں&apos; بٹن پر ٹیپ کر کے محفوظ طریقے سے دیکھ سکتے ہیں۔ ٹیکسٹ فیلڈ کے ذریعے اس بٹن کا نام بدل کر &apos;دعا کی درخواست&apos; یا &apos;کوئز کے جوابات&apos; بھی رکھا جا سکتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>خودکار دوبارہ آغاز</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>واپس</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>سرخ رنگ کا متن تصدیق شدہ متن ہے جو صارفین کو دکھایا جاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>QR کوڈ بڑا کرنے کے لیے اس پر ٹیپ کریں۔</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>ٹرانسکرپٹ کو کسی بھی وقت اپنے کلپ بورڈ پر کاپی کرنے کے لیے اس پر ٹیپ کریں۔</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>اگر کوئی گفتگو شناخت نہ ہو تو ایپ دوبارہ شروع کرنے کی کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>مقامی url کے ذریعے آف لائن کیپشنز فعال کرنے کے لیے کسی راؤٹر سے جڑیں</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>تجاویز</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>ٹیوٹوریل</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>پانچواں ترجمہ</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>زبان 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>شیئر کریں</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>کاپی کریں</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>URL کامیابی سے کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>دعوت نامہ کامیابی سے کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>ترجمے کی زبان:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>ٹرانسکرپٹ</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>ٹرانسکرپٹ کامیابی سے کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>اس سہولت کے کام کرنے کے لیے آپ کو اپنی ترتیبات میں اجازت دینا ہوگی</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>پیغام</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>اس سہولت کے کام کرنے کے لیے آپ کو اپنی ترتیبات میں اجازت دینا ہوگی</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>پیغام</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>واپس</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>دوبارہ شروع کریں</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>معلومات</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>سرخ رنگ کا متن تصدیق شدہ متن ہے جو صارفین کو دکھایا جاتا ہے۔</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR کوڈ بڑا کرنے کے لیے اس پر ٹیپ کریں۔</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>ٹرانسکرپٹ کو کسی بھی وقت اپنے کلپ بورڈ پر کاپی کرنے کے لیے اس پر ٹیپ کریں۔</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>اگر کوئی گفتگو شناخت نہ ہو تو ایپ دوبارہ شروع کرنے کی کوشش کریں۔</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>مقامی ویب پیج کا url:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>مقامی url کے ذریعے آف لائن کیپشنز فعال کرنے کے لیے کسی راؤٹر سے جڑیں</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>تجاویز</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>ٹیوٹوریل</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ٹھیک ہے</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>ترجمے کی زبانوں کی تعداد تبدیل کرنے کے لیے نیچے دیے گئے بٹن استعمال کریں</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>پانچواں ترجمہ</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>زبان 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>شرکاء کے لیے سوالات فعال کریں </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکاء سوالات پوچھ سکتے ہیں</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>اس سہولت کے ذریعے آپ شرکاء کو ایونٹ کے دوران براہِ راست سوالات پوچھنے کی اجازت دے سکتے ہیں۔ اسٹریمنگ کے دوران اسے فعال کرنے سے آپ کے حسبِ ضرورت اسٹریم صفحے کے مینو میں ایک اضافی آپشن ظاہر ہوتا ہے جہاں صارفین سوال پوچھ سکتے ہیں، نام لکھنا اختیاری ہے۔ سوالات صرف آپ یا منتظم &apos;سوالات دیکھیں&apos; بٹن پر ٹیپ کر کے محفوظ طریقے سے دیکھ سکتے ہیں۔ ٹیکسٹ فیلڈ کے ذریعے اس بٹن کا نام بدل کر &apos;دعا کی درخواست&apos; یا &apos;کوئز کے جوابات&apos; بھی رکھا جا سکتا ہے۔</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>ایپ کھلتے ہی فوراً اسٹریمنگ شروع کریں </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>خودکار دوبارہ آغاز</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>یونٹس</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>شیئر کریں</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>کاپی کریں</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>منسوخ کریں</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL کامیابی سے کاپی ہو گیا</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>دعوت نامہ کامیابی سے کاپی ہو گیا</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>یہ بٹن ان پٹ اور آؤٹ پٹ زبانوں کو آپس میں بدل دیتا ہے</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>ترجمے کی زبان:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>ٹرانسکرپٹ</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>آواز ریکارڈ ہوتے وقت یہ فیلڈ براہِ راست بھرتی جاتی ہے</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>ٹرانسکرپٹ کامیابی سے کاپی ہو گیا</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>اس سہولت کے کام کرنے کے لیے آپ کو اپنی ترتیبات میں اجازت دینا ہوگی</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>پیغام</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>واپس</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>دوبارہ شروع کریں</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>تجاویز</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>سرخ رنگ کا متن تصدیق شدہ متن ہے جو صارفین کو دکھایا جاتا ہے۔</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>QR کوڈ بڑا کرنے کے لیے اس پر ٹیپ کریں۔</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>ٹرانسکرپٹ کو کسی بھی وقت اپنے کلپ بورڈ پر کاپی کرنے کے لیے اس پر ٹیپ کریں۔</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>اگر کوئی گفتگو شناخت نہ ہو تو ایپ دوبارہ شروع کرنے کی کوشش کریں۔</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>مقامی ویب پیج کا url: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>مقامی url کے ذریعے آف لائن کیپشنز فعال کرنے کے لیے کسی راؤٹر سے جڑیں</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>ٹیوٹوریل</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Chrome میں مترجم صفحہ کھولیں</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>پانچواں ترجمہ</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>زبان 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>زبانیں آپس میں بدلیں</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>ترجمے کی زبان:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>لائیو ٹرانسکرپٹ</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>ٹرانسکرپٹ</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>ٹرانسکرپٹ کامیابی سے کاپی ہو گیا</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>شیئر کریں</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>کاپی کریں</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>بند کریں</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>URL کامیابی سے کاپی ہو گیا</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>دعوت نامہ کامیابی سے کاپی ہو گیا</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>بیک اپ ڈیوائس</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکاء سوالات پوچھ سکتے ہیں</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>اس سہولت کے ذریعے آپ شرکاء کو ایونٹ کے دوران براہِ راست سوالات پوچھنے کی اجازت دے سکتے ہیں۔ اسٹریمنگ کے دوران اسے فعال کرنے سے آپ کے حسبِ ضرورت اسٹریم صفحے کے مینو میں ایک اضافی آپشن ظاہر ہوتا ہے جہاں صارفین سوال پوچھ سکتے ہیں، نام لکھنا اختیاری ہے۔ سوالات صرف آپ یا منتظم &apos;سوالات دیکھیں&apos; بٹن پر ٹیپ کر کے محفوظ طریقے سے دیکھ سکتے ہیں۔ ٹیکسٹ فیلڈ کے ذریعے اس بٹن کا نام بدل کر &apos;دعا کی درخواست&apos; یا &apos;کوئز کے جوابات&apos; بھی رکھا جا سکتا ہے۔</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>خودکار دوبارہ آغاز</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Người tham dự có thể đặt câu hỏi</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Bạn có thể dùng chức năng này để cho phép người tham dự đặt câu hỏi theo thời gian thực trong sự kiện. Khi bật trong lúc phát, một tùy chọn bổ sung sẽ hiển thị trong menu của trang luồng phát tùy chỉnh, nơi người dùng có thể đặt câu hỏi, không bắt buộc ghi tên. Chỉ bạn hoặc người tổ chức mới có thể xem các câu hỏi một cách bảo mật bằng cách nhấn nút &apos;Xem câu hỏi&apos;. Bạn cũng có thể đổi tên nút bằng trường văn bản thành &apos;Xin cầu nguyện&apos; hoặc &apos;Câu trả lời đố vui&apos;.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Tự động khởi động lại</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Văn bản màu đỏ là văn bản đã được xác nhận và hiển thị cho người dùng.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Nhấn vào mã QR để phóng to.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Nhấn vào bản chép lời để sao chép vào bộ nhớ tạm bất cứ lúc nào.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Nếu không phát hiện giọng nói, hãy thử khởi động lại ứng dụng.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Để bật phụ đề ngoại tuyến qua URL cục bộ, hãy kết nối với bộ định tuyến</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Mẹo</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Hướng dẫn</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Bản dịch thứ năm</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Ngôn ngữ 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Chia sẻ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>Đã sao chép URL</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>Đã sao chép lời mời</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Dịch sang:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Bản chép lời</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>Đã sao chép bản chép lời</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Để dùng chức năng này, bạn cần cấp quyền trong phần cài đặt</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Tin nhắn</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Để dùng chức năng này, bạn cần cấp quyền trong phần cài đặt</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Tin nhắn</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Quay lại</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Khởi động lại</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Thông tin</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Văn bản màu đỏ là văn bản đã được xác nhận và hiển thị cho người dùng.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Nhấn vào mã QR để phóng to.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Nhấn vào bản chép lời để sao chép vào bộ nhớ tạm bất cứ lúc nào.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Nếu không phát hiện giọng nói, hãy thử khởi động lại ứng dụng.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>URL trang web cục bộ:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Để bật phụ đề ngoại tuyến qua URL cục bộ, hãy kết nối với bộ định tuyến</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Mẹo</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Hướng dẫn</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Dùng các nút bên dưới để thay đổi số ngôn ngữ cần dịch</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Bản dịch thứ năm</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Ngôn ngữ 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Bật câu hỏi cho người tham dự </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Người tham dự có thể đặt câu hỏi</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Bạn có thể dùng chức năng này để cho phép người tham dự đặt câu hỏi theo thời gian thực trong sự kiện. Khi bật trong lúc phát, một tùy chọn bổ sung sẽ hiển thị trong menu của trang luồng phát tùy chỉnh, nơi người dùng có thể đặt câu hỏi, không bắt buộc ghi tên. Chỉ bạn hoặc người tổ chức mới có thể xem các câu hỏi một cách bảo mật bằng cách nhấn nút &apos;Xem câu hỏi&apos;. Bạn cũng có thể đổi tên nút bằng trường văn bản thành &apos;Xin cầu nguyện&apos; hoặc &apos;Câu trả lời đố vui&apos;.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Bắt đầu phát ngay khi mở ứng dụng </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Tự động khởi động lại</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Đơn vị</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Chia sẻ</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Sao chép</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>Đã sao chép URL</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Đã sao chép lời mời</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Nút này hoán đổi ngôn ngữ đầu vào và đầu ra</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Dịch sang:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Bản chép lời</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Trường này được điền theo thời gian thực khi giọng nói đang được ghi</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Đã sao chép bản chép lời</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Để dùng chức năng này, bạn cần cấp quyền trong phần cài đặt</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Tin nhắn</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Quay lại</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Khởi động lại</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Mẹo</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Văn bản màu đỏ là văn bản đã được xác nhận và hiển thị cho người dùng.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Nhấn vào mã QR để phóng to.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Nhấn vào bản chép lời để sao chép vào bộ nhớ tạm bất cứ lúc nào.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Nếu không phát hiện giọng nói, hãy thử khởi động lại ứng dụng.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>URL trang web cục bộ: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Để bật phụ đề ngoại tuyến qua URL cục bộ, hãy kết nối với bộ định tuyến</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Hướng dẫn</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Mở trang dịch trong Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Bản dịch thứ năm</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Ngôn ngữ 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <translation>Hoán đổi ngôn ngữ</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Dịch sang:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>BẢN CHÉP LỜI TRỰC TIẾP</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Bản chép lời</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>Đã sao chép bản chép lời</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Chia sẻ</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Sao chép</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Đóng</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>Đã sao chép URL</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>Đã sao chép lời mời</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Thiết bị dự phòng</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Người tham dự có thể đặt câu hỏi</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Bạn có thể dùng chức năng này để cho phép người tham dự đặt câu hỏi theo thời gian thực trong sự kiện. Khi bật trong lúc phát, một tùy chọn bổ sung sẽ hiển thị trong menu của trang luồng phát tùy chỉnh, nơi người dùng có thể đặt câu hỏi, không bắt buộc ghi tên. Chỉ bạn hoặc người tổ chức mới có thể xem các câu hỏi một cách bảo mật bằng cách nhấn nút &apos;Xem câu hỏi&apos;. Bạn cũng có thể đổi tên nút bằng trường văn bản thành &apos;Xin cầu nguyện&apos; hoặc &apos;Câu trả lời đố vui&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Tự động khởi động lại</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Àwọn olùkópa lè béèrè ìbéèrè</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>O lè lo iṣẹ́ yìí láti jẹ́ kí àwọn olùkópa lè béèrè ìbéèrè ní àkókò gidi nígbà ìṣẹ̀lẹ̀ náà. Mímú èyí ṣiṣẹ́ nígbà ìgbésáfẹ́fẹ́ yóò fi àṣàyàn àfikún kan hàn nínú àkójọ ojú-ìwé ìgbésáfẹ́fẹ́ àdáni rẹ, níbi tí àwọn olùlò ti lè béèrè ìbéèrè, kíkọ orúkọ wọn kò sì pọndandan. Ìwọ tàbí olùṣètò nìkan ló lè wo àwọn ìbéèrè náà ní ààbò, nípa títẹ bọ́tìnnì &apos;Wo àwọn ìbéèrè&apos;. A tún lè yí orúkọ bọ́tìnnì náà padà nípa lílo àyè ọ̀rọ̀ sí &apos;Ìbéèrè àdúrà&apos; tàbí &apos;Ìdáhùn ìdíje&apos;.</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Padà</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Tún bẹ̀rẹ̀</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>Ọ̀rọ̀ pupa ni ọ̀rọ̀ tí a ti fìdí rẹ̀ múlẹ̀ tí a ń fi han àwọn olùlò.</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>Tẹ kóòdù QR náà láti sọ ọ́ di ńlá.</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>Tẹ àkọsílẹ̀ náà láti ṣe àdàkọ rẹ̀ sí pátákó àdàkọ rẹ nígbàkígbà.</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>Tí a kò bá gbọ́ ọ̀rọ̀ sísọ kankan, gbìyànjú láti tún áàpù náà bẹ̀rẹ̀.</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>Láti mú àkọlé láìsí ayélujára ṣiṣẹ́ nípa lílo url agbègbè, sopọ̀ mọ́ rọ́útà kan</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Àwọn ìmọ̀ràn</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Ìkẹ́kọ̀ọ́</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ó dáa</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>Ìtúmọ̀ karùn-ún</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>Èdè 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Pín</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Ṣe àdàkọ</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>A ti ṣe àdàkọ URL náà ní àṣeyọrí</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>A ti ṣe àdàkọ ìpè náà ní àṣeyọrí</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>Túmọ̀ sí:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Àkọsílẹ̀</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>A ti ṣe àdàkọ àkọsílẹ̀ náà ní àṣeyọrí</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>Kí iṣẹ́ yìí tó lè ṣiṣẹ́, o ní láti fúnni ní àṣẹ nínú àwọn ètò rẹ</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Ìfiránṣẹ́</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Kí iṣẹ́ yìí tó lè ṣiṣẹ́, o ní láti fúnni ní àṣẹ nínú àwọn ètò rẹ</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Ìfiránṣẹ́</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Padà</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Tún bẹ̀rẹ̀</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Ìsọfúnni</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Ọ̀rọ̀ pupa ni ọ̀rọ̀ tí a ti fìdí rẹ̀ múlẹ̀ tí a ń fi han àwọn olùlò.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tẹ kóòdù QR náà láti sọ ọ́ di ńlá.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tẹ àkọsílẹ̀ náà láti ṣe àdàkọ rẹ̀ sí pátákó àdàkọ rẹ nígbàkígbà.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Tí a kò bá gbọ́ ọ̀rọ̀ sísọ kankan, gbìyànjú láti tún áàpù náà bẹ̀rẹ̀.</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>url ojú-ìwé wẹ́ẹ̀bù agbègbè:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Láti mú àkọlé láìsí ayélujára ṣiṣẹ́ nípa lílo url agbègbè, sopọ̀ mọ́ rọ́útà kan</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Àwọn ìmọ̀ràn</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Ìkẹ́kọ̀ọ́</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Ó dáa</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>Lo àwọn bọ́tìnnì ìsàlẹ̀ yìí láti yí iye àwọn èdè tí a ó túmọ̀ sí padà</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Ìtúmọ̀ karùn-ún</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Èdè 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>Mú ìbéèrè ṣiṣẹ́ fún àwọn olùkópa </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Àwọn olùkópa lè béèrè ìbéèrè</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>O lè lo iṣẹ́ yìí láti jẹ́ kí àwọn olùkópa lè béèrè ìbéèrè ní àkókò gidi nígbà ìṣẹ̀lẹ̀ náà. Mímú èyí ṣiṣẹ́ nígbà ìgbésáfẹ́fẹ́ yóò fi àṣàyàn àfikún kan hàn nínú àkójọ ojú-ìwé ìgbésáfẹ́fẹ́ àdáni rẹ, níbi tí àwọn olùlò ti lè béèrè ìbéèrè, kíkọ orúkọ wọn kò sì pọndandan. Ìwọ tàbí olùṣètò nìkan ló lè wo àwọn ìbéèrè náà ní ààbò, nípa títẹ bọ́tìnnì &apos;Wo àwọn ìbéèrè&apos;. A tún lè yí orúkọ bọ́tìnnì náà padà nípa lílo àyè ọ̀rọ̀ sí &apos;Ìbéèrè àdúrà&apos; tàbí &apos;Ìdáhùn ìdíje&apos;.</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>Bẹ̀rẹ̀ ìgbésáfẹ́fẹ́ lẹ́sẹ̀kẹsẹ̀ tí áàpù bá ṣí </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Àwọn ẹ̀ka</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Pín</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Ṣe àdàkọ</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Fagilé</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>A ti ṣe àdàkọ URL náà ní àṣeyọrí</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>A ti ṣe àdàkọ ìpè náà ní àṣeyọrí</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>Bọ́tìnnì yìí ń pààrọ̀ èdè ìgbéwọlé àti èdè ìjáde</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Túmọ̀ sí:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>Àkọsílẹ̀</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>Àyè yìí ń kún ní àkókò gidi bí a ṣe ń gba ohùn sílẹ̀</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>A ti ṣe àdàkọ àkọsílẹ̀ náà ní àṣeyọrí</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@ A nílò 500 MB, a dábàá 2GB</translation>
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>Kí iṣẹ́ yìí tó lè ṣiṣẹ́, o ní láti fúnni ní àṣẹ nínú àwọn ètò rẹ</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Ìfiránṣẹ́</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Padà</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Tún bẹ̀rẹ̀</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>Àwọn ìmọ̀ràn</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>Ọ̀rọ̀ pupa ni ọ̀rọ̀ tí a ti fìdí rẹ̀ múlẹ̀ tí a ń fi han àwọn olùlò.</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>Tẹ kóòdù QR náà láti sọ ọ́ di ńlá.</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>Tẹ àkọsílẹ̀ náà láti ṣe àdàkọ rẹ̀ sí pátákó àdàkọ rẹ nígbàkígbà.</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>Tí a kò bá gbọ́ ọ̀rọ̀ sísọ kankan, gbìyànjú láti tún áàpù náà bẹ̀rẹ̀.</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>url ojú-ìwé wẹ́ẹ̀bù agbègbè: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>Láti mú àkọlé láìsí ayélujára ṣiṣẹ́ nípa lílo url agbègbè, sopọ̀ mọ́ rọ́útà kan</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Ìkẹ́kọ̀ọ́</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 Ṣí ojú-ìwé Atúmọ̀ nínú Chrome</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>Ìtúmọ̀ karùn-ún</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>Èdè 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@ A nílò 500 MB, a dábàá 2GB</translation>
         <translation>Pààrọ̀ àwọn èdè</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>Túmọ̀ sí:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>ÀKỌSÍLẸ̀ LÁÀYÈ</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>Àkọsílẹ̀</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>A ti ṣe àdàkọ àkọsílẹ̀ náà ní àṣeyọrí</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Pín</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Ṣe àdàkọ</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Pa á dé</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>A ti ṣe àdàkọ URL náà ní àṣeyọrí</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>A ti ṣe àdàkọ ìpè náà ní àṣeyọrí</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>Backup Device</source>
         <translation>Ẹ̀rọ àfidípò</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Àwọn olùkópa lè béèrè ìbéèrè</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>O lè lo iṣẹ́ yìí láti jẹ́ kí àwọn olùkópa lè béèrè ìbéèrè ní àkókò gidi nígbà ìṣẹ̀lẹ̀ náà. Mímú èyí ṣiṣẹ́ nígbà ìgbésáfẹ́fẹ́ yóò fi àṣàyàn àfikún kan hàn nínú àkójọ ojú-ìwé ìgbésáfẹ́fẹ́ àdáni rẹ, níbi tí àwọn olùlò ti lè béèrè ìbéèrè, kíkọ orúkọ wọn kò sì pọndandan. Ìwọ tàbí olùṣètò nìkan ló lè wo àwọn ìbéèrè náà ní ààbò, nípa títẹ bọ́tìnnì &apos;Wo àwọn ìbéèrè&apos;. A tún lè yí orúkọ bọ́tìnnì náà padà nípa lílo àyè ọ̀rọ̀ sí &apos;Ìbéèrè àdúrà&apos; tàbí &apos;Ìdáhùn ìdíje&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

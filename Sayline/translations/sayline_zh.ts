@@ -454,6 +454,109 @@
     </message>
 </context>
 <context>
+    <name>sayline::EngineStreamView</name>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>允许参会者提问</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>您可以使用此功能，让参会者在活动期间实时提问。在直播时启用此功能后，您自定义的直播流页面菜单中会显示一个额外选项，用户可以在其中提问，姓名可选填。只有您或组织者可以通过点按“查看提问”按钮安全地查看这些问题。您还可以使用文本框将该按钮重命名为“代祷请求”或“知识问答回复”等。</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>自动重启</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Text in red is the confirmed text that is displayed to users.</source>
+        <translation>红色文字是已确认并向用户显示的文本。</translation>
+    </message>
+    <message>
+        <source>Tap on the QR code to expand it.</source>
+        <translation>点按二维码即可放大。</translation>
+    </message>
+    <message>
+        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
+        <translation>随时点按转写文本即可将其复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>If there is no speech detected, try to restart the app.</source>
+        <translation>如果未检测到语音，请尝试重启应用。</translation>
+    </message>
+    <message>
+        <source>To enable offline captions using a local url, connect to a router</source>
+        <translation>要通过本地网址启用离线字幕，请连接到路由器</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>教程</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Fifth Translation</source>
+        <translation>第五种翻译</translation>
+    </message>
+    <message>
+        <source>Language 5:</source>
+        <translation>语言 5:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>URL Copied Successfully</source>
+        <translation>网址已成功复制</translation>
+    </message>
+    <message>
+        <source>Invitation Copied Successfully</source>
+        <translation>邀请已成功复制</translation>
+    </message>
+    <message>
+        <source>Translate to:</source>
+        <translation>翻译为:</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>转写文本</translation>
+    </message>
+    <message>
+        <source>Transcript Copied Successfully</source>
+        <translation>转写文本已成功复制</translation>
+    </message>
+    <message>
+        <source>For this functionality to work, you need to provide permission in your settings</source>
+        <translation>要使用此功能，您需要在设置中授予权限</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -559,72 +662,16 @@
 <context>
     <name>sayline::MultilingualStreamView</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>要使用此功能，您需要在设置中授予权限</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>重启</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>信息</translation>
-    </message>
-    <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>红色文字是已确认并向用户显示的文本。</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>点按二维码即可放大。</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>随时点按转写文本即可将其复制到剪贴板。</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>如果未检测到语音，请尝试重启应用。</translation>
     </message>
     <message>
         <source>Local webpage url:</source>
         <translation>本地网页网址:</translation>
     </message>
     <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>要通过本地网址启用离线字幕，请连接到路由器</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>教程</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Use the buttons below to change the number of languages to translate to</source>
         <translation>使用下方按钮更改要翻译的语言数量</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>第五种翻译</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>语言 5:</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -633,14 +680,6 @@
     <message>
         <source>Enable Questions for Attendees </source>
         <translation>为参会者启用提问 </translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>允许参会者提问</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>您可以使用此功能，让参会者在活动期间实时提问。在直播时启用此功能后，您自定义的直播流页面菜单中会显示一个额外选项，用户可以在其中提问，姓名可选填。只有您或组织者可以通过点按“查看提问”按钮安全地查看这些问题。您还可以使用文本框将该按钮重命名为“代祷请求”或“知识问答回复”等。</translation>
     </message>
     <message>
         <source> View Questions</source>
@@ -683,36 +722,12 @@
         <translation>应用启动时立即开始直播 </translation>
     </message>
     <message>
-        <source>Auto Restart</source>
-        <translation>自动重启</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>单元</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>分享</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>网址已成功复制</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>邀请已成功复制</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -727,20 +742,8 @@
         <translation>此按钮可互换输入和输出语言</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>翻译为:</translation>
-    </message>
-    <message>
-        <source>Transcript</source>
-        <translation>转写文本</translation>
-    </message>
-    <message>
         <source>This field populates in real time when the voice is being recorded</source>
         <translation>录制语音时，此字段会实时填充</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>转写文本已成功复制</translation>
     </message>
     <message>
         <source>Stop Streaming</source>
@@ -1104,52 +1107,12 @@
 <context>
     <name>sayline::Stream16View</name>
     <message>
-        <source>For this functionality to work, you need to provide permission in your settings</source>
-        <translation>要使用此功能，您需要在设置中授予权限</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>重启</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>提示</translation>
     </message>
     <message>
-        <source>Text in red is the confirmed text that is displayed to users.</source>
-        <translation>红色文字是已确认并向用户显示的文本。</translation>
-    </message>
-    <message>
-        <source>Tap on the QR code to expand it.</source>
-        <translation>点按二维码即可放大。</translation>
-    </message>
-    <message>
-        <source>Tap on the transcript to copy it to your clipboard at any time.</source>
-        <translation>随时点按转写文本即可将其复制到剪贴板。</translation>
-    </message>
-    <message>
-        <source>If there is no speech detected, try to restart the app.</source>
-        <translation>如果未检测到语音，请尝试重启应用。</translation>
-    </message>
-    <message>
         <source>Local webpage url: </source>
         <translation>本地网页网址: </translation>
-    </message>
-    <message>
-        <source>To enable offline captions using a local url, connect to a router</source>
-        <translation>要通过本地网址启用离线字幕，请连接到路由器</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>教程</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1174,14 +1137,6 @@
     <message>
         <source>💨 Open Translator page in Chrome</source>
         <translation>💨 在 Chrome 中打开翻译页面</translation>
-    </message>
-    <message>
-        <source>Fifth Translation</source>
-        <translation>第五种翻译</translation>
-    </message>
-    <message>
-        <source>Language 5:</source>
-        <translation>语言 5:</translation>
     </message>
     <message>
         <source>Download the latest version from </source>
@@ -1300,40 +1255,12 @@
         <translation>互换语言</translation>
     </message>
     <message>
-        <source>Translate to:</source>
-        <translation>翻译为:</translation>
-    </message>
-    <message>
         <source>LIVE TRANSCRIPT</source>
         <translation>实时转写</translation>
     </message>
     <message>
-        <source>Transcript</source>
-        <translation>转写文本</translation>
-    </message>
-    <message>
-        <source>Transcript Copied Successfully</source>
-        <translation>转写文本已成功复制</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>分享</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <source>URL Copied Successfully</source>
-        <translation>网址已成功复制</translation>
-    </message>
-    <message>
-        <source>Invitation Copied Successfully</source>
-        <translation>邀请已成功复制</translation>
     </message>
     <message>
         <source>Stop Backup Streaming</source>
@@ -1358,22 +1285,6 @@
     <message>
         <source>Backup Device</source>
         <translation>备用设备</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>允许参会者提问</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>您可以使用此功能，让参会者在活动期间实时提问。在直播时启用此功能后，您自定义的直播流页面菜单中会显示一个额外选项，用户可以在其中提问，姓名可选填。只有您或组织者可以通过点按“查看提问”按钮安全地查看这些问题。您还可以使用文本框将该按钮重命名为“代祷请求”或“知识问答回复”等。</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>自动重启</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
     </message>
     <message>
         <source>Backup Redundancy</source>

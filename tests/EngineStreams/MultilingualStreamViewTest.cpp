@@ -92,7 +92,7 @@ TEST_F(StreamScreen, TheEleventhTranslateTapShowsTheUploadHistoryAsSent) {
   auto& screen = makeView();
   screen.show();
   startViewStream();
-  hearInView(" a b c");
+  hearOnScreen(" a b c");
   screen.streamButton()->click();
   ASSERT_TRUE(waitFor([&] { return !viewState().isRecording(); }));
   ASSERT_TRUE(waitForViewUploads(1));
@@ -303,8 +303,8 @@ TEST_F(StreamScreen, TheToolbarRestartDropsEverythingSaidSoFarAndKeepsStreaming)
   auto& screen = makeView();
   screen.show();
   startViewStream();
-  hearInView(" a b c");
-  hearInView(" b c d");
+  hearOnScreen(" a b c");
+  hearOnScreen(" b c d");
   ASSERT_EQ(viewState().confirmedText(), " a");
   const int starts = microphone->starts;
   screen.restartButton()->click();
@@ -346,6 +346,8 @@ TEST_F(StreamScreen, SwappingWhileIdleExchangesTheNamesAndTheStoredCodes) {
   ASSERT_EQ(settings.defaults.stringValue("InputLanguage", {}), "en");
   ASSERT_EQ(settings.defaults.stringValue("OutputLanguage", {}), "es");
   EXPECT_EQ(screen.swapButton()->accessibleName(), "Swap Languages");
+  EXPECT_EQ(screen.inputLanguagePicker()->accessibleName(), "Speaking in:") << "named after its label";
+  EXPECT_EQ(screen.outputLanguagePicker()->accessibleName(), "Translate to:");
   screen.swapButton()->click();
   EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", {}), "spanish");
   EXPECT_EQ(settings.defaults.stringValue("SelectedOutputLanguage", {}), "english");
@@ -361,8 +363,8 @@ TEST_F(StreamScreen, SwappingWhileStreamingEmptiesTheTranscriptAndStreamsOn) {
   auto& screen = makeView();
   screen.show();
   startViewStream();
-  hearInView(" a b c");
-  hearInView(" b c d");
+  hearOnScreen(" a b c");
+  hearOnScreen(" b c d");
   const int starts = microphone->starts;
   screen.swapButton()->click();
   ASSERT_TRUE(waitFor([&] { return microphone->starts == starts + 1 && viewState().isRecording(); }));
@@ -381,13 +383,13 @@ TEST_F(StreamScreen, TappingTheTranscriptCopiesThisStreamsConfirmedTextAndEndHyp
   EXPECT_EQ(screen.banner()->text(), "Transcript Copied Successfully");
 
   startViewStream();
-  hearInView(" a b c");
-  hearInView(" b c d");
+  hearOnScreen(" a b c");
+  hearOnScreen(" b c d");
   // A panel start while streaming stops and starts again, carrying the text over.
   sayline::localServerCallbacks(viewState()).onStart([] {});
   ASSERT_TRUE(waitFor([&] { return viewState().isRecording() && viewState().oldConfirmedText() == " a"; }));
   engine->script({words({"e", "f"})});
-  hearInView(" e f");
+  hearOnScreen(" e f");
   tick(5);  // the unchanged hypothesis becomes the end hypothesis
   ASSERT_EQ(viewState().endHypothesisText(), " e f");
   screen.transcriptBox()->setFocus();
@@ -400,7 +402,7 @@ TEST_F(StreamScreen, TheGreyHypothesisGoesOnceItHasStayedUnchangedForFourTicks) 
   auto& screen = makeView();
   screen.show();
   startViewStream();
-  hearInView(" a b c");
+  hearOnScreen(" a b c");
   EXPECT_TRUE(screen.transcriptLabel()->text().contains(" a b c"));
   tick(5);  // the first tick only notes the hypothesis
   ASSERT_EQ(viewState().hypothesisStagnantCounter(), 4);

@@ -34,8 +34,8 @@ class TranslatedStream : public StreamViewFixture {
         << "the first pane comes once its pack is found installed";
     engine->script({words({"hello", "friends", "good"}), words({"hello", "friends", "good", "morning"})});
     startViewStream();
-    hearInView(" hello friends good");
-    hearInView(" friends good morning");
+    hearOnScreen(" hello friends good");
+    hearOnScreen(" friends good morning");
     tick();
     ASSERT_TRUE(waitFor([&] { return !viewState().targetText(1).isEmpty(); }, 30000));
   }

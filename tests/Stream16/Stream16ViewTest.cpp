@@ -232,6 +232,8 @@ TEST_F(Stream16Screen, TheLanguagesCardIsOnlyForTheSmallMultilingualModelAndItsS
   EXPECT_EQ(screen.inputLanguagePicker()->currentText(), "English") << "the stored \"English\" is the table's english";
   EXPECT_EQ(screen.outputLanguagePicker()->currentText(), "Spanish");
   EXPECT_EQ(screen.swapButton()->accessibleName(), "Swap Languages");
+  EXPECT_EQ(screen.inputLanguagePicker()->accessibleName(), "Speaking:") << "named after its label";
+  EXPECT_EQ(screen.outputLanguagePicker()->accessibleName(), "Translate to:");
   screen.swapButton()->click();
   EXPECT_EQ(settings.defaults.value("SelectedInputLanguage").toString(), "spanish");
   EXPECT_EQ(settings.defaults.value("SelectedOutputLanguage").toString(), "English");

@@ -1,0 +1,631 @@
+#include "Sayline/EngineStreams/EngineStreamView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/Tip17SubView.h"
+#include "Sayline/EngineStreams/StreamScreenParts.h"
+#include "Sayline/Language/SystemLanguage.h"
+#include "Sayline/Server/LocalServerClient.h"
+#include "Sayline/Server/LocalServerSubView.h"
+#include "Sayline/Translation/LanguagePackView.h"
+#include "Sayline/Translation/MultilingualTranslation18SubView.h"
+#include "Sayline/Translation/PrepareTranslationView.h"
+
+namespace sayline {
+
+SAYLINE_DEFINE_SETTINGS(EngineStreamOptions, SAYLINE_ENGINE_STREAM_REAL_SETTINGS, SAYLINE_ENGINE_STREAM_BOOL_SETTINGS,
+                        SAYLINE_ENGINE_STREAM_INT_SETTINGS, SAYLINE_ENGINE_STREAM_TEXT_SETTINGS)
+
+bool EngineStreamOptions::isTranslationEnabled(int number) const {
+  switch (number) {
+    case 1: return isFastTranslationEnabled();
+    case 2: return isTranslation2Enabled();
+    case 3: return isTranslation3Enabled();
+    case 4: return isTranslation4Enabled();
+    default: return false;
+  }
+}
+
+QString EngineStreamOptions::outputLanguage(int number) const {
+  switch (number) {
+    case 1: return outputLanguage();
+    case 2: return outputLanguage2();
+    case 3: return outputLanguage3();
+    case 4: return outputLanguage4();
+    default: return {};
+  }
+}
+
+namespace {
+
+using StreamScreenParts::setChecked;
+using StreamScreenParts::setText;
+
+// The texts of the two info alerts both screens offer.
+const EngineStreamView::InfoText kInfoTexts[2] = {
+    {QT_TRANSLATE_NOOP("sayline::EngineStreamView", "Attendees Can Ask Questions"),
+     QT_TRANSLATE_NOOP(
+         "sayline::EngineStreamView",
+         "You can use this functionality to enable the ability for attendees to ask questions in real-time during the "
+         "event. Enabling this while streaming displays an additional option in the menu of the your customized stream "
+         "page where users can ask a question with their name optional. The questions can be viewed securely only by "
+         "you or the organizer, by tapping on the 'View Questions' button. The button can also be renamed using the "
+         "text field to 'Request a prayer' or 'Trivia responses'.")},
+    {QT_TRANSLATE_NOOP("sayline::EngineStreamView", "Auto Restart"),
+     QT_TRANSLATE_NOOP(
+         "sayline::EngineStreamView",
+         "If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the "
+         "app crashes, and this option is checked, the app will automatically start transcribing once the app is "
+         "reopened. The functionality to reopen the app automatically is only available through our customer service "
+         "through 'Help'.")},
+};
+
+}  // namespace
+
+EngineStreamView::EngineStreamView(Shared shared, Profile profile, const QString& streamName,
+                                   std::unique_ptr<LocalServerClient> state, std::function<void()> leave,
+                                   QWidget* parent)
+    : QWidget(parent),
+      shared_(std::move(shared)),
+      texts_(profile.textContext),
+      profile_(std::move(profile)),
+      streamName_(streamName),
+      leave_(std::move(leave)),
+      state_(std::move(state)),
+      server_(shared_.controlKey, shared_.failoverNotifier),
+      options_(shared_.defaults) {
+  setWindowTitle(streamName_);
+  // The panel serves this stream under its lower-case name; the screen's
+  // state adds what it serves (its fail-over among it).
+  LocalServerSettings serverSettings = shared_.serverSettings;
+  serverSettings.roomName = streamName_.toLower().toStdString();
+  serverSettings.isActivelyStreaming = true;
+  serverSettings.speedPlus = false;
+  serverSettings.cloudWebRoot = webRoot().toStdString();
+  server_.setSettings(std::move(serverSettings));
+  server_.setCloudServiceAddress(CloudServiceAddress::read(shared_.defaults));
+  if (shared_.print) server_.setPrinter(shared_.print);
+  attachLocalServer(server_, *state_);
+}
+
+EngineStreamView::~EngineStreamView() {
+  // The panel goes before the server it shows; the translators before the state they feed.
+  delete panel_;
+  panel_ = nullptr;
+  for (auto*& pane : live_) {
+    delete pane;
+    pane = nullptr;
+  }
+}
+
+void EngineStreamView::finishBuilding() {
+  connectState();
+  connect(state_.get(), &LocalServerClient::bindingsChanged, this, [this] { refreshTranscript(); });
+  connect(&shared_.defaults, &UserDefaults::valueChanged, this, [this] { refresh(); });
+  refresh();
+}
+
+QString EngineStreamView::webRoot() const { return StreamPageAddress::webRoot(shared_.defaults); }
+
+QString EngineStreamView::publicStreamUrl() const { return StreamPageAddress::publicStreamUrl(webRoot(), streamName_); }
+
+QString EngineStreamView::localUrl() const { return panel_ ? panel_->localUrl() : QString(); }
+
+QLabel* EngineStreamView::newLabel(QWidget* parent) const {
+  auto* label = new QLabel(parent);
+  label->setFont(profile_.textFont);
+  label->setStyleSheet(profile_.labelStyle);
+  label->setWordWrap(true);
+  return label;
+}
+
+QCheckBox* EngineStreamView::newSwitch(QWidget* parent) const {
+  auto* box = new QCheckBox(parent);
+  box->setFont(profile_.textFont);
+  box->setFocusPolicy(Qt::StrongFocus);
+  box->setStyleSheet(profile_.switchStyle);
+  return box;
+}
+
+// --- Toolbar and tips ---
+
+QWidget* EngineStreamView::buildToolbar(const QFont& titleFont) {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  back_ = sharedTexts_.text(new QPushButton(bar), QT_TR_NOOP("Back"));
+  back_->setFocusPolicy(Qt::StrongFocus);
+  connect(back_, &QPushButton::clicked, this, [this] {
+    if (leave_) leave_();
+  });
+  row->addWidget(back_);
+  title_ = new QLabel(streamName_, bar);  // verbatim, not lower-cased
+  title_->setFont(titleFont);
+  row->addWidget(title_);
+  row->addStretch(1);
+  tip_ = new Tip17SubView(SystemLanguage::offlineCaptionsTipTitle(), SystemLanguage::offlineCaptionsTipMessage(),
+                          QStringLiteral("bolt.badge.checkmark.fill"), shared_.tips, shared_.print, bar);
+  row->addWidget(tip_);
+  restart_ = sharedTexts_.text(new QPushButton(bar), QT_TR_NOOP("Restart"));
+  restart_->setFocusPolicy(Qt::StrongFocus);
+  connect(restart_, &QPushButton::clicked, this, [this] { restartTapped(); });
+  row->addWidget(restart_);
+  tipsButton_ = newTipsButton(bar);
+  connect(tipsButton_, &QAbstractButton::clicked, this, &EngineStreamView::showTips);
+  row->addWidget(tipsButton_);
+  return bar;
+}
+
+QString EngineStreamView::tipsText() const {
+  QString text = tr("Text in red is the confirmed text that is displayed to users.") + QLatin1Char('\n') +
+                 tr("Tap on the QR code to expand it.") + QLatin1Char('\n') +
+                 tr("Tap on the transcript to copy it to your clipboard at any time.") + QLatin1Char('\n') +
+                 tr("If there is no speech detected, try to restart the app.") + QLatin1Char('\n');
+  const QString address = localUrl();
+  if (!address.isEmpty())
+    text += localPageLine(address);
+  else
+    text += tr("To enable offline captions using a local url, connect to a router");
+  return text;
+}
+
+void EngineStreamView::showTips() {
+  if (isRecording()) return;
+  if (tipsAlert_) tipsAlert_->deleteLater();
+  auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), tipsText(), QMessageBox::NoButton, this);
+  if (panel_) panel_->addOrganizerLinks(*alert);
+  alert->setAttribute(Qt::WA_DeleteOnClose);
+  QPushButton* tutorial = alert->addButton(tr("Tutorial"), QMessageBox::ActionRole);
+  alert->addButton(tr("OK"), QMessageBox::RejectRole);
+  connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
+    if (button != tutorial) return;
+    StreamScreenParts::openTutorialPage(shared_.defaults, shared_.openUrl);
+  });
+  tipsAlert_ = alert;
+  alert->open();
+}
+
+LocalServerSubView* EngineStreamView::buildServerPanel(QWidget* parent) {
+  panel_ = new LocalServerSubView(server_, parent);
+  connect(panel_, &LocalServerSubView::localUrlChanged, this, [this] { refresh(); });
+  return panel_;
+}
+
+// --- Control: stream button, QR code, language count ---
+
+QPushButton* EngineStreamView::newStreamButton(QWidget* parent) {
+  streamButton_ = new QPushButton(parent);
+  streamButton_->setFocusPolicy(Qt::StrongFocus);
+  connect(streamButton_, &QPushButton::clicked, this, [this] {
+    // Posted like a new task: the click finishes first.
+    QMetaObject::invokeMethod(this, [this] { toggleRecording(); }, Qt::QueuedConnection);
+  });
+  return streamButton_;
+}
+
+QPushButton* EngineStreamView::newSmallQRButton(QWidget* parent, int side) {
+  smallQrButton_ = new QPushButton(parent);
+  smallQrButton_->setFlat(true);
+  smallQrButton_->setFocusPolicy(Qt::StrongFocus);
+  sharedTexts_.add([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
+  auto* layout = new QVBoxLayout(smallQrButton_);
+  layout->setContentsMargins(2, 2, 2, 2);
+  smallQr_ = new QRCodeView(publicStreamUrl(), side, smallQrButton_);
+  smallQr_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  layout->addWidget(smallQr_);
+  smallQrButton_->setFixedSize(side + 8, side + 8);
+  connect(smallQrButton_, &QPushButton::clicked, this, [this] { setQRCodeExpanded(true); });
+  return smallQrButton_;
+}
+
+void EngineStreamView::newLanguageCountButtons(QWidget* parent, const QString& styleSheet) {
+  minus_ = new QPushButton(QStringLiteral("-"), parent);
+  plus_ = new QPushButton(QStringLiteral("+"), parent);
+  for (auto* button : {minus_, plus_}) {
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setStyleSheet(styleSheet);
+  }
+  // As stored, even outside 1 to 4: the buttons then move it one by one.
+  connect(minus_, &QPushButton::clicked, this,
+          [this] { options_.setNumberOfLanguages(options_.numberOfLanguages() - 1); });
+  connect(plus_, &QPushButton::clicked, this,
+          [this] { options_.setNumberOfLanguages(options_.numberOfLanguages() + 1); });
+}
+
+void EngineStreamView::setQRCodeExpanded(bool expanded) {
+  isQRCodeExpanded_ = expanded;
+  if (expanded || profile_.closingCountsAsQRTap) ++qrCodeCounter_;
+  refresh();
+  if (expanded && largeQrButton_) {
+    largeQrButton_->setFocus();
+    qrCodeExpanded();
+  }
+  if (!expanded && smallQrButton_) smallQrButton_->setFocus();
+}
+
+void EngineStreamView::revealApiCallHistory() {
+  ++translateTapCounter_;
+  if (translateTapCounter_ < historyTapsNeeded) return;
+  showForAWhile(apiCallHistory(), historyDisplay);
+}
+
+void EngineStreamView::refreshToolbarAndCount() {
+  const bool recording = isRecording();
+  restart_->setVisible(recording);
+  tipsButton_->setVisible(!recording);
+  if (recording && tipsAlert_) tipsAlert_->close();
+  tip_->setVisible(!localUrl().isEmpty());
+  smallQrButton_->setVisible(!isQRCodeExpanded_);
+  count_->setText(QString::number(options_.numberOfLanguages()));
+}
+
+// --- Language packs and live translators ---
+
+QWidget* EngineStreamView::buildPackArea(QWidget* parent) {
+  packArea_ = new QWidget(parent);
+  auto* packs = new QVBoxLayout(packArea_);
+  packs->setContentsMargins(0, 0, 0, 0);
+  packs->setAlignment(Qt::AlignLeft);
+  fifthRow_ = new QWidget(packArea_);
+  auto* fifth = new QHBoxLayout(fifthRow_);
+  fifth->setContentsMargins(0, 0, 0, 0);
+  fifthSwitch_ = sharedTexts_.text(newSwitch(fifthRow_), QT_TR_NOOP("Fifth Translation"));
+  connect(fifthSwitch_, &QCheckBox::toggled, this, [this](bool on) { options_.setIsTranslation5Enabled(on); });
+  fifthLabel_ = sharedTexts_.text(newLabel(fifthRow_), QT_TR_NOOP("Language 5:"));
+  fifthLabel_->setWordWrap(false);
+  fifthPicker_ = new QComboBox(fifthRow_);
+  sharedTexts_.add([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
+  fillLanguageNames(fifthPicker_);
+  fifthLabel_->setBuddy(fifthPicker_);
+  connect(fifthPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) setOutputLanguage5(fifthPicker_->itemData(index).toString());
+  });
+  fifth->addWidget(fifthSwitch_);
+  fifth->addWidget(fifthLabel_);
+  fifth->addWidget(fifthPicker_);
+  fifth->addStretch(1);
+  packs->addWidget(fifthRow_);
+  return packArea_;
+}
+
+QWidget* EngineStreamView::newLiveArea(QWidget* parent) {
+  liveArea_ = new QWidget(parent);
+  liveArea_->setLayout(new QVBoxLayout);
+  liveArea_->layout()->setContentsMargins(0, 0, 0, 0);
+  return liveArea_;
+}
+
+LanguagePackView* EngineStreamView::packView(int number) const {
+  return number >= 2 && number <= 4 ? packs_[number - 2] : nullptr;
+}
+
+LiveTranslatorView* EngineStreamView::livePane(int number) const {
+  return number >= 1 && number <= 4 ? live_[number - 1] : nullptr;
+}
+
+void EngineStreamView::noteInstalled(int number, bool installed) {
+  if (installed_[number - 1] == installed) return;
+  installed_[number - 1] = installed;
+  QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+}
+
+void EngineStreamView::refreshSetUpViews(bool shown) {
+  const QString input = options_.inputLanguage();
+  const QString pair = input + QLatin1Char('|') + options_.outputLanguage();
+  auto* layout = static_cast<QVBoxLayout*>(packArea_->layout());
+  // Views made for other languages are made again for the current ones.
+  if (pair != setUpPair_ || !shown) {
+    StreamScreenParts::dropView(firstPack_);
+    for (auto*& pack : packs_) StreamScreenParts::dropView(pack);
+    setUpPair_ = pair;
+  }
+  if (!shown) return;
+  auto& service = shared_.translationService;
+  if (!firstPack_) {
+    auto* packState = new PrepareTranslationState(service, shared_.defaults, input, options_.outputLanguage(),
+                                                  shared_.print);
+    firstPack_ = new PrepareTranslationView(packState, packArea_);
+    connect(packState, &PrepareTranslationState::stateChanged, this,
+            [this, packState] { noteInstalled(1, packState->isTranslationInstalled()); });
+    layout->insertWidget(0, firstPack_);
+  }
+  for (int number = 2; number <= 4; ++number) {
+    LanguagePackView*& view = packs_[number - 2];
+    if (options_.numberOfLanguages() < number) {
+      StreamScreenParts::dropView(view);
+      continue;
+    }
+    if (view) continue;
+    view = StreamScreenParts::newLanguagePackView(number, service, shared_.defaults, input, packArea_);
+    LanguagePackState* packState = &view->state();
+    connect(packState, &LanguagePackState::stateChanged, this,
+            [this, number, packState] { noteInstalled(number, packState->isTranslationInstalled()); });
+    layout->insertWidget(number - 1, view);
+  }
+}
+
+void EngineStreamView::refreshLivePanes(bool allowed) {
+  const QString input = options_.inputLanguage();
+  for (int i = 0; i < 4; ++i) {
+    const int number = i + 1;
+    const bool present = allowed && installed_[i] && options_.isTranslationEnabled(number) &&
+                         (number == 1 || options_.numberOfLanguages() >= number);
+    LiveTranslatorView*& pane = live_[i];
+    if (!present) {
+      // Its last translation stays in the target text.
+      if (pane) {
+        pane->hide();
+        pane->deleteLater();
+        pane = nullptr;
+      }
+      continue;
+    }
+    const QString output = options_.outputLanguage(number);
+    if (!pane) {
+      pane = new MultilingualTranslation18SubView(shared_.translationService, shared_.scheduler, shared_.defaults,
+                                                  input, output, liveArea_);
+      pane->translator().setSourceText(translationSource());
+      connect(&pane->translator(), &LiveTranslator::targetTextChanged, this,
+              [this, number](const QString& text) { setTargetText(number, text); });
+      liveArea_->layout()->addWidget(pane);
+      livePaneMade(i, pane);
+    }
+    pane->translator().setInputLanguage(input);
+    pane->translator().setOutputLanguage(output);
+  }
+}
+
+void EngineStreamView::feedLivePanes() {
+  for (auto* pane : live_)
+    if (pane) pane->translator().setSourceText(translationSource());
+}
+
+void EngineStreamView::refreshFifthRow(bool shown) {
+  fifthRow_->setVisible(shown);
+  setChecked(fifthSwitch_, options_.isTranslation5Enabled());
+  fifthLabel_->setVisible(options_.isTranslation5Enabled());
+  fifthPicker_->setVisible(options_.isTranslation5Enabled());
+  selectLanguage(fifthPicker_, outputLanguage5());
+}
+
+// --- Options ---
+
+QToolButton* EngineStreamView::newQuestionsLink(QWidget* parent, const QString& symbol, const QString& styleSheet) {
+  questionsLink_ = new QToolButton(parent);
+  questionsLink_->setIcon(SymbolIcon::icon(symbol, QColor(0, 0, 238), 18));
+  questionsLink_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  questionsLink_->setAutoRaise(true);
+  questionsLink_->setFocusPolicy(Qt::StrongFocus);
+  questionsLink_->setStyleSheet(styleSheet);
+  connect(questionsLink_, &QToolButton::clicked, this, &EngineStreamView::openQuestionsPage);
+  return questionsLink_;
+}
+
+QToolButton* EngineStreamView::makeInfoButton(QToolButton* button, InfoTopic topic) {
+  const InfoText& info = kInfoTexts[int(topic)];
+  sharedTexts_.name(button, info.title);
+  connect(button, &QToolButton::clicked, this, [this, &info] { showInfo(tr(info.title), tr(info.message)); });
+  return button;
+}
+
+void EngineStreamView::showInfo(const QString& title, const QString& message) {
+  auto* alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, this);
+  alert->addButton(tr("OK"), QMessageBox::RejectRole)->setFont(profile_.alertFont);
+  alert->setAttribute(Qt::WA_DeleteOnClose);
+  alert->setFont(profile_.alertFont);
+  alert->open();
+}
+
+void EngineStreamView::connectOptions() {
+  connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { options_.setIsQuestionsEnabled(on); });
+  connect(networkingSwitch_, &QCheckBox::toggled, this, [this](bool on) { options_.setIsProximityEnabled(on); });
+  connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { options_.setAutoRestartSwitch(on); });
+  connect(promptField_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { options_.setCustomQuestionPrompt(text); });
+  connect(customVocabulary_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { options_.setCustomVocabulary(text); });
+  connect(removalVocabulary_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { options_.setRemovalVocabulary(text); });
+}
+
+void EngineStreamView::refreshOptions() {
+  setChecked(questionsSwitch_, options_.isQuestionsEnabled());
+  setChecked(networkingSwitch_, options_.isProximityEnabled());
+  setChecked(autoRestart_, options_.autoRestartSwitch());
+  setText(promptField_, options_.customQuestionPrompt());
+  setText(customVocabulary_, options_.customVocabulary());
+  setText(removalVocabulary_, options_.removalVocabulary());
+}
+
+void EngineStreamView::openQuestionsPage() {
+  // Both values are percent-encoded, so a name can never add parameters.
+  const QUrl url(StreamPageAddress::questionsPageUrl(webRoot(), options_.uid(), streamName_), QUrl::StrictMode);
+  if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return;
+  if (shared_.openUrl) shared_.openUrl(url);
+}
+
+// --- Large QR code ---
+
+QPushButton* EngineStreamView::newLargeQRButton(QWidget* parent, int side) {
+  largeQrButton_ = StreamScreenParts::newQRCodeButton(publicStreamUrl(), side, largeQr_, parent);
+  return largeQrButton_;
+}
+
+QToolButton* EngineStreamView::newShareButton(QWidget* parent, const QString& symbol, int size) {
+  shareButton_ = sharedTexts_.name(
+      StreamScreenParts::symbolButton(symbol, size, QString(), parent, AppColors::secondaryColor()),
+      QT_TR_NOOP("Share"));
+  connect(shareButton_, &QToolButton::clicked, this, &EngineStreamView::share);
+  return shareButton_;
+}
+
+QToolButton* EngineStreamView::newCopyButton(QWidget* parent, const QString& symbol, int size) {
+  copyButton_ = sharedTexts_.name(
+      StreamScreenParts::symbolButton(symbol, size, QString(), parent, AppColors::secondaryColor()),
+      QT_TR_NOOP("Copy"));
+  connect(copyButton_, &QToolButton::clicked, this, &EngineStreamView::copyStreamURL);
+  return copyButton_;
+}
+
+QToolButton* EngineStreamView::newCloseQRButton(QWidget* parent, const QString& symbol, int size) {
+  closeQr_ = StreamScreenParts::symbolButton(symbol, size, QString(), parent, AppColors::secondaryColor());
+  connect(closeQr_, &QToolButton::clicked, this, [this] { setQRCodeExpanded(false); });
+  return closeQr_;
+}
+
+void EngineStreamView::copyStreamURL() {
+  StreamScreenParts::replaceClipboardText(publicStreamUrl());
+  showToast(tr("URL Copied Successfully"));
+}
+
+void EngineStreamView::share() {
+  // This desktop has no share sheet: the invitation goes to the clipboard.
+  StreamScreenParts::replaceClipboardText(StreamPageAddress::invitation(webRoot(), streamName_));
+  showToast(tr("Invitation Copied Successfully"));
+}
+
+// --- Language pickers ---
+
+QComboBox* EngineStreamView::newLanguagePicker(QWidget* parent, QLabel* buddy, bool input) {
+  auto* picker = new QComboBox(parent);
+  fillLanguageNames(picker);
+  buddy->setBuddy(picker);
+  connect(picker, &QComboBox::currentIndexChanged, this, [this, picker, input](int index) {
+    if (index < 0) return;
+    const QString name = picker->itemData(index).toString();
+    if (input)
+      options_.setSelectedInputLanguage(name);
+    else
+      options_.setSelectedOutputLanguage(name);
+  });
+  (input ? inputPicker_ : outputPicker_) = picker;
+  return picker;
+}
+
+void EngineStreamView::fillLanguageNames(QComboBox* picker) const {
+  StreamScreenParts::fillLanguageNames(picker, profile_.textFont);
+  if (profile_.pickersTakeStrongFocus) picker->setFocusPolicy(Qt::StrongFocus);
+}
+
+void EngineStreamView::buildPickerRow(QWidget* row, QLabel* speaking,
+                                      const std::function<QToolButton*()>& newSwapButton) {
+  auto* layout = new QHBoxLayout(row);
+  layout->setAlignment(Qt::AlignHCenter);
+  speaking->setWordWrap(false);
+  newLanguagePicker(row, speaking, true);
+  swap_ = newSwapButton();
+  connect(swap_, &QToolButton::clicked, this, &EngineStreamView::swapLanguages);
+  auto* translateTo = sharedTexts_.text(newLabel(row), QT_TR_NOOP("Translate to:"));
+  translateTo->setWordWrap(false);
+  newLanguagePicker(row, translateTo, false);
+  sharedTexts_.add([w = outputPicker_] { w->setAccessibleName(tr("Translate to:")); });
+  for (QWidget* part : {static_cast<QWidget*>(speaking), static_cast<QWidget*>(inputPicker_),
+                        static_cast<QWidget*>(swap_), static_cast<QWidget*>(translateTo),
+                        static_cast<QWidget*>(outputPicker_)})
+    layout->addWidget(part);
+}
+
+void EngineStreamView::selectLanguage(QComboBox* picker, const QString& name) {
+  const QSignalBlocker block(picker);
+  picker->setCurrentIndex(picker->findData(name));  // -1 (no row) for a name not in the list
+}
+
+// --- Transcript ---
+
+QScrollArea* EngineStreamView::newTranscriptBox(QWidget* parent) {
+  transcriptBox_ = new QScrollArea(parent);
+  transcriptBox_->setWidgetResizable(true);
+  transcriptBox_->setFocusPolicy(Qt::StrongFocus);
+  transcriptBox_->setCursor(Qt::PointingHandCursor);  // a tap copies it
+  sharedTexts_.add([w = transcriptBox_] { w->setAccessibleName(tr("Transcript")); });
+  sharedTexts_.add([w = transcriptBox_] {
+    w->setAccessibleDescription(tr("Tap on the transcript to copy it to your clipboard at any time."));
+  });
+  return transcriptBox_;
+}
+
+QLabel* EngineStreamView::newTranscriptLabel(QWidget* parent) {
+  transcript_ = new QLabel(parent);
+  transcript_->setWordWrap(true);
+  transcript_->setTextFormat(Qt::RichText);
+  transcript_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return transcript_;
+}
+
+void EngineStreamView::watchTranscript(QWidget* content) {
+  transcriptBox_->setWidget(content);
+  for (QObject* part : {static_cast<QObject*>(content), static_cast<QObject*>(transcript_),
+                        static_cast<QObject*>(transcriptBox_), static_cast<QObject*>(transcriptBox_->viewport())})
+    part->installEventFilter(this);
+}
+
+void EngineStreamView::copyTranscript() {
+  StreamScreenParts::replaceClipboardText(transcriptCopy());
+  showToast(tr("Transcript Copied Successfully"));
+}
+
+bool EngineStreamView::eventFilter(QObject* watched, QEvent* event) {
+  if (StreamScreenParts::asksToCopyTranscript(watched, event, transcriptBox_, transcript_)) {
+    copyTranscript();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// --- Notices ---
+
+QLabel* EngineStreamView::takePermissionNotice(QLabel* label) {
+  permission_ = sharedTexts_.text(
+      label, QT_TR_NOOP("For this functionality to work, you need to provide permission in your settings"));
+  return permission_;
+}
+
+QLabel* EngineStreamView::takeMessageLine(QLabel* label) {
+  message_ = label;
+  sharedTexts_.add([w = message_] { w->setAccessibleName(tr("Message")); });
+  return message_;
+}
+
+void EngineStreamView::refreshNotices() {
+  permission_->setVisible(!hasSpeechPermission());
+  const QString message = successMessage();
+  message_->setText(message);
+  message_->setVisible(!message.isEmpty());
+}
+
+// --- Life ---
+
+void EngineStreamView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    sharedTexts_.apply();
+    texts_.apply();
+    refresh();  // the texts of the state, the options' among them
+  }
+  QWidget::changeEvent(event);
+}
+
+void EngineStreamView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!appeared_) {
+    appeared_ = true;
+    appear();
+  }
+}
+
+}  // namespace sayline
