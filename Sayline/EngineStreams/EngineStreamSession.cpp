@@ -451,7 +451,7 @@ void EngineStreamSession::commitTick() {
 }
 
 void EngineStreamSession::publishTranscript(bool active) {
-  if (mayPublish()) sendUpload(active);
+  if (mayPublish()) uploadTranscript(active);
 }
 
 LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) {
@@ -462,7 +462,7 @@ LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) {
                                         active);
 }
 
-void EngineStreamSession::sendUpload(bool active) {
+void EngineStreamSession::uploadTranscript(bool active) {
   if (profile_.holdsPublicationWhileBusy && !settings_->isBackgroundingActive() && uploader_->isBusy()) {
     // Turned away now; the next tick (or, with no stream ticking, the end
     // of the upload on its way) sends the newest state.

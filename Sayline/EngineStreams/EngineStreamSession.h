@@ -113,7 +113,6 @@ class EngineStreamSession : public LocalServerClient {
     bool reportsCapture = false;
   };
 
-
   // The process-wide one-second beat both engine stream screens tick on;
   // made and started on first use on the GUI thread, it lives until the
   // process ends.
@@ -291,6 +290,9 @@ class EngineStreamSession : public LocalServerClient {
   // The one way back from a worker: `step(session)` on this thread while the
   // session lives.
   const std::shared_ptr<WorkerLink<EngineStreamSession>>& link() const { return link_; }
+  // One upload with `active` as isActivelyStreaming, whatever the device's
+  // role (the busy guard of the profile applies).
+  void uploadTranscript(bool active);
   // From the screen's destructor, first: no worker reaches the screen after.
   void endSession();
 
@@ -315,7 +317,6 @@ class EngineStreamSession : public LocalServerClient {
   void stopCapture();
   void captureFailed(const QString& toast, const std::string& printed);
   void audioBufferArrived();
-  void sendUpload(bool active);
   void uploadFinishedHere(bool succeeded, const QString& error);
 
   std::shared_ptr<WorkerLink<EngineStreamSession>> link_;

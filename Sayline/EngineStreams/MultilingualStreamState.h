@@ -52,6 +52,8 @@ class MultilingualStreamState : public EngineStreamSession {
   // --- Values for the widgets ---
   bool isLoadingEngine() const { return loading_; }
   QString servedTranscript() const override { return streamCarriedText_ + confirmedText(); }
+  // Also the upload itself: this screen always publishes.
+  using EngineStreamSession::uploadTranscript;
   const QString& lastErrorMessage() const { return lastErrorMessage_; }
 
   // --- Session control ---

@@ -114,7 +114,7 @@ TEST_F(StreamScreen, TheEleventhTranslateTapShowsTheUploadHistoryAsSent) {
 TEST_F(StreamScreen, EachBannerMessageClearsTheBannerWhenItsOwnTimeIsUp) {
   auto& screen = makeView();
   screen.show();
-  viewState().publishTranscript(true);  // a history to show
+  viewState().uploadTranscript(true);  // a history to show
   // Two toasts 1 s apart: the first one's clear empties the banner 0.5 s after the second.
   viewState().showToast("URL Copied Successfully");
   QTest::qWait(1000);
