@@ -4,8 +4,8 @@
 // from it. `State` is a LocalServerClient with the engine stream screens'
 // common members (isRecording, restartTapped, showToast, the transcript
 // texts, the target texts, the fifth output language, the permission status,
-// the message line and its signals); the members a state names its own way
-// the screen gives in its StateProfile.
+// the message line and its signals); what the live translators read the
+// screen gives in its StateProfile.
 //
 // Thread: GUI thread only.
 
@@ -62,14 +62,9 @@ class EngineStreamScreen : public EngineStreamView {
   const State& state() const { return static_cast<const State&>(client()); }
 
  protected:
-  // What the screen's state names its own way, and what a copy of the transcript holds.
+  // What the live translators read, and what a copy of the transcript holds.
   struct StateProfile {
-    // Shows a text on the message line for a while.
-    void (State::*showMessage)(const QString&, std::chrono::milliseconds);
-    // What the live translators translate.
     const QString& (State::*translationSource)() const;
-    // Leaving the screen (once it appeared).
-    void (State::*disappear)();
     // Whether a copy of the transcript starts with the earlier streams' text.
     bool copiesEarlierStreams = false;
   };
@@ -92,7 +87,7 @@ class EngineStreamScreen : public EngineStreamView {
         stateProfile_(stateProfile) {}
 
   ~EngineStreamScreen() override {
-    if (hasAppeared()) (state().*stateProfile_.disappear)();
+    if (hasAppeared()) state().onDisappear();
   }
 
   bool isRecording() const override { return state().isRecording(); }
@@ -109,7 +104,7 @@ class EngineStreamScreen : public EngineStreamView {
   }
   QString successMessage() const override { return state().successMessage(); }
   void showForAWhile(const QString& text, std::chrono::milliseconds duration) override {
-    (state().*stateProfile_.showMessage)(text, duration);
+    state().showBanner(text, duration);
   }
   QString translationSource() const override { return (state().*stateProfile_.translationSource)(); }
   QString transcriptCopy() const override {

@@ -111,9 +111,7 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
                                  .labelStyle = secondaryStyle(),
                                  .switchStyle = secondaryStyle(),
                                  .alertFont = avenir(18)},
-                         StateProfile{.showMessage = &MultilingualStreamState::showBanner,
-                                      .translationSource = &MultilingualStreamState::confirmedText,
-                                      .disappear = &MultilingualStreamState::onDisappear,
+                         StateProfile{.translationSource = &MultilingualStreamState::confirmedText,
                                       // This stream's confirmed text and end hypothesis only.
                                       .copiesEarlierStreams = false},
                          streamName, std::move(description), std::move(outputLanguage), std::move(engine),

@@ -51,7 +51,7 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
   static constexpr int operatorRowsFrom = 11;
 
   // The screen's one-second beat, when none is given: the process-wide one
-  // (MultilingualStreamState::secondTicker()).
+  // (EngineStreamSession::secondTicker()).
   using Environment = EngineStreamEnvironment<MultilingualStreamServices>;
 
   MultilingualStreamView(Environment environment, QString streamName, QString description, QString outputLanguage,

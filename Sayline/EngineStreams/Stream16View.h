@@ -69,7 +69,7 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
     std::chrono::milliseconds connectionTimeout = BackupConnectionCheck::defaultTimeout;
   };
   // The screen's one-second beat, when none is given: the process-wide one
-  // (Stream16State::secondTicker()).
+  // (EngineStreamSession::secondTicker()).
   using Environment = EngineStreamEnvironment<Stream16Services, Own>;
 
   Stream16View(Environment environment, QString streamName, QString description, QString outputLanguage,
