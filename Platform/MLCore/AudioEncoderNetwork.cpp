@@ -128,6 +128,10 @@ class AudioEncoderNetwork final : public Network {
           std::copy_n(b.f32(), d_, bias.data() + j * d_);
         }
       }
+      // The scores' scale rides on the query projection: q comes out ready.
+      const float scale = 1.f / std::sqrt(static_cast<float>(d_ / heads_));
+      for (std::int64_t i = 0; i < d_ * d_; ++i) qkv[static_cast<std::size_t>(i)] *= scale;
+      for (std::int64_t i = 0; i < d_; ++i) bias[static_cast<std::size_t>(i)] *= scale;
       l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, rest_);
       l.out = linear(weights, p + "self_attn.out_proj", d_, d_, {.bias = true, .accumulate = true});
       l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
@@ -182,12 +186,13 @@ class AudioEncoderNetwork final : public Network {
     return PackedLinear(w.f32(), static_cast<int>(n), static_cast<int>(k), b.f32(), epilogue, rest_, out);
   }
 
-  // Stores a product input: float32, or rounded to bfloat16.
-  void store(std::byte* base, std::size_t index, float value) const {
+  // Stores n product inputs from `values` at element `index` of `base`:
+  // float32, or rounded to bfloat16.
+  void store(std::byte* base, std::size_t index, const float* values, std::size_t n) const {
     if (element_ == Element::bf16) {
-      reinterpret_cast<std::uint16_t*>(base)[index] = toBfloat16(value);
+      toBfloat16(values, reinterpret_cast<std::uint16_t*>(base) + index, n);
     } else {
-      reinterpret_cast<float*>(base)[index] = value;
+      std::memcpy(reinterpret_cast<float*>(base) + index, values, n * sizeof(float));
     }
   }
   // Turns n float32 values into product inputs in place.
@@ -280,7 +285,6 @@ class AudioEncoderNetwork final : public Network {
   void normAndProject(const EncoderLayer& l, const Stage& stage, const EncoderWorkspace& ws, int b, int e, float* scratch) const {
     const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext, rows = std::size_t(e - b);
     const std::size_t heads = static_cast<std::size_t>(heads_), dh = d / heads;
-    const float scale = 1.f / std::sqrt(static_cast<float>(dh));
     float* h = scratch;
     float* qkv = scratch + rows * d;
     const float* x = ws.x.as<float>();
@@ -296,15 +300,17 @@ class AudioEncoderNetwork final : public Network {
       const float* row = qkv + t * 3 * d;
       for (std::size_t hi = 0; hi < heads; ++hi) {
         const std::size_t at = (hi * T + b + t) * dh;
-        for (std::size_t c = 0; c < dh; ++c) {
-          store(q, at + c, row[hi * dh + c] * scale);
-          store(v, at + c, row[2 * d + hi * dh + c]);
-        }
+        store(q, at, row + hi * dh, dh);
+        store(v, at, row + 2 * d + hi * dh, dh);
       }
     }
-    for (std::size_t c = 0; c < d; ++c) {
-      // [head][dh][t] is [c][t]
-      for (std::size_t t = 0; t < rows; ++t) store(k, c * T + b + t, qkv[t * 3 * d + d + c]);
+    // k's [head][dh][t] is [c][t]: a transposition, straight into k or, for
+    // bfloat16, through h (free again) as [c][rows].
+    if (element_ == Element::bf16) {
+      kernels::transpose(qkv + d, 3 * d, rows, d, h, rows);
+      for (std::size_t c = 0; c < d; ++c) store(k, c * T + b, h + c * rows, rows);
+    } else {
+      kernels::transpose(qkv + d, 3 * d, rows, d, reinterpret_cast<float*>(k) + b, T);
     }
   }
 
@@ -373,10 +379,28 @@ class AudioEncoderNetwork final : public Network {
         const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
         const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = at + std::size_t(q0) * dh * es;
         float* s = taskScratch();
+        float sums[kQueryBlock];
         scores_.run(rows, q + rowsAt, k + at, s);
-        for (int r = 0; r < rows; ++r) kernels::softmax(s + std::size_t(r) * T, T);
-        asInputs(s, std::size_t(rows) * T);
-        mix_.run(rows, s, v + at, q + rowsAt);
+        for (int r = 0; r < rows; ++r) sums[r] = kernels::expShifted(s + std::size_t(r) * T, T);
+        if (element_ == Element::bf16) {
+          // Normalised before rounding: the mix's output is bfloat16 too.
+          for (int r = 0; r < rows; ++r) {
+            float* row = s + std::size_t(r) * T;
+            const float inv = 1.f / sums[r];
+            for (int j = 0; j < T; ++j) row[j] *= inv;
+          }
+          asInputs(s, std::size_t(rows) * T);
+          mix_.run(rows, s, v + at, q + rowsAt);
+        } else {
+          // The softmax's division comes after the mix, on dh values a row
+          // instead of T.
+          float* out = reinterpret_cast<float*>(q + rowsAt);
+          mix_.run(rows, s, v + at, out);
+          for (int r = 0; r < rows; ++r) {
+            const float inv = 1.f / sums[r];
+            for (int c = 0; c < dh; ++c) out[r * dh + c] *= inv;
+          }
+        }
       });
       // Row-local rest of the block: output projection, feed-forward, and the
       // next layer's projections (or the final norm).
@@ -408,9 +432,7 @@ class AudioEncoderNetwork final : public Network {
           for (std::size_t t = 0; t < rows; ++t) {
             kernels::layerNorm(xb + t * du, finalGain_.f32(), finalShift_.f32(), h + t * du, du);
           }
-          for (int c = 0; c < d; ++c) {
-            for (std::size_t t = 0; t < rows; ++t) output[std::size_t(c) * T + b + t] = h[t * du + std::size_t(c)];
-          }
+          kernels::transpose(h, du, rows, du, output + b, std::size_t(T));
         }
       });
     }

@@ -145,7 +145,7 @@ T512 void axpyF16_512(float a, const std::uint16_t* x, float* y, std::size_t n) 
 
 using simd::exp512;
 
-T512 void softmax512(float* x, std::size_t n) {
+T512 float expShifted512(float* x, std::size_t n) {
   __m512 mv = _mm512_set1_ps(-INFINITY);
   std::size_t i = 0;
   for (; i + 16 <= n; i += 16) mv = _mm512_max_ps(mv, _mm512_loadu_ps(x + i));
@@ -165,12 +165,33 @@ T512 void softmax512(float* x, std::size_t n) {
     _mm512_mask_storeu_ps(x + i, k, e);
     sv = _mm512_add_ps(sv, _mm512_maskz_mov_ps(k, e));
   }
-  const __m512 inv = _mm512_set1_ps(1.f / _mm512_reduce_add_ps(sv));
-  i = 0;
-  for (; i + 16 <= n; i += 16) _mm512_storeu_ps(x + i, _mm512_mul_ps(_mm512_loadu_ps(x + i), inv));
+  return _mm512_reduce_add_ps(sv);
+}
+
+T512 void scale512(float* x, float a, std::size_t n) {
+  const __m512 av = _mm512_set1_ps(a);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_ps(x + i, _mm512_mul_ps(_mm512_loadu_ps(x + i), av));
   if (i < n) {
     const __mmask16 k = static_cast<__mmask16>((1u << (n - i)) - 1);
-    _mm512_mask_storeu_ps(x + i, k, _mm512_mul_ps(_mm512_maskz_loadu_ps(k, x + i), inv));
+    _mm512_mask_storeu_ps(x + i, k, _mm512_mul_ps(_mm512_maskz_loadu_ps(k, x + i), av));
+  }
+}
+
+// Sixteen rows at a time: one gather per column.
+T512 void transpose512(const float* in, std::size_t inStride, std::size_t rows, std::size_t cols, float* out,
+                       std::size_t outStride) {
+  std::size_t r = 0;
+  if (inStride * 15 <= 0x7fffffffu) {
+    const __m512i index = _mm512_mullo_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                             _mm512_set1_epi32(static_cast<int>(inStride)));
+    for (; r + 16 <= rows; r += 16) {
+      const float* block = in + r * inStride;
+      for (std::size_t c = 0; c < cols; ++c) _mm512_storeu_ps(out + c * outStride + r, _mm512_i32gather_ps(index, block + c, 4));
+    }
+  }
+  for (; r < rows; ++r) {
+    for (std::size_t c = 0; c < cols; ++c) out[c * outStride + r] = in[r * inStride + c];
   }
 }
 
@@ -368,7 +389,7 @@ T256 void layerNorm256(const float* x, const float* gain, const float* shift, fl
   for (; i < n; ++i) out[i] = (x[i] - mean) * inv * gain[i] + shift[i];
 }
 
-T256 void softmax256(float* x, std::size_t n) {
+T256 float expShifted256(float* x, std::size_t n) {
   __m256 mv = _mm256_set1_ps(-INFINITY);
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) mv = _mm256_max_ps(_mm256_loadu_ps(x + i), mv);
@@ -389,9 +410,14 @@ T256 void softmax256(float* x, std::size_t n) {
     x[i] = std::exp(x[i] - m);
     sum += x[i];
   }
-  const __m256 inv = _mm256_set1_ps(1.f / sum);
-  for (i = 0; i + 8 <= n; i += 8) _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_loadu_ps(x + i), inv));
-  for (; i < n; ++i) x[i] *= 1.f / sum;
+  return sum;
+}
+
+T256 void scale256(float* x, float a, std::size_t n) {
+  const __m256 av = _mm256_set1_ps(a);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_loadu_ps(x + i), av));
+  for (; i < n; ++i) x[i] *= a;
 }
 
 // erf by Abramowitz & Stegun 7.1.28: no exp needed, so the loop vectorises;
@@ -517,11 +543,11 @@ void gelu(float* x, std::size_t n) noexcept {
   for (std::size_t i = 0; i < n; ++i) x[i] = 0.5f * x[i] * (1.f + erfApprox(x[i] * kInvSqrt2));
 }
 
-void softmax(float* x, std::size_t n) noexcept {
-  if (n == 0) return;
+float expShifted(float* x, std::size_t n) noexcept {
+  if (n == 0) return 0.f;
   switch (level()) {
-    case Level::avx512: return softmax512(x, n);
-    case Level::avx2: return softmax256(x, n);
+    case Level::avx512: return expShifted512(x, n);
+    case Level::avx2: return expShifted256(x, n);
     case Level::scalar: break;
   }
   float m = -INFINITY;
@@ -531,8 +557,26 @@ void softmax(float* x, std::size_t n) noexcept {
     x[i] = std::exp(x[i] - m);
     s += x[i];
   }
-  const float inv = 1.f / s;
+  return s;
+}
+
+void softmax(float* x, std::size_t n) noexcept {
+  if (n == 0) return;
+  const float inv = 1.f / expShifted(x, n);
+  switch (level()) {
+    case Level::avx512: return scale512(x, inv, n);
+    case Level::avx2: return scale256(x, inv, n);
+    case Level::scalar: break;
+  }
   for (std::size_t i = 0; i < n; ++i) x[i] *= inv;
+}
+
+void transpose(const float* in, std::size_t inStride, std::size_t rows, std::size_t cols, float* out,
+               std::size_t outStride) noexcept {
+  if (level() == Level::avx512) return transpose512(in, inStride, rows, cols, out, outStride);
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t c = 0; c < cols; ++c) out[c * outStride + r] = in[r * inStride + c];
+  }
 }
 
 }  // namespace platform::mlcore::kernels

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/MLCore/Float16.h"
@@ -126,6 +127,21 @@ TEST_P(KernelLevels, SoftmaxNormGeluMatchPlainArithmetic) {
   auto g = x;
   gelu(g.data(), g.size());
   for (std::size_t i = 0; i < g.size(); ++i) EXPECT_NEAR(g[i], 0.5 * x[i] * (1 + std::erf(x[i] / std::sqrt(2.0))), 1e-6);
+}
+
+TEST_P(KernelLevels, TransposeMovesEveryElementAcrossStrides) {
+  // Whole blocks of 16 rows and a ragged tail, strides wider than the copy.
+  for (const auto& [rows, cols] : {std::pair<std::size_t, std::size_t>{37, 5}, {64, 48}, {3, 70}}) {
+    const std::size_t inStride = cols + 3, outStride = rows + 11;
+    const auto in = random(rows * inStride);
+    std::vector<float> out(cols * outStride, -1.f);
+    transpose(in.data(), inStride, rows, cols, out.data(), outStride);
+    for (std::size_t c = 0; c < cols; ++c) {
+      for (std::size_t r = 0; r < outStride; ++r) {
+        EXPECT_EQ(out[c * outStride + r], r < rows ? in[r * inStride + c] : -1.f) << rows << "x" << cols;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, KernelLevels, ::testing::Values(Level::scalar, Level::avx2, Level::avx512),
