@@ -6,6 +6,7 @@
 #include <oneapi/dnnl/dnnl.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -96,6 +97,7 @@ class MatmulPlan {
     attr_.set_post_ops(ops);
     attr_.set_scratchpad_mode(dnnl::scratchpad_mode::user);
     if (epilogue.bias) bias_ = memory::desc({1, n}, Type::f32, Tag::ab);
+    weightsPadded_ = weights_.get_size() != std::size_t(k) * std::size_t(n) * (in == Type::bf16 ? 2 : 4);
   }
 
   // The weights' layout the kernels prefer for products of `m` rows.
@@ -116,13 +118,19 @@ class MatmulPlan {
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
     try {
-      std::unordered_map<int, memory> args{
-          {DNNL_ARG_SRC, memory(e.src, cpu(), const_cast<void*>(x))},
-          {DNNL_ARG_WEIGHTS, memory(weights_, cpu(), const_cast<void*>(w))},
-          {DNNL_ARG_DST, memory(e.dst, cpu(), out)},
-          {DNNL_ARG_SCRATCHPAD, memory(e.scratch, cpu(), threadScratch(e.scratch.get_size()))}};
-      if (bias) args.emplace(DNNL_ARG_BIAS, memory(bias_, cpu(), const_cast<float*>(bias)));
-      e.primitive.execute(threadStream(), args);
+      Binding& b = binding(e, bias != nullptr);
+      b.src.set_data_handle(const_cast<void*>(x));
+      if (weightsPadded_) {
+        // A padded layout would have its padding zeroed on every rebinding.
+        b.weights = memory(weights_, cpu(), const_cast<void*>(w));
+        b.args[DNNL_ARG_WEIGHTS] = b.weights;
+      } else {
+        b.weights.set_data_handle(const_cast<void*>(w));
+      }
+      b.dst.set_data_handle(out);
+      b.scratch.set_data_handle(threadScratch(e.scratch.get_size()));
+      if (bias) b.bias.set_data_handle(const_cast<float*>(bias));
+      e.primitive.execute(threadStream(), b.args);
     } catch (const dnnl::error& err) {
       fail("run", err);
     }
@@ -131,17 +139,50 @@ class MatmulPlan {
  private:
   struct Entry {
     int m = 0;
+    std::uint64_t serial = 0;  // never reused, unlike the address
     dnnl::matmul primitive;
     memory::desc src, dst, scratch;
   };
+
+  // The operands of one entry on the calling thread, pointed at each call's
+  // buffers: making them anew costs a dozen allocations a product.
+  struct Binding {
+    std::uint64_t serial = 0;
+    memory src, weights, dst, scratch, bias;
+    std::unordered_map<int, memory> args;
+  };
+
+  Binding& binding(const Entry& e, bool withBias) const {
+    constexpr std::size_t kKept = 48;
+    thread_local std::vector<Binding> kept(kKept);
+    thread_local std::size_t next = 0;
+    for (Binding& b : kept) {
+      if (b.serial == e.serial && b.args.count(DNNL_ARG_BIAS) == (withBias ? 1u : 0u)) return b;
+    }
+    Binding& b = kept[next++ % kKept];
+    b = Binding{};
+    b.src = memory(e.src, cpu(), DNNL_MEMORY_NONE);
+    b.weights = memory(weights_, cpu(), DNNL_MEMORY_NONE);
+    b.dst = memory(e.dst, cpu(), DNNL_MEMORY_NONE);
+    b.scratch = memory(e.scratch, cpu(), DNNL_MEMORY_NONE);
+    b.args = {{DNNL_ARG_SRC, b.src}, {DNNL_ARG_WEIGHTS, b.weights}, {DNNL_ARG_DST, b.dst}, {DNNL_ARG_SCRATCHPAD, b.scratch}};
+    if (withBias) {
+      b.bias = memory(bias_, cpu(), DNNL_MEMORY_NONE);
+      b.args.emplace(DNNL_ARG_BIAS, b.bias);
+    }
+    b.serial = e.serial;
+    return b;
+  }
 
   const Entry& entry(int m) const {
     std::lock_guard lock(mutex_);
     for (const auto& e : entries_) {
       if (e->m == m) return *e;
     }
+    static std::atomic<std::uint64_t> serials{1};
     auto e = std::make_unique<Entry>();
     e->m = m;
+    e->serial = serials.fetch_add(1, std::memory_order_relaxed);
     e->src = memory::desc({m, k_}, in_, Tag::ab);
     e->dst = memory::desc({m, n_}, out_, Tag::ab);
     try {
@@ -160,6 +201,7 @@ class MatmulPlan {
   int k_, n_;
   Type in_, out_;
   memory::desc weights_, bias_;
+  bool weightsPadded_ = false;
   dnnl::primitive_attr attr_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<Entry>> entries_;
