@@ -128,8 +128,9 @@ class AudioEncoderNetwork final : public Network {
           std::copy_n(b.f32(), d_, bias.data() + j * d_);
         }
       }
-      // The scores' scale rides on the query projection: q comes out ready.
-      const float scale = 1.f / std::sqrt(static_cast<float>(d_ / heads_));
+      // The scores' scale rides on the query projection, with log2 e for a
+      // softmax in base 2: q comes out ready.
+      const float scale = 1.4426950408889634f / std::sqrt(static_cast<float>(d_ / heads_));
       for (std::int64_t i = 0; i < d_ * d_; ++i) qkv[static_cast<std::size_t>(i)] *= scale;
       for (std::int64_t i = 0; i < d_; ++i) bias[static_cast<std::size_t>(i)] *= scale;
       l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, rest_);
@@ -381,7 +382,7 @@ class AudioEncoderNetwork final : public Network {
         float* s = taskScratch();
         float sums[kQueryBlock];
         scores_.run(rows, q + rowsAt, k + at, s);
-        for (int r = 0; r < rows; ++r) sums[r] = kernels::expShifted(s + std::size_t(r) * T, T);
+        for (int r = 0; r < rows; ++r) sums[r] = kernels::exp2Shifted(s + std::size_t(r) * T, T);
         if (element_ == Element::bf16) {
           // Normalised before rounding: the mix's output is bfloat16 too.
           for (int r = 0; r < rows; ++r) {

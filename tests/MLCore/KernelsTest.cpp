@@ -111,6 +111,17 @@ TEST_P(KernelLevels, SoftmaxNormGeluMatchPlainArithmetic) {
     for (float v : x) m = std::max(m, double(v));
     for (float v : x) total += std::exp(double(v) - m);
     for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(s[i], std::exp(double(x[i]) - m) / total, 1e-5) << n;
+    // Base 2 without the division: 2^(x - max) and their sum, to float
+    // precision (of the float difference, as the kernel takes it).
+    auto p = x;
+    const float sum = exp2Shifted(p.data(), n);
+    double sum2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double expected = std::exp2(double(x[i] - static_cast<float>(m)));
+      sum2 += expected;
+      EXPECT_NEAR(p[i], expected, 4e-7 * expected + 1e-37) << n;
+    }
+    EXPECT_NEAR(sum, sum2, 1e-5 * sum2) << n;  // a float sum of up to 1500 terms
   }
   for (std::size_t n : {100u, 384u, 517u}) {
     auto x = random(n);
