@@ -147,20 +147,19 @@ class MatmulPlan {
   // The operands of one entry on the calling thread, pointed at each call's
   // buffers: making them anew costs a dozen allocations a product.
   struct Binding {
-    std::uint64_t serial = 0;
     memory src, weights, dst, scratch, bias;
     std::unordered_map<int, memory> args;
   };
 
   Binding& binding(const Entry& e, bool withBias) const {
-    constexpr std::size_t kKept = 48;
-    thread_local std::vector<Binding> kept(kKept);
-    thread_local std::size_t next = 0;
-    for (Binding& b : kept) {
-      if (b.serial == e.serial && b.args.count(DNNL_ARG_BIAS) == (withBias ? 1u : 0u)) return b;
-    }
-    Binding& b = kept[next++ % kKept];
-    b = Binding{};
+    // Every product of a model or two fits; past that (entries of plans gone
+    // long ago, or a very deep model) all are made anew.
+    constexpr std::size_t kKept = 1024;
+    thread_local std::unordered_map<std::uint64_t, Binding> kept;
+    const std::uint64_t key = e.serial * 2 + (withBias ? 1 : 0);
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= kKept) kept.clear();
+    Binding& b = kept[key];
     b.src = memory(e.src, cpu(), DNNL_MEMORY_NONE);
     b.weights = memory(weights_, cpu(), DNNL_MEMORY_NONE);
     b.dst = memory(e.dst, cpu(), DNNL_MEMORY_NONE);
@@ -170,7 +169,6 @@ class MatmulPlan {
       b.bias = memory(bias_, cpu(), DNNL_MEMORY_NONE);
       b.args.emplace(DNNL_ARG_BIAS, b.bias);
     }
-    b.serial = e.serial;
     return b;
   }
 
