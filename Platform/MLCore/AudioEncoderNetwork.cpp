@@ -6,7 +6,8 @@
 // accumulating taps over conv1's even and odd output rows, so it needs no
 // input window of its own), the projections with their bias, GELU and
 // residual sum folded into the product, and attention as per-head products
-// over head-major queries, keys and values. A window needs two pool passes
+// over a head's columns of the queries and its own keys and values. A window
+// needs two pool passes
 // per layer: attention, then everything row-local up to the next layer's
 // projections.
 //
@@ -60,9 +61,10 @@ struct Stage {
 };
 
 // Scratch of one prediction; kept for reuse so that repeated windows do not
-// allocate. Attention operands are head-major: q and v [head][t][dh], k
-// transposed [head][dh][t]; each attention task writes its output over the
-// queries it has read. conv1's output (even rows, one zero row for conv2's
+// allocate. q is [t][d], a head's queries being dh columns of it; v is
+// head-major [head][t][dh], k transposed [head][dh][t]. Each attention task
+// writes its output over the queries it has read, so that the attention
+// output lies row-major for the row-local pass. conv1's output (even rows, one zero row for conv2's
 // left padding, odd rows) lies in the widened weights' scratch beside the
 // convolutions' weights when the weights rest in float16.
 struct EncoderWorkspace {
@@ -145,8 +147,8 @@ class AudioEncoderNetwork final : public Network {
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
 
     const int dh = d / static_cast<int>(heads_);
-    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32);
-    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_);
+    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32, d, 0);
+    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_, 0, d);
 
     // What each pass widens: the convolutions and the first projections,
     // then per layer its row-local weights and the next layer's projections.
@@ -282,7 +284,7 @@ class AudioEncoderNetwork final : public Network {
   }
 
   // Layer `l`'s pre-norm and projections for the rows [b, e) of x, spread
-  // into the head-major q (scaled for the scores), k and v.
+  // into q (scaled for the scores), k and v.
   void normAndProject(const EncoderLayer& l, const Stage& stage, const EncoderWorkspace& ws, int b, int e, float* scratch) const {
     const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext, rows = std::size_t(e - b);
     const std::size_t heads = static_cast<std::size_t>(heads_), dh = d / heads;
@@ -299,11 +301,8 @@ class AudioEncoderNetwork final : public Network {
     std::byte* v = ws.v.as<std::byte>();
     for (std::size_t t = 0; t < rows; ++t) {
       const float* row = qkv + t * 3 * d;
-      for (std::size_t hi = 0; hi < heads; ++hi) {
-        const std::size_t at = (hi * T + b + t) * dh;
-        store(q, at, row + hi * dh, dh);
-        store(v, at, row + 2 * d + hi * dh, dh);
-      }
+      store(q, (b + t) * d, row, d);
+      for (std::size_t hi = 0; hi < heads; ++hi) store(v, (hi * T + b + t) * dh, row + 2 * d + hi * dh, dh);
     }
     // k's [head][dh][t] is [c][t]: a transposition, straight into k or, for
     // bfloat16, through h (free again) as [c][rows].
@@ -378,7 +377,7 @@ class AudioEncoderNetwork final : public Network {
         if (task >= attentionTasks) return widenTask(stage, task - attentionTasks, widened);
         const int head = static_cast<int>(task) / queryBlocks, block = static_cast<int>(task) % queryBlocks;
         const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
-        const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = at + std::size_t(q0) * dh * es;
+        const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = (std::size_t(q0) * du + std::size_t(head) * dh) * es;
         float* s = taskScratch();
         float sums[kQueryBlock];
         scores_.run(rows, q + rowsAt, k + at, s);
@@ -399,7 +398,7 @@ class AudioEncoderNetwork final : public Network {
           mix_.run(rows, s, v + at, out);
           for (int r = 0; r < rows; ++r) {
             const float inv = 1.f / sums[r];
-            for (int c = 0; c < dh; ++c) out[r * dh + c] *= inv;
+            for (int c = 0; c < dh; ++c) out[std::size_t(r) * du + c] *= inv;
           }
         }
       });
@@ -409,17 +408,10 @@ class AudioEncoderNetwork final : public Network {
       rowBlocks(T, [&](int b, int e) {
         const std::size_t rows = std::size_t(e - b);
         float* scratch = taskScratch();
-        // The gathered attention output lies where fc1's output goes later.
         float* h = scratch;
         float* f = h + rows * du;
-        std::byte* a = reinterpret_cast<std::byte*>(f);
         float* xb = x + std::size_t(b) * du;
-        for (std::size_t t = 0; t < rows; ++t) {
-          for (int hi = 0; hi < static_cast<int>(heads_); ++hi) {
-            std::memcpy(a + (t * du + std::size_t(hi) * dh) * es, q + ((std::size_t(hi) * T + b + t) * dh) * es, dh * es);
-          }
-        }
-        l.out.run(e - b, a, xb, packed(stage, l.out, ws));
+        l.out.run(e - b, q + std::size_t(b) * du * es, xb, packed(stage, l.out, ws));
         for (std::size_t t = 0; t < rows; ++t) {
           kernels::layerNorm(xb + t * du, l.mlpNormGain.f32(), l.mlpNormShift.f32(), h + t * du, du);
         }

@@ -89,8 +89,9 @@ void toBfloat16(const float* in, std::uint16_t* out, std::size_t n) noexcept {
 
 class MatmulPlan {
  public:
-  MatmulPlan(int k, int n, memory::desc weights, Epilogue epilogue, Type in, Type out)
-      : k_(k), n_(n), in_(in), out_(out), weights_(std::move(weights)) {
+  MatmulPlan(int k, int n, memory::desc weights, Epilogue epilogue, Type in, Type out, int inStride = 0, int outStride = 0)
+      : k_(k), n_(n), inStride_(inStride > 0 ? inStride : k), outStride_(outStride > 0 ? outStride : n), in_(in), out_(out),
+        weights_(std::move(weights)) {
     dnnl::post_ops ops;
     if (epilogue.accumulate) ops.append_sum(1.f);
     if (epilogue.gelu) ops.append_eltwise(1.f, dnnl::algorithm::eltwise_gelu_erf, 0.f, 0.f);
@@ -181,8 +182,8 @@ class MatmulPlan {
     auto e = std::make_unique<Entry>();
     e->m = m;
     e->serial = serials.fetch_add(1, std::memory_order_relaxed);
-    e->src = memory::desc({m, k_}, in_, Tag::ab);
-    e->dst = memory::desc({m, n_}, out_, Tag::ab);
+    e->src = memory::desc({m, k_}, in_, memory::dims{inStride_, 1});
+    e->dst = memory::desc({m, n_}, out_, memory::dims{outStride_, 1});
     try {
       const auto d = bias_.is_zero() ? dnnl::matmul::desc(e->src, weights_, e->dst)
                                      : dnnl::matmul::desc(e->src, weights_, bias_, e->dst);
@@ -196,7 +197,7 @@ class MatmulPlan {
     return *entries_.back();
   }
 
-  int k_, n_;
+  int k_, n_, inStride_, outStride_;
   Type in_, out_;
   memory::desc weights_, bias_;
   bool weightsPadded_ = false;
@@ -206,8 +207,9 @@ class MatmulPlan {
 };
 
 Matmul::Matmul() = default;
-Matmul::Matmul(int k, int n, Element in, Element out)
-    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out))) {}
+Matmul::Matmul(int k, int n, Element in, Element out, int inStride, int outStride)
+    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out),
+                                         inStride, outStride)) {}
 Matmul::Matmul(Matmul&&) noexcept = default;
 Matmul& Matmul::operator=(Matmul&&) noexcept = default;
 Matmul::~Matmul() = default;
