@@ -7,9 +7,8 @@
 // input window of its own), the projections with their bias, GELU and
 // residual sum folded into the product, and attention as per-head products
 // over a head's columns of the queries and its own keys and values. A window
-// needs two pool passes
-// per layer: attention, then everything row-local up to the next layer's
-// projections.
+// needs two pool passes per layer: attention, then everything row-local up to
+// the next layer's projections.
 //
 // Weights of a float16 package stay in float16, packed; each pool pass
 // widens the weights of the next row-local pass into one layer's scratch
@@ -64,9 +63,10 @@ struct Stage {
 // allocate. q is [t][d], a head's queries being dh columns of it; v is
 // head-major [head][t][dh], k transposed [head][dh][t]. Each attention task
 // writes its output over the queries it has read, so that the attention
-// output lies row-major for the row-local pass. conv1's output (even rows, one zero row for conv2's
-// left padding, odd rows) lies in the widened weights' scratch beside the
-// convolutions' weights when the weights rest in float16.
+// output lies row-major for the row-local pass. conv1's output (even rows,
+// one zero row for conv2's left padding, odd rows) lies in the widened
+// weights' scratch beside the convolutions' weights when the weights rest in
+// float16.
 struct EncoderWorkspace {
   AlignedBuffer x, q, k, v, weights, ownConv1;
   std::byte* conv1 = nullptr;
