@@ -84,11 +84,22 @@ void TextDecoding::updateKVCache(MultiArray& keyCache, const MultiArray& keySlic
   const auto& vcs = valueCache.strides();
   const auto& kss = keySlice.strides();
   const auto& vss = valueSlice.strides();
+  // Elements of a known size copy as one move each (a decoding step copies
+  // thousands of single elements).
+  auto copyElement = [size](unsigned char* to, const unsigned char* from) {
+    if (size == 2) {
+      std::memcpy(to, from, 2);
+    } else if (size == 4) {
+      std::memcpy(to, from, 4);
+    } else {
+      std::memcpy(to, from, size);
+    }
+  };
   auto copyRows = [&](std::int64_t begin, std::int64_t end) {
     for (std::int64_t j = begin; j < end; ++j) {
       for (std::int64_t i = 0; i < positions; ++i) {
-        std::memcpy(kc + (j * kcs[1] + (position + i) * kcs[3]) * size, ks + (j * kss[1] + i * kss[3]) * size, size);
-        std::memcpy(vc + (j * vcs[1] + (position + i) * vcs[3]) * size, vs + (j * vss[1] + i * vss[3]) * size, size);
+        copyElement(kc + (j * kcs[1] + (position + i) * kcs[3]) * size, ks + (j * kss[1] + i * kss[3]) * size);
+        copyElement(vc + (j * vcs[1] + (position + i) * vcs[3]) * size, vs + (j * vss[1] + i * vss[3]) * size);
       }
     }
   };

@@ -9,6 +9,7 @@
 #include <deque>
 #include <limits>
 #include <random>
+#include <span>
 #include <thread>
 
 #include "Kestrun/Core/EngineClock.h"
@@ -24,6 +25,7 @@
 #include "Kestrun/Decoding/TimestampRulesFilter.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "Platform/MLCore/Float16.h"
+#include "Platform/Vector/Vector.h"
 #include "Platform/System/System.h"
 
 namespace kestrun {
@@ -117,6 +119,13 @@ std::string tokenText(const WhisperTokenizer& tokenizer, int token) { return tok
 float softmaxProbability(const MultiArray& logits, int token) {
   const std::int64_t count = logits.count();
   if (token < 0 || token >= count) return 0.f;
+  if (logits.dataType() == DataType::float32) {
+    // The model's own buffer, in one vector pass.
+    const std::span<const float> x(logits.dataAs<float>(), static_cast<std::size_t>(count));
+    const float total = platform::vector::logSumExp(x);
+    if (!std::isfinite(total)) return 0.f;
+    return std::exp(x[static_cast<std::size_t>(token)] - total);
+  }
   double maximum = -std::numeric_limits<double>::infinity();
   for (std::int64_t i = 0; i < count; ++i) maximum = std::max(maximum, double(logits.floatAt(i)));
   if (!std::isfinite(maximum)) return 0.f;

@@ -6,9 +6,9 @@
 // accumulating taps over conv1's even and odd output rows, so it needs no
 // input window of its own), the projections with their bias, GELU and
 // residual sum folded into the product, and attention as per-head products
-// over head-major queries, keys and values. A window needs two pool passes
-// per layer: attention, then everything row-local up to the next layer's
-// projections.
+// over a head's columns of the queries and its own keys and values. A window
+// needs two pool passes per layer: attention, then everything row-local up to
+// the next layer's projections.
 //
 // Weights of a float16 package stay in float16, packed; each pool pass
 // widens the weights of the next row-local pass into one layer's scratch
@@ -60,11 +60,13 @@ struct Stage {
 };
 
 // Scratch of one prediction; kept for reuse so that repeated windows do not
-// allocate. Attention operands are head-major: q and v [head][t][dh], k
-// transposed [head][dh][t]; each attention task writes its output over the
-// queries it has read. conv1's output (even rows, one zero row for conv2's
-// left padding, odd rows) lies in the widened weights' scratch beside the
-// convolutions' weights when the weights rest in float16.
+// allocate. q is [t][d], a head's queries being dh columns of it; v is
+// head-major [head][t][dh], k transposed [head][dh][t]. Each attention task
+// writes its output over the queries it has read, so that the attention
+// output lies row-major for the row-local pass. conv1's output (even rows,
+// one zero row for conv2's left padding, odd rows) lies in the widened
+// weights' scratch beside the convolutions' weights when the weights rest in
+// float16.
 struct EncoderWorkspace {
   AlignedBuffer x, q, k, v, weights, ownConv1;
   std::byte* conv1 = nullptr;
@@ -128,6 +130,11 @@ class AudioEncoderNetwork final : public Network {
           std::copy_n(b.f32(), d_, bias.data() + j * d_);
         }
       }
+      // The scores' scale rides on the query projection, with log2 e for a
+      // softmax in base 2: q comes out ready.
+      const float scale = 1.4426950408889634f / std::sqrt(static_cast<float>(d_ / heads_));
+      for (std::int64_t i = 0; i < d_ * d_; ++i) qkv[static_cast<std::size_t>(i)] *= scale;
+      for (std::int64_t i = 0; i < d_; ++i) bias[static_cast<std::size_t>(i)] *= scale;
       l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, rest_);
       l.out = linear(weights, p + "self_attn.out_proj", d_, d_, {.bias = true, .accumulate = true});
       l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
@@ -140,8 +147,8 @@ class AudioEncoderNetwork final : public Network {
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
 
     const int dh = d / static_cast<int>(heads_);
-    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32);
-    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_);
+    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32, d, 0);
+    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_, 0, d);
 
     // What each pass widens: the convolutions and the first projections,
     // then per layer its row-local weights and the next layer's projections.
@@ -182,12 +189,13 @@ class AudioEncoderNetwork final : public Network {
     return PackedLinear(w.f32(), static_cast<int>(n), static_cast<int>(k), b.f32(), epilogue, rest_, out);
   }
 
-  // Stores a product input: float32, or rounded to bfloat16.
-  void store(std::byte* base, std::size_t index, float value) const {
+  // Stores n product inputs from `values` at element `index` of `base`:
+  // float32, or rounded to bfloat16.
+  void store(std::byte* base, std::size_t index, const float* values, std::size_t n) const {
     if (element_ == Element::bf16) {
-      reinterpret_cast<std::uint16_t*>(base)[index] = toBfloat16(value);
+      toBfloat16(values, reinterpret_cast<std::uint16_t*>(base) + index, n);
     } else {
-      reinterpret_cast<float*>(base)[index] = value;
+      std::memcpy(reinterpret_cast<float*>(base) + index, values, n * sizeof(float));
     }
   }
   // Turns n float32 values into product inputs in place.
@@ -276,11 +284,10 @@ class AudioEncoderNetwork final : public Network {
   }
 
   // Layer `l`'s pre-norm and projections for the rows [b, e) of x, spread
-  // into the head-major q (scaled for the scores), k and v.
+  // into q (scaled for the scores), k and v.
   void normAndProject(const EncoderLayer& l, const Stage& stage, const EncoderWorkspace& ws, int b, int e, float* scratch) const {
     const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext, rows = std::size_t(e - b);
     const std::size_t heads = static_cast<std::size_t>(heads_), dh = d / heads;
-    const float scale = 1.f / std::sqrt(static_cast<float>(dh));
     float* h = scratch;
     float* qkv = scratch + rows * d;
     const float* x = ws.x.as<float>();
@@ -294,17 +301,16 @@ class AudioEncoderNetwork final : public Network {
     std::byte* v = ws.v.as<std::byte>();
     for (std::size_t t = 0; t < rows; ++t) {
       const float* row = qkv + t * 3 * d;
-      for (std::size_t hi = 0; hi < heads; ++hi) {
-        const std::size_t at = (hi * T + b + t) * dh;
-        for (std::size_t c = 0; c < dh; ++c) {
-          store(q, at + c, row[hi * dh + c] * scale);
-          store(v, at + c, row[2 * d + hi * dh + c]);
-        }
-      }
+      store(q, (b + t) * d, row, d);
+      for (std::size_t hi = 0; hi < heads; ++hi) store(v, (hi * T + b + t) * dh, row + 2 * d + hi * dh, dh);
     }
-    for (std::size_t c = 0; c < d; ++c) {
-      // [head][dh][t] is [c][t]
-      for (std::size_t t = 0; t < rows; ++t) store(k, c * T + b + t, qkv[t * 3 * d + d + c]);
+    // k's [head][dh][t] is [c][t]: a transposition, straight into k or, for
+    // bfloat16, through h (free again) as [c][rows].
+    if (element_ == Element::bf16) {
+      kernels::transpose(qkv + d, 3 * d, rows, d, h, rows);
+      for (std::size_t c = 0; c < d; ++c) store(k, c * T + b, h + c * rows, rows);
+    } else {
+      kernels::transpose(qkv + d, 3 * d, rows, d, reinterpret_cast<float*>(k) + b, T);
     }
   }
 
@@ -371,12 +377,30 @@ class AudioEncoderNetwork final : public Network {
         if (task >= attentionTasks) return widenTask(stage, task - attentionTasks, widened);
         const int head = static_cast<int>(task) / queryBlocks, block = static_cast<int>(task) % queryBlocks;
         const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
-        const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = at + std::size_t(q0) * dh * es;
+        const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = (std::size_t(q0) * du + std::size_t(head) * dh) * es;
         float* s = taskScratch();
+        float sums[kQueryBlock];
         scores_.run(rows, q + rowsAt, k + at, s);
-        for (int r = 0; r < rows; ++r) kernels::softmax(s + std::size_t(r) * T, T);
-        asInputs(s, std::size_t(rows) * T);
-        mix_.run(rows, s, v + at, q + rowsAt);
+        for (int r = 0; r < rows; ++r) sums[r] = kernels::exp2Shifted(s + std::size_t(r) * T, T);
+        if (element_ == Element::bf16) {
+          // Normalised before rounding: the mix's output is bfloat16 too.
+          for (int r = 0; r < rows; ++r) {
+            float* row = s + std::size_t(r) * T;
+            const float inv = 1.f / sums[r];
+            for (int j = 0; j < T; ++j) row[j] *= inv;
+          }
+          asInputs(s, std::size_t(rows) * T);
+          mix_.run(rows, s, v + at, q + rowsAt);
+        } else {
+          // The softmax's division comes after the mix, on dh values a row
+          // instead of T.
+          float* out = reinterpret_cast<float*>(q + rowsAt);
+          mix_.run(rows, s, v + at, out);
+          for (int r = 0; r < rows; ++r) {
+            const float inv = 1.f / sums[r];
+            for (int c = 0; c < dh; ++c) out[std::size_t(r) * du + c] *= inv;
+          }
+        }
       });
       // Row-local rest of the block: output projection, feed-forward, and the
       // next layer's projections (or the final norm).
@@ -384,17 +408,10 @@ class AudioEncoderNetwork final : public Network {
       rowBlocks(T, [&](int b, int e) {
         const std::size_t rows = std::size_t(e - b);
         float* scratch = taskScratch();
-        // The gathered attention output lies where fc1's output goes later.
         float* h = scratch;
         float* f = h + rows * du;
-        std::byte* a = reinterpret_cast<std::byte*>(f);
         float* xb = x + std::size_t(b) * du;
-        for (std::size_t t = 0; t < rows; ++t) {
-          for (int hi = 0; hi < static_cast<int>(heads_); ++hi) {
-            std::memcpy(a + (t * du + std::size_t(hi) * dh) * es, q + ((std::size_t(hi) * T + b + t) * dh) * es, dh * es);
-          }
-        }
-        l.out.run(e - b, a, xb, packed(stage, l.out, ws));
+        l.out.run(e - b, q + std::size_t(b) * du * es, xb, packed(stage, l.out, ws));
         for (std::size_t t = 0; t < rows; ++t) {
           kernels::layerNorm(xb + t * du, l.mlpNormGain.f32(), l.mlpNormShift.f32(), h + t * du, du);
         }
@@ -408,9 +425,7 @@ class AudioEncoderNetwork final : public Network {
           for (std::size_t t = 0; t < rows; ++t) {
             kernels::layerNorm(xb + t * du, finalGain_.f32(), finalShift_.f32(), h + t * du, du);
           }
-          for (int c = 0; c < d; ++c) {
-            for (std::size_t t = 0; t < rows; ++t) output[std::size_t(c) * T + b + t] = h[t * du + std::size_t(c)];
-          }
+          kernels::transpose(h, du, rows, du, output + b, std::size_t(T));
         }
       });
     }

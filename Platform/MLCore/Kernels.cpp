@@ -145,7 +145,10 @@ T512 void axpyF16_512(float a, const std::uint16_t* x, float* y, std::size_t n) 
 
 using simd::exp512;
 
-T512 void softmax512(float* x, std::size_t n) {
+// exp or 2^: softmax's exponential in either base.
+template <bool kBase2> T512 inline __m512 power512(__m512 x) { return kBase2 ? simd::exp2_512(x) : exp512(x); }
+
+template <bool kBase2> T512 float expShifted512(float* x, std::size_t n) {
   __m512 mv = _mm512_set1_ps(-INFINITY);
   std::size_t i = 0;
   for (; i + 16 <= n; i += 16) mv = _mm512_max_ps(mv, _mm512_loadu_ps(x + i));
@@ -155,22 +158,43 @@ T512 void softmax512(float* x, std::size_t n) {
   __m512 sv = _mm512_setzero_ps();
   i = 0;
   for (; i + 16 <= n; i += 16) {
-    const __m512 e = exp512(_mm512_sub_ps(_mm512_loadu_ps(x + i), mb));
+    const __m512 e = power512<kBase2>(_mm512_sub_ps(_mm512_loadu_ps(x + i), mb));
     _mm512_storeu_ps(x + i, e);
     sv = _mm512_add_ps(sv, e);
   }
   if (i < n) {
     const __mmask16 k = static_cast<__mmask16>((1u << (n - i)) - 1);
-    const __m512 e = exp512(_mm512_sub_ps(_mm512_maskz_loadu_ps(k, x + i), mb));
+    const __m512 e = power512<kBase2>(_mm512_sub_ps(_mm512_maskz_loadu_ps(k, x + i), mb));
     _mm512_mask_storeu_ps(x + i, k, e);
     sv = _mm512_add_ps(sv, _mm512_maskz_mov_ps(k, e));
   }
-  const __m512 inv = _mm512_set1_ps(1.f / _mm512_reduce_add_ps(sv));
-  i = 0;
-  for (; i + 16 <= n; i += 16) _mm512_storeu_ps(x + i, _mm512_mul_ps(_mm512_loadu_ps(x + i), inv));
+  return _mm512_reduce_add_ps(sv);
+}
+
+T512 void scale512(float* x, float a, std::size_t n) {
+  const __m512 av = _mm512_set1_ps(a);
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_ps(x + i, _mm512_mul_ps(_mm512_loadu_ps(x + i), av));
   if (i < n) {
     const __mmask16 k = static_cast<__mmask16>((1u << (n - i)) - 1);
-    _mm512_mask_storeu_ps(x + i, k, _mm512_mul_ps(_mm512_maskz_loadu_ps(k, x + i), inv));
+    _mm512_mask_storeu_ps(x + i, k, _mm512_mul_ps(_mm512_maskz_loadu_ps(k, x + i), av));
+  }
+}
+
+// Sixteen rows at a time: one gather per column.
+T512 void transpose512(const float* in, std::size_t inStride, std::size_t rows, std::size_t cols, float* out,
+                       std::size_t outStride) {
+  std::size_t r = 0;
+  if (inStride * 15 <= 0x7fffffffu) {
+    const __m512i index = _mm512_mullo_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                             _mm512_set1_epi32(static_cast<int>(inStride)));
+    for (; r + 16 <= rows; r += 16) {
+      const float* block = in + r * inStride;
+      for (std::size_t c = 0; c < cols; ++c) _mm512_storeu_ps(out + c * outStride + r, _mm512_i32gather_ps(index, block + c, 4));
+    }
+  }
+  for (; r < rows; ++r) {
+    for (std::size_t c = 0; c < cols; ++c) out[c * outStride + r] = in[r * inStride + c];
   }
 }
 
@@ -368,7 +392,10 @@ T256 void layerNorm256(const float* x, const float* gain, const float* shift, fl
   for (; i < n; ++i) out[i] = (x[i] - mean) * inv * gain[i] + shift[i];
 }
 
-T256 void softmax256(float* x, std::size_t n) {
+template <bool kBase2> T256 inline __m256 power256(__m256 x) { return kBase2 ? simd::exp2_256(x) : simd::exp256(x); }
+template <bool kBase2> inline float power(float x) { return kBase2 ? std::exp2(x) : std::exp(x); }
+
+template <bool kBase2> T256 float expShifted256(float* x, std::size_t n) {
   __m256 mv = _mm256_set1_ps(-INFINITY);
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) mv = _mm256_max_ps(_mm256_loadu_ps(x + i), mv);
@@ -380,18 +407,23 @@ T256 void softmax256(float* x, std::size_t n) {
   const __m256 mb = _mm256_set1_ps(m);
   __m256 sv = _mm256_setzero_ps();
   for (i = 0; i + 8 <= n; i += 8) {
-    const __m256 e = simd::exp256(_mm256_sub_ps(_mm256_loadu_ps(x + i), mb));
+    const __m256 e = power256<kBase2>(_mm256_sub_ps(_mm256_loadu_ps(x + i), mb));
     _mm256_storeu_ps(x + i, e);
     sv = _mm256_add_ps(sv, e);
   }
   float sum = hsum256(sv);
   for (; i < n; ++i) {
-    x[i] = std::exp(x[i] - m);
+    x[i] = power<kBase2>(x[i] - m);
     sum += x[i];
   }
-  const __m256 inv = _mm256_set1_ps(1.f / sum);
-  for (i = 0; i + 8 <= n; i += 8) _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_loadu_ps(x + i), inv));
-  for (; i < n; ++i) x[i] *= 1.f / sum;
+  return sum;
+}
+
+T256 void scale256(float* x, float a, std::size_t n) {
+  const __m256 av = _mm256_set1_ps(a);
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_loadu_ps(x + i), av));
+  for (; i < n; ++i) x[i] *= a;
 }
 
 // erf by Abramowitz & Stegun 7.1.28: no exp needed, so the loop vectorises;
@@ -517,22 +549,47 @@ void gelu(float* x, std::size_t n) noexcept {
   for (std::size_t i = 0; i < n; ++i) x[i] = 0.5f * x[i] * (1.f + erfApprox(x[i] * kInvSqrt2));
 }
 
-void softmax(float* x, std::size_t n) noexcept {
-  if (n == 0) return;
+namespace {
+
+template <bool kBase2> float shifted(float* x, std::size_t n) noexcept {
+  if (n == 0) return 0.f;
   switch (level()) {
-    case Level::avx512: return softmax512(x, n);
-    case Level::avx2: return softmax256(x, n);
+    case Level::avx512: return expShifted512<kBase2>(x, n);
+    case Level::avx2: return expShifted256<kBase2>(x, n);
     case Level::scalar: break;
   }
   float m = -INFINITY;
   for (std::size_t i = 0; i < n; ++i) m = std::max(m, x[i]);
   float s = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    x[i] = std::exp(x[i] - m);
+    x[i] = power<kBase2>(x[i] - m);
     s += x[i];
   }
-  const float inv = 1.f / s;
+  return s;
+}
+
+}  // namespace
+
+float expShifted(float* x, std::size_t n) noexcept { return shifted<false>(x, n); }
+float exp2Shifted(float* x, std::size_t n) noexcept { return shifted<true>(x, n); }
+
+void softmax(float* x, std::size_t n) noexcept {
+  if (n == 0) return;
+  const float inv = 1.f / expShifted(x, n);
+  switch (level()) {
+    case Level::avx512: return scale512(x, inv, n);
+    case Level::avx2: return scale256(x, inv, n);
+    case Level::scalar: break;
+  }
   for (std::size_t i = 0; i < n; ++i) x[i] *= inv;
+}
+
+void transpose(const float* in, std::size_t inStride, std::size_t rows, std::size_t cols, float* out,
+               std::size_t outStride) noexcept {
+  if (level() == Level::avx512) return transpose512(in, inStride, rows, cols, out, outStride);
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t c = 0; c < cols; ++c) out[c * outStride + r] = in[r * inStride + c];
+  }
 }
 
 }  // namespace platform::mlcore::kernels

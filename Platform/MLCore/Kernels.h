@@ -45,5 +45,13 @@ void layerNorm(const float* x, const float* gain, const float* shift, float* out
 void gelu(float* x, std::size_t n) noexcept;
 // In-place softmax over n elements.
 void softmax(float* x, std::size_t n) noexcept;
+// softmax without its last pass: x = exp(x - max x), returning the sum of
+// the new x, so that a caller can divide something smaller by it.
+float expShifted(float* x, std::size_t n) noexcept;
+// The same in base 2: x = 2^(x - max x), for scores already scaled by log2 e.
+float exp2Shifted(float* x, std::size_t n) noexcept;
+// out[c * outStride + r] = in[r * inStride + c] for r < rows, c < cols.
+void transpose(const float* in, std::size_t inStride, std::size_t rows, std::size_t cols, float* out,
+               std::size_t outStride) noexcept;
 
 }  // namespace platform::mlcore::kernels

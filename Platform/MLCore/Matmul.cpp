@@ -6,6 +6,7 @@
 #include <oneapi/dnnl/dnnl.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -88,14 +89,16 @@ void toBfloat16(const float* in, std::uint16_t* out, std::size_t n) noexcept {
 
 class MatmulPlan {
  public:
-  MatmulPlan(int k, int n, memory::desc weights, Epilogue epilogue, Type in, Type out)
-      : k_(k), n_(n), in_(in), out_(out), weights_(std::move(weights)) {
+  MatmulPlan(int k, int n, memory::desc weights, Epilogue epilogue, Type in, Type out, int inStride = 0, int outStride = 0)
+      : k_(k), n_(n), inStride_(inStride > 0 ? inStride : k), outStride_(outStride > 0 ? outStride : n), in_(in), out_(out),
+        weights_(std::move(weights)) {
     dnnl::post_ops ops;
     if (epilogue.accumulate) ops.append_sum(1.f);
     if (epilogue.gelu) ops.append_eltwise(1.f, dnnl::algorithm::eltwise_gelu_erf, 0.f, 0.f);
     attr_.set_post_ops(ops);
     attr_.set_scratchpad_mode(dnnl::scratchpad_mode::user);
     if (epilogue.bias) bias_ = memory::desc({1, n}, Type::f32, Tag::ab);
+    weightsPadded_ = weights_.get_size() != std::size_t(k) * std::size_t(n) * (in == Type::bf16 ? 2 : 4);
   }
 
   // The weights' layout the kernels prefer for products of `m` rows.
@@ -116,13 +119,19 @@ class MatmulPlan {
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
     try {
-      std::unordered_map<int, memory> args{
-          {DNNL_ARG_SRC, memory(e.src, cpu(), const_cast<void*>(x))},
-          {DNNL_ARG_WEIGHTS, memory(weights_, cpu(), const_cast<void*>(w))},
-          {DNNL_ARG_DST, memory(e.dst, cpu(), out)},
-          {DNNL_ARG_SCRATCHPAD, memory(e.scratch, cpu(), threadScratch(e.scratch.get_size()))}};
-      if (bias) args.emplace(DNNL_ARG_BIAS, memory(bias_, cpu(), const_cast<float*>(bias)));
-      e.primitive.execute(threadStream(), args);
+      Binding& b = binding(e, bias != nullptr);
+      b.src.set_data_handle(const_cast<void*>(x));
+      if (weightsPadded_) {
+        // A padded layout would have its padding zeroed on every rebinding.
+        b.weights = memory(weights_, cpu(), const_cast<void*>(w));
+        b.args[DNNL_ARG_WEIGHTS] = b.weights;
+      } else {
+        b.weights.set_data_handle(const_cast<void*>(w));
+      }
+      b.dst.set_data_handle(out);
+      b.scratch.set_data_handle(threadScratch(e.scratch.get_size()));
+      if (bias) b.bias.set_data_handle(const_cast<float*>(bias));
+      e.primitive.execute(threadStream(), b.args);
     } catch (const dnnl::error& err) {
       fail("run", err);
     }
@@ -131,19 +140,50 @@ class MatmulPlan {
  private:
   struct Entry {
     int m = 0;
+    std::uint64_t serial = 0;  // never reused, unlike the address
     dnnl::matmul primitive;
     memory::desc src, dst, scratch;
   };
+
+  // The operands of one entry on the calling thread, pointed at each call's
+  // buffers: making them anew costs a dozen allocations a product.
+  struct Binding {
+    memory src, weights, dst, scratch, bias;
+    std::unordered_map<int, memory> args;
+  };
+
+  Binding& binding(const Entry& e, bool withBias) const {
+    // Every product of a model or two fits; past that (entries of plans gone
+    // long ago, or a very deep model) all are made anew.
+    constexpr std::size_t kKept = 1024;
+    thread_local std::unordered_map<std::uint64_t, Binding> kept;
+    const std::uint64_t key = e.serial * 2 + (withBias ? 1 : 0);
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= kKept) kept.clear();
+    Binding& b = kept[key];
+    b.src = memory(e.src, cpu(), DNNL_MEMORY_NONE);
+    b.weights = memory(weights_, cpu(), DNNL_MEMORY_NONE);
+    b.dst = memory(e.dst, cpu(), DNNL_MEMORY_NONE);
+    b.scratch = memory(e.scratch, cpu(), DNNL_MEMORY_NONE);
+    b.args = {{DNNL_ARG_SRC, b.src}, {DNNL_ARG_WEIGHTS, b.weights}, {DNNL_ARG_DST, b.dst}, {DNNL_ARG_SCRATCHPAD, b.scratch}};
+    if (withBias) {
+      b.bias = memory(bias_, cpu(), DNNL_MEMORY_NONE);
+      b.args.emplace(DNNL_ARG_BIAS, b.bias);
+    }
+    return b;
+  }
 
   const Entry& entry(int m) const {
     std::lock_guard lock(mutex_);
     for (const auto& e : entries_) {
       if (e->m == m) return *e;
     }
+    static std::atomic<std::uint64_t> serials{1};
     auto e = std::make_unique<Entry>();
     e->m = m;
-    e->src = memory::desc({m, k_}, in_, Tag::ab);
-    e->dst = memory::desc({m, n_}, out_, Tag::ab);
+    e->serial = serials.fetch_add(1, std::memory_order_relaxed);
+    e->src = memory::desc({m, k_}, in_, memory::dims{inStride_, 1});
+    e->dst = memory::desc({m, n_}, out_, memory::dims{outStride_, 1});
     try {
       const auto d = bias_.is_zero() ? dnnl::matmul::desc(e->src, weights_, e->dst)
                                      : dnnl::matmul::desc(e->src, weights_, bias_, e->dst);
@@ -157,17 +197,19 @@ class MatmulPlan {
     return *entries_.back();
   }
 
-  int k_, n_;
+  int k_, n_, inStride_, outStride_;
   Type in_, out_;
   memory::desc weights_, bias_;
+  bool weightsPadded_ = false;
   dnnl::primitive_attr attr_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<Entry>> entries_;
 };
 
 Matmul::Matmul() = default;
-Matmul::Matmul(int k, int n, Element in, Element out)
-    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out))) {}
+Matmul::Matmul(int k, int n, Element in, Element out, int inStride, int outStride)
+    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out),
+                                         inStride, outStride)) {}
 Matmul::Matmul(Matmul&&) noexcept = default;
 Matmul& Matmul::operator=(Matmul&&) noexcept = default;
 Matmul::~Matmul() = default;

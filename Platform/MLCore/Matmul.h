@@ -32,11 +32,13 @@ class MatmulPlan;
 
 // out[M, N] = x[M, K] W[K, N] with W given at each call as a dense row-major
 // [K, N] matrix (attention's per-head operands). x and W are of the element
-// type `in`, out of `out`.
+// type `in`, out of `out`. Rows of x and out lie `inStride` and `outStride`
+// elements apart (0: K and N), so that a product can read and write columns
+// of a wider matrix.
 class Matmul {
  public:
   Matmul();
-  Matmul(int k, int n, Element in = Element::f32, Element out = Element::f32);
+  Matmul(int k, int n, Element in = Element::f32, Element out = Element::f32, int inStride = 0, int outStride = 0);
   Matmul(Matmul&&) noexcept;
   Matmul& operator=(Matmul&&) noexcept;
   ~Matmul();

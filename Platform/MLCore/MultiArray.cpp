@@ -3,8 +3,12 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -16,20 +20,74 @@ namespace platform::mlcore {
 namespace {
 std::atomic<std::uint64_t> nextStorageId{1};
 constexpr std::size_t kAlignment = 64;
+
+// The storage of released large arrays, kept for the next array of the same
+// size: a live stream makes the same few large arrays every pass (features,
+// encoder output, decoder caches), and fresh memory costs a page fault per
+// page each time. Bounded, oldest out first.
+class ReleasedBlocks {
+ public:
+  static constexpr std::size_t kSmallest = std::size_t(128) << 10;
+  static constexpr std::size_t kHeld = std::size_t(16) << 20;
+
+  static ReleasedBlocks& shared() {
+    static ReleasedBlocks* blocks = new ReleasedBlocks;  // never destroyed: arrays may outlive statics
+    return *blocks;
+  }
+
+  void* take(std::size_t bytes) {
+    if (bytes < kSmallest) return nullptr;
+    std::lock_guard lock(mutex_);
+    for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
+      if (it->second == bytes) {
+        void* p = it->first;
+        held_ -= bytes;
+        blocks_.erase(it);
+        return p;
+      }
+    }
+    return nullptr;
+  }
+
+  void give(void* p, std::size_t bytes) {
+    if (bytes < kSmallest || bytes > kHeld) return std::free(p);
+    std::vector<void*> evicted;
+    {
+      std::lock_guard lock(mutex_);
+      blocks_.emplace_back(p, bytes);
+      held_ += bytes;
+      while (held_ > kHeld) {
+        evicted.push_back(blocks_.front().first);
+        held_ -= blocks_.front().second;
+        blocks_.pop_front();
+      }
+    }
+    for (void* e : evicted) std::free(e);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::deque<std::pair<void*, std::size_t>> blocks_;
+  std::size_t held_ = 0;
+};
+
 }  // namespace
 
 struct MultiArray::Storage {
-  explicit Storage(std::size_t bytes) : id(nextStorageId.fetch_add(1, std::memory_order_relaxed)) {
-    const std::size_t rounded = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-    data = std::aligned_alloc(kAlignment, rounded == 0 ? kAlignment : rounded);
+  explicit Storage(std::size_t bytes)
+      : bytes((bytes + kAlignment - 1) / kAlignment * kAlignment + (bytes == 0 ? kAlignment : 0)),
+        id(nextStorageId.fetch_add(1, std::memory_order_relaxed)) {
+    data = ReleasedBlocks::shared().take(this->bytes);
+    if (!data) data = std::aligned_alloc(kAlignment, this->bytes);
     if (!data) throw MLCoreError("Cannot allocate " + std::to_string(bytes) + " bytes for a multi-array");
-    std::memset(data, 0, rounded == 0 ? kAlignment : rounded);
+    std::memset(data, 0, this->bytes);
   }
-  ~Storage() { std::free(data); }
+  ~Storage() { ReleasedBlocks::shared().give(data, bytes); }
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
 
   void* data = nullptr;
+  std::size_t bytes;
   std::uint64_t id;
   std::atomic<std::uint64_t> version{0};
 };

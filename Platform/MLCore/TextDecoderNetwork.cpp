@@ -36,7 +36,7 @@ using namespace whisper;
 constexpr float kMaskedOut = -5000.f;
 constexpr std::size_t kCrossCacheEntries = 2;
 // Channels of one task of the cross-attention projection.
-constexpr int kChannelBlock = 32;
+constexpr int kChannelBlock = 64;
 
 void matVec(const Weight& w, const float* x, const float* bias, float* y, std::size_t cols, std::size_t r0, std::size_t r1) {
   if (w.isHalf) {

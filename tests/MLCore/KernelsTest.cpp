@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/MLCore/Float16.h"
@@ -110,6 +111,17 @@ TEST_P(KernelLevels, SoftmaxNormGeluMatchPlainArithmetic) {
     for (float v : x) m = std::max(m, double(v));
     for (float v : x) total += std::exp(double(v) - m);
     for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(s[i], std::exp(double(x[i]) - m) / total, 1e-5) << n;
+    // Base 2 without the division: 2^(x - max) and their sum, to float
+    // precision (of the float difference, as the kernel takes it).
+    auto p = x;
+    const float sum = exp2Shifted(p.data(), n);
+    double sum2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double expected = std::exp2(double(x[i] - static_cast<float>(m)));
+      sum2 += expected;
+      EXPECT_NEAR(p[i], expected, 4e-7 * expected + 1e-37) << n;
+    }
+    EXPECT_NEAR(sum, sum2, 1e-5 * sum2) << n;  // a float sum of up to 1500 terms
   }
   for (std::size_t n : {100u, 384u, 517u}) {
     auto x = random(n);
@@ -126,6 +138,21 @@ TEST_P(KernelLevels, SoftmaxNormGeluMatchPlainArithmetic) {
   auto g = x;
   gelu(g.data(), g.size());
   for (std::size_t i = 0; i < g.size(); ++i) EXPECT_NEAR(g[i], 0.5 * x[i] * (1 + std::erf(x[i] / std::sqrt(2.0))), 1e-6);
+}
+
+TEST_P(KernelLevels, TransposeMovesEveryElementAcrossStrides) {
+  // Whole blocks of 16 rows and a ragged tail, strides wider than the copy.
+  for (const auto& [rows, cols] : {std::pair<std::size_t, std::size_t>{37, 5}, {64, 48}, {3, 70}}) {
+    const std::size_t inStride = cols + 3, outStride = rows + 11;
+    const auto in = random(rows * inStride);
+    std::vector<float> out(cols * outStride, -1.f);
+    transpose(in.data(), inStride, rows, cols, out.data(), outStride);
+    for (std::size_t c = 0; c < cols; ++c) {
+      for (std::size_t r = 0; r < outStride; ++r) {
+        EXPECT_EQ(out[c * outStride + r], r < rows ? in[r * inStride + c] : -1.f) << rows << "x" << cols;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, KernelLevels, ::testing::Values(Level::scalar, Level::avx2, Level::avx512),

@@ -85,6 +85,29 @@ TEST(Matmul, LinearProductsWithEveryEpilogueMatchPlainArithmetic) {
 // Whisper size, at the row counts the networks use (blocks of 64 or 32 and
 // the 28 left of 1500): some oneDNN builds fault on particular shapes on
 // particular processors, so every one used is run here once.
+// Attention reads a head's queries as columns of the wider [t][d] matrix and
+// writes its output over them: rows at a stride, the other columns untouched.
+TEST(Matmul, StridedRowsReadAndWriteOnlyTheirColumns) {
+  const int k = 64, n = 64, stride = 3 * 64, m = 28, column = 64;
+  const auto w = random(std::size_t(k) * n, 21);
+  const auto wide = random(std::size_t(m) * stride, 22);
+  auto out = wide;
+  const Matmul product(k, n, Element::f32, Element::f32, stride, stride);
+  product.run(m, wide.data() + column, w.data(), out.data() + column);
+  for (int r = 0; r < m; ++r) {
+    for (int c = 0; c < stride; ++c) {
+      const std::size_t at = std::size_t(r) * stride + c;
+      if (c < column || c >= column + n) {
+        ASSERT_EQ(out[at], wide[at]) << r << "," << c;
+        continue;
+      }
+      double e = 0;
+      for (int j = 0; j < k; ++j) e += double(wide[std::size_t(r) * stride + column + j]) * w[std::size_t(j) * n + c - column];
+      ASSERT_NEAR(out[at], e, 1e-4 * std::sqrt(double(k)) * std::max(1.0, std::fabs(e))) << r << "," << c;
+    }
+  }
+}
+
 TEST(Matmul, EveryWhisperShapeRunsAndMatches) {
   const int T = 1500, dh = 64;
   for (int d : {384, 512, 768, 1024, 1280}) {

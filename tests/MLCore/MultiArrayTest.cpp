@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -76,6 +77,25 @@ TEST(MultiArray, CopiesShareStorageAndWritesChangeTheVersion) {
   EXPECT_EQ(a.storageId(), b.storageId());
   EXPECT_GT(a.version(), version);
   EXPECT_NE(MultiArray({3}, DataType::float32).storageId(), a.storageId());
+}
+
+// Large arrays reuse released storage: a new one must still start zeroed
+// (or at its initial value) and count as new storage, whatever the old one held.
+TEST(MultiArray, ArrayOnReleasedStorageStartsZeroedAsNewStorage) {
+  const std::vector<std::int64_t> shape{1, 512, 1, 1500};
+  std::uint64_t oldId = 0;
+  {
+    MultiArray old(shape, DataType::float32, 7.f);
+    oldId = old.storageId();
+  }
+  MultiArray zeroed(shape, DataType::float32);
+  EXPECT_NE(zeroed.storageId(), oldId);
+  EXPECT_EQ(zeroed.version(), 0u);
+  EXPECT_EQ(std::count(zeroed.dataAs<float>(), zeroed.dataAs<float>() + zeroed.count(), 0.f), zeroed.count());
+  zeroed.setFloat(5, 3.f);
+  zeroed = MultiArray();
+  const MultiArray filled(shape, DataType::float32, -2.f);
+  EXPECT_EQ(std::count(filled.dataAs<float>(), filled.dataAs<float>() + filled.count(), -2.f), filled.count());
 }
 
 TEST(Float16, ConvertsWithRoundingToNearestEven) {
