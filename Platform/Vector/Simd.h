@@ -63,6 +63,16 @@ PLATFORM_SIMD_512 inline __m512 exp2_512(__m512 x) {
   return _mm512_maskz_scalef_ps(static_cast<__mmask16>(~tiny), p, n);
 }
 
+// p * 2^n for whole n, zero where `tiny`. 2^n is made in two halves: n
+// reaches 128 near the top of the range, beyond what one exponent field holds.
+PLATFORM_SIMD_256 inline __m256 scaleByPow2_256(__m256 p, __m256 n, __m256 tiny) {
+  const __m256i ni = _mm256_cvtps_epi32(n);
+  const __m256i half = _mm256_srai_epi32(ni, 1);
+  const __m256 a = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_add_epi32(half, _mm256_set1_epi32(127)), 23));
+  const __m256 b = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_add_epi32(_mm256_sub_epi32(ni, half), _mm256_set1_epi32(127)), 23));
+  return _mm256_andnot_ps(tiny, _mm256_mul_ps(_mm256_mul_ps(p, a), b));
+}
+
 PLATFORM_SIMD_256 inline __m256 exp256(__m256 x) {
   const __m256 tiny = _mm256_cmp_ps(x, _mm256_set1_ps(-87.33654f), _CMP_LT_OQ);
   x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(-87.33654f)), _mm256_set1_ps(88.7f));
@@ -77,13 +87,7 @@ PLATFORM_SIMD_256 inline __m256 exp256(__m256 x) {
   p = _mm256_fmadd_ps(p, r, _mm256_set1_ps(0.5f));
   p = _mm256_fmadd_ps(p, r, _mm256_set1_ps(1.f));
   p = _mm256_fmadd_ps(p, r, _mm256_set1_ps(1.f));
-  // 2^n in two halves: n reaches 128 near the top of the range, beyond
-  // what one exponent field holds.
-  const __m256i ni = _mm256_cvtps_epi32(n);
-  const __m256i half = _mm256_srai_epi32(ni, 1);
-  const __m256 a = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_add_epi32(half, _mm256_set1_epi32(127)), 23));
-  const __m256 b = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_add_epi32(_mm256_sub_epi32(ni, half), _mm256_set1_epi32(127)), 23));
-  return _mm256_andnot_ps(tiny, _mm256_mul_ps(_mm256_mul_ps(p, a), b));
+  return scaleByPow2_256(p, n, tiny);
 }
 
 PLATFORM_SIMD_256 inline __m256 exp2_256(__m256 x) {
@@ -98,12 +102,7 @@ PLATFORM_SIMD_256 inline __m256 exp2_256(__m256 x) {
   p = _mm256_fmadd_ps(p, r, _mm256_set1_ps(2.4022650696e-1f));
   p = _mm256_fmadd_ps(p, r, _mm256_set1_ps(6.9314718056e-1f));
   p = _mm256_fmadd_ps(p, r, _mm256_set1_ps(1.f));
-  // 2^n in two halves, as in exp256.
-  const __m256i ni = _mm256_cvtps_epi32(n);
-  const __m256i half = _mm256_srai_epi32(ni, 1);
-  const __m256 a = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_add_epi32(half, _mm256_set1_epi32(127)), 23));
-  const __m256 b = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_add_epi32(_mm256_sub_epi32(ni, half), _mm256_set1_epi32(127)), 23));
-  return _mm256_andnot_ps(tiny, _mm256_mul_ps(_mm256_mul_ps(p, a), b));
+  return scaleByPow2_256(p, n, tiny);
 }
 
 }  // namespace platform::simd
