@@ -35,6 +35,14 @@ RefreshTicker& EngineStreamSession::secondTicker() {
   return *ticker;
 }
 
+std::optional<QString> EngineStreamSession::dictionaryKeyForValue(const QString& value,
+                                                                  const std::map<std::string, std::string>& table) {
+  const std::string wanted = value.toStdString();
+  for (const auto& [key, code] : table)
+    if (code == wanted) return QString::fromStdString(key);
+  return std::nullopt;
+}
+
 EngineStreamSession::EngineStreamSession(EngineStreamDependencies<EngineStreamServices> dependencies, Profile profile,
                                          std::unique_ptr<EngineStreamSettings> settings, QString streamName, QString description, QString outputLanguage,
                                          std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
@@ -182,15 +190,10 @@ void EngineStreamSession::onAppearSetup() {
   if (stored.selectedModel().toLower().contains(QLatin1String(".en"))) {
     stored.setSelectedInputLanguage(QStringLiteral("English"));
   } else if (stored.selectedInputLanguage() == QLatin1String("English")) {
-    const std::string identifier = languageSettings_.identifier().toStdString();
-    if (identifier != "en") {
-      // The first name in the table's order whose code is the identifier.
-      for (const auto& [name, code] : kestrun::Constants::languages()) {
-        if (code == identifier) {
-          stored.setSelectedInputLanguage(QString::fromStdString(name));
-          break;
-        }
-      }
+    const QString identifier = languageSettings_.identifier();
+    if (identifier != QLatin1String("en")) {
+      if (const auto name = dictionaryKeyForValue(identifier, kestrun::Constants::languages()))
+        stored.setSelectedInputLanguage(*name);
     }
   }
   // Asked behind the current work; the answer matters only to a capture start.

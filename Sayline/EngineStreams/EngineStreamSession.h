@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -117,6 +118,10 @@ class EngineStreamSession : public LocalServerClient {
   // made and started on first use on the GUI thread, it lives until the
   // process ends.
   static RefreshTicker& secondTicker();
+  // The first name whose code equals `value` in the table's order; none when
+  // no code does.
+  static std::optional<QString> dictionaryKeyForValue(const QString& value,
+                                                      const std::map<std::string, std::string>& table);
 
   ~EngineStreamSession() override;
   EngineStreamSession(const EngineStreamSession&) = delete;

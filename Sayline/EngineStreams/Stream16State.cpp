@@ -50,14 +50,6 @@ const QString Stream16State::permissionToast = QString::fromUtf8(QT_TRANSLATE_NO
 
 QString Stream16State::languageCode(const QString& name) { return EngineStreamUploadRecord::languageCode(name); }
 
-std::optional<QString> Stream16State::dictionaryKeyForValue(const QString& value,
-                                                            const std::map<std::string, std::string>& table) {
-  const std::string wanted = value.toStdString();
-  for (const auto& [key, code] : table)
-    if (code == wanted) return QString::fromStdString(key);
-  return std::nullopt;
-}
-
 Stream16State::Stream16State(Dependencies dependencies, QString streamName, QString description, QString outputLanguage,
                              std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
     : Stream16State(Completed{},

@@ -43,10 +43,6 @@ class Stream16State : public EngineStreamSession {
   // The language code of a language name: the engine table's code for the
   // lower-cased name, "en" when the table lacks it.
   static QString languageCode(const QString& name);
-  // The first name whose code equals `value` in the table's order; none when
-  // no code does.
-  static std::optional<QString> dictionaryKeyForValue(const QString& value,
-                                                      const std::map<std::string, std::string>& table);
 
   // The screen's creation: stores `outputLanguage` in "OutputLanguage", then
   // makes "OutputLanguage" and "InputLanguage" the codes of the selected
