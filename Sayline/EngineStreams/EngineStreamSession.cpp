@@ -206,7 +206,7 @@ void EngineStreamSession::onAppearSetup() {
 // --- Session control ---
 
 void EngineStreamSession::toggleRecording(bool loop, bool active) {
-  if (!isRecording_) {
+  if (!isStreamOn()) {
     settings_->setDidAppQuitWhileStreaming(true);
     uploader_->startStream();
     resetState();
@@ -252,10 +252,13 @@ void EngineStreamSession::startRecording(bool loop) {
   if (!kestrun_) engineMissing();
   if (!readyToCapture()) return;
   const std::uint64_t request = ++captureRequest_;
+  queuedCapture_ = request;
   QMetaObject::invokeMethod(
       this,
       [this, request, loop] {
-        if (request == captureRequest_) beginAudioCapture(loop);
+        if (request != captureRequest_) return;
+        queuedCapture_ = 0;
+        beginAudioCapture(loop);
       },
       Qt::QueuedConnection);
 }
@@ -379,7 +382,7 @@ LocalServerBindings EngineStreamSession::serverBindings() const {
 }
 
 void EngineStreamSession::onLocalServerStart(std::function<void()> done) {
-  if (!isRecording_) {
+  if (!isStreamOn()) {
     toggleRecording(true, true);
     if (done) done();
     return;
@@ -389,13 +392,13 @@ void EngineStreamSession::onLocalServerStart(std::function<void()> done) {
   stopRealtimeTranscription();
   stopRecording([this, done = std::move(done)] {
     publishTranscript(true);
-    if (!isRecording_) toggleRecording(true, true);
+    if (!isStreamOn()) toggleRecording(true, true);
     if (done) done();
   });
 }
 
 void EngineStreamSession::onLocalServerStop(std::function<void()> done) {
-  if (isRecording_) toggleRecording(true, true);
+  if (isStreamOn()) toggleRecording(true, true);
   if (done) done();
 }
 

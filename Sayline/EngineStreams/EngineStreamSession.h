@@ -273,6 +273,9 @@ class EngineStreamSession : public LocalServerClient {
     return {dependencies.defaults, dependencies.languageSettings, dependencies.idleSleepAssertion,
             dependencies.secondTicker, dependencies.services, dependencies.scheduler};
   }
+  // Recording, or a restart between its reset and its queued capture start:
+  // a stop or start pressed in that gap acts on the stream that goes on.
+  bool isStreamOn() const { return isRecording_ || (queuedCapture_ != 0 && queuedCapture_ == captureRequest_); }
 
   // --- Extension points ---
   // A start found no engine.
@@ -362,6 +365,7 @@ class EngineStreamSession : public LocalServerClient {
   // Capture starts queued behind the current work; a stop or reset in
   // between makes a queued start void.
   std::uint64_t captureRequest_ = 0;
+  std::uint64_t queuedCapture_ = 0;  // the request still queued, 0 when none
 
   // The loop's settings, refreshed on this thread, read by its worker.
   mutable std::mutex loopSettingsMutex_;

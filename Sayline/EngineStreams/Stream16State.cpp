@@ -113,7 +113,7 @@ void Stream16State::onAppearSetup() {
 
 void Stream16State::deviceRoleChanged(const QString& previousRole, const QString& newRole) {
   if (newRole == QLatin1String(Stream16Settings::primaryDevice) &&
-      previousRole == QLatin1String(Stream16Settings::backupDevice) && !isRecording())
+      previousRole == QLatin1String(Stream16Settings::backupDevice) && !isStreamOn())
     toggleRecording(true, false);
 }
 

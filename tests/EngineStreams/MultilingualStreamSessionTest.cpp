@@ -87,6 +87,32 @@ TEST_F(StreamSession, AStopUploadsOnceMarkedActiveFromThePanelAndInactiveFromThe
   }
 }
 
+// The idle restart resets the stream and queues its capture start; a stop
+// pressed in between ends the stream instead of being lost to the restart.
+TEST_F(StreamSession, AStopBetweenAnIdleRestartsResetAndItsCaptureStartEndsTheStream) {
+  for (const bool panel : {true, false}) {
+    SCOPED_TRACE(panel ? "panel" : "header");
+    const std::size_t before = cloud.requests().size();
+    makeState();
+    startStream();
+    const int starts = microphone->starts;
+    tick(11);
+    ASSERT_FALSE(state->isRecording()) << "the restart's capture start is still queued";
+    if (panel)
+      sayline::localServerCallbacks(*state).onStop([] {});
+    else
+      state->toggleRecording(true, false);
+    ASSERT_TRUE(waitForUploads(before + 1));
+    QTest::qWait(50);
+    EXPECT_FALSE(state->isRecording());
+    EXPECT_EQ(microphone->starts, starts) << "the restart's capture never starts";
+    EXPECT_FALSE(state->settings().didAppQuitWhileStreaming());
+    ASSERT_EQ(cloud.records().size(), before + 1);
+    EXPECT_EQ(cloud.records().back().isActivelyStreaming, panel);
+    state.reset();
+  }
+}
+
 TEST_F(StreamSession, APanelStartWhileRecordingStopsAndStartsAgainCarryingTheTranscript) {
   engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
   makeState();
