@@ -72,10 +72,9 @@ Stream16State::~Stream16State() { endSession(); }
 // --- Inputs ---
 
 void Stream16State::setDeviceRole(const QString& role) {
-  const QString previous = settings().deviceRole();
-  if (previous == role) return;
+  if (settings().deviceRole() == role) return;
   settings().setDeviceRole(role);
-  deviceRoleChanged(previous, role);
+  deviceRoleChanged(role);
 }
 
 // --- Extension points ---
@@ -111,10 +110,8 @@ void Stream16State::onAppearSetup() {
   EngineStreamSession::onAppearSetup();
 }
 
-void Stream16State::deviceRoleChanged(const QString& previousRole, const QString& newRole) {
-  if (newRole == QLatin1String(Stream16Settings::primaryDevice) &&
-      previousRole == QLatin1String(Stream16Settings::backupDevice) && !isStreamOn())
-    toggleRecording(true, false);
+void Stream16State::deviceRoleChanged(const QString& newRole) {
+  if (newRole == QLatin1String(Stream16Settings::primaryDevice) && !isStreamOn()) toggleRecording(true, false);
 }
 
 // --- The local server panel ---

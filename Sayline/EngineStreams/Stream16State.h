@@ -65,17 +65,16 @@ class Stream16State : public EngineStreamSession {
 
   // --- Inputs from the panels ---
   void setLocalUrl(const QString& address) override { localUrl_ = address; }
-  // Stores the device role and runs deviceRoleChanged with the role before.
+  // Stores the device role and, when it changed, runs deviceRoleChanged.
   void setDeviceRole(const QString& role) override;
 
   // --- Appearance ---
   // Haptics, then the session's appearance.
   void onAppearSetup() override;
   void onDisappearCleanup() { onDisappear(); }
-  // A role change: from "Backup Device" to "Primary Device" while idle, the
-  // stream starts (the caption page's fail-over); any other change does
-  // nothing, so no other route can start the microphone.
-  void deviceRoleChanged(const QString& previousRole, const QString& newRole);
+  // A role change: to "Primary Device" while idle, the stream starts (the
+  // caption page's fail-over); any other change does nothing.
+  void deviceRoleChanged(const QString& newRole);
 
   // --- The local server panel ---
   void onTranslate(const LocalTranslationModel& model, Completion done) override;

@@ -175,7 +175,7 @@ struct RoleCase {
 
 class Stream16Role : public Stream16Fixture, public ::testing::WithParamInterface<RoleCase> {};
 
-TEST_P(Stream16Role, OnlyABackupBecomingPrimaryWhileIdleStartsTheStream) {
+TEST_P(Stream16Role, ARoleChangeToPrimaryWhileIdleStartsTheStream) {
   const RoleCase& c = GetParam();
   settings.defaults.setValue("DeviceRole", c.before);
   makeState();
@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoleCase{"BackupToPrimaryIdle", "Backup Device", "Primary Device", false, true},
                       RoleCase{"BackupToPrimaryRecording", "Backup Device", "Primary Device", true, false},
                       RoleCase{"PrimaryToBackup", "Primary Device", "Backup Device", false, false},
-                      RoleCase{"UnknownRoleToPrimary", "Somebody", "Primary Device", false, false}),
+                      RoleCase{"UnknownRoleToPrimary", "Somebody", "Primary Device", false, true},
+                      RoleCase{"PrimaryUnchanged", "Primary Device", "Primary Device", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stream16Recording, ThePanelStartRestartsARunningStreamAfterAnActiveStopUploadAndStartsAnIdleOne) {
