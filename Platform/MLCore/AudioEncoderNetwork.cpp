@@ -19,13 +19,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/Kernels.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Network.h"
+#include "Platform/MLCore/SpareStore.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/MLCore/WhisperModels.h"
 
@@ -204,14 +204,12 @@ class AudioEncoderNetwork final : public Network {
   }
 
   std::unique_ptr<EncoderWorkspace> acquire() const {
-    {
-      std::lock_guard lock(mutex_);
-      if (!spare_.empty()) {
-        auto ws = std::move(spare_.back());
-        spare_.pop_back();
-        return ws;
-      }
-    }
+    return spares_.take([this] { return makeWorkspace(); });
+  }
+
+  void release(std::unique_ptr<EncoderWorkspace> ws) const { spares_.give(std::move(ws)); }
+
+  std::unique_ptr<EncoderWorkspace> makeWorkspace() const {
     const std::size_t T = kAudioContext, d = static_cast<std::size_t>(d_);
     auto ws = std::make_unique<EncoderWorkspace>();
     const std::size_t conv1 = (2 * T + 1) * d;
@@ -227,11 +225,6 @@ class AudioEncoderNetwork final : public Network {
       ws->conv1 = ws->ownConv1.as<std::byte>();
     }
     return ws;
-  }
-
-  void release(std::unique_ptr<EncoderWorkspace> ws) const {
-    std::lock_guard lock(mutex_);
-    if (spare_.empty()) spare_.push_back(std::move(ws));
   }
 
   // Per-thread scratch of one task, in floats: a row block's products and
@@ -457,8 +450,7 @@ class AudioEncoderNetwork final : public Network {
   Matmul scores_, mix_;
   std::vector<Stage> stages_;
   std::size_t stageSize_ = 0;
-  mutable std::mutex mutex_;
-  mutable std::vector<std::unique_ptr<EncoderWorkspace>> spare_;
+  mutable SpareStore<std::unique_ptr<EncoderWorkspace>> spares_{1};
 };
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Network.h"
+#include "Platform/MLCore/SpareStore.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/MLCore/WhisperModels.h"
 
@@ -54,7 +54,9 @@ class MelSpectrogramNetwork final : public Network {
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs) const override {
     const float* audio = inputs[0].dataAs<float>();
     const std::size_t nMels = static_cast<std::size_t>(nMels_);
-    AlignedBuffer mel = takeScratch();
+    // Frame-major features, kept for the next call.
+    AlignedBuffer mel =
+        scratch_.take([this] { return AlignedBuffer(sizeof(float) * kFrameCount * static_cast<std::size_t>(nMels_)); });
     float* m = mel.as<float>();
     const int blocks = (static_cast<int>(kFrameCount) + kFrameBlock - 1) / kFrameBlock;
     std::vector<float> maxima(static_cast<std::size_t>(blocks), -INFINITY);
@@ -100,33 +102,18 @@ class MelSpectrogramNetwork final : public Network {
         for (std::size_t t = 0; t < kFrameCount; ++t) o[c * kFrameCount + t] = (std::max(m[t * nMels + c], floor) + 4.f) / 4.f;
       }
     });
-    giveBackScratch(std::move(mel));
+    scratch_.give(std::move(mel));
     DictionaryFeatureProvider result;
     result.set("melspectrogram_features", std::move(out));
     return result;
   }
 
  private:
-  // The window's features frame-major, kept for the next call: fresh memory
-  // costs a page fault per page every pass of a live stream.
-  AlignedBuffer takeScratch() const {
-    {
-      std::lock_guard lock(mutex_);
-      if (spare_.get()) return std::exchange(spare_, AlignedBuffer());
-    }
-    return AlignedBuffer(sizeof(float) * kFrameCount * static_cast<std::size_t>(nMels_));
-  }
-  void giveBackScratch(AlignedBuffer scratch) const {
-    std::lock_guard lock(mutex_);
-    if (!spare_.get()) spare_ = std::move(scratch);
-  }
-
   std::int64_t nMels_;
   PackedLinear filterBank_;
   AlignedBuffer dft_;
   Matmul transform_;
-  mutable std::mutex mutex_;
-  mutable AlignedBuffer spare_;
+  mutable SpareStore<AlignedBuffer> scratch_{1};
 };
 
 }  // namespace

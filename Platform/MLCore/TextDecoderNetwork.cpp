@@ -23,6 +23,7 @@
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Network.h"
+#include "Platform/MLCore/SpareStore.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/MLCore/WhisperModels.h"
 
@@ -198,14 +199,12 @@ class TextDecoderNetwork final : public Network {
   }
 
   std::unique_ptr<StepWorkspace> acquire() const {
-    {
-      std::lock_guard lock(mutex_);
-      if (!spare_.empty()) {
-        auto ws = std::move(spare_.back());
-        spare_.pop_back();
-        return ws;
-      }
-    }
+    return spares_.take([this] { return makeWorkspace(); });
+  }
+
+  void release(std::unique_ptr<StepWorkspace> ws) const { spares_.give(std::move(ws)); }
+
+  std::unique_ptr<StepWorkspace> makeWorkspace() const {
     const std::size_t d = static_cast<std::size_t>(d_);
     auto ws = std::make_unique<StepWorkspace>();
     ws->x = AlignedBuffer(sizeof(float) * d);
@@ -218,11 +217,6 @@ class TextDecoderNetwork final : public Network {
     ws->pad = AlignedBuffer(sizeof(float) * kCacheLength);
     ws->align = AlignedBuffer(sizeof(float) * kAudioContext);
     return ws;
-  }
-
-  void release(std::unique_ptr<StepWorkspace> ws) const {
-    std::lock_guard lock(mutex_);
-    if (spare_.size() < 4) spare_.push_back(std::move(ws));
   }
 
   // An output array of the workspace, reused when the caller let go of the
@@ -467,7 +461,7 @@ class TextDecoderNetwork final : public Network {
   Matmul crossProjection_;
   std::vector<DecoderLayer> blocks_;
   mutable std::mutex mutex_;
-  mutable std::vector<std::unique_ptr<StepWorkspace>> spare_;
+  mutable SpareStore<std::unique_ptr<StepWorkspace>> spares_{4};
   mutable std::list<std::shared_ptr<CrossCache>> crossCaches_;
 };
 
