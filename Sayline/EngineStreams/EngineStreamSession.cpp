@@ -409,9 +409,14 @@ void EngineStreamSession::swapLanguagesAndRestart() {
 }
 
 void EngineStreamSession::swapSelectedLanguages() {
-  const QString input = settings_->selectedInputLanguage();
-  settings_->setSelectedInputLanguage(settings_->selectedOutputLanguage());
-  settings_->setSelectedOutputLanguage(input);
+  EngineStreamSettings& stored = *settings_;
+  const QString input = stored.selectedInputLanguage();
+  stored.setSelectedInputLanguage(stored.selectedOutputLanguage());
+  stored.setSelectedOutputLanguage(input);
+  // The live translators and the upload read the codes: they turn around too.
+  const QString inputCode = stored.inputLanguage();
+  stored.setInputLanguage(stored.outputLanguage());
+  stored.setOutputLanguage(inputCode);
 }
 
 void EngineStreamSession::restartTapped() {

@@ -210,8 +210,9 @@ class EngineStreamSession : public LocalServerClient {
   void swapLanguagesAndRestart();
   // While recording: a reset dropping the carried transcript, then a start.
   void restartTapped();
-  // Exchanges the speaker language and the first translation language.
-  virtual void swapSelectedLanguages();
+  // Exchanges the speaker language and the first translation language,
+  // names and codes.
+  void swapSelectedLanguages();
 
   // --- The one-second tick and the upload ---
   void commitTick();
