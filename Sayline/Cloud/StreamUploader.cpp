@@ -61,17 +61,29 @@ void StreamUploader::submit(const QUrl& url, const QByteArray& body) {
   send(Record{url, body});
 }
 
-void StreamUploader::startStream() {
+void StreamUploader::startStream(const QString& streamName) {
+  streamName_ = streamName.toLower();
   if (retryTimer_.isActive()) {
     retryTimer_.stop();
     waiting_.reset();
   }
   if (inFlight_ && current_.attempts > 1) current_.dropOnFailure = true;
-  supersedeOwnerless();
+  supersedeOwnerless(streamName);
 }
 
-void StreamUploader::supersedeOwnerless() {
-  for (const QPointer<StreamUploader>& left : std::exchange(ownerless(), {})) {
+void StreamUploader::supersedeOwnerless(const QString& streamName) {
+  const QString name = streamName.toLower();
+  auto& list = ownerless();
+  std::vector<QPointer<StreamUploader>> superseded;
+  for (auto left = list.begin(); left != list.end();) {
+    if (!left->isNull() && (*left)->streamName_ != name) {
+      ++left;
+      continue;
+    }
+    superseded.push_back(*left);
+    left = list.erase(left);
+  }
+  for (const QPointer<StreamUploader>& left : superseded) {
     if (!left) continue;
     left->retryTimer_.stop();
     left->waiting_.reset();
@@ -79,6 +91,14 @@ void StreamUploader::supersedeOwnerless() {
     left->current_.dropOnFailure = true;
     if (!left->inFlight_) delete left.data();
   }
+}
+
+void StreamUploader::dropOwnerless() {
+  std::vector<QString> names;
+  for (const QPointer<StreamUploader>& left : ownerless())
+    if (left) names.push_back(left->streamName_);
+  for (const QString& name : names) supersedeOwnerless(name);
+  ownerless().clear();
 }
 
 void StreamUploader::send(Record record) {

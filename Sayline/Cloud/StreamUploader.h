@@ -7,8 +7,8 @@
 //
 // A record the service did not take is sent again after a back-off (1 s,
 // doubling up to 30 s) until it is taken, a newer record replaces it, or a
-// new stream starts (startStream). A record handed in while a retry waits
-// takes the waiting one's place and goes at the retry's time. The first
+// new stream of the same name starts (startStream). A record handed in while
+// a retry waits takes the waiting one's place and goes at the retry's time. The first
 // failure after a success (or after construction) is an outage and is
 // reported once by `outageBegan`; the back-off restarts with the next success.
 //
@@ -20,7 +20,8 @@
 //
 // A screen owns its uploader through Owner: when the screen goes, a record
 // not yet delivered stays with the uploader, which lives on (as a child of
-// the application) until the record is taken or a new stream starts.
+// the application) until the record is taken or a new stream of the same
+// name starts; records of other streams are none of a new stream's business.
 //
 // Thread: main thread; the network session lives on it.
 
@@ -61,12 +62,15 @@ class StreamUploader : public QObject {
   // Sends now when nothing is on its way and no retry waits, else keeps it
   // as the next one.
   void submit(const QUrl& url, const QByteArray& body);
-  // A new stream begins: a record waiting for a retry here, and those left
-  // by screens that have gone, are dropped; what the new stream sends
-  // supersedes them. A record merely queued behind a transfer still goes.
-  void startStream();
-  // Drops what uploaders of screens that have gone still hold.
-  static void supersedeOwnerless();
+  // A new stream named `streamName` begins: a record waiting for a retry
+  // here, and those left by gone screens that streamed under the same name
+  // (letter case aside), are dropped; what the new stream sends supersedes
+  // them. A record merely queued behind a transfer still goes.
+  void startStream(const QString& streamName);
+  // Drops what uploaders of gone screens that streamed as `streamName` still hold.
+  static void supersedeOwnerless(const QString& streamName);
+  // Drops what every uploader of a gone screen still holds.
+  static void dropOwnerless();
 
   // A transfer is on its way.
   bool isBusy() const { return inFlight_ != nullptr; }
@@ -111,6 +115,7 @@ class StreamUploader : public QObject {
   std::chrono::milliseconds retryDelay_ = firstRetryDelay;
   bool inOutage_ = false;
   bool ownerGone_ = false;
+  QString streamName_;  // lower-cased, as the service keys its records
 };
 
 }  // namespace sayline

@@ -208,7 +208,7 @@ void EngineStreamSession::onAppearSetup() {
 void EngineStreamSession::toggleRecording(bool loop, bool active) {
   if (!isStreamOn()) {
     settings_->setDidAppQuitWhileStreaming(true);
-    uploader_->startStream();
+    uploader_->startStream(streamName_);
     resetState();
     startRecording(loop);
     return;

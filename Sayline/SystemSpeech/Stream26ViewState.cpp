@@ -300,7 +300,7 @@ void Stream26ViewState::toggleRecording() {
   QPointer<Stream26ViewState> self(this);
   QTimer::singleShot(0, this, [self] {
     if (!self || self->isRecording()) return;
-    self->uploader_->startStream();
+    self->uploader_->startStream(self->streamName_);
     self->startNewRun();
     self->pipeline_->startRecording();
   });

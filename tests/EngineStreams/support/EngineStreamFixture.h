@@ -140,6 +140,7 @@ class EngineStreamFixture : public ::testing::Test {
   sayline::EngineStreamServices::LanguageModelPreparation prepareLanguageModel;
   // The banner's clock; none: Qt timers.
   sayline::Scheduler* bannerClock = nullptr;
+  QString streamName = QStringLiteral("Main Hall");
   std::unique_ptr<State> state;
 
   EngineStreamFixture() {
@@ -183,7 +184,7 @@ class EngineStreamFixture : public ::testing::Test {
   void makeState(std::shared_ptr<kestrun::Kestrun> withEngine, QString outputLanguage = QStringLiteral("fr")) {
     state = std::make_unique<State>(
         typename State::Dependencies{settings.defaults, language, assertion, &ticker, services(), bannerClock},
-        QStringLiteral("Main Hall"), QStringLiteral("Keynote"), outputLanguage, std::move(withEngine));
+        streamName, QStringLiteral("Keynote"), outputLanguage, std::move(withEngine));
   }
   void makeState() { makeState(engine); }
 
