@@ -43,6 +43,30 @@ StreamUploader::StreamUploader(QObject* parent) : QObject(parent) {
   connect(&retryTimer_, &QTimer::timeout, this, &StreamUploader::retryNow);
 }
 
+StreamUploader::~StreamUploader() { link_->cut(); }
+
+StreamUploader::PendingRecord::~PendingRecord() { settle(std::nullopt); }
+
+void StreamUploader::PendingRecord::deliver(const QUrl& url, const QByteArray& body) {
+  settle(std::make_pair(url, body));
+}
+
+void StreamUploader::PendingRecord::settle(std::optional<std::pair<QUrl, QByteArray>> record) {
+  if (settled_.exchange(true)) return;
+  link_->post([record = std::move(record)](StreamUploader& uploader) { uploader.expectationSettled(record); });
+}
+
+std::shared_ptr<StreamUploader::PendingRecord> StreamUploader::expectRecord() {
+  ++expected_;
+  return std::make_shared<PendingRecord>(link_);
+}
+
+void StreamUploader::expectationSettled(std::optional<std::pair<QUrl, QByteArray>> record) {
+  --expected_;
+  if (record) submit(record->first, record->second);
+  if (ownerGone_ && !hasUndelivered()) deleteLater();
+}
+
 QString StreamUploader::failureDescription(QNetworkReply::NetworkError error, const QString& errorString,
                                            std::optional<int> httpStatus) {
   if (error == QNetworkReply::OperationCanceledError) return QStringLiteral("The request timed out.");

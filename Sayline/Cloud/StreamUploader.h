@@ -23,7 +23,8 @@
 // the application) until the record is taken or a new stream of the same
 // name starts; records of other streams are none of a new stream's business.
 //
-// Thread: main thread; the network session lives on it.
+// Thread: main thread; the network session lives on it. A PendingRecord may
+// be settled from any thread.
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -32,9 +33,13 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include "Sayline/Common/WorkerLink.h"
 
 namespace sayline {
 
@@ -58,6 +63,28 @@ class StreamUploader : public QObject {
   static Owner make() { return Owner(new StreamUploader); }
 
   explicit StreamUploader(QObject* parent = nullptr);
+  ~StreamUploader() override;
+
+  // A record still being worked out elsewhere (a stop's final words on a
+  // worker). Until it is handed in or given up, the uploader outlives its
+  // owner as for an undelivered record.
+  class PendingRecord {
+   public:
+    explicit PendingRecord(std::shared_ptr<WorkerLink<StreamUploader>> link) : link_(std::move(link)) {}
+    // Gives the record up unless it was handed in.
+    ~PendingRecord();
+    PendingRecord(const PendingRecord&) = delete;
+    PendingRecord& operator=(const PendingRecord&) = delete;
+    // Any thread, once: the record goes as if submitted then (unless the
+    // uploader was superseded meanwhile).
+    void deliver(const QUrl& url, const QByteArray& body);
+
+   private:
+    void settle(std::optional<std::pair<QUrl, QByteArray>> record);
+    std::shared_ptr<WorkerLink<StreamUploader>> link_;
+    std::atomic<bool> settled_{false};
+  };
+  std::shared_ptr<PendingRecord> expectRecord();
 
   // Sends now when nothing is on its way and no retry waits, else keeps it
   // as the next one.
@@ -105,7 +132,8 @@ class StreamUploader : public QObject {
   void complete();
   void retryNow();
   void finishOnItsOwn();
-  bool hasUndelivered() const { return inFlight_ || waiting_; }
+  bool hasUndelivered() const { return inFlight_ || waiting_ || expected_ > 0; }
+  void expectationSettled(std::optional<std::pair<QUrl, QByteArray>> record);
 
   QNetworkAccessManager session_;
   QNetworkReply* inFlight_ = nullptr;
@@ -116,6 +144,8 @@ class StreamUploader : public QObject {
   bool inOutage_ = false;
   bool ownerGone_ = false;
   QString streamName_;  // lower-cased, as the service keys its records
+  int expected_ = 0;  // PendingRecords not yet settled
+  const std::shared_ptr<WorkerLink<StreamUploader>> link_ = std::make_shared<WorkerLink<StreamUploader>>(this);
 };
 
 }  // namespace sayline

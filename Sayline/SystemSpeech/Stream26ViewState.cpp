@@ -307,8 +307,9 @@ void Stream26ViewState::toggleRecording() {
 }
 
 void Stream26ViewState::startStopPressed() {
-  settings_.setDidAppQuitWhileStreaming(!isRecording());
-  toggleRecording();
+  // A stop from the button also tells the service the stream has ended, as
+  // on the other stream screens: else attendees see it live for good.
+  toggleRecordingWithMetrics(false);
 }
 
 void Stream26ViewState::toggleRecordingWithMetrics(bool isActivelyStreaming) {

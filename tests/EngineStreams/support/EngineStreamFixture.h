@@ -31,6 +31,7 @@
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Translation/Scheduler.h"
@@ -151,7 +152,11 @@ class EngineStreamFixture : public ::testing::Test {
     settings.defaults.setValue("selectedAudioInput", kMicName);
     settings.defaults.setValue("selectedModel", Setup::model);
   }
-  ~EngineStreamFixture() override { state.reset(); }
+  ~EngineStreamFixture() override {
+    state.reset();
+    // Passes a gone screen left winding down use this fixture's engine and printer.
+    EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(std::chrono::seconds(20)));
+  }
 
   // Where the custom speech language model's files go.
   std::string languageModelFolder() const {
