@@ -5,7 +5,6 @@
 
 #include "Kestrun/Core/Constants.h"
 #include "Sayline/EngineStreams/BackupConnectionCheck.h"
-#include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
 
 namespace sayline {
 
@@ -47,8 +46,6 @@ const QString Stream16State::permissionToast = QString::fromUtf8(QT_TRANSLATE_NO
     "StreamToast",
     "Microphone access was not granted. Go to your Device settings and grant access, or reinstall the app and make "
     "sure."));
-
-QString Stream16State::languageCode(const QString& name) { return EngineStreamUploadRecord::languageCode(name); }
 
 Stream16State::Stream16State(Dependencies dependencies, QString streamName, QString description, QString outputLanguage,
                              std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)

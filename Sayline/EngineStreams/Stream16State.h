@@ -34,15 +34,9 @@ class Stream16State : public EngineStreamSession {
  public:
   static constexpr double HStackSpacing = 20.0;
   static constexpr const char* multilingualModel = "openai_whisper-small";
-  static constexpr const char* offlineMessage = StreamBanner::offlineMessage;
-  static constexpr std::chrono::milliseconds toastDuration = StreamBanner::toastDuration;
   static const QString permissionToast;
 
   using Dependencies = EngineStreamDependencies<Stream16Services>;
-
-  // The language code of a language name: the engine table's code for the
-  // lower-cased name, "en" when the table lacks it.
-  static QString languageCode(const QString& name);
 
   // The screen's creation: stores `outputLanguage` in "OutputLanguage", then
   // makes "OutputLanguage" and "InputLanguage" the codes of the selected
@@ -86,7 +80,6 @@ class Stream16State : public EngineStreamSession {
   void applyRelayedTranslations(const LocalTranslationModel& model);
 
   // --- Messages and set-up operations ---
-  void showMessage(const QString& message, std::chrono::milliseconds duration) { showBanner(message, duration); }
   // No haptics hardware on this platform: nothing to prepare.
   void prepareHaptics() {}
   // A check begins: checking, and no result until it ends. Its end: an HTTP

@@ -87,13 +87,6 @@ void Stream26ViewState::print(const std::string& line) const {
 
 // --- Values ---
 
-QString Stream26ViewState::transcript() const {
-  const QString& current = runWords_;
-  if (earlierRuns_.isEmpty()) return current;
-  if (current.isEmpty()) return earlierRuns_;
-  return earlierRuns_ + QLatin1String(runSeparator) + current;
-}
-
 QString Stream26ViewState::displayedTranscript() const {
   const QString words = transcript();
   const std::string& text = pipeline_->transcribedText();
@@ -287,7 +280,6 @@ void Stream26ViewState::handleMemoryPressure(unsigned levels) {
 
 void Stream26ViewState::startNewRun() {
   // Each recording starts with an empty transcript.
-  earlierRuns_.clear();
   runWords_.clear();
   pipeline_->setRestarting(false);
 }

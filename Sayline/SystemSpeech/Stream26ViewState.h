@@ -6,11 +6,9 @@
 // the speech layer, the banner, the fail-over connection check and the
 // browser routing to the local translation page.
 //
-// The transcript: each recording is one run. A plain start keeps the words
-// of the runs before it in `earlierRuns`, joined by runSeparator, so what
-// attendees and the local pages see never loses text a stop or a start left
-// behind; restarts and swaps continue the running text. The pipeline's
-// progress lines ("Listening...") are shown on the screen but never published.
+// The transcript: each recording starts empty; restarts and swaps continue
+// the running text. The pipeline's progress lines ("Listening...") are shown
+// on the screen, after the words and a runSeparator, but never published.
 //
 // Threads: a GUI-thread object; every method is called there and every
 // signal is emitted there. The pipeline's own threads post back to it.
@@ -104,11 +102,10 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   // What the pipeline shows now, progress lines included (empty for a
   // moment after a restart).
   QString transcribedText() const { return QString::fromStdString(pipeline_->transcribedText()); }
-  // The earlier runs and the current run's words: what is published and served.
-  QString transcript() const;
+  // The current run's words: what is published and served.
+  const QString& transcript() const { return runWords_; }
   // The transcript and any progress line of the pipeline: the live transcript card.
   QString displayedTranscript() const;
-  const QString& earlierRuns() const { return earlierRuns_; }
   QString targetText(int index) const;  // index 1 to 4
   QString submittedTranslation(int index) const;
   bool isBusy() const { return uploader_->isBusy(); }
@@ -239,7 +236,6 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   std::unique_ptr<Stream26Pipeline> pipeline_;
 
   bool wasRecording_ = false;
-  QString earlierRuns_;
   QString runWords_;  // the current run's latest words (never a progress line)
   QString lastServedTranscript_;
   QString targetText_[4];

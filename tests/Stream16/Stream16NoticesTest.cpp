@@ -31,9 +31,9 @@ TEST_F(Stream16Notices, EachBannerMessageClearsWhateverShowsWhenItsOwnTimeIsUp) 
 
 TEST_F(Stream16Notices, OnlyTheOfflineMessageIsNotRepeatedWhileItIsTheLastOne) {
   makeState();
-  state->showToast(Stream16State::offlineMessage);
+  state->showToast(StreamBanner::offlineMessage);
   clock.advanceTo(milliseconds(2000));
-  state->showToast(Stream16State::offlineMessage);
+  state->showToast(StreamBanner::offlineMessage);
   EXPECT_EQ(state->successMessage(), "");
   state->showToast("Transcript Copied Successfully");
   clock.advanceTo(milliseconds(4000));
