@@ -61,7 +61,7 @@
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 

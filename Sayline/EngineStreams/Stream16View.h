@@ -50,7 +50,7 @@
 #include "Sayline/EngineStreams/Stream16State.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServerSubView.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 

@@ -4,7 +4,7 @@
 
 #include "Platform/System/MemoryPressureSource.h"
 #include "Sayline/Common/StreamToast.h"
-#include "Sayline/Translation/TimerScheduler.h"
+#include "Sayline/Common/TimerScheduler.h"
 
 namespace sayline {
 
