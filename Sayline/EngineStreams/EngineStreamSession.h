@@ -57,7 +57,7 @@
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/EngineStreamServices.h"
 #include "Sayline/EngineStreams/EngineStreamSettings.h"
-#include "Sayline/EngineStreams/StreamBanner.h"
+#include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"

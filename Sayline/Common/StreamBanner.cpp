@@ -1,4 +1,4 @@
-#include "Sayline/EngineStreams/StreamBanner.h"
+#include "Sayline/Common/StreamBanner.h"
 
 #include <QPointer>
 
