@@ -17,7 +17,6 @@
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/AppMetrics.h"
-#include "Sayline/Common/StreamToast.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Translation/LanguageNames.h"
 
@@ -39,9 +38,6 @@ QString withHyphens(QString identifier) { return identifier.replace(QLatin1Char(
 QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
 }  // namespace
-
-const QString Stream26ViewState::memoryWarningText = StreamToast::memoryWarningText;
-const QString Stream26ViewState::memoryCriticalText = StreamToast::memoryCriticalText;
 
 Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamName, QString description,
                                      QObject* parent)
@@ -73,6 +69,7 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
   connect(uploader_.get(), &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);
   // The service's failures are retried by the uploader; the banner tells of each outage once.
   connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
+  connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(banner_.message()); });
 }
 
 Stream26ViewState::~Stream26ViewState() {
@@ -181,9 +178,7 @@ void Stream26ViewState::onDisappearAction() {
 }
 
 void Stream26ViewState::handleSpeechAuthorization(sp::SpeechAuthorizationStatus status) {
-  permissionStatus_ = status;
-  print("PERMISSION STATUS:");
-  print(std::to_string(static_cast<int>(status)));
+  StreamNotices::speechAuthorization(status, permissionStatus_, [this](const std::string& line) { print(line); });
   emit permissionStatusChanged();
 }
 
@@ -267,13 +262,7 @@ void Stream26ViewState::setupMemoryPressureSource() {
 }
 
 void Stream26ViewState::handleMemoryPressure(unsigned levels) {
-  if (levels & platform::system::MemoryPressureSource::warning) {
-    showToast(memoryWarningText);
-    print("Received memory warning!");
-  } else if (levels & platform::system::MemoryPressureSource::critical) {
-    showToast(memoryCriticalText);
-    print("Received memory pressure critical event!");
-  }
+  StreamNotices::memoryPressure(levels, banner_, [this](const std::string& line) { print(line); });
 }
 
 // --- Recording ---
@@ -494,16 +483,8 @@ void Stream26ViewState::swapLanguagesAndRestart() { swapLanguages(); }
 // --- Banner, copies, cards ---
 
 void Stream26ViewState::showToast(const QString& message) {
-  if (message == lastErrorMessage_ && message == QLatin1String(offlineMessage)) return;
   // Kept as given: fixed texts are catalogue keys the view translates when it shows them.
-  successMessage_ = message;
-  emit successMessageChanged(successMessage_);
-  // Each banner has its own clear; an earlier one is not cancelled.
-  QTimer::singleShot(toastMilliseconds, this, [this] {
-    successMessage_.clear();
-    emit successMessageChanged(successMessage_);
-  });
-  lastErrorMessage_ = message;
+  banner_.showToast(message);
 }
 
 void Stream26ViewState::copyTranscript() {

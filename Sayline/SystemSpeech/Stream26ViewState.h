@@ -36,6 +36,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/BrowserLauncher.h"
+#include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
@@ -52,13 +53,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* translatorPage = "http://localhost:8080/translation.html";
   static constexpr const char* browserDownloadAddress = "https://www.google.com/chrome/";
-  static constexpr const char* offlineMessage =
-      QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
   static constexpr const char* runSeparator = "\n";
-  static constexpr int toastMilliseconds = 1500;
   static constexpr int connectionTimeoutMilliseconds = 5000;
-  static const QString memoryWarningText;
-  static const QString memoryCriticalText;
 
   struct Services {
     LinePrinter print = standardOutputPrinter();
@@ -111,8 +107,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   bool isBusy() const { return uploader_->isBusy(); }
   // The banner's text as given: a catalogue key ("StreamToast" or this
   // class's context) or a message that came composed; empty: no banner.
-  const QString& successMessage() const { return successMessage_; }
-  const QString& lastErrorMessage() const { return lastErrorMessage_; }
+  const QString& successMessage() const { return banner_.message(); }
+  const QString& lastErrorMessage() const { return banner_.lastToast(); }
   const QString& localUrl() const { return localUrl_; }
   platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
   // Locale identifier to display name, in ascending identifier order.
@@ -248,8 +244,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   platform::speech::SpeechAuthorizationStatus permissionStatus_ =
       platform::speech::SpeechAuthorizationStatus::notDetermined;
   std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;
-  QString successMessage_;
-  QString lastErrorMessage_;
+  StreamBanner banner_{nullptr};
   QString localUrl_;
   bool isQRCodeExpanded_ = false;
   bool showChromeAlert_ = false;
