@@ -85,7 +85,6 @@ class EngineStreamSession : public LocalServerClient {
   Q_OBJECT
  public:
   static constexpr int stagnantCounterThreshold = 3;
-  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* blankAudio = " [BLANK_AUDIO]";
   static constexpr const char* customLanguageModelClient = "com.ostrel.velmoraconf";
   static constexpr std::size_t apiCallHistoryLimit = 256 * 1024;  // characters kept, whole bodies

@@ -15,7 +15,7 @@
 #include "Platform/Speech/DictationTranscriber.h"
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Translation/LanguageNames.h"
@@ -372,12 +372,10 @@ LiteAddRequestModel Stream26ViewState::makeUploadRecord(bool isActivelyStreaming
 }
 
 void Stream26ViewState::uploadTranscript(bool isActivelyStreaming) {
-  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
-  const std::string body = makeUploadRecord(isActivelyStreaming).encode();
-  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
-  print(address.toStdString());
   // One at a time, in order; a record handed in meanwhile goes next.
-  uploader_->submit(QUrl(address), QByteArray::fromStdString(body));
+  const auto sent =
+      CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(isActivelyStreaming); });
+  if (sent) print(sent->toString().toStdString());
 }
 
 void Stream26ViewState::uploadFinishedHere(bool succeeded, const QString& error) {

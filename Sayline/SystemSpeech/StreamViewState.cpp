@@ -8,7 +8,7 @@
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/Speech/SpeechRecognizer.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/SettingsArray.h"
@@ -466,11 +466,10 @@ void StreamViewState::uploadTranscript() {
 void StreamViewState::submit(bool isActivelyStreaming) {
   if (!isActivelyStreaming) oldTranscript_ = displayedTranscript();
   publishPending_ = false;
-  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
-  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
-  if (!isActivelyStreaming) print(address.toStdString());
   // In order after any upload still on its way, so an older record never lands last.
-  uploader_->submit(QUrl(address), QByteArray::fromStdString(makeUploadRecord(isActivelyStreaming).encode()));
+  const auto sent =
+      CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(isActivelyStreaming); });
+  if (sent && !isActivelyStreaming) print(sent->toString().toStdString());
 }
 
 void StreamViewState::uploadFinishedHere(bool succeeded, const QString& error) {

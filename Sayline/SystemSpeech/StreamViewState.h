@@ -56,7 +56,6 @@ namespace sayline {
 class StreamViewState : public LocalServerClient {
   Q_OBJECT
  public:
-  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* runSeparator = ". ";
   static constexpr int idleTicksBeforeRestart = 16;
   static constexpr int restartDelayMilliseconds = 1500;

@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "support/StreamViewFixture.h"
 
 using namespace streamview_test;
@@ -135,7 +136,7 @@ TEST_F(StreamViewStateTest, AChangeIsPublishedAtTheFirstTickAsTheActiveRecord) {
   ASSERT_TRUE(waitForUploads(1));
   const auto request = cloud.requests().front();
   EXPECT_EQ(request.method, "POST");
-  EXPECT_EQ(request.target, StreamViewState::uploadPath);
+  EXPECT_EQ(request.target, sayline::CloudStreamSender::uploadPath);
   EXPECT_EQ(request.header("Content-Type"), "application/json; charset=utf-8");
   EXPECT_EQ(request.header("Accept"), "application/json; charset=utf-8");
   const auto record = cloud.records().front();
