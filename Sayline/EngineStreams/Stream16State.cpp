@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Kestrun/Core/Constants.h"
-#include "Sayline/EngineStreams/BackupConnectionCheck.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 
 namespace sayline {
 

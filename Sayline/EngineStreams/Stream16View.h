@@ -45,7 +45,7 @@
 #include "Sayline/Common/Retranslations.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Common/Tips.h"
-#include "Sayline/EngineStreams/BackupConnectionCheck.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/EngineStreams/EngineStreamScreen.h"
 #include "Sayline/EngineStreams/Stream16State.h"
 #include "Sayline/Server/FailoverNotifier.h"

@@ -1,4 +1,4 @@
-#include "Sayline/EngineStreams/BackupConnectionCheck.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
