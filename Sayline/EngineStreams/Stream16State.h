@@ -25,6 +25,7 @@
 #include "Sayline/EngineStreams/EngineStreamSession.h"
 #include "Sayline/EngineStreams/Stream16Services.h"
 #include "Sayline/EngineStreams/Stream16Settings.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 
 namespace sayline {
@@ -53,8 +54,10 @@ class Stream16State : public EngineStreamSession {
   QString servedTranscript() const override { return iOS18confirmedText_; }
   const EagerLoopStatistics& statistics() const { return statistics_; }
   const QString& lastErrorMessage() const { return banner().lastToast(); }
-  bool isCheckingConnection() const { return isCheckingConnection_; }
-  std::optional<bool> connectionSuccess() const { return connectionSuccess_; }
+  // The fail-over settings' "Check Connection" of the backup machine.
+  BackupConnectionCheck& connectionCheck() { return connectionCheck_; }
+  bool isCheckingConnection() const { return connectionCheck_.isChecking(); }
+  std::optional<bool> connectionSuccess() const { return connectionCheck_.succeeded(); }
   const QString& localUrl() const { return localUrl_; }
 
   // --- Inputs from the panels ---
@@ -82,13 +85,6 @@ class Stream16State : public EngineStreamSession {
   // --- Messages and set-up operations ---
   // No haptics hardware on this platform: nothing to prepare.
   void prepareHaptics() {}
-  // A check begins: checking, and no result until it ends. Its end: an HTTP
-  // status, or none when no answer came (also for an unusable address).
-  void connectionCheckStarted();
-  void connectionCheckResult(std::optional<int> httpStatus);
-
- signals:
-  void connectionCheckChanged();
 
  protected:
   bool readyToCapture() const override;
@@ -108,8 +104,7 @@ class Stream16State : public EngineStreamSession {
   QString iOS18confirmedText_;
   EagerLoopStatistics statistics_;
   QString localUrl_;
-  bool isCheckingConnection_ = false;
-  std::optional<bool> connectionSuccess_;
+  BackupConnectionCheck connectionCheck_;
 };
 
 }  // namespace sayline

@@ -49,6 +49,7 @@
 #include "Sayline/EngineStreams/EngineStreamScreen.h"
 #include "Sayline/EngineStreams/Stream16State.h"
 #include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/FailoverSettingsCard.h"
 #include "Sayline/Server/LocalServerSubView.h"
 #include "Sayline/Common/Scheduler.h"
 
@@ -80,7 +81,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   void closeQRCode() { setQRCodeExpanded(false); }
   void swapLanguages() override;
   void openTranslatorInChrome();
-  void checkBackupConnection();
   QString translatorPageAddress() const;
   QString chromeAlertText() const;
 
@@ -96,17 +96,15 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QWidget* configurationCard() const { return configuration_; }
   QCheckBox* failoverSwitch() const { return failoverSwitch_; }
   QToolButton* infoButton(int section) const { return infoButtons_.at(section); }  // questions, restart, fail-over
-  QWidget* failoverSettings() const { return failover_; }
-  QButtonGroup* roleButtons() const { return roles_; }
-  QSpinBox* maxRetriesStepper() const { return maxRetries_; }
-  QLabel* maxRetriesLabel() const { return maxRetriesLabel_; }
-  QLineEdit* notificationEmailField() const { return emailField_; }
-  QLineEdit* backupAddressField() const { return backupField_; }
-  QPushButton* checkConnectionButton() const { return checkButton_; }
-  // "progress", "xmark", "checkmark.circle.fill" or "xmark.circle.fill".
-  const QString& connectionMark() const { return connectionMark_; }
-  QLabel* connectionMarkIcon() const { return connectionMarkIcon_; }
-  QLabel* connectionFailureText() const { return connectionFailure_; }
+  FailoverSettingsCard* failoverSettings() const { return failover_; }
+  QButtonGroup* roleButtons() const { return failover_->roleButtons(); }
+  QSpinBox* maxRetriesStepper() const { return failover_->maxRetriesStepper(); }
+  QLabel* maxRetriesLabel() const { return failover_->maxRetriesLabel(); }
+  QLineEdit* notificationEmailField() const { return failover_->notificationEmailField(); }
+  QLineEdit* backupAddressField() const { return failover_->backupAddressField(); }
+  QPushButton* checkConnectionButton() const { return failover_->checkConnectionButton(); }
+  const QString& connectionMark() const { return failover_->connectionMark(); }
+  QLabel* connectionFailureText() const { return failover_->connectionFailureText(); }
   QWidget* advancedSettings() const { return advanced_; }
   QSlider* bufferSlider() const { return bufferSlider_; }
   QLabel* bufferLabel() const { return bufferLabel_; }
@@ -132,17 +130,14 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QFrame* buildControlCard();
   QFrame* buildRoutingCard();
   QFrame* buildConfigurationCard();
-  QWidget* buildFailoverSettings(QWidget* parent);
   QWidget* buildAdvancedSettings(QWidget* parent);
   QFrame* buildLanguagesCard();
   QFrame* buildTranscriptCard();
   QFrame* buildQRCard();
   QToolButton* newInfoButton(QWidget* parent);
   void refreshConfiguration();
-  void refreshConnection();
 
   Own own_;
-  BackupConnectionCheck connectionCheck_;
 
   QToolButton* tips_ = nullptr;
   QPointer<QMessageBox> chromeAlert_;
@@ -154,16 +149,7 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QWidget* questionsExtras_ = nullptr;
   QCheckBox* failoverSwitch_ = nullptr;
   std::array<QToolButton*, 3> infoButtons_{};
-  QWidget* failover_ = nullptr;
-  QButtonGroup* roles_ = nullptr;
-  QSpinBox* maxRetries_ = nullptr;
-  QLabel* maxRetriesLabel_ = nullptr;
-  QLineEdit* emailField_ = nullptr;
-  QLineEdit* backupField_ = nullptr;
-  QPushButton* checkButton_ = nullptr;
-  QString connectionMark_;
-  QLabel* connectionMarkIcon_ = nullptr;
-  QLabel* connectionFailure_ = nullptr;
+  FailoverSettingsCard* failover_ = nullptr;
   QWidget* advanced_ = nullptr;
   QSlider* bufferSlider_ = nullptr;
   QLabel* bufferLabel_ = nullptr;

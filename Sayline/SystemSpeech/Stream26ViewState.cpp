@@ -7,8 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <algorithm>
 
@@ -423,7 +421,9 @@ LocalServerBindings Stream26ViewState::serverBindings() const {
   bindings.outputLanguage3 = settings_.outputLanguage(3).toStdString();
   bindings.outputLanguage4 = settings_.outputLanguage(4).toStdString();
   bindings.notificationEmailAddress = settings_.notificationEmailAddress().toStdString();
-  bindings.backupIPAddress = settings_.backupIPAddress().toStdString();
+  // The caption pages build their fail-over address from this: only a plain
+  // address or host name goes there, anything else means no backup.
+  bindings.backupIPAddress = BackupConnectionCheck::servedAddress(settings_.backupIPAddress()).toStdString();
   bindings.maxRetriesBeforeFailover = settings_.maxRetriesBeforeFailover();
   bindings.deviceRole = settings_.deviceRole().toStdString();
   return bindings;
@@ -524,32 +524,7 @@ void Stream26ViewState::dismissChromeAlert() {
   emit layoutChanged();
 }
 
-void Stream26ViewState::checkConnection() {
-  if (isCheckingConnection_) return;
-  const QString address = settings_.backupIPAddress().trimmed();
-  const QUrl url(QLatin1String("http://") + address + QLatin1Char(':') + QString::number(services_.backupCaptionPort) +
-                     QLatin1String("/index.html"),
-                 QUrl::StrictMode);
-  if (address.isEmpty() || !url.isValid() || url.host().isEmpty() || url.path() != QLatin1String("/index.html")) {
-    connectionSuccess_ = false;
-    emit connectionCheckChanged();
-    return;
-  }
-  isCheckingConnection_ = true;
-  connectionSuccess_.reset();
-  emit connectionCheckChanged();
-  QNetworkRequest request(url);
-  request.setTransferTimeout(connectionTimeoutMilliseconds);
-  QNetworkReply* reply = network_.get(request);
-  connect(reply, &QNetworkReply::finished, this, [this, reply] {
-    reply->deleteLater();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int code = status.isValid() ? status.toInt() : 0;
-    isCheckingConnection_ = false;
-    connectionSuccess_ = code >= 200 && code <= 299;
-    emit connectionCheckChanged();
-  });
-}
+void Stream26ViewState::checkConnection() { connectionCheck_.check(settings_.backupIPAddress()); }
 
 // --- Pipeline host ---
 

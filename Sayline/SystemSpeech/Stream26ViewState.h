@@ -17,7 +17,6 @@
 // line); upload failures are retried by the uploader and shown once per
 // outage (the last record outlives the screen); nothing here aborts.
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,6 +37,7 @@
 #include "Sayline/Common/BrowserLauncher.h"
 #include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
@@ -53,7 +53,6 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   static constexpr const char* translatorPage = "http://localhost:8080/translation.html";
   static constexpr const char* browserDownloadAddress = "https://www.google.com/chrome/";
   static constexpr const char* runSeparator = "\n";
-  static constexpr int connectionTimeoutMilliseconds = 5000;
 
   struct Services {
     LinePrinter print = standardOutputPrinter();
@@ -71,7 +70,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     BrowserLauncher browser;
     std::filesystem::path memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
     // The port of the backup device's caption server.
-    int backupCaptionPort = 8080;
+    int backupCaptionPort = BackupConnectionCheck::backupPort;
   };
 
   struct Dependencies {
@@ -132,8 +131,10 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString chromeAlertMessage() const;
   bool isQRCodeExpanded() const { return isQRCodeExpanded_; }
   bool showChromeAlert() const { return showChromeAlert_; }
-  bool isCheckingConnection() const { return isCheckingConnection_; }
-  std::optional<bool> connectionSuccess() const { return connectionSuccess_; }
+  // The fail-over settings' "Check Connection" of the backup device.
+  BackupConnectionCheck& connectionCheck() { return connectionCheck_; }
+  bool isCheckingConnection() const { return connectionCheck_.isChecking(); }
+  std::optional<bool> connectionSuccess() const { return connectionCheck_.succeeded(); }
   // The routing card shows while idle with at least one translation language.
   bool showsTranslationRouting() const { return !isRecording() && settings_.numberOfLanguages() >= 1; }
 
@@ -210,7 +211,6 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   void permissionStatusChanged();
   void localUrlChanged(const QString& address);
   void layoutChanged();
-  void connectionCheckChanged();
   // The tick published: the transcript view scrolls to its end.
   void scrollToBottomRequested();
   void uploadFinished(bool succeeded, const QString& error);
@@ -247,9 +247,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString localUrl_;
   bool isQRCodeExpanded_ = false;
   bool showChromeAlert_ = false;
-  bool isCheckingConnection_ = false;
-  std::optional<bool> connectionSuccess_;
-  QNetworkAccessManager network_;
+  BackupConnectionCheck connectionCheck_{services_.backupCaptionPort};
 };
 
 }  // namespace sayline

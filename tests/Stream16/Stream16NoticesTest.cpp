@@ -94,19 +94,6 @@ TEST_F(Stream16Notices, AppearingStartsTheMemoryPressureSourceAndLeavingCancelsI
   EXPECT_FALSE(state->hasMemoryPressureSource());
 }
 
-TEST_F(Stream16Notices, TheBackupConnectionSucceedsOnlyOnAStatusFrom200To299) {
-  makeState();
-  const std::pair<std::optional<int>, bool> cases[] = {
-      {std::nullopt, false}, {200, true}, {299, true}, {300, false}, {404, false}, {199, false}};
-  for (const auto& [status, success] : cases) {
-    state->connectionCheckStarted();
-    EXPECT_TRUE(state->isCheckingConnection());
-    state->connectionCheckResult(status);
-    EXPECT_FALSE(state->isCheckingConnection());
-    EXPECT_EQ(state->connectionSuccess(), std::optional<bool>(success)) << (status ? *status : -1);
-  }
-}
-
 TEST_F(Stream16Notices, APermissionAnswerIsKeptAndPrintedAndAnUnknownOneLeavesTheLast) {
   makeState();
   state->handleSpeechAuthorization(SpeechAuthorizationStatus::denied);

@@ -624,6 +624,26 @@ TEST_F(CardsTest, AMissingOrUnusableBackupAddressFailsWithoutARequestAndNoAnswer
   EXPECT_EQ(refused.connectionSuccess(), std::optional<bool>(false));
 }
 
+TEST_F(CardsTest, ARedirectingBackupFailsAndThePagesGetOnlyAPlainBackupAddress) {
+  LoopbackHttpServer target(LoopbackHttpServer::Response{.status = 200});
+  LoopbackHttpServer redirecting(
+      LoopbackHttpServer::Response{.status = 302, .headers = {{"Location", target.address("/index.html")}}});
+  services.backupCaptionPort = redirecting.port();
+  settings.defaults.setValue("BackupIPAddress", "127.0.0.1");
+  Stream26ViewState& subject = makeState();
+  subject.checkConnection();
+  ASSERT_TRUE(waitFor([&] { return !subject.isCheckingConnection(); }, 8000));
+  EXPECT_EQ(subject.connectionSuccess(), std::optional<bool>(false));
+  EXPECT_TRUE(target.requests().empty()) << "the redirect was not followed";
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"10.0.0.5", "10.0.0.5"}, {" 10.0.0.5", ""}, {"10.0.0.5\"><script>x()</script>", ""}, {"evil.example/x?y", ""}};
+  for (const auto& [typed, served] : cases) {
+    settings.defaults.setValue("BackupIPAddress", QString::fromLatin1(typed));
+    EXPECT_EQ(subject.serverBindings().backupIPAddress, served) << typed;
+  }
+}
+
 TEST_F(CardsTest, ABackupThatDoesNotAnswerWithinFiveSecondsFailsAndTheCheckCanRunAgain) {
   LoopbackHttpServer silent([](const LoopbackHttpServer::Request&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(6500));
