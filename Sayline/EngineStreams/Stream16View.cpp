@@ -81,19 +81,6 @@ QLineEdit* roundedField(const QString& placeholder, QWidget* parent) {
   return field;
 }
 
-using StreamScreenParts::setChecked;
-
-// The fail-over's info alert (the other two are every engine screen's).
-const EngineStreamView::InfoText kBackupInfo = {QT_TRANSLATE_NOOP("sayline::Stream16View", "Backup Redundancy"),
-     QT_TRANSLATE_NOOP(
-         "sayline::Stream16View",
-         "This feature can be used to enable failover redundancy during live events so that when the captions or "
-         "translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop "
-         "to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of "
-         "time on the devices you will use during the event using the same router. If you are using a Mac for video "
-         "mixing, you might need to go to Settings -> Privacy & Security -> Local Network -> Allow for the Video "
-         "mixing "
-         "app (like OBS). Once accepted you will have to restart your video mixing app.")};
 
 // The two advanced sliders: setting range and step, label prefix, format, unit.
 struct SliderRange {
@@ -389,19 +376,13 @@ QFrame* Stream16View::buildConfigurationCard() {
   restartRow->addStretch(1);
   stack->addLayout(restartRow);
 
-  auto* failoverRow = new QHBoxLayout();
-  failoverSwitch_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Backup Failover Redundancy"));
-  connect(failoverSwitch_, &QCheckBox::toggled, this,
-          [this](bool on) { state().settings().setIsBackupRedundancyEnabled(on); });
-  failoverRow->addWidget(failoverSwitch_);
-  infoButtons_[2] = texts_.name(newInfoButton(configuration_), kBackupInfo.title);
-  connect(infoButtons_[2], &QToolButton::clicked, this,
-          [this] { showInfo(tr(kBackupInfo.title), tr(kBackupInfo.message)); });
-  failoverRow->addWidget(infoButtons_[2]);
-  failoverRow->addStretch(1);
-  stack->addLayout(failoverRow);
   failover_ = new FailoverSettingsCard(shared_.defaults, state().connectionCheck(),
-                                       {.font = systemFont(16), .labelStyle = colorStyle(kGray)}, configuration_);
+                                       {.font = systemFont(16),
+                                        .labelStyle = colorStyle(kGray),
+                                        .switchStyle = switchStyle(),
+                                        .alertFont = systemFont(18)},
+                                       configuration_);
+  infoButtons_[2] = failover_->infoButton();
   connect(failover_, &FailoverSettingsCard::roleChosen, this, [this](const QString& role) { state().setDeviceRole(role); });
   stack->addWidget(failover_);
   stack->addWidget(buildAdvancedSettings(configuration_));
@@ -449,9 +430,7 @@ QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
 void Stream16View::refreshConfiguration() {
   auto& settings = state().settings();
   refreshOptions();
-  setChecked(failoverSwitch_, settings.isBackupRedundancyEnabled());
   questionsExtras_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
-  failover_->setVisible(settings.isBackupRedundancyEnabled());
   failover_->refresh();
   advanced_->setVisible(qrCodeCounter() >= advancedSettingsFrom);
   const double buffer = settings.minNextBufferSeconds();

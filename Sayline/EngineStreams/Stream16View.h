@@ -9,8 +9,9 @@
 //
 // The parts it shares with the multilingual screen are EngineStreamView's;
 // this class lays them out in cards and adds the routing, fail-over and
-// advanced settings. The screen owns its state, its local server and its
-// connection check; everything in `Environment` must outlive it. Links open
+// advanced settings. The screen owns its state and its local server; it
+// points its state's connection check at `own`'s port and time-out;
+// everything in `Environment` must outlive it. Links open
 // through `openUrl` and the translator page through `own.browser` (tests
 // inject both so no browser starts). Counters (QR openings, translate taps) live as long as
 // the screen.
@@ -94,9 +95,10 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QPushButton* chromeButton() const { return chromeButton_; }
   QWidget* fifthLanguageGroup() const { return fifthRow_; }
   QWidget* configurationCard() const { return configuration_; }
-  QCheckBox* failoverSwitch() const { return failoverSwitch_; }
+  QCheckBox* failoverSwitch() const { return failover_->failoverSwitch(); }
   QToolButton* infoButton(int section) const { return infoButtons_.at(section); }  // questions, restart, fail-over
-  FailoverSettingsCard* failoverSettings() const { return failover_; }
+  // The fail-over settings, shown while the fail-over switch is on.
+  QWidget* failoverSettings() const { return failover_->settings(); }
   QButtonGroup* roleButtons() const { return failover_->roleButtons(); }
   QSpinBox* maxRetriesStepper() const { return failover_->maxRetriesStepper(); }
   QLabel* maxRetriesLabel() const { return failover_->maxRetriesLabel(); }
@@ -147,7 +149,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QPushButton* chromeButton_ = nullptr;
   QFrame* configuration_ = nullptr;
   QWidget* questionsExtras_ = nullptr;
-  QCheckBox* failoverSwitch_ = nullptr;
   std::array<QToolButton*, 3> infoButtons_{};
   FailoverSettingsCard* failover_ = nullptr;
   QWidget* advanced_ = nullptr;

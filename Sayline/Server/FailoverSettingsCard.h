@@ -1,11 +1,13 @@
 #pragma once
-// The fail-over settings a stream screen shows while "Backup Failover
-// Redundancy" is on, the same on every screen that offers fail-over: the
+// The fail-over part of a stream screen's configuration card, the same on
+// every screen that offers fail-over: the switch "Backup Failover
+// Redundancy" with its info alert, and while it is on the settings: the
 // device role (one button per role), the retries before a caption page hops
 // to the backup ("Max Retries: N" and a stepper from 1 to 10), the
 // notification address, the backup's address, and "Check Connection" with
 // its mark ("progress", "xmark", "checkmark.circle.fill" or
-// "xmark.circle.fill") and, after a failure, the failure text.
+// "xmark.circle.fill") and, after a failure, the failure text. Turning the
+// switch off hides the settings and keeps their values and the last result.
 //
 // Every control but the role writes its setting at once; refresh() sets them
 // all from the store. A chosen role goes out through `roleChosen`: the screen
@@ -21,20 +23,25 @@
 #include "Sayline/Settings/UserDefaults.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 
 namespace sayline {
 
 class FailoverSettingsCard : public QWidget {
   Q_OBJECT
  public:
-  // The screen's text font and label style sheet (empty: inherited).
+  // The screen's text font, label and switch style sheets (empty:
+  // inherited) and its alerts' font.
   struct Look {
     QFont font;
     QString labelStyle;
+    QString switchStyle;
+    QFont alertFont;
   };
 
   FailoverSettingsCard(UserDefaults& defaults, BackupConnectionCheck& check, Look look, QWidget* parent = nullptr);
@@ -42,6 +49,10 @@ class FailoverSettingsCard : public QWidget {
   // Every control from the store, and the check's mark.
   void refresh();
 
+  QCheckBox* failoverSwitch() const { return switch_; }
+  QToolButton* infoButton() const { return info_; }
+  // What the switch shows and hides.
+  QWidget* settings() const { return settings_; }
   QButtonGroup* roleButtons() const { return roles_; }
   QSpinBox* maxRetriesStepper() const { return maxRetries_; }
   QLabel* maxRetriesLabel() const { return maxRetriesLabel_; }
@@ -59,7 +70,8 @@ class FailoverSettingsCard : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  QLabel* newLabel();
+  QLabel* newLabel(QWidget* parent);
+  void showInfo();
   void refreshConnection();
 
   UserDefaults& defaults_;
@@ -67,6 +79,9 @@ class FailoverSettingsCard : public QWidget {
   const Look look_;
   Retranslations texts_{staticMetaObject.className()};
 
+  QCheckBox* switch_ = nullptr;
+  QToolButton* info_ = nullptr;
+  QWidget* settings_ = nullptr;
   QButtonGroup* roles_ = nullptr;
   QSpinBox* maxRetries_ = nullptr;
   QLabel* maxRetriesLabel_ = nullptr;

@@ -327,25 +327,6 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   restartRow->addStretch();
   stack->addLayout(restartRow);
 
-  auto* failoverRow = new QHBoxLayout;
-  failover_ = new QCheckBox(configurationCard_);
-  connect(failover_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setBackupRedundancyEnabled(on); });
-  QPushButton* failoverInfo = makeInfoButton({}, configurationCard_);
-  connect(failoverInfo, &QPushButton::clicked, this, [this] {
-    informationAlert(
-        this, tr("Backup Redundancy"),
-        tr("This feature can be used to enable failover redundancy during live events so that when the captions or "
-           "translations are displaying, if the computer crashes or hangs, the stream of captions will automatically "
-           "hop to using captions and translations from your backup assigned computer. Make sure to try the feature "
-           "ahead of time on the devices you will use during the event using the same router. If you are using a "
-           "Mac for video mixing, you might need to go to Settings -> Privacy & Security -> Local Network -> Allow "
-           "for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app."));
-  });
-  failoverRow->addWidget(failover_);
-  failoverRow->addWidget(failoverInfo);
-  failoverRow->addStretch();
-  stack->addLayout(failoverRow);
-
   failoverSettings_ = new FailoverSettingsCard(settings.store(), state_->connectionCheck(), {}, configurationCard_);
   connect(failoverSettings_, &FailoverSettingsCard::roleChosen, this, [&settings](const QString& role) {
     if (settings.deviceRole() != role) settings.setDeviceRole(role);
@@ -359,8 +340,6 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
     proximity_->setText(tr("Networking for Attendees"));
     autoRestart_->setText(tr("Auto-Restart on Launch"));
     describe(restartInfo, tr("Auto Restart"));
-    failover_->setText(tr("Backup Failover Redundancy"));
-    describe(failoverInfo, tr("Backup Redundancy"));
   });
   column->addWidget(configurationCard_);
 }
@@ -543,9 +522,7 @@ void Stream26View::refreshSettings() {
   check(questions_, settings.isQuestionsEnabled());
   check(proximity_, settings.isProximityEnabled());
   check(autoRestart_, settings.autoRestartSwitch());
-  check(failover_, settings.isBackupRedundancyEnabled());
   questionsExtras_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
-  failoverSettings_->setVisible(settings.isBackupRedundancyEnabled());
   const auto text = [](QLineEdit* field, const QString& value) {
     if (field->text() != value) field->setText(value);
   };

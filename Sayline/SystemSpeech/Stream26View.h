@@ -73,7 +73,9 @@ class Stream26View : public QWidget {
   QLabel* banner() const { return banner_; }
   QPushButton* closeQRButton() const { return closeQR_; }
   QWidget* questionsExtras() const { return questionsExtras_; }
-  FailoverSettingsCard* failoverSettings() const { return failoverSettings_; }
+  FailoverSettingsCard* failoverCard() const { return failoverSettings_; }
+  // The fail-over settings, shown while the fail-over switch is on.
+  QWidget* failoverSettings() const { return failoverSettings_->settings(); }
   QLabel* connectionIndicator() const { return failoverSettings_->connectionMarkIcon(); }
   QLabel* connectionFailure() const { return failoverSettings_->connectionFailureText(); }
   QPushButton* checkConnectionButton() const { return failoverSettings_->checkConnectionButton(); }
@@ -127,7 +129,6 @@ class Stream26View : public QWidget {
   QLineEdit* prompt_ = nullptr;
   QCheckBox* proximity_ = nullptr;
   QCheckBox* autoRestart_ = nullptr;
-  QCheckBox* failover_ = nullptr;
   FailoverSettingsCard* failoverSettings_ = nullptr;
   QComboBox* inputPicker_ = nullptr;
   QComboBox* outputPicker_ = nullptr;

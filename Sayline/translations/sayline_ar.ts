@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>فشل</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>التكرار الاحتياطي</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>يمكن استخدام هذه الميزة لتفعيل التكرار الاحتياطي لتجاوز الأعطال أثناء الفعاليات المباشرة، بحيث إذا تعطّل الكمبيوتر أو توقف عن الاستجابة أثناء عرض الترجمة النصية أو الترجمات، ينتقل بث الترجمة النصية تلقائيًا إلى استخدام الترجمة النصية والترجمات من الكمبيوتر الاحتياطي الذي عيّنته. احرص على تجربة الميزة مسبقًا على الأجهزة التي ستستخدمها أثناء الفعالية باستخدام جهاز التوجيه (الراوتر) نفسه. إذا كنت تستخدم جهاز Mac لمزج الفيديو، فقد تحتاج إلى الانتقال إلى الإعدادات -&gt; الخصوصية والأمان -&gt; الشبكة المحلية -&gt; السماح لتطبيق مزج الفيديو (مثل OBS). بعد الموافقة، سيتعيّن عليك إعادة تشغيل تطبيق مزج الفيديو.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>التكرار الاحتياطي لتجاوز الأعطال</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>إعادة التشغيل التلقائي عند بدء التطبيق</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>التكرار الاحتياطي لتجاوز الأعطال</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>إعدادات الذكاء الاصطناعي المتقدمة</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>بدء البث المباشر</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>التكرار الاحتياطي</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>يمكن استخدام هذه الميزة لتفعيل التكرار الاحتياطي لتجاوز الأعطال أثناء الفعاليات المباشرة، بحيث إذا تعطّل الكمبيوتر أو توقف عن الاستجابة أثناء عرض الترجمة النصية أو الترجمات، ينتقل بث الترجمة النصية تلقائيًا إلى استخدام الترجمة النصية والترجمات من الكمبيوتر الاحتياطي الذي عيّنته. احرص على تجربة الميزة مسبقًا على الأجهزة التي ستستخدمها أثناء الفعالية باستخدام جهاز التوجيه (الراوتر) نفسه. إذا كنت تستخدم جهاز Mac لمزج الفيديو، فقد تحتاج إلى الانتقال إلى الإعدادات -&gt; الخصوصية والأمان -&gt; الشبكة المحلية -&gt; السماح لتطبيق مزج الفيديو (مثل OBS). بعد الموافقة، سيتعيّن عليك إعادة تشغيل تطبيق مزج الفيديو.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>التكرار الاحتياطي لتجاوز الأعطال</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>التكرار الاحتياطي</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>يمكن استخدام هذه الميزة لتفعيل التكرار الاحتياطي لتجاوز الأعطال أثناء الفعاليات المباشرة، بحيث إذا تعطّل الكمبيوتر أو توقف عن الاستجابة أثناء عرض الترجمة النصية أو الترجمات، ينتقل بث الترجمة النصية تلقائيًا إلى استخدام الترجمة النصية والترجمات من الكمبيوتر الاحتياطي الذي عيّنته. احرص على تجربة الميزة مسبقًا على الأجهزة التي ستستخدمها أثناء الفعالية باستخدام جهاز التوجيه (الراوتر) نفسه. إذا كنت تستخدم جهاز Mac لمزج الفيديو، فقد تحتاج إلى الانتقال إلى الإعدادات -&gt; الخصوصية والأمان -&gt; الشبكة المحلية -&gt; السماح لتطبيق مزج الفيديو (مثل OBS). بعد الموافقة، سيتعيّن عليك إعادة تشغيل تطبيق مزج الفيديو.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

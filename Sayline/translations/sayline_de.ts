@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Backup-Redundanz</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Mit dieser Funktion können Sie bei Live-Veranstaltungen eine Ausfallsicherheit mit Failover aktivieren: Stürzt der Computer ab oder hängt er, während Untertitel oder Übersetzungen angezeigt werden, wechselt der Untertitel-Stream automatisch zu den Untertiteln und Übersetzungen Ihres zugewiesenen Backup-Computers. Testen Sie die Funktion vorab auf den Geräten, die Sie bei der Veranstaltung verwenden, mit demselben Router. Wenn Sie einen Mac für das Videomixing verwenden, müssen Sie eventuell unter Einstellungen -&gt; Datenschutz &amp; Sicherheit -&gt; Lokales Netzwerk -&gt; Erlauben die Videomixing-App (z. B. OBS) freigeben. Danach müssen Sie Ihre Videomixing-App neu starten.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Ausfallsicherheit mit Backup-Failover</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Automatischer Neustart beim Start</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ausfallsicherheit mit Backup-Failover</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Erweiterte KI-Einstellungen</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Live-Streaming starten</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Backup-Redundanz</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Mit dieser Funktion können Sie bei Live-Veranstaltungen eine Ausfallsicherheit mit Failover aktivieren: Stürzt der Computer ab oder hängt er, während Untertitel oder Übersetzungen angezeigt werden, wechselt der Untertitel-Stream automatisch zu den Untertiteln und Übersetzungen Ihres zugewiesenen Backup-Computers. Testen Sie die Funktion vorab auf den Geräten, die Sie bei der Veranstaltung verwenden, mit demselben Router. Wenn Sie einen Mac für das Videomixing verwenden, müssen Sie eventuell unter Einstellungen -&gt; Datenschutz &amp; Sicherheit -&gt; Lokales Netzwerk -&gt; Erlauben die Videomixing-App (z. B. OBS) freigeben. Danach müssen Sie Ihre Videomixing-App neu starten.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ausfallsicherheit mit Backup-Failover</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Backup-Redundanz</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Mit dieser Funktion können Sie bei Live-Veranstaltungen eine Ausfallsicherheit mit Failover aktivieren: Stürzt der Computer ab oder hängt er, während Untertitel oder Übersetzungen angezeigt werden, wechselt der Untertitel-Stream automatisch zu den Untertiteln und Übersetzungen Ihres zugewiesenen Backup-Computers. Testen Sie die Funktion vorab auf den Geräten, die Sie bei der Veranstaltung verwenden, mit demselben Router. Wenn Sie einen Mac für das Videomixing verwenden, müssen Sie eventuell unter Einstellungen -&gt; Datenschutz &amp; Sicherheit -&gt; Lokales Netzwerk -&gt; Erlauben die Videomixing-App (z. B. OBS) freigeben. Danach müssen Sie Ihre Videomixing-App neu starten.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

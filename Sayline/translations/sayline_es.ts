@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundancia de respaldo</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Esta función permite activar la redundancia con conmutación por error durante eventos en directo: si, mientras se muestran los subtítulos o traducciones, el ordenador se bloquea o deja de responder, la transmisión de subtítulos pasará automáticamente a usar los subtítulos y traducciones del ordenador de respaldo asignado. Pruebe la función con antelación en los dispositivos que usará durante el evento, con el mismo router. Si usa un Mac para la mezcla de vídeo, es posible que tenga que ir a Ajustes -&gt; Privacidad y seguridad -&gt; Red local -&gt; Permitir para la app de mezcla de vídeo (como OBS). Una vez aceptado, tendrá que reiniciar la app de mezcla de vídeo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundancia con conmutación por error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
         <translation>Reiniciar automáticamente al abrir</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundancia con conmutación por error</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Ajustes avanzados de IA</translation>
     </message>
@@ -1284,14 +1296,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Iniciar transmisión en directo</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundancia de respaldo</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Esta función permite activar la redundancia con conmutación por error durante eventos en directo: si, mientras se muestran los subtítulos o traducciones, el ordenador se bloquea o deja de responder, la transmisión de subtítulos pasará automáticamente a usar los subtítulos y traducciones del ordenador de respaldo asignado. Pruebe la función con antelación en los dispositivos que usará durante el evento, con el mismo router. Si usa un Mac para la mezcla de vídeo, es posible que tenga que ir a Ajustes -&gt; Privacidad y seguridad -&gt; Red local -&gt; Permitir para la app de mezcla de vídeo (como OBS). Una vez aceptado, tendrá que reiniciar la app de mezcla de vídeo.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundancia con conmutación por error</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundancia de respaldo</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Esta función permite activar la redundancia con conmutación por error durante eventos en directo: si, mientras se muestran los subtítulos o traducciones, el ordenador se bloquea o deja de responder, la transmisión de subtítulos pasará automáticamente a usar los subtítulos y traducciones del ordenador de respaldo asignado. Pruebe la función con antelación en los dispositivos que usará durante el evento, con el mismo router. Si usa un Mac para la mezcla de vídeo, es posible que tenga que ir a Ajustes -&gt; Privacidad y seguridad -&gt; Red local -&gt; Permitir para la app de mezcla de vídeo (como OBS). Una vez aceptado, tendrá que reiniciar la app de mezcla de vídeo.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>ناموفق</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>افزونگی پشتیبان</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>با این قابلیت می‌توانید در رویدادهای زنده افزونگی پشتیبان را فعال کنید تا اگر هنگام نمایش زیرنویس‌ها یا ترجمه‌ها رایانه از کار بیفتد یا هنگ کند، پخش زیرنویس‌ها به‌طور خودکار به زیرنویس‌ها و ترجمه‌های رایانه پشتیبانی که تعیین کرده‌اید منتقل شود. حتماً این قابلیت را از قبل روی دستگاه‌هایی که در رویداد استفاده خواهید کرد و با همان روتر امتحان کنید. اگر برای میکس ویدیو از Mac استفاده می‌کنید، ممکن است لازم باشد به Settings -&gt; Privacy &amp; Security -&gt; Local Network بروید و گزینه Allow را برای برنامه میکس ویدیو (مانند OBS) فعال کنید. پس از تأیید، باید برنامه میکس ویدیو را دوباره راه‌اندازی کنید.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>افزونگی پشتیبان و جایگزینی خودکار</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>راه‌اندازی مجدد خودکار هنگام اجرا</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>افزونگی پشتیبان و جایگزینی خودکار</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>تنظیمات پیشرفته هوش مصنوعی</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>شروع پخش زنده</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>افزونگی پشتیبان</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>با این قابلیت می‌توانید در رویدادهای زنده افزونگی پشتیبان را فعال کنید تا اگر هنگام نمایش زیرنویس‌ها یا ترجمه‌ها رایانه از کار بیفتد یا هنگ کند، پخش زیرنویس‌ها به‌طور خودکار به زیرنویس‌ها و ترجمه‌های رایانه پشتیبانی که تعیین کرده‌اید منتقل شود. حتماً این قابلیت را از قبل روی دستگاه‌هایی که در رویداد استفاده خواهید کرد و با همان روتر امتحان کنید. اگر برای میکس ویدیو از Mac استفاده می‌کنید، ممکن است لازم باشد به Settings -&gt; Privacy &amp; Security -&gt; Local Network بروید و گزینه Allow را برای برنامه میکس ویدیو (مانند OBS) فعال کنید. پس از تأیید، باید برنامه میکس ویدیو را دوباره راه‌اندازی کنید.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>افزونگی پشتیبان و جایگزینی خودکار</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>افزونگی پشتیبان</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>با این قابلیت می‌توانید در رویدادهای زنده افزونگی پشتیبان را فعال کنید تا اگر هنگام نمایش زیرنویس‌ها یا ترجمه‌ها رایانه از کار بیفتد یا هنگ کند، پخش زیرنویس‌ها به‌طور خودکار به زیرنویس‌ها و ترجمه‌های رایانه پشتیبانی که تعیین کرده‌اید منتقل شود. حتماً این قابلیت را از قبل روی دستگاه‌هایی که در رویداد استفاده خواهید کرد و با همان روتر امتحان کنید. اگر برای میکس ویدیو از Mac استفاده می‌کنید، ممکن است لازم باشد به Settings -&gt; Privacy &amp; Security -&gt; Local Network بروید و گزینه Allow را برای برنامه میکس ویدیو (مانند OBS) فعال کنید. پس از تأیید، باید برنامه میکس ویدیو را دوباره راه‌اندازی کنید.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redondance de secours</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Cette fonctionnalité permet d’activer une redondance avec basculement pendant les événements en direct&#xa0;: si l’ordinateur plante ou se fige pendant l’affichage des sous-titres ou des traductions, le flux de sous-titres bascule automatiquement sur les sous-titres et traductions de l’ordinateur de secours désigné. Testez la fonctionnalité à l’avance sur les appareils que vous utiliserez pendant l’événement, avec le même routeur. Si vous utilisez un Mac pour le mixage vidéo, vous devrez peut-être aller dans Réglages -&gt; Confidentialité et sécurité -&gt; Réseau local -&gt; Autoriser pour l’app de mixage vidéo (comme OBS). Une fois l’accès accordé, vous devrez redémarrer votre app de mixage vidéo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redondance avec basculement de secours</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Redémarrage auto au lancement</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redondance avec basculement de secours</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Paramètres IA avancés</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Démarrer la diffusion en direct</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redondance de secours</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Cette fonctionnalité permet d’activer une redondance avec basculement pendant les événements en direct&#xa0;: si l’ordinateur plante ou se fige pendant l’affichage des sous-titres ou des traductions, le flux de sous-titres bascule automatiquement sur les sous-titres et traductions de l’ordinateur de secours désigné. Testez la fonctionnalité à l’avance sur les appareils que vous utiliserez pendant l’événement, avec le même routeur. Si vous utilisez un Mac pour le mixage vidéo, vous devrez peut-être aller dans Réglages -&gt; Confidentialité et sécurité -&gt; Réseau local -&gt; Autoriser pour l’app de mixage vidéo (comme OBS). Une fois l’accès accordé, vous devrez redémarrer votre app de mixage vidéo.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redondance avec basculement de secours</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redondance de secours</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Cette fonctionnalité permet d’activer une redondance avec basculement pendant les événements en direct&#xa0;: si l’ordinateur plante ou se fige pendant l’affichage des sous-titres ou des traductions, le flux de sous-titres bascule automatiquement sur les sous-titres et traductions de l’ordinateur de secours désigné. Testez la fonctionnalité à l’avance sur les appareils que vous utiliserez pendant l’événement, avec le même routeur. Si vous utilisez un Mac pour le mixage vidéo, vous devrez peut-être aller dans Réglages -&gt; Confidentialité et sécurité -&gt; Réseau local -&gt; Autoriser pour l’app de mixage vidéo (comme OBS). Une fois l’accès accordé, vous devrez redémarrer votre app de mixage vidéo.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

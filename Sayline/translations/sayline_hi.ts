@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>विफल</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>बैकअप रिडंडेंसी</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>इस सुविधा का उपयोग लाइव इवेंट के दौरान फ़ेलओवर रिडंडेंसी सक्षम करने के लिए किया जा सकता है, ताकि कैप्शन या अनुवाद दिखाए जाते समय यदि कंप्यूटर क्रैश हो जाए या अटक जाए, तो कैप्शन की स्ट्रीम अपने आप आपके निर्धारित बैकअप कंप्यूटर के कैप्शन और अनुवादों पर चली जाए। इवेंट में उपयोग किए जाने वाले डिवाइसों पर उसी राउटर के साथ इस सुविधा को पहले से अवश्य आज़माएँ। यदि आप वीडियो मिक्सिंग के लिए Mac का उपयोग कर रहे हैं, तो आपको Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow में जाकर वीडियो मिक्सिंग ऐप (जैसे OBS) को अनुमति देनी पड़ सकती है। अनुमति देने के बाद आपको अपना वीडियो मिक्सिंग ऐप पुनः आरंभ करना होगा।</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>बैकअप फ़ेलओवर रिडंडेंसी</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>लॉन्च पर स्वतः पुनः आरंभ</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>बैकअप फ़ेलओवर रिडंडेंसी</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>उन्नत AI सेटिंग्स</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>लाइव स्ट्रीमिंग शुरू करें</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>बैकअप रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>इस सुविधा का उपयोग लाइव इवेंट के दौरान फ़ेलओवर रिडंडेंसी सक्षम करने के लिए किया जा सकता है, ताकि कैप्शन या अनुवाद दिखाए जाते समय यदि कंप्यूटर क्रैश हो जाए या अटक जाए, तो कैप्शन की स्ट्रीम अपने आप आपके निर्धारित बैकअप कंप्यूटर के कैप्शन और अनुवादों पर चली जाए। इवेंट में उपयोग किए जाने वाले डिवाइसों पर उसी राउटर के साथ इस सुविधा को पहले से अवश्य आज़माएँ। यदि आप वीडियो मिक्सिंग के लिए Mac का उपयोग कर रहे हैं, तो आपको Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow में जाकर वीडियो मिक्सिंग ऐप (जैसे OBS) को अनुमति देनी पड़ सकती है। अनुमति देने के बाद आपको अपना वीडियो मिक्सिंग ऐप पुनः आरंभ करना होगा।</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>बैकअप फ़ेलओवर रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>बैकअप रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>इस सुविधा का उपयोग लाइव इवेंट के दौरान फ़ेलओवर रिडंडेंसी सक्षम करने के लिए किया जा सकता है, ताकि कैप्शन या अनुवाद दिखाए जाते समय यदि कंप्यूटर क्रैश हो जाए या अटक जाए, तो कैप्शन की स्ट्रीम अपने आप आपके निर्धारित बैकअप कंप्यूटर के कैप्शन और अनुवादों पर चली जाए। इवेंट में उपयोग किए जाने वाले डिवाइसों पर उसी राउटर के साथ इस सुविधा को पहले से अवश्य आज़माएँ। यदि आप वीडियो मिक्सिंग के लिए Mac का उपयोग कर रहे हैं, तो आपको Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow में जाकर वीडियो मिक्सिंग ऐप (जैसे OBS) को अनुमति देनी पड़ सकती है। अनुमति देने के बाद आपको अपना वीडियो मिक्सिंग ऐप पुनः आरंभ करना होगा।</translation>
     </message>
     <message>
         <source>Speaking in:</source>

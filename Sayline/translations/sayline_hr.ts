@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Neuspjelo</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Rezervna zalihost</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ovom značajkom možete omogućiti rezervnu zalihost za slučaj kvara tijekom događaja uživo: ako se računalo sruši ili zamrzne dok se prikazuju titlovi ili prijevodi, tok titlova automatski će se prebaciti na titlove i prijevode s Vašeg dodijeljenog rezervnog računala. Obavezno unaprijed isprobajte značajku na uređajima koje ćete koristiti tijekom događaja, s istim usmjerivačem. Ako za miješanje videa koristite Mac, možda ćete morati otići na Postavke -&gt; Privatnost i sigurnost -&gt; Lokalna mreža -&gt; Dopusti za aplikaciju za miješanje videa (npr. OBS). Nakon prihvaćanja morat ćete ponovno pokrenuti aplikaciju za miješanje videa.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Rezervna zalihost za slučaj kvara</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
         <translation>Automatsko ponovno pokretanje pri otvaranju</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Rezervna zalihost za slučaj kvara</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Napredne postavke AI-ja</translation>
     </message>
@@ -1284,14 +1296,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Pokreni prijenos uživo</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Rezervna zalihost</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ovom značajkom možete omogućiti rezervnu zalihost za slučaj kvara tijekom događaja uživo: ako se računalo sruši ili zamrzne dok se prikazuju titlovi ili prijevodi, tok titlova automatski će se prebaciti na titlove i prijevode s Vašeg dodijeljenog rezervnog računala. Obavezno unaprijed isprobajte značajku na uređajima koje ćete koristiti tijekom događaja, s istim usmjerivačem. Ako za miješanje videa koristite Mac, možda ćete morati otići na Postavke -&gt; Privatnost i sigurnost -&gt; Lokalna mreža -&gt; Dopusti za aplikaciju za miješanje videa (npr. OBS). Nakon prihvaćanja morat ćete ponovno pokrenuti aplikaciju za miješanje videa.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Rezervna zalihost za slučaj kvara</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Rezervna zalihost</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ovom značajkom možete omogućiti rezervnu zalihost za slučaj kvara tijekom događaja uživo: ako se računalo sruši ili zamrzne dok se prikazuju titlovi ili prijevodi, tok titlova automatski će se prebaciti na titlove i prijevode s Vašeg dodijeljenog rezervnog računala. Obavezno unaprijed isprobajte značajku na uređajima koje ćete koristiti tijekom događaja, s istim usmjerivačem. Ako za miješanje videa koristite Mac, možda ćete morati otići na Postavke -&gt; Privatnost i sigurnost -&gt; Lokalna mreža -&gt; Dopusti za aplikaciju za miješanje videa (npr. OBS). Nakon prihvaćanja morat ćete ponovno pokrenuti aplikaciju za miješanje videa.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Sikertelen</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Tartalék redundancia</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ezzel a funkcióval hibatűrő tartalék redundanciát engedélyezhet élő eseményeken: ha a feliratok vagy fordítások megjelenítése közben a számítógép összeomlik vagy lefagy, a feliratfolyam automatikusan átvált a kijelölt tartalékszámítógép feliratainak és fordításainak használatára. Az esemény előtt mindenképp próbálja ki a funkciót azokon az eszközökön, amelyeket az eseményen használni fog, ugyanazzal a routerrel. Ha Macet használ videókeveréshez, előfordulhat, hogy meg kell nyitnia a Beállítások -&gt; Adatvédelem és biztonság -&gt; Helyi hálózat -&gt; Engedélyezés lehetőséget a videókeverő alkalmazáshoz (például OBS). Az elfogadás után újra kell indítania a videókeverő alkalmazást.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Tartalék hibatűrő redundancia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Automatikus újraindítás megnyitáskor</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tartalék hibatűrő redundancia</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Speciális AI-beállítások</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Élő közvetítés indítása</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tartalék redundancia</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ezzel a funkcióval hibatűrő tartalék redundanciát engedélyezhet élő eseményeken: ha a feliratok vagy fordítások megjelenítése közben a számítógép összeomlik vagy lefagy, a feliratfolyam automatikusan átvált a kijelölt tartalékszámítógép feliratainak és fordításainak használatára. Az esemény előtt mindenképp próbálja ki a funkciót azokon az eszközökön, amelyeket az eseményen használni fog, ugyanazzal a routerrel. Ha Macet használ videókeveréshez, előfordulhat, hogy meg kell nyitnia a Beállítások -&gt; Adatvédelem és biztonság -&gt; Helyi hálózat -&gt; Engedélyezés lehetőséget a videókeverő alkalmazáshoz (például OBS). Az elfogadás után újra kell indítania a videókeverő alkalmazást.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tartalék hibatűrő redundancia</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tartalék redundancia</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ezzel a funkcióval hibatűrő tartalék redundanciát engedélyezhet élő eseményeken: ha a feliratok vagy fordítások megjelenítése közben a számítógép összeomlik vagy lefagy, a feliratfolyam automatikusan átvált a kijelölt tartalékszámítógép feliratainak és fordításainak használatára. Az esemény előtt mindenképp próbálja ki a funkciót azokon az eszközökön, amelyeket az eseményen használni fog, ugyanazzal a routerrel. Ha Macet használ videókeveréshez, előfordulhat, hogy meg kell nyitnia a Beállítások -&gt; Adatvédelem és biztonság -&gt; Helyi hálózat -&gt; Engedélyezés lehetőséget a videókeverő alkalmazáshoz (például OBS). Az elfogadás után újra kell indítania a videókeverő alkalmazást.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Gagal</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundansi Cadangan</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Fitur ini dapat digunakan untuk mengaktifkan redundansi failover selama acara langsung, sehingga saat subtitel atau terjemahan sedang ditampilkan, jika komputer mengalami crash atau macet, siaran subtitel akan otomatis beralih menggunakan subtitel dan terjemahan dari komputer cadangan yang Anda tetapkan. Pastikan untuk mencoba fitur ini terlebih dahulu pada perangkat yang akan Anda gunakan selama acara, dengan router yang sama. Jika Anda menggunakan Mac untuk mixing video, Anda mungkin perlu membuka Pengaturan -&gt; Privasi &amp; Keamanan -&gt; Jaringan Lokal -&gt; Izinkan untuk aplikasi mixing video (seperti OBS). Setelah diizinkan, Anda harus memulai ulang aplikasi mixing video Anda.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundansi Failover Cadangan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
         <translation>Mulai Ulang Otomatis saat Dibuka</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundansi Failover Cadangan</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Pengaturan AI Lanjutan</translation>
     </message>
@@ -1284,14 +1296,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Mulai Menyiarkan Langsung</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundansi Cadangan</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Fitur ini dapat digunakan untuk mengaktifkan redundansi failover selama acara langsung, sehingga saat subtitel atau terjemahan sedang ditampilkan, jika komputer mengalami crash atau macet, siaran subtitel akan otomatis beralih menggunakan subtitel dan terjemahan dari komputer cadangan yang Anda tetapkan. Pastikan untuk mencoba fitur ini terlebih dahulu pada perangkat yang akan Anda gunakan selama acara, dengan router yang sama. Jika Anda menggunakan Mac untuk mixing video, Anda mungkin perlu membuka Pengaturan -&gt; Privasi &amp; Keamanan -&gt; Jaringan Lokal -&gt; Izinkan untuk aplikasi mixing video (seperti OBS). Setelah diizinkan, Anda harus memulai ulang aplikasi mixing video Anda.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundansi Failover Cadangan</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundansi Cadangan</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Fitur ini dapat digunakan untuk mengaktifkan redundansi failover selama acara langsung, sehingga saat subtitel atau terjemahan sedang ditampilkan, jika komputer mengalami crash atau macet, siaran subtitel akan otomatis beralih menggunakan subtitel dan terjemahan dari komputer cadangan yang Anda tetapkan. Pastikan untuk mencoba fitur ini terlebih dahulu pada perangkat yang akan Anda gunakan selama acara, dengan router yang sama. Jika Anda menggunakan Mac untuk mixing video, Anda mungkin perlu membuka Pengaturan -&gt; Privasi &amp; Keamanan -&gt; Jaringan Lokal -&gt; Izinkan untuk aplikasi mixing video (seperti OBS). Setelah diizinkan, Anda harus memulai ulang aplikasi mixing video Anda.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

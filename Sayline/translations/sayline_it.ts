@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Ridondanza di backup</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Questa funzionalità consente di attivare la ridondanza con failover durante gli eventi dal vivo: se, mentre vengono mostrati sottotitoli o traduzioni, il computer si arresta in modo anomalo o si blocca, lo stream dei sottotitoli passerà automaticamente ai sottotitoli e alle traduzioni del computer di backup assegnato. Provare la funzionalità in anticipo sui dispositivi che verranno usati durante l&apos;evento, con lo stesso router. Se si usa un Mac per il mixaggio video, potrebbe essere necessario andare in Impostazioni -&gt; Privacy e sicurezza -&gt; Rete locale -&gt; Consenti per l&apos;app di mixaggio video (come OBS). Dopo aver concesso l&apos;accesso, sarà necessario riavviare l&apos;app di mixaggio video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Ridondanza con failover di backup</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
         <translation>Riavvio automatico all&apos;avvio</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ridondanza con failover di backup</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Impostazioni IA avanzate</translation>
     </message>
@@ -1284,14 +1296,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Avvia streaming in diretta</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ridondanza di backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Questa funzionalità consente di attivare la ridondanza con failover durante gli eventi dal vivo: se, mentre vengono mostrati sottotitoli o traduzioni, il computer si arresta in modo anomalo o si blocca, lo stream dei sottotitoli passerà automaticamente ai sottotitoli e alle traduzioni del computer di backup assegnato. Provare la funzionalità in anticipo sui dispositivi che verranno usati durante l&apos;evento, con lo stesso router. Se si usa un Mac per il mixaggio video, potrebbe essere necessario andare in Impostazioni -&gt; Privacy e sicurezza -&gt; Rete locale -&gt; Consenti per l&apos;app di mixaggio video (come OBS). Dopo aver concesso l&apos;accesso, sarà necessario riavviare l&apos;app di mixaggio video.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ridondanza con failover di backup</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ridondanza di backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Questa funzionalità consente di attivare la ridondanza con failover durante gli eventi dal vivo: se, mentre vengono mostrati sottotitoli o traduzioni, il computer si arresta in modo anomalo o si blocca, lo stream dei sottotitoli passerà automaticamente ai sottotitoli e alle traduzioni del computer di backup assegnato. Provare la funzionalità in anticipo sui dispositivi che verranno usati durante l&apos;evento, con lo stesso router. Se si usa un Mac per il mixaggio video, potrebbe essere necessario andare in Impostazioni -&gt; Privacy e sicurezza -&gt; Rete locale -&gt; Consenti per l&apos;app di mixaggio video (come OBS). Dopo aver concesso l&apos;accesso, sarà necessario riavviare l&apos;app di mixaggio video.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

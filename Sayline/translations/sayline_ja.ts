@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>バックアップ冗長化</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>この機能を使用すると、ライブイベント中のフェイルオーバー冗長化を有効にできます。字幕や翻訳の表示中にコンピューターがクラッシュまたはフリーズした場合、字幕のストリームは自動的に、バックアップとして割り当てたコンピューターの字幕と翻訳に切り替わります。イベントで使用するデバイスと同じルーターを使って、事前にこの機能をお試しください。Mac で映像のミキシングを行っている場合は、[設定] -&gt; [プライバシーとセキュリティ] -&gt; [ローカルネットワーク] -&gt; で、映像ミキシングアプリ (OBS など) を許可する必要がある場合があります。許可した後は、映像ミキシングアプリを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>バックアップによるフェイルオーバー冗長化</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>起動時に自動再開</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>バックアップによるフェイルオーバー冗長化</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>AI の詳細設定</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>ライブ配信を開始</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>バックアップ冗長化</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>この機能を使用すると、ライブイベント中のフェイルオーバー冗長化を有効にできます。字幕や翻訳の表示中にコンピューターがクラッシュまたはフリーズした場合、字幕のストリームは自動的に、バックアップとして割り当てたコンピューターの字幕と翻訳に切り替わります。イベントで使用するデバイスと同じルーターを使って、事前にこの機能をお試しください。Mac で映像のミキシングを行っている場合は、[設定] -&gt; [プライバシーとセキュリティ] -&gt; [ローカルネットワーク] -&gt; で、映像ミキシングアプリ (OBS など) を許可する必要がある場合があります。許可した後は、映像ミキシングアプリを再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>バックアップによるフェイルオーバー冗長化</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>バックアップ冗長化</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>この機能を使用すると、ライブイベント中のフェイルオーバー冗長化を有効にできます。字幕や翻訳の表示中にコンピューターがクラッシュまたはフリーズした場合、字幕のストリームは自動的に、バックアップとして割り当てたコンピューターの字幕と翻訳に切り替わります。イベントで使用するデバイスと同じルーターを使って、事前にこの機能をお試しください。Mac で映像のミキシングを行っている場合は、[設定] -&gt; [プライバシーとセキュリティ] -&gt; [ローカルネットワーク] -&gt; で、映像ミキシングアプリ (OBS など) を許可する必要がある場合があります。許可した後は、映像ミキシングアプリを再起動してください。</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Mislukt</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Back-upredundantie</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Met deze functie kunt u tijdens live-evenementen redundantie met failover inschakelen: als de computer crasht of vastloopt terwijl de ondertiteling of vertalingen worden weergegeven, schakelt de ondertitelingsstream automatisch over naar de ondertiteling en vertalingen van uw toegewezen back-upcomputer. Probeer de functie vooraf uit op de apparaten die u tijdens het evenement gebruikt, met dezelfde router. Als u een Mac gebruikt voor videomixing, moet u mogelijk naar Instellingen -&gt; Privacy en beveiliging -&gt; Lokaal netwerk -&gt; Sta toe gaan voor de videomixing-app (zoals OBS). Na het toestaan moet u uw videomixing-app opnieuw starten.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundantie met back-upfailover</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Automatisch herstarten bij opstarten</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundantie met back-upfailover</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Geavanceerde AI-instellingen</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Livestreaming starten</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Back-upredundantie</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Met deze functie kunt u tijdens live-evenementen redundantie met failover inschakelen: als de computer crasht of vastloopt terwijl de ondertiteling of vertalingen worden weergegeven, schakelt de ondertitelingsstream automatisch over naar de ondertiteling en vertalingen van uw toegewezen back-upcomputer. Probeer de functie vooraf uit op de apparaten die u tijdens het evenement gebruikt, met dezelfde router. Als u een Mac gebruikt voor videomixing, moet u mogelijk naar Instellingen -&gt; Privacy en beveiliging -&gt; Lokaal netwerk -&gt; Sta toe gaan voor de videomixing-app (zoals OBS). Na het toestaan moet u uw videomixing-app opnieuw starten.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundantie met back-upfailover</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Back-upredundantie</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Met deze functie kunt u tijdens live-evenementen redundantie met failover inschakelen: als de computer crasht of vastloopt terwijl de ondertiteling of vertalingen worden weergegeven, schakelt de ondertitelingsstream automatisch over naar de ondertiteling en vertalingen van uw toegewezen back-upcomputer. Probeer de functie vooraf uit op de apparaten die u tijdens het evenement gebruikt, met dezelfde router. Als u een Mac gebruikt voor videomixing, moet u mogelijk naar Instellingen -&gt; Privacy en beveiliging -&gt; Lokaal netwerk -&gt; Sta toe gaan voor de videomixing-app (zoals OBS). Na het toestaan moet u uw videomixing-app opnieuw starten.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

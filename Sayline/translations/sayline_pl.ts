@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Nadmiarowość zapasowa</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ta funkcja pozwala włączyć nadmiarowość z przełączaniem awaryjnym podczas wydarzeń na żywo: jeśli w trakcie wyświetlania napisów lub tłumaczeń komputer ulegnie awarii lub się zawiesi, strumień napisów automatycznie przełączy się na napisy i tłumaczenia z przypisanego komputera zapasowego. Przetestuj tę funkcję z wyprzedzeniem na urządzeniach, których użyjesz podczas wydarzenia, korzystając z tego samego routera. Jeśli do miksowania wideo używasz komputera Mac, może być konieczne przejście do Ustawienia -&gt; Prywatność i ochrona -&gt; Sieć lokalna -&gt; Zezwól dla aplikacji do miksowania wideo (np. OBS). Po zaakceptowaniu trzeba ponownie uruchomić aplikację do miksowania wideo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Nadmiarowość z przełączaniem awaryjnym</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
         <translation>Automatyczny restart po uruchomieniu</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Nadmiarowość z przełączaniem awaryjnym</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Zaawansowane ustawienia AI</translation>
     </message>
@@ -1284,14 +1296,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Rozpocznij transmisję na żywo</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Nadmiarowość zapasowa</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ta funkcja pozwala włączyć nadmiarowość z przełączaniem awaryjnym podczas wydarzeń na żywo: jeśli w trakcie wyświetlania napisów lub tłumaczeń komputer ulegnie awarii lub się zawiesi, strumień napisów automatycznie przełączy się na napisy i tłumaczenia z przypisanego komputera zapasowego. Przetestuj tę funkcję z wyprzedzeniem na urządzeniach, których użyjesz podczas wydarzenia, korzystając z tego samego routera. Jeśli do miksowania wideo używasz komputera Mac, może być konieczne przejście do Ustawienia -&gt; Prywatność i ochrona -&gt; Sieć lokalna -&gt; Zezwól dla aplikacji do miksowania wideo (np. OBS). Po zaakceptowaniu trzeba ponownie uruchomić aplikację do miksowania wideo.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Nadmiarowość z przełączaniem awaryjnym</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Nadmiarowość zapasowa</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ta funkcja pozwala włączyć nadmiarowość z przełączaniem awaryjnym podczas wydarzeń na żywo: jeśli w trakcie wyświetlania napisów lub tłumaczeń komputer ulegnie awarii lub się zawiesi, strumień napisów automatycznie przełączy się na napisy i tłumaczenia z przypisanego komputera zapasowego. Przetestuj tę funkcję z wyprzedzeniem na urządzeniach, których użyjesz podczas wydarzenia, korzystając z tego samego routera. Jeśli do miksowania wideo używasz komputera Mac, może być konieczne przejście do Ustawienia -&gt; Prywatność i ochrona -&gt; Sieć lokalna -&gt; Zezwól dla aplikacji do miksowania wideo (np. OBS). Po zaakceptowaniu trzeba ponownie uruchomić aplikację do miksowania wideo.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

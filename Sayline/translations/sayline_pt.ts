@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundância de backup</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Este recurso pode ser usado para ativar a redundância com failover durante eventos ao vivo: se o computador travar ou parar de responder enquanto as legendas ou traduções estiverem sendo exibidas, a transmissão de legendas passará automaticamente a usar as legendas e traduções do computador de backup designado. Teste o recurso com antecedência nos dispositivos que serão usados no evento, com o mesmo roteador. Se você usa um Mac para mixagem de vídeo, talvez precise acessar Ajustes -&gt; Privacidade e Segurança -&gt; Rede Local -&gt; Permitir para o app de mixagem de vídeo (como o OBS). Depois de permitir, será necessário reiniciar o app de mixagem de vídeo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundância com failover de backup</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Reiniciar automaticamente ao abrir</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundância com failover de backup</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Configurações avançadas de IA</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Iniciar transmissão ao vivo</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundância de backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Este recurso pode ser usado para ativar a redundância com failover durante eventos ao vivo: se o computador travar ou parar de responder enquanto as legendas ou traduções estiverem sendo exibidas, a transmissão de legendas passará automaticamente a usar as legendas e traduções do computador de backup designado. Teste o recurso com antecedência nos dispositivos que serão usados no evento, com o mesmo roteador. Se você usa um Mac para mixagem de vídeo, talvez precise acessar Ajustes -&gt; Privacidade e Segurança -&gt; Rede Local -&gt; Permitir para o app de mixagem de vídeo (como o OBS). Depois de permitir, será necessário reiniciar o app de mixagem de vídeo.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundância com failover de backup</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundância de backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Este recurso pode ser usado para ativar a redundância com failover durante eventos ao vivo: se o computador travar ou parar de responder enquanto as legendas ou traduções estiverem sendo exibidas, a transmissão de legendas passará automaticamente a usar as legendas e traduções do computador de backup designado. Teste o recurso com antecedência nos dispositivos que serão usados no evento, com o mesmo roteador. Se você usa um Mac para mixagem de vídeo, talvez precise acessar Ajustes -&gt; Privacidade e Segurança -&gt; Rede Local -&gt; Permitir para o app de mixagem de vídeo (como o OBS). Depois de permitir, será necessário reiniciar o app de mixagem de vídeo.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Eșuat</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundanță de rezervă</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Această funcție poate fi folosită pentru a activa redundanța de rezervă la defecțiuni în timpul evenimentelor live: dacă în timp ce se afișează subtitrările sau traducerile computerul se blochează sau nu mai răspunde, fluxul de subtitrări va trece automat la subtitrările și traducerile de pe computerul de rezervă atribuit. Testați funcția din timp pe dispozitivele pe care le veți folosi la eveniment, cu același router. Dacă folosiți un Mac pentru mixaj video, poate fi necesar să accesați Setări -&gt; Confidențialitate și securitate -&gt; Rețea locală -&gt; Permiteți pentru aplicația de mixaj video (de ex. OBS). După acceptare, va trebui să reporniți aplicația de mixaj video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundanță de rezervă la defecțiuni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
         <translation>Repornire automată la lansare</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundanță de rezervă la defecțiuni</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Setări AI avansate</translation>
     </message>
@@ -1284,14 +1296,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Porniți transmisiunea în direct</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundanță de rezervă</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Această funcție poate fi folosită pentru a activa redundanța de rezervă la defecțiuni în timpul evenimentelor live: dacă în timp ce se afișează subtitrările sau traducerile computerul se blochează sau nu mai răspunde, fluxul de subtitrări va trece automat la subtitrările și traducerile de pe computerul de rezervă atribuit. Testați funcția din timp pe dispozitivele pe care le veți folosi la eveniment, cu același router. Dacă folosiți un Mac pentru mixaj video, poate fi necesar să accesați Setări -&gt; Confidențialitate și securitate -&gt; Rețea locală -&gt; Permiteți pentru aplicația de mixaj video (de ex. OBS). După acceptare, va trebui să reporniți aplicația de mixaj video.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundanță de rezervă la defecțiuni</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundanță de rezervă</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Această funcție poate fi folosită pentru a activa redundanța de rezervă la defecțiuni în timpul evenimentelor live: dacă în timp ce se afișează subtitrările sau traducerile computerul se blochează sau nu mai răspunde, fluxul de subtitrări va trece automat la subtitrările și traducerile de pe computerul de rezervă atribuit. Testați funcția din timp pe dispozitivele pe care le veți folosi la eveniment, cu același router. Dacă folosiți un Mac pentru mixaj video, poate fi necesar să accesați Setări -&gt; Confidențialitate și securitate -&gt; Rețea locală -&gt; Permiteți pentru aplicația de mixaj video (de ex. OBS). După acceptare, va trebui să reporniți aplicația de mixaj video.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Резервирование</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>С помощью этой функции можно включить резервирование на случай сбоя во время мероприятий: если при показе субтитров или переводов компьютер аварийно завершит работу или зависнет, поток субтитров автоматически переключится на субтитры и переводы с назначенного вами резервного компьютера. Обязательно заранее проверьте функцию на устройствах, которые будут использоваться на мероприятии, с тем же маршрутизатором. Если вы используете Mac для видеомикширования, возможно, потребуется открыть Настройки -&gt; Конфиденциальность и безопасность -&gt; Локальная сеть -&gt; Разрешить для приложения видеомикширования (например, OBS). После этого перезапустите приложение видеомикширования.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Резервирование на случай сбоя</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Автоперезапуск при открытии</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервирование на случай сбоя</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Расширенные настройки ИИ</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Начать прямую трансляцию</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервирование</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>С помощью этой функции можно включить резервирование на случай сбоя во время мероприятий: если при показе субтитров или переводов компьютер аварийно завершит работу или зависнет, поток субтитров автоматически переключится на субтитры и переводы с назначенного вами резервного компьютера. Обязательно заранее проверьте функцию на устройствах, которые будут использоваться на мероприятии, с тем же маршрутизатором. Если вы используете Mac для видеомикширования, возможно, потребуется открыть Настройки -&gt; Конфиденциальность и безопасность -&gt; Локальная сеть -&gt; Разрешить для приложения видеомикширования (например, OBS). После этого перезапустите приложение видеомикширования.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервирование на случай сбоя</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервирование</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>С помощью этой функции можно включить резервирование на случай сбоя во время мероприятий: если при показе субтитров или переводов компьютер аварийно завершит работу или зависнет, поток субтитров автоматически переключится на субтитры и переводы с назначенного вами резервного компьютера. Обязательно заранее проверьте функцию на устройствах, которые будут использоваться на мероприятии, с тем же маршрутизатором. Если вы используете Mac для видеомикширования, возможно, потребуется открыть Настройки -&gt; Конфиденциальность и безопасность -&gt; Локальная сеть -&gt; Разрешить для приложения видеомикширования (например, OBS). После этого перезапустите приложение видеомикширования.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

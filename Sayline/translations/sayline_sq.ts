@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Dështoi</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Tepricë rezervë</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ky funksion mund të përdoret për të aktivizuar tepricën rezervë për rastet e dështimit gjatë eventeve drejtpërdrejt, në mënyrë që, nëse kompjuteri rrëzohet ose ngec ndërsa shfaqen titrat ose përkthimet, rrjedha e titrave të kalojë automatikisht te titrat dhe përkthimet nga kompjuteri rezervë që keni caktuar. Sigurohuni ta provoni funksionin paraprakisht në pajisjet që do të përdorni gjatë eventit, me të njëjtin ruter. Nëse përdorni një Mac për miksimin e videos, mund t&apos;ju duhet të shkoni te Cilësimet -&gt; Privatësia dhe siguria -&gt; Rrjeti lokal -&gt; Lejo për aplikacionin e miksimit të videos (si OBS). Pasi ta pranoni, do t&apos;ju duhet ta rinisni aplikacionin e miksimit të videos.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Tepricë rezervë për rastet e dështimit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
         <translation>Rinisje automatike në hapje</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tepricë rezervë për rastet e dështimit</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Cilësimet e përparuara të AI</translation>
     </message>
@@ -1284,14 +1296,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Nis transmetimin drejtpërdrejt</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tepricë rezervë</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ky funksion mund të përdoret për të aktivizuar tepricën rezervë për rastet e dështimit gjatë eventeve drejtpërdrejt, në mënyrë që, nëse kompjuteri rrëzohet ose ngec ndërsa shfaqen titrat ose përkthimet, rrjedha e titrave të kalojë automatikisht te titrat dhe përkthimet nga kompjuteri rezervë që keni caktuar. Sigurohuni ta provoni funksionin paraprakisht në pajisjet që do të përdorni gjatë eventit, me të njëjtin ruter. Nëse përdorni një Mac për miksimin e videos, mund t&apos;ju duhet të shkoni te Cilësimet -&gt; Privatësia dhe siguria -&gt; Rrjeti lokal -&gt; Lejo për aplikacionin e miksimit të videos (si OBS). Pasi ta pranoni, do t&apos;ju duhet ta rinisni aplikacionin e miksimit të videos.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tepricë rezervë për rastet e dështimit</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tepricë rezervë</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ky funksion mund të përdoret për të aktivizuar tepricën rezervë për rastet e dështimit gjatë eventeve drejtpërdrejt, në mënyrë që, nëse kompjuteri rrëzohet ose ngec ndërsa shfaqen titrat ose përkthimet, rrjedha e titrave të kalojë automatikisht te titrat dhe përkthimet nga kompjuteri rezervë që keni caktuar. Sigurohuni ta provoni funksionin paraprakisht në pajisjet që do të përdorni gjatë eventit, me të njëjtin ruter. Nëse përdorni një Mac për miksimin e videos, mund t&apos;ju duhet të shkoni te Cilësimet -&gt; Privatësia dhe siguria -&gt; Rrjeti lokal -&gt; Lejo për aplikacionin e miksimit të videos (si OBS). Pasi ta pranoni, do t&apos;ju duhet ta rinisni aplikacionin e miksimit të videos.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

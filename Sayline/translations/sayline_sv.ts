@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Misslyckades</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Reservredundans</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Den här funktionen kan användas för att aktivera redundans med automatisk reservväxling under liveevenemang: om datorn kraschar eller hänger sig medan undertexter eller översättningar visas, växlar undertextsändningen automatiskt till undertexter och översättningar från den dator du har angett som reserv. Se till att prova funktionen i förväg på de enheter du ska använda under evenemanget, med samma router. Om du använder en Mac för videomixning kan du behöva gå till Inställningar -&gt; Integritet och säkerhet -&gt; Lokalt nätverk -&gt; Tillåt för videomixningsappen (t.ex. OBS). När du har godkänt måste du starta om videomixningsappen.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundans med automatisk reservväxling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Automatisk omstart vid start</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundans med automatisk reservväxling</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Avancerade AI-inställningar</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Börja livesända</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Reservredundans</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Den här funktionen kan användas för att aktivera redundans med automatisk reservväxling under liveevenemang: om datorn kraschar eller hänger sig medan undertexter eller översättningar visas, växlar undertextsändningen automatiskt till undertexter och översättningar från den dator du har angett som reserv. Se till att prova funktionen i förväg på de enheter du ska använda under evenemanget, med samma router. Om du använder en Mac för videomixning kan du behöva gå till Inställningar -&gt; Integritet och säkerhet -&gt; Lokalt nätverk -&gt; Tillåt för videomixningsappen (t.ex. OBS). När du har godkänt måste du starta om videomixningsappen.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundans med automatisk reservväxling</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Reservredundans</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Den här funktionen kan användas för att aktivera redundans med automatisk reservväxling under liveevenemang: om datorn kraschar eller hänger sig medan undertexter eller översättningar visas, växlar undertextsändningen automatiskt till undertexter och översättningar från den dator du har angett som reserv. Se till att prova funktionen i förväg på de enheter du ska använda under evenemanget, med samma router. Om du använder en Mac för videomixning kan du behöva gå till Inställningar -&gt; Integritet och säkerhet -&gt; Lokalt nätverk -&gt; Tillåt för videomixningsappen (t.ex. OBS). När du har godkänt måste du starta om videomixningsappen.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Imeshindwa</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Kifaa cha akiba cha dharura</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Kipengele hiki kinaweza kutumika kuwasha kifaa cha akiba cha dharura wakati wa matukio ya moja kwa moja, ili manukuu au tafsiri zinapoonyeshwa, kompyuta ikiacha kufanya kazi au ikikwama, mtiririko wa manukuu uhamie kiotomatiki kwenye manukuu na tafsiri kutoka kwenye kompyuta ya akiba uliyoiteua. Hakikisha umejaribu kipengele hiki mapema kwenye vifaa utakavyotumia wakati wa tukio ukitumia ruta ileile. Ikiwa unatumia Mac kuchanganya video, huenda ukahitaji kwenda Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow kwa ajili ya programu ya kuchanganya video (kama OBS). Ukishakubali, utahitaji kuanzisha upya programu yako ya kuchanganya video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Kifaa cha akiba cha kuchukua nafasi hitilafu ikitokea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Sawa</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
         <translation>Anzisha upya kiotomatiki programu inapofunguliwa</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Kifaa cha akiba cha kuchukua nafasi hitilafu ikitokea</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Mipangilio ya kina ya AI</translation>
     </message>
@@ -1284,14 +1296,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Anza kutiririsha moja kwa moja</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Kifaa cha akiba cha dharura</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Kipengele hiki kinaweza kutumika kuwasha kifaa cha akiba cha dharura wakati wa matukio ya moja kwa moja, ili manukuu au tafsiri zinapoonyeshwa, kompyuta ikiacha kufanya kazi au ikikwama, mtiririko wa manukuu uhamie kiotomatiki kwenye manukuu na tafsiri kutoka kwenye kompyuta ya akiba uliyoiteua. Hakikisha umejaribu kipengele hiki mapema kwenye vifaa utakavyotumia wakati wa tukio ukitumia ruta ileile. Ikiwa unatumia Mac kuchanganya video, huenda ukahitaji kwenda Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow kwa ajili ya programu ya kuchanganya video (kama OBS). Ukishakubali, utahitaji kuanzisha upya programu yako ya kuchanganya video.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Kifaa cha akiba cha kuchukua nafasi hitilafu ikitokea</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Kifaa cha akiba cha dharura</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Kipengele hiki kinaweza kutumika kuwasha kifaa cha akiba cha dharura wakati wa matukio ya moja kwa moja, ili manukuu au tafsiri zinapoonyeshwa, kompyuta ikiacha kufanya kazi au ikikwama, mtiririko wa manukuu uhamie kiotomatiki kwenye manukuu na tafsiri kutoka kwenye kompyuta ya akiba uliyoiteua. Hakikisha umejaribu kipengele hiki mapema kwenye vifaa utakavyotumia wakati wa tukio ukitumia ruta ileile. Ikiwa unatumia Mac kuchanganya video, huenda ukahitaji kwenda Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow kwa ajili ya programu ya kuchanganya video (kama OBS). Ukishakubali, utahitaji kuanzisha upya programu yako ya kuchanganya video.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

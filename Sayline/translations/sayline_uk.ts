@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Помилка</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Резервування</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>За допомогою цієї функції можна ввімкнути резервування на випадок збою під час заходів: якщо під час показу субтитрів або перекладів комп’ютер аварійно завершить роботу чи зависне, потік субтитрів автоматично перемкнеться на субтитри й переклади з призначеного вами резервного комп’ютера. Обов’язково заздалегідь перевірте функцію на пристроях, які використовуватимуться на заході, з тим самим маршрутизатором. Якщо ви використовуєте Mac для відеомікшування, можливо, доведеться відкрити Параметри -&gt; Конфіденційність і безпека -&gt; Локальна мережа -&gt; Дозволити для застосунку відеомікшування (наприклад, OBS). Після цього перезапустіть застосунок відеомікшування.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Резервування на випадок збою</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>Автоперезапуск під час відкриття</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервування на випадок збою</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Розширені налаштування ШІ</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Почати пряму трансляцію</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервування</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>За допомогою цієї функції можна ввімкнути резервування на випадок збою під час заходів: якщо під час показу субтитрів або перекладів комп’ютер аварійно завершить роботу чи зависне, потік субтитрів автоматично перемкнеться на субтитри й переклади з призначеного вами резервного комп’ютера. Обов’язково заздалегідь перевірте функцію на пристроях, які використовуватимуться на заході, з тим самим маршрутизатором. Якщо ви використовуєте Mac для відеомікшування, можливо, доведеться відкрити Параметри -&gt; Конфіденційність і безпека -&gt; Локальна мережа -&gt; Дозволити для застосунку відеомікшування (наприклад, OBS). Після цього перезапустіть застосунок відеомікшування.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервування на випадок збою</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервування</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>За допомогою цієї функції можна ввімкнути резервування на випадок збою під час заходів: якщо під час показу субтитрів або перекладів комп’ютер аварійно завершить роботу чи зависне, потік субтитрів автоматично перемкнеться на субтитри й переклади з призначеного вами резервного комп’ютера. Обов’язково заздалегідь перевірте функцію на пристроях, які використовуватимуться на заході, з тим самим маршрутизатором. Якщо ви використовуєте Mac для відеомікшування, можливо, доведеться відкрити Параметри -&gt; Конфіденційність і безпека -&gt; Локальна мережа -&gt; Дозволити для застосунку відеомікшування (наприклад, OBS). Після цього перезапустіть застосунок відеомікшування.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>ناکام</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>بیک اپ ریڈنڈنسی</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>اس سہولت کے ذریعے لائیو ایونٹس کے دوران فیل اوور ریڈنڈنسی فعال کی جا سکتی ہے، تاکہ کیپشنز یا ترجمے دکھائے جانے کے دوران اگر کمپیوٹر کریش ہو جائے یا رک جائے تو کیپشنز کی اسٹریم خودکار طور پر آپ کے مقرر کردہ بیک اپ کمپیوٹر کے کیپشنز اور ترجموں پر منتقل ہو جائے۔ ایونٹ میں استعمال ہونے والی ڈیوائسز پر اسی راؤٹر کے ساتھ یہ سہولت پہلے سے ضرور آزما لیں۔ اگر آپ ویڈیو مکسنگ کے لیے Mac استعمال کر رہے ہیں تو آپ کو Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow میں جا کر ویڈیو مکسنگ ایپ (جیسے OBS) کو اجازت دینا پڑ سکتی ہے۔ اجازت دینے کے بعد آپ کو اپنی ویڈیو مکسنگ ایپ دوبارہ شروع کرنا ہوگی۔</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>بیک اپ فیل اوور ریڈنڈنسی</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>ایپ کھلنے پر خودکار دوبارہ آغاز</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>بیک اپ فیل اوور ریڈنڈنسی</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>اعلیٰ درجے کی AI ترتیبات</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>لائیو اسٹریمنگ شروع کریں</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>بیک اپ ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>اس سہولت کے ذریعے لائیو ایونٹس کے دوران فیل اوور ریڈنڈنسی فعال کی جا سکتی ہے، تاکہ کیپشنز یا ترجمے دکھائے جانے کے دوران اگر کمپیوٹر کریش ہو جائے یا رک جائے تو کیپشنز کی اسٹریم خودکار طور پر آپ کے مقرر کردہ بیک اپ کمپیوٹر کے کیپشنز اور ترجموں پر منتقل ہو جائے۔ ایونٹ میں استعمال ہونے والی ڈیوائسز پر اسی راؤٹر کے ساتھ یہ سہولت پہلے سے ضرور آزما لیں۔ اگر آپ ویڈیو مکسنگ کے لیے Mac استعمال کر رہے ہیں تو آپ کو Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow میں جا کر ویڈیو مکسنگ ایپ (جیسے OBS) کو اجازت دینا پڑ سکتی ہے۔ اجازت دینے کے بعد آپ کو اپنی ویڈیو مکسنگ ایپ دوبارہ شروع کرنا ہوگی۔</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>بیک اپ فیل اوور ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>بیک اپ ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>اس سہولت کے ذریعے لائیو ایونٹس کے دوران فیل اوور ریڈنڈنسی فعال کی جا سکتی ہے، تاکہ کیپشنز یا ترجمے دکھائے جانے کے دوران اگر کمپیوٹر کریش ہو جائے یا رک جائے تو کیپشنز کی اسٹریم خودکار طور پر آپ کے مقرر کردہ بیک اپ کمپیوٹر کے کیپشنز اور ترجموں پر منتقل ہو جائے۔ ایونٹ میں استعمال ہونے والی ڈیوائسز پر اسی راؤٹر کے ساتھ یہ سہولت پہلے سے ضرور آزما لیں۔ اگر آپ ویڈیو مکسنگ کے لیے Mac استعمال کر رہے ہیں تو آپ کو Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow میں جا کر ویڈیو مکسنگ ایپ (جیسے OBS) کو اجازت دینا پڑ سکتی ہے۔ اجازت دینے کے بعد آپ کو اپنی ویڈیو مکسنگ ایپ دوبارہ شروع کرنا ہوگی۔</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Thất bại</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Dự phòng</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <translation>Tự động khởi động lại khi mở ứng dụng</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Cài đặt AI nâng cao</translation>
     </message>
@@ -1284,14 +1296,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Bắt đầu phát trực tiếp</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Dự phòng</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Dự phòng</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

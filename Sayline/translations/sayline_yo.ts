@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>Kùnà</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Ìmúrasílẹ̀ ẹ̀rọ àfidípò</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>A lè lo iṣẹ́ yìí láti mú ẹ̀rọ àfidípò ṣiṣẹ́ nígbà àwọn ìṣẹ̀lẹ̀ láàyè, kí ó jẹ́ pé nígbà tí àkọlé tàbí ìtúmọ̀ bá ń hàn, tí kọ̀ǹpútà bá dáwọ́ dúró lójijì tàbí tí ó bá há, ìgbésáfẹ́fẹ́ àkọlé yóò yí padà fúnra rẹ̀ sí lílo àkọlé àti ìtúmọ̀ láti ọ̀dọ̀ kọ̀ǹpútà àfidípò tí o yàn. Rí i dájú pé o dán iṣẹ́ yìí wò ṣáájú lórí àwọn ẹ̀rọ tí o máa lò nígbà ìṣẹ̀lẹ̀ náà, pẹ̀lú rọ́útà kan náà. Tí o bá ń lo Mac fún ìdàpọ̀ fídíò, o lè nílò láti lọ sí Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow fún áàpù ìdàpọ̀ fídíò náà (bíi OBS). Lẹ́yìn tí o bá ti gbà á, o ní láti tún áàpù ìdàpọ̀ fídíò rẹ bẹ̀rẹ̀.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Ẹ̀rọ àfidípò tí yóò gba iṣẹ́ nígbà ìkùnà</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ó dáa</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
         <translation>Àtúnbẹ̀rẹ̀ aládàáṣe nígbà tí áàpù bá ṣí</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ẹ̀rọ àfidípò tí yóò gba iṣẹ́ nígbà ìkùnà</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Àwọn ètò AI tó ga jù</translation>
     </message>
@@ -1284,14 +1296,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Bẹ̀rẹ̀ ìgbésáfẹ́fẹ́ láàyè</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ìmúrasílẹ̀ ẹ̀rọ àfidípò</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>A lè lo iṣẹ́ yìí láti mú ẹ̀rọ àfidípò ṣiṣẹ́ nígbà àwọn ìṣẹ̀lẹ̀ láàyè, kí ó jẹ́ pé nígbà tí àkọlé tàbí ìtúmọ̀ bá ń hàn, tí kọ̀ǹpútà bá dáwọ́ dúró lójijì tàbí tí ó bá há, ìgbésáfẹ́fẹ́ àkọlé yóò yí padà fúnra rẹ̀ sí lílo àkọlé àti ìtúmọ̀ láti ọ̀dọ̀ kọ̀ǹpútà àfidípò tí o yàn. Rí i dájú pé o dán iṣẹ́ yìí wò ṣáájú lórí àwọn ẹ̀rọ tí o máa lò nígbà ìṣẹ̀lẹ̀ náà, pẹ̀lú rọ́útà kan náà. Tí o bá ń lo Mac fún ìdàpọ̀ fídíò, o lè nílò láti lọ sí Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow fún áàpù ìdàpọ̀ fídíò náà (bíi OBS). Lẹ́yìn tí o bá ti gbà á, o ní láti tún áàpù ìdàpọ̀ fídíò rẹ bẹ̀rẹ̀.</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ẹ̀rọ àfidípò tí yóò gba iṣẹ́ nígbà ìkùnà</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ìmúrasílẹ̀ ẹ̀rọ àfidípò</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>A lè lo iṣẹ́ yìí láti mú ẹ̀rọ àfidípò ṣiṣẹ́ nígbà àwọn ìṣẹ̀lẹ̀ láàyè, kí ó jẹ́ pé nígbà tí àkọlé tàbí ìtúmọ̀ bá ń hàn, tí kọ̀ǹpútà bá dáwọ́ dúró lójijì tàbí tí ó bá há, ìgbésáfẹ́fẹ́ àkọlé yóò yí padà fúnra rẹ̀ sí lílo àkọlé àti ìtúmọ̀ láti ọ̀dọ̀ kọ̀ǹpútà àfidípò tí o yàn. Rí i dájú pé o dán iṣẹ́ yìí wò ṣáájú lórí àwọn ẹ̀rọ tí o máa lò nígbà ìṣẹ̀lẹ̀ náà, pẹ̀lú rọ́útà kan náà. Tí o bá ń lo Mac fún ìdàpọ̀ fídíò, o lè nílò láti lọ sí Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow fún áàpù ìdàpọ̀ fídíò náà (bíi OBS). Lẹ́yìn tí o bá ti gbà á, o ní láti tún áàpù ìdàpọ̀ fídíò rẹ bẹ̀rẹ̀.</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -610,6 +610,22 @@
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>备用冗余</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>此功能可在现场活动期间启用故障转移冗余：当字幕或翻译正在显示时，如果电脑崩溃或卡死，字幕直播流将自动切换为使用您指定的备用电脑提供的字幕和翻译。请务必提前在活动中将使用的设备上、通过同一台路由器测试此功能。如果您使用 Mac 进行视频混合，可能需要前往 设置 -&gt; 隐私与安全性 -&gt; 本地网络 -&gt; 允许视频混合应用（如 OBS）。允许后，您需要重启视频混合应用。</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>备用故障转移冗余</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>sayline::HelpView</name>
@@ -1230,10 +1246,6 @@
         <translation>启动时自动重新开始</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>备用故障转移冗余</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>高级 AI 设置</translation>
     </message>
@@ -1284,14 +1296,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>开始实时直播</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>备用冗余</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>此功能可在现场活动期间启用故障转移冗余：当字幕或翻译正在显示时，如果电脑崩溃或卡死，字幕直播流将自动切换为使用您指定的备用电脑提供的字幕和翻译。请务必提前在活动中将使用的设备上、通过同一台路由器测试此功能。如果您使用 Mac 进行视频混合，可能需要前往 设置 -&gt; 隐私与安全性 -&gt; 本地网络 -&gt; 允许视频混合应用（如 OBS）。允许后，您需要重启视频混合应用。</translation>
     </message>
 </context>
 <context>
@@ -1367,18 +1371,6 @@
     <message>
         <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
         <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
-    </message>
-    <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>备用故障转移冗余</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>备用冗余</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>此功能可在现场活动期间启用故障转移冗余：当字幕或翻译正在显示时，如果电脑崩溃或卡死，字幕直播流将自动切换为使用您指定的备用电脑提供的字幕和翻译。请务必提前在活动中将使用的设备上、通过同一台路由器测试此功能。如果您使用 Mac 进行视频混合，可能需要前往 设置 -&gt; 隐私与安全性 -&gt; 本地网络 -&gt; 允许视频混合应用（如 OBS）。允许后，您需要重启视频混合应用。</translation>
     </message>
     <message>
         <source>Speaking in:</source>

@@ -318,7 +318,7 @@ TEST_F(Stream26Screen, TheBannerTheStartLabelAndTheRolePickerSwitchLanguageWhile
   EXPECT_NE(screen.banner()->text(), "URL Copied Successfully");
 
   // The role picker's names follow the language; the chosen role stays the stored one.
-  QAbstractButton* role = screen.failoverSettings()->roleButtons()->checkedButton();
+  QAbstractButton* role = screen.failoverCard()->roleButtons()->checkedButton();
   ASSERT_NE(role, nullptr);
   EXPECT_EQ(role->property("role").toString(), "Primary Device");
   EXPECT_EQ(role->text(), QCoreApplication::translate("sayline::FailoverSettingsCard", "Primary Device"));
