@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "Kestrun/Core/Constants.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
@@ -371,10 +371,12 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish, std::functi
     // At once, whatever is on the engine or on its way: the stop's record
     // must not wait behind a pass, nor be turned away by a busy upload.
     publishPending_ = false;
-    const LiteAddRequestModel record = makeUploadRecord(*publish);
-    if (const auto url = send(record))
-      finalWords = std::make_shared<const FinalWords>(
-          FinalWords{*url, record, oldConfirmedText_, uploader_->expectRecord()});
+    LiteAddRequestModel record;
+    const auto url =
+        CloudStreamSender::send(defaults_, *uploader_, [&] { return record = makeUploadRecord(*publish); });
+    if (url)
+      finalWords =
+          std::make_shared<const FinalWords>(FinalWords{*url, record, oldConfirmedText_, uploader_->expectRecord()});
   }
   loop_->runFinalPass(
       [link = link_, finalWords, afterFinalPass = std::move(afterFinalPass)](
@@ -521,16 +523,9 @@ void EngineStreamSession::uploadTranscript(bool active) {
     return;
   }
   publishPending_ = false;
-  send(makeUploadRecord(active));
-}
-
-std::optional<QUrl> EngineStreamSession::send(const LiteAddRequestModel& record) {
-  if (!CloudServiceAddress::isConfigured(defaults_)) return std::nullopt;  // captions stay on the local network
-  const QUrl url(CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath));
   // Sent in order after any upload still on its way; a newer record replaces
   // one still waiting.
-  uploader_->submit(url, QByteArray::fromStdString(record.encode()));
-  return url;
+  CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(active); });
 }
 
 void EngineStreamSession::uploadFinishedHere(bool succeeded, const QString& error) {

@@ -60,11 +60,11 @@
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/EngineStreamServices.h"
 #include "Sayline/EngineStreams/EngineStreamSettings.h"
-#include "Sayline/EngineStreams/StreamBanner.h"
+#include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 
@@ -88,7 +88,6 @@ class EngineStreamSession : public LocalServerClient {
   Q_OBJECT
  public:
   static constexpr int stagnantCounterThreshold = 3;
-  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* blankAudio = " [BLANK_AUDIO]";
   static constexpr const char* customLanguageModelClient = "com.ostrel.velmoraconf";
   static constexpr std::size_t apiCallHistoryLimit = 256 * 1024;  // characters kept, whole bodies
@@ -331,9 +330,6 @@ class EngineStreamSession : public LocalServerClient {
   void captureFailed(const QString& toast, const std::string& printed);
   void audioBufferArrived();
   void uploadFinishedHere(bool succeeded, const QString& error);
-  // Hands `record` to the uploader; its address, or none when no cloud
-  // service is configured.
-  std::optional<QUrl> send(const LiteAddRequestModel& record);
 
   std::shared_ptr<WorkerLink<EngineStreamSession>> link_;
   platform::power::IdleSleepAssertion& idleSleepAssertion_;
