@@ -205,19 +205,8 @@ void LocalServer::publishSnapshot() {
   StreamSnapshotValues values;
   values.roomName = running_.roomName;
   values.isActivelyStreaming = running_.isActivelyStreaming;
-  values.transcript = bindings_.transcript;
-  values.translation = bindings_.translation;
-  values.translation2 = bindings_.translation2;
-  values.inputLanguage = bindings_.inputLanguage;
-  values.outputLanguage = bindings_.outputLanguage;
-  values.outputLanguage2 = bindings_.outputLanguage2;
-  values.outputLanguage3 = bindings_.outputLanguage3;
-  values.translation3 = bindings_.translation3;
-  values.outputLanguage4 = bindings_.outputLanguage4;
-  values.translation4 = bindings_.translation4;
   values.displayMode = displayMode_;
-  values.backupIPAddress = bindings_.backupIPAddress;
-  values.maxRetriesBeforeFailover = bindings_.maxRetriesBeforeFailover;
+  values.bindings = bindings_;
   const auto snapshot = StreamSnapshot::make(values, std::chrono::system_clock::now());
   slot_->store(std::make_shared<const HttpResponse>(
       HttpResponse{StreamSnapshot::status, snapshot->headers(), snapshot->body()}));

@@ -381,13 +381,7 @@ TEST_F(LocalServerRoutes, SnapshotServesTheBytesOfTheCurrentValues) {
   StreamSnapshotValues values;
   values.roomName = "Main Hall";
   values.isActivelyStreaming = true;
-  values.transcript = bindings.transcript;
-  values.translation = bindings.translation;
-  values.inputLanguage = bindings.inputLanguage;
-  values.outputLanguage = bindings.outputLanguage;
-  values.outputLanguage2 = bindings.outputLanguage2;
-  values.backupIPAddress = bindings.backupIPAddress;
-  values.maxRetriesBeforeFailover = 7;
+  values.bindings = bindings;
   // The timestamp is the only member that differs from the expected bytes.
   const std::string expected = StreamSnapshot::encode(values, std::chrono::system_clock::now());
   EXPECT_EQ(withoutTimestamp(reply.body), withoutTimestamp(expected));
