@@ -93,6 +93,7 @@ EngineStreamView::~EngineStreamView() {
 void EngineStreamView::finishBuilding() {
   EngineStreamSession* watched = session_.get();
   connect(watched, &EngineStreamSession::recordingChanged, this, [this] { refresh(); });
+  // Every change of what the transcript shows comes with textsChanged, once.
   connect(watched, &EngineStreamSession::textsChanged, this, [this] { refreshTranscript(); });
   connect(watched, &EngineStreamSession::successMessageChanged, this, [this] { refresh(); });
   connect(watched, &EngineStreamSession::permissionStatusChanged, this, [this] { refresh(); });
@@ -100,7 +101,6 @@ void EngineStreamView::finishBuilding() {
     QScrollBar* bar = transcriptBox_->verticalScrollBar();
     bar->setValue(bar->maximum());
   });
-  connect(watched, &LocalServerClient::bindingsChanged, this, [this] { refreshTranscript(); });
   connect(&environment_.defaults, &UserDefaults::valueChanged, this, [this] { refresh(); });
   refresh();
 }
