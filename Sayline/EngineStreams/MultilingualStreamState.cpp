@@ -4,7 +4,6 @@
 
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/TaskCancellation.h"
-#include "Kestrun/Models/ModelRepository.h"
 #include "Sayline/Common/ModelWorkers.h"
 
 namespace sayline {
@@ -147,7 +146,7 @@ void MultilingualStreamState::loadModel(bool retry) {
       engine = createEngine(config);
       // The stored name becomes a path only as one folder inside the model store.
       const std::filesystem::path folder =
-          !retry && isStored ? kestrun::ModelRepository::localModelFolder(kModelRepository, model, downloadBase)
+          !retry && isStored ? kestrun::Kestrun::localModelFolder(kModelRepository, model, downloadBase)
                              : downloadModel(model, repo, downloadBase, endpoint);
       engine->setModelFolder(folder);
       try {
