@@ -1,10 +1,14 @@
 #include "Platform/HttpServer/HttpServer.h"
 
 #include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <limits>
 #include <map>
@@ -46,6 +50,37 @@ constexpr std::chrono::milliseconds acceptRetryDelay{50};
 // Descriptors left to the rest of the process (files, pipes, its own
 // sockets) when the connections are sized to the descriptor limit.
 constexpr std::size_t reservedDescriptors = 128;
+// How long stopListening waits for the I/O thread to close the listening
+// sockets; it takes well under a millisecond unless a handler is stuck.
+constexpr std::chrono::seconds listenCloseWait{1};
+
+// Every socket is opened close-on-exec at once: a program the app starts
+// (a browser) must not inherit the port or a client's connection, and
+// setting the flag afterwards leaves a gap for a concurrent fork.
+error_code openCloseOnExec(tcp::acceptor& acceptor, const tcp& protocol, error_code& error) {
+  const int fd = ::socket(protocol.family(), SOCK_STREAM | SOCK_CLOEXEC, protocol.protocol());
+  if (fd < 0) return error = error_code(errno, boost::system::system_category());
+  if (acceptor.assign(protocol, fd, error)) ::close(fd);
+  return error;
+}
+
+// One queued connection, close-on-exec; false with `error` set when none
+// could be taken (would_block once the queue is empty).
+bool acceptCloseOnExec(tcp::acceptor& acceptor, tcp::socket& socket, error_code& error) {
+  for (;;) {
+    const int fd = ::accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0) {
+      const tcp protocol = acceptor.local_endpoint(error).protocol();
+      if (!error && !socket.assign(protocol, fd, error)) return true;
+      ::close(fd);
+      return false;
+    }
+    // A client that gave up while queued is no reason to stop taking the others.
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    error = error_code(errno, boost::system::system_category());
+    return false;
+  }
+}
 
 std::string endpointText(const std::string& address, std::uint16_t port) {
   bool v6 = address.find(':') != std::string::npos;
@@ -122,6 +157,17 @@ class HttpServer::Impl final : public SessionHost {
     wait();
   }
 
+  void stopListening() {
+    if (!started_) return;
+    if (std::this_thread::get_id() == ioThreadId_.load()) {
+      beginStop();
+      return;
+    }
+    requestStop();
+    std::unique_lock lock(listenMutex_);
+    listenClosed_.wait_for(lock, listenCloseWait, [this] { return listenersClosed_ || !running_; });
+  }
+
   void wait() {
     if (std::this_thread::get_id() == ioThreadId_.load()) return;
     std::lock_guard lock(threadMutex_);
@@ -172,7 +218,7 @@ class HttpServer::Impl final : public SessionHost {
       throw HttpServerError(kind, std::string("Cannot listen on ") + endpointText(options_.bindAddress, options_.port) +
                                       " (" + step + "): " + error.message());
     };
-    if (acceptor_.open(endpoint.protocol(), error)) fail("open");
+    if (openCloseOnExec(acceptor_, endpoint.protocol(), error)) fail("open");
     if (options_.reuseAddress && acceptor_.set_option(tcp::acceptor::reuse_address(true), error)) fail("reuse address");
     if (acceptor_.bind(endpoint, error)) fail("bind");
     if (acceptor_.listen(options_.backlog, error)) fail("listen");
@@ -196,7 +242,7 @@ class HttpServer::Impl final : public SessionHost {
     if (error) return;
     auto acceptor = std::make_unique<tcp::acceptor>(ioContext_);
     const tcp::endpoint endpoint(address, port_);
-    if (acceptor->open(endpoint.protocol(), error)) return;
+    if (openCloseOnExec(*acceptor, endpoint.protocol(), error)) return;
     if (address.is_v6() && acceptor->set_option(asio::ip::v6_only(true), error)) return;
     if (options_.reuseAddress && acceptor->set_option(tcp::acceptor::reuse_address(true), error)) return;
     if (acceptor->bind(endpoint, error) || acceptor->listen(options_.backlog, error) ||
@@ -224,7 +270,11 @@ class HttpServer::Impl final : public SessionHost {
       std::lock_guard lock(ioHandle_->mutex);
       ioHandle_->context = nullptr;
     }
-    running_ = false;
+    {
+      std::lock_guard lock(listenMutex_);
+      running_ = false;
+    }
+    listenClosed_.notify_all();
   }
 
   void doAccept() {
@@ -233,25 +283,22 @@ class HttpServer::Impl final : public SessionHost {
   }
 
   void doAccept(tcp::acceptor& acceptor) {
-    acceptor.async_accept([this, &acceptor](const error_code& error, tcp::socket socket) {
-      onAccept(acceptor, error, std::move(socket));
-    });
+    acceptor.async_wait(tcp::acceptor::wait_read,
+                        [this, &acceptor](const error_code& error) { onAccept(acceptor, error); });
   }
 
-  void onAccept(tcp::acceptor& acceptor, const error_code& error, tcp::socket socket) {
+  void onAccept(tcp::acceptor& acceptor, const error_code& error) {
     if (stopping_ || error == asio::error::operation_aborted) return;
     if (error) {
       retryAcceptLater(acceptor);
       return;
     }
-    adopt(std::move(socket));
     // Take every connection already queued before waiting again; one accept
     // per wakeup leaves bursts of clients waiting far too long.
     error_code next;
     for (;;) {
       tcp::socket queued(ioContext_);
-      acceptor.accept(queued, next);
-      if (next) break;
+      if (!acceptCloseOnExec(acceptor, queued, next)) break;
       adopt(std::move(queued));
     }
     if (next == asio::error::would_block || next == asio::error::try_again) {
@@ -344,6 +391,11 @@ class HttpServer::Impl final : public SessionHost {
     stopping_ = true;
     error_code ignored;
     closeAcceptors();
+    {
+      std::lock_guard lock(listenMutex_);
+      listenersClosed_ = true;
+    }
+    listenClosed_.notify_all();
     for (const auto& retry : acceptRetries_) retry->cancel();
     signals_.clear(ignored);  // gives the signals back their default action
     // clear() leaves the wait pending, and a pending wait keeps the I/O
@@ -401,6 +453,9 @@ class HttpServer::Impl final : public SessionHost {
   std::atomic<std::size_t> alsoBound_{0};
   std::mutex threadMutex_;
   std::thread thread_;
+  std::mutex listenMutex_;
+  std::condition_variable listenClosed_;
+  bool listenersClosed_ = false;  // guarded by listenMutex_
   std::atomic<std::thread::id> ioThreadId_{};
 };
 
@@ -415,6 +470,7 @@ std::size_t HttpServer::alsoBoundCount() const noexcept { return impl_->alsoBoun
 bool HttpServer::isRunning() const noexcept { return impl_->isRunning(); }
 void HttpServer::requestStop() { impl_->requestStop(); }
 void HttpServer::stop() { impl_->stop(); }
+void HttpServer::stopListening() { impl_->stopListening(); }
 void HttpServer::wait() { impl_->wait(); }
 
 }  // namespace platform::http

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "Platform/Hub/Sha256.h"
+#include "Platform/System/CloseOnExecCurlSocket.h"
+#include "Platform/System/OutputFile.h"
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -147,6 +149,7 @@ Outcome perform(Request& request, const HubClientOptions& options) {
   if (!request.range.empty()) curl_easy_setopt(h, CURLOPT_RANGE, request.range.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, platform::system::openCloseOnExecSocket);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -449,7 +452,8 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
     }
     if (expectedSize >= 0 && offset == expectedSize && offset > 0) break;  // an earlier transfer got it all
 
-    std::ofstream out(partial, std::ios::binary | (offset > 0 ? std::ios::app : std::ios::trunc));
+    // Held for the whole transfer: a program started meanwhile must not inherit it.
+    platform::system::OutputFile out(partial, std::ios::binary | (offset > 0 ? std::ios::app : std::ios::trunc));
     if (!out) throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
     std::int64_t written = offset;
     bool tooLarge = false;

@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Assistentenlink kopieren</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Untertitel werden nicht im lokalen Netzwerk geteilt: Port %1 wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und öffnen Sie diesen Bildschirm dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

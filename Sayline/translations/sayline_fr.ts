@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Copier le lien de l&apos;assistant</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Les sous-titres ne sont pas partagés sur le réseau local : le port %1 est utilisé par un autre programme. Fermez ce programme, puis rouvrez cet écran.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

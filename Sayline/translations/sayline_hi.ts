@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>सहायक लिंक कॉपी करें</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>कैप्शन स्थानीय नेटवर्क पर साझा नहीं हो रहे हैं: पोर्ट %1 किसी अन्य प्रोग्राम द्वारा उपयोग किया जा रहा है। उस प्रोग्राम को बंद करें, फिर यह स्क्रीन दोबारा खोलें।</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

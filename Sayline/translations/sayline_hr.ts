@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Kopiraj poveznicu asistenta</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Titlovi se ne dijele na lokalnoj mreži: priključak %1 koristi drugi program. Zatvorite taj program, a zatim ponovno otvorite ovaj zaslon.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Salin tautan asisten</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Teks tidak dibagikan di jaringan lokal: port %1 digunakan oleh program lain. Tutup program itu, lalu buka layar ini lagi.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>アシスタントリンクをコピー</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>字幕をローカルネットワークで共有できません: ポート %1 は別のプログラムが使用しています。そのプログラムを閉じてから、この画面を開き直してください。</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Kopiuj link asystenta</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Napisy nie są udostępniane w sieci lokalnej: port %1 jest używany przez inny program. Zamknij ten program, a następnie ponownie otwórz ten ekran.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Copiar link do assistente</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>As legendas não estão sendo compartilhadas na rede local: a porta %1 está sendo usada por outro programa. Feche esse programa e abra esta tela novamente.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

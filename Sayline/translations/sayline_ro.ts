@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Copiază linkul asistentului</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Subtitrările nu sunt partajate în rețeaua locală: portul %1 este folosit de alt program. Închideți acel program, apoi deschideți din nou acest ecran.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>Kopiera assistentlänk</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Undertexter delas inte på det lokala nätverket: port %1 används av ett annat program. Stäng det programmet och öppna sedan den här skärmen igen.</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

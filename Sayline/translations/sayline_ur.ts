@@ -710,6 +710,10 @@
         <source>Copy assistant link</source>
         <translation>اسسٹنٹ لنک کاپی کریں</translation>
     </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>کیپشن مقامی نیٹ ورک پر شیئر نہیں ہو رہے: پورٹ %1 کو کوئی دوسرا پروگرام استعمال کر رہا ہے۔ اس پروگرام کو بند کریں، پھر یہ اسکرین دوبارہ کھولیں۔</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

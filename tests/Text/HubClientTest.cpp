@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <stop_token>
 #include <thread>
 
 #include "support/FakeHub.h"
+#include "common/InheritableDescriptors.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TricklingHttpServer.h"
 #include "common/TemporaryFolder.h"
@@ -160,6 +162,21 @@ TEST(HubClient, DownloadsAFileWithProgressIntoTheRepositoryFolder) {
 
   EXPECT_EQ(readFile(client.downloadFile("owner/repo", "name with space.json")), "{}");
   EXPECT_EQ(hub.requests().back(), "/owner/repo/resolve/main/name%20with%20space.json");
+}
+
+TEST(HubClient, ItsConnectionAndFileAreNotInheritedByProgramsTheAppStarts) {
+  FakeHub hub;
+  hub.addRepository("owner/repo", {{"weights.safetensors", std::string(300'000, 'k')}});
+  TemporaryFolder folder;
+  std::set<std::string> heldDuringTheTransfer;
+  clientFor(hub.baseUrl(), folder.path).downloadFile("owner/repo", "weights.safetensors", [&](std::int64_t, std::int64_t) {
+    for (const std::string& descriptor : inheritableDescriptors()) {
+      if (isInternetSocket(std::stoi(descriptor)) || descriptor.find(folder.path.string()) != std::string::npos) {
+        heldDuringTheTransfer.insert(descriptor);
+      }
+    }
+  });
+  EXPECT_TRUE(heldDuringTheTransfer.empty()) << *heldDuringTheTransfer.begin();
 }
 
 TEST(HubClient, AFailedDownloadLeavesNoFileBehind) {
