@@ -254,7 +254,7 @@ void Kestrun::loadModels(bool prewarmMode) {
     Logging::debug("Loading tokenizer for " + std::string(description(variant)));
     const auto tokenizerStart = Clock::now();
     auto loaded = std::make_shared<const WhisperTokenizerWrapper>(
-        loadTokenizer(variant, tokenizerFolder(), useBackgroundDownloadSession(), modelEndpoint()));
+        loadTokenizer(variant, tokenizerFolder(), useBackgroundDownloadSession(), modelEndpoint(), folder));
     timings.tokenizerLoadTime = secondsSince(tokenizerStart);
     setTokenizer(loaded);
     decoder->setTokenizer(loaded);
