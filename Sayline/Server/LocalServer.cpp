@@ -367,32 +367,32 @@ HttpRouter LocalServer::makeRouter() {
 
   router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 
+  // The commands and the prompt take no body; nothing but "translate" and
+  // "localTranslation" does, and those only once the key has checked out.
   // The handlers run on the I/O thread, which may outlive this object: they
   // reach it only through the gate.
+  const HttpRouter::RouteOptions keyed = keyedRoute(key_);
   const auto command = [this](Action Callbacks::*member, const char* text) {
-    return keyedRoute(key_, [this, gate = gate_, member, text = std::string(text)](const HttpRequest&,
-                                                                                   HttpResponder responder) {
+    return [this, gate = gate_, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
       gate->post([this, member, text, responder] { runAction(callbacks_.*member, responder, text); });
-    });
+    };
   };
   const auto display = [this](int mode, const char* text) {
-    return keyedRoute(key_, [this, gate = gate_, mode, text = std::string(text)](const HttpRequest&,
-                                                                                 HttpResponder responder) {
+    return [this, gate = gate_, mode, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
       gate->post([this, mode, text, responder] {
         setDisplayMode(mode);
         responder.send(textReply(text));
       });
-    });
+    };
   };
-  router.addDeferred("GET", "start", command(&Callbacks::onStart, "start"));
-  router.addDeferred("GET", "show", display(2, "show"));
-  router.addDeferred("GET", "hide", display(1, "hide"));
-  router.addDeferred("GET", "stop", command(&Callbacks::onStop, "stop"));
-  router.addDeferred("GET", "swap", command(&Callbacks::onSwap, "swap"));
-  router.addDeferred("GET", "restart", command(&Callbacks::onRestart, "restart"));
+  router.addDeferred("GET", "start", command(&Callbacks::onStart, "start"), keyed);
+  router.addDeferred("GET", "show", display(2, "show"), keyed);
+  router.addDeferred("GET", "hide", display(1, "hide"), keyed);
+  router.addDeferred("GET", "stop", command(&Callbacks::onStop, "stop"), keyed);
+  router.addDeferred("GET", "swap", command(&Callbacks::onSwap, "swap"), keyed);
+  router.addDeferred("GET", "restart", command(&Callbacks::onRestart, "restart"), keyed);
 
-  router.addDeferred("POST", "translate", keyedRoute(key_, [this, gate = gate_](const HttpRequest& request,
-                                                                                HttpResponder responder) {
+  router.addDeferred("POST", "translate", [this, gate = gate_](const HttpRequest& request, HttpResponder responder) {
                        std::optional<LocalTranslationModel> model;
                        try {
                          model = LocalTranslationModel::decode(request.body);
@@ -410,10 +410,9 @@ HttpRouter LocalServer::makeRouter() {
                            responder.send(textReply("Internal Server Error", 500));
                          }
                        });
-                     }));
+                     }, keyedRoute(key_, LocalTranslationModel::maxBodyBytes));
 
-  router.addDeferred("GET", "prompt", keyedRoute(key_, [this, gate = gate_](const HttpRequest& request,
-                                                                           HttpResponder responder) {
+  router.addDeferred("GET", "prompt", [this, gate = gate_](const HttpRequest& request, HttpResponder responder) {
                        const auto item = request.queryItems.find("prompt");
                        std::string prompt = item == request.queryItems.end() ? "No prompt" : item->second;
                        gate->post([this, prompt = std::move(prompt), responder] {
@@ -425,7 +424,7 @@ HttpRouter LocalServer::makeRouter() {
                          responder.send(optionalTextReply(
                              makeSmartResponseJSON("Thinking...", true, std::chrono::system_clock::now(), print_)));
                        });
-                     }));
+                     }, keyed);
   router.addDeferred(
       "GET", "promptResult",
       [this, gate = gate_](const HttpRequest&, HttpResponder responder) {

@@ -15,7 +15,11 @@
 // Access: the routes that change state or publish text (start, stop, swap,
 // restart, show, hide, translate, prompt) and "localTranslation" need the
 // control key (header "X-Sayline-Key" or query "key"); without it they
-// answer 403 and call nothing. Pages, the snapshot, "promptResult" and "inform" are open and
+// answer 403 and call nothing, decided from the request's headers before any
+// body is read. Only "translate" and "localTranslation" take a body, each up
+// to what it needs, and only once the key has checked out; a body anywhere
+// else, or over that size, is answered 413 unread. Pages, the snapshot,
+// "promptResult" and "inform" are open and
 // allow any origin, and so are the vendor files; but a browser's "inform"
 // is taken only from a caption page of this network, never from a request
 // another page makes the browser send (mayInform; else 403, nothing changes).
