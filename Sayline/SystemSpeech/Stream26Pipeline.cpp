@@ -145,9 +145,9 @@ void Stream26Pipeline::startRecording() {
     startDictationFallback();
     return;
   }
-  bool reservedHere = false;
   try {
-    reservedHere = inventory_.reserve(*locale);
+    // A reservation stays until a later start evicts it, also when the transcriber fails here.
+    inventory_.reserve(*locale);
     auto transcriber = std::make_shared<sp::SpeechTranscriber>(
         *locale, sp::SpeechTranscriber::Preset::progressiveTranscription, services_.modelFiles);
     if (const auto request = inventory_.assetInstallationRequest({transcriber})) {
@@ -165,14 +165,6 @@ void Stream26Pipeline::startRecording() {
     changed();
     print(std::string("SpeechTranscriber subscription or download failed: ") + error.what());
     print("Falling back to DictationTranscriber for system-supported language workflow.");
-    // The transcriber will not use the locale: give back what was reserved for it.
-    if (reservedHere) {
-      try {
-        inventory_.release(*locale);
-      } catch (const sp::SpeechError& releaseError) {
-        print(releaseError.what());
-      }
-    }
   }
   startDictationFallback();
 }
@@ -391,11 +383,11 @@ void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::Speec
   if (text.empty()) return;
   const double current = now();
   if (result.isFinal) {
-    task.history += sp::punctuateSegment(text, task.language, task.pause.before(result, current));
+    task.history += sp::punctuateSegment(text, task.language, task.pause.before(current));
     finalizedTextHistory_ = task.history;
     transcribedText_ = task.history;
     changed();
-    task.pause.finalHandled(result, now());
+    task.pause.resultHandled(now());
     return;
   }
   const double reading = now();
@@ -406,7 +398,7 @@ void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::Speec
   } else {
     print("THROTTLED");
   }
-  task.pause.volatileHandled(current);
+  task.pause.resultHandled(current);
 }
 
 void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, const sp::SpeechError& error) {

@@ -358,8 +358,6 @@ void StreamViewState::appendToHistory(const QString& text) {
   const QString key = QString::fromLatin1(kTranscriptionHistory);
   QStringList history = SettingsArray::fromRawValue(defaults_.stringValue(key, QStringLiteral("[]"))).value_or(QStringList());
   history.append(text);
-  // The store is read whole at every start of the application: keep it bounded.
-  while (history.size() > transcriptionHistoryLimit) history.removeFirst();
   defaults_.setValue(key, SettingsArray::rawValue(history));
 }
 
