@@ -57,11 +57,11 @@
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/EngineStreamServices.h"
 #include "Sayline/EngineStreams/EngineStreamSettings.h"
-#include "Sayline/EngineStreams/StreamBanner.h"
+#include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 
@@ -85,7 +85,6 @@ class EngineStreamSession : public LocalServerClient {
   Q_OBJECT
  public:
   static constexpr int stagnantCounterThreshold = 3;
-  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* blankAudio = " [BLANK_AUDIO]";
   static constexpr const char* customLanguageModelClient = "com.ostrel.velmoraconf";
   static constexpr std::size_t apiCallHistoryLimit = 256 * 1024;  // characters kept, whole bodies

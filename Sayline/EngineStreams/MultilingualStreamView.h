@@ -41,7 +41,7 @@
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServerSubView.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 

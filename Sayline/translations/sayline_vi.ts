@@ -380,10 +380,6 @@
         <translation>Để dùng chức năng này, bạn cần cấp quyền trong phần cài đặt</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Có vẻ như kết nối internet đang ngoại tuyến.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Đang thiết lập micrô</translation>
     </message>
@@ -554,6 +550,81 @@
     <message>
         <source>Message</source>
         <translation>Tin nhắn</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Thiết bị chính</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Thiết bị dự phòng</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Vai trò của thiết bị này</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Số lần thử lại tối đa: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Email nhận thông báo:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Không bắt buộc</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Địa chỉ IP dự phòng:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Bắt buộc. Vd: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Kiểm tra kết nối</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Kết nối thất bại. Hãy đảm bảo cả hai thiết bị dùng cùng một mạng Wi-Fi, thiết bị dự phòng đã bật chia sẻ mạng cục bộ và cả hai đang chạy cùng phiên bản ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Đang kiểm tra</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Chưa kiểm tra</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Đã kết nối</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Dự phòng</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1246,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <translation>Tự động khởi động lại khi mở ứng dụng</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Vai trò của thiết bị này</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Số lần thử lại tối đa: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email nhận thông báo:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Không bắt buộc</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Địa chỉ IP dự phòng:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Bắt buộc. Vd: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kiểm tra kết nối</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Kết nối thất bại. Hãy đảm bảo cả hai thiết bị dùng cùng một mạng Wi-Fi, thiết bị dự phòng đã bật chia sẻ mạng cục bộ và cả hai đang chạy cùng phiên bản ứng dụng.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Cài đặt AI nâng cao</translation>
     </message>
@@ -1229,22 +1264,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Ngủ VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Đang kiểm tra</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Chưa kiểm tra</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Đã kết nối</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Thất bại</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1296,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Bắt đầu phát trực tiếp</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Thiết bị chính</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Thiết bị dự phòng</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Dự phòng</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1373,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Dự phòng</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Vai trò của thiết bị này</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Thiết bị chính</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Thiết bị dự phòng</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Số lần thử lại tối đa: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email nhận thông báo:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Không bắt buộc</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Địa chỉ IP dự phòng:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Bắt buộc. Vd: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kiểm tra kết nối</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Kết nối thất bại. Hãy đảm bảo cả hai thiết bị dùng cùng một mạng Wi-Fi, thiết bị dự phòng đã bật chia sẻ mạng cục bộ và cả hai đang chạy cùng phiên bản ứng dụng.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Ngôn ngữ nói:</translation>
     </message>
@@ -1460,26 +1411,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Bản chép lời sẽ hiển thị tại đây...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Đang kiểm tra…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Đang kiểm tra</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Chưa kiểm tra</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Có thể kết nối</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Không thể kết nối</translation>
     </message>
     <message>
         <source>Tutorial</source>
