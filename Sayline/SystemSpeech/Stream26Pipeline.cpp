@@ -1,6 +1,7 @@
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -291,10 +292,29 @@ void Stream26Pipeline::stopRecording() {
 
 void Stream26Pipeline::restartRecording() {
   if (isRecording_) {
+    finishHeldSpeech();
+    // A failure while finishing may have ended the recording already.
     isRestarting_ = true;
     stopRecording();
   }
   startRecording();
+}
+
+void Stream26Pipeline::finishHeldSpeech() {
+  if (engine_) {
+    engine_->stop();
+    engine_->removeTap();
+  }
+  // The analyzer reads what is queued, then finalizes: the words it still
+  // holds (a sentence waits for the pause after it) come out as finals.
+  if (inputBuilder_) inputBuilder_->finish();
+  if (analysisThread_.joinable()) analysisThread_.join();
+  // Ends the results of an analyzer that did not end them itself.
+  if (analyzer_) analyzer_->cancelAndFinishNow();
+  if (transcriptionThread_.joinable()) transcriptionThread_.join();
+  // Both threads post to this object: take in their last results (and a
+  // failure) before the recording is torn down.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void Stream26Pipeline::teardown(bool printing) {
@@ -331,8 +351,8 @@ void Stream26Pipeline::joinRetiredThreads() { joinThreads(retiredThreads_); }
 
 void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
   if (isRestarting_) {
-    // A restart or swap continues the same transcript.
-    finalizedTextHistory_ += " ";
+    // A restart or swap continues the same transcript, one blank after its words.
+    if (!finalizedTextHistory_.empty() && finalizedTextHistory_.back() != ' ') finalizedTextHistory_ += " ";
     isRestarting_ = false;
   } else {
     finalizedTextHistory_.clear();

@@ -214,6 +214,23 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
   subject.stopRecording();
 }
 
+TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBlank) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  std::vector<float> sentence = speech_test::goForwardWords();
+  sentence.insert(sentence.end(), 3200, 0.0f);  // 0.2 s: the sentence still waits for its pause
+  feed(sentence);
+
+  subject.restartRecording();
+  ASSERT_TRUE(subject.isRecording());
+  EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters. ");
+  feed(goForwardThenSilence());
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
+      << "'" << subject.finalizedTextHistory() << "'";
+  subject.stopRecording();
+}
+
 TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorksOnceItIsBack) {
   Stream26Pipeline& subject = makePipeline();
   subject.startRecording();
