@@ -124,11 +124,11 @@ void readTokenizer(const fs::path& file) { benchmark::DoNotOptimize(kestrun::BPE
 
 const std::map<std::string, Case>& cases() {
   static const std::map<std::string, Case> table = {
-      {"support_config_169kB", {[] { return supportConfig(2'250); }, readSupportConfig}},
-      {"support_config_427kB", {[] { return supportConfig(5'700); }, readSupportConfig}},
-      {"support_config_857kB", {[] { return supportConfig(11'400); }, readSupportConfig}},
-      {"support_config_1MiB_merged_groups", {[] { return supportConfig(14'000, "Mac14"); }, readSupportConfig}},
-      {"support_config_2MiB", {[] { return supportConfig(27'000); },
+      {"support_config_2250_groups", {[] { return supportConfig(2'250); }, readSupportConfig}},
+      {"support_config_5700_groups", {[] { return supportConfig(5'700); }, readSupportConfig}},
+      {"support_config_11400_groups", {[] { return supportConfig(11'400); }, readSupportConfig}},
+      {"support_config_14000_merged_groups", {[] { return supportConfig(14'000, "Mac14"); }, readSupportConfig}},
+      {"support_config_27000_groups_above_limit", {[] { return supportConfig(27'000); },
                                [](const fs::path& file) {
                                  // As the repository's listing gives its size.
                                  if (fs::file_size(file) > kestrun::ModelRepository::maxSupportConfigBytes)
@@ -136,12 +136,12 @@ const std::map<std::string, Case>& cases() {
                                  readSupportConfig(file);
                                }}},
       {"repository_list_10k_ids", {[] { return oneGroupOfIds(10'000); }, readRepositoryList}},
-      {"repository_list_30k_ids_1MiB", {[] { return oneGroupOfIds(30'000); }, readRepositoryList}},
-      {"shard_index_100k_names_3MB", {[] { return shardIndex(100'000); },
+      {"repository_list_30k_ids", {[] { return oneGroupOfIds(30'000); }, readRepositoryList}},
+      {"shard_index_100k_names", {[] { return shardIndex(100'000); },
                                       [](const fs::path& file) {
                                         benchmark::DoNotOptimize(kestrun::conversion::CheckpointLayout::shardNames(file).size());
                                       }}},
-      {"shard_index_400k_names_13MB", {[] { return shardIndex(400'000); },
+      {"shard_index_400k_names", {[] { return shardIndex(400'000); },
                                        [](const fs::path& file) {
                                          benchmark::DoNotOptimize(kestrun::conversion::CheckpointLayout::shardNames(file).size());
                                        }}},
