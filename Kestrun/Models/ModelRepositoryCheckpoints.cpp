@@ -21,6 +21,7 @@
 #include "Kestrun/Models/Conversion/ModelConverter.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Kestrun/Models/ModelUtilities.h"
+#include "Kestrun/Text/BPETokenizer.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/Hub/Sha256.h"
@@ -354,6 +355,16 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     }
     // The descriptions first: they are small, and the index names the shards.
     client.downloadListedFiles(checkpoint.repo, descriptions);
+    // Installed only with a tokenizer that loads, before the weights move.
+    try {
+      if (listed("tokenizer_config.json")) {
+        loadLocalTokenizer(source);
+      } else {
+        BPETokenizer::fromFile(source / "tokenizer.json");
+      }
+    } catch (const WhisperError& error) {
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
+    }
     if (index) {
       for (const auto& name : kestrun::conversion::CheckpointLayout::shardNames(source / index->path)) {
         const RepoFile* shard = listed(name);
@@ -430,7 +441,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                            dynamic_cast<const kestrun::conversion::ConversionCancelled*>(&error) ||
                            dynamic_cast<const CancellationError*>(&error);
     if (cancelled) throw CancellationError();
-    if (!hub || hub->kind() != HubError::Kind::network) {
+    if (!hub || (hub->kind() != HubError::Kind::network && hub->kind() != HubError::Kind::unreachable)) {
       for (const auto& file : fetched) {
         if (!keptOnFailure.contains(file.path)) {
           removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "Kestrun/Core/Constants.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
@@ -477,12 +477,9 @@ void EngineStreamSession::uploadTranscript(bool active) {
     return;
   }
   publishPending_ = false;
-  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
-  const std::string body = makeUploadRecord(active).encode();
-  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
   // Sent in order after any upload still on its way; a newer record replaces
   // one still waiting.
-  uploader_->submit(QUrl(address), QByteArray::fromStdString(body));
+  CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(active); });
 }
 
 void EngineStreamSession::uploadFinishedHere(bool succeeded, const QString& error) {

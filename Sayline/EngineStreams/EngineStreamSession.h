@@ -57,11 +57,11 @@
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
 #include "Sayline/EngineStreams/EngineStreamServices.h"
 #include "Sayline/EngineStreams/EngineStreamSettings.h"
-#include "Sayline/EngineStreams/StreamBanner.h"
+#include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 
@@ -85,7 +85,6 @@ class EngineStreamSession : public LocalServerClient {
   Q_OBJECT
  public:
   static constexpr int stagnantCounterThreshold = 3;
-  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* blankAudio = " [BLANK_AUDIO]";
   static constexpr const char* customLanguageModelClient = "com.ostrel.velmoraconf";
   static constexpr std::size_t apiCallHistoryLimit = 256 * 1024;  // characters kept, whole bodies
@@ -128,6 +127,9 @@ class EngineStreamSession : public LocalServerClient {
   EngineStreamSession& operator=(const EngineStreamSession&) = delete;
 
   // --- Values for the widgets ---
+  // The stored options, as every engine screen keeps them.
+  EngineStreamSettings& sessionSettings() { return *settings_; }
+  const EngineStreamSettings& sessionSettings() const { return *settings_; }
   const QString& streamName() const { return streamName_; }
   const QString& description() const { return description_; }
   std::shared_ptr<kestrun::Kestrun> kestrun() const { return kestrun_; }
@@ -304,8 +306,6 @@ class EngineStreamSession : public LocalServerClient {
   // From the screen's destructor, first: no worker reaches the screen after.
   void endSession();
 
-  EngineStreamSettings& sessionSettings() { return *settings_; }
-  const EngineStreamSettings& sessionSettings() const { return *settings_; }
   const Profile& profile() const { return profile_; }
   StreamBanner& banner() { return banner_; }
   const StreamBanner& banner() const { return banner_; }

@@ -4,8 +4,6 @@
 #include <set>
 
 #include "Kestrun/Core/Constants.h"
-#include "Sayline/EngineStreams/BackupConnectionCheck.h"
-#include "Sayline/EngineStreams/EngineStreamUploadRecord.h"
 
 namespace sayline {
 
@@ -47,8 +45,6 @@ const QString Stream16State::permissionToast = QString::fromUtf8(QT_TRANSLATE_NO
     "StreamToast",
     "Microphone access was not granted. Go to your Device settings and grant access, or reinstall the app and make "
     "sure."));
-
-QString Stream16State::languageCode(const QString& name) { return EngineStreamUploadRecord::languageCode(name); }
 
 Stream16State::Stream16State(Dependencies dependencies, QString streamName, QString description, QString outputLanguage,
                              std::shared_ptr<kestrun::Kestrun> engine, QObject* parent)
@@ -127,8 +123,7 @@ LocalServerBindings Stream16State::serverBindings() const {
   bindings.notificationEmailAddress = stored.notificationEmailAddress().toStdString();
   // The caption page builds its fail-over address from this: only a plain
   // address or host name goes there, anything else means no backup.
-  const QString backup = stored.backupIPAddress();
-  if (BackupConnectionCheck::usableAddress(backup)) bindings.backupIPAddress = backup.toStdString();
+  bindings.backupIPAddress = BackupConnectionCheck::servedAddress(stored.backupIPAddress()).toStdString();
   bindings.maxRetriesBeforeFailover = stored.maxRetriesBeforeFailover();
   bindings.deviceRole = stored.deviceRole().toStdString();
   return bindings;
@@ -159,20 +154,6 @@ void Stream16State::applyRelayedTranslations(const LocalTranslationModel& model)
     const QString code = QString::fromStdString(*codes[i]);
     if ((stored.*getters[i])() != code) (stored.*setters[i])(code);
   }
-}
-
-// --- Set-up operations ---
-
-void Stream16State::connectionCheckStarted() {
-  isCheckingConnection_ = true;
-  connectionSuccess_.reset();  // a running check has no result yet
-  emit connectionCheckChanged();
-}
-
-void Stream16State::connectionCheckResult(std::optional<int> httpStatus) {
-  isCheckingConnection_ = false;
-  connectionSuccess_ = httpStatus && *httpStatus >= 200 && *httpStatus <= 299;
-  emit connectionCheckChanged();
 }
 
 }  // namespace sayline

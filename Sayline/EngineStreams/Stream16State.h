@@ -25,6 +25,7 @@
 #include "Sayline/EngineStreams/EngineStreamSession.h"
 #include "Sayline/EngineStreams/Stream16Services.h"
 #include "Sayline/EngineStreams/Stream16Settings.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 
 namespace sayline {
@@ -34,15 +35,9 @@ class Stream16State : public EngineStreamSession {
  public:
   static constexpr double HStackSpacing = 20.0;
   static constexpr const char* multilingualModel = "openai_whisper-small";
-  static constexpr const char* offlineMessage = StreamBanner::offlineMessage;
-  static constexpr std::chrono::milliseconds toastDuration = StreamBanner::toastDuration;
   static const QString permissionToast;
 
   using Dependencies = EngineStreamDependencies<Stream16Services>;
-
-  // The language code of a language name: the engine table's code for the
-  // lower-cased name, "en" when the table lacks it.
-  static QString languageCode(const QString& name);
 
   // The screen's creation: stores `outputLanguage` in "OutputLanguage", then
   // makes "OutputLanguage" and "InputLanguage" the codes of the selected
@@ -59,8 +54,10 @@ class Stream16State : public EngineStreamSession {
   QString servedTranscript() const override { return iOS18confirmedText_; }
   const EagerLoopStatistics& statistics() const { return statistics_; }
   const QString& lastErrorMessage() const { return banner().lastToast(); }
-  bool isCheckingConnection() const { return isCheckingConnection_; }
-  std::optional<bool> connectionSuccess() const { return connectionSuccess_; }
+  // The fail-over settings' "Check Connection" of the backup machine.
+  BackupConnectionCheck& connectionCheck() { return connectionCheck_; }
+  bool isCheckingConnection() const { return connectionCheck_.isChecking(); }
+  std::optional<bool> connectionSuccess() const { return connectionCheck_.succeeded(); }
   const QString& localUrl() const { return localUrl_; }
 
   // --- Inputs from the panels ---
@@ -86,16 +83,8 @@ class Stream16State : public EngineStreamSession {
   void applyRelayedTranslations(const LocalTranslationModel& model);
 
   // --- Messages and set-up operations ---
-  void showMessage(const QString& message, std::chrono::milliseconds duration) { showBanner(message, duration); }
   // No haptics hardware on this platform: nothing to prepare.
   void prepareHaptics() {}
-  // A check begins: checking, and no result until it ends. Its end: an HTTP
-  // status, or none when no answer came (also for an unusable address).
-  void connectionCheckStarted();
-  void connectionCheckResult(std::optional<int> httpStatus);
-
- signals:
-  void connectionCheckChanged();
 
  protected:
   bool readyToCapture() const override;
@@ -115,8 +104,7 @@ class Stream16State : public EngineStreamSession {
   QString iOS18confirmedText_;
   EagerLoopStatistics statistics_;
   QString localUrl_;
-  bool isCheckingConnection_ = false;
-  std::optional<bool> connectionSuccess_;
+  BackupConnectionCheck connectionCheck_;
 };
 
 }  // namespace sayline

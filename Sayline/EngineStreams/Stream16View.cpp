@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -27,17 +26,12 @@ namespace sayline {
 
 namespace {
 
-// The device roles are settings values, shown through tr(); listed here for the catalogues.
-[[maybe_unused]] const char* const kRoleNames[] = {QT_TRANSLATE_NOOP("sayline::Stream16View", "Primary Device"),
-                                                   QT_TRANSLATE_NOOP("sayline::Stream16View", "Backup Device")};
-
 // "SecondarySystemBackground2" and "TertiarySystemBackground2".
 const QColor kCardBackground(0xf2, 0xf2, 0xf7);
 const QColor kCapsuleBackground(0xe5, 0xe5, 0xea);
 // Also the confirmed text's red, which the tips name.
 const QColor kStopRed(0xd7, 0x26, 0x2e);
 const QColor kGray(0x5a, 0x5a, 0x5a);  // readable on the card background
-const QColor kGreen(0x1e, 0x8a, 0x3c);
 
 QFont systemFont(int pixels, QFont::Weight weight = QFont::Normal) {
   QFont font = QApplication::font();
@@ -87,20 +81,6 @@ QLineEdit* roundedField(const QString& placeholder, QWidget* parent) {
   return field;
 }
 
-using StreamScreenParts::setChecked;
-using StreamScreenParts::setText;
-
-// The fail-over's info alert (the other two are every engine screen's).
-const EngineStreamView::InfoText kBackupInfo = {QT_TRANSLATE_NOOP("sayline::Stream16View", "Backup Redundancy"),
-     QT_TRANSLATE_NOOP(
-         "sayline::Stream16View",
-         "This feature can be used to enable failover redundancy during live events so that when the captions or "
-         "translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop "
-         "to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of "
-         "time on the devices you will use during the event using the same router. If you are using a Mac for video "
-         "mixing, you might need to go to Settings -> Privacy & Security -> Local Network -> Allow for the Video "
-         "mixing "
-         "app (like OBS). Once accepted you will have to restart your video mixing app.")};
 
 // The two advanced sliders: setting range and step, label prefix, format, unit.
 struct SliderRange {
@@ -123,19 +103,20 @@ Stream16View::Environment completed(Stream16View::Environment environment) {
 Stream16View::Stream16View(Environment environment, QString streamName, QString description, QString outputLanguage,
                            std::shared_ptr<kestrun::Kestrun> engine, std::function<void()> leave, QWidget* parent)
     : EngineStreamScreen(completed(environment),
-                         Profile{.textContext = staticMetaObject.className(),
-                                 .closingCountsAsQRTap = false,
-                                 .textFont = systemFont(16),
-                                 .labelStyle = colorStyle(kGray),
-                                 .switchStyle = switchStyle(),
-                                 .pickersTakeStrongFocus = true,
-                                 .alertFont = systemFont(18)},
-                         StateProfile{.translationSource = &Stream16State::iOS18confirmedText,
-                                      .copiesEarlierStreams = true},
+                         Traits{.textContext = staticMetaObject.className(),
+                                .closingCountsAsQRTap = false,
+                                .textFont = systemFont(16),
+                                .labelStyle = colorStyle(kGray),
+                                .switchStyle = switchStyle(),
+                                .pickersTakeStrongFocus = true,
+                                .alertFont = systemFont(18),
+                                .copiesEarlierStreams = true},
                          streamName, std::move(description), std::move(outputLanguage), std::move(engine),
                          std::move(leave), parent),
       own_(std::move(environment.own)) {
   setObjectName(QStringLiteral("Stream16View"));
+  state().connectionCheck().setPort(own_.backupPort);
+  state().connectionCheck().setTimeout(own_.connectionTimeout);
 
   setAutoFillBackground(true);
   QPalette background = palette();
@@ -193,7 +174,6 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   scroll->setWidget(column);
   outer->addWidget(scroll, 1);
 
-  connect(&state(), &Stream16State::connectionCheckChanged, this, &Stream16View::refreshConnection);
   finishBuilding();
 }
 
@@ -323,7 +303,7 @@ QString Stream16View::translatorPageAddress() const {
   // The page on this machine's own server, with the control key in the fragment.
   const int port = server().port() ? server().port() : LocalServerSettings::defaultPort;
   return QString::fromStdString(
-      shared_.controlKey.organizerLink("http://localhost:" + std::to_string(port) + "/translation.html"));
+      environment_.controlKey.organizerLink("http://localhost:" + std::to_string(port) + "/translation.html"));
 }
 
 QString Stream16View::chromeAlertText() const {
@@ -331,13 +311,13 @@ QString Stream16View::chromeAlertText() const {
   const std::string page = ":" + std::to_string(port) + "/translation.html";
   return tr("Download the latest version from ") + QLatin1String(chromeDownloadPage) +
          tr(". If you already have it installed, go to this URL in your Chrome browser:  ") +
-         QString::fromStdString(shared_.controlKey.organizerLink("http://" + localUrl().toStdString() + page));
+         QString::fromStdString(environment_.controlKey.organizerLink("http://" + localUrl().toStdString() + page));
 }
 
 void Stream16View::openTranslatorInChrome() {
   const QUrl address(translatorPageAddress(), QUrl::StrictMode);
   if (!address.isValid()) return;
-  if (own_.browser.open(address, shared_.defaults)) return;
+  if (own_.browser.open(address, environment_.defaults)) return;
   if (chromeAlert_) chromeAlert_->deleteLater();
   auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Could not open Google Chrome"), chromeAlertText(),
                                 QMessageBox::NoButton, this);
@@ -395,99 +375,18 @@ QFrame* Stream16View::buildConfigurationCard() {
   restartRow->addStretch(1);
   stack->addLayout(restartRow);
 
-  auto* failoverRow = new QHBoxLayout();
-  failoverSwitch_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Backup Failover Redundancy"));
-  connect(failoverSwitch_, &QCheckBox::toggled, this,
-          [this](bool on) { state().settings().setIsBackupRedundancyEnabled(on); });
-  failoverRow->addWidget(failoverSwitch_);
-  infoButtons_[2] = texts_.name(newInfoButton(configuration_), kBackupInfo.title);
-  connect(infoButtons_[2], &QToolButton::clicked, this,
-          [this] { showInfo(tr(kBackupInfo.title), tr(kBackupInfo.message)); });
-  failoverRow->addWidget(infoButtons_[2]);
-  failoverRow->addStretch(1);
-  stack->addLayout(failoverRow);
-  stack->addWidget(buildFailoverSettings(configuration_));
+  failover_ = new FailoverSettingsCard(environment_.defaults, state().connectionCheck(),
+                                       {.font = systemFont(16),
+                                        .labelStyle = colorStyle(kGray),
+                                        .switchStyle = switchStyle(),
+                                        .alertFont = systemFont(18)},
+                                       configuration_);
+  infoButtons_[2] = failover_->infoButton();
+  connect(failover_, &FailoverSettingsCard::roleChosen, this, [this](const QString& role) { state().setDeviceRole(role); });
+  stack->addWidget(failover_);
   stack->addWidget(buildAdvancedSettings(configuration_));
   connectOptions();
   return configuration_;
-}
-
-QWidget* Stream16View::buildFailoverSettings(QWidget* parent) {
-  failover_ = new QWidget(parent);
-  auto* stack = new QVBoxLayout(failover_);
-  stack->setSpacing(12);
-  stack->setContentsMargins(8, 4, 0, 0);
-
-  auto* roleRow = new QHBoxLayout();
-  roleRow->addWidget(texts_.text(newLabel(failover_), QT_TR_NOOP("This Device's Role")));
-  roles_ = new QButtonGroup(failover_);
-  for (const char* role : {Stream16Settings::primaryDevice, Stream16Settings::backupDevice}) {
-    auto* option = texts_.text(new QRadioButton(failover_), role);
-    option->setProperty("role", QString::fromLatin1(role));
-    option->setFocusPolicy(Qt::StrongFocus);
-    roles_->addButton(option);
-    roleRow->addWidget(option);
-  }
-  roleRow->addStretch(1);
-  connect(roles_, &QButtonGroup::buttonClicked, this,
-          [this](QAbstractButton* button) { state().setDeviceRole(button->property("role").toString()); });
-  stack->addLayout(roleRow);
-
-  auto* retriesRow = new QHBoxLayout();
-  maxRetriesLabel_ = newLabel(failover_);
-  maxRetriesLabel_->setWordWrap(false);
-  maxRetries_ = new QSpinBox(failover_);
-  maxRetries_->setRange(1, 10);
-  maxRetries_->setSingleStep(1);
-  maxRetries_->setButtonSymbols(QAbstractSpinBox::PlusMinus);
-  texts_.add([w = maxRetries_] { w->setAccessibleName(tr("Max Retries: ")); });
-  maxRetries_->setFocusPolicy(Qt::StrongFocus);
-  connect(maxRetries_, &QSpinBox::valueChanged, this,
-          [this](int value) { state().settings().setMaxRetriesBeforeFailover(value); });
-  retriesRow->addWidget(maxRetriesLabel_);
-  retriesRow->addWidget(maxRetries_);
-  retriesRow->addStretch(1);
-  stack->addLayout(retriesRow);
-
-  auto* emailRow = new QHBoxLayout();
-  emailRow->addWidget(texts_.text(newLabel(failover_), QT_TR_NOOP("Notification Email:")));
-  emailField_ = texts_.placeholder(roundedField(QString(), failover_), QT_TR_NOOP("Optional"));
-  texts_.add([w = emailField_] { w->setAccessibleName(tr("Notification Email:")); });
-  connect(emailField_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { state().settings().setNotificationEmailAddress(text); });
-  emailRow->addWidget(emailField_, 1);
-  stack->addLayout(emailRow);
-
-  auto* backupRow = new QHBoxLayout();
-  backupRow->addWidget(texts_.text(newLabel(failover_), QT_TR_NOOP("Backup IP Address:")));
-  backupField_ = texts_.placeholder(roundedField(QString(), failover_), QT_TR_NOOP("Required. Eg: 10.0.11.224"));
-  texts_.add([w = backupField_] { w->setAccessibleName(tr("Backup IP Address:")); });
-  connect(backupField_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { state().settings().setBackupIPAddress(text); });
-  backupRow->addWidget(backupField_, 1);
-  stack->addLayout(backupRow);
-
-  auto* checkRow = new QHBoxLayout();
-  checkRow->setSpacing(12);
-  checkButton_ = texts_.text(new QPushButton(failover_), QT_TR_NOOP("Check Connection"));
-  checkButton_->setFocusPolicy(Qt::StrongFocus);
-  checkButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px;"
-                                             " padding: 4px 10px; } QPushButton:disabled { color: #767676;"
-                                             " border-color: #a0a0a0; }")
-                                  .arg(AppColors::secondaryColor().name()));
-  connect(checkButton_, &QPushButton::clicked, this, &Stream16View::checkBackupConnection);
-  connectionMarkIcon_ = new QLabel(failover_);
-  checkRow->addWidget(checkButton_);
-  checkRow->addWidget(connectionMarkIcon_);
-  checkRow->addStretch(1);
-  stack->addLayout(checkRow);
-  connectionFailure_ =
-      texts_.text(textLabel(QString(), failover_, 12, kStopRed),
-                  QT_TR_NOOP("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
-                             "backup device has local network sharing enabled, and both are running the same "
-                             "app version."));
-  stack->addWidget(connectionFailure_);
-  return failover_;
 }
 
 QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
@@ -527,41 +426,11 @@ QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
   return advanced_;
 }
 
-void Stream16View::checkBackupConnection() {
-  if (state().isCheckingConnection()) return;
-  const auto url = BackupConnectionCheck::captionPageUrl(state().settings().backupIPAddress(), own_.backupPort);
-  if (!url) {
-    state().connectionCheckResult(std::nullopt);
-    return;
-  }
-  state().connectionCheckStarted();
-  QPointer<Stream16State> watched(&state());
-  connectionCheck_.start(
-      *url,
-      [watched](std::optional<int> status) {
-        if (watched) watched->connectionCheckResult(status);
-      },
-      own_.connectionTimeout);
-}
-
 void Stream16View::refreshConfiguration() {
   auto& settings = state().settings();
   refreshOptions();
-  setChecked(failoverSwitch_, settings.isBackupRedundancyEnabled());
   questionsExtras_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
-  failover_->setVisible(settings.isBackupRedundancyEnabled());
-  for (QAbstractButton* option : roles_->buttons()) {
-    const QSignalBlocker block(option);
-    option->setChecked(option->property("role").toString() == settings.deviceRole());
-  }
-  const int retries = settings.maxRetriesBeforeFailover();
-  maxRetriesLabel_->setText(tr("Max Retries: ") + QString::number(retries));
-  {
-    const QSignalBlocker block(maxRetries_);
-    maxRetries_->setValue(retries);
-  }
-  setText(emailField_, settings.notificationEmailAddress());
-  setText(backupField_, settings.backupIPAddress());
+  failover_->refresh();
   advanced_->setVisible(qrCodeCounter() >= advancedSettingsFrom);
   const double buffer = settings.minNextBufferSeconds();
   bufferLabel_->setText(tr("Min Audio Buffer: ") + QString::asprintf("%.2f", buffer) + QStringLiteral("s"));
@@ -575,36 +444,6 @@ void Stream16View::refreshConfiguration() {
     const QSignalBlocker block(vadSlider_);
     vadSlider_->setValue(sliderPosition(kVadSlider, vad));
   }
-  refreshConnection();
-}
-
-void Stream16View::refreshConnection() {
-  const bool checking = state().isCheckingConnection();
-  const auto success = state().connectionSuccess();
-  checkButton_->setEnabled(!checking);
-  QColor color = kGray;
-  if (checking) {
-    connectionMark_ = QStringLiteral("progress");
-    color = kGray;
-  } else if (!success) {
-    connectionMark_ = QStringLiteral("xmark");
-  } else if (*success) {
-    connectionMark_ = QStringLiteral("checkmark.circle.fill");
-    color = kGreen;
-  } else {
-    connectionMark_ = QStringLiteral("xmark.circle.fill");
-    color = kStopRed;
-  }
-  if (checking) {
-    connectionMarkIcon_->setPixmap({});
-    connectionMarkIcon_->setText(QStringLiteral("…"));
-    connectionMarkIcon_->setAccessibleName(tr("Checking"));
-  } else {
-    connectionMarkIcon_->setText({});
-    connectionMarkIcon_->setPixmap(SymbolIcon::pixmap(connectionMark_, color, 20, devicePixelRatioF()));
-    connectionMarkIcon_->setAccessibleName(!success ? tr("Not checked") : *success ? tr("Connected") : tr("Failed"));
-  }
-  connectionFailure_->setVisible(!checking && success == false);
 }
 
 // --- Languages card ---
@@ -658,6 +497,8 @@ QFrame* Stream16View::buildTranscriptCard() {
   return transcriptCard_;
 }
 
+QString Stream16View::translationSource() const { return state().iOS18confirmedText(); }
+
 void Stream16View::refreshTranscript() {
   const auto& state = this->state();
   const bool recording = state.isRecording();
@@ -702,7 +543,7 @@ QFrame* Stream16View::buildQRCard() {
 // --- Everything that follows the state ---
 
 void Stream16View::refresh() {
-  const bool recording = isRecording();
+  const bool recording = state().isRecording();
   auto& settings = state().settings();
   const bool backup = settings.deviceRole() == QLatin1String(Stream16Settings::backupDevice);
   refreshToolbarAndCount();

@@ -9,8 +9,9 @@
 //
 // The parts it shares with the multilingual screen are EngineStreamView's;
 // this class lays them out in cards and adds the routing, fail-over and
-// advanced settings. The screen owns its state, its local server and its
-// connection check; everything in `Environment` must outlive it. Links open
+// advanced settings. The screen owns its state and its local server; it
+// points its state's connection check at `own`'s port and time-out;
+// everything in `Environment` must outlive it. Links open
 // through `openUrl` and the translator page through `own.browser` (tests
 // inject both so no browser starts). Counters (QR openings, translate taps) live as long as
 // the screen.
@@ -45,12 +46,13 @@
 #include "Sayline/Common/Retranslations.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Common/Tips.h"
-#include "Sayline/EngineStreams/BackupConnectionCheck.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/EngineStreams/EngineStreamScreen.h"
 #include "Sayline/EngineStreams/Stream16State.h"
 #include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/FailoverSettingsCard.h"
 #include "Sayline/Server/LocalServerSubView.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 
@@ -80,7 +82,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   void closeQRCode() { setQRCodeExpanded(false); }
   void swapLanguages() override;
   void openTranslatorInChrome();
-  void checkBackupConnection();
   QString translatorPageAddress() const;
   QString chromeAlertText() const;
 
@@ -94,19 +95,18 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QPushButton* chromeButton() const { return chromeButton_; }
   QWidget* fifthLanguageGroup() const { return fifthRow_; }
   QWidget* configurationCard() const { return configuration_; }
-  QCheckBox* failoverSwitch() const { return failoverSwitch_; }
+  QCheckBox* failoverSwitch() const { return failover_->failoverSwitch(); }
   QToolButton* infoButton(int section) const { return infoButtons_.at(section); }  // questions, restart, fail-over
-  QWidget* failoverSettings() const { return failover_; }
-  QButtonGroup* roleButtons() const { return roles_; }
-  QSpinBox* maxRetriesStepper() const { return maxRetries_; }
-  QLabel* maxRetriesLabel() const { return maxRetriesLabel_; }
-  QLineEdit* notificationEmailField() const { return emailField_; }
-  QLineEdit* backupAddressField() const { return backupField_; }
-  QPushButton* checkConnectionButton() const { return checkButton_; }
-  // "progress", "xmark", "checkmark.circle.fill" or "xmark.circle.fill".
-  const QString& connectionMark() const { return connectionMark_; }
-  QLabel* connectionMarkIcon() const { return connectionMarkIcon_; }
-  QLabel* connectionFailureText() const { return connectionFailure_; }
+  // The fail-over settings, shown while the fail-over switch is on.
+  QWidget* failoverSettings() const { return failover_->settings(); }
+  QButtonGroup* roleButtons() const { return failover_->roleButtons(); }
+  QSpinBox* maxRetriesStepper() const { return failover_->maxRetriesStepper(); }
+  QLabel* maxRetriesLabel() const { return failover_->maxRetriesLabel(); }
+  QLineEdit* notificationEmailField() const { return failover_->notificationEmailField(); }
+  QLineEdit* backupAddressField() const { return failover_->backupAddressField(); }
+  QPushButton* checkConnectionButton() const { return failover_->checkConnectionButton(); }
+  const QString& connectionMark() const { return failover_->connectionMark(); }
+  QLabel* connectionFailureText() const { return failover_->connectionFailureText(); }
   QWidget* advancedSettings() const { return advanced_; }
   QSlider* bufferSlider() const { return bufferSlider_; }
   QLabel* bufferLabel() const { return bufferLabel_; }
@@ -124,6 +124,7 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
  protected:
   void refresh() override;
   void refreshTranscript() override;
+  QString translationSource() const override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
   QString localPageLine(const QString& address) const override;
   void qrCodeExpanded() override;
@@ -132,17 +133,14 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QFrame* buildControlCard();
   QFrame* buildRoutingCard();
   QFrame* buildConfigurationCard();
-  QWidget* buildFailoverSettings(QWidget* parent);
   QWidget* buildAdvancedSettings(QWidget* parent);
   QFrame* buildLanguagesCard();
   QFrame* buildTranscriptCard();
   QFrame* buildQRCard();
   QToolButton* newInfoButton(QWidget* parent);
   void refreshConfiguration();
-  void refreshConnection();
 
   Own own_;
-  BackupConnectionCheck connectionCheck_;
 
   QToolButton* tips_ = nullptr;
   QPointer<QMessageBox> chromeAlert_;
@@ -152,18 +150,8 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QPushButton* chromeButton_ = nullptr;
   QFrame* configuration_ = nullptr;
   QWidget* questionsExtras_ = nullptr;
-  QCheckBox* failoverSwitch_ = nullptr;
   std::array<QToolButton*, 3> infoButtons_{};
-  QWidget* failover_ = nullptr;
-  QButtonGroup* roles_ = nullptr;
-  QSpinBox* maxRetries_ = nullptr;
-  QLabel* maxRetriesLabel_ = nullptr;
-  QLineEdit* emailField_ = nullptr;
-  QLineEdit* backupField_ = nullptr;
-  QPushButton* checkButton_ = nullptr;
-  QString connectionMark_;
-  QLabel* connectionMarkIcon_ = nullptr;
-  QLabel* connectionFailure_ = nullptr;
+  FailoverSettingsCard* failover_ = nullptr;
   QWidget* advanced_ = nullptr;
   QSlider* bufferSlider_ = nullptr;
   QLabel* bufferLabel_ = nullptr;

@@ -13,6 +13,7 @@
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubClient.h"
+#include "Platform/Hub/HubError.h"
 #include "Sayline/Common/ModelWorkers.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 #include "Sayline/Settings/SettingKeys.h"
@@ -386,6 +387,7 @@ QString Organizer16View::computeUnitsName(int raw) {
 
 void Organizer16View::loadModel(const QString& model, bool redownload) {
   loadError_.clear();
+  loadErrorOffline_ = false;
   setBusy(true, "isBusy = true");
   defaults_.setValue(kSelectedModel, model);
   services_.print("Selected Model: " +
@@ -495,7 +497,9 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
     } catch (const kestrun::CancellationError&) {
       // A newer pipeline took over.
     } catch (const std::exception& error) {
-      post([this, message = QString::fromUtf8(error.what())] { pipelineFailed(message); });
+      post([this, message = QString::fromUtf8(error.what()), offline = platform::hub::isUnreachable(error)] {
+        pipelineFailed(message, offline);
+      });
     }
   });
 }
@@ -543,11 +547,19 @@ void Organizer16View::progressTick() {
   emit changed();
 }
 
-void Organizer16View::pipelineFailed(const QString& error) {
+void Organizer16View::pipelineFailed(const QString& error, bool offline) {
   cancelProgressBar();
   services_.print("Model pipeline failed: " + error.toStdString());
   loadError_ = error;
+  loadErrorOffline_ = offline;
   setBusy(false, "isBusy = false3");
+}
+
+QString Organizer16View::loadError() const {
+  if (!loadErrorOffline_) return loadError_;
+  const auto store = modelStoreFolder();
+  const QString where = store ? QString::fromStdString(store->string()) : QString::fromLatin1(modelStorage);
+  return offlineModelAdvice(where) + QLatin1Char('\n') + loadError_;
 }
 
 void Organizer16View::prewarmFailed(const QString& model, bool redownload, const QString& error) {

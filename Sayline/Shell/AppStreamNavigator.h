@@ -16,7 +16,7 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/SystemSpeech/Stream26Navigator.h"
-#include "Sayline/Translation/TimerScheduler.h"
+#include "Sayline/Common/TimerScheduler.h"
 
 namespace sayline {
 

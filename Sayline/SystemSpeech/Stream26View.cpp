@@ -16,7 +16,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,9 +33,8 @@
 namespace sayline {
 namespace {
 
-// The cards' light fill ("SecondarySystemBackground2") and a success text readable on it.
+// The cards' light fill ("SecondarySystemBackground2").
 const QColor kCardFill(242, 243, 246, 240);
-const QColor kSuccessText(0x15, 0x80, 0x3D);
 
 QLabel* heading(const QString& text, int pixels, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -75,7 +73,7 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   setObjectName(QStringLiteral("stream26View"));
   setStyleSheet(QStringLiteral(
                     "QWidget#stream26View { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }"
-                    "QLabel, QCheckBox { color: #1F2937; }")
+                    "QLabel, QCheckBox, QRadioButton { color: #1F2937; }")
                     // Laid on the window's colour here: whatever shows the
                     // view, its texts read on the same gradient.
                     .arg(hex(AppColors::laidOn(AppColors::withOpacity(AppColors::brandColor(), 0.5),
@@ -168,7 +166,6 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   connect(state_.get(), &Stream26ViewState::languagesChanged, this, &Stream26View::refreshLanguages);
   connect(state_.get(), &Stream26ViewState::settingsChanged, this, &Stream26View::refreshSettings);
   connect(state_.get(), &Stream26ViewState::transcriptChanged, this, &Stream26View::refreshTranscript);
-  connect(state_.get(), &Stream26ViewState::connectionCheckChanged, this, &Stream26View::refreshConnection);
   connect(state_.get(), &Stream26ViewState::localUrlChanged, this, &Stream26View::refreshLayout);
   connect(state_.get(), &Stream26ViewState::permissionStatusChanged, this, &Stream26View::refreshLayout);
   connect(state_.get(), &Stream26ViewState::successMessageChanged, this, &Stream26View::refreshBanner);
@@ -181,14 +178,12 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   refreshSettings();
   refreshRecording();
   refreshTranscript();
-  refreshConnection();
 }
 
 void Stream26View::retranslate() {
   texts_.apply();
   refreshRecording();
   refreshTranscript();
-  refreshConnection();
   refreshBanner();
   // The translation languages' names follow the interface language.
   if (!state_->translationLanguages().empty()) state_->loadTranslationLanguages();
@@ -332,81 +327,10 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   restartRow->addStretch();
   stack->addLayout(restartRow);
 
-  auto* failoverRow = new QHBoxLayout;
-  failover_ = new QCheckBox(configurationCard_);
-  connect(failover_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setBackupRedundancyEnabled(on); });
-  QPushButton* failoverInfo = makeInfoButton({}, configurationCard_);
-  connect(failoverInfo, &QPushButton::clicked, this, [this] {
-    informationAlert(
-        this, tr("Backup Redundancy"),
-        tr("This feature can be used to enable failover redundancy during live events so that when the captions or "
-           "translations are displaying, if the computer crashes or hangs, the stream of captions will automatically "
-           "hop to using captions and translations from your backup assigned computer. Make sure to try the feature "
-           "ahead of time on the devices you will use during the event using the same router. If you are using a "
-           "Mac for video mixing, you might need to go to Settings -> Privacy & Security -> Local Network -> Allow "
-           "for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app."));
-  });
-  failoverRow->addWidget(failover_);
-  failoverRow->addWidget(failoverInfo);
-  failoverRow->addStretch();
-  stack->addLayout(failoverRow);
-
-  failoverSettings_ = new QWidget(configurationCard_);
-  auto* fail = new QVBoxLayout(failoverSettings_);
-  fail->setSpacing(12);
-  fail->setContentsMargins(8, 4, 0, 0);
-  auto* roleRow = new QHBoxLayout;
-  auto* roleLabel = new QLabel(failoverSettings_);
-  roleRow->addWidget(roleLabel);
-  role_ = new QComboBox(failoverSettings_);
-  role_->addItem(QString(), QString::fromLatin1(Stream26Settings::primaryDevice));
-  role_->addItem(QString(), QString::fromLatin1(Stream26Settings::backupDevice));
-  connect(role_, &QComboBox::activated, this, [this, &settings](int index) {
-    const QString role = role_->itemData(index).toString();
+  failoverSettings_ = new FailoverSettingsCard(settings.store(), state_->connectionCheck(), {}, configurationCard_);
+  connect(failoverSettings_, &FailoverSettingsCard::roleChosen, this, [&settings](const QString& role) {
     if (settings.deviceRole() != role) settings.setDeviceRole(role);
   });
-  roleRow->addWidget(role_);
-  roleRow->addStretch();
-  fail->addLayout(roleRow);
-  auto* retriesRow = new QHBoxLayout;
-  auto* retriesLabel = new QLabel(failoverSettings_);
-  retriesRow->addWidget(retriesLabel);
-  retries_ = new QSpinBox(failoverSettings_);
-  retries_->setRange(1, 10);
-  connect(retries_, &QSpinBox::valueChanged, this, [&settings](int value) {
-    if (settings.maxRetriesBeforeFailover() != value) settings.setMaxRetriesBeforeFailover(value);
-  });
-  retriesRow->addWidget(retries_);
-  retriesRow->addStretch();
-  fail->addLayout(retriesRow);
-  auto* emailRow = new QHBoxLayout;
-  auto* emailLabel = new QLabel(failoverSettings_);
-  emailRow->addWidget(emailLabel);
-  email_ = new QLineEdit(failoverSettings_);
-  connect(email_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setNotificationEmailAddress(text); });
-  emailRow->addWidget(email_);
-  fail->addLayout(emailRow);
-  auto* addressRow = new QHBoxLayout;
-  auto* addressLabel = new QLabel(failoverSettings_);
-  addressRow->addWidget(addressLabel);
-  backupAddress_ = new QLineEdit(failoverSettings_);
-  connect(backupAddress_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setBackupIPAddress(text); });
-  addressRow->addWidget(backupAddress_);
-  fail->addLayout(addressRow);
-  auto* checkRow = new QHBoxLayout;
-  checkRow->setSpacing(12);
-  checkConnection_ = new QPushButton(failoverSettings_);
-  StreamButtonStyle::outlined(checkConnection_);
-  connect(checkConnection_, &QPushButton::clicked, this, [this] { state_->checkConnection(); });
-  connectionIndicator_ = new QLabel(failoverSettings_);
-  checkRow->addWidget(checkConnection_);
-  checkRow->addWidget(connectionIndicator_);
-  checkRow->addStretch();
-  fail->addLayout(checkRow);
-  connectionFailure_ = new QLabel(failoverSettings_);
-  connectionFailure_->setWordWrap(true);
-  connectionFailure_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::errorTextColor())));
-  fail->addWidget(connectionFailure_);
   stack->addWidget(failoverSettings_);
   texts_.add([=, this] {
     questions_->setText(tr("Questions for Attendees"));
@@ -416,20 +340,6 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
     proximity_->setText(tr("Networking for Attendees"));
     autoRestart_->setText(tr("Auto-Restart on Launch"));
     describe(restartInfo, tr("Auto Restart"));
-    failover_->setText(tr("Backup Failover Redundancy"));
-    describe(failoverInfo, tr("Backup Redundancy"));
-    roleLabel->setText(tr("This Device's Role"));
-    role_->setItemText(0, tr("Primary Device"));
-    role_->setItemText(1, tr("Backup Device"));
-    retriesLabel->setText(tr("Max Retries: "));
-    emailLabel->setText(tr("Notification Email:"));
-    email_->setPlaceholderText(tr("Optional"));
-    addressLabel->setText(tr("Backup IP Address:"));
-    backupAddress_->setPlaceholderText(tr("Required. Eg: 10.0.11.224"));
-    checkConnection_->setText(tr("Check Connection"));
-    connectionFailure_->setText(tr("Connection failed. Please ensure both devices are on the same Wi-Fi network, the "
-                                   "backup device has local network sharing enabled, and both are running the same "
-                                   "app version."));
   });
   column->addWidget(configurationCard_);
 }
@@ -605,7 +515,6 @@ void Stream26View::refreshSettings() {
   };
   select(inputPicker_, settings.selectedInputLanguage());
   select(outputPicker_, state_->translationLanguageItem(settings.selectedOutputLanguage()));
-  select(role_, settings.deviceRole());
   const auto check = [](QCheckBox* box, bool on) {
     const QSignalBlocker blocker(box);
     box->setChecked(on);
@@ -613,19 +522,12 @@ void Stream26View::refreshSettings() {
   check(questions_, settings.isQuestionsEnabled());
   check(proximity_, settings.isProximityEnabled());
   check(autoRestart_, settings.autoRestartSwitch());
-  check(failover_, settings.isBackupRedundancyEnabled());
   questionsExtras_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
-  failoverSettings_->setVisible(settings.isBackupRedundancyEnabled());
   const auto text = [](QLineEdit* field, const QString& value) {
     if (field->text() != value) field->setText(value);
   };
   text(prompt_, settings.customQuestionPrompt());
-  text(email_, settings.notificationEmailAddress());
-  text(backupAddress_, settings.backupIPAddress());
-  {
-    const QSignalBlocker blocker(retries_);
-    retries_->setValue(settings.maxRetriesBeforeFailover());
-  }
+  failoverSettings_->refresh();
   refreshRecording();
   refreshTranscript();
 }
@@ -654,29 +556,6 @@ void Stream26View::refreshBanner() {
   if (text == key) text = QCoreApplication::translate("sayline::Stream26ViewState", key.toUtf8().constData());
   banner_->setText(text);
   banner_->setVisible(!key.isEmpty());
-}
-
-void Stream26View::refreshConnection() {
-  const bool checking = state_->isCheckingConnection();
-  const auto result = state_->connectionSuccess();
-  checkConnection_->setEnabled(!checking);
-  if (checking) {
-    connectionIndicator_->setText(tr("Checking…"));
-    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::mutedTextColor())));
-  } else if (!result) {
-    connectionIndicator_->setText(QStringLiteral("✕"));
-    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::mutedTextColor())));
-  } else if (*result) {
-    connectionIndicator_->setText(QStringLiteral("✔"));
-    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(kSuccessText)));
-  } else {
-    connectionIndicator_->setText(QStringLiteral("✖"));
-    connectionIndicator_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::errorTextColor())));
-  }
-  connectionIndicator_->setAccessibleName(checking ? tr("Checking") : !result ? tr("Not checked")
-                                                                  : *result  ? tr("Reachable")
-                                                                             : tr("Unreachable"));
-  connectionFailure_->setVisible(!checking && result.has_value() && !*result);
 }
 
 void Stream26View::showTips() {

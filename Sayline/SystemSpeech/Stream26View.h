@@ -22,6 +22,7 @@
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Common/Retranslations.h"
 #include "Sayline/Common/Tips.h"
+#include "Sayline/Server/FailoverSettingsCard.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 
@@ -32,7 +33,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class QTextEdit;
 class QVBoxLayout;
 
@@ -73,10 +73,12 @@ class Stream26View : public QWidget {
   QLabel* banner() const { return banner_; }
   QPushButton* closeQRButton() const { return closeQR_; }
   QWidget* questionsExtras() const { return questionsExtras_; }
-  QWidget* failoverSettings() const { return failoverSettings_; }
-  QLabel* connectionIndicator() const { return connectionIndicator_; }
-  QLabel* connectionFailure() const { return connectionFailure_; }
-  QPushButton* checkConnectionButton() const { return checkConnection_; }
+  FailoverSettingsCard* failoverCard() const { return failoverSettings_; }
+  // The fail-over settings, shown while the fail-over switch is on.
+  QWidget* failoverSettings() const { return failoverSettings_->settings(); }
+  QLabel* connectionIndicator() const { return failoverSettings_->connectionMarkIcon(); }
+  QLabel* connectionFailure() const { return failoverSettings_->connectionFailureText(); }
+  QPushButton* checkConnectionButton() const { return failoverSettings_->checkConnectionButton(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -99,7 +101,6 @@ class Stream26View : public QWidget {
   void refreshLanguages();
   void refreshSettings();
   void refreshTranscript();
-  void refreshConnection();
   void refreshBanner();
   void showTips();
   void showShareSheet();
@@ -128,15 +129,7 @@ class Stream26View : public QWidget {
   QLineEdit* prompt_ = nullptr;
   QCheckBox* proximity_ = nullptr;
   QCheckBox* autoRestart_ = nullptr;
-  QCheckBox* failover_ = nullptr;
-  QWidget* failoverSettings_ = nullptr;
-  QComboBox* role_ = nullptr;
-  QSpinBox* retries_ = nullptr;
-  QLineEdit* email_ = nullptr;
-  QLineEdit* backupAddress_ = nullptr;
-  QPushButton* checkConnection_ = nullptr;
-  QLabel* connectionIndicator_ = nullptr;
-  QLabel* connectionFailure_ = nullptr;
+  FailoverSettingsCard* failoverSettings_ = nullptr;
   QComboBox* inputPicker_ = nullptr;
   QComboBox* outputPicker_ = nullptr;
   QPushButton* swap_ = nullptr;

@@ -7,17 +7,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <algorithm>
 
 #include "Platform/Speech/DictationTranscriber.h"
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Common/AppMetrics.h"
-#include "Sayline/Common/StreamToast.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Translation/LanguageNames.h"
 
@@ -39,9 +36,6 @@ QString withHyphens(QString identifier) { return identifier.replace(QLatin1Char(
 QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
 }  // namespace
-
-const QString Stream26ViewState::memoryWarningText = StreamToast::memoryWarningText;
-const QString Stream26ViewState::memoryCriticalText = StreamToast::memoryCriticalText;
 
 Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamName, QString description,
                                      QObject* parent)
@@ -73,6 +67,7 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
   connect(uploader_.get(), &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);
   // The service's failures are retried by the uploader; the banner tells of each outage once.
   connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
+  connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(banner_.message()); });
 }
 
 Stream26ViewState::~Stream26ViewState() {
@@ -86,13 +81,6 @@ void Stream26ViewState::print(const std::string& line) const {
 }
 
 // --- Values ---
-
-QString Stream26ViewState::transcript() const {
-  const QString& current = runWords_;
-  if (earlierRuns_.isEmpty()) return current;
-  if (current.isEmpty()) return earlierRuns_;
-  return earlierRuns_ + QLatin1String(runSeparator) + current;
-}
 
 QString Stream26ViewState::displayedTranscript() const {
   const QString words = transcript();
@@ -188,9 +176,7 @@ void Stream26ViewState::onDisappearAction() {
 }
 
 void Stream26ViewState::handleSpeechAuthorization(sp::SpeechAuthorizationStatus status) {
-  permissionStatus_ = status;
-  print("PERMISSION STATUS:");
-  print(std::to_string(static_cast<int>(status)));
+  StreamNotices::speechAuthorization(status, permissionStatus_, [this](const std::string& line) { print(line); });
   emit permissionStatusChanged();
 }
 
@@ -274,20 +260,13 @@ void Stream26ViewState::setupMemoryPressureSource() {
 }
 
 void Stream26ViewState::handleMemoryPressure(unsigned levels) {
-  if (levels & platform::system::MemoryPressureSource::warning) {
-    showToast(memoryWarningText);
-    print("Received memory warning!");
-  } else if (levels & platform::system::MemoryPressureSource::critical) {
-    showToast(memoryCriticalText);
-    print("Received memory pressure critical event!");
-  }
+  StreamNotices::memoryPressure(levels, banner_, [this](const std::string& line) { print(line); });
 }
 
 // --- Recording ---
 
 void Stream26ViewState::startNewRun() {
   // Each recording starts with an empty transcript.
-  earlierRuns_.clear();
   runWords_.clear();
   pipeline_->setRestarting(false);
 }
@@ -391,12 +370,10 @@ LiteAddRequestModel Stream26ViewState::makeUploadRecord(bool isActivelyStreaming
 }
 
 void Stream26ViewState::uploadTranscript(bool isActivelyStreaming) {
-  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
-  const std::string body = makeUploadRecord(isActivelyStreaming).encode();
-  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
-  print(address.toStdString());
   // One at a time, in order; a record handed in meanwhile goes next.
-  uploader_->submit(QUrl(address), QByteArray::fromStdString(body));
+  const auto sent =
+      CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(isActivelyStreaming); });
+  if (sent) print(sent->toString().toStdString());
 }
 
 void Stream26ViewState::uploadFinishedHere(bool succeeded, const QString& error) {
@@ -444,7 +421,9 @@ LocalServerBindings Stream26ViewState::serverBindings() const {
   bindings.outputLanguage3 = settings_.outputLanguage(3).toStdString();
   bindings.outputLanguage4 = settings_.outputLanguage(4).toStdString();
   bindings.notificationEmailAddress = settings_.notificationEmailAddress().toStdString();
-  bindings.backupIPAddress = settings_.backupIPAddress().toStdString();
+  // The caption pages build their fail-over address from this: only a plain
+  // address or host name goes there, anything else means no backup.
+  bindings.backupIPAddress = BackupConnectionCheck::servedAddress(settings_.backupIPAddress()).toStdString();
   bindings.maxRetriesBeforeFailover = settings_.maxRetriesBeforeFailover();
   bindings.deviceRole = settings_.deviceRole().toStdString();
   return bindings;
@@ -502,16 +481,8 @@ void Stream26ViewState::swapLanguagesAndRestart() { swapLanguages(); }
 // --- Banner, copies, cards ---
 
 void Stream26ViewState::showToast(const QString& message) {
-  if (message == lastErrorMessage_ && message == QLatin1String(offlineMessage)) return;
   // Kept as given: fixed texts are catalogue keys the view translates when it shows them.
-  successMessage_ = message;
-  emit successMessageChanged(successMessage_);
-  // Each banner has its own clear; an earlier one is not cancelled.
-  QTimer::singleShot(toastMilliseconds, this, [this] {
-    successMessage_.clear();
-    emit successMessageChanged(successMessage_);
-  });
-  lastErrorMessage_ = message;
+  banner_.showToast(message);
 }
 
 void Stream26ViewState::copyTranscript() {
@@ -553,32 +524,7 @@ void Stream26ViewState::dismissChromeAlert() {
   emit layoutChanged();
 }
 
-void Stream26ViewState::checkConnection() {
-  if (isCheckingConnection_) return;
-  const QString address = settings_.backupIPAddress().trimmed();
-  const QUrl url(QLatin1String("http://") + address + QLatin1Char(':') + QString::number(services_.backupCaptionPort) +
-                     QLatin1String("/index.html"),
-                 QUrl::StrictMode);
-  if (address.isEmpty() || !url.isValid() || url.host().isEmpty() || url.path() != QLatin1String("/index.html")) {
-    connectionSuccess_ = false;
-    emit connectionCheckChanged();
-    return;
-  }
-  isCheckingConnection_ = true;
-  connectionSuccess_.reset();
-  emit connectionCheckChanged();
-  QNetworkRequest request(url);
-  request.setTransferTimeout(connectionTimeoutMilliseconds);
-  QNetworkReply* reply = network_.get(request);
-  connect(reply, &QNetworkReply::finished, this, [this, reply] {
-    reply->deleteLater();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int code = status.isValid() ? status.toInt() : 0;
-    isCheckingConnection_ = false;
-    connectionSuccess_ = code >= 200 && code <= 299;
-    emit connectionCheckChanged();
-  });
-}
+void Stream26ViewState::checkConnection() { connectionCheck_.check(settings_.backupIPAddress()); }
 
 // --- Pipeline host ---
 

@@ -6,11 +6,9 @@
 // the speech layer, the banner, the fail-over connection check and the
 // browser routing to the local translation page.
 //
-// The transcript: each recording is one run. A plain start keeps the words
-// of the runs before it in `earlierRuns`, joined by runSeparator, so what
-// attendees and the local pages see never loses text a stop or a start left
-// behind; restarts and swaps continue the running text. The pipeline's
-// progress lines ("Listening...") are shown on the screen but never published.
+// The transcript: each recording starts empty; restarts and swaps continue
+// the running text. The pipeline's progress lines ("Listening...") are shown
+// on the screen, after the words and a runSeparator, but never published.
 //
 // Threads: a GUI-thread object; every method is called there and every
 // signal is emitted there. The pipeline's own threads post back to it.
@@ -19,7 +17,6 @@
 // line); upload failures are retried by the uploader and shown once per
 // outage (the last record outlives the screen); nothing here aborts.
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,7 +35,9 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/BrowserLauncher.h"
+#include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
@@ -51,16 +50,9 @@ namespace sayline {
 class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost {
   Q_OBJECT
  public:
-  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* translatorPage = "http://localhost:8080/translation.html";
   static constexpr const char* browserDownloadAddress = "https://www.google.com/chrome/";
-  static constexpr const char* offlineMessage =
-      QT_TRANSLATE_NOOP("StreamToast", "The Internet connection appears to be offline.");
   static constexpr const char* runSeparator = "\n";
-  static constexpr int toastMilliseconds = 1500;
-  static constexpr int connectionTimeoutMilliseconds = 5000;
-  static const QString memoryWarningText;
-  static const QString memoryCriticalText;
 
   struct Services {
     LinePrinter print = standardOutputPrinter();
@@ -78,7 +70,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     BrowserLauncher browser;
     std::filesystem::path memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
     // The port of the backup device's caption server.
-    int backupCaptionPort = 8080;
+    int backupCaptionPort = BackupConnectionCheck::backupPort;
   };
 
   struct Dependencies {
@@ -104,18 +96,17 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   // What the pipeline shows now, progress lines included (empty for a
   // moment after a restart).
   QString transcribedText() const { return QString::fromStdString(pipeline_->transcribedText()); }
-  // The earlier runs and the current run's words: what is published and served.
-  QString transcript() const;
+  // The current run's words: what is published and served.
+  const QString& transcript() const { return runWords_; }
   // The transcript and any progress line of the pipeline: the live transcript card.
   QString displayedTranscript() const;
-  const QString& earlierRuns() const { return earlierRuns_; }
   QString targetText(int index) const;  // index 1 to 4
   QString submittedTranslation(int index) const;
   bool isBusy() const { return uploader_->isBusy(); }
   // The banner's text as given: a catalogue key ("StreamToast" or this
   // class's context) or a message that came composed; empty: no banner.
-  const QString& successMessage() const { return successMessage_; }
-  const QString& lastErrorMessage() const { return lastErrorMessage_; }
+  const QString& successMessage() const { return banner_.message(); }
+  const QString& lastErrorMessage() const { return banner_.lastToast(); }
   const QString& localUrl() const { return localUrl_; }
   platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
   // Locale identifier to display name, in ascending identifier order.
@@ -140,8 +131,10 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString chromeAlertMessage() const;
   bool isQRCodeExpanded() const { return isQRCodeExpanded_; }
   bool showChromeAlert() const { return showChromeAlert_; }
-  bool isCheckingConnection() const { return isCheckingConnection_; }
-  std::optional<bool> connectionSuccess() const { return connectionSuccess_; }
+  // The fail-over settings' "Check Connection" of the backup device.
+  BackupConnectionCheck& connectionCheck() { return connectionCheck_; }
+  bool isCheckingConnection() const { return connectionCheck_.isChecking(); }
+  std::optional<bool> connectionSuccess() const { return connectionCheck_.succeeded(); }
   // The routing card shows while idle with at least one translation language.
   bool showsTranslationRouting() const { return !isRecording() && settings_.numberOfLanguages() >= 1; }
 
@@ -218,7 +211,6 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   void permissionStatusChanged();
   void localUrlChanged(const QString& address);
   void layoutChanged();
-  void connectionCheckChanged();
   // The tick published: the transcript view scrolls to its end.
   void scrollToBottomRequested();
   void uploadFinished(bool succeeded, const QString& error);
@@ -239,7 +231,6 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   std::unique_ptr<Stream26Pipeline> pipeline_;
 
   bool wasRecording_ = false;
-  QString earlierRuns_;
   QString runWords_;  // the current run's latest words (never a progress line)
   QString lastServedTranscript_;
   QString targetText_[4];
@@ -252,14 +243,11 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   platform::speech::SpeechAuthorizationStatus permissionStatus_ =
       platform::speech::SpeechAuthorizationStatus::notDetermined;
   std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;
-  QString successMessage_;
-  QString lastErrorMessage_;
+  StreamBanner banner_{nullptr};
   QString localUrl_;
   bool isQRCodeExpanded_ = false;
   bool showChromeAlert_ = false;
-  bool isCheckingConnection_ = false;
-  std::optional<bool> connectionSuccess_;
-  QNetworkAccessManager network_;
+  BackupConnectionCheck connectionCheck_{services_.backupCaptionPort};
 };
 
 }  // namespace sayline

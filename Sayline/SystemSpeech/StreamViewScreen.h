@@ -18,7 +18,7 @@
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
-#include "Sayline/Translation/TimerScheduler.h"
+#include "Sayline/Common/TimerScheduler.h"
 
 namespace platform::translation {
 class TranslationService;

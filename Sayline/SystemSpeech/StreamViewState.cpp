@@ -8,7 +8,7 @@
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/Speech/SpeechRecognizer.h"
-#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/SettingsArray.h"
@@ -39,8 +39,6 @@ const QString StreamViewState::localeErrorMessage = QString::fromUtf8(
     QT_TRANSLATE_NOOP("StreamView", "This functionality for speech recognition is not available in your language"));
 const QString StreamViewState::defaultErrorMessage = QString::fromUtf8(
     QT_TRANSLATE_NOOP("StreamView", "For this functionality to work, you need to provide permission in your settings"));
-const QString StreamViewState::offlineMessage =
-    QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "The Internet connection appears to be offline."));
 
 StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, QString description,
                                  QString outputLanguage, QObject* parent)
@@ -59,6 +57,7 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
   connect(this, &StreamViewState::textsChanged, this, &StreamViewState::bindingsChanged);
   connect(uploader_.get(), &StreamUploader::finished, this, &StreamViewState::uploadFinishedHere);
   connect(uploader_.get(), &StreamUploader::busyChanged, this, &StreamViewState::busyChanged);
+  connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(banner_.message()); });
   connect(&defaults_, &UserDefaults::valueChanged, this, [this](const QString& key) {
     if (key == QLatin1String(kOutputLanguage) || key == QLatin1String(kInputLanguage) ||
         key == QLatin1String(kOutputLanguage2))
@@ -139,17 +138,7 @@ void StreamViewState::copyTranscript() {
   QTimer::singleShot(messageMilliseconds, this, [this] { setCopySuccessful(QString()); });
 }
 
-void StreamViewState::showToast(const QString& message) {
-  if (lastErrorMessage_ == message && message == offlineMessage) return;
-  successMessage_ = message;
-  emit successMessageChanged(successMessage_);
-  // Each banner clears 1.5 s after it was set; an earlier clear is not called off.
-  QTimer::singleShot(messageMilliseconds, this, [this] {
-    successMessage_.clear();
-    emit successMessageChanged(successMessage_);
-  });
-  lastErrorMessage_ = message;
-}
+void StreamViewState::showToast(const QString& message) { banner_.showToast(message); }
 
 void StreamViewState::setCopySuccessful(const QString& message) {
   if (copySuccessful_ == message) return;
@@ -477,11 +466,10 @@ void StreamViewState::uploadTranscript() {
 void StreamViewState::submit(bool isActivelyStreaming) {
   if (!isActivelyStreaming) oldTranscript_ = displayedTranscript();
   publishPending_ = false;
-  if (!CloudServiceAddress::isConfigured(defaults_)) return;  // captions stay on the local network
-  const QString address = CloudServiceAddress::read(defaults_) + QLatin1String(uploadPath);
-  if (!isActivelyStreaming) print(address.toStdString());
   // In order after any upload still on its way, so an older record never lands last.
-  uploader_->submit(QUrl(address), QByteArray::fromStdString(makeUploadRecord(isActivelyStreaming).encode()));
+  const auto sent =
+      CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(isActivelyStreaming); });
+  if (sent && !isActivelyStreaming) print(sent->toString().toStdString());
 }
 
 void StreamViewState::uploadFinishedHere(bool succeeded, const QString& error) {

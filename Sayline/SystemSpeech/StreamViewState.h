@@ -45,6 +45,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
@@ -55,7 +56,6 @@ namespace sayline {
 class StreamViewState : public LocalServerClient {
   Q_OBJECT
  public:
-  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
   static constexpr const char* runSeparator = ". ";
   static constexpr int idleTicksBeforeRestart = 16;
   static constexpr int restartDelayMilliseconds = 1500;
@@ -67,7 +67,6 @@ class StreamViewState : public LocalServerClient {
   static constexpr const char* widgetStateKey = "state";
   static const QString localeErrorMessage;
   static const QString defaultErrorMessage;
-  static const QString offlineMessage;
 
   struct Dependencies {
     UserDefaults& defaults;
@@ -107,8 +106,8 @@ class StreamViewState : public LocalServerClient {
   const QString& errorMessage() const { return errorMessage_; }
   platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
   bool showsErrorMessage() const { return permissionStatus_ != platform::speech::SpeechAuthorizationStatus::authorized; }
-  const QString& successMessage() const { return successMessage_; }
-  const QString& lastErrorMessage() const { return lastErrorMessage_; }
+  const QString& successMessage() const { return banner_.message(); }
+  const QString& lastErrorMessage() const { return banner_.lastToast(); }
   const QString& copySuccessful() const { return copySuccessful_; }
   const QString& localUrl() const { return localUrl_; }
   double fontSize() const { return 16.0; }
@@ -226,8 +225,7 @@ class StreamViewState : public LocalServerClient {
   bool isQRCodeExpanded_ = false;
   platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;
   QString errorMessage_;
-  QString successMessage_;
-  QString lastErrorMessage_;
+  StreamBanner banner_{nullptr};
   QString copySuccessful_;
   QString localUrl_;
   bool publishPending_ = false;  // a change turned away while a start or stop ran

@@ -16,7 +16,7 @@
 
 #include "Sayline/SystemSpeech/StreamViewState.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 #include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/Translation18SubView.h"
 

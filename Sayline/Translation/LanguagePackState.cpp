@@ -7,7 +7,6 @@
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
-#include "Sayline/Translation/PackPreparer.h"
 
 namespace sayline {
 
@@ -32,7 +31,8 @@ LanguagePackState::LanguagePackState(int number, pt::TranslationService& service
       service_(service),
       defaults_(defaults),
       printer_(std::move(printer)),
-      source_(std::move(source)) {}
+      source_(std::move(source)),
+      status_(*this, service_, printer_, LanguagePackStatus::TapAfterSuccess::cleared) {}
 
 QString LanguagePackState::title() const {
   switch (number_) {
@@ -72,7 +72,7 @@ QString LanguagePackState::outputLanguage() const {
 }
 
 bool LanguagePackState::isDownloadOffered() const {
-  return !installed_ && supported_ && !outputLanguage().isEmpty();
+  return !status_.isInstalled() && status_.isSupported() && !outputLanguage().isEmpty();
 }
 
 void LanguagePackState::appear() {
@@ -118,40 +118,24 @@ void LanguagePackState::checkAvailability() {
 }
 
 void LanguagePackState::applyAvailability(pt::AvailabilityStatus status) {
-  const auto flags = packFlags(status);
-  if (!flags) {
-    printer_("Not supported");
-    return;
-  }
-  installed_ = flags->installed;
-  supported_ = flags->supported;
-  emit stateChanged();
+  if (status_.apply(status)) emit stateChanged();
 }
 
 void LanguagePackState::downloadTapped() {
-  buttonTapped_ = true;
+  status_.tap();
   prepareLanguagePack();
 }
 
 void LanguagePackState::prepareLanguagePack() {
-  if (!buttonTapped_) return;
-  preparePack(this, service_, source_, target_, [this](const PackOutcome& outcome) {
-    if (outcome.result == PackOutcome::Result::failed) {
-      printer_(outcome.message.toStdString());
-    } else {
-      installCommand_ = outcome.command;
-      checkAvailability();
-      buttonTapped_ = false;
-    }
+  status_.prepare(source_, target_, [this](const PackOutcome& outcome) {
+    if (outcome.result != PackOutcome::Result::failed) checkAvailability();
     emit stateChanged();
     emit preparationFinished();
   });
 }
 
 void LanguagePackState::setChainFailure(const QString& failure) {
-  if (failure == chainFailure_) return;
-  chainFailure_ = failure;
-  emit stateChanged();
+  if (status_.setChainFailure(failure)) emit stateChanged();
 }
 
 }  // namespace sayline

@@ -16,6 +16,7 @@
 
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Translation/LanguageOption.h"
+#include "Sayline/Translation/LanguagePackStatus.h"
 
 namespace platform::translation {
 class TranslationService;
@@ -50,7 +51,7 @@ class LanguagePackState : public QObject {
 
   bool isTranslationEnabled() const;
   void setTranslationEnabled(bool enabled);
-  bool isTranslationInstalled() const { return installed_; }
+  bool isTranslationInstalled() const { return status_.isInstalled(); }
   // "💾Download" is offered only for a pair that has a pack to download.
   bool isDownloadOffered() const;
   QString selectedLanguageCode() const;
@@ -58,10 +59,10 @@ class LanguagePackState : public QObject {
   QList<LanguageOption> languageOptions() const { return options_; }
   QString source() const { return source_; }
   QString target() const { return target_; }
-  bool buttonTapped() const { return buttonTapped_; }
-  QString installCommand() const { return installCommand_; }
+  bool buttonTapped() const { return status_.buttonTapped(); }
+  QString installCommand() const { return status_.installCommand(); }
   // Why the pair's translation chain failed; empty while it works.
-  QString chainFailure() const { return chainFailure_; }
+  QString chainFailure() const { return status_.chainFailure(); }
   void setChainFailure(const QString& failure);
 
  signals:
@@ -79,11 +80,7 @@ class LanguagePackState : public QObject {
   QString source_;
   QString target_;
   QList<LanguageOption> options_;
-  bool installed_ = false;
-  bool supported_ = false;
-  bool buttonTapped_ = false;
-  QString installCommand_;
-  QString chainFailure_;
+  LanguagePackStatus status_;
 };
 
 }  // namespace sayline

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "Sayline/Common/StandardOutput.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace platform::translation {
 class TranslationService;

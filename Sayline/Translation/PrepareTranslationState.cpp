@@ -5,7 +5,6 @@
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
-#include "Sayline/Translation/PackPreparer.h"
 #include "Sayline/Translation/RunInBackground.h"
 
 namespace sayline {
@@ -35,7 +34,8 @@ PrepareTranslationState::PrepareTranslationState(pt::TranslationService& service
       defaults_(defaults),
       printer_(std::move(printer)),
       source_(std::move(source)),
-      target_(std::move(target)) {}
+      target_(std::move(target)),
+      status_(*this, service_, printer_, LanguagePackStatus::TapAfterSuccess::kept) {}
 
 bool PrepareTranslationState::isFastTranslationEnabled() const {
   return defaults_.boolValue(kFastTranslationKey, false);
@@ -47,9 +47,7 @@ void PrepareTranslationState::setFastTranslationEnabled(bool enabled) {
 }
 
 void PrepareTranslationState::setChainFailure(const QString& failure) {
-  if (failure == chainFailure_) return;
-  chainFailure_ = failure;
-  emit stateChanged();
+  if (status_.setChainFailure(failure)) emit stateChanged();
 }
 
 void PrepareTranslationState::appear() {
@@ -65,30 +63,20 @@ void PrepareTranslationState::checkAvailability() {
 }
 
 void PrepareTranslationState::applyAvailability(pt::AvailabilityStatus status) {
-  const auto flags = packFlags(status);
-  if (!flags) {
-    printer_("Not supported");
-    return;
-  }
-  installed_ = flags->installed;
-  supported_ = flags->supported;
-  emit stateChanged();
+  if (status_.apply(status)) emit stateChanged();
 }
 
 void PrepareTranslationState::downloadTapped() {
-  buttonTapped_ = true;
+  status_.tap();
   prepareLanguagePack();
 }
 
 void PrepareTranslationState::prepareLanguagePack() {
-  if (!buttonTapped_) return;
-  preparePack(this, service_, source_, target_, [this](const PackOutcome& outcome) {
+  status_.prepare(source_, target_, [this](const PackOutcome& outcome) {
     if (outcome.result == PackOutcome::Result::failed) {
-      printer_(outcome.message.toStdString());
       emit preparationFinished();
       return;
     }
-    installCommand_ = outcome.command;
     checkAvailability();
     emit preparationFinished();
     if (outcome.result == PackOutcome::Result::ready) warmUpTranslation();

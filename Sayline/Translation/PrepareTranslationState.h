@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Translation/LanguagePackStatus.h"
 
 namespace platform::translation {
 class TranslationService;
@@ -40,15 +41,15 @@ class PrepareTranslationState : public QObject {
   // "💾Download": prepares the pack (again on every later tap).
   void downloadTapped();
 
-  bool isTranslationSupported() const { return supported_; }
-  bool isTranslationInstalled() const { return installed_; }
+  bool isTranslationSupported() const { return status_.isSupported(); }
+  bool isTranslationInstalled() const { return status_.isInstalled(); }
   bool isFastTranslationEnabled() const;
   void setFastTranslationEnabled(bool enabled);
-  bool buttonTapped() const { return buttonTapped_; }
+  bool buttonTapped() const { return status_.buttonTapped(); }
   // The exact install command when the user has to run it; else empty.
-  QString installCommand() const { return installCommand_; }
+  QString installCommand() const { return status_.installCommand(); }
   // Why the installed pair's translation chain failed; empty while it works.
-  QString chainFailure() const { return chainFailure_; }
+  QString chainFailure() const { return status_.chainFailure(); }
   void setChainFailure(const QString& failure);
   QString source() const { return source_; }
   QString target() const { return target_; }
@@ -69,11 +70,7 @@ class PrepareTranslationState : public QObject {
   LinePrinter printer_;
   QString source_;
   QString target_;
-  bool supported_ = false;
-  bool installed_ = false;
-  bool buttonTapped_ = false;
-  QString installCommand_;
-  QString chainFailure_;
+  LanguagePackStatus status_;
 };
 
 }  // namespace sayline

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>هذا الحاسوب غير متصل بالإنترنت، لذا لا يمكن تنزيل النموذج. لاستخدام نموذج دون إنترنت، حوّل نقطة الحفظ الخاصة به بأداة convert-model إلى مجلد يحمل اسم النموذج في %1، ثم اختره مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>لكي تعمل هذه الميزة، يجب منح الإذن في الإعدادات</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>يبدو أن الاتصال بالإنترنت غير متاح.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>جارٍ إعداد الميكروفون</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>الجهاز الأساسي</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>الجهاز الاحتياطي</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>دور هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>الحد الأقصى لإعادة المحاولة: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>البريد الإلكتروني للإشعارات:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>عنوان IP للجهاز الاحتياطي:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>مطلوب. مثال: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>التحقق من الاتصال</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>فشل الاتصال. يُرجى التأكد من أن كلا الجهازين متصلان بشبكة Wi-Fi نفسها، وأن مشاركة الشبكة المحلية مفعّلة على الجهاز الاحتياطي، وأن كليهما يعملان بإصدار التطبيق نفسه.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>جارٍ التحقق</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>لم يتم التحقق</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>التكرار الاحتياطي</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>يمكن استخدام هذه الميزة لتفعيل التكرار الاحتياطي لتجاوز الأعطال أثناء الفعاليات المباشرة، بحيث إذا تعطّل الكمبيوتر أو توقف عن الاستجابة أثناء عرض الترجمة النصية أو الترجمات، ينتقل بث الترجمة النصية تلقائيًا إلى استخدام الترجمة النصية والترجمات من الكمبيوتر الاحتياطي الذي عيّنته. احرص على تجربة الميزة مسبقًا على الأجهزة التي ستستخدمها أثناء الفعالية باستخدام جهاز التوجيه (الراوتر) نفسه. إذا كنت تستخدم جهاز Mac لمزج الفيديو، فقد تحتاج إلى الانتقال إلى الإعدادات -&gt; الخصوصية والأمان -&gt; الشبكة المحلية -&gt; السماح لتطبيق مزج الفيديو (مثل OBS). بعد الموافقة، سيتعيّن عليك إعادة تشغيل تطبيق مزج الفيديو.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>التكرار الاحتياطي لتجاوز الأعطال</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>نسخ رابط المساعد</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>لا تتم مشاركة التسميات التوضيحية على الشبكة المحلية: المنفذ %1 يستخدمه برنامج آخر. أغلق ذلك البرنامج، ثم افتح هذه الشاشة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>إعادة التشغيل التلقائي عند بدء التطبيق</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>التكرار الاحتياطي لتجاوز الأعطال</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>دور هذا الجهاز</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>الحد الأقصى لإعادة المحاولة: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>البريد الإلكتروني للإشعارات:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>اختياري</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>عنوان IP للجهاز الاحتياطي:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>مطلوب. مثال: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>التحقق من الاتصال</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>فشل الاتصال. يُرجى التأكد من أن كلا الجهازين متصلان بشبكة Wi-Fi نفسها، وأن مشاركة الشبكة المحلية مفعّلة على الجهاز الاحتياطي، وأن كليهما يعملان بإصدار التطبيق نفسه.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>إعدادات الذكاء الاصطناعي المتقدمة</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>سكون VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>جارٍ التحقق</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>لم يتم التحقق</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>متصل</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>فشل</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>بدء البث المباشر</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>الجهاز الأساسي</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>الجهاز الاحتياطي</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>التكرار الاحتياطي</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>يمكن استخدام هذه الميزة لتفعيل التكرار الاحتياطي لتجاوز الأعطال أثناء الفعاليات المباشرة، بحيث إذا تعطّل الكمبيوتر أو توقف عن الاستجابة أثناء عرض الترجمة النصية أو الترجمات، ينتقل بث الترجمة النصية تلقائيًا إلى استخدام الترجمة النصية والترجمات من الكمبيوتر الاحتياطي الذي عيّنته. احرص على تجربة الميزة مسبقًا على الأجهزة التي ستستخدمها أثناء الفعالية باستخدام جهاز التوجيه (الراوتر) نفسه. إذا كنت تستخدم جهاز Mac لمزج الفيديو، فقد تحتاج إلى الانتقال إلى الإعدادات -&gt; الخصوصية والأمان -&gt; الشبكة المحلية -&gt; السماح لتطبيق مزج الفيديو (مثل OBS). بعد الموافقة، سيتعيّن عليك إعادة تشغيل تطبيق مزج الفيديو.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>التكرار الاحتياطي لتجاوز الأعطال</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>التكرار الاحتياطي</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>يمكن استخدام هذه الميزة لتفعيل التكرار الاحتياطي لتجاوز الأعطال أثناء الفعاليات المباشرة، بحيث إذا تعطّل الكمبيوتر أو توقف عن الاستجابة أثناء عرض الترجمة النصية أو الترجمات، ينتقل بث الترجمة النصية تلقائيًا إلى استخدام الترجمة النصية والترجمات من الكمبيوتر الاحتياطي الذي عيّنته. احرص على تجربة الميزة مسبقًا على الأجهزة التي ستستخدمها أثناء الفعالية باستخدام جهاز التوجيه (الراوتر) نفسه. إذا كنت تستخدم جهاز Mac لمزج الفيديو، فقد تحتاج إلى الانتقال إلى الإعدادات -&gt; الخصوصية والأمان -&gt; الشبكة المحلية -&gt; السماح لتطبيق مزج الفيديو (مثل OBS). بعد الموافقة، سيتعيّن عليك إعادة تشغيل تطبيق مزج الفيديو.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>دور هذا الجهاز</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>الجهاز الأساسي</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>الجهاز الاحتياطي</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>الحد الأقصى لإعادة المحاولة: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>البريد الإلكتروني للإشعارات:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>اختياري</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>عنوان IP للجهاز الاحتياطي:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>مطلوب. مثال: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>التحقق من الاتصال</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>فشل الاتصال. يُرجى التأكد من أن كلا الجهازين متصلان بشبكة Wi-Fi نفسها، وأن مشاركة الشبكة المحلية مفعّلة على الجهاز الاحتياطي، وأن كليهما يعملان بإصدار التطبيق نفسه.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>لغة التحدث:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>سيظهر النسخ النصي هنا...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>جارٍ التحقق…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>جارٍ التحقق</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>لم يتم التحقق</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>يمكن الوصول إليه</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>لا يمكن الوصول إليه</translation>
     </message>
     <message>
         <source>Tutorial</source>

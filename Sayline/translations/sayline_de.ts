@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Dieser Computer ist offline, daher kann das Modell nicht heruntergeladen werden. Um ein Modell ohne Internet zu verwenden, konvertieren Sie seinen Checkpoint mit dem Werkzeug convert-model in einen nach dem Modell benannten Ordner in %1 und wählen Sie es dann erneut aus.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Damit diese Funktion funktioniert, müssen Sie die Berechtigung in Ihren Einstellungen erteilen</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Die Internetverbindung scheint offline zu sein.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Mikrofon wird eingerichtet</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Primäres Gerät</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Backup-Gerät</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Rolle dieses Geräts</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Max. Wiederholungen: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-Mail für Benachrichtigungen:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>IP-Adresse des Backups:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Erforderlich. Z. B.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Verbindung fehlgeschlagen. Stellen Sie sicher, dass beide Geräte im selben WLAN sind, auf dem Backup-Gerät die Freigabe im lokalen Netzwerk aktiviert ist und auf beiden dieselbe App-Version läuft.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Backup-Redundanz</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Mit dieser Funktion können Sie bei Live-Veranstaltungen eine Ausfallsicherheit mit Failover aktivieren: Stürzt der Computer ab oder hängt er, während Untertitel oder Übersetzungen angezeigt werden, wechselt der Untertitel-Stream automatisch zu den Untertiteln und Übersetzungen Ihres zugewiesenen Backup-Computers. Testen Sie die Funktion vorab auf den Geräten, die Sie bei der Veranstaltung verwenden, mit demselben Router. Wenn Sie einen Mac für das Videomixing verwenden, müssen Sie eventuell unter Einstellungen -&gt; Datenschutz &amp; Sicherheit -&gt; Lokales Netzwerk -&gt; Erlauben die Videomixing-App (z. B. OBS) freigeben. Danach müssen Sie Ihre Videomixing-App neu starten.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Ausfallsicherheit mit Backup-Failover</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Assistentenlink kopieren</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Untertitel werden nicht im lokalen Netzwerk geteilt: Port %1 wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und öffnen Sie diesen Bildschirm dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Automatischer Neustart beim Start</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ausfallsicherheit mit Backup-Failover</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rolle dieses Geräts</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Max. Wiederholungen: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-Mail für Benachrichtigungen:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Optional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-Adresse des Backups:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Erforderlich. Z. B.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verbindung prüfen</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Verbindung fehlgeschlagen. Stellen Sie sicher, dass beide Geräte im selben WLAN sind, auf dem Backup-Gerät die Freigabe im lokalen Netzwerk aktiviert ist und auf beiden dieselbe App-Version läuft.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Erweiterte KI-Einstellungen</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD-Ruhezeit: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Wird geprüft</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Nicht geprüft</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Verbunden</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Live-Streaming starten</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primäres Gerät</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Backup-Gerät</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Backup-Redundanz</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Mit dieser Funktion können Sie bei Live-Veranstaltungen eine Ausfallsicherheit mit Failover aktivieren: Stürzt der Computer ab oder hängt er, während Untertitel oder Übersetzungen angezeigt werden, wechselt der Untertitel-Stream automatisch zu den Untertiteln und Übersetzungen Ihres zugewiesenen Backup-Computers. Testen Sie die Funktion vorab auf den Geräten, die Sie bei der Veranstaltung verwenden, mit demselben Router. Wenn Sie einen Mac für das Videomixing verwenden, müssen Sie eventuell unter Einstellungen -&gt; Datenschutz &amp; Sicherheit -&gt; Lokales Netzwerk -&gt; Erlauben die Videomixing-App (z. B. OBS) freigeben. Danach müssen Sie Ihre Videomixing-App neu starten.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ausfallsicherheit mit Backup-Failover</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Backup-Redundanz</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Mit dieser Funktion können Sie bei Live-Veranstaltungen eine Ausfallsicherheit mit Failover aktivieren: Stürzt der Computer ab oder hängt er, während Untertitel oder Übersetzungen angezeigt werden, wechselt der Untertitel-Stream automatisch zu den Untertiteln und Übersetzungen Ihres zugewiesenen Backup-Computers. Testen Sie die Funktion vorab auf den Geräten, die Sie bei der Veranstaltung verwenden, mit demselben Router. Wenn Sie einen Mac für das Videomixing verwenden, müssen Sie eventuell unter Einstellungen -&gt; Datenschutz &amp; Sicherheit -&gt; Lokales Netzwerk -&gt; Erlauben die Videomixing-App (z. B. OBS) freigeben. Danach müssen Sie Ihre Videomixing-App neu starten.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rolle dieses Geräts</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primäres Gerät</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Backup-Gerät</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Max. Wiederholungen: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-Mail für Benachrichtigungen:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Optional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-Adresse des Backups:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Erforderlich. Z. B.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verbindung prüfen</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Verbindung fehlgeschlagen. Stellen Sie sicher, dass beide Geräte im selben WLAN sind, auf dem Backup-Gerät die Freigabe im lokalen Netzwerk aktiviert ist und auf beiden dieselbe App-Version läuft.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Gesprochene Sprache:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>Die Transkription erscheint hier...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Wird geprüft…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Wird geprüft</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Nicht geprüft</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Erreichbar</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Nicht erreichbar</translation>
     </message>
     <message>
         <source>Tutorial</source>

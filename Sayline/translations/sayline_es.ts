@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Este ordenador no tiene conexión, así que no se puede descargar el modelo. Para usar un modelo sin internet, convierta su checkpoint con la herramienta convert-model en una carpeta con el nombre del modelo dentro de %1 y luego vuelva a elegirlo.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Para que esta función funcione, debe conceder el permiso en los ajustes</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Parece que no hay conexión a Internet.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Configurando el micrófono</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Dispositivo principal</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Dispositivo de respaldo</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Función de este dispositivo</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Máx. reintentos: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Correo de notificación:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Dirección IP de respaldo:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Obligatorio. Ej.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Comprobar conexión</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Error de conexión. Asegúrese de que ambos dispositivos estén en la misma red Wi-Fi, de que el dispositivo de respaldo tenga activado el uso compartido en la red local y de que ambos ejecuten la misma versión de la app.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobando</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Sin comprobar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundancia de respaldo</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Esta función permite activar la redundancia con conmutación por error durante eventos en directo: si, mientras se muestran los subtítulos o traducciones, el ordenador se bloquea o deja de responder, la transmisión de subtítulos pasará automáticamente a usar los subtítulos y traducciones del ordenador de respaldo asignado. Pruebe la función con antelación en los dispositivos que usará durante el evento, con el mismo router. Si usa un Mac para la mezcla de vídeo, es posible que tenga que ir a Ajustes -&gt; Privacidad y seguridad -&gt; Red local -&gt; Permitir para la app de mezcla de vídeo (como OBS). Una vez aceptado, tendrá que reiniciar la app de mezcla de vídeo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundancia con conmutación por error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Thank you for trying Orlendo for your event!</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copiar enlace del asistente</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Los subtítulos no se comparten en la red local: otro programa usa el puerto %1. Cierre ese programa y vuelva a abrir esta pantalla.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
         <translation>Reiniciar automáticamente al abrir</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundancia con conmutación por error</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Función de este dispositivo</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Máx. reintentos: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Correo de notificación:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Dirección IP de respaldo:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatorio. Ej.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Comprobar conexión</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Error de conexión. Asegúrese de que ambos dispositivos estén en la misma red Wi-Fi, de que el dispositivo de respaldo tenga activado el uso compartido en la red local y de que ambos ejecuten la misma versión de la app.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Ajustes avanzados de IA</translation>
     </message>
@@ -1229,22 +1275,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Reposo de VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Comprobando</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Sin comprobar</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Iniciar transmisión en directo</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispositivo principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispositivo de respaldo</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundancia de respaldo</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Esta función permite activar la redundancia con conmutación por error durante eventos en directo: si, mientras se muestran los subtítulos o traducciones, el ordenador se bloquea o deja de responder, la transmisión de subtítulos pasará automáticamente a usar los subtítulos y traducciones del ordenador de respaldo asignado. Pruebe la función con antelación en los dispositivos que usará durante el evento, con el mismo router. Si usa un Mac para la mezcla de vídeo, es posible que tenga que ir a Ajustes -&gt; Privacidad y seguridad -&gt; Red local -&gt; Permitir para la app de mezcla de vídeo (como OBS). Una vez aceptado, tendrá que reiniciar la app de mezcla de vídeo.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
         <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundancia con conmutación por error</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundancia de respaldo</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Esta función permite activar la redundancia con conmutación por error durante eventos en directo: si, mientras se muestran los subtítulos o traducciones, el ordenador se bloquea o deja de responder, la transmisión de subtítulos pasará automáticamente a usar los subtítulos y traducciones del ordenador de respaldo asignado. Pruebe la función con antelación en los dispositivos que usará durante el evento, con el mismo router. Si usa un Mac para la mezcla de vídeo, es posible que tenga que ir a Ajustes -&gt; Privacidad y seguridad -&gt; Red local -&gt; Permitir para la app de mezcla de vídeo (como OBS). Una vez aceptado, tendrá que reiniciar la app de mezcla de vídeo.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Función de este dispositivo</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispositivo principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispositivo de respaldo</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Máx. reintentos: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Correo de notificación:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Dirección IP de respaldo:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatorio. Ej.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Comprobar conexión</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Error de conexión. Asegúrese de que ambos dispositivos estén en la misma red Wi-Fi, de que el dispositivo de respaldo tenga activado el uso compartido en la red local y de que ambos ejecuten la misma versión de la app.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Idioma hablado:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>La transcripción aparecerá aquí...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Comprobando…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Comprobando</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Sin comprobar</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Accesible</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Inaccesible</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>این رایانه آفلاین است، بنابراین مدل را نمی‌توان بارگیری کرد. برای استفاده از مدل بدون اینترنت، نقطهٔ ذخیرهٔ آن را با ابزار convert-model به پوشه‌ای به نام مدل در %1 تبدیل کنید و سپس دوباره آن را انتخاب کنید.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>برای کارکرد این قابلیت، باید در تنظیمات اجازه دسترسی بدهید</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>به نظر می‌رسد اتصال اینترنت قطع است.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>در حال راه‌اندازی میکروفون</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>دستگاه اصلی</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>دستگاه پشتیبان</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>نقش این دستگاه</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>حداکثر تلاش مجدد: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>ایمیل اطلاع‌رسانی:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختیاری</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>نشانی IP دستگاه پشتیبان:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>الزامی. مثال: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>بررسی اتصال</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>اتصال ناموفق بود. لطفاً مطمئن شوید که هر دو دستگاه به یک شبکه Wi-Fi متصل‌اند، اشتراک‌گذاری شبکه محلی در دستگاه پشتیبان فعال است و هر دو دستگاه از یک نسخه برنامه استفاده می‌کنند.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>در حال بررسی</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>بررسی نشده</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>ناموفق</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>افزونگی پشتیبان</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>با این قابلیت می‌توانید در رویدادهای زنده افزونگی پشتیبان را فعال کنید تا اگر هنگام نمایش زیرنویس‌ها یا ترجمه‌ها رایانه از کار بیفتد یا هنگ کند، پخش زیرنویس‌ها به‌طور خودکار به زیرنویس‌ها و ترجمه‌های رایانه پشتیبانی که تعیین کرده‌اید منتقل شود. حتماً این قابلیت را از قبل روی دستگاه‌هایی که در رویداد استفاده خواهید کرد و با همان روتر امتحان کنید. اگر برای میکس ویدیو از Mac استفاده می‌کنید، ممکن است لازم باشد به Settings -&gt; Privacy &amp; Security -&gt; Local Network بروید و گزینه Allow را برای برنامه میکس ویدیو (مانند OBS) فعال کنید. پس از تأیید، باید برنامه میکس ویدیو را دوباره راه‌اندازی کنید.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>افزونگی پشتیبان و جایگزینی خودکار</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>کپی پیوند دستیار</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>زیرنویس‌ها در شبکهٔ محلی به اشتراک گذاشته نمی‌شوند: درگاه %1 را برنامهٔ دیگری استفاده می‌کند. آن برنامه را ببندید و سپس این صفحه را دوباره باز کنید.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>راه‌اندازی مجدد خودکار هنگام اجرا</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>افزونگی پشتیبان و جایگزینی خودکار</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>نقش این دستگاه</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>حداکثر تلاش مجدد: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>ایمیل اطلاع‌رسانی:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>اختیاری</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>نشانی IP دستگاه پشتیبان:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>الزامی. مثال: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>بررسی اتصال</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>اتصال ناموفق بود. لطفاً مطمئن شوید که هر دو دستگاه به یک شبکه Wi-Fi متصل‌اند، اشتراک‌گذاری شبکه محلی در دستگاه پشتیبان فعال است و هر دو دستگاه از یک نسخه برنامه استفاده می‌کنند.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>تنظیمات پیشرفته هوش مصنوعی</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>خواب VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>در حال بررسی</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>بررسی نشده</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>متصل</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>ناموفق</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>شروع پخش زنده</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>دستگاه اصلی</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>دستگاه پشتیبان</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>افزونگی پشتیبان</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>با این قابلیت می‌توانید در رویدادهای زنده افزونگی پشتیبان را فعال کنید تا اگر هنگام نمایش زیرنویس‌ها یا ترجمه‌ها رایانه از کار بیفتد یا هنگ کند، پخش زیرنویس‌ها به‌طور خودکار به زیرنویس‌ها و ترجمه‌های رایانه پشتیبانی که تعیین کرده‌اید منتقل شود. حتماً این قابلیت را از قبل روی دستگاه‌هایی که در رویداد استفاده خواهید کرد و با همان روتر امتحان کنید. اگر برای میکس ویدیو از Mac استفاده می‌کنید، ممکن است لازم باشد به Settings -&gt; Privacy &amp; Security -&gt; Local Network بروید و گزینه Allow را برای برنامه میکس ویدیو (مانند OBS) فعال کنید. پس از تأیید، باید برنامه میکس ویدیو را دوباره راه‌اندازی کنید.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>افزونگی پشتیبان و جایگزینی خودکار</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>افزونگی پشتیبان</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>با این قابلیت می‌توانید در رویدادهای زنده افزونگی پشتیبان را فعال کنید تا اگر هنگام نمایش زیرنویس‌ها یا ترجمه‌ها رایانه از کار بیفتد یا هنگ کند، پخش زیرنویس‌ها به‌طور خودکار به زیرنویس‌ها و ترجمه‌های رایانه پشتیبانی که تعیین کرده‌اید منتقل شود. حتماً این قابلیت را از قبل روی دستگاه‌هایی که در رویداد استفاده خواهید کرد و با همان روتر امتحان کنید. اگر برای میکس ویدیو از Mac استفاده می‌کنید، ممکن است لازم باشد به Settings -&gt; Privacy &amp; Security -&gt; Local Network بروید و گزینه Allow را برای برنامه میکس ویدیو (مانند OBS) فعال کنید. پس از تأیید، باید برنامه میکس ویدیو را دوباره راه‌اندازی کنید.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>نقش این دستگاه</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>دستگاه اصلی</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>دستگاه پشتیبان</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>حداکثر تلاش مجدد: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>ایمیل اطلاع‌رسانی:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>اختیاری</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>نشانی IP دستگاه پشتیبان:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>الزامی. مثال: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>بررسی اتصال</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>اتصال ناموفق بود. لطفاً مطمئن شوید که هر دو دستگاه به یک شبکه Wi-Fi متصل‌اند، اشتراک‌گذاری شبکه محلی در دستگاه پشتیبان فعال است و هر دو دستگاه از یک نسخه برنامه استفاده می‌کنند.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>زبان گفتار:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>رونویسی اینجا نمایش داده می‌شود...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>در حال بررسی…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>در حال بررسی</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>بررسی نشده</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>در دسترس</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>در دسترس نیست</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Cet ordinateur est hors ligne, le modèle ne peut donc pas être téléchargé. Pour utiliser un modèle sans internet, convertissez son checkpoint avec l’outil convert-model dans un dossier portant le nom du modèle dans %1, puis choisissez-le à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Pour que cette fonctionnalité fonctionne, vous devez accorder l’autorisation dans vos réglages</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>La connexion Internet semble interrompue.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Configuration du micro</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Appareil principal</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Appareil de secours</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Rôle de cet appareil</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Tentatives max.&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-mail de notification&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Adresse IP de secours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Obligatoire. Ex.&#xa0;: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Vérifier la connexion</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Échec de la connexion. Vérifiez que les deux appareils sont sur le même réseau Wi-Fi, que le partage sur le réseau local est activé sur l’appareil de secours et que les deux utilisent la même version de l’app.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non vérifié</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redondance de secours</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Cette fonctionnalité permet d’activer une redondance avec basculement pendant les événements en direct&#xa0;: si l’ordinateur plante ou se fige pendant l’affichage des sous-titres ou des traductions, le flux de sous-titres bascule automatiquement sur les sous-titres et traductions de l’ordinateur de secours désigné. Testez la fonctionnalité à l’avance sur les appareils que vous utiliserez pendant l’événement, avec le même routeur. Si vous utilisez un Mac pour le mixage vidéo, vous devrez peut-être aller dans Réglages -&gt; Confidentialité et sécurité -&gt; Réseau local -&gt; Autoriser pour l’app de mixage vidéo (comme OBS). Une fois l’accès accordé, vous devrez redémarrer votre app de mixage vidéo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redondance avec basculement de secours</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copier le lien de l&apos;assistant</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Les sous-titres ne sont pas partagés sur le réseau local : le port %1 est utilisé par un autre programme. Fermez ce programme, puis rouvrez cet écran.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Redémarrage auto au lancement</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redondance avec basculement de secours</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rôle de cet appareil</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Tentatives max.&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail de notification&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facultatif</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adresse IP de secours&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatoire. Ex.&#xa0;: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Vérifier la connexion</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Échec de la connexion. Vérifiez que les deux appareils sont sur le même réseau Wi-Fi, que le partage sur le réseau local est activé sur l’appareil de secours et que les deux utilisent la même version de l’app.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Paramètres IA avancés</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>Veille VAD&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Non vérifié</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Démarrer la diffusion en direct</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Appareil principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Appareil de secours</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redondance de secours</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Cette fonctionnalité permet d’activer une redondance avec basculement pendant les événements en direct&#xa0;: si l’ordinateur plante ou se fige pendant l’affichage des sous-titres ou des traductions, le flux de sous-titres bascule automatiquement sur les sous-titres et traductions de l’ordinateur de secours désigné. Testez la fonctionnalité à l’avance sur les appareils que vous utiliserez pendant l’événement, avec le même routeur. Si vous utilisez un Mac pour le mixage vidéo, vous devrez peut-être aller dans Réglages -&gt; Confidentialité et sécurité -&gt; Réseau local -&gt; Autoriser pour l’app de mixage vidéo (comme OBS). Une fois l’accès accordé, vous devrez redémarrer votre app de mixage vidéo.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redondance avec basculement de secours</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redondance de secours</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Cette fonctionnalité permet d’activer une redondance avec basculement pendant les événements en direct&#xa0;: si l’ordinateur plante ou se fige pendant l’affichage des sous-titres ou des traductions, le flux de sous-titres bascule automatiquement sur les sous-titres et traductions de l’ordinateur de secours désigné. Testez la fonctionnalité à l’avance sur les appareils que vous utiliserez pendant l’événement, avec le même routeur. Si vous utilisez un Mac pour le mixage vidéo, vous devrez peut-être aller dans Réglages -&gt; Confidentialité et sécurité -&gt; Réseau local -&gt; Autoriser pour l’app de mixage vidéo (comme OBS). Une fois l’accès accordé, vous devrez redémarrer votre app de mixage vidéo.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rôle de cet appareil</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Appareil principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Appareil de secours</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Tentatives max.&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail de notification&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facultatif</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adresse IP de secours&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatoire. Ex.&#xa0;: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Vérifier la connexion</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Échec de la connexion. Vérifiez que les deux appareils sont sur le même réseau Wi-Fi, que le partage sur le réseau local est activé sur l’appareil de secours et que les deux utilisent la même version de l’app.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Langue parlée&#xa0;:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>La transcription s’affichera ici...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Vérification…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Non vérifié</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Joignable</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Injoignable</translation>
     </message>
     <message>
         <source>Tutorial</source>

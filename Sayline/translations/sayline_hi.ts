@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>यह कंप्यूटर ऑफ़लाइन है, इसलिए मॉडल डाउनलोड नहीं किया जा सकता। इंटरनेट के बिना मॉडल इस्तेमाल करने के लिए, उसके चेकपॉइंट को convert-model टूल से %1 में मॉडल के नाम वाले फ़ोल्डर में बदलें, फिर उसे दोबारा चुनें।</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>इस सुविधा के काम करने के लिए, आपको अपनी सेटिंग्स में अनुमति देनी होगी</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>ऐसा लगता है कि इंटरनेट कनेक्शन ऑफ़लाइन है।</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>माइक्रोफ़ोन सेट अप हो रहा है</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>प्राथमिक डिवाइस</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>बैकअप डिवाइस</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>इस डिवाइस की भूमिका</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>अधिकतम पुनःप्रयास: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>सूचना ईमेल:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>वैकल्पिक</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>बैकअप IP पता:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>आवश्यक। उदा.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>कनेक्शन जाँचें</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>कनेक्शन विफल रहा। कृपया सुनिश्चित करें कि दोनों डिवाइस एक ही Wi-Fi नेटवर्क पर हैं, बैकअप डिवाइस पर लोकल नेटवर्क शेयरिंग सक्षम है, और दोनों पर ऐप का एक ही संस्करण चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>जाँच हो रही है</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>जाँचा नहीं गया</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>कनेक्टेड</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>बैकअप रिडंडेंसी</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>इस सुविधा का उपयोग लाइव इवेंट के दौरान फ़ेलओवर रिडंडेंसी सक्षम करने के लिए किया जा सकता है, ताकि कैप्शन या अनुवाद दिखाए जाते समय यदि कंप्यूटर क्रैश हो जाए या अटक जाए, तो कैप्शन की स्ट्रीम अपने आप आपके निर्धारित बैकअप कंप्यूटर के कैप्शन और अनुवादों पर चली जाए। इवेंट में उपयोग किए जाने वाले डिवाइसों पर उसी राउटर के साथ इस सुविधा को पहले से अवश्य आज़माएँ। यदि आप वीडियो मिक्सिंग के लिए Mac का उपयोग कर रहे हैं, तो आपको Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow में जाकर वीडियो मिक्सिंग ऐप (जैसे OBS) को अनुमति देनी पड़ सकती है। अनुमति देने के बाद आपको अपना वीडियो मिक्सिंग ऐप पुनः आरंभ करना होगा।</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>बैकअप फ़ेलओवर रिडंडेंसी</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>सहायक लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>कैप्शन स्थानीय नेटवर्क पर साझा नहीं हो रहे हैं: पोर्ट %1 किसी अन्य प्रोग्राम द्वारा उपयोग किया जा रहा है। उस प्रोग्राम को बंद करें, फिर यह स्क्रीन दोबारा खोलें।</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>लॉन्च पर स्वतः पुनः आरंभ</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>बैकअप फ़ेलओवर रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>इस डिवाइस की भूमिका</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>अधिकतम पुनःप्रयास: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>सूचना ईमेल:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>वैकल्पिक</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>बैकअप IP पता:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>आवश्यक। उदा.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>कनेक्शन जाँचें</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>कनेक्शन विफल रहा। कृपया सुनिश्चित करें कि दोनों डिवाइस एक ही Wi-Fi नेटवर्क पर हैं, बैकअप डिवाइस पर लोकल नेटवर्क शेयरिंग सक्षम है, और दोनों पर ऐप का एक ही संस्करण चल रहा है।</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>उन्नत AI सेटिंग्स</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD स्लीप: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>जाँच हो रही है</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>जाँचा नहीं गया</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>कनेक्टेड</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>विफल</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>लाइव स्ट्रीमिंग शुरू करें</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>प्राथमिक डिवाइस</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>बैकअप डिवाइस</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>बैकअप रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>इस सुविधा का उपयोग लाइव इवेंट के दौरान फ़ेलओवर रिडंडेंसी सक्षम करने के लिए किया जा सकता है, ताकि कैप्शन या अनुवाद दिखाए जाते समय यदि कंप्यूटर क्रैश हो जाए या अटक जाए, तो कैप्शन की स्ट्रीम अपने आप आपके निर्धारित बैकअप कंप्यूटर के कैप्शन और अनुवादों पर चली जाए। इवेंट में उपयोग किए जाने वाले डिवाइसों पर उसी राउटर के साथ इस सुविधा को पहले से अवश्य आज़माएँ। यदि आप वीडियो मिक्सिंग के लिए Mac का उपयोग कर रहे हैं, तो आपको Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow में जाकर वीडियो मिक्सिंग ऐप (जैसे OBS) को अनुमति देनी पड़ सकती है। अनुमति देने के बाद आपको अपना वीडियो मिक्सिंग ऐप पुनः आरंभ करना होगा।</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>बैकअप फ़ेलओवर रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>बैकअप रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>इस सुविधा का उपयोग लाइव इवेंट के दौरान फ़ेलओवर रिडंडेंसी सक्षम करने के लिए किया जा सकता है, ताकि कैप्शन या अनुवाद दिखाए जाते समय यदि कंप्यूटर क्रैश हो जाए या अटक जाए, तो कैप्शन की स्ट्रीम अपने आप आपके निर्धारित बैकअप कंप्यूटर के कैप्शन और अनुवादों पर चली जाए। इवेंट में उपयोग किए जाने वाले डिवाइसों पर उसी राउटर के साथ इस सुविधा को पहले से अवश्य आज़माएँ। यदि आप वीडियो मिक्सिंग के लिए Mac का उपयोग कर रहे हैं, तो आपको Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow में जाकर वीडियो मिक्सिंग ऐप (जैसे OBS) को अनुमति देनी पड़ सकती है। अनुमति देने के बाद आपको अपना वीडियो मिक्सिंग ऐप पुनः आरंभ करना होगा।</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>इस डिवाइस की भूमिका</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>प्राथमिक डिवाइस</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>बैकअप डिवाइस</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>अधिकतम पुनःप्रयास: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>सूचना ईमेल:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>वैकल्पिक</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>बैकअप IP पता:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>आवश्यक। उदा.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>कनेक्शन जाँचें</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>कनेक्शन विफल रहा। कृपया सुनिश्चित करें कि दोनों डिवाइस एक ही Wi-Fi नेटवर्क पर हैं, बैकअप डिवाइस पर लोकल नेटवर्क शेयरिंग सक्षम है, और दोनों पर ऐप का एक ही संस्करण चल रहा है।</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>बोलने की भाषा:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>ट्रांसक्रिप्शन यहाँ दिखाई देगा...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>जाँच हो रही है…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>जाँच हो रही है</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>जाँचा नहीं गया</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>पहुँच योग्य</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>पहुँच योग्य नहीं</translation>
     </message>
     <message>
         <source>Tutorial</source>

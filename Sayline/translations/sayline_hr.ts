@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ovo računalo nije povezano s internetom pa se model ne može preuzeti. Da biste koristili model bez interneta, pretvorite njegov checkpoint alatom convert-model u mapu nazvanu po modelu u %1, a zatim ga ponovno odaberite.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Da bi ova funkcija radila, morate dati dopuštenje u postavkama</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Čini se da nema internetske veze.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Postavljanje mikrofona</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Primarni uređaj</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Rezervni uređaj</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Uloga ovog uređaja</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Maks. broj pokušaja: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-pošta za obavijesti:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Neobavezno</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>IP adresa rezervnog uređaja:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Obavezno. Npr.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Provjeri vezu</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Povezivanje nije uspjelo. Provjerite jesu li oba uređaja na istoj Wi-Fi mreži, je li na rezervnom uređaju omogućeno dijeljenje lokalne mreže i koriste li oba istu verziju aplikacije.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Provjera</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Nije provjereno</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Povezano</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Neuspjelo</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Rezervna zalihost</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ovom značajkom možete omogućiti rezervnu zalihost za slučaj kvara tijekom događaja uživo: ako se računalo sruši ili zamrzne dok se prikazuju titlovi ili prijevodi, tok titlova automatski će se prebaciti na titlove i prijevode s Vašeg dodijeljenog rezervnog računala. Obavezno unaprijed isprobajte značajku na uređajima koje ćete koristiti tijekom događaja, s istim usmjerivačem. Ako za miješanje videa koristite Mac, možda ćete morati otići na Postavke -&gt; Privatnost i sigurnost -&gt; Lokalna mreža -&gt; Dopusti za aplikaciju za miješanje videa (npr. OBS). Nakon prihvaćanja morat ćete ponovno pokrenuti aplikaciju za miješanje videa.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Rezervna zalihost za slučaj kvara</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopiraj poveznicu asistenta</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Titlovi se ne dijele na lokalnoj mreži: priključak %1 koristi drugi program. Zatvorite taj program, a zatim ponovno otvorite ovaj zaslon.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
         <translation>Automatsko ponovno pokretanje pri otvaranju</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Rezervna zalihost za slučaj kvara</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Uloga ovog uređaja</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Maks. broj pokušaja: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-pošta za obavijesti:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Neobavezno</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP adresa rezervnog uređaja:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obavezno. Npr.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Provjeri vezu</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Povezivanje nije uspjelo. Provjerite jesu li oba uređaja na istoj Wi-Fi mreži, je li na rezervnom uređaju omogućeno dijeljenje lokalne mreže i koriste li oba istu verziju aplikacije.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Napredne postavke AI-ja</translation>
     </message>
@@ -1229,22 +1275,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Mirovanje VAD-a: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Provjera</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Nije provjereno</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Povezano</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Neuspjelo</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Pokreni prijenos uživo</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primarni uređaj</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Rezervni uređaj</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Rezervna zalihost</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ovom značajkom možete omogućiti rezervnu zalihost za slučaj kvara tijekom događaja uživo: ako se računalo sruši ili zamrzne dok se prikazuju titlovi ili prijevodi, tok titlova automatski će se prebaciti na titlove i prijevode s Vašeg dodijeljenog rezervnog računala. Obavezno unaprijed isprobajte značajku na uređajima koje ćete koristiti tijekom događaja, s istim usmjerivačem. Ako za miješanje videa koristite Mac, možda ćete morati otići na Postavke -&gt; Privatnost i sigurnost -&gt; Lokalna mreža -&gt; Dopusti za aplikaciju za miješanje videa (npr. OBS). Nakon prihvaćanja morat ćete ponovno pokrenuti aplikaciju za miješanje videa.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
         <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Rezervna zalihost za slučaj kvara</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Rezervna zalihost</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ovom značajkom možete omogućiti rezervnu zalihost za slučaj kvara tijekom događaja uživo: ako se računalo sruši ili zamrzne dok se prikazuju titlovi ili prijevodi, tok titlova automatski će se prebaciti na titlove i prijevode s Vašeg dodijeljenog rezervnog računala. Obavezno unaprijed isprobajte značajku na uređajima koje ćete koristiti tijekom događaja, s istim usmjerivačem. Ako za miješanje videa koristite Mac, možda ćete morati otići na Postavke -&gt; Privatnost i sigurnost -&gt; Lokalna mreža -&gt; Dopusti za aplikaciju za miješanje videa (npr. OBS). Nakon prihvaćanja morat ćete ponovno pokrenuti aplikaciju za miješanje videa.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Uloga ovog uređaja</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primarni uređaj</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Rezervni uređaj</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Maks. broj pokušaja: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-pošta za obavijesti:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Neobavezno</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP adresa rezervnog uređaja:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obavezno. Npr.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Provjeri vezu</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Povezivanje nije uspjelo. Provjerite jesu li oba uređaja na istoj Wi-Fi mreži, je li na rezervnom uređaju omogućeno dijeljenje lokalne mreže i koriste li oba istu verziju aplikacije.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Jezik govora:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Transkripcija će se pojaviti ovdje...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Provjera…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Provjera</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Nije provjereno</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Dostupno</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Nedostupno</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ez a számítógép offline, ezért a modell nem tölthető le. Ha internet nélkül szeretne modellt használni, alakítsa át az ellenőrzőpontját a convert-model eszközzel egy, a modellről elnevezett mappába itt: %1, majd válassza ki újra.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>A funkció működéséhez engedélyt kell adnia a beállításokban</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Úgy tűnik, nincs internetkapcsolat.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Mikrofon beállítása</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Elsődleges eszköz</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Tartalékeszköz</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Az eszköz szerepe</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Újrapróbálkozások max. száma: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Értesítési e-mail-cím:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Nem kötelező</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Tartalékeszköz IP-címe:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Kötelező. Pl.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Kapcsolat ellenőrzése</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>A kapcsolódás sikertelen. Győződjön meg arról, hogy mindkét eszköz ugyanazon a Wi-Fi-hálózaton van, a tartalékeszközön engedélyezve van a helyi hálózati megosztás, és mindkettőn ugyanaz az alkalmazásverzió fut.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Nincs ellenőrizve</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Sikertelen</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Tartalék redundancia</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ezzel a funkcióval hibatűrő tartalék redundanciát engedélyezhet élő eseményeken: ha a feliratok vagy fordítások megjelenítése közben a számítógép összeomlik vagy lefagy, a feliratfolyam automatikusan átvált a kijelölt tartalékszámítógép feliratainak és fordításainak használatára. Az esemény előtt mindenképp próbálja ki a funkciót azokon az eszközökön, amelyeket az eseményen használni fog, ugyanazzal a routerrel. Ha Macet használ videókeveréshez, előfordulhat, hogy meg kell nyitnia a Beállítások -&gt; Adatvédelem és biztonság -&gt; Helyi hálózat -&gt; Engedélyezés lehetőséget a videókeverő alkalmazáshoz (például OBS). Az elfogadás után újra kell indítania a videókeverő alkalmazást.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Tartalék hibatűrő redundancia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Asszisztens hivatkozás másolása</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>A feliratok nem érhetők el a helyi hálózaton: a(z) %1 portot egy másik program használja. Zárja be azt a programot, majd nyissa meg újra ezt a képernyőt.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Automatikus újraindítás megnyitáskor</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tartalék hibatűrő redundancia</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Az eszköz szerepe</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Újrapróbálkozások max. száma: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Értesítési e-mail-cím:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Nem kötelező</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Tartalékeszköz IP-címe:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Kötelező. Pl.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kapcsolat ellenőrzése</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>A kapcsolódás sikertelen. Győződjön meg arról, hogy mindkét eszköz ugyanazon a Wi-Fi-hálózaton van, a tartalékeszközön engedélyezve van a helyi hálózati megosztás, és mindkettőn ugyanaz az alkalmazásverzió fut.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Speciális AI-beállítások</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD alvás: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Ellenőrzés</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Nincs ellenőrizve</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Csatlakoztatva</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Sikertelen</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Élő közvetítés indítása</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Elsődleges eszköz</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Tartalékeszköz</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tartalék redundancia</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ezzel a funkcióval hibatűrő tartalék redundanciát engedélyezhet élő eseményeken: ha a feliratok vagy fordítások megjelenítése közben a számítógép összeomlik vagy lefagy, a feliratfolyam automatikusan átvált a kijelölt tartalékszámítógép feliratainak és fordításainak használatára. Az esemény előtt mindenképp próbálja ki a funkciót azokon az eszközökön, amelyeket az eseményen használni fog, ugyanazzal a routerrel. Ha Macet használ videókeveréshez, előfordulhat, hogy meg kell nyitnia a Beállítások -&gt; Adatvédelem és biztonság -&gt; Helyi hálózat -&gt; Engedélyezés lehetőséget a videókeverő alkalmazáshoz (például OBS). Az elfogadás után újra kell indítania a videókeverő alkalmazást.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tartalék hibatűrő redundancia</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tartalék redundancia</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ezzel a funkcióval hibatűrő tartalék redundanciát engedélyezhet élő eseményeken: ha a feliratok vagy fordítások megjelenítése közben a számítógép összeomlik vagy lefagy, a feliratfolyam automatikusan átvált a kijelölt tartalékszámítógép feliratainak és fordításainak használatára. Az esemény előtt mindenképp próbálja ki a funkciót azokon az eszközökön, amelyeket az eseményen használni fog, ugyanazzal a routerrel. Ha Macet használ videókeveréshez, előfordulhat, hogy meg kell nyitnia a Beállítások -&gt; Adatvédelem és biztonság -&gt; Helyi hálózat -&gt; Engedélyezés lehetőséget a videókeverő alkalmazáshoz (például OBS). Az elfogadás után újra kell indítania a videókeverő alkalmazást.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Az eszköz szerepe</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Elsődleges eszköz</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Tartalékeszköz</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Újrapróbálkozások max. száma: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Értesítési e-mail-cím:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Nem kötelező</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Tartalékeszköz IP-címe:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Kötelező. Pl.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kapcsolat ellenőrzése</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>A kapcsolódás sikertelen. Győződjön meg arról, hogy mindkét eszköz ugyanazon a Wi-Fi-hálózaton van, a tartalékeszközön engedélyezve van a helyi hálózati megosztás, és mindkettőn ugyanaz az alkalmazásverzió fut.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Beszéd nyelve:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>Az átírás itt jelenik meg...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Ellenőrzés…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Ellenőrzés</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Nincs ellenőrizve</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Elérhető</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Nem elérhető</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Komputer ini sedang offline, jadi model tidak dapat diunduh. Untuk memakai model tanpa internet, konversikan checkpoint-nya dengan alat convert-model ke folder bernama sesuai model di %1, lalu pilih lagi.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Agar fitur ini berfungsi, Anda perlu memberikan izin di pengaturan</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Koneksi internet tampaknya sedang offline.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Menyiapkan mikrofon</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Perangkat Utama</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Perangkat Cadangan</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Peran Perangkat Ini</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Percobaan Ulang Maks: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Email Notifikasi:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opsional</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Alamat IP Cadangan:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Wajib. Mis: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Periksa Koneksi</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Koneksi gagal. Pastikan kedua perangkat berada di jaringan Wi-Fi yang sama, perangkat cadangan telah mengaktifkan berbagi jaringan lokal, dan keduanya menjalankan versi aplikasi yang sama.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Memeriksa</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Belum diperiksa</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Terhubung</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundansi Cadangan</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Fitur ini dapat digunakan untuk mengaktifkan redundansi failover selama acara langsung, sehingga saat subtitel atau terjemahan sedang ditampilkan, jika komputer mengalami crash atau macet, siaran subtitel akan otomatis beralih menggunakan subtitel dan terjemahan dari komputer cadangan yang Anda tetapkan. Pastikan untuk mencoba fitur ini terlebih dahulu pada perangkat yang akan Anda gunakan selama acara, dengan router yang sama. Jika Anda menggunakan Mac untuk mixing video, Anda mungkin perlu membuka Pengaturan -&gt; Privasi &amp; Keamanan -&gt; Jaringan Lokal -&gt; Izinkan untuk aplikasi mixing video (seperti OBS). Setelah diizinkan, Anda harus memulai ulang aplikasi mixing video Anda.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundansi Failover Cadangan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Salin tautan asisten</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Teks tidak dibagikan di jaringan lokal: port %1 digunakan oleh program lain. Tutup program itu, lalu buka layar ini lagi.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
         <translation>Mulai Ulang Otomatis saat Dibuka</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundansi Failover Cadangan</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Peran Perangkat Ini</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Percobaan Ulang Maks: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email Notifikasi:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opsional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Alamat IP Cadangan:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Wajib. Mis: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Periksa Koneksi</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Koneksi gagal. Pastikan kedua perangkat berada di jaringan Wi-Fi yang sama, perangkat cadangan telah mengaktifkan berbagi jaringan lokal, dan keduanya menjalankan versi aplikasi yang sama.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Pengaturan AI Lanjutan</translation>
     </message>
@@ -1229,22 +1275,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Jeda VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Memeriksa</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Belum diperiksa</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Terhubung</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Gagal</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Mulai Menyiarkan Langsung</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Perangkat Utama</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Perangkat Cadangan</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundansi Cadangan</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Fitur ini dapat digunakan untuk mengaktifkan redundansi failover selama acara langsung, sehingga saat subtitel atau terjemahan sedang ditampilkan, jika komputer mengalami crash atau macet, siaran subtitel akan otomatis beralih menggunakan subtitel dan terjemahan dari komputer cadangan yang Anda tetapkan. Pastikan untuk mencoba fitur ini terlebih dahulu pada perangkat yang akan Anda gunakan selama acara, dengan router yang sama. Jika Anda menggunakan Mac untuk mixing video, Anda mungkin perlu membuka Pengaturan -&gt; Privasi &amp; Keamanan -&gt; Jaringan Lokal -&gt; Izinkan untuk aplikasi mixing video (seperti OBS). Setelah diizinkan, Anda harus memulai ulang aplikasi mixing video Anda.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
         <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundansi Failover Cadangan</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundansi Cadangan</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Fitur ini dapat digunakan untuk mengaktifkan redundansi failover selama acara langsung, sehingga saat subtitel atau terjemahan sedang ditampilkan, jika komputer mengalami crash atau macet, siaran subtitel akan otomatis beralih menggunakan subtitel dan terjemahan dari komputer cadangan yang Anda tetapkan. Pastikan untuk mencoba fitur ini terlebih dahulu pada perangkat yang akan Anda gunakan selama acara, dengan router yang sama. Jika Anda menggunakan Mac untuk mixing video, Anda mungkin perlu membuka Pengaturan -&gt; Privasi &amp; Keamanan -&gt; Jaringan Lokal -&gt; Izinkan untuk aplikasi mixing video (seperti OBS). Setelah diizinkan, Anda harus memulai ulang aplikasi mixing video Anda.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Peran Perangkat Ini</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Perangkat Utama</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Perangkat Cadangan</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Percobaan Ulang Maks: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email Notifikasi:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opsional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Alamat IP Cadangan:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Wajib. Mis: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Periksa Koneksi</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Koneksi gagal. Pastikan kedua perangkat berada di jaringan Wi-Fi yang sama, perangkat cadangan telah mengaktifkan berbagi jaringan lokal, dan keduanya menjalankan versi aplikasi yang sama.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Berbicara dalam:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Transkripsi akan muncul di sini...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Memeriksa…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Memeriksa</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Belum diperiksa</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Dapat dijangkau</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Tidak dapat dijangkau</translation>
     </message>
     <message>
         <source>Tutorial</source>

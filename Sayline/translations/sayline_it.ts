@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Questo computer è offline, quindi il modello non può essere scaricato. Per usare un modello senza internet, converti il suo checkpoint con lo strumento convert-model in una cartella con il nome del modello in %1, poi sceglilo di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Per usare questa funzionalità, è necessario concedere l&apos;autorizzazione nelle impostazioni</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>La connessione Internet sembra non essere attiva.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Configurazione del microfono</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Dispositivo principale</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Dispositivo di backup</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Ruolo di questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Tentativi max: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-mail per le notifiche:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Indirizzo IP di backup:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Obbligatorio. Es.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Connessione non riuscita. Verificare che entrambi i dispositivi siano sulla stessa rete Wi-Fi, che sul dispositivo di backup sia attiva la condivisione sulla rete locale e che su entrambi sia in esecuzione la stessa versione dell&apos;app.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verifica in corso</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non verificato</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Ridondanza di backup</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Questa funzionalità consente di attivare la ridondanza con failover durante gli eventi dal vivo: se, mentre vengono mostrati sottotitoli o traduzioni, il computer si arresta in modo anomalo o si blocca, lo stream dei sottotitoli passerà automaticamente ai sottotitoli e alle traduzioni del computer di backup assegnato. Provare la funzionalità in anticipo sui dispositivi che verranno usati durante l&apos;evento, con lo stesso router. Se si usa un Mac per il mixaggio video, potrebbe essere necessario andare in Impostazioni -&gt; Privacy e sicurezza -&gt; Rete locale -&gt; Consenti per l&apos;app di mixaggio video (come OBS). Dopo aver concesso l&apos;accesso, sarà necessario riavviare l&apos;app di mixaggio video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Ridondanza con failover di backup</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copia link dell&apos;assistente</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>I sottotitoli non sono condivisi sulla rete locale: la porta %1 è usata da un altro programma. Chiudi quel programma, poi riapri questa schermata.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
         <translation>Riavvio automatico all&apos;avvio</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ridondanza con failover di backup</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Ruolo di questo dispositivo</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Tentativi max: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail per le notifiche:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facoltativo</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Indirizzo IP di backup:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obbligatorio. Es.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verifica connessione</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Connessione non riuscita. Verificare che entrambi i dispositivi siano sulla stessa rete Wi-Fi, che sul dispositivo di backup sia attiva la condivisione sulla rete locale e che su entrambi sia in esecuzione la stessa versione dell&apos;app.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Impostazioni IA avanzate</translation>
     </message>
@@ -1229,22 +1275,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Sospensione VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verifica in corso</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Non verificato</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connesso</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Avvia streaming in diretta</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispositivo principale</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispositivo di backup</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ridondanza di backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Questa funzionalità consente di attivare la ridondanza con failover durante gli eventi dal vivo: se, mentre vengono mostrati sottotitoli o traduzioni, il computer si arresta in modo anomalo o si blocca, lo stream dei sottotitoli passerà automaticamente ai sottotitoli e alle traduzioni del computer di backup assegnato. Provare la funzionalità in anticipo sui dispositivi che verranno usati durante l&apos;evento, con lo stesso router. Se si usa un Mac per il mixaggio video, potrebbe essere necessario andare in Impostazioni -&gt; Privacy e sicurezza -&gt; Rete locale -&gt; Consenti per l&apos;app di mixaggio video (come OBS). Dopo aver concesso l&apos;accesso, sarà necessario riavviare l&apos;app di mixaggio video.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
         <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ridondanza con failover di backup</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ridondanza di backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Questa funzionalità consente di attivare la ridondanza con failover durante gli eventi dal vivo: se, mentre vengono mostrati sottotitoli o traduzioni, il computer si arresta in modo anomalo o si blocca, lo stream dei sottotitoli passerà automaticamente ai sottotitoli e alle traduzioni del computer di backup assegnato. Provare la funzionalità in anticipo sui dispositivi che verranno usati durante l&apos;evento, con lo stesso router. Se si usa un Mac per il mixaggio video, potrebbe essere necessario andare in Impostazioni -&gt; Privacy e sicurezza -&gt; Rete locale -&gt; Consenti per l&apos;app di mixaggio video (come OBS). Dopo aver concesso l&apos;accesso, sarà necessario riavviare l&apos;app di mixaggio video.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Ruolo di questo dispositivo</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispositivo principale</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispositivo di backup</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Tentativi max: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail per le notifiche:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facoltativo</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Indirizzo IP di backup:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obbligatorio. Es.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verifica connessione</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Connessione non riuscita. Verificare che entrambi i dispositivi siano sulla stessa rete Wi-Fi, che sul dispositivo di backup sia attiva la condivisione sulla rete locale e che su entrambi sia in esecuzione la stessa versione dell&apos;app.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Lingua parlata:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>La trascrizione apparirà qui...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Verifica in corso…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verifica in corso</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Non verificato</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Raggiungibile</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Non raggiungibile</translation>
     </message>
     <message>
         <source>Tutorial</source>

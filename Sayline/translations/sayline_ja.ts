@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>このコンピューターはオフラインのため、モデルをダウンロードできません。インターネットなしでモデルを使うには、convert-model ツールでチェックポイントを %1 内のモデル名のフォルダーに変換し、もう一度選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>この機能を使用するには、設定で権限を許可する必要があります</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>インターネット接続がオフラインのようです。</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>マイクを設定しています</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>メインデバイス</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>バックアップデバイス</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>このデバイスの役割</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>最大再試行回数: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>通知用メールアドレス:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>バックアップの IP アドレス:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>必須。例: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>接続を確認</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>接続に失敗しました。両方のデバイスが同じ Wi-Fi ネットワークに接続され、バックアップデバイスでローカルネットワーク共有が有効になっており、両方で同じバージョンのアプリが実行されていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>バックアップ冗長化</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>この機能を使用すると、ライブイベント中のフェイルオーバー冗長化を有効にできます。字幕や翻訳の表示中にコンピューターがクラッシュまたはフリーズした場合、字幕のストリームは自動的に、バックアップとして割り当てたコンピューターの字幕と翻訳に切り替わります。イベントで使用するデバイスと同じルーターを使って、事前にこの機能をお試しください。Mac で映像のミキシングを行っている場合は、[設定] -&gt; [プライバシーとセキュリティ] -&gt; [ローカルネットワーク] -&gt; で、映像ミキシングアプリ (OBS など) を許可する必要がある場合があります。許可した後は、映像ミキシングアプリを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>バックアップによるフェイルオーバー冗長化</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>アシスタントリンクをコピー</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>字幕をローカルネットワークで共有できません: ポート %1 は別のプログラムが使用しています。そのプログラムを閉じてから、この画面を開き直してください。</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>起動時に自動再開</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>バックアップによるフェイルオーバー冗長化</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>このデバイスの役割</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>最大再試行回数: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>通知用メールアドレス:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>任意</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>バックアップの IP アドレス:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>必須。例: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>接続を確認</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>接続に失敗しました。両方のデバイスが同じ Wi-Fi ネットワークに接続され、バックアップデバイスでローカルネットワーク共有が有効になっており、両方で同じバージョンのアプリが実行されていることを確認してください。</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>AI の詳細設定</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD スリープ: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>確認中</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>未確認</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>接続済み</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>ライブ配信を開始</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>メインデバイス</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>バックアップデバイス</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>バックアップ冗長化</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>この機能を使用すると、ライブイベント中のフェイルオーバー冗長化を有効にできます。字幕や翻訳の表示中にコンピューターがクラッシュまたはフリーズした場合、字幕のストリームは自動的に、バックアップとして割り当てたコンピューターの字幕と翻訳に切り替わります。イベントで使用するデバイスと同じルーターを使って、事前にこの機能をお試しください。Mac で映像のミキシングを行っている場合は、[設定] -&gt; [プライバシーとセキュリティ] -&gt; [ローカルネットワーク] -&gt; で、映像ミキシングアプリ (OBS など) を許可する必要がある場合があります。許可した後は、映像ミキシングアプリを再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>バックアップによるフェイルオーバー冗長化</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>バックアップ冗長化</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>この機能を使用すると、ライブイベント中のフェイルオーバー冗長化を有効にできます。字幕や翻訳の表示中にコンピューターがクラッシュまたはフリーズした場合、字幕のストリームは自動的に、バックアップとして割り当てたコンピューターの字幕と翻訳に切り替わります。イベントで使用するデバイスと同じルーターを使って、事前にこの機能をお試しください。Mac で映像のミキシングを行っている場合は、[設定] -&gt; [プライバシーとセキュリティ] -&gt; [ローカルネットワーク] -&gt; で、映像ミキシングアプリ (OBS など) を許可する必要がある場合があります。許可した後は、映像ミキシングアプリを再起動してください。</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>このデバイスの役割</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>メインデバイス</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>バックアップデバイス</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>最大再試行回数: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>通知用メールアドレス:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>任意</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>バックアップの IP アドレス:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>必須。例: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>接続を確認</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>接続に失敗しました。両方のデバイスが同じ Wi-Fi ネットワークに接続され、バックアップデバイスでローカルネットワーク共有が有効になっており、両方で同じバージョンのアプリが実行されていることを確認してください。</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>話す言語:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>ここに文字起こしが表示されます...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>確認中…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>確認中</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>未確認</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>接続可能</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>接続不可</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>이 컴퓨터가 오프라인이라 모델을 다운로드할 수 없습니다. 인터넷 없이 모델을 사용하려면 convert-model 도구로 체크포인트를 %1 안의 모델 이름 폴더로 변환한 다음 다시 선택하세요.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>이 기능을 사용하려면 설정에서 권한을 허용해야 합니다</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>인터넷 연결이 오프라인 상태인 것 같습니다.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>마이크 설정 중</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>기본 기기</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>백업 기기</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>이 기기의 역할</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>최대 재시도 횟수: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>알림 이메일:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>선택 사항</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>백업 IP 주소:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>필수. 예: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>연결 확인</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>연결에 실패했습니다. 두 기기가 같은 Wi-Fi 네트워크에 연결되어 있는지, 백업 기기에서 로컬 네트워크 공유가 활성화되어 있는지, 두 기기 모두 같은 버전의 앱을 실행 중인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>확인 중</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>확인 안 됨</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>백업 이중화</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>이 기능을 사용하면 라이브 이벤트 중 장애 조치 이중화를 활성화할 수 있습니다. 자막이나 번역이 표시되는 동안 컴퓨터가 비정상 종료되거나 멈추면, 자막 스트림이 자동으로 백업으로 지정한 컴퓨터의 자막과 번역으로 전환됩니다. 이벤트에서 사용할 기기와 동일한 라우터로 미리 이 기능을 테스트해 보세요. Mac에서 비디오 믹싱을 하는 경우 설정 -&gt; 개인정보 보호 및 보안 -&gt; 로컬 네트워크 -&gt; 에서 비디오 믹싱 앱(예: OBS)을 허용해야 할 수 있습니다. 허용한 후에는 비디오 믹싱 앱을 다시 시작해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>백업 장애 조치 이중화</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>어시스턴트 링크 복사</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>로컬 네트워크에서 자막을 공유할 수 없습니다: 포트 %1을(를) 다른 프로그램이 사용하고 있습니다. 그 프로그램을 닫은 다음 이 화면을 다시 여세요.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>실행 시 자동 재시작</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>백업 장애 조치 이중화</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>이 기기의 역할</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>최대 재시도 횟수: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>알림 이메일:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>선택 사항</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>백업 IP 주소:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>필수. 예: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>연결 확인</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>연결에 실패했습니다. 두 기기가 같은 Wi-Fi 네트워크에 연결되어 있는지, 백업 기기에서 로컬 네트워크 공유가 활성화되어 있는지, 두 기기 모두 같은 버전의 앱을 실행 중인지 확인하세요.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>고급 AI 설정</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD 절전: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>확인 중</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>확인 안 됨</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>연결됨</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>라이브 스트리밍 시작</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>기본 기기</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>백업 기기</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>백업 이중화</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>이 기능을 사용하면 라이브 이벤트 중 장애 조치 이중화를 활성화할 수 있습니다. 자막이나 번역이 표시되는 동안 컴퓨터가 비정상 종료되거나 멈추면, 자막 스트림이 자동으로 백업으로 지정한 컴퓨터의 자막과 번역으로 전환됩니다. 이벤트에서 사용할 기기와 동일한 라우터로 미리 이 기능을 테스트해 보세요. Mac에서 비디오 믹싱을 하는 경우 설정 -&gt; 개인정보 보호 및 보안 -&gt; 로컬 네트워크 -&gt; 에서 비디오 믹싱 앱(예: OBS)을 허용해야 할 수 있습니다. 허용한 후에는 비디오 믹싱 앱을 다시 시작해야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>자막/번역을 스트리밍하는 도중 컴퓨터가 실수로 재시작되거나 종료된 경우 또는 앱이 비정상 종료된 경우, 이 옵션이 선택되어 있으면 앱을 다시 열 때 자동으로 전사가 시작됩니다. 앱을 자동으로 다시 여는 기능은 &apos;도움말&apos;을 통해 고객 서비스에 문의하셔야만 이용할 수 있습니다.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>백업 장애 조치 이중화</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>백업 이중화</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>이 기능을 사용하면 라이브 이벤트 중 장애 조치 이중화를 활성화할 수 있습니다. 자막이나 번역이 표시되는 동안 컴퓨터가 비정상 종료되거나 멈추면, 자막 스트림이 자동으로 백업으로 지정한 컴퓨터의 자막과 번역으로 전환됩니다. 이벤트에서 사용할 기기와 동일한 라우터로 미리 이 기능을 테스트해 보세요. Mac에서 비디오 믹싱을 하는 경우 설정 -&gt; 개인정보 보호 및 보안 -&gt; 로컬 네트워크 -&gt; 에서 비디오 믹싱 앱(예: OBS)을 허용해야 할 수 있습니다. 허용한 후에는 비디오 믹싱 앱을 다시 시작해야 합니다.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>이 기기의 역할</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>기본 기기</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>백업 기기</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>최대 재시도 횟수: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>알림 이메일:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>선택 사항</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>백업 IP 주소:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>필수. 예: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>연결 확인</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>연결에 실패했습니다. 두 기기가 같은 Wi-Fi 네트워크에 연결되어 있는지, 백업 기기에서 로컬 네트워크 공유가 활성화되어 있는지, 두 기기 모두 같은 버전의 앱을 실행 중인지 확인하세요.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>발화 언어:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>전사 내용이 여기에 표시됩니다...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>확인 중…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>확인 중</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>확인 안 됨</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>연결 가능</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>연결 불가</translation>
     </message>
     <message>
         <source>Tutorial</source>

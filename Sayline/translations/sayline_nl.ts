@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Deze computer is offline, dus het model kan niet worden gedownload. Om een model zonder internet te gebruiken, zet u het checkpoint met het hulpmiddel convert-model om naar een map met de naam van het model in %1 en kiest u het daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Om deze functie te laten werken, moet u toestemming geven in uw instellingen</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>De internetverbinding lijkt offline te zijn.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Microfoon instellen</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Primair apparaat</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Back-upapparaat</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Rol van dit apparaat</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Max. pogingen: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-mailadres voor meldingen:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optioneel</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>IP-adres van back-up:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Verplicht. Bijv.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Verbinding controleren</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Verbinding mislukt. Zorg dat beide apparaten op hetzelfde wifinetwerk zitten, dat delen via het lokale netwerk is ingeschakeld op het back-upapparaat en dat op beide dezelfde versie van de app draait.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Back-upredundantie</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Met deze functie kunt u tijdens live-evenementen redundantie met failover inschakelen: als de computer crasht of vastloopt terwijl de ondertiteling of vertalingen worden weergegeven, schakelt de ondertitelingsstream automatisch over naar de ondertiteling en vertalingen van uw toegewezen back-upcomputer. Probeer de functie vooraf uit op de apparaten die u tijdens het evenement gebruikt, met dezelfde router. Als u een Mac gebruikt voor videomixing, moet u mogelijk naar Instellingen -&gt; Privacy en beveiliging -&gt; Lokaal netwerk -&gt; Sta toe gaan voor de videomixing-app (zoals OBS). Na het toestaan moet u uw videomixing-app opnieuw starten.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundantie met back-upfailover</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Assistentlink kopiëren</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Ondertitels worden niet gedeeld op het lokale netwerk: poort %1 wordt door een ander programma gebruikt. Sluit dat programma en open dit scherm daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Automatisch herstarten bij opstarten</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundantie met back-upfailover</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rol van dit apparaat</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Max. pogingen: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mailadres voor meldingen:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Optioneel</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-adres van back-up:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Verplicht. Bijv.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verbinding controleren</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Verbinding mislukt. Zorg dat beide apparaten op hetzelfde wifinetwerk zitten, dat delen via het lokale netwerk is ingeschakeld op het back-upapparaat en dat op beide dezelfde versie van de app draait.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Geavanceerde AI-instellingen</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD-slaapstand: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Controleren</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Niet gecontroleerd</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Verbonden</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Livestreaming starten</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primair apparaat</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Back-upapparaat</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Back-upredundantie</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Met deze functie kunt u tijdens live-evenementen redundantie met failover inschakelen: als de computer crasht of vastloopt terwijl de ondertiteling of vertalingen worden weergegeven, schakelt de ondertitelingsstream automatisch over naar de ondertiteling en vertalingen van uw toegewezen back-upcomputer. Probeer de functie vooraf uit op de apparaten die u tijdens het evenement gebruikt, met dezelfde router. Als u een Mac gebruikt voor videomixing, moet u mogelijk naar Instellingen -&gt; Privacy en beveiliging -&gt; Lokaal netwerk -&gt; Sta toe gaan voor de videomixing-app (zoals OBS). Na het toestaan moet u uw videomixing-app opnieuw starten.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundantie met back-upfailover</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Back-upredundantie</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Met deze functie kunt u tijdens live-evenementen redundantie met failover inschakelen: als de computer crasht of vastloopt terwijl de ondertiteling of vertalingen worden weergegeven, schakelt de ondertitelingsstream automatisch over naar de ondertiteling en vertalingen van uw toegewezen back-upcomputer. Probeer de functie vooraf uit op de apparaten die u tijdens het evenement gebruikt, met dezelfde router. Als u een Mac gebruikt voor videomixing, moet u mogelijk naar Instellingen -&gt; Privacy en beveiliging -&gt; Lokaal netwerk -&gt; Sta toe gaan voor de videomixing-app (zoals OBS). Na het toestaan moet u uw videomixing-app opnieuw starten.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rol van dit apparaat</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primair apparaat</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Back-upapparaat</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Max. pogingen: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mailadres voor meldingen:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Optioneel</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-adres van back-up:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Verplicht. Bijv.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verbinding controleren</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Verbinding mislukt. Zorg dat beide apparaten op hetzelfde wifinetwerk zitten, dat delen via het lokale netwerk is ingeschakeld op het back-upapparaat en dat op beide dezelfde versie van de app draait.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Gesproken taal:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>Transcriptie verschijnt hier...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Controleren…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Controleren</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Niet gecontroleerd</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Bereikbaar</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Onbereikbaar</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ten komputer jest offline, więc nie można pobrać modelu. Aby używać modelu bez internetu, przekonwertuj jego checkpoint narzędziem convert-model do folderu nazwanego jak model w %1, a następnie wybierz go ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Aby ta funkcja działała, musisz udzielić uprawnienia w ustawieniach</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Wygląda na to, że nie ma połączenia z internetem.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Konfigurowanie mikrofonu</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Urządzenie główne</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Urządzenie zapasowe</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Rola tego urządzenia</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Maks. liczba prób: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-mail do powiadomień:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcjonalnie</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Adres IP urządzenia zapasowego:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Wymagane. Np.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Sprawdź połączenie</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Połączenie nie powiodło się. Upewnij się, że oba urządzenia są w tej samej sieci Wi-Fi, urządzenie zapasowe ma włączone udostępnianie w sieci lokalnej i na obu działa ta sama wersja aplikacji.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Sprawdzanie</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Niesprawdzone</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Nadmiarowość zapasowa</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ta funkcja pozwala włączyć nadmiarowość z przełączaniem awaryjnym podczas wydarzeń na żywo: jeśli w trakcie wyświetlania napisów lub tłumaczeń komputer ulegnie awarii lub się zawiesi, strumień napisów automatycznie przełączy się na napisy i tłumaczenia z przypisanego komputera zapasowego. Przetestuj tę funkcję z wyprzedzeniem na urządzeniach, których użyjesz podczas wydarzenia, korzystając z tego samego routera. Jeśli do miksowania wideo używasz komputera Mac, może być konieczne przejście do Ustawienia -&gt; Prywatność i ochrona -&gt; Sieć lokalna -&gt; Zezwól dla aplikacji do miksowania wideo (np. OBS). Po zaakceptowaniu trzeba ponownie uruchomić aplikację do miksowania wideo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Nadmiarowość z przełączaniem awaryjnym</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopiuj link asystenta</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Napisy nie są udostępniane w sieci lokalnej: port %1 jest używany przez inny program. Zamknij ten program, a następnie ponownie otwórz ten ekran.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
         <translation>Automatyczny restart po uruchomieniu</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Nadmiarowość z przełączaniem awaryjnym</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rola tego urządzenia</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Maks. liczba prób: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail do powiadomień:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcjonalnie</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adres IP urządzenia zapasowego:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Wymagane. Np.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Sprawdź połączenie</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Połączenie nie powiodło się. Upewnij się, że oba urządzenia są w tej samej sieci Wi-Fi, urządzenie zapasowe ma włączone udostępnianie w sieci lokalnej i na obu działa ta sama wersja aplikacji.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Zaawansowane ustawienia AI</translation>
     </message>
@@ -1229,22 +1275,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Uśpienie VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Sprawdzanie</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Niesprawdzone</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Połączono</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Rozpocznij transmisję na żywo</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Urządzenie główne</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Urządzenie zapasowe</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Nadmiarowość zapasowa</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ta funkcja pozwala włączyć nadmiarowość z przełączaniem awaryjnym podczas wydarzeń na żywo: jeśli w trakcie wyświetlania napisów lub tłumaczeń komputer ulegnie awarii lub się zawiesi, strumień napisów automatycznie przełączy się na napisy i tłumaczenia z przypisanego komputera zapasowego. Przetestuj tę funkcję z wyprzedzeniem na urządzeniach, których użyjesz podczas wydarzenia, korzystając z tego samego routera. Jeśli do miksowania wideo używasz komputera Mac, może być konieczne przejście do Ustawienia -&gt; Prywatność i ochrona -&gt; Sieć lokalna -&gt; Zezwól dla aplikacji do miksowania wideo (np. OBS). Po zaakceptowaniu trzeba ponownie uruchomić aplikację do miksowania wideo.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
         <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Nadmiarowość z przełączaniem awaryjnym</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Nadmiarowość zapasowa</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ta funkcja pozwala włączyć nadmiarowość z przełączaniem awaryjnym podczas wydarzeń na żywo: jeśli w trakcie wyświetlania napisów lub tłumaczeń komputer ulegnie awarii lub się zawiesi, strumień napisów automatycznie przełączy się na napisy i tłumaczenia z przypisanego komputera zapasowego. Przetestuj tę funkcję z wyprzedzeniem na urządzeniach, których użyjesz podczas wydarzenia, korzystając z tego samego routera. Jeśli do miksowania wideo używasz komputera Mac, może być konieczne przejście do Ustawienia -&gt; Prywatność i ochrona -&gt; Sieć lokalna -&gt; Zezwól dla aplikacji do miksowania wideo (np. OBS). Po zaakceptowaniu trzeba ponownie uruchomić aplikację do miksowania wideo.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rola tego urządzenia</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Urządzenie główne</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Urządzenie zapasowe</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Maks. liczba prób: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail do powiadomień:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcjonalnie</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adres IP urządzenia zapasowego:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Wymagane. Np.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Sprawdź połączenie</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Połączenie nie powiodło się. Upewnij się, że oba urządzenia są w tej samej sieci Wi-Fi, urządzenie zapasowe ma włączone udostępnianie w sieci lokalnej i na obu działa ta sama wersja aplikacji.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Język mówcy:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Tutaj pojawi się transkrypcja...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Sprawdzanie…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Sprawdzanie</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Niesprawdzone</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Osiągalne</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Nieosiągalne</translation>
     </message>
     <message>
         <source>Tutorial</source>

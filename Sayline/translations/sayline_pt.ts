@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Este computador está offline, portanto o modelo não pode ser baixado. Para usar um modelo sem internet, converta o checkpoint dele com a ferramenta convert-model em uma pasta com o nome do modelo em %1 e depois escolha-o novamente.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Para que este recurso funcione, você precisa conceder a permissão nas configurações</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>A conexão com a internet parece estar offline.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Configurando o microfone</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Dispositivo principal</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Dispositivo de backup</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Função deste dispositivo</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Máx. de tentativas: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-mail de notificação:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Endereço IP do backup:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Obrigatório. Ex.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Verificar conexão</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Falha na conexão. Verifique se os dois dispositivos estão na mesma rede Wi-Fi, se o dispositivo de backup está com o compartilhamento na rede local ativado e se ambos estão usando a mesma versão do app.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Não verificado</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundância de backup</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Este recurso pode ser usado para ativar a redundância com failover durante eventos ao vivo: se o computador travar ou parar de responder enquanto as legendas ou traduções estiverem sendo exibidas, a transmissão de legendas passará automaticamente a usar as legendas e traduções do computador de backup designado. Teste o recurso com antecedência nos dispositivos que serão usados no evento, com o mesmo roteador. Se você usa um Mac para mixagem de vídeo, talvez precise acessar Ajustes -&gt; Privacidade e Segurança -&gt; Rede Local -&gt; Permitir para o app de mixagem de vídeo (como o OBS). Depois de permitir, será necessário reiniciar o app de mixagem de vídeo.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundância com failover de backup</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copiar link do assistente</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>As legendas não estão sendo compartilhadas na rede local: a porta %1 está sendo usada por outro programa. Feche esse programa e abra esta tela novamente.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Reiniciar automaticamente ao abrir</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundância com failover de backup</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Função deste dispositivo</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Máx. de tentativas: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail de notificação:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Endereço IP do backup:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obrigatório. Ex.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verificar conexão</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Falha na conexão. Verifique se os dois dispositivos estão na mesma rede Wi-Fi, se o dispositivo de backup está com o compartilhamento na rede local ativado e se ambos estão usando a mesma versão do app.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Configurações avançadas de IA</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>Repouso do VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verificando</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Não verificado</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Iniciar transmissão ao vivo</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispositivo principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispositivo de backup</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundância de backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Este recurso pode ser usado para ativar a redundância com failover durante eventos ao vivo: se o computador travar ou parar de responder enquanto as legendas ou traduções estiverem sendo exibidas, a transmissão de legendas passará automaticamente a usar as legendas e traduções do computador de backup designado. Teste o recurso com antecedência nos dispositivos que serão usados no evento, com o mesmo roteador. Se você usa um Mac para mixagem de vídeo, talvez precise acessar Ajustes -&gt; Privacidade e Segurança -&gt; Rede Local -&gt; Permitir para o app de mixagem de vídeo (como o OBS). Depois de permitir, será necessário reiniciar o app de mixagem de vídeo.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundância com failover de backup</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundância de backup</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Este recurso pode ser usado para ativar a redundância com failover durante eventos ao vivo: se o computador travar ou parar de responder enquanto as legendas ou traduções estiverem sendo exibidas, a transmissão de legendas passará automaticamente a usar as legendas e traduções do computador de backup designado. Teste o recurso com antecedência nos dispositivos que serão usados no evento, com o mesmo roteador. Se você usa um Mac para mixagem de vídeo, talvez precise acessar Ajustes -&gt; Privacidade e Segurança -&gt; Rede Local -&gt; Permitir para o app de mixagem de vídeo (como o OBS). Depois de permitir, será necessário reiniciar o app de mixagem de vídeo.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Função deste dispositivo</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispositivo principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispositivo de backup</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Máx. de tentativas: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail de notificação:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Endereço IP do backup:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obrigatório. Ex.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verificar conexão</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Falha na conexão. Verifique se os dois dispositivos estão na mesma rede Wi-Fi, se o dispositivo de backup está com o compartilhamento na rede local ativado e se ambos estão usando a mesma versão do app.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Idioma falado:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>A transcrição aparecerá aqui...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Verificando…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verificando</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Não verificado</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Acessível</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Inacessível</translation>
     </message>
     <message>
         <source>Tutorial</source>

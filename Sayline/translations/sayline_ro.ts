@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Acest computer este offline, așa că modelul nu poate fi descărcat. Pentru a folosi un model fără internet, convertiți checkpoint-ul său cu instrumentul convert-model într-un dosar cu numele modelului în %1, apoi alegeți-l din nou.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Pentru ca această funcție să funcționeze, trebuie să acordați permisiunea din setări</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Se pare că nu există conexiune la internet.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Se configurează microfonul</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Dispozitiv principal</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Dispozitiv de rezervă</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Rolul acestui dispozitiv</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Nr. maxim de reîncercări: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-mail pentru notificări:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opțional</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Adresa IP a dispozitivului de rezervă:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Obligatoriu. De ex.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Verificați conexiunea</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Conexiunea a eșuat. Asigurați-vă că ambele dispozitive sunt în aceeași rețea Wi-Fi, că dispozitivul de rezervă are activată partajarea în rețeaua locală și că pe ambele rulează aceeași versiune a aplicației.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Se verifică</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Neverificat</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectat</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Eșuat</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Redundanță de rezervă</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Această funcție poate fi folosită pentru a activa redundanța de rezervă la defecțiuni în timpul evenimentelor live: dacă în timp ce se afișează subtitrările sau traducerile computerul se blochează sau nu mai răspunde, fluxul de subtitrări va trece automat la subtitrările și traducerile de pe computerul de rezervă atribuit. Testați funcția din timp pe dispozitivele pe care le veți folosi la eveniment, cu același router. Dacă folosiți un Mac pentru mixaj video, poate fi necesar să accesați Setări -&gt; Confidențialitate și securitate -&gt; Rețea locală -&gt; Permiteți pentru aplicația de mixaj video (de ex. OBS). După acceptare, va trebui să reporniți aplicația de mixaj video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundanță de rezervă la defecțiuni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copiază linkul asistentului</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Subtitrările nu sunt partajate în rețeaua locală: portul %1 este folosit de alt program. Închideți acel program, apoi deschideți din nou acest ecran.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
         <translation>Repornire automată la lansare</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundanță de rezervă la defecțiuni</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rolul acestui dispozitiv</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Nr. maxim de reîncercări: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail pentru notificări:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opțional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adresa IP a dispozitivului de rezervă:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatoriu. De ex.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verificați conexiunea</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Conexiunea a eșuat. Asigurați-vă că ambele dispozitive sunt în aceeași rețea Wi-Fi, că dispozitivul de rezervă are activată partajarea în rețeaua locală și că pe ambele rulează aceeași versiune a aplicației.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Setări AI avansate</translation>
     </message>
@@ -1229,22 +1275,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Repaus VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Se verifică</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Neverificat</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Conectat</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Eșuat</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Porniți transmisiunea în direct</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispozitiv principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispozitiv de rezervă</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundanță de rezervă</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Această funcție poate fi folosită pentru a activa redundanța de rezervă la defecțiuni în timpul evenimentelor live: dacă în timp ce se afișează subtitrările sau traducerile computerul se blochează sau nu mai răspunde, fluxul de subtitrări va trece automat la subtitrările și traducerile de pe computerul de rezervă atribuit. Testați funcția din timp pe dispozitivele pe care le veți folosi la eveniment, cu același router. Dacă folosiți un Mac pentru mixaj video, poate fi necesar să accesați Setări -&gt; Confidențialitate și securitate -&gt; Rețea locală -&gt; Permiteți pentru aplicația de mixaj video (de ex. OBS). După acceptare, va trebui să reporniți aplicația de mixaj video.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
         <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundanță de rezervă la defecțiuni</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Redundanță de rezervă</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Această funcție poate fi folosită pentru a activa redundanța de rezervă la defecțiuni în timpul evenimentelor live: dacă în timp ce se afișează subtitrările sau traducerile computerul se blochează sau nu mai răspunde, fluxul de subtitrări va trece automat la subtitrările și traducerile de pe computerul de rezervă atribuit. Testați funcția din timp pe dispozitivele pe care le veți folosi la eveniment, cu același router. Dacă folosiți un Mac pentru mixaj video, poate fi necesar să accesați Setări -&gt; Confidențialitate și securitate -&gt; Rețea locală -&gt; Permiteți pentru aplicația de mixaj video (de ex. OBS). După acceptare, va trebui să reporniți aplicația de mixaj video.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Rolul acestui dispozitiv</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Dispozitiv principal</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Dispozitiv de rezervă</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Nr. maxim de reîncercări: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-mail pentru notificări:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opțional</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adresa IP a dispozitivului de rezervă:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatoriu. De ex.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Verificați conexiunea</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Conexiunea a eșuat. Asigurați-vă că ambele dispozitive sunt în aceeași rețea Wi-Fi, că dispozitivul de rezervă are activată partajarea în rețeaua locală și că pe ambele rulează aceeași versiune a aplicației.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Limba vorbită:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Transcrierea va apărea aici...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Se verifică…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Se verifică</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Neverificat</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Accesibil</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Inaccesibil</translation>
     </message>
     <message>
         <source>Tutorial</source>

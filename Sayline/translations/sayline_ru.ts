@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Этот компьютер не подключён к сети, поэтому модель нельзя загрузить. Чтобы использовать модель без интернета, преобразуйте её контрольную точку инструментом convert-model в папку с именем модели в %1, а затем выберите её снова.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Для работы этой функции предоставьте разрешение в настройках</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Похоже, подключение к интернету отсутствует.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Настройка микрофона</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Основное устройство</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Резервное устройство</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Роль этого устройства</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Макс. число попыток: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Эл. почта для уведомлений:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необязательно</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>IP-адрес резервного устройства:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Обязательно. Напр.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Проверить подключение</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Не удалось подключиться. Убедитесь, что оба устройства подключены к одной сети Wi-Fi, на резервном устройстве включён доступ к локальной сети и на обоих установлена одна и та же версия приложения.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Не проверено</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Резервирование</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>С помощью этой функции можно включить резервирование на случай сбоя во время мероприятий: если при показе субтитров или переводов компьютер аварийно завершит работу или зависнет, поток субтитров автоматически переключится на субтитры и переводы с назначенного вами резервного компьютера. Обязательно заранее проверьте функцию на устройствах, которые будут использоваться на мероприятии, с тем же маршрутизатором. Если вы используете Mac для видеомикширования, возможно, потребуется открыть Настройки -&gt; Конфиденциальность и безопасность -&gt; Локальная сеть -&gt; Разрешить для приложения видеомикширования (например, OBS). После этого перезапустите приложение видеомикширования.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Резервирование на случай сбоя</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Копировать ссылку ассистента</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Субтитры не передаются в локальную сеть: порт %1 занят другой программой. Закройте эту программу, а затем снова откройте этот экран.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Автоперезапуск при открытии</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервирование на случай сбоя</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Роль этого устройства</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Макс. число попыток: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Эл. почта для уведомлений:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Необязательно</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-адрес резервного устройства:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Обязательно. Напр.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Проверить подключение</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Не удалось подключиться. Убедитесь, что оба устройства подключены к одной сети Wi-Fi, на резервном устройстве включён доступ к локальной сети и на обоих установлена одна и та же версия приложения.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Расширенные настройки ИИ</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>Пауза VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Не проверено</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Подключено</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Начать прямую трансляцию</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Основное устройство</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Резервное устройство</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервирование</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>С помощью этой функции можно включить резервирование на случай сбоя во время мероприятий: если при показе субтитров или переводов компьютер аварийно завершит работу или зависнет, поток субтитров автоматически переключится на субтитры и переводы с назначенного вами резервного компьютера. Обязательно заранее проверьте функцию на устройствах, которые будут использоваться на мероприятии, с тем же маршрутизатором. Если вы используете Mac для видеомикширования, возможно, потребуется открыть Настройки -&gt; Конфиденциальность и безопасность -&gt; Локальная сеть -&gt; Разрешить для приложения видеомикширования (например, OBS). После этого перезапустите приложение видеомикширования.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервирование на случай сбоя</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервирование</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>С помощью этой функции можно включить резервирование на случай сбоя во время мероприятий: если при показе субтитров или переводов компьютер аварийно завершит работу или зависнет, поток субтитров автоматически переключится на субтитры и переводы с назначенного вами резервного компьютера. Обязательно заранее проверьте функцию на устройствах, которые будут использоваться на мероприятии, с тем же маршрутизатором. Если вы используете Mac для видеомикширования, возможно, потребуется открыть Настройки -&gt; Конфиденциальность и безопасность -&gt; Локальная сеть -&gt; Разрешить для приложения видеомикширования (например, OBS). После этого перезапустите приложение видеомикширования.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Роль этого устройства</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Основное устройство</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Резервное устройство</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Макс. число попыток: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Эл. почта для уведомлений:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Необязательно</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-адрес резервного устройства:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Обязательно. Напр.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Проверить подключение</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Не удалось подключиться. Убедитесь, что оба устройства подключены к одной сети Wi-Fi, на резервном устройстве включён доступ к локальной сети и на обоих установлена одна и та же версия приложения.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Язык речи:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>Здесь появится транскрипция...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Проверка…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Не проверено</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Доступно</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Недоступно</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ky kompjuter nuk është i lidhur, prandaj modeli nuk mund të shkarkohet. Për të përdorur një model pa internet, konvertoni checkpoint-in e tij me mjetin convert-model në një dosje me emrin e modelit te %1, pastaj zgjidheni përsëri.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Që ky funksion të punojë, duhet të jepni leje te cilësimet</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Duket se nuk ka lidhje interneti.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Po konfigurohet mikrofoni</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Pajisja kryesore</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Pajisja rezervë</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Roli i kësaj pajisjeje</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Maks. i riprovave: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Email për njoftime:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opsionale</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Adresa IP e pajisjes rezervë:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>E detyrueshme. P.sh.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Kontrollo lidhjen</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Lidhja dështoi. Sigurohuni që të dyja pajisjet të jenë në të njëjtin rrjet Wi-Fi, që pajisja rezervë të ketë aktivizuar ndarjen në rrjetin lokal dhe që të dyja të përdorin të njëjtin version të aplikacionit.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Po kontrollohet</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>I pakontrolluar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Lidhur</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Dështoi</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Tepricë rezervë</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Ky funksion mund të përdoret për të aktivizuar tepricën rezervë për rastet e dështimit gjatë eventeve drejtpërdrejt, në mënyrë që, nëse kompjuteri rrëzohet ose ngec ndërsa shfaqen titrat ose përkthimet, rrjedha e titrave të kalojë automatikisht te titrat dhe përkthimet nga kompjuteri rezervë që keni caktuar. Sigurohuni ta provoni funksionin paraprakisht në pajisjet që do të përdorni gjatë eventit, me të njëjtin ruter. Nëse përdorni një Mac për miksimin e videos, mund t&apos;ju duhet të shkoni te Cilësimet -&gt; Privatësia dhe siguria -&gt; Rrjeti lokal -&gt; Lejo për aplikacionin e miksimit të videos (si OBS). Pasi ta pranoni, do t&apos;ju duhet ta rinisni aplikacionin e miksimit të videos.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Tepricë rezervë për rastet e dështimit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopjo lidhjen e asistentit</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Titrat nuk ndahen në rrjetin lokal: porta %1 përdoret nga një program tjetër. Mbyllni atë program, pastaj hapeni përsëri këtë ekran.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
         <translation>Rinisje automatike në hapje</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tepricë rezervë për rastet e dështimit</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Roli i kësaj pajisjeje</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Maks. i riprovave: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email për njoftime:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opsionale</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adresa IP e pajisjes rezervë:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>E detyrueshme. P.sh.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kontrollo lidhjen</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Lidhja dështoi. Sigurohuni që të dyja pajisjet të jenë në të njëjtin rrjet Wi-Fi, që pajisja rezervë të ketë aktivizuar ndarjen në rrjetin lokal dhe që të dyja të përdorin të njëjtin version të aplikacionit.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Cilësimet e përparuara të AI</translation>
     </message>
@@ -1229,22 +1275,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Gjumi i VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Po kontrollohet</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>I pakontrolluar</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Lidhur</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Dështoi</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Nis transmetimin drejtpërdrejt</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Pajisja kryesore</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Pajisja rezervë</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tepricë rezervë</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ky funksion mund të përdoret për të aktivizuar tepricën rezervë për rastet e dështimit gjatë eventeve drejtpërdrejt, në mënyrë që, nëse kompjuteri rrëzohet ose ngec ndërsa shfaqen titrat ose përkthimet, rrjedha e titrave të kalojë automatikisht te titrat dhe përkthimet nga kompjuteri rezervë që keni caktuar. Sigurohuni ta provoni funksionin paraprakisht në pajisjet që do të përdorni gjatë eventit, me të njëjtin ruter. Nëse përdorni një Mac për miksimin e videos, mund t&apos;ju duhet të shkoni te Cilësimet -&gt; Privatësia dhe siguria -&gt; Rrjeti lokal -&gt; Lejo për aplikacionin e miksimit të videos (si OBS). Pasi ta pranoni, do t&apos;ju duhet ta rinisni aplikacionin e miksimit të videos.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
         <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Tepricë rezervë për rastet e dështimit</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Tepricë rezervë</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Ky funksion mund të përdoret për të aktivizuar tepricën rezervë për rastet e dështimit gjatë eventeve drejtpërdrejt, në mënyrë që, nëse kompjuteri rrëzohet ose ngec ndërsa shfaqen titrat ose përkthimet, rrjedha e titrave të kalojë automatikisht te titrat dhe përkthimet nga kompjuteri rezervë që keni caktuar. Sigurohuni ta provoni funksionin paraprakisht në pajisjet që do të përdorni gjatë eventit, me të njëjtin ruter. Nëse përdorni një Mac për miksimin e videos, mund t&apos;ju duhet të shkoni te Cilësimet -&gt; Privatësia dhe siguria -&gt; Rrjeti lokal -&gt; Lejo për aplikacionin e miksimit të videos (si OBS). Pasi ta pranoni, do t&apos;ju duhet ta rinisni aplikacionin e miksimit të videos.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Roli i kësaj pajisjeje</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Pajisja kryesore</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Pajisja rezervë</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Maks. i riprovave: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email për njoftime:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opsionale</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Adresa IP e pajisjes rezervë:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>E detyrueshme. P.sh.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kontrollo lidhjen</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Lidhja dështoi. Sigurohuni që të dyja pajisjet të jenë në të njëjtin rrjet Wi-Fi, që pajisja rezervë të ketë aktivizuar ndarjen në rrjetin lokal dhe që të dyja të përdorin të njëjtin version të aplikacionit.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Gjuha e folur:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Transkriptimi do të shfaqet këtu...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Po kontrollohet…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Po kontrollohet</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>I pakontrolluar</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>E arritshme</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>E paarritshme</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Den här datorn är offline, så modellen kan inte laddas ned. För att använda en modell utan internet konverterar du dess checkpoint med verktyget convert-model till en mapp med modellens namn i %1 och väljer den sedan igen.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>För att den här funktionen ska fungera måste du ge behörighet i inställningarna</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Internetanslutningen verkar vara offline.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Konfigurerar mikrofonen</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Primär enhet</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Reservenhet</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Den här enhetens roll</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Max antal försök: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>E-post för aviseringar:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Valfritt</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Reservenhetens IP-adress:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Obligatoriskt. T.ex.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Kontrollera anslutning</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Anslutningen misslyckades. Kontrollera att båda enheterna är på samma Wi-Fi-nätverk, att reservenheten har delning i lokalt nätverk aktiverad och att båda kör samma appversion.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerar</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Inte kontrollerad</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Reservredundans</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Den här funktionen kan användas för att aktivera redundans med automatisk reservväxling under liveevenemang: om datorn kraschar eller hänger sig medan undertexter eller översättningar visas, växlar undertextsändningen automatiskt till undertexter och översättningar från den dator du har angett som reserv. Se till att prova funktionen i förväg på de enheter du ska använda under evenemanget, med samma router. Om du använder en Mac för videomixning kan du behöva gå till Inställningar -&gt; Integritet och säkerhet -&gt; Lokalt nätverk -&gt; Tillåt för videomixningsappen (t.ex. OBS). När du har godkänt måste du starta om videomixningsappen.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Redundans med automatisk reservväxling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopiera assistentlänk</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Undertexter delas inte på det lokala nätverket: port %1 används av ett annat program. Stäng det programmet och öppna sedan den här skärmen igen.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Automatisk omstart vid start</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundans med automatisk reservväxling</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Den här enhetens roll</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Max antal försök: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-post för aviseringar:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Valfritt</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Reservenhetens IP-adress:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatoriskt. T.ex.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kontrollera anslutning</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Anslutningen misslyckades. Kontrollera att båda enheterna är på samma Wi-Fi-nätverk, att reservenheten har delning i lokalt nätverk aktiverad och att båda kör samma appversion.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Avancerade AI-inställningar</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD-vila: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Kontrollerar</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Inte kontrollerad</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Ansluten</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Misslyckades</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Börja livesända</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primär enhet</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Reservenhet</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Reservredundans</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Den här funktionen kan användas för att aktivera redundans med automatisk reservväxling under liveevenemang: om datorn kraschar eller hänger sig medan undertexter eller översättningar visas, växlar undertextsändningen automatiskt till undertexter och översättningar från den dator du har angett som reserv. Se till att prova funktionen i förväg på de enheter du ska använda under evenemanget, med samma router. Om du använder en Mac för videomixning kan du behöva gå till Inställningar -&gt; Integritet och säkerhet -&gt; Lokalt nätverk -&gt; Tillåt för videomixningsappen (t.ex. OBS). När du har godkänt måste du starta om videomixningsappen.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Redundans med automatisk reservväxling</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Reservredundans</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Den här funktionen kan användas för att aktivera redundans med automatisk reservväxling under liveevenemang: om datorn kraschar eller hänger sig medan undertexter eller översättningar visas, växlar undertextsändningen automatiskt till undertexter och översättningar från den dator du har angett som reserv. Se till att prova funktionen i förväg på de enheter du ska använda under evenemanget, med samma router. Om du använder en Mac för videomixning kan du behöva gå till Inställningar -&gt; Integritet och säkerhet -&gt; Lokalt nätverk -&gt; Tillåt för videomixningsappen (t.ex. OBS). När du har godkänt måste du starta om videomixningsappen.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Den här enhetens roll</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Primär enhet</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Reservenhet</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Max antal försök: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>E-post för aviseringar:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Valfritt</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Reservenhetens IP-adress:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Obligatoriskt. T.ex.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kontrollera anslutning</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Anslutningen misslyckades. Kontrollera att båda enheterna är på samma Wi-Fi-nätverk, att reservenheten har delning i lokalt nätverk aktiverad och att båda kör samma appversion.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Talar på:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>Transkriptionen visas här...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Kontrollerar…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Kontrollerar</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Inte kontrollerad</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Nåbar</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Inte nåbar</translation>
     </message>
     <message>
         <source>Tutorial</source>

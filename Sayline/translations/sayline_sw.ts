@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Kompyuta hii haiko mtandaoni, kwa hivyo modeli haiwezi kupakuliwa. Ili kutumia modeli bila intaneti, geuza checkpoint yake kwa zana ya convert-model kuwa folda yenye jina la modeli ndani ya %1, kisha uichague tena.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Ili kipengele hiki kifanye kazi, unahitaji kutoa ruhusa katika mipangilio yako</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Inaonekana hakuna muunganisho wa intaneti.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Inaandaa maikrofoni</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Kifaa kikuu</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Kifaa cha akiba</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Jukumu la kifaa hiki</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Idadi ya juu ya majaribio: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Barua pepe ya arifa:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Si lazima</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Anwani ya IP ya kifaa cha akiba:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Inahitajika. Mf: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Angalia muunganisho</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Muunganisho umeshindwa. Tafadhali hakikisha vifaa vyote viwili viko kwenye mtandao mmoja wa Wi-Fi, kifaa cha akiba kimewasha kushiriki mtandao wa karibu, na vyote vinatumia toleo moja la programu.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Inakagua</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Haijakaguliwa</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Imeunganishwa</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Imeshindwa</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Kifaa cha akiba cha dharura</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Kipengele hiki kinaweza kutumika kuwasha kifaa cha akiba cha dharura wakati wa matukio ya moja kwa moja, ili manukuu au tafsiri zinapoonyeshwa, kompyuta ikiacha kufanya kazi au ikikwama, mtiririko wa manukuu uhamie kiotomatiki kwenye manukuu na tafsiri kutoka kwenye kompyuta ya akiba uliyoiteua. Hakikisha umejaribu kipengele hiki mapema kwenye vifaa utakavyotumia wakati wa tukio ukitumia ruta ileile. Ikiwa unatumia Mac kuchanganya video, huenda ukahitaji kwenda Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow kwa ajili ya programu ya kuchanganya video (kama OBS). Ukishakubali, utahitaji kuanzisha upya programu yako ya kuchanganya video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Kifaa cha akiba cha kuchukua nafasi hitilafu ikitokea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Sawa</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Nakili kiungo cha msaidizi</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Manukuu hayashirikiwi kwenye mtandao wa ndani: mlango %1 unatumiwa na programu nyingine. Funga programu hiyo, kisha fungua skrini hii tena.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
         <translation>Anzisha upya kiotomatiki programu inapofunguliwa</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Kifaa cha akiba cha kuchukua nafasi hitilafu ikitokea</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Jukumu la kifaa hiki</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Idadi ya juu ya majaribio: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Barua pepe ya arifa:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Si lazima</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Anwani ya IP ya kifaa cha akiba:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Inahitajika. Mf: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Angalia muunganisho</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Muunganisho umeshindwa. Tafadhali hakikisha vifaa vyote viwili viko kwenye mtandao mmoja wa Wi-Fi, kifaa cha akiba kimewasha kushiriki mtandao wa karibu, na vyote vinatumia toleo moja la programu.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Mipangilio ya kina ya AI</translation>
     </message>
@@ -1229,22 +1275,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Usingizi wa VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Inakagua</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Haijakaguliwa</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Imeunganishwa</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Imeshindwa</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Anza kutiririsha moja kwa moja</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Kifaa kikuu</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Kifaa cha akiba</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Kifaa cha akiba cha dharura</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Kipengele hiki kinaweza kutumika kuwasha kifaa cha akiba cha dharura wakati wa matukio ya moja kwa moja, ili manukuu au tafsiri zinapoonyeshwa, kompyuta ikiacha kufanya kazi au ikikwama, mtiririko wa manukuu uhamie kiotomatiki kwenye manukuu na tafsiri kutoka kwenye kompyuta ya akiba uliyoiteua. Hakikisha umejaribu kipengele hiki mapema kwenye vifaa utakavyotumia wakati wa tukio ukitumia ruta ileile. Ikiwa unatumia Mac kuchanganya video, huenda ukahitaji kwenda Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow kwa ajili ya programu ya kuchanganya video (kama OBS). Ukishakubali, utahitaji kuanzisha upya programu yako ya kuchanganya video.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
         <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Kifaa cha akiba cha kuchukua nafasi hitilafu ikitokea</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Kifaa cha akiba cha dharura</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Kipengele hiki kinaweza kutumika kuwasha kifaa cha akiba cha dharura wakati wa matukio ya moja kwa moja, ili manukuu au tafsiri zinapoonyeshwa, kompyuta ikiacha kufanya kazi au ikikwama, mtiririko wa manukuu uhamie kiotomatiki kwenye manukuu na tafsiri kutoka kwenye kompyuta ya akiba uliyoiteua. Hakikisha umejaribu kipengele hiki mapema kwenye vifaa utakavyotumia wakati wa tukio ukitumia ruta ileile. Ikiwa unatumia Mac kuchanganya video, huenda ukahitaji kwenda Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow kwa ajili ya programu ya kuchanganya video (kama OBS). Ukishakubali, utahitaji kuanzisha upya programu yako ya kuchanganya video.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Jukumu la kifaa hiki</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Kifaa kikuu</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Kifaa cha akiba</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Idadi ya juu ya majaribio: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Barua pepe ya arifa:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Si lazima</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Anwani ya IP ya kifaa cha akiba:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Inahitajika. Mf: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Angalia muunganisho</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Muunganisho umeshindwa. Tafadhali hakikisha vifaa vyote viwili viko kwenye mtandao mmoja wa Wi-Fi, kifaa cha akiba kimewasha kushiriki mtandao wa karibu, na vyote vinatumia toleo moja la programu.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Lugha ya kuzungumza:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Unukuzi utaonekana hapa...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Inakagua…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Inakagua</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Haijakaguliwa</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Kinafikika</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Haifikiki</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Цей комп’ютер не під’єднано до мережі, тому модель неможливо завантажити. Щоб використовувати модель без інтернету, перетворіть її контрольну точку інструментом convert-model на теку з назвою моделі в %1, а потім виберіть її знову.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Щоб ця функція працювала, надайте дозвіл у налаштуваннях</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Схоже, підключення до інтернету відсутнє.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Налаштування мікрофона</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Основний пристрій</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Резервний пристрій</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Роль цього пристрою</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Макс. кількість спроб: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Ел. пошта для сповіщень:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необов’язково</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>IP-адреса резервного пристрою:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Обов’язково. Напр.: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Перевірити з’єднання</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Не вдалося підключитися. Переконайтеся, що обидва пристрої підключено до однієї мережі Wi-Fi, на резервному пристрої ввімкнено доступ до локальної мережі, а на обох встановлено однакову версію застосунку.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Перевірка</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Не перевірено</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Підключено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Резервування</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>За допомогою цієї функції можна ввімкнути резервування на випадок збою під час заходів: якщо під час показу субтитрів або перекладів комп’ютер аварійно завершить роботу чи зависне, потік субтитрів автоматично перемкнеться на субтитри й переклади з призначеного вами резервного комп’ютера. Обов’язково заздалегідь перевірте функцію на пристроях, які використовуватимуться на заході, з тим самим маршрутизатором. Якщо ви використовуєте Mac для відеомікшування, можливо, доведеться відкрити Параметри -&gt; Конфіденційність і безпека -&gt; Локальна мережа -&gt; Дозволити для застосунку відеомікшування (наприклад, OBS). Після цього перезапустіть застосунок відеомікшування.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Резервування на випадок збою</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Копіювати посилання асистента</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Субтитри не передаються в локальну мережу: порт %1 використовує інша програма. Закрийте цю програму, а потім знову відкрийте цей екран.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>Автоперезапуск під час відкриття</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервування на випадок збою</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Роль цього пристрою</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Макс. кількість спроб: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Ел. пошта для сповіщень:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Необов’язково</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-адреса резервного пристрою:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Обов’язково. Напр.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Перевірити з’єднання</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Не вдалося підключитися. Переконайтеся, що обидва пристрої підключено до однієї мережі Wi-Fi, на резервному пристрої ввімкнено доступ до локальної мережі, а на обох встановлено однакову версію застосунку.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Розширені налаштування ШІ</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>Пауза VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Перевірка</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Не перевірено</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Підключено</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Помилка</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>Почати пряму трансляцію</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Основний пристрій</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Резервний пристрій</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервування</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>За допомогою цієї функції можна ввімкнути резервування на випадок збою під час заходів: якщо під час показу субтитрів або перекладів комп’ютер аварійно завершить роботу чи зависне, потік субтитрів автоматично перемкнеться на субтитри й переклади з призначеного вами резервного комп’ютера. Обов’язково заздалегідь перевірте функцію на пристроях, які використовуватимуться на заході, з тим самим маршрутизатором. Якщо ви використовуєте Mac для відеомікшування, можливо, доведеться відкрити Параметри -&gt; Конфіденційність і безпека -&gt; Локальна мережа -&gt; Дозволити для застосунку відеомікшування (наприклад, OBS). Після цього перезапустіть застосунок відеомікшування.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Резервування на випадок збою</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Резервування</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>За допомогою цієї функції можна ввімкнути резервування на випадок збою під час заходів: якщо під час показу субтитрів або перекладів комп’ютер аварійно завершить роботу чи зависне, потік субтитрів автоматично перемкнеться на субтитри й переклади з призначеного вами резервного комп’ютера. Обов’язково заздалегідь перевірте функцію на пристроях, які використовуватимуться на заході, з тим самим маршрутизатором. Якщо ви використовуєте Mac для відеомікшування, можливо, доведеться відкрити Параметри -&gt; Конфіденційність і безпека -&gt; Локальна мережа -&gt; Дозволити для застосунку відеомікшування (наприклад, OBS). Після цього перезапустіть застосунок відеомікшування.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Роль цього пристрою</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Основний пристрій</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Резервний пристрій</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Макс. кількість спроб: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Ел. пошта для сповіщень:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Необов’язково</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>IP-адреса резервного пристрою:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Обов’язково. Напр.: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Перевірити з’єднання</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Не вдалося підключитися. Переконайтеся, що обидва пристрої підключено до однієї мережі Wi-Fi, на резервному пристрої ввімкнено доступ до локальної мережі, а на обох встановлено однакову версію застосунку.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Мова мовлення:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>Тут з’явиться транскрипція...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Перевірка…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Перевірка</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Не перевірено</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Доступний</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Недоступний</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>یہ کمپیوٹر آف لائن ہے، اس لیے ماڈل ڈاؤن لوڈ نہیں ہو سکتا۔ انٹرنیٹ کے بغیر ماڈل استعمال کرنے کے لیے، اس کے چیک پوائنٹ کو convert-model ٹول سے %1 میں ماڈل کے نام والے فولڈر میں تبدیل کریں، پھر اسے دوبارہ منتخب کریں۔</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>اس سہولت کے کام کرنے کے لیے آپ کو اپنی ترتیبات میں اجازت دینا ہوگی</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>ایسا لگتا ہے کہ انٹرنیٹ کنکشن دستیاب نہیں ہے۔</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>مائیکروفون سیٹ اپ ہو رہا ہے</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>بنیادی ڈیوائس</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>بیک اپ ڈیوائس</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>اس ڈیوائس کا کردار</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>زیادہ سے زیادہ دوبارہ کوششیں: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>اطلاعات کے لیے ای میل:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختیاری</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>بیک اپ IP ایڈریس:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>لازمی۔ مثال: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>کنکشن چیک کریں</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>کنکشن ناکام ہو گیا۔ براہِ کرم یقینی بنائیں کہ دونوں ڈیوائسز ایک ہی Wi-Fi نیٹ ورک پر ہیں، بیک اپ ڈیوائس پر لوکل نیٹ ورک شیئرنگ فعال ہے، اور دونوں پر ایپ کا ایک ہی ورژن چل رہا ہے۔</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>چیک ہو رہا ہے</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>چیک نہیں کیا گیا</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>منسلک</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>ناکام</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>بیک اپ ریڈنڈنسی</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>اس سہولت کے ذریعے لائیو ایونٹس کے دوران فیل اوور ریڈنڈنسی فعال کی جا سکتی ہے، تاکہ کیپشنز یا ترجمے دکھائے جانے کے دوران اگر کمپیوٹر کریش ہو جائے یا رک جائے تو کیپشنز کی اسٹریم خودکار طور پر آپ کے مقرر کردہ بیک اپ کمپیوٹر کے کیپشنز اور ترجموں پر منتقل ہو جائے۔ ایونٹ میں استعمال ہونے والی ڈیوائسز پر اسی راؤٹر کے ساتھ یہ سہولت پہلے سے ضرور آزما لیں۔ اگر آپ ویڈیو مکسنگ کے لیے Mac استعمال کر رہے ہیں تو آپ کو Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow میں جا کر ویڈیو مکسنگ ایپ (جیسے OBS) کو اجازت دینا پڑ سکتی ہے۔ اجازت دینے کے بعد آپ کو اپنی ویڈیو مکسنگ ایپ دوبارہ شروع کرنا ہوگی۔</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>بیک اپ فیل اوور ریڈنڈنسی</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>اسسٹنٹ لنک کاپی کریں</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>کیپشن مقامی نیٹ ورک پر شیئر نہیں ہو رہے: پورٹ %1 کو کوئی دوسرا پروگرام استعمال کر رہا ہے۔ اس پروگرام کو بند کریں، پھر یہ اسکرین دوبارہ کھولیں۔</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>ایپ کھلنے پر خودکار دوبارہ آغاز</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>بیک اپ فیل اوور ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>اس ڈیوائس کا کردار</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>زیادہ سے زیادہ دوبارہ کوششیں: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>اطلاعات کے لیے ای میل:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>اختیاری</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>بیک اپ IP ایڈریس:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>لازمی۔ مثال: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>کنکشن چیک کریں</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>کنکشن ناکام ہو گیا۔ براہِ کرم یقینی بنائیں کہ دونوں ڈیوائسز ایک ہی Wi-Fi نیٹ ورک پر ہیں، بیک اپ ڈیوائس پر لوکل نیٹ ورک شیئرنگ فعال ہے، اور دونوں پر ایپ کا ایک ہی ورژن چل رہا ہے۔</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>اعلیٰ درجے کی AI ترتیبات</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD سلیپ: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>چیک ہو رہا ہے</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>چیک نہیں کیا گیا</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>منسلک</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>ناکام</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>لائیو اسٹریمنگ شروع کریں</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>بنیادی ڈیوائس</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>بیک اپ ڈیوائس</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>بیک اپ ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>اس سہولت کے ذریعے لائیو ایونٹس کے دوران فیل اوور ریڈنڈنسی فعال کی جا سکتی ہے، تاکہ کیپشنز یا ترجمے دکھائے جانے کے دوران اگر کمپیوٹر کریش ہو جائے یا رک جائے تو کیپشنز کی اسٹریم خودکار طور پر آپ کے مقرر کردہ بیک اپ کمپیوٹر کے کیپشنز اور ترجموں پر منتقل ہو جائے۔ ایونٹ میں استعمال ہونے والی ڈیوائسز پر اسی راؤٹر کے ساتھ یہ سہولت پہلے سے ضرور آزما لیں۔ اگر آپ ویڈیو مکسنگ کے لیے Mac استعمال کر رہے ہیں تو آپ کو Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow میں جا کر ویڈیو مکسنگ ایپ (جیسے OBS) کو اجازت دینا پڑ سکتی ہے۔ اجازت دینے کے بعد آپ کو اپنی ویڈیو مکسنگ ایپ دوبارہ شروع کرنا ہوگی۔</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>بیک اپ فیل اوور ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>بیک اپ ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>اس سہولت کے ذریعے لائیو ایونٹس کے دوران فیل اوور ریڈنڈنسی فعال کی جا سکتی ہے، تاکہ کیپشنز یا ترجمے دکھائے جانے کے دوران اگر کمپیوٹر کریش ہو جائے یا رک جائے تو کیپشنز کی اسٹریم خودکار طور پر آپ کے مقرر کردہ بیک اپ کمپیوٹر کے کیپشنز اور ترجموں پر منتقل ہو جائے۔ ایونٹ میں استعمال ہونے والی ڈیوائسز پر اسی راؤٹر کے ساتھ یہ سہولت پہلے سے ضرور آزما لیں۔ اگر آپ ویڈیو مکسنگ کے لیے Mac استعمال کر رہے ہیں تو آپ کو Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow میں جا کر ویڈیو مکسنگ ایپ (جیسے OBS) کو اجازت دینا پڑ سکتی ہے۔ اجازت دینے کے بعد آپ کو اپنی ویڈیو مکسنگ ایپ دوبارہ شروع کرنا ہوگی۔</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>اس ڈیوائس کا کردار</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>بنیادی ڈیوائس</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>بیک اپ ڈیوائس</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>زیادہ سے زیادہ دوبارہ کوششیں: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>اطلاعات کے لیے ای میل:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>اختیاری</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>بیک اپ IP ایڈریس:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>لازمی۔ مثال: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>کنکشن چیک کریں</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>کنکشن ناکام ہو گیا۔ براہِ کرم یقینی بنائیں کہ دونوں ڈیوائسز ایک ہی Wi-Fi نیٹ ورک پر ہیں، بیک اپ ڈیوائس پر لوکل نیٹ ورک شیئرنگ فعال ہے، اور دونوں پر ایپ کا ایک ہی ورژن چل رہا ہے۔</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>بولنے کی زبان:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>ٹرانسکرپشن یہاں ظاہر ہوگی...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>چیک ہو رہا ہے…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>چیک ہو رہا ہے</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>چیک نہیں کیا گیا</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>قابلِ رسائی</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>ناقابلِ رسائی</translation>
     </message>
     <message>
         <source>Tutorial</source>

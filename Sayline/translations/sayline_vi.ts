@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Máy tính này đang ngoại tuyến nên không thể tải mô hình xuống. Để dùng mô hình không cần internet, hãy chuyển đổi checkpoint của nó bằng công cụ convert-model vào một thư mục mang tên mô hình trong %1, rồi chọn lại.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Để dùng chức năng này, bạn cần cấp quyền trong phần cài đặt</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Có vẻ như kết nối internet đang ngoại tuyến.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Đang thiết lập micrô</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Thiết bị chính</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Thiết bị dự phòng</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Vai trò của thiết bị này</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Số lần thử lại tối đa: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Email nhận thông báo:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Không bắt buộc</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Địa chỉ IP dự phòng:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Bắt buộc. Vd: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Kiểm tra kết nối</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Kết nối thất bại. Hãy đảm bảo cả hai thiết bị dùng cùng một mạng Wi-Fi, thiết bị dự phòng đã bật chia sẻ mạng cục bộ và cả hai đang chạy cùng phiên bản ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Đang kiểm tra</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Chưa kiểm tra</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Đã kết nối</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Dự phòng</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Sao chép liên kết trợ lý</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Phụ đề không được chia sẻ trên mạng cục bộ: cổng %1 đang được một chương trình khác sử dụng. Hãy đóng chương trình đó, rồi mở lại màn hình này.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <translation>Tự động khởi động lại khi mở ứng dụng</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Vai trò của thiết bị này</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Số lần thử lại tối đa: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email nhận thông báo:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Không bắt buộc</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Địa chỉ IP dự phòng:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Bắt buộc. Vd: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kiểm tra kết nối</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Kết nối thất bại. Hãy đảm bảo cả hai thiết bị dùng cùng một mạng Wi-Fi, thiết bị dự phòng đã bật chia sẻ mạng cục bộ và cả hai đang chạy cùng phiên bản ứng dụng.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Cài đặt AI nâng cao</translation>
     </message>
@@ -1229,22 +1275,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Ngủ VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Đang kiểm tra</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Chưa kiểm tra</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Đã kết nối</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Thất bại</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Bắt đầu phát trực tiếp</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Thiết bị chính</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Thiết bị dự phòng</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Dự phòng</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
         <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Dự phòng</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>Tính năng này giúp bật dự phòng chuyển đổi khi gặp sự cố trong các sự kiện trực tiếp: khi phụ đề hoặc bản dịch đang hiển thị mà máy tính bị lỗi hoặc treo, luồng phụ đề sẽ tự động chuyển sang dùng phụ đề và bản dịch từ máy tính dự phòng bạn đã chỉ định. Hãy thử trước tính năng này trên các thiết bị bạn sẽ dùng trong sự kiện, với cùng một bộ định tuyến. Nếu bạn dùng máy Mac để trộn video, có thể bạn cần vào Cài đặt -&gt; Quyền riêng tư &amp; Bảo mật -&gt; Mạng cục bộ -&gt; Cho phép ứng dụng trộn video (như OBS). Sau khi cho phép, bạn sẽ cần khởi động lại ứng dụng trộn video.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Vai trò của thiết bị này</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Thiết bị chính</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Thiết bị dự phòng</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Số lần thử lại tối đa: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Email nhận thông báo:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Không bắt buộc</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Địa chỉ IP dự phòng:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Bắt buộc. Vd: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Kiểm tra kết nối</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Kết nối thất bại. Hãy đảm bảo cả hai thiết bị dùng cùng một mạng Wi-Fi, thiết bị dự phòng đã bật chia sẻ mạng cục bộ và cả hai đang chạy cùng phiên bản ứng dụng.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Ngôn ngữ nói:</translation>
     </message>
@@ -1460,26 +1422,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Bản chép lời sẽ hiển thị tại đây...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Đang kiểm tra…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Đang kiểm tra</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>Chưa kiểm tra</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Có thể kết nối</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Không thể kết nối</translation>
     </message>
     <message>
         <source>Tutorial</source>

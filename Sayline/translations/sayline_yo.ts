@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Kọ̀mpútà yìí kò sí lórí ayélujára, nítorí náà a kò lè ṣe ìgbàsílẹ̀ àwòṣe náà. Láti lo àwòṣe láìsí ayélujára, yí checkpoint rẹ̀ padà pẹ̀lú irinṣẹ́ convert-model sí fódà tí a fi orúkọ àwòṣe náà pè nínú %1, lẹ́yìn náà yàn án lẹ́ẹ̀kan sí i.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>Kí iṣẹ́ yìí tó lè ṣiṣẹ́, o ní láti fúnni ní àṣẹ nínú àwọn ètò rẹ</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>Ó dàbí pé kò sí ìsopọ̀ ayélujára.</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>Ń ṣètò máíkì</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>Ẹ̀rọ àkọ́kọ́</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>Ẹ̀rọ àfidípò</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>Ipa ẹ̀rọ yìí</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>Iye ìgbìyànjú tó pọ̀ jùlọ: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>Ímeèlì ìfitónilétí:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Kò pọndandan</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>Àdírẹ́sì IP ẹ̀rọ àfidípò:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>Ó pọndandan. Àpẹẹrẹ: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>Ṣàyẹ̀wò ìsopọ̀</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>Ìsopọ̀ kùnà. Jọ̀wọ́ rí i dájú pé àwọn ẹ̀rọ méjèèjì wà lórí nẹ́tíwọ́ọ̀kì Wi-Fi kan náà, pé ẹ̀rọ àfidípò ti mú pípín nẹ́tíwọ́ọ̀kì agbègbè ṣiṣẹ́, àti pé àwọn méjèèjì ń lo ẹ̀dà áàpù kan náà.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Ń ṣàyẹ̀wò</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>A kò tíì ṣàyẹ̀wò</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ti sopọ̀</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Kùnà</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>Ìmúrasílẹ̀ ẹ̀rọ àfidípò</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>A lè lo iṣẹ́ yìí láti mú ẹ̀rọ àfidípò ṣiṣẹ́ nígbà àwọn ìṣẹ̀lẹ̀ láàyè, kí ó jẹ́ pé nígbà tí àkọlé tàbí ìtúmọ̀ bá ń hàn, tí kọ̀ǹpútà bá dáwọ́ dúró lójijì tàbí tí ó bá há, ìgbésáfẹ́fẹ́ àkọlé yóò yí padà fúnra rẹ̀ sí lílo àkọlé àti ìtúmọ̀ láti ọ̀dọ̀ kọ̀ǹpútà àfidípò tí o yàn. Rí i dájú pé o dán iṣẹ́ yìí wò ṣáájú lórí àwọn ẹ̀rọ tí o máa lò nígbà ìṣẹ̀lẹ̀ náà, pẹ̀lú rọ́útà kan náà. Tí o bá ń lo Mac fún ìdàpọ̀ fídíò, o lè nílò láti lọ sí Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow fún áàpù ìdàpọ̀ fídíò náà (bíi OBS). Lẹ́yìn tí o bá ti gbà á, o ní láti tún áàpù ìdàpọ̀ fídíò rẹ bẹ̀rẹ̀.</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>Ẹ̀rọ àfidípò tí yóò gba iṣẹ́ nígbà ìkùnà</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ó dáa</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Da ìjápọ̀ olùrànlọ́wọ́ kọ</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>A kò pín àkọlé lórí nẹ́tíwọ̀ọ̀kì àdúgbò: ètò mìíràn ń lo pọ́ọ̀tì %1. Pa ètò náà, lẹ́yìn náà ṣí ojú-ìwé yìí lẹ́ẹ̀kan sí i.</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
         <translation>Àtúnbẹ̀rẹ̀ aládàáṣe nígbà tí áàpù bá ṣí</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ẹ̀rọ àfidípò tí yóò gba iṣẹ́ nígbà ìkùnà</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Ipa ẹ̀rọ yìí</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Iye ìgbìyànjú tó pọ̀ jùlọ: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Ímeèlì ìfitónilétí:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Kò pọndandan</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Àdírẹ́sì IP ẹ̀rọ àfidípò:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Ó pọndandan. Àpẹẹrẹ: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Ṣàyẹ̀wò ìsopọ̀</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Ìsopọ̀ kùnà. Jọ̀wọ́ rí i dájú pé àwọn ẹ̀rọ méjèèjì wà lórí nẹ́tíwọ́ọ̀kì Wi-Fi kan náà, pé ẹ̀rọ àfidípò ti mú pípín nẹ́tíwọ́ọ̀kì agbègbè ṣiṣẹ́, àti pé àwọn méjèèjì ń lo ẹ̀dà áàpù kan náà.</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>Àwọn ètò AI tó ga jù</translation>
     </message>
@@ -1229,22 +1275,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>VAD Sleep: </source>
         <translation>Oorun VAD: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Ń ṣàyẹ̀wò</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>A kò tíì ṣàyẹ̀wò</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Ti sopọ̀</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Kùnà</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>Start Live Streaming</source>
         <translation>Bẹ̀rẹ̀ ìgbésáfẹ́fẹ́ láàyè</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Ẹ̀rọ àkọ́kọ́</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Ẹ̀rọ àfidípò</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ìmúrasílẹ̀ ẹ̀rọ àfidípò</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>A lè lo iṣẹ́ yìí láti mú ẹ̀rọ àfidípò ṣiṣẹ́ nígbà àwọn ìṣẹ̀lẹ̀ láàyè, kí ó jẹ́ pé nígbà tí àkọlé tàbí ìtúmọ̀ bá ń hàn, tí kọ̀ǹpútà bá dáwọ́ dúró lójijì tàbí tí ó bá há, ìgbésáfẹ́fẹ́ àkọlé yóò yí padà fúnra rẹ̀ sí lílo àkọlé àti ìtúmọ̀ láti ọ̀dọ̀ kọ̀ǹpútà àfidípò tí o yàn. Rí i dájú pé o dán iṣẹ́ yìí wò ṣáájú lórí àwọn ẹ̀rọ tí o máa lò nígbà ìṣẹ̀lẹ̀ náà, pẹ̀lú rọ́útà kan náà. Tí o bá ń lo Mac fún ìdàpọ̀ fídíò, o lè nílò láti lọ sí Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow fún áàpù ìdàpọ̀ fídíò náà (bíi OBS). Lẹ́yìn tí o bá ti gbà á, o ní láti tún áàpù ìdàpọ̀ fídíò rẹ bẹ̀rẹ̀.</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
         <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>Ẹ̀rọ àfidípò tí yóò gba iṣẹ́ nígbà ìkùnà</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>Ìmúrasílẹ̀ ẹ̀rọ àfidípò</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>A lè lo iṣẹ́ yìí láti mú ẹ̀rọ àfidípò ṣiṣẹ́ nígbà àwọn ìṣẹ̀lẹ̀ láàyè, kí ó jẹ́ pé nígbà tí àkọlé tàbí ìtúmọ̀ bá ń hàn, tí kọ̀ǹpútà bá dáwọ́ dúró lójijì tàbí tí ó bá há, ìgbésáfẹ́fẹ́ àkọlé yóò yí padà fúnra rẹ̀ sí lílo àkọlé àti ìtúmọ̀ láti ọ̀dọ̀ kọ̀ǹpútà àfidípò tí o yàn. Rí i dájú pé o dán iṣẹ́ yìí wò ṣáájú lórí àwọn ẹ̀rọ tí o máa lò nígbà ìṣẹ̀lẹ̀ náà, pẹ̀lú rọ́útà kan náà. Tí o bá ń lo Mac fún ìdàpọ̀ fídíò, o lè nílò láti lọ sí Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow fún áàpù ìdàpọ̀ fídíò náà (bíi OBS). Lẹ́yìn tí o bá ti gbà á, o ní láti tún áàpù ìdàpọ̀ fídíò rẹ bẹ̀rẹ̀.</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>Ipa ẹ̀rọ yìí</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>Ẹ̀rọ àkọ́kọ́</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>Ẹ̀rọ àfidípò</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>Iye ìgbìyànjú tó pọ̀ jùlọ: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>Ímeèlì ìfitónilétí:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Kò pọndandan</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>Àdírẹ́sì IP ẹ̀rọ àfidípò:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>Ó pọndandan. Àpẹẹrẹ: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>Ṣàyẹ̀wò ìsopọ̀</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>Ìsopọ̀ kùnà. Jọ̀wọ́ rí i dájú pé àwọn ẹ̀rọ méjèèjì wà lórí nẹ́tíwọ́ọ̀kì Wi-Fi kan náà, pé ẹ̀rọ àfidípò ti mú pípín nẹ́tíwọ́ọ̀kì agbègbè ṣiṣẹ́, àti pé àwọn méjèèjì ń lo ẹ̀dà áàpù kan náà.</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>Èdè tí a ń sọ:</translation>
     </message>
@@ -1460,26 +1422,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>Transcription will appear here...</source>
         <translation>Àkọsílẹ̀ yóò hàn níbí...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Ń ṣàyẹ̀wò…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Ń ṣàyẹ̀wò</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>A kò tíì ṣàyẹ̀wò</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>Ó ṣeé dé</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>Kò ṣeé dé</translation>
     </message>
     <message>
         <source>Tutorial</source>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>这台电脑处于离线状态，因此无法下载模型。要在没有互联网的情况下使用模型，请用 convert-model 工具将其检查点转换到 %1 中以模型命名的文件夹，然后再次选择它。</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -380,10 +387,6 @@
         <translation>要使用此功能，您需要在设置中授予权限</translation>
     </message>
     <message>
-        <source>The Internet connection appears to be offline.</source>
-        <translation>互联网连接似乎已断开。</translation>
-    </message>
-    <message>
         <source>Setting up microphone</source>
         <translation>正在设置麦克风</translation>
     </message>
@@ -557,6 +560,81 @@
     </message>
 </context>
 <context>
+    <name>sayline::FailoverSettingsCard</name>
+    <message>
+        <source>Primary Device</source>
+        <translation>主设备</translation>
+    </message>
+    <message>
+        <source>Backup Device</source>
+        <translation>备用设备</translation>
+    </message>
+    <message>
+        <source>This Device&apos;s Role</source>
+        <translation>此设备的角色</translation>
+    </message>
+    <message>
+        <source>Max Retries: </source>
+        <translation>最大重试次数: </translation>
+    </message>
+    <message>
+        <source>Notification Email:</source>
+        <translation>通知邮箱:</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Backup IP Address:</source>
+        <translation>备用设备 IP 地址:</translation>
+    </message>
+    <message>
+        <source>Required. Eg: 10.0.11.224</source>
+        <translation>必填。例如: 10.0.11.224</translation>
+    </message>
+    <message>
+        <source>Check Connection</source>
+        <translation>检查连接</translation>
+    </message>
+    <message>
+        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
+        <translation>连接失败。请确保两台设备连接到同一 Wi-Fi 网络，备用设备已启用本地网络共享，并且两台设备运行相同版本的应用。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>未检查</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Backup Redundancy</source>
+        <translation>备用冗余</translation>
+    </message>
+    <message>
+        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
+        <translation>此功能可在现场活动期间启用故障转移冗余：当字幕或翻译正在显示时，如果电脑崩溃或卡死，字幕直播流将自动切换为使用您指定的备用电脑提供的字幕和翻译。请务必提前在活动中将使用的设备上、通过同一台路由器测试此功能。如果您使用 Mac 进行视频混合，可能需要前往 设置 -&gt; 隐私与安全性 -&gt; 本地网络 -&gt; 允许视频混合应用（如 OBS）。允许后，您需要重启视频混合应用。</translation>
+    </message>
+    <message>
+        <source>Backup Failover Redundancy</source>
+        <translation>备用故障转移冗余</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>sayline::HelpView</name>
     <message>
         <source>Orlendo Logo</source>
@@ -638,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>复制助手链接</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>字幕未在本地网络共享：端口 %1 正被另一个程序使用。请关闭该程序，然后重新打开此屏幕。</translation>
     </message>
 </context>
 <context>
@@ -1175,42 +1257,6 @@
         <translation>启动时自动重新开始</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>备用故障转移冗余</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>此设备的角色</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>最大重试次数: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>通知邮箱:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>可选</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>备用设备 IP 地址:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>必填。例如: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>检查连接</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>连接失败。请确保两台设备连接到同一 Wi-Fi 网络，备用设备已启用本地网络共享，并且两台设备运行相同版本的应用。</translation>
-    </message>
-    <message>
         <source>Advanced AI Settings</source>
         <translation>高级 AI 设置</translation>
     </message>
@@ -1229,22 +1275,6 @@
     <message>
         <source>VAD Sleep: </source>
         <translation>VAD 休眠: </translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在检查</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>未检查</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>已连接</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
     <message>
         <source>Speaking:</source>
@@ -1277,22 +1307,6 @@
     <message>
         <source>Start Live Streaming</source>
         <translation>开始实时直播</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>主设备</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>备用设备</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>备用冗余</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>此功能可在现场活动期间启用故障转移冗余：当字幕或翻译正在显示时，如果电脑崩溃或卡死，字幕直播流将自动切换为使用您指定的备用电脑提供的字幕和翻译。请务必提前在活动中将使用的设备上、通过同一台路由器测试此功能。如果您使用 Mac 进行视频混合，可能需要前往 设置 -&gt; 隐私与安全性 -&gt; 本地网络 -&gt; 允许视频混合应用（如 OBS）。允许后，您需要重启视频混合应用。</translation>
     </message>
 </context>
 <context>
@@ -1370,58 +1384,6 @@
         <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
     </message>
     <message>
-        <source>Backup Failover Redundancy</source>
-        <translation>备用故障转移冗余</translation>
-    </message>
-    <message>
-        <source>Backup Redundancy</source>
-        <translation>备用冗余</translation>
-    </message>
-    <message>
-        <source>This feature can be used to enable failover redundancy during live events so that when the captions or translations are displaying, if the computer crashes or hangs, the stream of captions will automatically hop to using captions and translations from your backup assigned computer. Make sure to try the feature ahead of time on the devices you will use during the event using the same router. If you are using a Mac for video mixing, you might need to go to Settings -&gt; Privacy &amp; Security -&gt; Local Network -&gt; Allow for the Video mixing app (like OBS). Once accepted you will have to restart your video mixing app.</source>
-        <translation>此功能可在现场活动期间启用故障转移冗余：当字幕或翻译正在显示时，如果电脑崩溃或卡死，字幕直播流将自动切换为使用您指定的备用电脑提供的字幕和翻译。请务必提前在活动中将使用的设备上、通过同一台路由器测试此功能。如果您使用 Mac 进行视频混合，可能需要前往 设置 -&gt; 隐私与安全性 -&gt; 本地网络 -&gt; 允许视频混合应用（如 OBS）。允许后，您需要重启视频混合应用。</translation>
-    </message>
-    <message>
-        <source>This Device&apos;s Role</source>
-        <translation>此设备的角色</translation>
-    </message>
-    <message>
-        <source>Primary Device</source>
-        <translation>主设备</translation>
-    </message>
-    <message>
-        <source>Backup Device</source>
-        <translation>备用设备</translation>
-    </message>
-    <message>
-        <source>Max Retries: </source>
-        <translation>最大重试次数: </translation>
-    </message>
-    <message>
-        <source>Notification Email:</source>
-        <translation>通知邮箱:</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>可选</translation>
-    </message>
-    <message>
-        <source>Backup IP Address:</source>
-        <translation>备用设备 IP 地址:</translation>
-    </message>
-    <message>
-        <source>Required. Eg: 10.0.11.224</source>
-        <translation>必填。例如: 10.0.11.224</translation>
-    </message>
-    <message>
-        <source>Check Connection</source>
-        <translation>检查连接</translation>
-    </message>
-    <message>
-        <source>Connection failed. Please ensure both devices are on the same Wi-Fi network, the backup device has local network sharing enabled, and both are running the same app version.</source>
-        <translation>连接失败。请确保两台设备连接到同一 Wi-Fi 网络，备用设备已启用本地网络共享，并且两台设备运行相同版本的应用。</translation>
-    </message>
-    <message>
         <source>Speaking in:</source>
         <translation>演讲语言:</translation>
     </message>
@@ -1460,26 +1422,6 @@
     <message>
         <source>Transcription will appear here...</source>
         <translation>转写内容将显示在这里...</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>正在检查…</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在检查</translation>
-    </message>
-    <message>
-        <source>Not checked</source>
-        <translation>未检查</translation>
-    </message>
-    <message>
-        <source>Reachable</source>
-        <translation>可访问</translation>
-    </message>
-    <message>
-        <source>Unreachable</source>
-        <translation>无法访问</translation>
     </message>
     <message>
         <source>Tutorial</source>

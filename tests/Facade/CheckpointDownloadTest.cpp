@@ -446,6 +446,32 @@ TEST_F(CheckpointDownload, ACorruptedShardIsRefusedAndNothingIsLeftInTheStore) {
   EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 }
 
+TEST_F(CheckpointDownload, ATokenizerThatDoesNotLoadIsRefusedAtInstallAndNothingIsKept) {
+  stock("f32", 0);
+  const std::string tokenizer = readWhole(facade::tokenizerFile("multilingual"));
+  struct Case {
+    const char* name;
+    std::string served;  // listed with its own size and checksum
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a real tokenizer cut short", tokenizer.substr(0, tokenizer.size() / 2),
+       "The checkpoint repository openai/whisper-base has a tokenizer that does not load: Tokenizer is unavailable: "},
+      {"a tokenizer listed past the limit of its kind", std::string((32u << 20) + 1, ' '),
+       "Downloading tokenizer.json of openai/whisper-base: the listing says 33554433 bytes, more than the 33554432 "
+       "bytes allowed for a file of this kind"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    repository.addFile(checkpointRepo, "tokenizer.json", c.served);
+    const auto message = messageOf([&] { download(); });
+    EXPECT_TRUE(message.starts_with(c.message) || message.starts_with("other: " + c.message)) << message;
+    // Nothing of the checkpoint stays: no model, no tokenizer, no weights.
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
+    EXPECT_TRUE(repository.downloadsOf("model.safetensors").empty());
+  }
+}
+
 TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnythingIsWritten) {
   stock("f32", 0);
   const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");

@@ -29,37 +29,6 @@ class Stream16Configuration : public Stream16ViewFixture {
 
 // --- The backup address ---
 
-struct AddressCase {
-  const char* address;
-  bool usable;
-};
-
-class BackupAddress : public ::testing::TestWithParam<AddressCase> {};
-
-TEST_P(BackupAddress, OnlyADottedIPv4AddressOrAHostNameFormsTheCaptionPageAddress) {
-  const AddressCase& c = GetParam();
-  EXPECT_EQ(BackupConnectionCheck::usableAddress(QString::fromUtf8(c.address)), c.usable);
-  const auto url = BackupConnectionCheck::captionPageUrl(QString::fromUtf8(c.address));
-  ASSERT_EQ(url.has_value(), c.usable);
-  if (c.usable) {
-    EXPECT_EQ(url->toString(), QStringLiteral("http://%1:8080/index.html").arg(c.address));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Typed, BackupAddress,
-    ::testing::Values(AddressCase{"10.0.11.224", true}, AddressCase{"0.0.0.0", true},
-                      AddressCase{"255.255.255.255", true}, AddressCase{"backup-mac.local", true},
-                      AddressCase{"studio", true}, AddressCase{"", false}, AddressCase{"10.0.0.256", false},
-                      AddressCase{"10.0.0", false}, AddressCase{" 10.0.0.5", false},
-                      AddressCase{"10.0.0.5/evil", false}, AddressCase{"evil.example#", false},
-                      AddressCase{"user@10.0.0.5", false}, AddressCase{"10.0.0.5:9000", false},
-                      AddressCase{"-bad.local", false}, AddressCase{"a..b", false}, AddressCase{"::1", false}),
-    [](const auto& info) {
-      std::string name = std::to_string(info.index) + (info.param.usable ? "Usable" : "Refused");
-      return name;
-    });
-
 TEST_F(Stream16Configuration, ThePagesGetTheBackupAddressOnlyWhenItIsAPlainAddressOrHostName) {
   auto& screen = makeView();
   const std::pair<const char*, const char*> cases[] = {{"10.0.0.5", "10.0.0.5"},

@@ -20,6 +20,9 @@ namespace {
 using Stream16LanguageSwitch = Stream16ViewFixture;
 
 QString screenText(const char* source) { return QCoreApplication::translate("sayline::Stream16View", source); }
+QString failoverText(const char* source) {
+  return QCoreApplication::translate("sayline::FailoverSettingsCard", source);
+}
 QString toastText(const QString& key) { return QCoreApplication::translate("StreamToast", key.toUtf8().constData()); }
 
 TEST_F(Stream16LanguageSwitch, StateTextsSetWhileInJapaneseAreJapaneseAndABannerFollowsTheNextSwitch) {
@@ -32,11 +35,11 @@ TEST_F(Stream16LanguageSwitch, StateTextsSetWhileInJapaneseAreJapaneseAndABanner
   startViewStream();
   EXPECT_EQ(screen.streamButtonText()->text(), screenText("Stop Streaming"));
   EXPECT_EQ(screen.streamButton()->accessibleName(), screenText("Stop Streaming"));
-  EXPECT_TRUE(screen.maxRetriesLabel()->text().startsWith(screenText("Max Retries: ")));
+  EXPECT_TRUE(screen.maxRetriesLabel()->text().startsWith(failoverText("Max Retries: ")));
   EXPECT_EQ(screen.swapButton()->toolTip(), screenText("Swap Languages"));
   QStringList roles;
   for (const auto* option : screen.findChildren<QRadioButton*>()) roles << option->text();
-  EXPECT_EQ(roles, QStringList({screenText("Primary Device"), screenText("Backup Device")}))
+  EXPECT_EQ(roles, QStringList({failoverText("Primary Device"), failoverText("Backup Device")}))
       << "the device roles, named by their settings values";
 
   viewState().showToast(Stream16State::permissionToast);

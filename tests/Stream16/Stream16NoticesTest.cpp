@@ -31,9 +31,9 @@ TEST_F(Stream16Notices, EachBannerMessageClearsWhateverShowsWhenItsOwnTimeIsUp) 
 
 TEST_F(Stream16Notices, OnlyTheOfflineMessageIsNotRepeatedWhileItIsTheLastOne) {
   makeState();
-  state->showToast(Stream16State::offlineMessage);
+  state->showToast(StreamBanner::offlineMessage);
   clock.advanceTo(milliseconds(2000));
-  state->showToast(Stream16State::offlineMessage);
+  state->showToast(StreamBanner::offlineMessage);
   EXPECT_EQ(state->successMessage(), "");
   state->showToast("Transcript Copied Successfully");
   clock.advanceTo(milliseconds(4000));
@@ -92,19 +92,6 @@ TEST_F(Stream16Notices, AppearingStartsTheMemoryPressureSourceAndLeavingCancelsI
   EXPECT_TRUE(state->hasMemoryPressureSource());
   state->onDisappearCleanup();
   EXPECT_FALSE(state->hasMemoryPressureSource());
-}
-
-TEST_F(Stream16Notices, TheBackupConnectionSucceedsOnlyOnAStatusFrom200To299) {
-  makeState();
-  const std::pair<std::optional<int>, bool> cases[] = {
-      {std::nullopt, false}, {200, true}, {299, true}, {300, false}, {404, false}, {199, false}};
-  for (const auto& [status, success] : cases) {
-    state->connectionCheckStarted();
-    EXPECT_TRUE(state->isCheckingConnection());
-    state->connectionCheckResult(status);
-    EXPECT_FALSE(state->isCheckingConnection());
-    EXPECT_EQ(state->connectionSuccess(), std::optional<bool>(success)) << (status ? *status : -1);
-  }
 }
 
 TEST_F(Stream16Notices, APermissionAnswerIsKeptAndPrintedAndAnUnknownOneLeavesTheLast) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QUrlQuery>
 
+#include "Sayline/Common/StreamToast.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 #include "support/Stream26Fixture.h"
@@ -12,6 +13,8 @@
 using sayline::LiteAddRequestModel;
 using sayline::LocalTranslationModel;
 using sayline::Stream26ViewState;
+using sayline::StreamBanner;
+namespace StreamToast = sayline::StreamToast;
 using stream26_test::Stream26Fixture;
 
 namespace {
@@ -457,10 +460,10 @@ TEST_F(LifecycleTest, AppearingAuthorizesAndLeavingReleasesWhatIsHeld) {
 TEST_F(LifecycleTest, MemoryPressureShowsItsLevelInTheBanner) {
   Stream26ViewState& subject = makeState();
   subject.handleMemoryPressure(platform::system::MemoryPressureSource::critical);
-  EXPECT_EQ(subject.successMessage(), Stream26ViewState::memoryCriticalText);
+  EXPECT_EQ(subject.successMessage(), StreamToast::memoryCriticalText);
   subject.handleMemoryPressure(platform::system::MemoryPressureSource::warning |
                                platform::system::MemoryPressureSource::critical);
-  EXPECT_EQ(subject.successMessage(), Stream26ViewState::memoryWarningText);
+  EXPECT_EQ(subject.successMessage(), StreamToast::memoryWarningText);
 }
 
 // --- Banner, addresses, routing and the connection check ----------------------
@@ -470,17 +473,17 @@ using CardsTest = Stream26Fixture;
 TEST_F(CardsTest, TheOfflineBannerIsNotRepeatedButOtherTextsAre) {
   Stream26ViewState& subject = makeState();
   QSignalSpy shown(&subject, &Stream26ViewState::successMessageChanged);
-  subject.showToast(QString::fromLatin1(Stream26ViewState::offlineMessage));
+  subject.showToast(QString::fromLatin1(StreamBanner::offlineMessage));
   ASSERT_TRUE(waitFor([&] { return subject.successMessage().isEmpty(); }, 3000));
   shown.clear();
-  subject.showToast(QString::fromLatin1(Stream26ViewState::offlineMessage));
+  subject.showToast(QString::fromLatin1(StreamBanner::offlineMessage));
   EXPECT_TRUE(shown.isEmpty()) << "still the last banner text, also after it went";
 
   subject.showToast(QStringLiteral("Other"));
   subject.showToast(QStringLiteral("Other"));
   EXPECT_EQ(shown.size(), 2);
-  subject.showToast(QString::fromLatin1(Stream26ViewState::offlineMessage));
-  EXPECT_EQ(subject.successMessage(), Stream26ViewState::offlineMessage) << "shown again after another text";
+  subject.showToast(QString::fromLatin1(StreamBanner::offlineMessage));
+  EXPECT_EQ(subject.successMessage(), StreamBanner::offlineMessage) << "shown again after another text";
 }
 
 TEST_F(CardsTest, ABannerShownAfterAnotherIsClearedByTheFirstOnesClear) {
@@ -619,6 +622,26 @@ TEST_F(CardsTest, AMissingOrUnusableBackupAddressFailsWithoutARequestAndNoAnswer
   refused.checkConnection();
   ASSERT_TRUE(waitFor([&] { return !refused.isCheckingConnection(); }, 8000));
   EXPECT_EQ(refused.connectionSuccess(), std::optional<bool>(false));
+}
+
+TEST_F(CardsTest, ARedirectingBackupFailsAndThePagesGetOnlyAPlainBackupAddress) {
+  LoopbackHttpServer target(LoopbackHttpServer::Response{.status = 200});
+  LoopbackHttpServer redirecting(
+      LoopbackHttpServer::Response{.status = 302, .headers = {{"Location", target.address("/index.html")}}});
+  services.backupCaptionPort = redirecting.port();
+  settings.defaults.setValue("BackupIPAddress", "127.0.0.1");
+  Stream26ViewState& subject = makeState();
+  subject.checkConnection();
+  ASSERT_TRUE(waitFor([&] { return !subject.isCheckingConnection(); }, 8000));
+  EXPECT_EQ(subject.connectionSuccess(), std::optional<bool>(false));
+  EXPECT_TRUE(target.requests().empty()) << "the redirect was not followed";
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"10.0.0.5", "10.0.0.5"}, {" 10.0.0.5", ""}, {"10.0.0.5\"><script>x()</script>", ""}, {"evil.example/x?y", ""}};
+  for (const auto& [typed, served] : cases) {
+    settings.defaults.setValue("BackupIPAddress", QString::fromLatin1(typed));
+    EXPECT_EQ(subject.serverBindings().backupIPAddress, served) << typed;
+  }
 }
 
 TEST_F(CardsTest, ABackupThatDoesNotAnswerWithinFiveSecondsFailsAndTheCheckCanRunAgain) {

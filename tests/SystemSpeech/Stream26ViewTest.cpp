@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -216,7 +218,7 @@ TEST_F(Stream26Screen, TheFailoverSettingsEditTheStoreAndShowTheCheck) {
   EXPECT_EQ(screen.connectionIndicator()->accessibleName(), "Not checked");
   EXPECT_FALSE(screen.connectionFailure()->isVisible());
   screen.checkConnectionButton()->click();  // no address: fails at once
-  EXPECT_EQ(screen.connectionIndicator()->accessibleName(), "Unreachable");
+  EXPECT_EQ(screen.connectionIndicator()->accessibleName(), "Failed");
   EXPECT_TRUE(screen.connectionFailure()->isVisible());
 }
 
@@ -316,11 +318,11 @@ TEST_F(Stream26Screen, TheBannerTheStartLabelAndTheRolePickerSwitchLanguageWhile
   EXPECT_NE(screen.banner()->text(), "URL Copied Successfully");
 
   // The role picker's names follow the language; the chosen role stays the stored one.
-  auto* role = screen.failoverSettings()->findChild<QComboBox*>();
+  QAbstractButton* role = screen.failoverCard()->roleButtons()->checkedButton();
   ASSERT_NE(role, nullptr);
-  EXPECT_EQ(role->currentData().toString(), "Primary Device");
-  EXPECT_EQ(role->currentText(), QCoreApplication::translate("sayline::Stream26View", "Primary Device"));
-  EXPECT_NE(role->currentText(), "Primary Device");
+  EXPECT_EQ(role->property("role").toString(), "Primary Device");
+  EXPECT_EQ(role->text(), QCoreApplication::translate("sayline::FailoverSettingsCard", "Primary Device"));
+  EXPECT_NE(role->text(), "Primary Device");
 }
 
 using Screenshot = stream26_test::Stream26ViewFixture;

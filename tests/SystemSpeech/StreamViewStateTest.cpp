@@ -7,9 +7,11 @@
 
 #include <QSignalSpy>
 
+#include "Sayline/Cloud/CloudStreamSender.h"
 #include "support/StreamViewFixture.h"
 
 using namespace streamview_test;
+using sayline::StreamBanner;
 using sayline::StreamViewState;
 namespace sp = platform::speech;
 
@@ -134,7 +136,7 @@ TEST_F(StreamViewStateTest, AChangeIsPublishedAtTheFirstTickAsTheActiveRecord) {
   ASSERT_TRUE(waitForUploads(1));
   const auto request = cloud.requests().front();
   EXPECT_EQ(request.method, "POST");
-  EXPECT_EQ(request.target, StreamViewState::uploadPath);
+  EXPECT_EQ(request.target, sayline::CloudStreamSender::uploadPath);
   EXPECT_EQ(request.header("Content-Type"), "application/json; charset=utf-8");
   EXPECT_EQ(request.header("Accept"), "application/json; charset=utf-8");
   const auto record = cloud.records().front();
@@ -415,17 +417,17 @@ TEST_F(StreamViewStateTest, TheTipsNameTheLocalPageOnceTheServerHasAnAddress) {
 TEST_F(StreamViewStateTest, BannersClearAfterTheirTimeAndTheOfflineNoticeIsNotRepeated) {
   makeState();
   QSignalSpy shown(state.get(), &StreamViewState::successMessageChanged);
-  state->showToast(StreamViewState::offlineMessage);
-  EXPECT_EQ(state->successMessage(), StreamViewState::offlineMessage);
+  state->showToast(QString::fromLatin1(StreamBanner::offlineMessage));
+  EXPECT_EQ(state->successMessage(), QString::fromLatin1(StreamBanner::offlineMessage));
   ASSERT_TRUE(waitFor([&] { return state->successMessage().isEmpty(); }, 3000));
   const auto before = shown.size();
-  state->showToast(StreamViewState::offlineMessage);
+  state->showToast(QString::fromLatin1(StreamBanner::offlineMessage));
   EXPECT_EQ(shown.size(), before) << "not shown again while it is the last banner";
   state->showToast("URL Copied Successfully");
   state->showToast("URL Copied Successfully");
   EXPECT_EQ(state->successMessage(), "URL Copied Successfully") << "other texts show again";
-  state->showToast(StreamViewState::offlineMessage);
-  EXPECT_EQ(state->successMessage(), StreamViewState::offlineMessage);
+  state->showToast(QString::fromLatin1(StreamBanner::offlineMessage));
+  EXPECT_EQ(state->successMessage(), QString::fromLatin1(StreamBanner::offlineMessage));
 }
 
 TEST_F(StreamViewStateTest, CopyingTheTranscriptTakesTheTextAsShown) {

@@ -9,7 +9,7 @@
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
-#include "Sayline/Translation/TimerScheduler.h"
+#include "Sayline/Common/TimerScheduler.h"
 #include "common/UnusableLocale.h"
 #include "support/StreamViewFixture.h"
 

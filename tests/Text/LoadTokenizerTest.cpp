@@ -173,6 +173,9 @@ TEST(LoadTokenizer, AMalformedDownloadIsAClearError) {
     EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
     EXPECT_TRUE(error.message().starts_with("Tokenizer is unavailable: ")) << c.name << ": " << error.message();
     EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
+    // Files that do not load are not kept.
+    EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-medium/tokenizer.json")) << c.name;
+    EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-medium/tokenizer_config.json")) << c.name;
   }
 }
 

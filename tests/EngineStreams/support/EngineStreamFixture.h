@@ -33,7 +33,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Language/LanguageSetting.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/RecordingStreamCloud.h"

@@ -20,7 +20,7 @@
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/Common/Tips.h"
-#include "Sayline/Translation/TimerScheduler.h"
+#include "Sayline/Common/TimerScheduler.h"
 #include "support/StreamScreenTestParts.h"
 
 namespace enginestreams {

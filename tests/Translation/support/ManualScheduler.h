@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 class ManualScheduler final : public sayline::Scheduler {
  public:

@@ -1,4 +1,4 @@
-#include "Sayline/EngineStreams/BackupConnectionCheck.h"
+#include "Sayline/Server/BackupConnectionCheck.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -6,7 +6,8 @@
 
 namespace sayline {
 
-BackupConnectionCheck::BackupConnectionCheck(QObject* parent) : QObject(parent) {}
+BackupConnectionCheck::BackupConnectionCheck(int port, std::chrono::milliseconds timeout, QObject* parent)
+    : QObject(parent), port_(port), timeout_(timeout) {}
 
 BackupConnectionCheck::~BackupConnectionCheck() {
   if (reply_) {
@@ -44,20 +45,28 @@ std::optional<QUrl> BackupConnectionCheck::captionPageUrl(const QString& address
   return url;
 }
 
-bool BackupConnectionCheck::start(const QUrl& url, Done done, std::chrono::milliseconds timeout) {
-  if (reply_) return false;
-  QNetworkRequest request(url);
-  request.setTransferTimeout(int(timeout.count()));
+void BackupConnectionCheck::check(const QString& address) {
+  if (reply_) return;
+  const auto url = captionPageUrl(address, port_);
+  if (!url) return finish(std::nullopt);
+  QNetworkRequest request(*url);
+  request.setTransferTimeout(int(timeout_.count()));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   QNetworkReply* reply = network_.get(request);
   reply_ = reply;
-  connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
+  succeeded_.reset();  // a running check has no result yet
+  emit changed();
+  connect(reply, &QNetworkReply::finished, this, [this, reply] {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     reply_ = nullptr;
     reply->deleteLater();
-    if (done) done(status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt);
+    finish(status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt);
   });
-  return true;
+}
+
+void BackupConnectionCheck::finish(std::optional<int> httpStatus) {
+  succeeded_ = succeeds(httpStatus);
+  emit changed();
 }
 
 }  // namespace sayline

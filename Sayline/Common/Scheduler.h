@@ -1,6 +1,7 @@
 #pragma once
 // Runs a function once after a delay on the thread that owns the scheduler:
-// the clock seam of the translation views (tests drive time by hand).
+// the clock seam of the translation views and the stream banner (tests drive
+// time by hand).
 
 #include <chrono>
 #include <functional>

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 

@@ -1,10 +1,10 @@
-#include "Sayline/EngineStreams/StreamBanner.h"
+#include "Sayline/Common/StreamBanner.h"
 
 #include <QPointer>
 
 #include "Platform/System/MemoryPressureSource.h"
 #include "Sayline/Common/StreamToast.h"
-#include "Sayline/Translation/TimerScheduler.h"
+#include "Sayline/Common/TimerScheduler.h"
 
 namespace sayline {
 

@@ -1,4 +1,4 @@
-#include "Sayline/Translation/TimerScheduler.h"
+#include "Sayline/Common/TimerScheduler.h"
 
 namespace sayline {
 

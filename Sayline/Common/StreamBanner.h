@@ -15,7 +15,7 @@
 #include <string>
 
 #include "Platform/Speech/SpeechAuthorization.h"
-#include "Sayline/Translation/Scheduler.h"
+#include "Sayline/Common/Scheduler.h"
 
 namespace sayline {
 

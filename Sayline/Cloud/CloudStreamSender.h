@@ -1,0 +1,29 @@
+#pragma once
+// Sends a stream's upload record to the cloud stream service: when a service
+// address is stored (CloudServiceAddress), the record is made, encoded and
+// handed to the screen's StreamUploader for the address followed by
+// uploadPath; without one nothing is made or sent, and captions stay on the
+// local network. The uploader sends in order and retries (StreamUploader).
+//
+// Thread: main thread (it reads the store and drives the uploader).
+
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Settings/UserDefaults.h"
+
+namespace sayline {
+
+struct CloudStreamSender {
+  static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
+
+  // `record` is called only when a service is set up. Returns the address
+  // the record was handed in for; none when no service is set up.
+  static std::optional<QUrl> send(const UserDefaults& defaults, StreamUploader& uploader,
+                                  const std::function<LiteAddRequestModel()>& record);
+};
+
+}  // namespace sayline
