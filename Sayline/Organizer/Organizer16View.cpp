@@ -1,6 +1,7 @@
 #include "Sayline/Organizer/Organizer16View.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStorageInfo>
 #include <QThreadPool>
 
@@ -331,9 +332,7 @@ void Organizer16View::fetchModels() {
     loadModel(wanted, false);
     return;
   }
-  for (const QString& name : stored)
-    if (!offered.contains(name) && !disabledModels_.contains(name)) offered.append(name);
-  setSelectedModelArray(offered);
+  setSelectedModelArray(withOffered(offered, stored));
   services_.print("Found locally: " + listLine(stored));
   services_.print("Previously selected model: " + selectedModel().toStdString());
   fetchRemoteModels();
@@ -357,15 +356,21 @@ void Organizer16View::fetchRemoteModels() {
 
 void Organizer16View::applyRemoteModels(const QStringList& list) {
   remoteModels_ = list;
-  QStringList offered = selectedModelArray();
-  for (const QString& id : list) {
-    if (!offered.contains(id) && !disabledModels_.contains(id)) {
-      offered.append(id);
-      setSelectedModelArray(offered);
-    }
-    if (id == modelForAccuracy()) loadModel(id, false);
-  }
+  setSelectedModelArray(withOffered(selectedModelArray(), list));
+  // The list holds each id once.
+  if (const QString wanted = modelForAccuracy(); list.contains(wanted)) loadModel(wanted, false);
   emit changed();
+}
+
+QStringList Organizer16View::withOffered(QStringList offered, const QStringList& names) const {
+  QSet<QString> skipped(offered.begin(), offered.end());
+  skipped.unite(QSet<QString>(disabledModels_.begin(), disabledModels_.end()));
+  for (const QString& name : names)
+    if (!skipped.contains(name)) {
+      skipped.insert(name);
+      offered.append(name);
+    }
+  return offered;
 }
 
 // --- The load pipeline ---

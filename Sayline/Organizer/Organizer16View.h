@@ -214,7 +214,11 @@ class Organizer16View : public QObject {
 
  private:
   struct PipelineTicket;
+  // Stores the offered list once: the repository's ids added, each model for
+  // the accuracy loaded.
   void applyRemoteModels(const QStringList& list);
+  // `offered` followed by the names it lacks that are not disabled, each once.
+  QStringList withOffered(QStringList offered, const QStringList& names) const;
   std::filesystem::path downloadBase() const;
   void setModelState(kestrun::ModelState state);
   void setBusy(bool busy, const char* line);
