@@ -1,6 +1,8 @@
 #include "Kestrun/Models/WhisperMLModel.h"
 
+#include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/TaskCancellation.h"
+#include "Platform/MLCore/MLCoreError.h"
 
 namespace kestrun {
 
@@ -35,7 +37,15 @@ std::optional<platform::mlcore::DictionaryFeatureProvider> WhisperMLModel::predi
     const platform::mlcore::FeatureProvider& input) const {
   const auto held = model();
   if (!held) return std::nullopt;
-  return held->prediction(input);
+  platform::mlcore::PredictionOptions options;
+  // A cancelled task waits for one layer of the network at most.
+  if (const std::stop_token token = TaskCancellation::token(); token.stop_possible())
+    options.cancelled = [token] { return token.stop_requested(); };
+  try {
+    return held->prediction(input, options);
+  } catch (const platform::mlcore::PredictionCancelled&) {
+    throw CancellationError();
+  }
 }
 
 }  // namespace kestrun

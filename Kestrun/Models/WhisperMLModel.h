@@ -40,7 +40,9 @@ class WhisperMLModel {
   // Whether a prediction can run; true exactly when a model is held.
   virtual bool hasModel() const { return model() != nullptr; }
   // One prediction of the held model, or nothing without one. Throws
-  // MLCoreError for inputs the model rejects. Overridden by test doubles.
+  // MLCoreError for inputs the model rejects, CancellationError when the
+  // task bound to this thread (TaskCancellation) is cancelled: checked
+  // between the network's layers. Overridden by test doubles.
   virtual std::optional<platform::mlcore::DictionaryFeatureProvider> prediction(
       const platform::mlcore::FeatureProvider& input) const;
 

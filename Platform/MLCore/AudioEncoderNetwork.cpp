@@ -166,11 +166,11 @@ class AudioEncoderNetwork final : public Network {
     for (const auto& s : stages_) stageSize_ = std::max(stageSize_, s.size);
   }
 
-  DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs) const override {
+  DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs, const PredictionOptions& options) const override {
     std::unique_ptr<EncoderWorkspace> ws = acquire();
     MultiArray out({1, d_, 1, kAudioContext}, DataType::float32);
     try {
-      run(inputs[0].dataAs<float>(), *ws, out.mutableDataAs<float>());
+      run(inputs[0].dataAs<float>(), *ws, out.mutableDataAs<float>(), options);
     } catch (...) {
       release(std::move(ws));
       throw;
@@ -307,7 +307,7 @@ class AudioEncoderNetwork final : public Network {
     }
   }
 
-  void run(const float* mel, EncoderWorkspace& ws, float* output) const {
+  void run(const float* mel, EncoderWorkspace& ws, float* output, const PredictionOptions& options) const {
     const int T = static_cast<int>(kAudioContext), d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const int F = static_cast<int>(kFrameCount);
     const std::size_t du = static_cast<std::size_t>(d);
@@ -362,6 +362,7 @@ class AudioEncoderNetwork final : public Network {
     const std::byte* v = ws.v.as<std::byte>();
 
     for (std::size_t li = 0; li < blocks_.size(); ++li) {
+      cancelledBetweenLayers(options);
       const EncoderLayer& l = blocks_[li];
       const Stage& stage = stages_[li + 1];
       // Attention: (head, query block) tasks; beside them, the widening of

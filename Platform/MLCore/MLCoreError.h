@@ -13,4 +13,10 @@ class MLCoreError : public std::runtime_error {
   explicit MLCoreError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A prediction ended early because its caller cancelled it (PredictionOptions).
+class PredictionCancelled : public MLCoreError {
+ public:
+  PredictionCancelled() : MLCoreError("prediction cancelled") {}
+};
+
 }  // namespace platform::mlcore

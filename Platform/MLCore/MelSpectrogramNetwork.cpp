@@ -51,7 +51,7 @@ class MelSpectrogramNetwork final : public Network {
     transform_ = Matmul(kFftSize, 2 * kBins);
   }
 
-  DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs) const override {
+  DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs, const PredictionOptions&) const override {
     const float* audio = inputs[0].dataAs<float>();
     const std::size_t nMels = static_cast<std::size_t>(nMels_);
     // Frame-major features, kept for the next call.

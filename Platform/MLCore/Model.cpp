@@ -63,7 +63,7 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   return model;
 }
 
-DictionaryFeatureProvider Model::prediction(const FeatureProvider& input, const PredictionOptions&) const {
+DictionaryFeatureProvider Model::prediction(const FeatureProvider& input, const PredictionOptions& options) const {
   std::vector<MultiArray> arrays;
   arrays.reserve(description_.inputs.size());
   for (const auto& f : description_.inputs) {
@@ -82,7 +82,7 @@ DictionaryFeatureProvider Model::prediction(const FeatureProvider& input, const 
     arrays.push_back(a);
   }
   try {
-    return network_->predict(arrays);
+    return network_->predict(arrays, options);
   } catch (const std::bad_alloc&) {
     throw MLCoreError(description_.kind + ": not enough memory for a prediction");
   }

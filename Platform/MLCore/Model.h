@@ -9,9 +9,11 @@
 //
 // Thread safety: a loaded Model is immutable from the outside; prediction()
 // may run on several threads at once. Failure: load() and prediction() throw
-// MLCoreError with a message naming the file, tensor or feature at fault.
+// MLCoreError with a message naming the file, tensor or feature at fault; a
+// cancelled prediction throws PredictionCancelled.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -37,7 +39,12 @@ struct ModelConfiguration {
   ProductPrecision productPrecision = ProductPrecision::float32;
 };
 
-struct PredictionOptions {};
+struct PredictionOptions {
+  // Asked before each layer of the encoder and the decoder: true ends the
+  // prediction there with PredictionCancelled, so a cancelled caller waits
+  // for one layer at most. Called on the predicting thread.
+  std::function<bool()> cancelled;
+};
 
 class Network;
 

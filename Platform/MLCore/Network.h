@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Platform/MLCore/FeatureProvider.h"
+#include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/ModelDescription.h"
 #include "Platform/MLCore/ThreadPool.h"
 
@@ -18,12 +20,18 @@ class Network {
   explicit Network(int threadCount) : pool_(threadCount) {}
   virtual ~Network() = default;
   // `inputs` are in the order of the description's inputs, already checked
-  // against it. Must be reentrant.
-  virtual DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs) const = 0;
+  // against it. Must be reentrant. Layered networks ask `options.cancelled`
+  // before each layer (cancelledBetweenLayers).
+  virtual DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs,
+                                            const PredictionOptions& options) const = 0;
   int threadCount() const noexcept { return pool_.threadCount(); }
 
  protected:
   ThreadPool& pool() const noexcept { return pool_; }
+  // Between two layers: ends a cancelled prediction.
+  static void cancelledBetweenLayers(const PredictionOptions& options) {
+    if (options.cancelled && options.cancelled()) throw PredictionCancelled();
+  }
   // Splits [0, rows) into chunks of at least `minRows` and runs fn(begin, end) on the pool.
   template <class F> void parallelRows(std::size_t rows, std::size_t minRows, F&& fn) const {
     const std::size_t threads = static_cast<std::size_t>(pool_.threadCount());

@@ -146,7 +146,7 @@ class TextDecoderNetwork final : public Network {
     release(acquire());  // the first step's buffers exist from load on
   }
 
-  DictionaryFeatureProvider predict(const std::vector<MultiArray>& in) const override {
+  DictionaryFeatureProvider predict(const std::vector<MultiArray>& in, const PredictionOptions& options) const override {
     const std::int32_t token = in[0].dataAs<std::int32_t>()[0];
     const std::int32_t position = in[1].dataAs<std::int32_t>()[0];
     if (token < 0 || token >= vocab_) {
@@ -157,10 +157,10 @@ class TextDecoderNetwork final : public Network {
       throw MLCoreError("TextDecoder: cache_length " + std::to_string(position) + " is outside [0, " +
                         std::to_string(kTextContext) + ")");
     }
-    std::shared_ptr<const CrossCache> cross = crossCacheFor(in[5]);
+    std::shared_ptr<const CrossCache> cross = crossCacheFor(in[5], options);
     std::unique_ptr<StepWorkspace> ws = acquire();
     try {
-      step(token, position, in, *cross, *ws);
+      step(token, position, in, *cross, *ws, options);
     } catch (...) {
       release(std::move(ws));
       throw;
@@ -226,7 +226,7 @@ class TextDecoderNetwork final : public Network {
     return slot;
   }
 
-  std::shared_ptr<const CrossCache> crossCacheFor(const MultiArray& encoder) const {
+  std::shared_ptr<const CrossCache> crossCacheFor(const MultiArray& encoder, const PredictionOptions& options) const {
     {
       std::lock_guard lock(mutex_);
       for (auto it = crossCaches_.begin(); it != crossCaches_.end(); ++it) {
@@ -259,38 +259,41 @@ class TextDecoderNetwork final : public Network {
     cache->storageId = encoder.storageId();
     cache->version = encoder.version();
     // Per layer K^T and V^T [d][T] = W [d][d] x encoder output [d][T], in
-    // tasks of kChannelBlock channels, all layers in one pass.
+    // tasks of kChannelBlock channels, layer by layer.
     const std::size_t channelBlocks = (d + kChannelBlock - 1) / kChannelBlock;
-    pool().parallelFor(static_cast<std::int64_t>(blocks_.size() * 2 * channelBlocks), [&](std::int64_t task) {
-      const std::size_t li = std::size_t(task) / (2 * channelBlocks), kv = std::size_t(task) / channelBlocks % 2;
-      const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
-      const DecoderLayer& l = blocks_[li];
-      const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
-      thread_local AlignedBuffer scratch;
-      const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
-      if (scratch.size() < need) scratch = AlignedBuffer(need);
-      float* out = scratch.as<float>();
-      float* wide = out + kChannelBlock * T;
-      const float* rowsOfW = w.f32() + c0 * d;
-      if (half_) {
-        halfToFloat(w.f16() + c0 * d, wide, rows * d);
-        rowsOfW = wide;
-      }
-      crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
-      const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
-      for (std::size_t r = 0; r < rows; ++r) {
-        float* row = out + r * T;
-        if (kv == 1) {
-          const float bias = l.crossValueBias.f32()[c0 + r];
-          for (std::size_t j = 0; j < T; ++j) row[j] += bias;
-        }
+    for (std::size_t li = 0; li < blocks_.size(); ++li) {
+      cancelledBetweenLayers(options);
+      pool().parallelFor(static_cast<std::int64_t>(2 * channelBlocks), [&](std::int64_t task) {
+        const std::size_t kv = std::size_t(task) / channelBlocks;
+        const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
+        const DecoderLayer& l = blocks_[li];
+        const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
+        thread_local AlignedBuffer scratch;
+        const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
+        if (scratch.size() < need) scratch = AlignedBuffer(need);
+        float* out = scratch.as<float>();
+        float* wide = out + kChannelBlock * T;
+        const float* rowsOfW = w.f32() + c0 * d;
         if (half_) {
-          floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
-        } else {
-          std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
+          halfToFloat(w.f16() + c0 * d, wide, rows * d);
+          rowsOfW = wide;
         }
-      }
-    });
+        crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
+        const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
+        for (std::size_t r = 0; r < rows; ++r) {
+          float* row = out + r * T;
+          if (kv == 1) {
+            const float bias = l.crossValueBias.f32()[c0 + r];
+            for (std::size_t j = 0; j < T; ++j) row[j] += bias;
+          }
+          if (half_) {
+            floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
+          } else {
+            std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
+          }
+        }
+      });
+    }
     std::lock_guard lock(mutex_);
     for (const auto& entry : crossCaches_) {
       if (entry->storageId == cache->storageId && entry->version == cache->version) return entry;  // another caller won
@@ -300,7 +303,8 @@ class TextDecoderNetwork final : public Network {
     return cache;
   }
 
-  void step(int token, int position, const std::vector<MultiArray>& in, const CrossCache& cross, StepWorkspace& ws) const {
+  void step(int token, int position, const std::vector<MultiArray>& in, const CrossCache& cross, StepWorkspace& ws,
+            const PredictionOptions& options) const {
     const std::size_t d = static_cast<std::size_t>(d_), S = static_cast<std::size_t>(kCacheLength);
     const std::size_t T = static_cast<std::size_t>(kAudioContext);
     const std::size_t heads = static_cast<std::size_t>(heads_), dh = d / heads;
@@ -358,6 +362,7 @@ class TextDecoderNetwork final : public Network {
     std::fill_n(align, T, 0.f);
 
     for (std::size_t li = 0; li < blocks_.size(); ++li) {
+      cancelledBetweenLayers(options);
       const DecoderLayer& l = blocks_[li];
       // Self-attention over the cache plus this step's key and value.
       kernels::layerNorm(x, l.selfNormGain.f32(), l.selfNormShift.f32(), h, d);

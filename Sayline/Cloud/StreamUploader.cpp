@@ -43,6 +43,30 @@ StreamUploader::StreamUploader(QObject* parent) : QObject(parent) {
   connect(&retryTimer_, &QTimer::timeout, this, &StreamUploader::retryNow);
 }
 
+StreamUploader::~StreamUploader() { link_->cut(); }
+
+StreamUploader::PendingRecord::~PendingRecord() { settle(std::nullopt); }
+
+void StreamUploader::PendingRecord::deliver(const QUrl& url, const QByteArray& body) {
+  settle(std::make_pair(url, body));
+}
+
+void StreamUploader::PendingRecord::settle(std::optional<std::pair<QUrl, QByteArray>> record) {
+  if (settled_.exchange(true)) return;
+  link_->post([record = std::move(record)](StreamUploader& uploader) { uploader.expectationSettled(record); });
+}
+
+std::shared_ptr<StreamUploader::PendingRecord> StreamUploader::expectRecord() {
+  ++expected_;
+  return std::make_shared<PendingRecord>(link_);
+}
+
+void StreamUploader::expectationSettled(std::optional<std::pair<QUrl, QByteArray>> record) {
+  --expected_;
+  if (record) submit(record->first, record->second);
+  if (ownerGone_ && !hasUndelivered()) deleteLater();
+}
+
 QString StreamUploader::failureDescription(QNetworkReply::NetworkError error, const QString& errorString,
                                            std::optional<int> httpStatus) {
   if (error == QNetworkReply::OperationCanceledError) return QStringLiteral("The request timed out.");
@@ -61,17 +85,29 @@ void StreamUploader::submit(const QUrl& url, const QByteArray& body) {
   send(Record{url, body});
 }
 
-void StreamUploader::startStream() {
+void StreamUploader::startStream(const QString& streamName) {
+  streamName_ = streamName.toLower();
   if (retryTimer_.isActive()) {
     retryTimer_.stop();
     waiting_.reset();
   }
   if (inFlight_ && current_.attempts > 1) current_.dropOnFailure = true;
-  supersedeOwnerless();
+  supersedeOwnerless(streamName);
 }
 
-void StreamUploader::supersedeOwnerless() {
-  for (const QPointer<StreamUploader>& left : std::exchange(ownerless(), {})) {
+void StreamUploader::supersedeOwnerless(const QString& streamName) {
+  const QString name = streamName.toLower();
+  auto& list = ownerless();
+  std::vector<QPointer<StreamUploader>> superseded;
+  for (auto left = list.begin(); left != list.end();) {
+    if (!left->isNull() && (*left)->streamName_ != name) {
+      ++left;
+      continue;
+    }
+    superseded.push_back(*left);
+    left = list.erase(left);
+  }
+  for (const QPointer<StreamUploader>& left : superseded) {
     if (!left) continue;
     left->retryTimer_.stop();
     left->waiting_.reset();
@@ -79,6 +115,14 @@ void StreamUploader::supersedeOwnerless() {
     left->current_.dropOnFailure = true;
     if (!left->inFlight_) delete left.data();
   }
+}
+
+void StreamUploader::dropOwnerless() {
+  std::vector<QString> names;
+  for (const QPointer<StreamUploader>& left : ownerless())
+    if (left) names.push_back(left->streamName_);
+  for (const QString& name : names) supersedeOwnerless(name);
+  ownerless().clear();
 }
 
 void StreamUploader::send(Record record) {

@@ -7,8 +7,8 @@
 //
 // A record the service did not take is sent again after a back-off (1 s,
 // doubling up to 30 s) until it is taken, a newer record replaces it, or a
-// new stream starts (startStream). A record handed in while a retry waits
-// takes the waiting one's place and goes at the retry's time. The first
+// new stream of the same name starts (startStream). A record handed in while
+// a retry waits takes the waiting one's place and goes at the retry's time. The first
 // failure after a success (or after construction) is an outage and is
 // reported once by `outageBegan`; the back-off restarts with the next success.
 //
@@ -20,9 +20,11 @@
 //
 // A screen owns its uploader through Owner: when the screen goes, a record
 // not yet delivered stays with the uploader, which lives on (as a child of
-// the application) until the record is taken or a new stream starts.
+// the application) until the record is taken or a new stream of the same
+// name starts; records of other streams are none of a new stream's business.
 //
-// Thread: main thread; the network session lives on it.
+// Thread: main thread; the network session lives on it. A PendingRecord may
+// be settled from any thread.
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -31,9 +33,13 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include "Sayline/Common/WorkerLink.h"
 
 namespace sayline {
 
@@ -57,16 +63,41 @@ class StreamUploader : public QObject {
   static Owner make() { return Owner(new StreamUploader); }
 
   explicit StreamUploader(QObject* parent = nullptr);
+  ~StreamUploader() override;
+
+  // A record still being worked out elsewhere (a stop's final words on a
+  // worker). Until it is handed in or given up, the uploader outlives its
+  // owner as for an undelivered record.
+  class PendingRecord {
+   public:
+    explicit PendingRecord(std::shared_ptr<WorkerLink<StreamUploader>> link) : link_(std::move(link)) {}
+    // Gives the record up unless it was handed in.
+    ~PendingRecord();
+    PendingRecord(const PendingRecord&) = delete;
+    PendingRecord& operator=(const PendingRecord&) = delete;
+    // Any thread, once: the record goes as if submitted then (unless the
+    // uploader was superseded meanwhile).
+    void deliver(const QUrl& url, const QByteArray& body);
+
+   private:
+    void settle(std::optional<std::pair<QUrl, QByteArray>> record);
+    std::shared_ptr<WorkerLink<StreamUploader>> link_;
+    std::atomic<bool> settled_{false};
+  };
+  std::shared_ptr<PendingRecord> expectRecord();
 
   // Sends now when nothing is on its way and no retry waits, else keeps it
   // as the next one.
   void submit(const QUrl& url, const QByteArray& body);
-  // A new stream begins: a record waiting for a retry here, and those left
-  // by screens that have gone, are dropped; what the new stream sends
-  // supersedes them. A record merely queued behind a transfer still goes.
-  void startStream();
-  // Drops what uploaders of screens that have gone still hold.
-  static void supersedeOwnerless();
+  // A new stream named `streamName` begins: a record waiting for a retry
+  // here, and those left by gone screens that streamed under the same name
+  // (letter case aside), are dropped; what the new stream sends supersedes
+  // them. A record merely queued behind a transfer still goes.
+  void startStream(const QString& streamName);
+  // Drops what uploaders of gone screens that streamed as `streamName` still hold.
+  static void supersedeOwnerless(const QString& streamName);
+  // Drops what every uploader of a gone screen still holds.
+  static void dropOwnerless();
 
   // A transfer is on its way.
   bool isBusy() const { return inFlight_ != nullptr; }
@@ -101,7 +132,8 @@ class StreamUploader : public QObject {
   void complete();
   void retryNow();
   void finishOnItsOwn();
-  bool hasUndelivered() const { return inFlight_ || waiting_; }
+  bool hasUndelivered() const { return inFlight_ || waiting_ || expected_ > 0; }
+  void expectationSettled(std::optional<std::pair<QUrl, QByteArray>> record);
 
   QNetworkAccessManager session_;
   QNetworkReply* inFlight_ = nullptr;
@@ -111,6 +143,9 @@ class StreamUploader : public QObject {
   std::chrono::milliseconds retryDelay_ = firstRetryDelay;
   bool inOutage_ = false;
   bool ownerGone_ = false;
+  QString streamName_;  // lower-cased, as the service keys its records
+  int expected_ = 0;  // PendingRecords not yet settled
+  const std::shared_ptr<WorkerLink<StreamUploader>> link_ = std::make_shared<WorkerLink<StreamUploader>>(this);
 };
 
 }  // namespace sayline

@@ -10,6 +10,7 @@
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/TaskCancellation.h"
+#include "Sayline/Common/OutlivingWork.h"
 
 namespace sayline {
 
@@ -79,14 +80,38 @@ EagerTranscriptionLoop::EagerTranscriptionLoop(SettingsSource settings, UpdateCa
 
 EagerTranscriptionLoop::~EagerTranscriptionLoop() {
   shutdown_.request_stop();
-  std::vector<std::unique_ptr<Worker>> workers;
+  std::vector<std::shared_ptr<Worker>> workers;
   {
     std::lock_guard lock(workersMutex_);
     workers.swap(workers_);
   }
-  for (auto& worker : workers) worker->stop.request_stop();
   for (auto& worker : workers)
-    if (worker->thread.joinable()) worker->thread.join();
+    if (worker->isLoop) worker->stop.request_stop();
+  joinWorkers(std::move(workers));
+}
+
+void EagerTranscriptionLoop::joinWorkers(std::vector<std::shared_ptr<Worker>> workers) {
+  for (auto& worker : workers) {
+    if (!worker->thread.joinable()) continue;
+    // The last holder of a retired loop may be one of its own workers.
+    if (worker->thread.get_id() == std::this_thread::get_id())
+      worker->thread.detach();
+    else
+      worker->thread.join();
+  }
+}
+
+void EagerTranscriptionLoop::retire() {
+  shutdown_.request_stop();
+  std::vector<std::shared_ptr<Worker>> workers;
+  {
+    std::lock_guard lock(workersMutex_);
+    workers.swap(workers_);
+  }
+  for (auto& worker : workers) {
+    if (worker->isLoop) worker->stop.request_stop();
+    if (worker->thread.joinable()) worker->thread.detach();
+  }
 }
 
 void EagerTranscriptionLoop::setEngine(std::shared_ptr<kestrun::Kestrun> engine) {
@@ -101,25 +126,29 @@ std::shared_ptr<kestrun::Kestrun> EagerTranscriptionLoop::engine() const {
 
 void EagerTranscriptionLoop::spawn(bool isLoop, std::function<void(std::stop_token)> body) {
   std::lock_guard lock(workersMutex_);
-  auto worker = std::make_unique<Worker>();
+  auto worker = std::make_shared<Worker>();
   worker->isLoop = isLoop;
-  Worker* raw = worker.get();
-  worker->thread = std::thread([raw, body = std::move(body)] {
-    body(raw->stop.get_token());
-    raw->finished = true;
+  // A shared loop lives while its workers run, so retiring it never waits.
+  worker->thread = std::thread([worker, keep = weak_from_this().lock(), body = std::move(body)]() mutable {
+    const outlivingwork::Count counted;
+    body(worker->stop.get_token());
+    worker->finished = true;
+    // Released before the thread counts itself out.
+    body = nullptr;
+    keep.reset();
   });
   workers_.push_back(std::move(worker));
 }
 
 void EagerTranscriptionLoop::reapFinished() {
-  std::vector<std::unique_ptr<Worker>> done;
+  std::vector<std::shared_ptr<Worker>> done;
   {
     std::lock_guard lock(workersMutex_);
     auto firstDone = std::stable_partition(workers_.begin(), workers_.end(), [](const auto& w) { return !w->finished; });
     std::move(firstDone, workers_.end(), std::back_inserter(done));
     workers_.erase(firstDone, workers_.end());
   }
-  for (auto& worker : done) worker->thread.join();
+  joinWorkers(std::move(done));
 }
 
 void EagerTranscriptionLoop::start() {
@@ -140,32 +169,49 @@ bool EagerTranscriptionLoop::isRunning() const {
                      [](const auto& w) { return w->isLoop && !w->finished && !w->stop.stop_requested(); });
 }
 
-void EagerTranscriptionLoop::runFinalPass(std::function<void()> done, std::optional<std::uint64_t> generation) {
+void EagerTranscriptionLoop::runFinalPass(std::function<void(const FinalTexts&)> done,
+                                          std::optional<std::uint64_t> generation) {
   reapFinished();
-  spawn(false, [this, done = std::move(done), generation](std::stop_token stop) {
+  auto collector = std::make_shared<FinalCollector>();
+  {
+    std::lock_guard lock(mutex_);
+    finalCollectors_.push_back(collector);
+  }
+  // A shared loop's final pass is not cancelled with the loop: a stop's
+  // final words outlive the screen (quitting ends them).
+  const std::stop_token cancelledBy = weak_from_this().expired() ? shutdown_.get_token() : outlivingwork::quitToken();
+  spawn(false, [this, done = std::move(done), generation, collector, cancelledBy](std::stop_token stop) {
+    bool current = false;
     {
       std::lock_guard pass(passMutex_);
-      kestrun::TaskCancellation::Scope cancellation(shutdown_.get_token());
+      kestrun::TaskCancellation::Scope cancellation(cancelledBy);
       try {
-        if (!generation || *generation == currentGeneration()) transcribeCurrentBuffer(stop);
+        current = !generation || *generation == currentGeneration();
+        if (current) transcribeCurrentBuffer(stop);
       } catch (const std::exception& error) {
         print_(std::string("Error: ") + error.what());
       }
     }
-    if (done) done();
+    FinalTexts texts;
+    {
+      std::lock_guard lock(mutex_);
+      std::erase(finalCollectors_, collector);
+      if (current && (!generation || *generation == generation_)) texts = std::move(collector->texts);
+    }
+    if (done) done(texts);
   });
 }
 
 void EagerTranscriptionLoop::join() {
   for (;;) {
-    std::unique_ptr<Worker> worker;
+    std::shared_ptr<Worker> worker;
     {
       std::lock_guard lock(workersMutex_);
       if (workers_.empty()) return;
       worker = std::move(workers_.front());
       workers_.erase(workers_.begin());
     }
-    worker->thread.join();
+    joinWorkers({worker});
   }
 }
 
@@ -535,7 +581,7 @@ void EagerTranscriptionLoop::dropAgreedAudio(kestrun::AudioProcessing& processor
 }
 
 void EagerTranscriptionLoop::publish(bool textsRecomputed, const std::string& engineError) {
-  if (!onUpdate_) return;
+  if (!onUpdate_ && finalCollectors_.empty()) return;
   EagerLoopUpdate update;
   update.engineError = engineError;
   update.generation = generation_;
@@ -544,8 +590,15 @@ void EagerTranscriptionLoop::publish(bool textsRecomputed, const std::string& en
   update.confirmedText = confirmedText_;
   update.hypothesisText = hypothesisText_;
   update.textsRecomputed = textsRecomputed;
-  if (textsRecomputed) update.carriedOverText = carriedOverText_;
-  onUpdate_(update);
+  if (textsRecomputed) {
+    update.carriedOverText = carriedOverText_;
+    for (const auto& collector : finalCollectors_) {
+      const std::string carried = collector->texts ? collector->texts->carriedOverText : std::string();
+      collector->texts = update;
+      collector->texts->carriedOverText = carried + update.carriedOverText;
+    }
+  }
+  if (onUpdate_) onUpdate_(update);
 }
 
 }  // namespace sayline

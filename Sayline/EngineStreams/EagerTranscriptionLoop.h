@@ -19,8 +19,10 @@
 // engine's decoder threads, one call at a time and in order, while the
 // loop's lock is held: it must return quickly (post to the GUI thread) and
 // must not call back into the loop; whatever it reaches must outlive the
-// loop. Every public operation may be called from any thread. Destruction cancels the engine work of a running pass and
-// joins the workers.
+// loop's workers. Every public operation may be called from any thread.
+// Destruction cancels the engine work of a running pass and joins the
+// workers; a loop owned by a shared_ptr is retired instead (retire), and its
+// workers hold it until they end.
 //
 // Failure: engine errors are logged ("[EagerMode] Error: ..."), handed to the
 // receiver in an update's engineError, and leave the loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
@@ -45,7 +47,7 @@
 
 namespace sayline {
 
-class EagerTranscriptionLoop {
+class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscriptionLoop> {
  public:
   using SettingsSource = std::function<EagerLoopSettings()>;
   using UpdateCallback = std::function<void(const EagerLoopUpdate&)>;
@@ -79,11 +81,21 @@ class EagerTranscriptionLoop {
   // (its wait ends at once).
   void stop();
   bool isRunning() const;
+  // The texts after the last recompute since runFinalPass was called, with
+  // every word cut from the confirmed list meanwhile in carriedOverText;
+  // none when nothing was recomputed or a reset came in between.
+  using FinalTexts = std::optional<EagerLoopUpdate>;
   // One pass on a worker of its own once the passes before it are done;
   // `done` is called on that worker afterwards. With `generation`, the pass
   // is left out when a reset has started another generation by then (its
-  // buffer belongs to the stream that ended).
-  void runFinalPass(std::function<void()> done = {}, std::optional<std::uint64_t> generation = std::nullopt);
+  // buffer belongs to the stream that ended). A retired loop's final pass
+  // still runs; quitting the application cancels its engine work.
+  void runFinalPass(std::function<void(const FinalTexts&)> done = {},
+                    std::optional<std::uint64_t> generation = std::nullopt);
+  // For a loop owned by a shared_ptr whose owner goes: stops the loop,
+  // cancels the engine work of a loop pass and returns at once; the workers
+  // end on their own (a final pass completes), counted by outlivingwork.
+  void retire();
   // Clears the confirmation state and the texts and starts a new
   // generation; a pass in flight then changes nothing. Returns the new
   // generation. The caller restarts capture (which empties the buffer).
@@ -104,6 +116,10 @@ class EagerTranscriptionLoop {
     std::thread thread;
     bool isLoop = false;
     std::atomic<bool> finished{false};
+  };
+  // Gathers what the recomputes after a final pass was asked for produce.
+  struct FinalCollector {
+    FinalTexts texts;
   };
 
   void realtimeLoop(std::stop_token stop);
@@ -131,6 +147,7 @@ class EagerTranscriptionLoop {
 
   void spawn(bool isLoop, std::function<void(std::stop_token)> body);
   void reapFinished();
+  void joinWorkers(std::vector<std::shared_ptr<Worker>> workers);
 
   const SettingsSource settings_;
   const UpdateCallback onUpdate_;
@@ -154,11 +171,12 @@ class EagerTranscriptionLoop {
   int currentFallbacks_ = 0;
   std::string carriedOverText_;  // cut words not yet handed out
   std::vector<std::optional<kestrun::TranscriptionResult>> eagerResults_;  // oldest first
+  std::vector<std::shared_ptr<FinalCollector>> finalCollectors_;
 
   std::mutex passMutex_;  // one pass at a time
-  std::stop_source shutdown_;  // cancels engine work on destruction
+  std::stop_source shutdown_;  // cancels a loop pass's engine work on destruction or retirement
   mutable std::mutex workersMutex_;
-  std::vector<std::unique_ptr<Worker>> workers_;
+  std::vector<std::shared_ptr<Worker>> workers_;
 };
 
 }  // namespace sayline

@@ -58,15 +58,24 @@ EngineStreamSession::EngineStreamSession(EngineStreamDependencies<EngineStreamSe
       description_(std::move(description)),
       kestrun_(std::move(engine)),
       banner_(dependencies.scheduler),
-      loop_([this] {
-              std::lock_guard lock(loopSettingsMutex_);
-              return loopSettings_;
-            },
-            [this](const EagerLoopUpdate& update) { receiveLoopUpdate(update); }, services_.loopSleep,
-            [print = services_.print](const std::string& line) { print(line); }) {
+      loop_(std::make_shared<EagerTranscriptionLoop>(
+          [box = loopSettings_] {
+            std::lock_guard lock(box->mutex);
+            return box->settings;
+          },
+          [inbox = loopInbox_, link = link_](const EagerLoopUpdate& update) {
+            bool first;
+            {
+              std::lock_guard lock(inbox->mutex);
+              first = inbox->pending.empty();
+              inbox->pending.push_back(update);
+            }
+            if (first) link->post([](EngineStreamSession& session) { session.drainLoopUpdates(); });
+          },
+          services_.loopSleep, [print = services_.print](const std::string& line) { print(line); })) {
   refreshLoopSettings();
-  if (kestrun_) loop_.setEngine(kestrun_);
-  generation_ = loop_.currentGeneration();
+  if (kestrun_) loop_->setEngine(kestrun_);
+  generation_ = loop_->currentGeneration();
 
   // The stored language codes follow the selected language names.
   EngineStreamSettings& stored = *settings_;
@@ -102,20 +111,21 @@ void EngineStreamSession::endSession() {
   // Workers still running post nothing from here on; none is waited for.
   link_->cut();
   memoryPressureSource_.reset();
-  loop_.stop();
+  // Never waits: a pass on the engine is cancelled and ends on its own.
+  loop_->retire();
   if (isRecording_) stopCapture();
   idleSleepAssertion_.release();
 }
 
 void EngineStreamSession::refreshLoopSettings() {
   EagerLoopSettings fresh = settings_->loopSettings();
-  std::lock_guard lock(loopSettingsMutex_);
-  loopSettings_ = std::move(fresh);
+  std::lock_guard lock(loopSettings_->mutex);
+  loopSettings_->settings = std::move(fresh);
 }
 
 void EngineStreamSession::setEngine(std::shared_ptr<kestrun::Kestrun> engine) {
   kestrun_ = std::move(engine);
-  loop_.setEngine(kestrun_);
+  loop_->setEngine(kestrun_);
 }
 
 // --- Values and inputs ---
@@ -142,21 +152,11 @@ void EngineStreamSession::setRecording(bool recording) {
 
 // --- Updates from the loop ---
 
-void EngineStreamSession::receiveLoopUpdate(const EagerLoopUpdate& update) {
-  bool first;
-  {
-    std::lock_guard lock(updatesMutex_);
-    first = pendingUpdates_.empty();
-    pendingUpdates_.push_back(update);
-  }
-  if (first) link_->post([](EngineStreamSession& session) { session.drainLoopUpdates(); });
-}
-
 void EngineStreamSession::drainLoopUpdates() {
   std::vector<EagerLoopUpdate> updates;
   {
-    std::lock_guard lock(updatesMutex_);
-    updates.swap(pendingUpdates_);
+    std::lock_guard lock(loopInbox_->mutex);
+    updates.swap(loopInbox_->pending);
   }
   for (const auto& update : updates)
     if (update.generation == generation_) applyLoopUpdate(update);
@@ -208,27 +208,26 @@ void EngineStreamSession::onAppearSetup() {
 void EngineStreamSession::toggleRecording(bool loop, bool active) {
   if (!isStreamOn()) {
     settings_->setDidAppQuitWhileStreaming(true);
-    uploader_->startStream();
+    uploader_->startStream(streamName_);
     resetState();
     startRecording(loop);
     return;
   }
   settings_->setDidAppQuitWhileStreaming(false);
   stopRealtimeTranscription();
-  // The stream's last upload carries what its final pass confirmed.
-  stopRecording([this, active] { publishTranscript(active); });
+  stopRecording(active);
 }
 
 void EngineStreamSession::resetState() {
   // A loop of the ending stream must not run beside the next one.
-  loop_.stop();
+  loop_->stop();
   setRecording(false);
   idleSleepAssertion_.release();
   isTranscribing_ = false;
   stopCapture();
   ++captureRequest_;
   // Updates the loop made before the reset still belong to the ending stream.
-  const std::uint64_t generation = loop_.reset();
+  const std::uint64_t generation = loop_->reset();
   drainLoopUpdates();
   generation_ = generation;
 
@@ -265,7 +264,7 @@ void EngineStreamSession::startRecording(bool loop) {
 
 void EngineStreamSession::stopRealtimeTranscription() {
   isTranscribing_ = false;
-  loop_.stop();
+  loop_->stop();
 }
 
 void EngineStreamSession::captureFailed(const QString& toast, const std::string& printed) {
@@ -317,7 +316,7 @@ void EngineStreamSession::beginAudioCapture(bool loop) {
   // process from being throttled.
   idleSleepAssertion_.acquire();
   isTranscribing_ = true;
-  if (loop) loop_.start();
+  if (loop) loop_->start();
 }
 
 void EngineStreamSession::audioBufferArrived() {
@@ -332,14 +331,57 @@ void EngineStreamSession::stopCapture() {
   if (const auto processor = kestrun_->audioProcessor()) processor->stopRecording();
 }
 
-void EngineStreamSession::stopRecording(std::function<void()> afterFinalPass) {
+namespace {
+
+// The words a stop's final pass adds, sent as one more record of the ended
+// stream: on the uploader's thread, whether or not the screen is still there.
+struct FinalWords {
+  QUrl url;
+  LiteAddRequestModel record;  // as the stop sent it
+  QString oldConfirmedText;
+  std::shared_ptr<StreamUploader::PendingRecord> pending;
+
+  void follow(const EagerTranscriptionLoop::FinalTexts& texts) const {
+    if (!texts) return;  // nothing recomputed: the stop's record holds it all
+    // No pass comes after this one: its whole hypothesis is the stream's
+    // last words, confirmed or not.
+    QString hypothesis = QString::fromStdString(texts->hypothesisText);
+    if (hypothesis == QLatin1String(EngineStreamSession::blankAudio)) hypothesis.clear();
+    const QString transcript = oldConfirmedText + QString::fromStdString(texts->carriedOverText) +
+                               QString::fromStdString(texts->confirmedText) + hypothesis;
+    LiteAddRequestModel next = record;
+    next.transcript = EngineStreamUploadRecord::transcriptText(transcript);
+    if (next.transcript == record.transcript) return;
+    pending->deliver(url, QByteArray::fromStdString(next.encode()));
+  }
+};
+
+}  // namespace
+
+void EngineStreamSession::stopRecording(std::optional<bool> publish, std::function<void()> afterFinalPass) {
+  // The texts as the loop last published them.
+  drainLoopUpdates();
   setRecording(false);
   idleSleepAssertion_.release();
   stopRealtimeTranscription();
   stopCapture();
   ++captureRequest_;
-  loop_.runFinalPass(
-      [link = link_, afterFinalPass = std::move(afterFinalPass)] {
+  std::shared_ptr<const FinalWords> finalWords;
+  if (publish && mayPublish()) {
+    // At once, whatever is on the engine or on its way: the stop's record
+    // must not wait behind a pass, nor be turned away by a busy upload.
+    publishPending_ = false;
+    LiteAddRequestModel record;
+    const auto url =
+        CloudStreamSender::send(defaults_, *uploader_, [&] { return record = makeUploadRecord(*publish); });
+    if (url)
+      finalWords =
+          std::make_shared<const FinalWords>(FinalWords{*url, record, oldConfirmedText_, uploader_->expectRecord()});
+  }
+  loop_->runFinalPass(
+      [link = link_, finalWords, afterFinalPass = std::move(afterFinalPass)](
+          const EagerTranscriptionLoop::FinalTexts& texts) {
+        if (finalWords) finalWords->follow(texts);
         link->post([afterFinalPass](EngineStreamSession& session) {
           session.drainLoopUpdates();
           emit session.finalPassDone();
@@ -390,8 +432,7 @@ void EngineStreamSession::onLocalServerStart(std::function<void()> done) {
   // Stop (its upload marked active) and, once that stream's final pass is in, start again.
   settings_->setDidAppQuitWhileStreaming(false);
   stopRealtimeTranscription();
-  stopRecording([this, done = std::move(done)] {
-    publishTranscript(true);
+  stopRecording(true, [this, done = std::move(done)] {
     if (!isStreamOn()) toggleRecording(true, true);
     if (done) done();
   });
@@ -409,9 +450,14 @@ void EngineStreamSession::swapLanguagesAndRestart() {
 }
 
 void EngineStreamSession::swapSelectedLanguages() {
-  const QString input = settings_->selectedInputLanguage();
-  settings_->setSelectedInputLanguage(settings_->selectedOutputLanguage());
-  settings_->setSelectedOutputLanguage(input);
+  EngineStreamSettings& stored = *settings_;
+  const QString input = stored.selectedInputLanguage();
+  stored.setSelectedInputLanguage(stored.selectedOutputLanguage());
+  stored.setSelectedOutputLanguage(input);
+  // The live translators and the upload read the codes: they turn around too.
+  const QString inputCode = stored.inputLanguage();
+  stored.setInputLanguage(stored.outputLanguage());
+  stored.setOutputLanguage(inputCode);
 }
 
 void EngineStreamSession::restartTapped() {

@@ -22,15 +22,18 @@
 // Threads: a GUI-thread object; every method is called there and every signal
 // is emitted there. The realtime loop and the language-model preparation run
 // on workers, which reach back only through the session's WorkerLink: the
-// session never waits for them. The loop is stopped on destruction; a
-// preparation still running ends in the background, holding only its own
-// things, and posts nothing.
+// session never waits for them. On destruction the loop is retired: a pass
+// on the engine is cancelled and winds down in the background, a stop's
+// final pass completes and still sends its words; a preparation still
+// running ends in the background too. Such work holds only its own things
+// and posts nothing to the gone session.
 //
 // Failure: capture failures end in a toast and a printed line; upload
 // failures are retried by the uploader, shown once per outage (the last
 // record outlives the screen); nothing here aborts.
 
 #include <QString>
+#include <QUrl>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -161,7 +164,7 @@ class EngineStreamSession : public LocalServerClient {
   bool hasMemoryPressureSource() const { return memoryPressureSource_ != nullptr; }
   platform::speech::SpeechAuthorizationStatus permissionStatus() const { return permissionStatus_; }
   // The realtime loop's own view of its state (for checks and diagnostics).
-  EagerLoopState loopState() const { return loop_.state(); }
+  EagerLoopState loopState() const { return loop_->state(); }
 
   // --- Inputs from the translation views ---
   void setTargetText(int index, const QString& text);  // index 1 to 4
@@ -180,8 +183,7 @@ class EngineStreamSession : public LocalServerClient {
 
   // --- Session control ---
   // Starts a stream when none runs (the loop when `loop`), stops it
-  // otherwise; the stop's final upload, sent after the final pass, carries
-  // `active` as isActivelyStreaming.
+  // otherwise; the stop's upload carries `active` as isActivelyStreaming.
   void toggleRecording(bool loop, bool active);
   // Ends the current stream's loop and capture and clears its transcription
   // state, carrying its transcript into oldConfirmedText.
@@ -194,8 +196,11 @@ class EngineStreamSession : public LocalServerClient {
   // (when `loop`), now.
   void beginAudioCapture(bool loop);
   // Stops capture and the loop and runs one final pass; `afterFinalPass`
-  // runs on this thread once that pass is in.
-  void stopRecording(std::function<void()> afterFinalPass = {});
+  // runs on this thread once that pass is in. With `publish`, the stream's
+  // record (`*publish` as isActivelyStreaming) goes at once with what is
+  // confirmed, and, when the final pass adds words, one more record with
+  // them follows, whether or not the screen is still there.
+  void stopRecording(std::optional<bool> publish = std::nullopt, std::function<void()> afterFinalPass = {});
 
   // --- The local server panel ---
   void onStart(Completion done) override;
@@ -212,8 +217,9 @@ class EngineStreamSession : public LocalServerClient {
   void swapLanguagesAndRestart();
   // While recording: a reset dropping the carried transcript, then a start.
   void restartTapped();
-  // Exchanges the speaker language and the first translation language.
-  virtual void swapSelectedLanguages();
+  // Exchanges the speaker language and the first translation language,
+  // names and codes.
+  void swapSelectedLanguages();
 
   // --- The one-second tick and the upload ---
   void commitTick();
@@ -319,7 +325,6 @@ class EngineStreamSession : public LocalServerClient {
   QString targetText_[4];
 
  private:
-  void receiveLoopUpdate(const EagerLoopUpdate& update);
   void drainLoopUpdates();
   void applyLoopUpdate(const EagerLoopUpdate& update);
   void stopCapture();
@@ -367,14 +372,21 @@ class EngineStreamSession : public LocalServerClient {
   std::uint64_t captureRequest_ = 0;
   std::uint64_t queuedCapture_ = 0;  // the request still queued, 0 when none
 
-  // The loop's settings, refreshed on this thread, read by its worker.
-  mutable std::mutex loopSettingsMutex_;
-  EagerLoopSettings loopSettings_;
+  // The loop's settings, refreshed on this thread, read by its workers.
+  struct LoopSettingsBox {
+    std::mutex mutex;
+    EagerLoopSettings settings;
+  };
   // Updates from the loop's workers, applied on this thread in order.
-  std::mutex updatesMutex_;
-  std::vector<EagerLoopUpdate> pendingUpdates_;
+  struct LoopInbox {
+    std::mutex mutex;
+    std::vector<EagerLoopUpdate> pending;
+  };
+  // Shared with the loop's workers, which may outlive the session.
+  const std::shared_ptr<LoopSettingsBox> loopSettings_ = std::make_shared<LoopSettingsBox>();
+  const std::shared_ptr<LoopInbox> loopInbox_ = std::make_shared<LoopInbox>();
   std::uint64_t generation_ = 0;
-  EagerTranscriptionLoop loop_;
+  std::shared_ptr<EagerTranscriptionLoop> loop_;
 
   std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;
   platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;

@@ -25,6 +25,11 @@ inline QString languageCode(const QString& name) {
                                                      : std::string(kestrun::Constants::defaultLanguageCode));
 }
 
+// The transcript as the record carries it: double quotes as apostrophes.
+inline std::string transcriptText(const QString& transcript) {
+  return QString(transcript).replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
+}
+
 // What the screen holds beside its settings.
 struct Texts {
   QString streamName;
@@ -43,7 +48,7 @@ LiteAddRequestModel fill(Settings& settings, const Texts& texts, bool isActively
   LiteAddRequestModel record;
   record.roomName = texts.streamName.toLower().toStdString();
   record.description = texts.description.toStdString();
-  record.transcript = QString(texts.transcript).replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
+  record.transcript = transcriptText(texts.transcript);
   record.isActivelyStreaming = isActivelyStreaming;
   record.uid = settings.uid().toStdString();
 

@@ -99,14 +99,6 @@ void MultilingualStreamState::onTranslate(const LocalTranslationModel&, Completi
   done();
 }
 
-void MultilingualStreamState::swapSelectedLanguages() {
-  EngineStreamSession::swapSelectedLanguages();
-  MultilingualStreamSettings& stored = settings();
-  const QString inputCode = stored.inputLanguage();
-  stored.setInputLanguage(stored.outputLanguage());
-  stored.setOutputLanguage(inputCode);
-}
-
 // --- Engine loading ---
 
 void MultilingualStreamState::loadModel(bool retry) {

@@ -3,8 +3,7 @@
 // is its widget): the engine stream session (EngineStreamSession) with this
 // screen's profile, its stored options (MultilingualStreamSettings), and what
 // only this screen does: it loads an engine when it was given none, shows
-// the loop's engine errors, and its language swap exchanges the language
-// codes too.
+// the loop's engine errors.
 //
 // The transcript: as the session's; `servedTranscript` is everything this
 // stream confirmed (what the local server serves).
@@ -64,8 +63,6 @@ class MultilingualStreamState : public EngineStreamSession {
   void onStart(Completion done) override;
   // This screen translates by itself: received translations are ignored.
   void onTranslate(const LocalTranslationModel& model, Completion done) override;
-  // Names and codes alike, so the live translators follow the swap.
-  void swapSelectedLanguages() override;
 
   // --- Engine loading ---
   // Loads an engine on the loader's worker unless one is loading: the stored

@@ -1,5 +1,7 @@
 #include "Sayline/EngineStreams/Stream16State.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <set>
 
@@ -9,13 +11,25 @@ namespace sayline {
 
 namespace {
 
-bool isKnownLanguageCode(const std::string& code) {
+// A language tag whose language part is in the engine's table ("fr",
+// "fr-FR", "pt_BR", "zh-Hant-TW"); its other parts letters and digits only.
+bool isKnownLanguageTag(const std::string& tag) {
   static const std::set<std::string> codes = [] {
     std::set<std::string> all;
     for (const auto& [name, value] : kestrun::Constants::languages()) all.insert(value);
     return all;
   }();
-  return codes.count(code) > 0;
+  const std::size_t end = tag.find_first_of("-_");
+  if (codes.count(tag.substr(0, end)) == 0) return false;
+  for (std::size_t start = end; start != std::string::npos;) {
+    const std::size_t next = tag.find_first_of("-_", start + 1);
+    const std::string part = tag.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
+    if (part.empty() || part.size() > 8 ||
+        !std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalnum(c); }))
+      return false;
+    start = next;
+  }
+  return true;
 }
 
 QString withApostrophes(QString text) { return text.replace(QLatin1Char('"'), QLatin1Char('\'')); }
@@ -143,11 +157,11 @@ void Stream16State::applyRelayedTranslations(const LocalTranslationModel& model)
       &EngineStreamSettings::outputLanguage, &EngineStreamSettings::outputLanguage2,
       &EngineStreamSettings::outputLanguage3, &EngineStreamSettings::outputLanguage4};
   for (int i = 0; i < 4; ++i) {
-    // A page on the network can post anything; only a known language reaches
-    // the settings, the translators and the cloud.
-    if (!isKnownLanguageCode(*codes[i])) {
-      if (!codes[i]->empty() || !translations[i]->empty())
-        print("Relayed translation " + std::to_string(i + 1) + " left out: unknown language code");
+    // A page on the network can post anything; only a known language (or
+    // none: the page emptied the slot) reaches the settings, the translators
+    // and the cloud.
+    if (!codes[i]->empty() && !isKnownLanguageTag(*codes[i])) {
+      print("Relayed translation " + std::to_string(i + 1) + " left out: unknown language code");
       continue;
     }
     setTargetText(i + 1, QString::fromStdString(*translations[i]));

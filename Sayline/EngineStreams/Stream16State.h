@@ -78,8 +78,9 @@ class Stream16State : public EngineStreamSession {
   // A backup address that is neither a dotted IPv4 address nor a host name
   // is served as none.
   LocalServerBindings serverBindings() const override;
-  // Takes the relayed translations when "UsingChrome" is on; a slot whose
-  // language code is not a known one is left out.
+  // Takes the relayed translations when "UsingChrome" is on, each value
+  // written only when it differs: an empty slot clears, a slot whose code's
+  // language part ("pt" of "pt-BR") is not a known one is left out.
   void applyRelayedTranslations(const LocalTranslationModel& model);
 
   // --- Messages and set-up operations ---

@@ -459,10 +459,7 @@ QFrame* Stream16View::buildLanguagesCard() {
 }
 
 void Stream16View::swapLanguages() {
-  auto& settings = state().settings();
-  const QString input = settings.selectedInputLanguage();
-  settings.setSelectedInputLanguage(settings.selectedOutputLanguage());
-  settings.setSelectedOutputLanguage(input);
+  state().swapSelectedLanguages();
   state().restartTapped();  // only while recording: a new stream with an empty transcript
 }
 

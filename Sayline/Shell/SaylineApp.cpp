@@ -12,6 +12,7 @@
 #include "Platform/HttpServer/FileLimit.h"
 #include "Platform/Metrics/MetricManager.h"
 #include "Platform/Reporting/Reporter.h"
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Shell/SingleInstance.h"
 
 namespace sayline {
@@ -186,13 +187,20 @@ int SaylineApp::main(int argc, char** argv) {
       break;
     case SingleInstance::Role::running: break;
   }
-  SaylineApp app;
-  app.openMainWindow();
-  QObject::connect(&instance, &SingleInstance::linkReceived, &app, &SaylineApp::openLink);
-  if (!link.isEmpty()) app.openLink(link);
-  QObject::connect(&application, &QCoreApplication::aboutToQuit,
-                   [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
-  return application.exec();
+  int status;
+  {
+    SaylineApp app;
+    app.openMainWindow();
+    QObject::connect(&instance, &SingleInstance::linkReceived, &app, &SaylineApp::openLink);
+    if (!link.isEmpty()) app.openLink(link);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit,
+                     [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
+    status = application.exec();
+  }
+  // The screens are gone; work they left running is cancelled and ends
+  // within a layer of the network (a stop's final words are given up).
+  outlivingwork::finish(quitWaitLimit);
+  return status;
 }
 
 }  // namespace sayline

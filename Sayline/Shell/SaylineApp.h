@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ class SaylineApp : public QObject {
  public:
   static constexpr int helpWindowWidth = 320;
   static constexpr int helpWindowHeight = 420;
+  // How long quitting waits for work the screens left running.
+  static constexpr std::chrono::milliseconds quitWaitLimit{3000};
 
   struct Configuration {
     QString settingsFile = UserDefaults::defaultFilePath();

@@ -279,15 +279,16 @@ void Stream26ViewState::toggleRecording() {
   QPointer<Stream26ViewState> self(this);
   QTimer::singleShot(0, this, [self] {
     if (!self || self->isRecording()) return;
-    self->uploader_->startStream();
+    self->uploader_->startStream(self->streamName_);
     self->startNewRun();
     self->pipeline_->startRecording();
   });
 }
 
 void Stream26ViewState::startStopPressed() {
-  settings_.setDidAppQuitWhileStreaming(!isRecording());
-  toggleRecording();
+  // A stop from the button also tells the service the stream has ended, as
+  // on the other stream screens: else attendees see it live for good.
+  toggleRecordingWithMetrics(false);
 }
 
 void Stream26ViewState::toggleRecordingWithMetrics(bool isActivelyStreaming) {

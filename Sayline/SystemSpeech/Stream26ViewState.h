@@ -152,8 +152,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   // --- Recording ---
   // Stops at once when recording; otherwise starts on the next turn of the event loop.
   void toggleRecording();
-  // The start/stop button: as toggleRecording, and the stream counts as
-  // interrupted ("DidAppQuitWhileStreaming") from its start to its stop.
+  // The start/stop button: toggleRecordingWithMetrics(false). The stream
+  // counts as interrupted ("DidAppQuitWhileStreaming") from its start to
+  // its stop, and its stop publishes the ended record.
   void startStopPressed();
   void toggleRecordingWithMetrics(bool isActivelyStreaming);
   void deviceRoleChanged(const QString& role);

@@ -509,7 +509,7 @@ void StreamViewState::toggleRecording() {
     stopRecording(true);
   } else {
     if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("transcribing"));
-    uploader_->startStream();
+    uploader_->startStream(streamName_);
     startRecording();
   }
 }
@@ -544,7 +544,7 @@ void StreamViewState::onRestart(Completion done) {
 void StreamViewState::localServerStart() {
   if (isRecording_) return idleRestart();
   stopRecording(false, [this] {
-    uploader_->startStream();
+    uploader_->startStream(streamName_);
     startRecording();
   });
 }

@@ -464,7 +464,7 @@ TEST_F(EagerLoop, TheLoopRunsOnItsWorkerUntilStoppedThenAFinalPassRuns) {
   loop->stop();
   engine->feed(17600);
   std::promise<void> finalPassDone;
-  loop->runFinalPass([&finalPassDone] { finalPassDone.set_value(); });
+  loop->runFinalPass([&finalPassDone](const auto&) { finalPassDone.set_value(); });
   ASSERT_EQ(finalPassDone.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
   loop->join();
   EXPECT_FALSE(loop->isRunning());
@@ -479,14 +479,14 @@ TEST_F(EagerLoop, AFinalPassForAStreamThatWasResetIsLeftOut) {
   const auto ended = loop->state().generation;
   loop->reset();
   std::promise<void> done;
-  loop->runFinalPass([&done] { done.set_value(); }, ended);
+  loop->runFinalPass([&done](const auto&) { done.set_value(); }, ended);
   ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
   loop->join();
   EXPECT_TRUE(engine->sampleCounts().empty()) << "the old stream's buffer is not transcribed";
   EXPECT_EQ(loop->state().lastBufferSize, 0) << "nor does it hold back the new stream's passes";
 
   std::promise<void> current;
-  loop->runFinalPass([&current] { current.set_value(); }, loop->state().generation);
+  loop->runFinalPass([&current](const auto&) { current.set_value(); }, loop->state().generation);
   ASSERT_EQ(current.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
   loop->join();
   EXPECT_EQ(engine->sampleCounts().size(), 1u);

@@ -31,7 +31,7 @@ TEST_F(StreamSession, AStartCapturesFromTheChosenDeviceHoldsTheAssertionAndRunsT
   hear(" a b c");
 }
 
-TEST_F(StreamSession, AHeaderStopUploadsOnceAsInactiveAfterTheFinalPass) {
+TEST_F(StreamSession, AHeaderStopUploadsAtOnceAsInactiveAndTheFinalPassWordsFollow) {
   engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
   makeState();
   startStream();
@@ -43,12 +43,14 @@ TEST_F(StreamSession, AHeaderStopUploadsOnceAsInactiveAfterTheFinalPass) {
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
   EXPECT_EQ(microphone->stops.load(), 2) << "once by the start's reset, once by the stop";
-  ASSERT_TRUE(waitForUploads(1));
+  ASSERT_TRUE(waitForUploads(2));
   QTest::qWait(50);
   const auto records = cloud.records();
-  ASSERT_EQ(records.size(), 1u);
+  ASSERT_EQ(records.size(), 2u);
   EXPECT_FALSE(records[0].isActivelyStreaming);
-  EXPECT_EQ(records[0].transcript, " a") << "what the final pass confirmed is in the last upload";
+  EXPECT_EQ(records[0].transcript, "") << "the stop's record: nothing was confirmed yet";
+  EXPECT_FALSE(records[1].isActivelyStreaming);
+  EXPECT_EQ(records[1].transcript, " a b c d") << "the final pass's words, its hypothesis included";
   EXPECT_FALSE(state->settings().didAppQuitWhileStreaming());
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -248,6 +249,53 @@ TEST(Model, DecoderRejectsATokenOutsideTheVocabulary) {
     FAIL() << "no error";
   } catch (const MLCoreError& e) {
     EXPECT_STREQ(e.what(), "TextDecoder: input_ids 51865 is outside the vocabulary of 51865");
+  }
+}
+
+// Asked before every layer, a cancelled prediction ends at the next one: with
+// two layers, the full encoder asks twice and the decoder's first step four
+// times (cross keys and values, then the step); answering true ends it there.
+TEST(Model, ACancelledPredictionEndsBeforeTheNextLayer) {
+  const auto folder = testmodels::modelFolder("test", 1, "f32");
+  const auto encoder = Model::load(folder / "AudioEncoder.mlmodelc");
+  const auto decoder = Model::load(folder / "TextDecoder.mlmodelc");
+  const DictionaryFeatureProvider mel({{"melspectrogram_features", MultiArray({1, 80, 1, 3000}, DataType::float32, 0.1f)}});
+  int asked = 0;
+  int cancelAt = 0;  // 0: never
+  PredictionOptions options;
+  options.cancelled = [&] { return ++asked == cancelAt; };
+
+  encoder->prediction(mel, options);
+  EXPECT_EQ(asked, 2) << "once a layer";
+  asked = 0;
+  cancelAt = 2;
+  EXPECT_THROW(encoder->prediction(mel, options), PredictionCancelled);
+  EXPECT_EQ(asked, 2) << "nothing runs after the cancellation";
+
+  for (const int at : {2, 3}) {  // in the cross keys and values, in the step
+    MultiArray fresh({1, 64, 1, 1500}, DataType::float32, 0.25f * float(at));
+    asked = 0;
+    cancelAt = at;
+    MultiArray ids({1}, DataType::int32, std::int32_t{50258}), length({1}, DataType::int32, std::int32_t{0});
+    MultiArray update({1, 224}, DataType::int32, std::int32_t{0});
+    update.mutableDataAs<std::int32_t>()[0] = 1;
+    MultiArray padding({1, 224}, DataType::float16, -10000.f);
+    padding.setFloat(0, 0.f);
+    const DictionaryFeatureProvider step({{"input_ids", ids},
+                                          {"cache_length", length},
+                                          {"key_cache", MultiArray({1, 128, 1, 224}, DataType::float16)},
+                                          {"value_cache", MultiArray({1, 128, 1, 224}, DataType::float16)},
+                                          {"kv_cache_update_mask", update},
+                                          {"encoder_output_embeds", fresh},
+                                          {"decoder_key_padding_mask", padding}});
+    EXPECT_THROW(decoder->prediction(step, options), PredictionCancelled) << "cancelled at " << at;
+    EXPECT_EQ(asked, at);
+    cancelAt = 0;
+    asked = 0;
+    const auto logits = decoder->prediction(step, options).multiArray("logits");
+    // Cross keys and values cut short are made again; complete ones are kept.
+    EXPECT_EQ(asked, at == 2 ? 4 : 2);
+    EXPECT_TRUE(std::isfinite(logits->floatAt(100)));
   }
 }
 

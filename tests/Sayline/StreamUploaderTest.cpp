@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 
 #include "Sayline/Cloud/StreamUploader.h"
@@ -148,12 +149,14 @@ TEST(StreamUploader, AHostThatCannotBeResolvedReadsAsTheOfflineMessage) {
   EXPECT_EQ(outages.first().at(0).toString(), kOffline);
 }
 
-// An owned uploader hands in `body`, the service refuses it, and the owner
-// goes: the uploader left behind, if any.
-QPointer<StreamUploader> leaveARefusedRecord(SwitchableCloud& cloud, const QByteArray& body) {
+// An owned uploader of the stream `streamName` hands in `body`, the service
+// refuses it, and the owner goes: the uploader left behind, if any.
+QPointer<StreamUploader> leaveARefusedRecord(SwitchableCloud& cloud, const QByteArray& body,
+                                             const QString& streamName = QStringLiteral("Morning")) {
   StreamUploader::Owner owner = StreamUploader::make();
   QPointer<StreamUploader> left = owner.get();
   QSignalSpy finished(owner.get(), &StreamUploader::finished);
+  owner->startStream(streamName);
   owner->submit(cloud.url(), body);
   EXPECT_TRUE(waitFor([&] { return finished.size() == 1; }));
   return left;
@@ -176,24 +179,34 @@ TEST(StreamUploader, ARecordOutlivesItsOwnerUntilTheServiceTakesIt) {
   EXPECT_TRUE(left.isNull());
 }
 
-TEST(StreamUploader, ANewStreamDropsARecordWaitingForARetryAndOnesLeftByGoneOwners) {
+TEST(StreamUploader, ANewStreamDropsARecordWaitingForARetryAndOnesLeftUnderItsNameOnly) {
   SwitchableCloud cloud;
   cloud.status = 500;
-  QPointer<StreamUploader> left = leaveARefusedRecord(cloud, "{\"old\":1}");
+  QPointer<StreamUploader> sameName = leaveARefusedRecord(cloud, "{\"old\":1}", QStringLiteral("main hall"));
+  QPointer<StreamUploader> otherName = leaveARefusedRecord(cloud, "{\"morning\":1}", QStringLiteral("Morning"));
   StreamUploader uploader;
   QSignalSpy finished(&uploader, &StreamUploader::finished);
+  uploader.startStream(QStringLiteral("Main Hall"));
   uploader.submit(cloud.url(), "{\"mine\":1}");
   ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }));
   ASSERT_TRUE(uploader.isRetrying());
 
-  uploader.startStream();
+  uploader.startStream(QStringLiteral("Main Hall"));
   EXPECT_FALSE(uploader.isRetrying());
   EXPECT_FALSE(uploader.hasWaiting());
-  ASSERT_TRUE(waitFor([&] { return left.isNull(); })) << "the gone screen's record is superseded";
+  ASSERT_TRUE(waitFor([&] { return sameName.isNull(); })) << "the gone screen's record of this stream is superseded";
+  EXPECT_FALSE(otherName.isNull()) << "another stream's record stays";
+  const auto count = [&](const std::string& body) {
+    const auto bodies = cloud.bodies();
+    return std::count(bodies.begin(), bodies.end(), body);
+  };
+  const auto oldSent = count("{\"old\":1}");
+  const auto mineSent = count("{\"mine\":1}");
   cloud.status = 200;
-  const std::size_t sent = cloud.bodies().size();
-  QTest::qWait(1500);
-  EXPECT_EQ(cloud.bodies().size(), sent) << "neither record goes again";
+  ASSERT_TRUE(waitFor([&] { return otherName.isNull(); }, 15000)) << "it goes once the service is back";
+  EXPECT_EQ(cloud.bodies().back(), "{\"morning\":1}");
+  EXPECT_EQ(count("{\"old\":1}"), oldSent) << "superseded: never sent again";
+  EXPECT_EQ(count("{\"mine\":1}"), mineSent);
 }
 
 }  // namespace

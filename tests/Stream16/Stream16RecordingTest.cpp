@@ -228,15 +228,17 @@ TEST_F(Stream16Recording, ThePanelStopStopsARunningStreamAnnouncedActiveAndIdleD
   EXPECT_TRUE(cloud.lastRecord()->isActivelyStreaming);
 }
 
-TEST_F(Stream16Recording, RelayedTranslationsAreTakenOnlyInChromeModeAndOnlyForKnownLanguageCodes) {
+TEST_F(Stream16Recording, RelayedTranslationsAreCopiedInChromeModeWhenTheirLanguageIsKnown) {
   makeState();
   LocalTranslationModel model;
   model.translation = "Bonjour";
-  model.outputLanguage = "fr";
-  model.translation2 = "Hallo";
-  model.outputLanguage2 = "de";
+  model.outputLanguage = "fr-FR";
+  model.translation2 = "Olá";
+  model.outputLanguage2 = "pt_BR";
   model.translation3 = "<script>";
   model.outputLanguage3 = "../../etc";
+  model.translation4 = "Hallo";
+  model.outputLanguage4 = "de-<b>";
   model.translation5 = "Ciao";
   model.outputLanguage5 = "it";
   state->applyRelayedTranslations(model);
@@ -245,13 +247,27 @@ TEST_F(Stream16Recording, RelayedTranslationsAreTakenOnlyInChromeModeAndOnlyForK
 
   settings.defaults.setValue("UsingChrome", true);
   state->applyRelayedTranslations(model);
-  EXPECT_EQ(state->targetText(1), "Bonjour");
-  EXPECT_EQ(state->targetText(2), "Hallo");
-  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage2", "?"), "de");
-  EXPECT_EQ(state->targetText(3), "") << "an unknown code keeps its slot out";
-  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage3", "?"), "?");
-  EXPECT_EQ(state->targetText(4), "");
+  EXPECT_EQ(state->targetText(1), "Bonjour") << "a region code after a known language";
+  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage", "?"), "fr-FR");
+  EXPECT_EQ(state->targetText(2), "Olá");
+  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage2", "?"), "pt_BR");
+  for (int slot : {3, 4}) {
+    EXPECT_EQ(state->targetText(slot), "") << "slot " << slot << ": an unknown code keeps it out";
+    EXPECT_EQ(settings.defaults.stringValue(QStringLiteral("OutputLanguage%1").arg(slot), "?"), "?");
+  }
   EXPECT_EQ(state->outputLanguage5(), "") << "the fifth slot is not used";
+
+  // The same values again write nothing; an emptied slot clears.
+  QStringList written;
+  QObject::connect(&settings.defaults, &UserDefaults::valueChanged, [&](const QString& key) { written << key; });
+  state->applyRelayedTranslations(model);
+  EXPECT_EQ(written, QStringList());
+  model.translation2.clear();
+  model.outputLanguage2.clear();
+  state->applyRelayedTranslations(model);
+  EXPECT_EQ(written, QStringList({"OutputLanguage2"}));
+  EXPECT_EQ(state->targetText(2), "");
+  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage2", "?"), "");
 }
 
 TEST_F(Stream16Recording, TheSwapExchangesTheLanguagesOnlyOnTheSmallMultilingualModel) {

@@ -54,6 +54,16 @@ TEST_F(Stream16Translators, TheFirstTranslatorTranslatesTheServedTranscriptAndKe
   EXPECT_EQ(screen.livePane(2), nullptr) << "one language only";
 }
 
+TEST_F(Stream16Translators, SwappingTurnsTheLiveTranslatorAround) {
+  auto& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(waitWithClock([&] { return screen.livePane(1) != nullptr; }));
+  screen.swapButton()->click();
+  ASSERT_TRUE(waitWithClock([&] { return screen.livePane(1) != nullptr; }));
+  EXPECT_EQ(screen.livePane(1)->translator().source(), "es");
+  EXPECT_EQ(screen.livePane(1)->translator().target(), "en");
+}
+
 TEST_F(Stream16Translators, TheFifthLanguageGroupNeedsAllFourPacksAndStaysWhenTheCountIsLowered) {
   settings.defaults.setValue("NumberOfLanguages", 4);
   for (const char* key : {"SecondLanguageCode", "ThirdLanguageCode", "FourthLanguageCode"})

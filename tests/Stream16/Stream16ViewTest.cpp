@@ -219,7 +219,7 @@ TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddress
   EXPECT_EQ(opened[0], QUrl("https://product.example/tutorial"));
 }
 
-TEST_F(Stream16Screen, TheLanguagesCardIsOnlyForTheSmallMultilingualModelAndItsSwapExchangesTheTwoSettings) {
+TEST_F(Stream16Screen, TheLanguagesCardIsOnlyForTheSmallMultilingualModelAndItsSwapExchangesNamesAndCodes) {
   settings.defaults.setValue("selectedModel", "openai_whisper-base.en");
   auto& other = makeView();
   EXPECT_TRUE(other.languagesCard()->isHidden());
@@ -238,6 +238,8 @@ TEST_F(Stream16Screen, TheLanguagesCardIsOnlyForTheSmallMultilingualModelAndItsS
   EXPECT_EQ(settings.defaults.value("SelectedInputLanguage").toString(), "spanish");
   EXPECT_EQ(settings.defaults.value("SelectedOutputLanguage").toString(), "English");
   EXPECT_EQ(screen.inputLanguagePicker()->currentText(), "Spanish");
+  EXPECT_EQ(settings.defaults.value("InputLanguage").toString(), "es") << "the translators' source follows";
+  EXPECT_EQ(settings.defaults.value("OutputLanguage").toString(), "en");
   EXPECT_EQ(microphone->starts, 0) << "idle: only the settings change";
   screen.outputLanguagePicker()->setCurrentIndex(screen.outputLanguagePicker()->findText("French"));
   EXPECT_EQ(settings.defaults.value("SelectedOutputLanguage").toString(), "french") << "the table's name is stored";

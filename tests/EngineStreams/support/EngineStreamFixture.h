@@ -31,6 +31,7 @@
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Common/Scheduler.h"
@@ -140,6 +141,7 @@ class EngineStreamFixture : public ::testing::Test {
   sayline::EngineStreamServices::LanguageModelPreparation prepareLanguageModel;
   // The banner's clock; none: Qt timers.
   sayline::Scheduler* bannerClock = nullptr;
+  QString streamName = QStringLiteral("Main Hall");
   std::unique_ptr<State> state;
 
   EngineStreamFixture() {
@@ -150,7 +152,11 @@ class EngineStreamFixture : public ::testing::Test {
     settings.defaults.setValue("selectedAudioInput", kMicName);
     settings.defaults.setValue("selectedModel", Setup::model);
   }
-  ~EngineStreamFixture() override { state.reset(); }
+  ~EngineStreamFixture() override {
+    state.reset();
+    // Passes a gone screen left winding down use this fixture's engine and printer.
+    EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(std::chrono::seconds(20)));
+  }
 
   // Where the custom speech language model's files go.
   std::string languageModelFolder() const {
@@ -183,7 +189,7 @@ class EngineStreamFixture : public ::testing::Test {
   void makeState(std::shared_ptr<kestrun::Kestrun> withEngine, QString outputLanguage = QStringLiteral("fr")) {
     state = std::make_unique<State>(
         typename State::Dependencies{settings.defaults, language, assertion, &ticker, services(), bannerClock},
-        QStringLiteral("Main Hall"), QStringLiteral("Keynote"), outputLanguage, std::move(withEngine));
+        streamName, QStringLiteral("Keynote"), outputLanguage, std::move(withEngine));
   }
   void makeState() { makeState(engine); }
 

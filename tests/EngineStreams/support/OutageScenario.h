@@ -58,4 +58,31 @@ void stopDuringAnOutage(Fixture& f, bool leaveTheScreen) {
       << f.cloud.lastRecord()->transcript << "\", active " << f.cloud.lastRecord()->isActivelyStreaming;
 }
 
+// "Morning" stops during an outage and its screen goes; "Afternoon" starts on
+// a new screen; the service comes back: Morning's last record still arrives.
+template <class Fixture>
+void anotherStreamAfterAnOutage(Fixture& f) {
+  f.engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
+  f.streamName = QStringLiteral("Morning");
+  f.makeState();
+  f.startStream();
+  f.cloud.status = 500;
+  f.hear(" a b c");
+  f.hear(" b c d");
+  f.state->toggleRecording(true, false);
+  ASSERT_TRUE(f.waitFor([&] { return !f.cloud.requests().empty(); }));
+  f.state.reset();
+
+  f.streamName = QStringLiteral("Afternoon");
+  f.makeState();
+  f.startStream();
+  f.cloud.status = 200;
+  const auto morningEnded = [&] {
+    for (const auto& record : f.cloud.records())
+      if (record.roomName == "morning" && !record.isActivelyStreaming && record.transcript.rfind(" a", 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(f.waitFor(morningEnded, 20000)) << "the other stream's undelivered record is not dropped";
+}
+
 }  // namespace enginestreams

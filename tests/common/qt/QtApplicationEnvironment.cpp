@@ -37,7 +37,7 @@ const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplica
 // A record a test's screen left to be delivered must not reach a later
 // test's loopback service that happens to get the same port.
 class OwnerlessUploads : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { sayline::StreamUploader::supersedeOwnerless(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { sayline::StreamUploader::dropOwnerless(); }
 };
 
 const bool listening = [] {

@@ -1,0 +1,50 @@
+#include "Sayline/Common/OutlivingWork.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace sayline::outlivingwork {
+namespace {
+
+struct Registry {
+  std::stop_source quit;
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+};
+
+Registry& registry() {
+  // Never destroyed: a thread may count itself out during the process's end.
+  static Registry* const shared = new Registry;
+  return *shared;
+}
+
+}  // namespace
+
+std::stop_token quitToken() { return registry().quit.get_token(); }
+
+Count::Count() {
+  Registry& shared = registry();
+  std::lock_guard lock(shared.mutex);
+  ++shared.running;
+}
+
+Count::~Count() {
+  Registry& shared = registry();
+  std::lock_guard lock(shared.mutex);
+  --shared.running;
+  shared.changed.notify_all();
+}
+
+bool waitUntilDone(std::chrono::milliseconds limit) {
+  Registry& shared = registry();
+  std::unique_lock lock(shared.mutex);
+  return shared.changed.wait_for(lock, limit, [&] { return shared.running == 0; });
+}
+
+bool finish(std::chrono::milliseconds limit) {
+  registry().quit.request_stop();
+  return waitUntilDone(limit);
+}
+
+}  // namespace sayline::outlivingwork

@@ -1,0 +1,108 @@
+#pragma once
+// An organizer at the end of a talk, for both engine screens' fixtures
+// (state, cloud, engine, startStream, hear): Stop, then Back at once, while a
+// pass of 1.5 s is on the engine. Leaving returns at once, the stream's
+// ended record reaches the service within 2 s (or, during an outage, once it
+// is back), and the words of the final pass follow in one more record.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "Kestrun/Core/TaskCancellation.h"
+#include "Sayline/Common/OutlivingWork.h"
+#include "support/ScriptedEngine.h"
+
+namespace enginestreams {
+
+// Passes that last `length` on the engine and, like a model between its
+// layers, end every 10 ms when their task is cancelled.
+inline std::function<void()> slowPasses(std::chrono::milliseconds length) {
+  return [length] {
+    const auto end = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < end) {
+      kestrun::TaskCancellation::checkCancellation();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+}
+
+// Streams " a" confirmed, then puts a slow pass on the engine with one more
+// pass's audio behind it.
+template <class Fixture>
+void streamWithAPassOnTheEngine(Fixture& f) {
+  f.engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"}), words({"a", "b", "c", "d", "e"}),
+                    words({"a", "b", "c", "d", "e", "f"})});
+  f.makeState();
+  f.startStream();
+  f.hear(" a b c");
+  f.hear(" b c d");
+  f.engine->onTranscribe = slowPasses(std::chrono::milliseconds(1500));
+  const std::size_t passes = f.engine->sampleCounts().size();
+  f.engine->feed(17600);
+  ASSERT_TRUE(f.waitFor([&] { return f.engine->sampleCounts().size() > passes; })) << "a pass is on the engine";
+  f.engine->feed(17600);  // what the final pass finds
+}
+
+// Leaves the screen; the time it took, printed for the log.
+template <class Fixture>
+qint64 leave(Fixture& f, const char* what) {
+  QElapsedTimer clock;
+  clock.start();
+  f.state.reset();
+  const qint64 took = clock.elapsed();
+  std::cout << "[ figures  ] " << what << ": back at the GUI after " << took << " ms" << std::endl;
+  return took;
+}
+
+template <class Fixture>
+void stopThenBack(Fixture& f, bool outage) {
+  ASSERT_NO_FATAL_FAILURE(streamWithAPassOnTheEngine(f));
+  if (outage) f.cloud.status = 500;
+  const std::size_t before = f.cloud.requests().size();
+  QElapsedTimer sinceStop;
+  sinceStop.start();
+  f.state->toggleRecording(true, false);
+  EXPECT_LT(leave(f, "Stop, then Back with a pass on the engine"), 100);
+
+  // The first request from `from` on that is an ended record starting with `words`.
+  const auto ended = [&](std::size_t from, const std::string& words) {
+    const auto records = f.cloud.records();
+    for (std::size_t i = from; i < records.size(); ++i)
+      if (!records[i].isActivelyStreaming && records[i].transcript.rfind(words, 0) == 0) return true;
+    return false;
+  };
+  std::size_t from = before;
+  if (outage) {
+    ASSERT_TRUE(f.waitFor([&] { return f.cloud.requests().size() > before; }, 2000)) << "the stop's record goes at once";
+    QTest::qWait(2500);
+    from = f.cloud.requests().size();  // every request so far was refused
+    f.cloud.status = 200;
+  } else {
+    EXPECT_TRUE(f.waitFor([&] { return ended(before, " a"); }, 2000))
+        << "the ended record arrives within 2 s of the stop";
+    std::cout << "[ figures  ] the ended record arrived " << sinceStop.elapsed() << " ms after the stop" << std::endl;
+  }
+  EXPECT_TRUE(f.waitFor([&] { return ended(from, " a b"); }, 20000))
+      << "the final pass's words follow; the cloud holds \"" << f.cloud.lastRecord()->transcript << "\", active "
+      << f.cloud.lastRecord()->isActivelyStreaming;
+  EXPECT_FALSE(f.cloud.lastRecord()->isActivelyStreaming) << "nothing announces the stream live again";
+}
+
+// Back while streaming, a pass on the engine: leaving does not wait for it,
+// and the cancelled pass ends within a step of its model.
+template <class Fixture>
+void backWithAPassOnTheEngine(Fixture& f) {
+  ASSERT_NO_FATAL_FAILURE(streamWithAPassOnTheEngine(f));
+  EXPECT_LT(leave(f, "Back while streaming with a pass on the engine"), 100);
+  EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(std::chrono::milliseconds(1000)))
+      << "the cancelled pass winds down promptly";
+}
+
+}  // namespace enginestreams

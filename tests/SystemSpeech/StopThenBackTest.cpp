@@ -1,0 +1,75 @@
+// Both system-recognizer screens at the end of a talk: Stop, then Back at
+// once, while PocketSphinx still works on the speech. Leaving returns at
+// once and the stream's ended record reaches the service within 2 s.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <future>
+#include <iostream>
+
+#include "support/SpeechRecordings.h"
+#include "support/Stream26Fixture.h"
+#include "support/StreamViewFixture.h"
+
+namespace {
+
+// Leaves the screen; the time it took, printed for the log.
+template <class State>
+qint64 leave(std::unique_ptr<State>& state, const char* screen) {
+  QElapsedTimer clock;
+  clock.start();
+  state.reset();
+  const qint64 took = clock.elapsed();
+  std::cout << "[ figures  ] " << screen << ": Stop, then Back with speech being recognised: back at the GUI after "
+            << took << " ms" << std::endl;
+  return took;
+}
+
+bool endedRecordArrives(RecordingStreamCloud& cloud, const QElapsedTimer& sinceStop, const char* screen) {
+  const bool arrived = QTest::qWaitFor(
+      [&] {
+        for (const auto& record : cloud.records())
+          if (!record.isActivelyStreaming) return true;
+        return false;
+      },
+      int(std::max<qint64>(0, 2000 - sinceStop.elapsed())));
+  std::cout << "[ figures  ] " << screen << ": the ended record arrived " << sinceStop.elapsed()
+            << " ms after the stop" << std::endl;
+  return arrived;
+}
+
+using Stream26StopThenBack = stream26_test::Stream26Fixture;
+
+TEST_F(Stream26StopThenBack, LeavesAtOnceAndTheEndedRecordArrives) {
+  makeState();
+  startRecording();
+  for (const auto& buffer : speech_test::tapBuffers(speech_test::goForwardFile(folder.path, 16000, 1)))
+    state->pipeline().feedCapturedBuffer(*buffer);
+  QTest::qWait(300);  // PocketSphinx is in the middle of it
+  QElapsedTimer sinceStop;
+  sinceStop.start();
+  state->startStopPressed();
+  EXPECT_LT(leave(state, "Stream26View"), 100);
+  EXPECT_TRUE(endedRecordArrives(cloud, sinceStop, "Stream26View"));
+}
+
+using StreamViewStopThenBack = streamview_test::StreamViewFixture;
+
+TEST_F(StreamViewStopThenBack, LeavesAtOnceAndTheEndedRecordArrives) {
+  makeState();
+  start();
+  auto speaker = std::async(std::launch::async,
+                            [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  QTest::qWait(1500);  // in the middle of the words
+  QElapsedTimer sinceStop;
+  sinceStop.start();
+  state->toggleRecording();
+  std::cout << "[ figures  ] StreamView: the stop took " << sinceStop.elapsed() << " ms" << std::endl;
+  EXPECT_LT(leave(state, "StreamView"), 100);
+  EXPECT_TRUE(endedRecordArrives(cloud, sinceStop, "StreamView"));
+  EXPECT_TRUE(speaker.get());
+}
+
+}  // namespace
