@@ -12,6 +12,7 @@
 #include "Kestrun/Audio/AudioProcessor.h"
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
+#include "Kestrun/Decoding/CompressionRatio.h"
 #include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Decoding/GreedyTokenSampler.h"
 #include "Kestrun/Models/ModelUtilities.h"
@@ -253,7 +254,7 @@ void Kestrun::loadModels(bool prewarmMode) {
     Logging::debug("Loading tokenizer for " + std::string(description(variant)));
     const auto tokenizerStart = Clock::now();
     auto loaded = std::make_shared<const WhisperTokenizerWrapper>(
-        loadTokenizer(variant, tokenizerFolder(), useBackgroundDownloadSession(), modelEndpoint()));
+        loadTokenizer(variant, tokenizerFolder(), useBackgroundDownloadSession(), modelEndpoint(), folder));
     timings.tokenizerLoadTime = secondsSince(tokenizerStart);
     setTokenizer(loaded);
     decoder->setTokenizer(loaded);
@@ -711,6 +712,22 @@ std::vector<std::string> Kestrun::sortModelNames(const std::vector<std::string>&
 fs::path Kestrun::download(std::string_view variant, const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
                            std::string_view repo, const DownloadProgressCallback& progressCallback, std::string_view endpoint) {
   return ModelRepository::download(variant, downloadBase, useBackgroundSession, repo, progressCallback, endpoint);
+}
+
+fs::path Kestrun::localModelFolder(std::string_view repo, std::string_view modelId,
+                                   const std::optional<fs::path>& downloadBase) {
+  return ModelRepository::localModelFolder(repo, modelId, downloadBase);
+}
+
+bool Kestrun::requestRecordPermission() { return AudioProcessor::requestRecordPermission(); }
+
+std::vector<AudioDevice> Kestrun::audioInputDevices() { return AudioProcessor::getAudioDevices(); }
+
+float Kestrun::compressionRatio(const std::vector<int>& tokens) { return ::kestrun::compressionRatio(tokens); }
+
+bool Kestrun::isVoiceDetected(const std::vector<float>& relativeEnergy, float nextBufferInSeconds,
+                              float silenceThreshold) {
+  return AudioProcessor::isVoiceDetected(relativeEnergy, nextBufferInSeconds, silenceThreshold);
 }
 
 }  // namespace kestrun

@@ -276,6 +276,29 @@ class Kestrun {
                                         bool useBackgroundSession, std::string_view repo,
                                         const DownloadProgressCallback& progressCallback = {},
                                         std::string_view endpoint = ModelRepository::defaultEndpoint);
+  // Where a model of `repo` downloaded under `downloadBase` lives (one
+  // folder name: no "/", ".", ".." or empty id); nothing is fetched. Throws
+  // WhisperError (modelsUnavailable) for other ids.
+  static std::filesystem::path localModelFolder(std::string_view repo, std::string_view modelId,
+                                                const std::optional<std::filesystem::path>& downloadBase);
+
+  // --- Audio input (static) ---
+  // Whether the app may record; logs nothing: a refusal is the caller's to
+  // report.
+  static bool requestRecordPermission();
+  // Input devices in the sound server's order; empty (with an error log)
+  // when the sound server cannot be asked.
+  static std::vector<AudioDevice> audioInputDevices();
+
+  // --- For callers that run their own decoding loop (static) ---
+  // How well decoder tokens compress: looping output compresses far better
+  // than ordinary text (positive infinity when compression fails).
+  static float compressionRatio(const std::vector<int>& tokens);
+  // Voice in the newest `nextBufferInSeconds` of an audio processor's
+  // relative energies (0.1 s each), leaving out the newest 1 s of a window
+  // longer than 2 s.
+  static bool isVoiceDetected(const std::vector<float>& relativeEnergy, float nextBufferInSeconds,
+                              float silenceThreshold);
 
  protected:
   // Loads the models when the state is not loaded; one loader at a time, so

@@ -47,32 +47,32 @@ StreamSnapshotValues talkInProgress() {
   StreamSnapshotValues values;
   values.roomName = "Main hall – keynote";
   values.isActivelyStreaming = true;
-  values.transcript =
+  values.bindings.transcript =
       "Good morning everyone, and thank you for coming so early. Today we want to talk about how small teams "
       "can build software that people rely on every day, without burning out and without cutting corners on "
       "the things that matter. We will start with a short story about a bug that took three weeks to find, "
       "then look at what we changed afterwards: how we review code, how we test the parts that talk to the "
       "outside world, and how we measure whether a change made things faster or only felt faster. After "
       "that there is time for \"questions\", so please write them down as we go.";
-  values.translation =
+  values.bindings.translation =
       "Buenos días a todos y gracias por venir tan temprano. Hoy queremos hablar de cómo los equipos "
       "pequeños pueden crear programas en los que la gente confía cada día, sin agotarse y sin recortar en "
       "lo que importa. Empezaremos con la historia de un error que tardamos tres semanas en encontrar.";
-  values.translation2 =
+  values.bindings.translation2 =
       "Bonjour à tous et merci d'être venus si tôt. Aujourd'hui nous voulons parler de la manière dont les "
       "petites équipes construisent des logiciels sur lesquels on compte chaque jour.";
-  values.translation3 =
+  values.bindings.translation3 =
       "Guten Morgen zusammen, und danke, dass Sie so früh gekommen sind. Heute wollen wir darüber sprechen, "
       "wie kleine Teams Software bauen, auf die sich Menschen jeden Tag verlassen, ohne auszubrennen.";
-  values.translation4 = "皆さん、おはようございます。早くからお越しいただきありがとうございます。今日は小さなチームについて話します。";
-  values.inputLanguage = "en_US";
-  values.outputLanguage = "es_ES";
-  values.outputLanguage2 = "fr";
-  values.outputLanguage3 = "de";
-  values.outputLanguage4 = "ja";
+  values.bindings.translation4 = "皆さん、おはようございます。早くからお越しいただきありがとうございます。今日は小さなチームについて話します。";
+  values.bindings.inputLanguage = "en_US";
+  values.bindings.outputLanguage = "es_ES";
+  values.bindings.outputLanguage2 = "fr";
+  values.bindings.outputLanguage3 = "de";
+  values.bindings.outputLanguage4 = "ja";
   values.displayMode = 2;
-  values.backupIPAddress = "192.168.1.23";
-  values.maxRetriesBeforeFailover = 4;
+  values.bindings.backupIPAddress = "192.168.1.23";
+  values.bindings.maxRetriesBeforeFailover = 4;
   return values;
 }
 
@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
   std::thread swapper([&] {
     std::unique_lock lock(mutex);
     while (!wake.wait_for(lock, std::chrono::milliseconds(arguments.swapMilliseconds), [&] { return done; })) {
-      values.transcript = rotatedByOneWord(values.transcript);
-      values.translation = rotatedByOneWord(values.translation);
+      values.bindings.transcript = rotatedByOneWord(values.bindings.transcript);
+      values.bindings.translation = rotatedByOneWord(values.bindings.translation);
       slot->store(reply(values, std::chrono::system_clock::now()));
     }
   });

@@ -136,19 +136,21 @@ class Server {
       ran.guarded = true;
       responder.send(text(200, "start"));
     };
-    router.addDeferred("GET", "start", sayline::keyedRoute(key, command));
-    router.addDeferred("GET", "show", sayline::keyedRoute(key, command));
-    router.addDeferred("GET", "prompt", sayline::keyedRoute(key, command));
-    router.addDeferred("POST", "translate",
-                       sayline::keyedRoute(key, [this](const HttpRequest& request, HttpResponder responder) {
-                         ran.guarded = true;
-                         try {
-                           checkRoundTrip(LocalTranslationModel::decode(request.body));
-                           responder.send(text(200, "translate"));
-                         } catch (const sayline::TranslationBodyError& error) {
-                           responder.send(text(400, error.what()));
-                         }
-                       }));
+    router.addDeferred("GET", "start", command, sayline::keyedRoute(key));
+    router.addDeferred("GET", "show", command, sayline::keyedRoute(key));
+    router.addDeferred("GET", "prompt", command, sayline::keyedRoute(key));
+    router.addDeferred(
+        "POST", "translate",
+        [this](const HttpRequest& request, HttpResponder responder) {
+          ran.guarded = true;
+          try {
+            checkRoundTrip(LocalTranslationModel::decode(request.body));
+            responder.send(text(200, "translate"));
+          } catch (const sayline::TranslationBodyError& error) {
+            responder.send(text(400, error.what()));
+          }
+        },
+        sayline::keyedRoute(key, LocalTranslationModel::maxBodyBytes));
     router.add(
         "GET", "promptResult", [](const HttpRequest&) { return text(200, "{}"); }, open);
     router.addDeferred(

@@ -1,5 +1,5 @@
 // model.json of a model package: parsed, written back (which must parse to
-// the same description), and loaded as a package whose weight file holds no
+// the same description while it stays within the size limit), and loaded as a package whose weight file holds no
 // tensors, so every kind's dimension and feature checks run on it.
 #include <unistd.h>
 
@@ -51,11 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& feature : description.outputs) (void)outputDimension(&description, feature.name, 0);
 
-  const auto again = ModelDescription::parse(description.toJson(), "model.json (written)");
-  if (again.kind != description.kind || again.dimensions != description.dimensions ||
-      again.alignmentHeads != description.alignmentHeads || again.inputs != description.inputs ||
-      again.outputs != description.outputs) {
-    std::abort();
+  // Written indented, a description read near the size limit may pass it;
+  // one that does not must read back the same.
+  const std::string written = description.toJson();
+  if (written.size() <= ModelDescription::maxJsonBytes) {
+    const auto again = ModelDescription::parse(written, "model.json (written)");
+    if (again.kind != description.kind || again.dimensions != description.dimensions ||
+        again.alignmentHeads != description.alignmentHeads || again.inputs != description.inputs ||
+        again.outputs != description.outputs) {
+      std::abort();
+    }
   }
 
   {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -98,9 +99,20 @@ ModelSupportConfig ModelRepository::fetchSupportConfig(std::string_view repo, co
                                                        std::string_view endpoint) {
   try {
     const auto client = makeClient(downloadBase, false, endpoint);
-    const fs::path folder = client.downloadFiles(repo, {"config*"});
+    const auto tooLarge = [&](std::int64_t size) {
+      return std::runtime_error("The config.json of " + std::string(repo) + " is " + std::to_string(size) +
+                                " bytes, above the limit of " + std::to_string(maxSupportConfigBytes));
+    };
+    auto files = client.listFiles(repo, {"config*"});
+    for (const auto& file : files) {
+      if (file.path == "config.json" && file.size > static_cast<std::int64_t>(maxSupportConfigBytes)) throw tooLarge(file.size);
+    }
+    const fs::path folder = client.downloadListedFiles(repo, std::move(files));
+    std::error_code error;
+    const auto size = fs::file_size(folder / "config.json", error);
+    if (!error && size > maxSupportConfigBytes) throw tooLarge(static_cast<std::int64_t>(size));
     std::ifstream in(folder / "config.json");
-    if (!in) throw std::runtime_error("The repository " + std::string(repo) + " has no config.json");
+    if (error || !in) throw std::runtime_error("The repository " + std::string(repo) + " has no config.json");
     return nlohmann::json::parse(in).get<ModelSupportConfig>();
   } catch (const std::exception& error) {
     Logging::error(describe(error));
@@ -185,27 +197,35 @@ std::vector<std::string> ModelRepository::sortModelNames(const std::vector<std::
   std::vector<std::string> patterns;
   for (const auto& family : families) patterns.push_back(family.find("large") != std::string::npos ? family : family + "/");
 
-  std::vector<std::string> kept;
-  for (const auto& name : names) {
-    std::string head = name.substr(0, name.find('/')) + "/";
+  // Each name is looked at once (a stop is honoured every few thousand) and
+  // sorted by a key computed once.
+  constexpr std::size_t stopCheckInterval = 4096;
+  struct Keyed {
+    std::size_t family;
+    std::string name;
+  };
+  std::vector<Keyed> kept;
+  std::unordered_set<std::string> seen;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i % stopCheckInterval == 0) TaskCancellation::checkCancellation();
+    std::string head = names[i].substr(0, names[i].find('/')) + "/";
     const bool known = std::any_of(patterns.begin(), patterns.end(),
                                    [&](const std::string& pattern) { return head.find(pattern) != std::string::npos; });
     if (!known) continue;
     head.pop_back();
-    if (std::find(kept.begin(), kept.end(), head) == kept.end()) kept.push_back(head);
+    if (!seen.insert(head).second) continue;
+    std::size_t family = 0;
+    while (family < families.size() && head.find(families[family]) == std::string::npos) ++family;
+    kept.push_back({family, std::move(head)});
   }
-  const auto familyIndex = [&](const std::string& name) {
-    for (std::size_t i = 0; i < families.size(); ++i) {
-      if (name.find(families[i]) != std::string::npos) return i;
-    }
-    return families.size();
-  };
-  std::stable_sort(kept.begin(), kept.end(), [&](const std::string& a, const std::string& b) {
-    const auto fa = familyIndex(a);
-    const auto fb = familyIndex(b);
-    return fa != fb ? fa < fb : a < b;
+  TaskCancellation::checkCancellation();
+  std::sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
+    return a.family != b.family ? a.family < b.family : a.name < b.name;
   });
-  return kept;
+  std::vector<std::string> sorted;
+  sorted.reserve(kept.size());
+  for (auto& entry : kept) sorted.push_back(std::move(entry.name));
+  return sorted;
 }
 
 }  // namespace kestrun

@@ -59,9 +59,12 @@ struct PublicCheckpoint {
 struct ModelRepository {
   static constexpr std::string_view defaultRepo = "feldane/kestrun-coreml";
   static constexpr std::string_view defaultEndpoint = "https://huggingface.co";
+  // A real support configuration is a few kB.
+  static constexpr std::uintmax_t maxSupportConfigBytes = 1u << 20;
 
   // The repository's "config.json" (matched by "config*"), or the built-in
-  // configuration when it cannot be fetched or read (the error is logged).
+  // configuration when it cannot be fetched or read, or is larger than
+  // maxSupportConfigBytes (the error is logged).
   static ModelSupportConfig fetchSupportConfig(std::string_view repo, const std::optional<std::filesystem::path>& downloadBase,
                                                std::string_view endpoint = defaultEndpoint);
 
@@ -133,7 +136,9 @@ struct ModelRepository {
 
   // Model ids (or repository paths inside model folders) of the known
   // families, once each: tiny models first, then base, small, medium and
-  // large ones, each family in plain text order.
+  // large ones, each family in plain text order. Time grows as n log n;
+  // throws CancellationError when the stop token bound to the calling thread
+  // (TaskCancellation) asks it to stop.
   static std::vector<std::string> sortModelNames(const std::vector<std::string>& names);
 
   // {downloadBase or the default}/models/{repo}.

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Logging.h"
@@ -17,6 +21,7 @@
 #include "Kestrun/Models/Conversion/ModelConverter.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Kestrun/Models/ModelUtilities.h"
+#include "Kestrun/Text/BPETokenizer.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/Hub/Sha256.h"
@@ -44,6 +49,15 @@ HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgr
   return HubClient(std::move(options));
 }
 
+// The files of a listing by path (the first of a repeated path), so that a
+// listing of many files is looked up in linear time.
+std::unordered_map<std::string_view, const RepoFile*> filesByPath(const std::vector<RepoFile>& files) {
+  std::unordered_map<std::string_view, const RepoFile*> byPath;
+  byPath.reserve(files.size());
+  for (const auto& file : files) byPath.emplace(file.path, &file);
+  return byPath;
+}
+
 nlohmann::json listOf(const std::vector<RepoFile>& files) {
   auto list = nlohmann::json::array();
   for (const auto& file : files) list.push_back({{"path", file.path}, {"size", file.size}, {"sha256", file.sha256}});
@@ -66,13 +80,28 @@ nlohmann::json recordOf(const std::string& repo, const std::vector<RepoFile>& fi
   return {{"repository", repo}, {"files", listOf(files)}, {"converted", listOf(convertedFiles(converted))}};
 }
 
+// The bytes of the converted files a record lists; none when the list is
+// missing or malformed (a folder converted before records listed them).
+std::optional<std::int64_t> recordedBytes(const nlohmann::json& record) {
+  const auto list = record.find("converted");
+  if (list == record.end() || !list->is_array() || list->empty()) return std::nullopt;
+  std::int64_t total = 0;
+  for (const auto& entry : *list) {
+    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) return std::nullopt;
+    const auto size = entry.value("size", std::int64_t{-1});
+    if (size < 0 || size > (std::int64_t{1} << 50)) return std::nullopt;
+    total += size;
+  }
+  return total;
+}
+
 // Whether every file the record lists as converted is in `folder` with its
 // size and checksum; a folder damaged since its conversion is made again.
-bool convertedFilesIntact(const fs::path& folder, const nlohmann::json& record) {
-  const auto list = record.find("converted");
-  if (list == record.end() || !list->is_array() || list->empty()) return false;
-  for (const auto& entry : *list) {
-    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) return false;
+// `hashed` hears of every chunk read and may throw to stop the check.
+bool convertedFilesIntact(const fs::path& folder, const nlohmann::json& record,
+                          const std::function<void(std::uint64_t bytes)>& hashed) {
+  if (!recordedBytes(record)) return false;
+  for (const auto& entry : record["converted"]) {
     const auto& path = entry["path"].get_ref<const std::string&>();
     if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return false;
     const fs::path file = folder / path;
@@ -80,35 +109,32 @@ bool convertedFilesIntact(const fs::path& folder, const nlohmann::json& record) 
     if (!fs::is_regular_file(file, error)) return false;
     const auto size = fs::file_size(file, error);
     if (error || entry.value("size", std::int64_t{-1}) != static_cast<std::int64_t>(size)) return false;
-    if (entry.value("sha256", std::string()) != platform::hub::Sha256::hexDigestOfFile(file)) return false;
+    if (entry.value("sha256", std::string()) != platform::hub::Sha256::hexDigestOfFile(file, hashed)) return false;
   }
   return true;
 }
 
-// Whether `folder` was converted from files the listing still holds
-// unchanged. Anything unreadable counts as no.
-bool convertedFromListing(const fs::path& folder, const std::string& repo, const std::vector<RepoFile>& listing) {
+// The record of `folder` when it was converted from files the listing still
+// holds unchanged; none when anything is unreadable or differs.
+std::optional<nlohmann::json> recordMatchingListing(const fs::path& folder, const std::string& repo,
+                                                    const std::vector<RepoFile>& listing) {
   std::ifstream in(folder / recordFile);
-  if (!in) return false;
-  const auto record = nlohmann::json::parse(in, nullptr, false);
+  if (!in) return std::nullopt;
+  auto record = nlohmann::json::parse(in, nullptr, false);
   if (!record.is_object() || record.value("repository", "") != repo || !record.contains("files") ||
       !record["files"].is_array() || record["files"].empty()) {
-    return false;
+    return std::nullopt;
   }
+  const auto byPath = filesByPath(listing);
   for (const auto& entry : record["files"]) {
-    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) return false;
-    const auto listed =
-        std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == entry["path"]; });
-    if (listed == listing.end() || entry.value("size", std::int64_t{-2}) != listed->size ||
-        entry.value("sha256", std::string("?")) != listed->sha256) {
-      return false;
+    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) return std::nullopt;
+    const auto listed = byPath.find(entry["path"].get_ref<const std::string&>());
+    if (listed == byPath.end() || entry.value("size", std::int64_t{-2}) != listed->second->size ||
+        entry.value("sha256", std::string("?")) != listed->second->sha256) {
+      return std::nullopt;
     }
   }
-  if (!convertedFilesIntact(folder, record)) {
-    Logging::debug("The model folder " + folder.string() + " differs from its conversion; converting it again");
-    return false;
-  }
-  return true;
+  return record;
 }
 
 // A fresh, empty folder beside the model store's repositories, so that a
@@ -260,10 +286,10 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   removeStaleConversions(models, checkpoint.modelId);
   const fs::path source = client.localRepoLocation(checkpoint.repo);
   const auto listing = client.listFiles(checkpoint.repo);
+  const auto byPath = filesByPath(listing);
   const auto listed = [&](std::string_view path) -> const RepoFile* {
-    const auto found =
-        std::find_if(listing.begin(), listing.end(), [&](const RepoFile& file) { return file.path == path; });
-    return found == listing.end() ? nullptr : &*found;
+    const auto found = byPath.find(path);
+    return found == byPath.end() ? nullptr : found->second;
   };
   const std::string what = "The checkpoint repository " + checkpoint.repo;
   const RepoFile* single = listed("model.safetensors");
@@ -296,14 +322,49 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   fs::path temporary;
   std::vector<RepoFile> fetched = descriptions;
   std::int64_t descriptionBytes = 0, weightBytes = 0;
+  // The reuse check hashes the converted folder first; its bytes lead the
+  // progress, so a failed check goes on from there.
+  std::int64_t checkedBytes = 0;
+  const auto setTotal = [&] {
+    descriptionBytes = weightBytes = 0;
+    for (const auto& file : descriptions) descriptionBytes += std::max<std::int64_t>(file.size, 0);
+    for (const auto& file : weights) weightBytes += std::max<std::int64_t>(file.size, 0);
+    // Weights count twice: once fetched, once converted.
+    progress.setTotal(checkedBytes + descriptionBytes + 2 * weightBytes);
+  };
+  // Whether the model folder was converted from `used` and is intact since.
+  const auto reusable = [&](const std::vector<RepoFile>& used) {
+    const auto record = recordMatchingListing(target, checkpoint.repo, used);
+    if (!record) return false;
+    checkedBytes = recordedBytes(*record).value_or(0);
+    setTotal();
+    progress.report(0);
+    std::int64_t hashed = 0;
+    const bool intact = convertedFilesIntact(target, *record, [&](std::uint64_t bytes) {
+      TaskCancellation::checkCancellation();
+      hashed += static_cast<std::int64_t>(bytes);
+      progress.report(hashed);
+    });
+    if (!intact) Logging::debug("The model folder " + target.string() + " differs from its conversion; converting it again");
+    return intact;
+  };
   try {
-    if (single && convertedFromListing(target, checkpoint.repo, {descriptions.front(), *single})) {
-      progress.setTotal(1);
-      progress.report(1);
+    if (single && reusable({descriptions.front(), *single})) {
+      progress.report(checkedBytes + descriptionBytes + 2 * weightBytes);
       return target;
     }
     // The descriptions first: they are small, and the index names the shards.
     client.downloadListedFiles(checkpoint.repo, descriptions);
+    // Installed only with a tokenizer that loads, before the weights move.
+    try {
+      if (listed("tokenizer_config.json")) {
+        loadLocalTokenizer(source);
+      } else {
+        BPETokenizer::fromFile(source / "tokenizer.json");
+      }
+    } catch (const WhisperError& error) {
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
+    }
     if (index) {
       for (const auto& name : kestrun::conversion::CheckpointLayout::shardNames(source / index->path)) {
         const RepoFile* shard = listed(name);
@@ -313,9 +374,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       }
       std::vector<RepoFile> used = {descriptions.front(), *index};
       used.insert(used.end(), weights.begin(), weights.end());
-      if (convertedFromListing(target, checkpoint.repo, used)) {
-        progress.setTotal(1);
-        progress.report(1);
+      if (reusable(used)) {
+        progress.report(checkedBytes + descriptionBytes + 2 * weightBytes);
         return target;
       }
     }
@@ -325,14 +385,11 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // anything is written.
     const auto layout = kestrun::conversion::CheckpointLayout::read(source);
 
-    for (const auto& file : descriptions) descriptionBytes += std::max<std::int64_t>(file.size, 0);
-    for (const auto& file : weights) weightBytes += std::max<std::int64_t>(file.size, 0);
-    // Weights count twice: once fetched, once converted.
-    progress.setTotal(descriptionBytes + 2 * weightBytes);
-    progress.report(0);
-    progress.report(descriptionBytes);
+    setTotal();
+    progress.report(checkedBytes);
+    progress.report(checkedBytes + descriptionBytes);
     client.downloadListedFiles(checkpoint.repo, weights, [&](std::int64_t received, std::int64_t missing) {
-      progress.report(descriptionBytes + (weightBytes - missing) + received);
+      progress.report(checkedBytes + descriptionBytes + (weightBytes - missing) + received);
     });
 
     temporary = makeTemporaryFolder(models, checkpoint.modelId);
@@ -342,7 +399,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     for (const auto& file : weights) options.weightFiles.push_back(source / file.path);
     options.progress = [&](std::uint64_t done, std::uint64_t total) {
       const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
-      progress.report(descriptionBytes + weightBytes +
+      progress.report(checkedBytes + descriptionBytes + weightBytes +
                       static_cast<std::int64_t>(share * static_cast<double>(weightBytes)));
     };
     Logging::debug("Converting " + checkpoint.repo + " into " + target.string());
@@ -384,7 +441,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                            dynamic_cast<const kestrun::conversion::ConversionCancelled*>(&error) ||
                            dynamic_cast<const CancellationError*>(&error);
     if (cancelled) throw CancellationError();
-    if (!hub || hub->kind() != HubError::Kind::network) {
+    if (!hub || (hub->kind() != HubError::Kind::network && hub->kind() != HubError::Kind::unreachable)) {
       for (const auto& file : fetched) {
         if (!keptOnFailure.contains(file.path)) {
           removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
@@ -404,7 +461,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   // tokenizer is loaded from.
   for (const auto& file : weights) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
   if (index) removeWithEmptyParents(client.localFilePath(checkpoint.repo, index->path), models);
-  progress.report(descriptionBytes + 2 * weightBytes);
+  progress.report(checkedBytes + descriptionBytes + 2 * weightBytes);
   return target;
 }
 

@@ -70,19 +70,21 @@ void ModelSupportConfig::derive() {
   for (const auto& group : deviceSupports) appendUnique(knownModels, seen, group.models.supported);
 
   defaultSupport = DeviceSupport{{}, {kDefaultModel, knownModels, {}}};
+  for (auto& group : deviceSupports) group.models.disabled.clear();
+}
 
-  for (auto& group : deviceSupports) {
-    const std::unordered_set<std::string> supported(group.models.supported.begin(), group.models.supported.end());
-    group.models.disabled.clear();
-    for (const auto& id : knownModels)
-      if (!supported.count(id)) group.models.disabled.push_back(id);
-  }
+ModelSupport ModelSupportConfig::groupSupport(std::size_t index) const {
+  ModelSupport support = deviceSupports.at(index).models;
+  const std::unordered_set<std::string_view> supported(support.supported.begin(), support.supported.end());
+  for (const auto& id : knownModels)
+    if (!supported.count(id)) support.disabled.push_back(id);
+  return support;
 }
 
 ModelSupport ModelSupportConfig::modelSupport(std::string_view deviceName) const {
-  for (const auto& group : deviceSupports)
-    for (const auto& identifier : group.identifiers)
-      if (deviceName.starts_with(identifier)) return group.models;
+  for (std::size_t i = 0; i < deviceSupports.size(); ++i)
+    for (const auto& identifier : deviceSupports[i].identifiers)
+      if (deviceName.starts_with(identifier)) return groupSupport(i);
   Logging::info("No device support found for " + std::string(deviceName) + ", using default");
   return defaultSupport.models;
 }

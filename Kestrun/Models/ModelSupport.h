@@ -14,7 +14,10 @@ namespace kestrun {
 struct ModelSupport {
   std::string defaultModel;             // "default" in config.json
   std::vector<std::string> supported;   // in table order
-  std::vector<std::string> disabled;    // known ids not supported; derived, never read from JSON
+  // Known ids not supported: empty in a configuration's groups, filled for
+  // the one group a lookup answers with (a list per group would hold groups
+  // times known ids). Never read from JSON.
+  std::vector<std::string> disabled;
 
   friend bool operator==(const ModelSupport&, const ModelSupport&) = default;
 };
@@ -31,8 +34,8 @@ class ModelSupportConfig {
   // An empty configuration: no groups; every device gets the default support.
   ModelSupportConfig();
   // Makes a configuration from `deviceSupports`; with `includeFallback` the
-  // built-in groups are merged in first. Derives knownModels, defaultSupport
-  // and every group's disabled list.
+  // built-in groups are merged in first. Derives knownModels and
+  // defaultSupport; time and memory grow linearly with the groups' lists.
   ModelSupportConfig(std::string repoName, std::string repoVersion, std::vector<DeviceSupport> deviceSupports,
                      bool includeFallback = true);
 
@@ -46,6 +49,9 @@ class ModelSupportConfig {
   // `deviceName` (exact, case-sensitive); the default support, with an info
   // log line, when no group matches. Never fails.
   ModelSupport modelSupport(std::string_view deviceName) const;
+  // The models of group `index` of deviceSupports, with its disabled list:
+  // the known ids the group does not support, in knownModels order.
+  ModelSupport groupSupport(std::size_t index) const;
 
   friend bool operator==(const ModelSupportConfig&, const ModelSupportConfig&) = default;
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/Logging.h"
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
 
 namespace kestrun {
@@ -43,7 +46,27 @@ WhisperTokenizerWrapper buildTokenizer(const fs::path& folder) {
   return WhisperTokenizerWrapper(std::make_shared<const BPETokenizer>(BPETokenizer::fromFile(folder / tokenizerDataFile)));
 }
 
+// The tokenizer of a folder that holds both files, or none (logged at
+// debug level) when they are missing or cannot be read.
+std::optional<WhisperTokenizerWrapper> tryLocalTokenizer(const fs::path& folder, std::string_view found) {
+  std::error_code error;
+  if (!fs::exists(folder / tokenizerDataFile, error)) return std::nullopt;
+  try {
+    if (!readTokenizerConfig(folder)) {
+      Logging::debug("Tokenizer configuration not found in local config");
+      return std::nullopt;
+    }
+    auto tokenizer = buildTokenizer(folder);
+    Logging::debug(std::string(found));
+    return tokenizer;
+  } catch (const WhisperError& failure) {
+    Logging::debug("Error loading local tokenizer: " + failure.message());
+    return std::nullopt;
+  }
+}
+
 WhisperTokenizerWrapper loadFromRepository(const platform::hub::HubClient& client, std::string_view repo) {
+  fs::path folder;
   try {
     const auto files = client.listFiles(repo);
     const auto listed = [&](std::string_view name) {
@@ -60,12 +83,19 @@ WhisperTokenizerWrapper loadFromRepository(const platform::hub::HubClient& clien
       const auto file = listed(name);
       if (file != files.end()) wanted.push_back(*file);
     }
-    const auto folder = client.downloadListedFiles(repo, std::move(wanted));
+    folder = client.downloadListedFiles(repo, std::move(wanted));
     readTokenizerConfig(folder);
     return buildTokenizer(folder);
   } catch (const platform::hub::HubError& error) {
-    throw WhisperError::tokenizerUnavailable(std::string("Tokenizer is unavailable: ") + error.what());
+    if (error.kind() == platform::hub::HubError::Kind::cancelled) throw CancellationError();
+    // The cause stays attached, so a caller can tell an offline computer.
+    std::throw_with_nested(WhisperError::tokenizerUnavailable(std::string("Tokenizer is unavailable: ") + error.what()));
   } catch (const WhisperError& error) {
+    // Files that arrived but do not load are not kept.
+    if (!folder.empty()) {
+      std::error_code ignored;
+      for (const auto name : {tokenizerDataFile, tokenizerConfigFile}) fs::remove(folder / name, ignored);
+    }
     if (error.message().starts_with("Tokenizer is unavailable")) throw;
     throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable: " + error.message());
   }
@@ -125,29 +155,35 @@ std::string_view tokenizerRepo(ModelVariant variant) {
   return "openai/whisper-base";
 }
 
+WhisperTokenizerWrapper loadLocalTokenizer(const fs::path& folder) {
+  try {
+    if (!readTokenizerConfig(folder)) {
+      throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable: " + folder.string() + " has no " +
+                                               std::string(tokenizerConfigFile));
+    }
+    return buildTokenizer(folder);
+  } catch (const WhisperError& error) {
+    if (error.message().starts_with("Tokenizer is unavailable")) throw;
+    throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable: " + error.message());
+  }
+}
+
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<fs::path>& tokenizerFolder,
-                                      bool useBackgroundSession, std::string_view endpoint) {
+                                      bool useBackgroundSession, std::string_view endpoint,
+                                      const std::optional<fs::path>& modelFolder) {
+  if (modelFolder) {
+    if (auto tokenizer = tryLocalTokenizer(*modelFolder, "Loading tokenizer from the model folder")) return *tokenizer;
+  }
   const std::string_view repo = tokenizerRepo(variant);
   platform::hub::HubClientOptions options;
   options.endpoint = std::string(endpoint);
   options.downloadBase = tokenizerFolder.value_or(fs::path());
   options.useBackgroundSession = useBackgroundSession;
+  options.stopToken = TaskCancellation::token();
   const platform::hub::HubClient client(std::move(options));
 
-  const fs::path local = client.localRepoLocation(repo);
-  std::error_code error;
-  if (fs::exists(local / tokenizerDataFile, error)) {
-    try {
-      if (!readTokenizerConfig(local)) {
-        Logging::debug("Tokenizer configuration not found in local config");
-      } else {
-        auto tokenizer = buildTokenizer(local);
-        Logging::debug("Loading tokenizer from local folder");
-        return tokenizer;
-      }
-    } catch (const WhisperError& failure) {
-      Logging::debug("Error loading local tokenizer: " + failure.message());
-    }
+  if (auto tokenizer = tryLocalTokenizer(client.localRepoLocation(repo), "Loading tokenizer from local folder")) {
+    return *tokenizer;
   }
   Logging::debug("Loading tokenizer from the model repository: " + std::string(repo));
   return loadFromRepository(client, repo);

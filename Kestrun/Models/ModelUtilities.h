@@ -36,20 +36,31 @@ ModelVariant detectVariant(int logitsDim, int encoderDim);
 // "openai/whisper-tiny" ... "openai/whisper-large-v3".
 std::string_view tokenizerRepo(ModelVariant variant);
 
-// The tokenizer of a model size. Looks in
-// {tokenizerFolder}/models/{tokenizerRepo(variant)} first (the default
-// download base when no folder is given) and needs "tokenizer.json" and
+// The tokenizer of a model size. Looks first in the model folder, when one
+// is given (a model converted offline carries its tokenizer there), then in
+// {tokenizerFolder}/models/{tokenizerRepo(variant)} (the default download
+// base when no folder is given), and needs "tokenizer.json" and
 // "tokenizer_config.json" there; when that fails (logged at debug level) the
 // tokenizer files are fetched from the repository service at `endpoint`
-// into that folder and loaded. As with model files, a local copy is kept
-// only when it matches the listed size and SHA-256, and a download that
-// differs from the listing is refused and removed. Blocks the calling thread.
+// into the second folder and loaded. As with model files, a local copy is
+// kept only when it matches the listed size and SHA-256, and a download that
+// differs from the listing, or does not load, is refused and removed. Blocks
+// the calling thread; the stop token bound to it (TaskCancellation) ends a
+// transfer with CancellationError within a fraction of a second.
 // Throws WhisperError (tokenizerUnavailable) when the repository load fails:
 // no answer, no such repository, no "tokenizer.json", a download that differs
-// from the listing, or malformed files.
+// from the listing, or malformed files; a failure of the repository client
+// is nested in it (std::throw_with_nested), so platform::hub::isUnreachable
+// tells an offline computer.
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<std::filesystem::path>& tokenizerFolder,
                                       bool useBackgroundSession,
-                                      std::string_view endpoint = platform::hub::defaultEndpoint);
+                                      std::string_view endpoint = platform::hub::defaultEndpoint,
+                                      const std::optional<std::filesystem::path>& modelFolder = std::nullopt);
+
+// The tokenizer of the "tokenizer.json" and "tokenizer_config.json" in
+// `folder`. Throws WhisperError (tokenizerUnavailable, "Tokenizer is
+// unavailable: " and the reason) when either is missing or does not load.
+WhisperTokenizerWrapper loadLocalTokenizer(const std::filesystem::path& folder);
 
 // "~" expanded to the home folder; a relative path joined to the current folder.
 std::string resolveAbsolutePath(std::string_view path);

@@ -1,8 +1,10 @@
 #include "Kestrun/Text/BPETokenizer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <queue>
+#include <random>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -146,7 +148,10 @@ BPETokenizer BPETokenizer::fromFile(const std::filesystem::path& file) {
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
   if (error) throw WhisperError::tokenizerUnavailable("Cannot read tokenizer file " + file.string() + ": " + error.message());
-  if (size > maxFileBytes) throw WhisperError::tokenizerUnavailable("Tokenizer file is too large: " + file.string());
+  if (size > maxFileBytes) {
+    throw WhisperError::tokenizerUnavailable("Tokenizer file " + file.string() + " is " + std::to_string(size) +
+                                             " bytes, above the limit of " + std::to_string(maxFileBytes));
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw WhisperError::tokenizerUnavailable("Cannot open tokenizer file " + file.string());
   std::string text(static_cast<std::size_t>(size), '\0');
@@ -158,9 +163,25 @@ BPETokenizer BPETokenizer::fromFile(const std::filesystem::path& file) {
 }
 
 BPETokenizer BPETokenizer::fromJSON(std::string_view jsonText) {
+  if (jsonText.size() > maxFileBytes) {
+    throw WhisperError::tokenizerUnavailable("Tokenizer data is " + std::to_string(jsonText.size()) +
+                                             " bytes, above the limit of " + std::to_string(maxFileBytes));
+  }
+  // Counted while parsing, so that a file of many small values stops early
+  // instead of building all of them.
+  std::size_t values = 0;
+  const Json::parser_callback_t countValues = [&](int, Json::parse_event_t event, Json&) {
+    if (event == Json::parse_event_t::value || event == Json::parse_event_t::object_start ||
+        event == Json::parse_event_t::array_start) {
+      if (++values > maxJsonValues) {
+        throw malformed("more than " + std::to_string(maxJsonValues) + " values, far more than a tokenizer holds");
+      }
+    }
+    return true;
+  };
   Json root;
   try {
-    root = Json::parse(jsonText);
+    root = Json::parse(jsonText, countValues);
   } catch (const Json::exception& e) {
     throw WhisperError::tokenizerUnavailable(std::string("Tokenizer data is not valid JSON: ") + e.what());
   }
@@ -177,6 +198,15 @@ BPETokenizer BPETokenizer::fromJSON(std::string_view jsonText) {
     const auto added = root.find("added_tokens");
     const bool hasAdded = added != root.end() && !added->is_null();
     if (hasAdded && !added->is_array()) throw malformed("\"added_tokens\" is not a list");
+    const auto merges = model->find("merges");
+    const auto tooMany = [](const char* what, std::size_t count, std::size_t limit) {
+      return malformed(std::to_string(count) + " " + what + ", above the limit of " + std::to_string(limit));
+    };
+    if (vocab->size() > maxVocabularyEntries) throw tooMany("vocabulary entries", vocab->size(), maxVocabularyEntries);
+    if (merges != model->end() && merges->is_array() && merges->size() > maxMerges) {
+      throw tooMany("merges", merges->size(), maxMerges);
+    }
+    if (hasAdded && added->size() > maxAddedTokens) throw tooMany("added tokens", added->size(), maxAddedTokens);
 
     // The id table is sized once, and only for ids that the file's own
     // token count can justify, so a few huge ids cannot claim much memory.
@@ -215,7 +245,7 @@ BPETokenizer BPETokenizer::fromJSON(std::string_view jsonText) {
       tokenizer.byteIds_[b] = found->second;
     }
 
-    if (const auto merges = model->find("merges"); merges != model->end() && !merges->is_null()) {
+    if (merges != model->end() && !merges->is_null()) {
       if (!merges->is_array()) throw malformed("\"model.merges\" is not a list");
       tokenizer.merges_.reserve(merges->size());
       int rank = 0;
@@ -274,6 +304,18 @@ BPETokenizer BPETokenizer::fromJSON(std::string_view jsonText) {
   } catch (const Json::exception& e) {
     throw malformed(e.what());
   }
+}
+
+std::uint64_t BPETokenizer::PairHash::seed() noexcept {
+  static const std::uint64_t drawn = []() -> std::uint64_t {
+    try {
+      std::random_device device;
+      return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception&) {  // no entropy source: the clock still differs per process
+      return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+  }();
+  return drawn;
 }
 
 const BPETokenizer::Merge* BPETokenizer::findMerge(int left, int right) const {

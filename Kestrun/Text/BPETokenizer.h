@@ -27,12 +27,22 @@ namespace kestrun {
 
 class BPETokenizer {
  public:
-  // Parses the text of a tokenizer.json.
+  // Parses the text of a tokenizer.json in time linear in its length.
+  // Refuses a text above maxFileBytes, one of more than maxJsonValues values
+  // (while parsing), and more vocabulary entries, merges or added tokens
+  // than their limits.
   static BPETokenizer fromJSON(std::string_view jsonText);
   // Reads and parses a tokenizer.json file (at most maxFileBytes).
   static BPETokenizer fromFile(const std::filesystem::path& file);
 
-  static constexpr std::uintmax_t maxFileBytes = 64u << 20;
+  // Bounds far above any real tokenizer (about 2 MB, vocabularies of 50k to
+  // 100k tokens, some 50k merges), so that a hostile file is refused before
+  // it costs much time or memory.
+  static constexpr std::uintmax_t maxFileBytes = 16u << 20;
+  static constexpr std::size_t maxJsonValues = 1u << 20;
+  static constexpr std::size_t maxVocabularyEntries = 1u << 18;
+  static constexpr std::size_t maxMerges = 1u << 18;
+  static constexpr std::size_t maxAddedTokens = 1u << 16;
   // Largest token id a file may use. Ids must also be dense: at most about
   // twice the number of tokens the file lists.
   static constexpr int maxTokenId = (1 << 21) - 1;
@@ -76,7 +86,21 @@ class BPETokenizer {
   std::vector<Entry> entries_;
   std::unordered_map<std::string, int> modelIds_;
   std::unordered_map<std::string, int> addedIds_;
-  std::unordered_map<std::uint64_t, Merge> merges_;
+  // The file chooses the ids, so pair keys are mixed with a seed drawn per
+  // process before bucketing: with the identity hash, keys chosen to share a
+  // bucket would make building quadratic.
+  struct PairHash {
+    static std::uint64_t seed() noexcept;
+    std::size_t operator()(std::uint64_t key) const noexcept {
+      key ^= seed();
+      key ^= key >> 30;
+      key *= 0xbf58476d1ce4e5b9ull;
+      key ^= key >> 27;
+      key *= 0x94d049bb133111ebull;
+      return static_cast<std::size_t>(key ^ (key >> 31));
+    }
+  };
+  std::unordered_map<std::uint64_t, Merge, PairHash> merges_;
   int byteIds_[256] = {};
 };
 

@@ -59,7 +59,7 @@ AudioFileWriter::AudioFileWriter(const std::string& path, const AudioFormat& for
   if (!format.isValid() || std::lround(format.sampleRate) <= 0 || format.sampleRate > 1e7) {
     throw AudioError("Cannot write " + path + ": not a valid audio format");
   }
-  file_.reset(std::fopen(path.c_str(), "wb"));
+  file_.reset(std::fopen(path.c_str(), "wbe"));  // close-on-exec: no program we start holds it
   if (!file_) throw AudioError("Cannot create " + path + ": " + std::strerror(errno), errno);
   const std::vector<std::uint8_t> bytes = header(format_, 0);
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {

@@ -20,6 +20,14 @@
 //   for that answer; other connections go on being served.
 // A handler that throws is answered with status 500.
 //
+// Bodies and admission are decided once a request's header block is in,
+// before any body is read: a route takes a body only up to its
+// `maxBodyBytes` (none by default), and its `admit` check may refuse the
+// request there (e.g. a missing key). A refused request, or one announcing
+// too large a body (413), never has its body read; when one was still to come,
+// the connection closes after the reply. A request that matches no route is
+// answered 404 at the same point.
+//
 // Cross-origin: a route's `allowOrigin`, when set, is sent as
 // "Access-Control-Allow-Origin" on every reply of that route (errors too) to
 // requests that carry "Origin", replacing a value the handler set. The
@@ -29,6 +37,7 @@
 // Thread safety: build the router before the server starts; the server only
 // reads it afterwards.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,16 +51,30 @@
 
 namespace platform::http {
 
+// Asked on the I/O thread with a request whose body has not been read
+// (`body` is empty): a reply refuses the request with it, nothing lets it
+// through. Must not block.
+using HttpRouteAdmission = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+
+// How a route answers beyond its handler (HttpRouter::RouteOptions).
+struct HttpRouteOptions {
+  // Value of "Access-Control-Allow-Origin" for requests with "Origin"
+  // (typically "*"); none: the route sends no such header of its own.
+  std::optional<std::string> allowOrigin;
+  // The largest request body the route takes, at most
+  // HttpServerOptions::maxBodyBytes. Default: 0 (no body).
+  std::size_t maxBodyBytes = 0;
+  // The check a request must pass before its body is read and the route is
+  // called. Default: none (every request passes).
+  HttpRouteAdmission admit;
+};
+
 class HttpRouter {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
   using DeferredHandler = std::function<void(const HttpRequest&, HttpResponder)>;
 
-  struct RouteOptions {
-    // Value of "Access-Control-Allow-Origin" for requests with "Origin"
-    // (typically "*"); none: the route sends no such header of its own.
-    std::optional<std::string> allowOrigin;
-  };
+  using RouteOptions = HttpRouteOptions;
 
   struct Route {
     Handler handler;                  // set for a route that answers at once

@@ -1,11 +1,18 @@
 #include "Platform/HttpServer/HttpServer.h"
 
+#include <netinet/in.h>
 #include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -13,9 +20,11 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -44,8 +53,68 @@ namespace {
 // one instead of spinning.
 constexpr std::chrono::milliseconds acceptRetryDelay{50};
 // Descriptors left to the rest of the process (files, pipes, its own
-// sockets) when the connections are sized to the descriptor limit.
+// sockets, the one a refused connection holds for a moment) when the
+// connections are sized to the descriptor limit.
 constexpr std::size_t reservedDescriptors = 128;
+// How long stopListening waits for the I/O thread to close the listening
+// sockets; it takes well under a millisecond unless a handler is stuck.
+constexpr std::chrono::seconds listenCloseWait{1};
+
+// Every socket is opened close-on-exec at once: a program the app starts
+// (a browser) must not inherit the port or a client's connection, and
+// setting the flag afterwards leaves a gap for a concurrent fork.
+error_code openCloseOnExec(tcp::acceptor& acceptor, const tcp& protocol, error_code& error) {
+  const int fd = ::socket(protocol.family(), SOCK_STREAM | SOCK_CLOEXEC, protocol.protocol());
+  if (fd < 0) return error = error_code(errno, boost::system::system_category());
+  if (acceptor.assign(protocol, fd, error)) ::close(fd);
+  return error;
+}
+
+// Connections taken from the listening queue in one turn of the I/O thread.
+constexpr int acceptBatch = 64;
+
+// What a connection over a limit gets before it is closed.
+constexpr std::string_view refusalReply =
+    "HTTP/1.1 503 Service Unavailable\r\n"
+    "Content-Type: text/plain; charset=utf-8\r\n"
+    "Content-Length: 20\r\n"
+    "Connection: close\r\n"
+    "\r\n"
+    "Too many connections";
+
+// An accepted socket until a session takes it; closed unless released.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+
+  explicit operator bool() const { return fd_ >= 0; }
+  int get() const { return fd_; }
+  void release() { fd_ = -1; }
+
+ private:
+  int fd_;
+};
+
+std::optional<asio::ip::address> addressOf(const sockaddr_storage& from) {
+  if (from.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(from);
+    return asio::ip::address_v4(ntohl(v4.sin_addr.s_addr));
+  }
+  if (from.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(from);
+    asio::ip::address_v6::bytes_type bytes;
+    std::memcpy(bytes.data(), v6.sin6_addr.s6_addr, bytes.size());
+    return asio::ip::address_v6(bytes, v6.sin6_scope_id);
+  }
+  return std::nullopt;
+}
 
 std::string endpointText(const std::string& address, std::uint16_t port) {
   bool v6 = address.find(':') != std::string::npos;
@@ -122,6 +191,17 @@ class HttpServer::Impl final : public SessionHost {
     wait();
   }
 
+  void stopListening() {
+    if (!started_) return;
+    if (std::this_thread::get_id() == ioThreadId_.load()) {
+      beginStop();
+      return;
+    }
+    requestStop();
+    std::unique_lock lock(listenMutex_);
+    listenClosed_.wait_for(lock, listenCloseWait, [this] { return listenersClosed_ || !running_; });
+  }
+
   void wait() {
     if (std::this_thread::get_id() == ioThreadId_.load()) return;
     std::lock_guard lock(threadMutex_);
@@ -137,22 +217,18 @@ class HttpServer::Impl final : public SessionHost {
   void sessionEnded(HttpSession* session) override {
     auto it = sessions_.find(session);
     if (it == sessions_.end()) return;
-    if (it->second.counted) {
-      --servingCount_;
-      if (options_.maxConnectionsPerAddress > 0) {
-        auto peer = perAddress_.find(it->second.peer);
-        if (peer != perAddress_.end() && --peer->second == 0) perAddress_.erase(peer);
-      }
-    }
+    if (--it->second.peer->second == 0) perAddress_.erase(it->second.peer);
     sessions_.erase(it);
     if (stopping_ && sessions_.empty()) finishStop();
   }
 
  private:
+  // Connections served, by client address.
+  using PeerCounts = std::map<asio::ip::address, std::size_t>;
+
   struct SessionEntry {
     std::shared_ptr<HttpSession> session;
-    bool counted = false;  // served, as opposed to rejected over a limit
-    asio::ip::address peer;
+    PeerCounts::iterator peer;  // its client address's entry
   };
 
   void listen() {
@@ -172,7 +248,7 @@ class HttpServer::Impl final : public SessionHost {
       throw HttpServerError(kind, std::string("Cannot listen on ") + endpointText(options_.bindAddress, options_.port) +
                                       " (" + step + "): " + error.message());
     };
-    if (acceptor_.open(endpoint.protocol(), error)) fail("open");
+    if (openCloseOnExec(acceptor_, endpoint.protocol(), error)) fail("open");
     if (options_.reuseAddress && acceptor_.set_option(tcp::acceptor::reuse_address(true), error)) fail("reuse address");
     if (acceptor_.bind(endpoint, error)) fail("bind");
     if (acceptor_.listen(options_.backlog, error)) fail("listen");
@@ -196,7 +272,7 @@ class HttpServer::Impl final : public SessionHost {
     if (error) return;
     auto acceptor = std::make_unique<tcp::acceptor>(ioContext_);
     const tcp::endpoint endpoint(address, port_);
-    if (acceptor->open(endpoint.protocol(), error)) return;
+    if (openCloseOnExec(*acceptor, endpoint.protocol(), error)) return;
     if (address.is_v6() && acceptor->set_option(asio::ip::v6_only(true), error)) return;
     if (options_.reuseAddress && acceptor->set_option(tcp::acceptor::reuse_address(true), error)) return;
     if (acceptor->bind(endpoint, error) || acceptor->listen(options_.backlog, error) ||
@@ -224,7 +300,11 @@ class HttpServer::Impl final : public SessionHost {
       std::lock_guard lock(ioHandle_->mutex);
       ioHandle_->context = nullptr;
     }
-    running_ = false;
+    {
+      std::lock_guard lock(listenMutex_);
+      running_ = false;
+    }
+    listenClosed_.notify_all();
   }
 
   void doAccept() {
@@ -233,32 +313,44 @@ class HttpServer::Impl final : public SessionHost {
   }
 
   void doAccept(tcp::acceptor& acceptor) {
-    acceptor.async_accept([this, &acceptor](const error_code& error, tcp::socket socket) {
-      onAccept(acceptor, error, std::move(socket));
+    acceptor.async_wait(tcp::acceptor::wait_read, [this, &acceptor](const error_code& error) {
+      if (stopping_ || error == asio::error::operation_aborted) return;
+      if (error) {
+        retryAcceptLater(acceptor);
+        return;
+      }
+      acceptQueued(acceptor);
     });
   }
 
-  void onAccept(tcp::acceptor& acceptor, const error_code& error, tcp::socket socket) {
-    if (stopping_ || error == asio::error::operation_aborted) return;
-    if (error) {
-      retryAcceptLater(acceptor);
-      return;
+  // Takes the connections already queued before waiting again: one accept
+  // per wakeup leaves bursts of clients waiting far too long. A long queue
+  // is taken in batches, the served connections' work between them:
+  // refused clients that come straight back would otherwise keep the I/O
+  // thread refusing, and a new client's request waiting behind their
+  // refusals. Accepted by hand: a connection that is refused then costs
+  // three system calls and never meets the reactor.
+  void acceptQueued(tcp::acceptor& acceptor) {
+    for (int taken = 0; taken < acceptBatch; ++taken) {
+      sockaddr_storage from{};
+      socklen_t length = sizeof from;
+      Descriptor accepted(::accept4(acceptor.native_handle(), reinterpret_cast<sockaddr*>(&from), &length,
+                                    SOCK_NONBLOCK | SOCK_CLOEXEC));
+      if (!accepted) {
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+          doAccept(acceptor);
+        } else {
+          retryAcceptLater(acceptor);  // e.g. out of descriptors
+        }
+        return;
+      }
+      const std::optional<asio::ip::address> peer = addressOf(from);
+      if (peer) adopt(std::move(accepted), *peer);
     }
-    adopt(std::move(socket));
-    // Take every connection already queued before waiting again; one accept
-    // per wakeup leaves bursts of clients waiting far too long.
-    error_code next;
-    for (;;) {
-      tcp::socket queued(ioContext_);
-      acceptor.accept(queued, next);
-      if (next) break;
-      adopt(std::move(queued));
-    }
-    if (next == asio::error::would_block || next == asio::error::try_again) {
-      doAccept(acceptor);
-    } else {
-      retryAcceptLater(acceptor);
-    }
+    asio::post(ioContext_, [this, &acceptor] {
+      if (!stopping_) acceptQueued(acceptor);
+    });
   }
 
   // One coarse timer checks every connection's deadline, instead of a timer
@@ -292,44 +384,70 @@ class HttpServer::Impl final : public SessionHost {
     });
   }
 
-  // Every connection holds a descriptor, served or turned away: beyond the
-  // descriptor limit accepts would fail and new clients wait unanswered.
+  // Every connection served holds a descriptor: beyond the descriptor limit
+  // accepts would fail and new clients would wait unanswered. A refused one
+  // holds its descriptor only while it is refused.
   void sizeToDescriptorLimit() {
     const std::size_t limit = openFileLimit();
-    if (limit == 0) {
-      sessionLimit_ = std::numeric_limits<std::size_t>::max();
-    } else {
-      sessionLimit_ = limit > 2 * reservedDescriptors ? limit - reservedDescriptors : limit / 2;
-    }
-    // Room to turn a flood away with 503 beside the served ones.
-    servingLimit_ = std::min(options_.maxConnections, sessionLimit_ - sessionLimit_ / 4);
+    std::size_t usable = std::numeric_limits<std::size_t>::max();
+    if (limit != 0) usable = limit > 2 * reservedDescriptors ? limit - reservedDescriptors : limit / 2;
+    servingLimit_ = std::min(options_.maxConnections, usable);
   }
 
-  void adopt(tcp::socket socket) {
-    error_code error;
-    if (sessions_.size() >= sessionLimit_) {
-      socket.close(error);  // no descriptor left even for a 503
+  void adopt(Descriptor accepted, const asio::ip::address& peer) {
+    auto found = perAddress_.find(peer);
+    const std::size_t fromPeer = found == perAddress_.end() ? 0 : found->second;
+    if ((options_.maxConnectionsPerAddress > 0 && fromPeer >= options_.maxConnectionsPerAddress) ||
+        (sessions_.size() >= servingLimit_ && !closeIdleConnectionFor(fromPeer))) {
+      refuse(accepted.get());
       return;
     }
-    const asio::ip::address peer = socket.remote_endpoint(error).address();
+    tcp::socket socket(ioContext_);
+    error_code error;
+    socket.assign(peer.is_v6() ? tcp::v6() : tcp::v4(), accepted.get(), error);
+    if (error) return;
+    accepted.release();
+    if (found == perAddress_.end()) found = perAddress_.emplace(peer, 0).first;
+    ++found->second;
     auto session = std::make_shared<HttpSession>(std::move(socket), *this);
-    bool serve = servingCount_ < servingLimit_;
-    if (serve && options_.maxConnectionsPerAddress > 0) {
-      std::size_t& fromPeer = perAddress_[peer];
-      serve = fromPeer < options_.maxConnectionsPerAddress;
-      if (serve) {
-        ++fromPeer;
-      } else if (fromPeer == 0) {
-        perAddress_.erase(peer);
+    sessions_.emplace(session.get(), SessionEntry{session, found});
+    session->start();
+  }
+
+  // Makes room for a new connection from a client that holds `fromPeer`:
+  // closes the connection idle longest among those of the client holding the
+  // most, if that client holds at least two more. Kept-alive connections that
+  // wait for nothing give way to a new client, while a client as greedy as
+  // the others cannot push them out. False when none qualifies.
+  bool closeIdleConnectionFor(std::size_t fromPeer) {
+    // Clients that come straight back when refused ask this again and
+    // again: a look at the clients is cheaper than one at every connection.
+    const bool anyGreedier = std::any_of(perAddress_.begin(), perAddress_.end(),
+                                         [&](const auto& peer) { return peer.second >= fromPeer + 2; });
+    if (!anyGreedier) return false;
+    HttpSession* victim = nullptr;
+    std::size_t victimPeer = 0;
+    for (const auto& [key, entry] : sessions_) {
+      const std::size_t held = entry.peer->second;
+      if (held < fromPeer + 2 || held < victimPeer || !entry.session->isIdle()) continue;
+      if (victim == nullptr || held > victimPeer || entry.session->idleSince() < victim->idleSince()) {
+        victim = entry.session.get();
+        victimPeer = held;
       }
     }
-    sessions_.emplace(session.get(), SessionEntry{session, serve, peer});
-    if (serve) {
-      ++servingCount_;
-      session->start();
-    } else {
-      session->reject();
-    }
+    if (victim == nullptr) return false;
+    victim->forceClose();
+    return true;
+  }
+
+  // Answers 503; the caller closes at once: a refused client that comes
+  // straight back must cost little, and must not hold a descriptor meanwhile.
+  static void refuse(int socket) {
+    // Reads what the client already sent, so closing sends no reset that
+    // could overtake the reply.
+    std::array<char, 4096> request;
+    ::recv(socket, request.data(), request.size(), MSG_DONTWAIT);
+    ::send(socket, refusalReply.data(), refusalReply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
   }
 
   std::vector<std::shared_ptr<HttpSession>> currentSessions() const {
@@ -344,6 +462,11 @@ class HttpServer::Impl final : public SessionHost {
     stopping_ = true;
     error_code ignored;
     closeAcceptors();
+    {
+      std::lock_guard lock(listenMutex_);
+      listenersClosed_ = true;
+    }
+    listenClosed_.notify_all();
     for (const auto& retry : acceptRetries_) retry->cancel();
     signals_.clear(ignored);  // gives the signals back their default action
     // clear() leaves the wait pending, and a pending wait keeps the I/O
@@ -385,11 +508,9 @@ class HttpServer::Impl final : public SessionHost {
   asio::signal_set signals_{ioContext_};
 
   // I/O thread only.
-  std::unordered_map<HttpSession*, SessionEntry> sessions_;
-  std::size_t servingCount_ = 0;
-  std::map<asio::ip::address, std::size_t> perAddress_;  // served connections by client address
+  std::unordered_map<HttpSession*, SessionEntry> sessions_;  // the connections served
+  PeerCounts perAddress_;
   std::size_t servingLimit_ = 0;  // options.maxConnections, or fewer for the descriptor limit
-  std::size_t sessionLimit_ = 0;  // connections held at all, served or being turned away
   std::vector<std::shared_ptr<HttpSession>> expired_;  // the sweep's list, kept to reuse its storage
   bool stopping_ = false;
   bool finished_ = false;
@@ -401,6 +522,9 @@ class HttpServer::Impl final : public SessionHost {
   std::atomic<std::size_t> alsoBound_{0};
   std::mutex threadMutex_;
   std::thread thread_;
+  std::mutex listenMutex_;
+  std::condition_variable listenClosed_;
+  bool listenersClosed_ = false;  // guarded by listenMutex_
   std::atomic<std::thread::id> ioThreadId_{};
 };
 
@@ -415,6 +539,7 @@ std::size_t HttpServer::alsoBoundCount() const noexcept { return impl_->alsoBoun
 bool HttpServer::isRunning() const noexcept { return impl_->isRunning(); }
 void HttpServer::requestStop() { impl_->requestStop(); }
 void HttpServer::stop() { impl_->stop(); }
+void HttpServer::stopListening() { impl_->stopListening(); }
 void HttpServer::wait() { impl_->wait(); }
 
 }  // namespace platform::http

@@ -11,6 +11,9 @@
 //   ...
 //   server.stop();       // or the destructor
 //
+// Descriptors: every socket it opens (listening and accepted) is
+// close-on-exec, so no program the process starts holds its port.
+//
 // Lifecycle: a server starts at most once. start binds and listens on the
 // calling thread (so failures are thrown there) and then starts the I/O
 // thread, named after options.threadName, which runs every handler and
@@ -58,6 +61,11 @@ class HttpServer {
   // A thread that blocks here cannot complete a deferred responder, so such
   // replies then wait for the grace period and are dropped.
   void stop();
+  // Begins a graceful stop and returns once nothing listens any more, so a
+  // new server can take the port at once; replies in progress go on
+  // finishing on the I/O thread (destroy the server, or call wait, to join
+  // it). Waits at most about a second for the I/O thread to close them.
+  void stopListening();
   // Waits until the I/O thread has ended, e.g. after a stop signal. Returns
   // at once before start and on the I/O thread.
   void wait();

@@ -19,6 +19,8 @@ struct HttpServerOptions {
   std::vector<std::string> alsoBindAddresses;
   // 0 picks a free port; HttpServer::port tells which. Default: 8080.
   std::uint16_t port = 8080;
+  // Connections the system queues for accepting (at most its own cap,
+  // net.core.somaxconn). Default: 256.
   int backlog = 256;
   // SO_REUSEADDR, so a restarted server can bind while old connections linger.
   bool reuseAddress = true;
@@ -26,17 +28,21 @@ struct HttpServerOptions {
   // A request whose header block (request line included) is larger is
   // answered 413 and its connection closed. Default: 16 KiB.
   std::size_t maxHeaderBytes = 16 * 1024;
-  // A request whose body is larger is answered 413 and its connection
-  // closed. Default: 4 MiB (room for four translations of a long event).
+  // No route takes a larger request body, whatever its own limit
+  // (HttpRouter::RouteOptions::maxBodyBytes); a larger one is answered 413
+  // and its connection closed. Default: 4 MiB.
   std::size_t maxBodyBytes = 4 * 1024 * 1024;
-  // Open connections served at once; a connection beyond them is answered 503
-  // and closed. Default: 4096. The server serves fewer when the process's
-  // limit of open descriptors (FileLimit.h) leaves no room for that many, so
-  // a new client gets its 503 rather than waiting for an accept that fails.
+  // Open connections served at once. A connection beyond them closes the
+  // connection idle longest of the client holding the most (if that client
+  // holds at least two more than the newcomer's) and takes its place; when
+  // none qualifies it is answered 503 and closed at once. Default: 4096.
+  // The server serves fewer when the process's limit of open descriptors
+  // (FileLimit.h) leaves no room for that many, so a new client gets its
+  // answer rather than waiting for an accept that fails.
   std::size_t maxConnections = 4096;
   // Open connections served at once from one client address; a further one
-  // from that address is answered 503 and closed, so one client cannot hold
-  // every connection. 0: no bound. Default: 0.
+  // from that address is answered 503 and closed at once, so one client
+  // cannot hold every connection. 0: no bound. Default: 0.
   std::size_t maxConnectionsPerAddress = 0;
 
   // The time-outs below are checked by one periodic sweep, so a

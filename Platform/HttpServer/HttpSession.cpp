@@ -28,9 +28,6 @@ namespace {
 
 // How long a closing connection keeps reading what the client still sends.
 constexpr std::chrono::milliseconds lingerTime{2'000};
-// The same for a connection turned away over a limit: such connections come
-// in floods, and each one holds a descriptor while it lingers.
-constexpr std::chrono::milliseconds rejectLingerTime{250};
 
 bool sameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -63,13 +60,6 @@ HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, SessionHost& host)
 
 void HttpSession::start() { readNext(); }
 
-void HttpSession::reject() {
-  closeAfterReply_ = true;
-  rejected_ = true;
-  state_ = State::handling;
-  replyText(503, "Too many connections");
-}
-
 void HttpSession::onServerStopping() {
   if (state_ == State::idle) {
     finish();
@@ -95,20 +85,22 @@ void HttpSession::expiresAfter(std::chrono::milliseconds timeout) {
 
 void HttpSession::readNext() {
   if (closeAfterReply_ || host_.stopping()) {
-    lingerAndClose(rejected_ ? rejectLingerTime : lingerTime);
+    lingerAndClose(lingerTime);
     return;
   }
   const HttpServerOptions& options = host_.options();
   parser_.emplace();
   parser_->header_limit(static_cast<std::uint32_t>(
       std::min<std::size_t>(options.maxHeaderBytes, std::numeric_limits<std::uint32_t>::max())));
+  // The server's own bound until the route is known; the route's follows.
   parser_->body_limit(static_cast<std::uint64_t>(options.maxBodyBytes));
   if (buffer_.size() > 0) {
     readRequest();
     return;
   }
   state_ = State::idle;
-  expiresAfter(options.idleTimeout);
+  idleSince_ = std::chrono::steady_clock::now();
+  deadline_ = std::min(idleSince_ + options.idleTimeout, firstRequestDeadline_);
   socket_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](const error_code& error, std::size_t bytes) {
     self->onFirstBytes(error, bytes);
   });
@@ -126,15 +118,101 @@ void HttpSession::onFirstBytes(const error_code& error, std::size_t bytes) {
 void HttpSession::readRequest() {
   state_ = State::reading;
   expiresAfter(host_.options().readTimeout);
-  // Usually the whole request came in one read: parse it without another
-  // asynchronous operation.
+  // Usually the whole header block came in one read: parse it without
+  // another asynchronous operation. Not eager: parsing stops after the
+  // header block, so nothing of the body is taken before it is allowed.
   {
     error_code error;
-    parser_->eager(true);
+    parser_->eager(false);
+    std::size_t used = parser_->put(buffer_.data(), error);
+    buffer_.consume(used);
+    if (!error && parser_->is_header_done()) {
+      onHeader();
+      return;
+    }
+    if (error && error != bhttp::error::need_more) {
+      onRead(error);
+      return;
+    }
+  }
+  bhttp::async_read_header(socket_, buffer_, *parser_, [self = shared_from_this()](const error_code& error, std::size_t) {
+    if (self->state_ == State::closed) return;
+    if (error) {
+      self->onRead(error);
+    } else {
+      self->onHeader();
+    }
+  });
+}
+
+void HttpSession::onHeader() {
+  const auto& message = parser_->get();
+  const HttpRouter& router = host_.router();
+  const std::string_view target(message.target().data(), message.target().size());
+  const std::string_view method(message.method_string().data(), message.method_string().size());
+  const std::string_view path = target.substr(0, target.find('?'));
+  route_ = router.find(method, path);
+  const bool hasOrigin = message.find(bhttp::field::origin) != message.end();
+  allowOrigin_.reset();
+  if (route_ != nullptr && route_->snapshot && parser_->is_done()) {
+    if (hasOrigin) allowOrigin_ = route_->options.allowOrigin;
+    serveSnapshot();
+    return;
+  }
+
+  request_.method.assign(method);
+  request_.target.assign(target);
+  request_.path.assign(path);
+  request_.query.assign(path.size() < target.size() ? target.substr(path.size() + 1) : std::string_view());
+  request_.queryItems = parseQuery(request_.query);
+  request_.headers.clear();
+  for (const auto& field : message) request_.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+  request_.body.clear();
+
+  std::uint64_t bodyLimit = 0;
+  if (hasOrigin && method == "OPTIONS" && router.preflight()) {
+    route_ = nullptr;  // the preflight answer, which takes no body
+  } else if (route_ == nullptr) {
+    refuse(HttpResponse{404, {{"Content-Type", "text/plain; charset=utf-8"}}, "Not Found"});
+    return;
+  } else {
+    if (hasOrigin) allowOrigin_ = route_->options.allowOrigin;
+    if (route_->options.admit) {
+      std::optional<HttpResponse> refusal;
+      try {
+        refusal = route_->options.admit(request_);
+      } catch (...) {
+        refusal = HttpResponse{500, {{"Content-Type", "text/plain; charset=utf-8"}}, "Internal Server Error"};
+      }
+      if (refusal) {
+        refuse(std::move(*refusal));
+        return;
+      }
+    }
+    bodyLimit = std::min<std::uint64_t>(route_->options.maxBodyBytes, host_.options().maxBodyBytes);
+  }
+  const auto announced = parser_->content_length();
+  if (announced && *announced > bodyLimit) {
+    refuse(HttpResponse{413, {{"Content-Type", "text/plain; charset=utf-8"}}, "Payload Too Large"});
+    return;
+  }
+  // A chunked body is counted against the route's limit as it arrives.
+  parser_->body_limit(bodyLimit);
+  if (parser_->is_done()) {
+    handleRequest();
+    return;
+  }
+  readBody();
+}
+
+void HttpSession::readBody() {
+  parser_->eager(true);
+  if (buffer_.size() > 0) {
+    error_code error;
     std::size_t used = parser_->put(buffer_.data(), error);
     buffer_.consume(used);
     if (!error && parser_->is_done()) {
-      onRead(error);
+      handleRequest();
       return;
     }
     if (error && error != bhttp::error::need_more) {
@@ -170,72 +248,52 @@ void HttpSession::onRead(const error_code& error) {
   }
 }
 
-void HttpSession::handleRequest() {
+void HttpSession::refuse(HttpResponse response) {
+  if (!parser_->is_done()) closeAfterReply_ = true;
+  beginReply();
+  reply(std::move(response));
+}
+
+void HttpSession::beginReply() {
   deadline_ = std::chrono::steady_clock::time_point::max();
   firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
-  auto& message = parser_->get();
-  const HttpRouter& router = host_.router();
-  {
-    std::string_view target(message.target().data(), message.target().size());
-    std::string_view method(message.method_string().data(), message.method_string().size());
-    const HttpRouter::Route* route = router.find(method, target.substr(0, target.find('?')));
-    if (route != nullptr && route->snapshot) {
-      bool hasOrigin = message.find(bhttp::field::origin) != message.end();
-      version_ = message.version();
-      requestKeepAlive_ = message.keep_alive();
-      headRequest_ = message.method() == bhttp::verb::head;
-      parser_.reset();
-      allowOrigin_.reset();
-      if (hasOrigin) allowOrigin_ = route->options.allowOrigin;
-      state_ = State::handling;
-      ++requestSerial_;
-      std::shared_ptr<const HttpResponse> current = route->snapshot->load();
-      if (!current) {
-        reply(route->whenEmpty);
-        return;
-      }
-      snapshot_ = std::move(current);
-      send(*snapshot_, snapshot_->body);
-      return;
-    }
-  }
-  HttpRequest request;
-  request.method = std::string(message.method_string());
-  request.target = std::string(message.target());
-  std::size_t question = request.target.find('?');
-  request.path = request.target.substr(0, question);
-  if (question != std::string::npos) request.query = request.target.substr(question + 1);
-  request.queryItems = parseQuery(request.query);
-  bool hasOrigin = false;
-  for (const auto& field : message) {
-    request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
-    if (field.name() == bhttp::field::origin) hasOrigin = true;
-  }
-  request.body = std::move(message.body());
+  const auto& message = parser_->get();
   version_ = message.version();
   requestKeepAlive_ = message.keep_alive();
   headRequest_ = message.method() == bhttp::verb::head;
-  parser_.reset();
-
-  allowOrigin_.reset();
   state_ = State::handling;
   ++requestSerial_;
+}
 
-  if (hasOrigin && request.method == "OPTIONS" && router.preflight()) {
-    reply(*router.preflight());
+void HttpSession::serveSnapshot() {
+  beginReply();
+  parser_.reset();
+  std::shared_ptr<const HttpResponse> current = route_->snapshot->load();
+  if (!current) {
+    reply(route_->whenEmpty);
     return;
   }
-  const HttpRouter::Route* route = router.find(request.method, request.path);
-  if (route == nullptr) {
-    replyText(404, "Not Found");
+  snapshot_ = std::move(current);
+  send(*snapshot_, snapshot_->body);
+}
+
+void HttpSession::handleRequest() {
+  if (route_ != nullptr && route_->snapshot) {
+    serveSnapshot();
     return;
   }
-  if (hasOrigin) allowOrigin_ = route->options.allowOrigin;
+  beginReply();
+  request_.body = std::move(parser_->get().body());
+  parser_.reset();
 
-  if (route->handler) {
+  if (route_ == nullptr) {
+    reply(*host_.router().preflight());
+    return;
+  }
+  if (route_->handler) {
     HttpResponse response;
     try {
-      response = route->handler(request);
+      response = route_->handler(request_);
     } catch (...) {
       response = HttpResponse{500, {{"Content-Type", "text/plain; charset=utf-8"}}, "Internal Server Error"};
     }
@@ -244,7 +302,7 @@ void HttpSession::handleRequest() {
   }
   auto sink = std::make_shared<ResponderSink>(weak_from_this(), requestSerial_, host_.ioHandle());
   try {
-    route->deferredHandler(request, HttpResponder(sink));
+    route_->deferredHandler(request_, HttpResponder(sink));
   } catch (...) {
     sink->deliver(HttpResponse{500, {{"Content-Type", "text/plain; charset=utf-8"}}, "Internal Server Error"});
   }
@@ -315,7 +373,7 @@ void HttpSession::onWritten(const error_code& error, bool keepAlive) {
   if (error) {
     finish();
   } else if (!keepAlive) {
-    lingerAndClose(rejected_ ? rejectLingerTime : lingerTime);
+    lingerAndClose(lingerTime);
   } else {
     readNext();
   }
@@ -326,7 +384,8 @@ void HttpSession::lingerAndClose(std::chrono::milliseconds linger) {
   error_code ignored;
   socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
   firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
-  expiresAfter(linger);
+  idleSince_ = std::chrono::steady_clock::now();
+  deadline_ = idleSince_ + linger;
   discardInput();
 }
 

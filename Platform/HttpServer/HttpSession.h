@@ -10,7 +10,8 @@
 // (checkDeadline) closes connections past theirs, so no timer is armed per
 // read or write. Limits: a header
 // or body over its limit is answered 413, unreadable input 400; both close
-// the connection. Closing after a reply shuts the sending side and reads
+// the connection. The route, its admission check and its body limit are
+// settled once the header block is in, before any body is read. Closing after a reply shuts the sending side and reads
 // what the client still sends for a short while, so the client sees the
 // reply rather than a reset.
 //
@@ -32,7 +33,9 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "Platform/HttpServer/HttpRequest.h"
 #include "Platform/HttpServer/HttpResponse.h"
+#include "Platform/HttpServer/HttpRouter.h"
 
 namespace platform::http {
 
@@ -44,8 +47,6 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
   // Serves requests until the client leaves, a time-out, an error or a stop.
   void start();
-  // Answers 503 without reading a request, then closes soon (over a limit).
-  void reject();
   // A graceful stop began: an idle connection closes now, a busy one after
   // its reply.
   void onServerStopping();
@@ -56,6 +57,11 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void completeDeferred(std::uint64_t requestSerial, HttpResponse response);
   // Closes the connection if its deadline has passed.
   void checkDeadline(std::chrono::steady_clock::time_point now);
+  // Whether the connection only waits: for a request to begin (kept alive
+  // after a reply, or not yet sent its first), or to close after its last
+  // reply; and since when.
+  bool isIdle() const { return state_ == State::idle || state_ == State::closing; }
+  std::chrono::steady_clock::time_point idleSince() const { return idleSince_; }
 
  private:
   enum class State { idle, reading, handling, writing, closing, closed };
@@ -63,8 +69,18 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void readNext();
   void onFirstBytes(const boost::system::error_code& error, std::size_t bytes);
   void readRequest();
+  // The header block is in: finds the route, admits the request or refuses
+  // it, and reads the body the route takes.
+  void onHeader();
+  void readBody();
   void onRead(const boost::system::error_code& error);
+  // Answers a request before its body was read; a body still to come closes
+  // the connection after the reply.
+  void refuse(HttpResponse response);
+  // Keeps what the reply needs of the request being answered.
+  void beginReply();
   void handleRequest();
+  void serveSnapshot();
   void replyText(unsigned status, std::string_view text);
   void reply(HttpResponse response);
   // Sends status and headers of `response` with `body` (which outlives the write).
@@ -78,12 +94,18 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   boost::asio::ip::tcp::socket socket_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+  // The request being read, once its header block is in: its route (null
+  // for a cross-origin preflight), and its head for routes that are not
+  // snapshots (the body joins it when read). Reused across requests.
+  const HttpRouter::Route* route_ = nullptr;
+  HttpRequest request_;
   // The reply being written: its header block, and its body either here or
   // in a stored snapshot held until the write ends. Reused across requests.
   std::string head_;
   std::string body_;
   std::shared_ptr<const HttpResponse> snapshot_;
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+  std::chrono::steady_clock::time_point idleSince_;
   // Until a first request has been read: when it must have been.
   std::chrono::steady_clock::time_point firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
   std::array<char, 4096> discardBuffer_{};
@@ -91,7 +113,6 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
   State state_ = State::idle;
   bool closeAfterReply_ = false;
-  bool rejected_ = false;  // turned away over a limit
   // About the request being answered.
   std::uint64_t requestSerial_ = 0;
   unsigned version_ = 11;

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "Platform/Hub/Sha256.h"
+#include "Platform/System/CloseOnExecCurlSocket.h"
+#include "Platform/System/OutputFile.h"
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -135,6 +137,44 @@ int reportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t
   return 0;
 }
 
+// Runs the transfer, waking at least every 100 ms to ask the stop token and
+// the deadline: curl's own progress calls come only once a second while
+// nothing arrives, too late for a stop on a stalled link.
+CURLcode performWatched(CURL* handle, Request& request) {
+  struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+  };
+  const std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+  if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK) return curl_easy_perform(handle);
+  CURLcode result = CURLE_OK;
+  for (int running = 1;;) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+    if (!running) {
+      int queued = 0;
+      while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+      }
+      break;
+    }
+    if (request.stop && request.stop->stop_requested()) {
+      request.cancelled = true;
+      result = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    if (Clock::now() > request.deadline) {
+      request.deadlinePassed = true;
+      result = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
+  }
+  curl_multi_remove_handle(multi.get(), handle);
+  return result;
+}
+
 Outcome perform(Request& request, const HubClientOptions& options) {
   initialiseCurlOnce();
   CurlHandle curl(curl_easy_init());
@@ -147,6 +187,7 @@ Outcome perform(Request& request, const HubClientOptions& options) {
   if (!request.range.empty()) curl_easy_setopt(h, CURLOPT_RANGE, request.range.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, platform::system::openCloseOnExecSocket);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -170,7 +211,7 @@ Outcome perform(Request& request, const HubClientOptions& options) {
     outcome.cancelled = true;
     return outcome;
   }
-  outcome.code = curl_easy_perform(h);
+  outcome.code = performWatched(h, request);
   request.handle = nullptr;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &outcome.status);
   outcome.error = errorText[0] ? errorText : curl_easy_strerror(outcome.code);
@@ -187,6 +228,12 @@ void throwOnFailure(const Outcome& outcome, const std::string& what) {
   if (outcome.code == CURLE_HTTP_RETURNED_ERROR) {
     throw HubError(HubError::Kind::httpStatus, what + " failed with HTTP status " + std::to_string(outcome.status),
                    outcome.status);
+  }
+  if (outcome.code == CURLE_COULDNT_RESOLVE_HOST || outcome.code == CURLE_COULDNT_RESOLVE_PROXY ||
+      outcome.code == CURLE_COULDNT_CONNECT) {
+    throw HubError(HubError::Kind::unreachable,
+                   what + " failed: the model repository cannot be reached, the computer seems to be offline (" +
+                       outcome.error + ")");
   }
   throw HubError(HubError::Kind::network, what + " failed: " + outcome.error);
 }
@@ -314,6 +361,8 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
   std::size_t entries = 0;
   std::string url = baseUrl() + "/api/models/" + std::string(repoId) + "/tree/" + percentEncode(options_.revision, false) +
                     "?recursive=true";
+  // One deadline for every page of the listing.
+  const auto deadline = Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds);
   for (int page = 0; !url.empty(); ++page) {
     if (page == maxListingPages) throw listingTooLarge(what, std::to_string(maxListingPages) + " pages");
     std::string body;
@@ -325,7 +374,7 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
                       return true;
                     },
                     nullptr, &next};
-    request.deadline = Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds);
+    request.deadline = deadline;
     const Outcome outcome = perform(request, options_);
     if (outcome.code == CURLE_WRITE_ERROR) throw listingTooLarge(what, std::to_string(maxListingBytes) + " bytes");
     throwOnFailure(outcome, what);
@@ -413,6 +462,12 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, std::stri
 
 std::filesystem::path HubClient::downloadFile(std::string_view repoId, const RepoFile& expected,
                                               const ProgressCallback& progress) const {
+  return downloadFileBy(repoId, expected, progress, Clock::time_point::max());
+}
+
+std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const RepoFile& expected,
+                                                const ProgressCallback& progress,
+                                                std::chrono::steady_clock::time_point latest) const {
   namespace fs = std::filesystem;
   const auto target = localFilePath(repoId, expected.path);
   const std::string what = "Downloading " + expected.path + " of " + std::string(repoId);
@@ -429,14 +484,11 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
     fs::remove(partial, ignored);
   };
   const std::int64_t expectedSize = expected.size;
-  // What the file may hold: its listed size, else the limit of its kind.
-  const std::int64_t sizeLimit = expectedSize >= 0 ? expectedSize : unlistedSizeLimit(expected.path);
-  // At most a year for the size's share, so a listed size of 2^62 cannot
-  // overflow the clock.
-  const std::int64_t sizeSeconds =
-      std::min<std::int64_t>(sizeLimit / std::max<std::int64_t>(1, options_.deadlineBytesPerSecond), 365 * 86400);
-  const auto deadline =
-      Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds) + std::chrono::seconds(sizeSeconds);
+  // What the file may hold: its listed size, which may not pass the limit of
+  // its kind, else that limit.
+  refuseOversized(repoId, expected);
+  const std::int64_t sizeLimit = expectedSize >= 0 ? expectedSize : fileSizeLimit(expected.path);
+  const auto deadline = std::min(latest, Clock::now() + deadlineAllowance(sizeLimit));
   const std::string url = baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) +
                           "/" + percentEncode(expected.path, true);
 
@@ -449,7 +501,8 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
     }
     if (expectedSize >= 0 && offset == expectedSize && offset > 0) break;  // an earlier transfer got it all
 
-    std::ofstream out(partial, std::ios::binary | (offset > 0 ? std::ios::app : std::ios::trunc));
+    // Held for the whole transfer: a program started meanwhile must not inherit it.
+    platform::system::OutputFile out(partial, std::ios::binary | (offset > 0 ? std::ios::app : std::ios::trunc));
     if (!out) throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
     std::int64_t written = offset;
     bool tooLarge = false;
@@ -532,7 +585,23 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
   return target;
 }
 
-std::int64_t HubClient::unlistedSizeLimit(std::string_view path) {
+void HubClient::refuseOversized(std::string_view repoId, const RepoFile& file) {
+  const std::int64_t limit = fileSizeLimit(file.path);
+  if (file.size <= limit) return;
+  throw HubError(HubError::Kind::integrity, "Downloading " + file.path + " of " + std::string(repoId) +
+                                                ": the listing says " + std::to_string(file.size) + " bytes, more than the " +
+                                                std::to_string(limit) + " bytes allowed for a file of this kind");
+}
+
+std::chrono::seconds HubClient::deadlineAllowance(std::int64_t bytes) const {
+  // At most a year for the size's share, so a listed size of 2^62 cannot
+  // overflow the clock.
+  const std::int64_t sizeSeconds =
+      std::min<std::int64_t>(bytes / std::max<std::int64_t>(1, options_.deadlineBytesPerSecond), 365 * 86400);
+  return std::chrono::seconds(options_.deadlineBaseSeconds) + std::chrono::seconds(sizeSeconds);
+}
+
+std::int64_t HubClient::fileSizeLimit(std::string_view path) {
   const bool weights = path.ends_with(".safetensors") || path.ends_with(".bin");
   return weights ? std::int64_t{16} << 30 : std::int64_t{32} << 20;
 }
@@ -545,6 +614,8 @@ std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const st
 std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
                                                      const ProgressCallback& progress) const {
   namespace fs = std::filesystem;
+  // Before anything is fetched, and so the sum below stays small.
+  for (const auto& file : files) refuseOversized(repoId, file);
   std::vector<RepoFile> missing;
   std::int64_t total = 0;
   for (auto& file : files) {
@@ -558,12 +629,18 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
     total += std::max<std::int64_t>(file.size, 0);
     missing.push_back(std::move(file));
   }
+  // One deadline for them all: each file's own allowance would let a long
+  // list of dripping files add up without bound.
+  const auto deadline = Clock::now() + deadlineAllowance(total);
   std::int64_t done = 0;
   if (progress) progress(0, total);
   for (const auto& file : missing) {
-    downloadFile(repoId, file, [&](std::int64_t received, std::int64_t) {
-      if (progress) progress(done + received, total);
-    });
+    downloadFileBy(
+        repoId, file,
+        [&](std::int64_t received, std::int64_t) {
+          if (progress) progress(done + received, total);
+        },
+        deadline);
     done += std::max<std::int64_t>(file.size, 0);
     if (progress) progress(done, total);
   }

@@ -17,13 +17,19 @@
 //
 // Untrusted services cost bounded time and disk: every transfer must keep a
 // minimum rate and end by a deadline, and a file may not grow past its listed
-// size or, unlisted, its kind's limit.
+// size nor its kind's limit, whatever the listing says. Bounds of a whole
+// call: a listing ends within deadlineBaseSeconds however many pages it has;
+// downloading a set of files ends within deadlineBaseSeconds plus the sum of
+// their listed sizes at deadlineBytesPerSecond however many files it has (a
+// file without a listed size adds nothing to that sum but may not pass its
+// kind's limit).
 //
 // Thread safety: a client is immutable; its methods may run on several
 // threads at once. Every method blocks its caller until the transfer ends or
 // the options' stop token stops it.
 // Failure: every method throws HubError; none aborts the process.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -54,8 +60,9 @@ struct HubClientOptions {
   long stallTimeoutSeconds = 60;
   std::int64_t minimumBytesPerSecond = 4096;
   // Every request ends by a deadline: deadlineBaseSeconds, plus for a file
-  // its listed size (else its kind's limit, unlistedSizeLimit) at
-  // deadlineBytesPerSecond.
+  // its listed size (else its kind's limit, fileSizeLimit) at
+  // deadlineBytesPerSecond; the files of one downloadFiles call share one
+  // such deadline for their summed sizes.
   long deadlineBaseSeconds = 600;
   std::int64_t deadlineBytesPerSecond = 16384;
   // Asked while transfers run (at least once a second) and between files; a
@@ -121,8 +128,9 @@ class HubClient {
 
   // Fetches one file into localFilePath(repoId, path), replacing what is
   // there only once the whole file has arrived and matched `expected` (its
-  // size when not negative, its SHA-256 when not empty). A file listed
-  // without a size may not pass unlistedSizeLimit (integrity). Bytes arrive in
+  // size when not negative, its SHA-256 when not empty). A file may not pass
+  // fileSizeLimit: one listed larger is refused before anything is fetched
+  // (integrity). Bytes arrive in
   // "<name>.incomplete" beside it. A transfer cut off by the network is
   // continued from where it stopped (a range request; a service that ignores
   // ranges sends the whole file again), up to maxAttempts transfers; when it
@@ -145,10 +153,10 @@ class HubClient {
   std::filesystem::path downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
                                             const ProgressCallback& progress = {}) const;
 
-  // The most a file that the listing gives no size for may hold: 32 MiB for
-  // descriptions, configs and tokenizers, 16 GiB for weights (names ending
-  // in ".safetensors" or ".bin").
-  static std::int64_t unlistedSizeLimit(std::string_view path);
+  // The most a file may hold, listed or not: 32 MiB for descriptions,
+  // configs and tokenizers, 16 GiB for weights (names ending in
+  // ".safetensors" or ".bin").
+  static std::int64_t fileSizeLimit(std::string_view path);
 
   static constexpr int maxAttempts = 4;
   // Far above a real model repository (a few thousand files, a few MB of
@@ -159,6 +167,13 @@ class HubClient {
 
  private:
   std::string baseUrl() const;
+  // downloadFile, ending by `latest` at the latest.
+  std::filesystem::path downloadFileBy(std::string_view repoId, const RepoFile& expected, const ProgressCallback& progress,
+                                       std::chrono::steady_clock::time_point latest) const;
+  // deadlineBaseSeconds plus `bytes` at deadlineBytesPerSecond.
+  std::chrono::seconds deadlineAllowance(std::int64_t bytes) const;
+  // Throws integrity for a file listed larger than fileSizeLimit.
+  static void refuseOversized(std::string_view repoId, const RepoFile& file);
   static HubError listingTooLarge(const std::string& what, const std::string& limit);
 
   HubClientOptions options_;

@@ -11,7 +11,9 @@ class HubError : public std::runtime_error {
  public:
   enum class Kind {
     invalidName,      // a repository id or file path that is not allowed
-    network,          // no answer: connection, time-out, transfer error
+    network,          // no answer: time-out, transfer error
+    unreachable,      // no connection at all: the name does not resolve or the
+                      // address refuses it, as on a computer that is offline
     httpStatus,       // the service answered with an error status
     invalidResponse,  // an answer that cannot be read
     fileSystem,       // the local copy cannot be written
@@ -32,5 +34,9 @@ class HubError : public std::runtime_error {
 };
 
 const char* toString(HubError::Kind kind);
+
+// Whether `error`, or an error nested in it (std::throw_with_nested), is a
+// HubError of kind unreachable.
+bool isUnreachable(const std::exception& error);
 
 }  // namespace platform::hub

@@ -104,14 +104,19 @@ std::string Sha256::hexDigestOf(std::string_view bytes) {
   return hash.hexDigest();
 }
 
-std::string Sha256::hexDigestOfFile(const std::filesystem::path& file) {
+std::string Sha256::hexDigestOfFile(const std::filesystem::path& file) { return hexDigestOfFile(file, {}); }
+
+std::string Sha256::hexDigestOfFile(const std::filesystem::path& file,
+                                    const std::function<void(std::uint64_t bytes)>& chunkRead) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw HubError(HubError::Kind::fileSystem, "Cannot read " + file.string());
   Sha256 hash;
   std::vector<char> chunk(1 << 20);
   while (in) {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    hash.update(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    const auto read = static_cast<std::size_t>(in.gcount());
+    hash.update(chunk.data(), read);
+    if (chunkRead && read > 0) chunkRead(read);
   }
   if (in.bad()) throw HubError(HubError::Kind::fileSystem, "Cannot read " + file.string());
   return hash.hexDigest();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ class Sha256 {
   static std::string hexDigestOf(std::string_view bytes);
   // Throws HubError (fileSystem) when the file cannot be read.
   static std::string hexDigestOfFile(const std::filesystem::path& file);
+  // The same, calling `chunkRead` with the size of every chunk (at most
+  // 1 MiB) once it is hashed; an exception it throws ends the read and
+  // passes to the caller.
+  static std::string hexDigestOfFile(const std::filesystem::path& file,
+                                     const std::function<void(std::uint64_t bytes)>& chunkRead);
 
  private:
   void compress(const std::uint8_t* block);

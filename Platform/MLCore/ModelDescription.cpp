@@ -75,9 +75,13 @@ std::string ModelDescription::toJson() const {
   j["format"] = "sayline-mlcore-model";
   j["version"] = 1;
   j["kind"] = kind;
+  // The map's keys are unique: append them without the ordered object's
+  // per-key search, which would make writing quadratic in the key count.
   auto dims = nlohmann::ordered_json::object();
-  for (const auto& [k, v] : dimensions) dims[k] = v;
-  j["dimensions"] = dims;
+  auto& members = dims.get_ref<nlohmann::ordered_json::object_t&>();
+  members.reserve(dimensions.size());
+  for (const auto& [k, v] : dimensions) members.emplace_back(k, v);
+  j["dimensions"] = std::move(dims);
   if (!alignmentHeads.empty()) j["alignment_heads"] = alignmentHeads;
   j["inputs"] = featuresToJson(inputs);
   j["outputs"] = featuresToJson(outputs);

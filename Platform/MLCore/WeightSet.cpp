@@ -62,6 +62,7 @@ Weight WeightSet::as(const std::string& name, const std::vector<std::int64_t>& s
   w.shape = shape;
   w.data = AlignedBuffer(n * (half ? 2 : 4));
   const auto raw = file_.bytes(t);
+  if (n == 0) return w;  // nothing to copy, and the sources may be null
   if (half && t.type == TensorType::F16) {
     std::memcpy(w.data.get(), raw.data(), n * 2);
   } else if (!half && t.type == TensorType::F32) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "Platform/System/CloseOnExecCurlSocket.h"
+
 namespace platform::reporting {
 namespace {
 
@@ -46,6 +48,7 @@ SendResult sendReport(const std::string& address, const std::string& body) {
   curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 30L);
   curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_OPENSOCKETFUNCTION, platform::system::openCloseOnExecSocket);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, discardBody);
 
   CURLcode code = curl_easy_perform(curl.get());

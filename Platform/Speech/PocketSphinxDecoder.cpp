@@ -2,6 +2,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
+#include <sphinxbase/err.h>
 
 #include <atomic>
 #include <fstream>
@@ -115,8 +116,14 @@ PocketSphinxDecoder::PocketSphinxDecoder(const SpeechModelFiles& files) {
       dict = smallDictionary.path.string();
     }
   }
+  // No log at all, rather than a log file: the library opens that without
+  // close-on-exec, and every program the app starts would inherit it.
+  err_set_logfp(nullptr);
+  // One search pass: the passes that follow it at the end of an utterance
+  // decode it anew and drop or change words its partial hypotheses showed,
+  // so the final would take back words the attendees have already read.
   config_.reset(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-lm", lm.c_str(), "-dict", dict.c_str(),
-                            "-logfn", "/dev/null", static_cast<char*>(nullptr)));
+                            "-fwdflat", "no", "-bestpath", "no", static_cast<char*>(nullptr)));
   if (!config_) {
     throw SpeechError(SpeechErrorCode::assetsNotInstalled, "The speech model settings were refused (" + hmm + ").");
   }

@@ -1,6 +1,8 @@
 #pragma once
 // One PocketSphinx decoder with the US English model, owned for its whole
 // life (configuration, decoder and segment iterators are released by RAII).
+// It searches in one pass, so an utterance's final words are its partial
+// hypothesis carried to the utterance's end.
 // Internal to the speech layer. Not thread-safe: one thread at a time.
 
 #include <cstdint>

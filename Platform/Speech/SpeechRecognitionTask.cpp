@@ -9,14 +9,22 @@ namespace platform::speech {
 
 namespace {
 
+// Dictation whose results are the formatted transcription: sentences with
+// capitals and the marks the speaker's pauses call for.
+class FormattedDictation : public DictationTranscriber {
+ public:
+  using DictationTranscriber::DictationTranscriber;
+  bool writesSentences() const override { return true; }
+};
+
 std::shared_ptr<SpeechModule> moduleFor(const SpeechLocale& locale, SpeechModelFiles files,
                                         const SpeechAudioBufferRecognitionRequest& request) {
   files.custom = request.customizedLanguageModel;
   std::set<DictationTranscriber::ReportingOption> reporting;
   if (request.shouldReportPartialResults) reporting.insert(DictationTranscriber::ReportingOption::volatileResults);
-  return std::make_shared<DictationTranscriber>(locale, std::set<DictationTranscriber::ContentHint>{},
-                                                std::set<DictationTranscriber::TranscriptionOption>{}, reporting,
-                                                std::set<DictationTranscriber::AttributeOption>{}, std::move(files));
+  return std::make_shared<FormattedDictation>(locale, std::set<DictationTranscriber::ContentHint>{},
+                                              std::set<DictationTranscriber::TranscriptionOption>{}, reporting,
+                                              std::set<DictationTranscriber::AttributeOption>{}, std::move(files));
 }
 
 std::string joined(const std::string& finished, const std::string& current) {

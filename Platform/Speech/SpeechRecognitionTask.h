@@ -1,10 +1,13 @@
 #pragma once
-// Recognition of one request's audio on a thread of its own. The handler is
-// called on that thread, in order: partial results (when the request asks
-// for them) as the transcription grows, then one final result after the
-// request's endAudio(); or, instead of the final result, once with an error
-// (no speech recognized, the model missing or failing). Nothing is called
-// after cancel(). The destructor cancels and joins.
+// Recognition of one request's audio on a thread of its own. Its text is
+// the formatted transcription: sentences that start with a capital, with a
+// comma or a full stop where the speaker paused (as the general transcriber
+// writes them). The handler is called on that thread, in order: partial
+// results (when the request asks for them) as the transcription grows, then
+// one final result after the request's endAudio(); or, instead of the final
+// result, once with an error (no speech recognized, the model missing or
+// failing). Nothing is called after cancel(). The destructor cancels and
+// joins.
 
 #include <atomic>
 #include <functional>

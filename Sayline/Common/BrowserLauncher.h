@@ -1,6 +1,7 @@
 #pragma once
 // Opens an address in a Chromium-family browser as its own process, with the
-// address as the one argument (never through a shell). The browser is the
+// address as the one argument (never through a shell), holding none of this
+// process's descriptors beyond the standard three. The browser is the
 // program named by the setting "BrowserProgram" when that is found, else the
 // first installed of "chromium", "chromium-browser" and "google-chrome" (the
 // translator page needs a Chromium-family browser).
@@ -24,7 +25,8 @@ class BrowserLauncher {
   // Starts a detached process; false when it could not be started.
   using Start = std::function<bool(const QString& program, const QStringList& arguments)>;
 
-  // The executable search path and a detached QProcess.
+  // The executable search path and a detached process that inherits no
+  // descriptor of ours.
   BrowserLauncher();
   // Empty members: as above.
   BrowserLauncher(Find find, Start start);

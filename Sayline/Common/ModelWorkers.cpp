@@ -1,5 +1,7 @@
 #include "Sayline/Common/ModelWorkers.h"
 
+#include <QCoreApplication>
+
 namespace sayline {
 
 QThreadPool& modelWorkers() {
@@ -7,6 +9,14 @@ QThreadPool& modelWorkers() {
   static const bool limited = (pool.setObjectName(QStringLiteral("ModelWorker")), pool.setMaxThreadCount(1), true);
   (void)limited;
   return pool;
+}
+
+QString offlineModelAdvice(const QString& store) {
+  return QCoreApplication::translate("ModelStore",
+                                     "This computer is offline, so the model cannot be downloaded. To use a model "
+                                     "without internet, convert its checkpoint with the convert-model tool into a "
+                                     "folder named after the model in %1, then choose it again.")
+      .arg(store);
 }
 
 }  // namespace sayline

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Kestrun/Transcription/WordTiming.h"
+#include "Kestrun/Kestrun.h"
 
 namespace sayline {
 

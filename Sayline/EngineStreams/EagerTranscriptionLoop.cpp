@@ -7,13 +7,9 @@
 #include <iostream>
 #include <limits>
 
-#include "Kestrun/Audio/AudioProcessor.h"
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
-#include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/TaskCancellation.h"
-#include "Kestrun/Decoding/CompressionRatio.h"
-#include "Kestrun/Results/ResultUtils.h"
 #include "Sayline/Common/OutlivingWork.h"
 
 namespace sayline {
@@ -315,8 +311,8 @@ void EagerTranscriptionLoop::transcribeCurrentBuffer(const std::stop_token& stop
   // Exactly the minimum is not enough.
   if (!(newSeconds > static_cast<float>(settings.minNextBufferSeconds))) return wait(settings, stop);
   if (settings.useVAD &&
-      !kestrun::AudioProcessor::isVoiceDetected(processor->relativeEnergy(), newSeconds,
-                                                static_cast<float>(settings.silenceThreshold)))
+      !kestrun::Kestrun::isVoiceDetected(processor->relativeEnergy(), newSeconds,
+                                          static_cast<float>(settings.silenceThreshold)))
     return wait(settings, stop);
 
   {
@@ -450,7 +446,8 @@ std::optional<bool> EagerTranscriptionLoop::decodingProgressCallback(const kestr
   }
   if (compressionCheckWindow > 0 && progress.tokens.size() > static_cast<std::size_t>(compressionCheckWindow)) {
     const std::vector<int> last(progress.tokens.end() - compressionCheckWindow, progress.tokens.end());
-    if (options.compressionRatioThreshold && kestrun::compressionRatio(last) > *options.compressionRatioThreshold) {
+    if (options.compressionRatioThreshold &&
+        kestrun::Kestrun::compressionRatio(last) > *options.compressionRatioThreshold) {
       Logging::debug("Early stopping due to compression threshold");
       return false;
     }

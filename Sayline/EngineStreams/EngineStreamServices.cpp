@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Kestrun.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/System/MemoryPressureSource.h"
 
@@ -12,11 +12,11 @@ namespace sayline {
 EngineStreamServices EngineStreamServices::system() {
   EngineStreamServices services;
   services.print = standardOutputPrinter();
-  services.requestRecordPermission = [] { return kestrun::AudioProcessor::requestRecordPermission(); };
+  services.requestRecordPermission = [] { return kestrun::Kestrun::requestRecordPermission(); };
   services.requestSpeechAuthorization = [](AuthorizationHandler handler) {
     platform::speech::SpeechAuthorization::requestAuthorization(handler);
   };
-  services.listInputDevices = [] { return kestrun::AudioProcessor::getAudioDevices(); };
+  services.listInputDevices = [] { return kestrun::Kestrun::audioInputDevices(); };
   services.preferredLanguages = [] { return QLocale::system().uiLanguages(); };
   services.memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
   services.customLanguageModelData =

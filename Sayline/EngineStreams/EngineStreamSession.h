@@ -130,6 +130,9 @@ class EngineStreamSession : public LocalServerClient {
   EngineStreamSession& operator=(const EngineStreamSession&) = delete;
 
   // --- Values for the widgets ---
+  // The stored options, as every engine screen keeps them.
+  EngineStreamSettings& sessionSettings() { return *settings_; }
+  const EngineStreamSettings& sessionSettings() const { return *settings_; }
   const QString& streamName() const { return streamName_; }
   const QString& description() const { return description_; }
   std::shared_ptr<kestrun::Kestrun> kestrun() const { return kestrun_; }
@@ -309,8 +312,6 @@ class EngineStreamSession : public LocalServerClient {
   // From the screen's destructor, first: no worker reaches the screen after.
   void endSession();
 
-  EngineStreamSettings& sessionSettings() { return *settings_; }
-  const EngineStreamSettings& sessionSettings() const { return *settings_; }
   const Profile& profile() const { return profile_; }
   StreamBanner& banner() { return banner_; }
   const StreamBanner& banner() const { return banner_; }

@@ -16,6 +16,26 @@ void EngineStreamSettings::setSelectedModel(const QString& model) {
   defaults_.setValue(QString::fromLatin1(selectedModelKey), model);
 }
 
+bool EngineStreamSettings::isTranslationEnabled(int number) const {
+  switch (number) {
+    case 1: return isFastTranslationEnabled();
+    case 2: return isTranslation2Enabled();
+    case 3: return isTranslation3Enabled();
+    case 4: return isTranslation4Enabled();
+    default: return false;
+  }
+}
+
+QString EngineStreamSettings::outputLanguage(int number) const {
+  switch (number) {
+    case 1: return outputLanguage();
+    case 2: return outputLanguage2();
+    case 3: return outputLanguage3();
+    case 4: return outputLanguage4();
+    default: return {};
+  }
+}
+
 EagerLoopSettings EngineStreamSettings::sharedLoopSettings() const {
   EagerLoopSettings loop;
   loop.useVAD = useVAD();

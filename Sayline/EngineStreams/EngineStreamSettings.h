@@ -39,6 +39,10 @@ class EngineStreamSettings {
   QString selectedModel() const;
   void setSelectedModel(const QString& model);
 
+  // Whether translation `number` (1 to 4) is switched on, and into which language.
+  bool isTranslationEnabled(int number) const;
+  QString outputLanguage(int number) const;
+
   // What one pass of the realtime loop reads, with the screen's profile.
   virtual EagerLoopSettings loopSettings() const = 0;
 

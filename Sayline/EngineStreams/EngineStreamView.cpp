@@ -22,36 +22,12 @@
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Language/SystemLanguage.h"
-#include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Server/LocalServerSubView.h"
 #include "Sayline/Translation/LanguagePackView.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 
 namespace sayline {
-
-SAYLINE_DEFINE_SETTINGS(EngineStreamOptions, SAYLINE_ENGINE_STREAM_REAL_SETTINGS, SAYLINE_ENGINE_STREAM_BOOL_SETTINGS,
-                        SAYLINE_ENGINE_STREAM_INT_SETTINGS, SAYLINE_ENGINE_STREAM_TEXT_SETTINGS)
-
-bool EngineStreamOptions::isTranslationEnabled(int number) const {
-  switch (number) {
-    case 1: return isFastTranslationEnabled();
-    case 2: return isTranslation2Enabled();
-    case 3: return isTranslation3Enabled();
-    case 4: return isTranslation4Enabled();
-    default: return false;
-  }
-}
-
-QString EngineStreamOptions::outputLanguage(int number) const {
-  switch (number) {
-    case 1: return outputLanguage();
-    case 2: return outputLanguage2();
-    case 3: return outputLanguage3();
-    case 4: return outputLanguage4();
-    default: return {};
-  }
-}
 
 namespace {
 
@@ -79,33 +55,32 @@ const EngineStreamView::InfoText kInfoTexts[2] = {
 
 }  // namespace
 
-EngineStreamView::EngineStreamView(Shared shared, Profile profile, const QString& streamName,
-                                   std::unique_ptr<LocalServerClient> state, std::function<void()> leave,
+EngineStreamView::EngineStreamView(const Environment& environment, Traits traits,
+                                   std::unique_ptr<EngineStreamSession> session, std::function<void()> leave,
                                    QWidget* parent)
     : QWidget(parent),
-      shared_(std::move(shared)),
-      texts_(profile.textContext),
-      profile_(std::move(profile)),
-      streamName_(streamName),
+      environment_(environment),
+      texts_(traits.textContext),
+      traits_(std::move(traits)),
       leave_(std::move(leave)),
-      state_(std::move(state)),
-      server_(shared_.controlKey, shared_.failoverNotifier),
-      options_(shared_.defaults) {
-  setWindowTitle(streamName_);
+      session_(std::move(session)),
+      server_(environment_.controlKey, environment_.failoverNotifier) {
+  setWindowTitle(session_->streamName());
   // The panel serves this stream under its lower-case name; the screen's
   // state adds what it serves (its fail-over among it).
-  LocalServerSettings serverSettings = shared_.serverSettings;
-  serverSettings.roomName = streamName_.toLower().toStdString();
+  LocalServerSettings serverSettings = environment_.serverSettings;
+  serverSettings.roomName = session_->streamName().toLower().toStdString();
   serverSettings.isActivelyStreaming = true;
   serverSettings.speedPlus = false;
   serverSettings.cloudWebRoot = webRoot().toStdString();
   server_.setSettings(std::move(serverSettings));
-  server_.setCloudServiceAddress(CloudServiceAddress::read(shared_.defaults));
-  if (shared_.print) server_.setPrinter(shared_.print);
-  attachLocalServer(server_, *state_);
+  server_.setCloudServiceAddress(CloudServiceAddress::read(environment_.defaults));
+  if (environment_.services.print) server_.setPrinter(environment_.services.print);
+  attachLocalServer(server_, *session_);
 }
 
 EngineStreamView::~EngineStreamView() {
+  if (appeared_) session_->onDisappear();
   // The panel goes before the server it shows; the translators before the state they feed.
   delete panel_;
   panel_ = nullptr;
@@ -116,31 +91,41 @@ EngineStreamView::~EngineStreamView() {
 }
 
 void EngineStreamView::finishBuilding() {
-  connectState();
-  connect(state_.get(), &LocalServerClient::bindingsChanged, this, [this] { refreshTranscript(); });
-  connect(&shared_.defaults, &UserDefaults::valueChanged, this, [this] { refresh(); });
+  EngineStreamSession* watched = session_.get();
+  connect(watched, &EngineStreamSession::recordingChanged, this, [this] { refresh(); });
+  // Every change of what the transcript shows comes with textsChanged, once.
+  connect(watched, &EngineStreamSession::textsChanged, this, [this] { refreshTranscript(); });
+  connect(watched, &EngineStreamSession::successMessageChanged, this, [this] { refresh(); });
+  connect(watched, &EngineStreamSession::permissionStatusChanged, this, [this] { refresh(); });
+  connect(watched, &EngineStreamSession::scrollToBottomRequested, this, [this] {
+    QScrollBar* bar = transcriptBox_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+  });
+  connect(&environment_.defaults, &UserDefaults::valueChanged, this, [this] { refresh(); });
   refresh();
 }
 
-QString EngineStreamView::webRoot() const { return StreamPageAddress::webRoot(shared_.defaults); }
+QString EngineStreamView::webRoot() const { return StreamPageAddress::webRoot(environment_.defaults); }
 
-QString EngineStreamView::publicStreamUrl() const { return StreamPageAddress::publicStreamUrl(webRoot(), streamName_); }
+QString EngineStreamView::publicStreamUrl() const {
+  return StreamPageAddress::publicStreamUrl(webRoot(), session_->streamName());
+}
 
 QString EngineStreamView::localUrl() const { return panel_ ? panel_->localUrl() : QString(); }
 
 QLabel* EngineStreamView::newLabel(QWidget* parent) const {
   auto* label = new QLabel(parent);
-  label->setFont(profile_.textFont);
-  label->setStyleSheet(profile_.labelStyle);
+  label->setFont(traits_.textFont);
+  label->setStyleSheet(traits_.labelStyle);
   label->setWordWrap(true);
   return label;
 }
 
 QCheckBox* EngineStreamView::newSwitch(QWidget* parent) const {
   auto* box = new QCheckBox(parent);
-  box->setFont(profile_.textFont);
+  box->setFont(traits_.textFont);
   box->setFocusPolicy(Qt::StrongFocus);
-  box->setStyleSheet(profile_.switchStyle);
+  box->setStyleSheet(traits_.switchStyle);
   return box;
 }
 
@@ -155,16 +140,17 @@ QWidget* EngineStreamView::buildToolbar(const QFont& titleFont) {
     if (leave_) leave_();
   });
   row->addWidget(back_);
-  title_ = new QLabel(streamName_, bar);  // verbatim, not lower-cased
+  title_ = new QLabel(session_->streamName(), bar);  // verbatim, not lower-cased
   title_->setFont(titleFont);
   row->addWidget(title_);
   row->addStretch(1);
   tip_ = new Tip17SubView(SystemLanguage::offlineCaptionsTipTitle(), SystemLanguage::offlineCaptionsTipMessage(),
-                          QStringLiteral("bolt.badge.checkmark.fill"), shared_.tips, shared_.print, bar);
+                          QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips,
+                          environment_.services.print, bar);
   row->addWidget(tip_);
   restart_ = sharedTexts_.text(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setFocusPolicy(Qt::StrongFocus);
-  connect(restart_, &QPushButton::clicked, this, [this] { restartTapped(); });
+  connect(restart_, &QPushButton::clicked, this, [this] { session_->restartTapped(); });
   row->addWidget(restart_);
   tipsButton_ = newTipsButton(bar);
   connect(tipsButton_, &QAbstractButton::clicked, this, &EngineStreamView::showTips);
@@ -186,7 +172,7 @@ QString EngineStreamView::tipsText() const {
 }
 
 void EngineStreamView::showTips() {
-  if (isRecording()) return;
+  if (session_->isRecording()) return;
   if (tipsAlert_) tipsAlert_->deleteLater();
   auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), tipsText(), QMessageBox::NoButton, this);
   if (panel_) panel_->addOrganizerLinks(*alert);
@@ -195,7 +181,7 @@ void EngineStreamView::showTips() {
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
     if (button != tutorial) return;
-    StreamScreenParts::openTutorialPage(shared_.defaults, shared_.openUrl);
+    StreamScreenParts::openTutorialPage(environment_.defaults, environment_.openUrl);
   });
   tipsAlert_ = alert;
   alert->open();
@@ -214,7 +200,7 @@ QPushButton* EngineStreamView::newStreamButton(QWidget* parent) {
   streamButton_->setFocusPolicy(Qt::StrongFocus);
   connect(streamButton_, &QPushButton::clicked, this, [this] {
     // Posted like a new task: the click finishes first.
-    QMetaObject::invokeMethod(this, [this] { toggleRecording(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { session_->toggleRecording(true, false); }, Qt::QueuedConnection);
   });
   return streamButton_;
 }
@@ -243,14 +229,14 @@ void EngineStreamView::newLanguageCountButtons(QWidget* parent, const QString& s
   }
   // As stored, even outside 1 to 4: the buttons then move it one by one.
   connect(minus_, &QPushButton::clicked, this,
-          [this] { options_.setNumberOfLanguages(options_.numberOfLanguages() - 1); });
+          [this] { settings().setNumberOfLanguages(settings().numberOfLanguages() - 1); });
   connect(plus_, &QPushButton::clicked, this,
-          [this] { options_.setNumberOfLanguages(options_.numberOfLanguages() + 1); });
+          [this] { settings().setNumberOfLanguages(settings().numberOfLanguages() + 1); });
 }
 
 void EngineStreamView::setQRCodeExpanded(bool expanded) {
   isQRCodeExpanded_ = expanded;
-  if (expanded || profile_.closingCountsAsQRTap) ++qrCodeCounter_;
+  if (expanded || traits_.closingCountsAsQRTap) ++qrCodeCounter_;
   refresh();
   if (expanded && largeQrButton_) {
     largeQrButton_->setFocus();
@@ -262,17 +248,17 @@ void EngineStreamView::setQRCodeExpanded(bool expanded) {
 void EngineStreamView::revealApiCallHistory() {
   ++translateTapCounter_;
   if (translateTapCounter_ < historyTapsNeeded) return;
-  showForAWhile(apiCallHistory(), historyDisplay);
+  session_->showBanner(session_->apiCallHistory(), historyDisplay);
 }
 
 void EngineStreamView::refreshToolbarAndCount() {
-  const bool recording = isRecording();
+  const bool recording = session_->isRecording();
   restart_->setVisible(recording);
   tipsButton_->setVisible(!recording);
   if (recording && tipsAlert_) tipsAlert_->close();
   tip_->setVisible(!localUrl().isEmpty());
   smallQrButton_->setVisible(!isQRCodeExpanded_);
-  count_->setText(QString::number(options_.numberOfLanguages()));
+  count_->setText(QString::number(settings().numberOfLanguages()));
 }
 
 // --- Language packs and live translators ---
@@ -286,7 +272,7 @@ QWidget* EngineStreamView::buildPackArea(QWidget* parent) {
   auto* fifth = new QHBoxLayout(fifthRow_);
   fifth->setContentsMargins(0, 0, 0, 0);
   fifthSwitch_ = sharedTexts_.text(newSwitch(fifthRow_), QT_TR_NOOP("Fifth Translation"));
-  connect(fifthSwitch_, &QCheckBox::toggled, this, [this](bool on) { options_.setIsTranslation5Enabled(on); });
+  connect(fifthSwitch_, &QCheckBox::toggled, this, [this](bool on) { settings().setIsTranslation5Enabled(on); });
   fifthLabel_ = sharedTexts_.text(newLabel(fifthRow_), QT_TR_NOOP("Language 5:"));
   fifthLabel_->setWordWrap(false);
   fifthPicker_ = new QComboBox(fifthRow_);
@@ -294,7 +280,7 @@ QWidget* EngineStreamView::buildPackArea(QWidget* parent) {
   fillLanguageNames(fifthPicker_);
   fifthLabel_->setBuddy(fifthPicker_);
   connect(fifthPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) setOutputLanguage5(fifthPicker_->itemData(index).toString());
+    if (index >= 0) session_->setOutputLanguage5(fifthPicker_->itemData(index).toString());
   });
   fifth->addWidget(fifthSwitch_);
   fifth->addWidget(fifthLabel_);
@@ -326,8 +312,8 @@ void EngineStreamView::noteInstalled(int number, bool installed) {
 }
 
 void EngineStreamView::refreshSetUpViews(bool shown) {
-  const QString input = options_.inputLanguage();
-  const QString pair = input + QLatin1Char('|') + options_.outputLanguage();
+  const QString input = settings().inputLanguage();
+  const QString pair = input + QLatin1Char('|') + settings().outputLanguage();
   auto* layout = static_cast<QVBoxLayout*>(packArea_->layout());
   // Views made for other languages are made again for the current ones.
   if (pair != setUpPair_ || !shown) {
@@ -336,10 +322,10 @@ void EngineStreamView::refreshSetUpViews(bool shown) {
     setUpPair_ = pair;
   }
   if (!shown) return;
-  auto& service = shared_.translationService;
+  auto& service = environment_.translationService;
   if (!firstPack_) {
-    auto* packState = new PrepareTranslationState(service, shared_.defaults, input, options_.outputLanguage(),
-                                                  shared_.print);
+    auto* packState = new PrepareTranslationState(service, environment_.defaults, input, settings().outputLanguage(),
+                                                  environment_.services.print);
     firstPack_ = new PrepareTranslationView(packState, packArea_);
     connect(packState, &PrepareTranslationState::stateChanged, this,
             [this, packState] { noteInstalled(1, packState->isTranslationInstalled()); });
@@ -347,12 +333,12 @@ void EngineStreamView::refreshSetUpViews(bool shown) {
   }
   for (int number = 2; number <= 4; ++number) {
     LanguagePackView*& view = packs_[number - 2];
-    if (options_.numberOfLanguages() < number) {
+    if (settings().numberOfLanguages() < number) {
       StreamScreenParts::dropView(view);
       continue;
     }
     if (view) continue;
-    view = StreamScreenParts::newLanguagePackView(number, service, shared_.defaults, input, packArea_);
+    view = StreamScreenParts::newLanguagePackView(number, service, environment_.defaults, input, packArea_);
     LanguagePackState* packState = &view->state();
     connect(packState, &LanguagePackState::stateChanged, this,
             [this, number, packState] { noteInstalled(number, packState->isTranslationInstalled()); });
@@ -361,11 +347,11 @@ void EngineStreamView::refreshSetUpViews(bool shown) {
 }
 
 void EngineStreamView::refreshLivePanes(bool allowed) {
-  const QString input = options_.inputLanguage();
+  const QString input = settings().inputLanguage();
   for (int i = 0; i < 4; ++i) {
     const int number = i + 1;
-    const bool present = allowed && installed_[i] && options_.isTranslationEnabled(number) &&
-                         (number == 1 || options_.numberOfLanguages() >= number);
+    const bool present = allowed && installed_[i] && settings().isTranslationEnabled(number) &&
+                         (number == 1 || settings().numberOfLanguages() >= number);
     LiveTranslatorView*& pane = live_[i];
     if (!present) {
       // Its last translation stays in the target text.
@@ -376,13 +362,13 @@ void EngineStreamView::refreshLivePanes(bool allowed) {
       }
       continue;
     }
-    const QString output = options_.outputLanguage(number);
+    const QString output = settings().outputLanguage(number);
     if (!pane) {
-      pane = new MultilingualTranslation18SubView(shared_.translationService, shared_.scheduler, shared_.defaults,
-                                                  input, output, liveArea_);
+      pane = new MultilingualTranslation18SubView(environment_.translationService, environment_.scheduler,
+                                                  environment_.defaults, input, output, liveArea_);
       pane->translator().setSourceText(translationSource());
       connect(&pane->translator(), &LiveTranslator::targetTextChanged, this,
-              [this, number](const QString& text) { setTargetText(number, text); });
+              [this, number](const QString& text) { session_->setTargetText(number, text); });
       liveArea_->layout()->addWidget(pane);
       livePaneMade(i, pane);
     }
@@ -398,10 +384,10 @@ void EngineStreamView::feedLivePanes() {
 
 void EngineStreamView::refreshFifthRow(bool shown) {
   fifthRow_->setVisible(shown);
-  setChecked(fifthSwitch_, options_.isTranslation5Enabled());
-  fifthLabel_->setVisible(options_.isTranslation5Enabled());
-  fifthPicker_->setVisible(options_.isTranslation5Enabled());
-  selectLanguage(fifthPicker_, outputLanguage5());
+  setChecked(fifthSwitch_, settings().isTranslation5Enabled());
+  fifthLabel_->setVisible(settings().isTranslation5Enabled());
+  fifthPicker_->setVisible(settings().isTranslation5Enabled());
+  selectLanguage(fifthPicker_, session_->outputLanguage5());
 }
 
 // --- Options ---
@@ -426,38 +412,39 @@ QToolButton* EngineStreamView::makeInfoButton(QToolButton* button, InfoTopic top
 
 void EngineStreamView::showInfo(const QString& title, const QString& message) {
   auto* alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, this);
-  alert->addButton(tr("OK"), QMessageBox::RejectRole)->setFont(profile_.alertFont);
+  alert->addButton(tr("OK"), QMessageBox::RejectRole)->setFont(traits_.alertFont);
   alert->setAttribute(Qt::WA_DeleteOnClose);
-  alert->setFont(profile_.alertFont);
+  alert->setFont(traits_.alertFont);
   alert->open();
 }
 
 void EngineStreamView::connectOptions() {
-  connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { options_.setIsQuestionsEnabled(on); });
-  connect(networkingSwitch_, &QCheckBox::toggled, this, [this](bool on) { options_.setIsProximityEnabled(on); });
-  connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { options_.setAutoRestartSwitch(on); });
+  connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { settings().setIsQuestionsEnabled(on); });
+  connect(networkingSwitch_, &QCheckBox::toggled, this, [this](bool on) { settings().setIsProximityEnabled(on); });
+  connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { settings().setAutoRestartSwitch(on); });
   connect(promptField_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { options_.setCustomQuestionPrompt(text); });
+          [this](const QString& text) { settings().setCustomQuestionPrompt(text); });
   connect(customVocabulary_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { options_.setCustomVocabulary(text); });
+          [this](const QString& text) { settings().setCustomVocabulary(text); });
   connect(removalVocabulary_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { options_.setRemovalVocabulary(text); });
+          [this](const QString& text) { settings().setRemovalVocabulary(text); });
 }
 
 void EngineStreamView::refreshOptions() {
-  setChecked(questionsSwitch_, options_.isQuestionsEnabled());
-  setChecked(networkingSwitch_, options_.isProximityEnabled());
-  setChecked(autoRestart_, options_.autoRestartSwitch());
-  setText(promptField_, options_.customQuestionPrompt());
-  setText(customVocabulary_, options_.customVocabulary());
-  setText(removalVocabulary_, options_.removalVocabulary());
+  setChecked(questionsSwitch_, settings().isQuestionsEnabled());
+  setChecked(networkingSwitch_, settings().isProximityEnabled());
+  setChecked(autoRestart_, settings().autoRestartSwitch());
+  setText(promptField_, settings().customQuestionPrompt());
+  setText(customVocabulary_, settings().customVocabulary());
+  setText(removalVocabulary_, settings().removalVocabulary());
 }
 
 void EngineStreamView::openQuestionsPage() {
   // Both values are percent-encoded, so a name can never add parameters.
-  const QUrl url(StreamPageAddress::questionsPageUrl(webRoot(), options_.uid(), streamName_), QUrl::StrictMode);
+  const QUrl url(StreamPageAddress::questionsPageUrl(webRoot(), settings().uid(), session_->streamName()),
+                 QUrl::StrictMode);
   if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return;
-  if (shared_.openUrl) shared_.openUrl(url);
+  if (environment_.openUrl) environment_.openUrl(url);
 }
 
 // --- Large QR code ---
@@ -491,13 +478,13 @@ QToolButton* EngineStreamView::newCloseQRButton(QWidget* parent, const QString& 
 
 void EngineStreamView::copyStreamURL() {
   StreamScreenParts::replaceClipboardText(publicStreamUrl());
-  showToast(tr("URL Copied Successfully"));
+  session_->showToast(tr("URL Copied Successfully"));
 }
 
 void EngineStreamView::share() {
   // This desktop has no share sheet: the invitation goes to the clipboard.
-  StreamScreenParts::replaceClipboardText(StreamPageAddress::invitation(webRoot(), streamName_));
-  showToast(tr("Invitation Copied Successfully"));
+  StreamScreenParts::replaceClipboardText(StreamPageAddress::invitation(webRoot(), session_->streamName()));
+  session_->showToast(tr("Invitation Copied Successfully"));
 }
 
 // --- Language pickers ---
@@ -510,17 +497,17 @@ QComboBox* EngineStreamView::newLanguagePicker(QWidget* parent, QLabel* buddy, b
     if (index < 0) return;
     const QString name = picker->itemData(index).toString();
     if (input)
-      options_.setSelectedInputLanguage(name);
+      settings().setSelectedInputLanguage(name);
     else
-      options_.setSelectedOutputLanguage(name);
+      settings().setSelectedOutputLanguage(name);
   });
   (input ? inputPicker_ : outputPicker_) = picker;
   return picker;
 }
 
 void EngineStreamView::fillLanguageNames(QComboBox* picker) const {
-  StreamScreenParts::fillLanguageNames(picker, profile_.textFont);
-  if (profile_.pickersTakeStrongFocus) picker->setFocusPolicy(Qt::StrongFocus);
+  StreamScreenParts::fillLanguageNames(picker, traits_.textFont);
+  if (traits_.pickersTakeStrongFocus) picker->setFocusPolicy(Qt::StrongFocus);
 }
 
 void EngineStreamView::buildPickerRow(QWidget* row, QLabel* speaking,
@@ -575,9 +562,14 @@ void EngineStreamView::watchTranscript(QWidget* content) {
     part->installEventFilter(this);
 }
 
+QString EngineStreamView::transcriptCopy() const {
+  const QString current = session_->confirmedText() + session_->endHypothesisText();
+  return traits_.copiesEarlierStreams ? session_->oldConfirmedText() + current : current;
+}
+
 void EngineStreamView::copyTranscript() {
   StreamScreenParts::replaceClipboardText(transcriptCopy());
-  showToast(tr("Transcript Copied Successfully"));
+  session_->showToast(tr("Transcript Copied Successfully"));
 }
 
 bool EngineStreamView::eventFilter(QObject* watched, QEvent* event) {
@@ -603,8 +595,9 @@ QLabel* EngineStreamView::takeMessageLine(QLabel* label) {
 }
 
 void EngineStreamView::refreshNotices() {
-  permission_->setVisible(!hasSpeechPermission());
-  const QString message = successMessage();
+  permission_->setVisible(session_->permissionStatus() !=
+                          platform::speech::SpeechAuthorizationStatus::authorized);
+  const QString message = session_->successMessage();
   message_->setText(message);
   message_->setVisible(!message.isEmpty());
 }
@@ -624,7 +617,7 @@ void EngineStreamView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!appeared_) {
     appeared_ = true;
-    appear();
+    session_->onAppearSetup();
   }
 }
 

@@ -8,13 +8,12 @@
 // and the local server with its panel.
 //
 // A screen (MultilingualStreamView, Stream16View) lays these parts out and
-// styles them its own way through the extension points below; what the parts
-// read and write of the screen's state goes through the state hooks, which
-// EngineStreamScreen<State> fills in. The options every engine screen stores
-// are read and written through `options()`, the same keys the state reads.
+// styles them its own way through the extension points below. The view holds
+// the screen's session (its state) and calls it directly; the stored options
+// are the session's settings.
 //
-// The screen owns its state and its local server; everything in `Shared` must
-// outlive it. Thread: GUI thread only.
+// The screen owns its state and its local server; everything the environment
+// refers to must outlive it. Thread: GUI thread only.
 
 #include <QMessageBox>
 #include <QPointer>
@@ -27,12 +26,10 @@
 #include <memory>
 
 #include "Sayline/Common/Retranslations.h"
-#include "Sayline/Common/StandardOutput.h"
+#include "Sayline/EngineStreams/EngineStreamSession.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerSettings.h"
-#include "Sayline/Settings/SettingKeys.h"
-#include "Sayline/Settings/SettingsAccessors.h"
 #include "Sayline/Settings/UserDefaults.h"
 
 class QAbstractButton;
@@ -53,7 +50,6 @@ namespace sayline {
 class FailoverNotifier;
 class LanguagePackView;
 class LiveTranslatorView;
-class LocalServerClient;
 class LocalServerSubView;
 class PrepareTranslationView;
 class QRCodeView;
@@ -62,20 +58,43 @@ class Scheduler;
 class Tip17SubView;
 class Tips;
 
-// The options both engine stream screens store, under the keys their states read.
-class EngineStreamOptions {
- public:
-  explicit EngineStreamOptions(UserDefaults& defaults) : defaults_(defaults) {}
+// Nothing of a screen's own in its environment.
+struct NoScreenEnvironment {};
 
-  SAYLINE_DECLARE_SETTINGS(SAYLINE_ENGINE_STREAM_REAL_SETTINGS, SAYLINE_ENGINE_STREAM_BOOL_SETTINGS,
-                           SAYLINE_ENGINE_STREAM_INT_SETTINGS, SAYLINE_ENGINE_STREAM_TEXT_SETTINGS)
+// What an engine stream screen is built with: its state's dependencies and
+// what its widgets take. `Services`: the screen's state's; `Own`: what only
+// that screen takes.
+template <typename Services, typename Own = NoScreenEnvironment>
+struct EngineStreamEnvironment {
+  UserDefaults& defaults;
+  LanguageSetting& languageSettings;
+  Tips& tips;
+  platform::power::IdleSleepAssertion& idleSleepAssertion;
+  platform::translation::TranslationService& translationService;
+  // The translators' and the message line's clock.
+  Scheduler& scheduler;
+  FailoverNotifier& failoverNotifier;
+  ControlKey controlKey;
+  // Where and how the local server listens; its room name and flags are
+  // the screen's.
+  LocalServerSettings serverSettings;
+  // All of them (the application gives the system's).
+  Services services;
+  std::function<bool(const QUrl&)> openUrl;
+  // The screen's one-second beat; none: the process-wide one.
+  RefreshTicker* secondTicker = nullptr;
+  [[no_unique_address]] Own own = {};
 
-  // Whether translation `number` (1 to 4) is switched on, and into which language.
-  bool isTranslationEnabled(int number) const;
-  QString outputLanguage(int number) const;
-
- private:
-  UserDefaults& defaults_;
+  RefreshTicker* beat() const { return secondTicker ? secondTicker : &EngineStreamSession::secondTicker(); }
+  // What the screen's state is made with.
+  EngineStreamDependencies<Services> stateDependencies() const {
+    return {defaults, languageSettings, idleSleepAssertion, beat(), services, &scheduler};
+  }
+  // What every screen's widgets take.
+  EngineStreamEnvironment<EngineStreamServices> common() const {
+    return {defaults,   languageSettings, tips,     idleSleepAssertion, translationService, scheduler,
+            failoverNotifier, controlKey, serverSettings, services, openUrl, beat()};
+  }
 };
 
 class EngineStreamView : public QWidget {
@@ -84,23 +103,7 @@ class EngineStreamView : public QWidget {
   static constexpr int historyTapsNeeded = 11;
   static constexpr std::chrono::milliseconds historyDisplay{10000};
 
-  // What the parts take from the screen's environment.
-  struct Shared {
-    UserDefaults& defaults;
-    Tips& tips;
-    platform::translation::TranslationService& translationService;
-    // The translators' clock.
-    Scheduler& scheduler;
-    FailoverNotifier& failoverNotifier;
-    ControlKey controlKey;
-    // Where and how the local server listens; its room name and flags are
-    // the screen's.
-    LocalServerSettings serverSettings;
-    std::function<bool(const QUrl&)> openUrl;
-    LinePrinter print;
-    // The one-second beat the screen ticks on.
-    RefreshTicker* secondTicker = nullptr;
-  };
+  using Environment = EngineStreamEnvironment<EngineStreamServices>;
 
   // An info alert's title and message, untranslated.
   struct InfoText {
@@ -141,7 +144,7 @@ class EngineStreamView : public QWidget {
   QPushButton* streamButton() const { return streamButton_; }
   QLabel* streamButtonText() const { return streamText_; }
   QLabel* streamButtonIcon() const { return streamIcon_; }
-  RefreshTicker* secondTicker() const { return shared_.secondTicker; }
+  RefreshTicker* secondTicker() const { return environment_.secondTicker; }
   QPushButton* smallQRButton() const { return smallQrButton_; }
   QRCodeView* smallQRCode() const { return smallQr_; }
   QToolButton* translateIcon() const { return translateIcon_; }
@@ -171,8 +174,8 @@ class EngineStreamView : public QWidget {
   QLabel* transcriptLabel() const { return transcript_; }
 
  protected:
-  // What differs between the screens that is plain data.
-  struct Profile {
+  // What differs between the screens' widgets that is plain data.
+  struct Traits {
     // The tr() context of the screen's own texts (its class name).
     const char* textContext = nullptr;
     // Whether closing the large QR code counts for qrCodeCounter too.
@@ -184,35 +187,20 @@ class EngineStreamView : public QWidget {
     // Whether the language pickers take the focus only by Tab or click.
     bool pickersTakeStrongFocus = false;
     QFont alertFont;
+    // Whether a copy of the transcript starts with the earlier streams' text.
+    bool copiesEarlierStreams = false;
   };
 
-  EngineStreamView(Shared shared, Profile profile, const QString& streamName,
-                   std::unique_ptr<LocalServerClient> state, std::function<void()> leave, QWidget* parent);
+  EngineStreamView(const Environment& environment, Traits traits, std::unique_ptr<EngineStreamSession> session,
+                   std::function<void()> leave, QWidget* parent);
 
-  LocalServerClient& client() const { return *state_; }
-  EngineStreamOptions& options() { return options_; }
-  const EngineStreamOptions& options() const { return options_; }
+  EngineStreamSession& session() const { return *session_; }
+  EngineStreamSettings& settings() const { return session_->sessionSettings(); }
   bool hasAppeared() const { return appeared_; }
   QString webRoot() const;
   QString localUrl() const;
-
-  // --- State hooks (EngineStreamScreen<State>) ---
-  virtual bool isRecording() const = 0;
-  virtual void toggleRecording() = 0;
-  virtual void restartTapped() = 0;
-  virtual void showToast(const QString& message) = 0;
-  // Shows `text` on the message line for `duration`.
-  virtual void showForAWhile(const QString& text, std::chrono::milliseconds duration) = 0;
-  virtual QString apiCallHistory() const = 0;
-  virtual QString targetText(int number) const = 0;
-  virtual void setTargetText(int number, const QString& text) = 0;
-  virtual QString outputLanguage5() const = 0;
-  virtual void setOutputLanguage5(const QString& name) = 0;
-  virtual bool hasSpeechPermission() const = 0;
-  virtual QString successMessage() const = 0;
-  virtual void appear() = 0;
-  // Connects the state's signals to the refreshes below.
-  virtual void connectState() = 0;
+  // What a tap on the transcript copies.
+  QString transcriptCopy() const;
 
   // --- Extension points (each screen) ---
   virtual void refresh() = 0;
@@ -221,8 +209,7 @@ class EngineStreamView : public QWidget {
   virtual QAbstractButton* newTipsButton(QWidget* bar) = 0;
   // The tips' line giving the local caption page at `address`.
   virtual QString localPageLine(const QString& address) const = 0;
-  // What a tap on the transcript copies, and what the live translators translate.
-  virtual QString transcriptCopy() const = 0;
+  // What the live translators translate.
   virtual QString translationSource() const = 0;
   // A live translator was made for translation `index` (0 to 3).
   virtual void livePaneMade(int /*index*/, LiveTranslatorView* /*pane*/) {}
@@ -265,8 +252,8 @@ class EngineStreamView : public QWidget {
   void watchTranscript(QWidget* content);
   QLabel* takePermissionNotice(QLabel* label);
   QLabel* takeMessageLine(QLabel* label);
-  // Connects the state and the store, and shows the state once; the screen's
-  // constructor calls it last.
+  // Connects the session and the store, and shows the state once; the
+  // screen's constructor calls it last.
   void finishBuilding();
 
   // --- Refreshes the screens call from refresh() ---
@@ -287,7 +274,7 @@ class EngineStreamView : public QWidget {
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  Shared shared_;
+  const Environment environment_;
   // The screen's own texts, set again when the interface language changes.
   Retranslations texts_;
   // Written by the language-pack views; kept while they are gone (during a stream).
@@ -333,12 +320,10 @@ class EngineStreamView : public QWidget {
 
   // The parts' texts, set again when the interface language changes.
   Retranslations sharedTexts_{staticMetaObject.className()};
-  const Profile profile_;
-  const QString streamName_;
+  const Traits traits_;
   std::function<void()> leave_;
-  std::unique_ptr<LocalServerClient> state_;
+  std::unique_ptr<EngineStreamSession> session_;
   LocalServer server_;
-  EngineStreamOptions options_;
 
   bool isQRCodeExpanded_ = false;
   int qrCodeCounter_ = 0;

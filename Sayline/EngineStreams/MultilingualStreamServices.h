@@ -13,12 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "Kestrun/Core/KestrunConfig.h"
+#include "Kestrun/Kestrun.h"
 #include "Sayline/EngineStreams/EngineStreamServices.h"
 
-namespace kestrun {
-class Kestrun;
-}
 
 namespace sayline {
 

@@ -4,7 +4,7 @@
 
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/TaskCancellation.h"
-#include "Kestrun/Models/ModelRepository.h"
+#include "Platform/Hub/HubError.h"
 #include "Sayline/Common/ModelWorkers.h"
 
 namespace sayline {
@@ -135,11 +135,12 @@ void MultilingualStreamState::loadModel(bool retry) {
     std::shared_ptr<kestrun::Kestrun> engine;
     QString error;
     bool prewarmFailed = false;
+    bool offline = false;
     try {
       engine = createEngine(config);
       // The stored name becomes a path only as one folder inside the model store.
       const std::filesystem::path folder =
-          !retry && isStored ? kestrun::ModelRepository::localModelFolder(kModelRepository, model, downloadBase)
+          !retry && isStored ? kestrun::Kestrun::localModelFolder(kModelRepository, model, downloadBase)
                              : downloadModel(model, repo, downloadBase, endpoint);
       engine->setModelFolder(folder);
       try {
@@ -156,15 +157,16 @@ void MultilingualStreamState::loadModel(bool retry) {
       return;  // the screen is gone
     } catch (const std::exception& loadError) {
       error = QString::fromUtf8(loadError.what());
+      offline = platform::hub::isUnreachable(loadError);
     }
-    link->post([engine, error, retry, prewarmFailed](EngineStreamSession& session) {
-      static_cast<MultilingualStreamState&>(session).finishLoad(engine, error, retry, prewarmFailed);
+    link->post([engine, error, retry, prewarmFailed, offline](EngineStreamSession& session) {
+      static_cast<MultilingualStreamState&>(session).finishLoad(engine, error, retry, prewarmFailed, offline);
     });
   });
 }
 
 void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const QString& error, bool retry,
-                                         bool prewarmFailed) {
+                                         bool prewarmFailed, bool offline) {
   setLoading(false);
   if (prewarmFailed && !retry) {
     loadModel(true);  // once more, from a fresh download
@@ -177,7 +179,10 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
   if (!error.isEmpty()) {
     lastErrorMessage_ = error;
     print("Error loading model: " + error.toStdString());
-    showToast(QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
+    const QString store = QString::fromStdString(
+        kestrun::ModelRepository::localRepoFolder(kModelRepository, downloadBaseIn(services_.documentsFolder)).string());
+    showToast(offline ? offlineModelAdvice(store) + QLatin1Char('\n') + error
+                      : QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
   }
 }
 

@@ -86,7 +86,9 @@ class MultilingualStreamState : public EngineStreamSession {
   MultilingualStreamState(Completed, Dependencies dependencies, QString streamName, QString description,
                           QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine, QObject* parent);
   void setLoading(bool loading);
-  void finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const QString& error, bool retry, bool prewarmFailed);
+  // `offline`: the model repository could not be reached at all.
+  void finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const QString& error, bool retry, bool prewarmFailed,
+                  bool offline);
 
   MultilingualStreamServices services_;
   QString streamCarriedText_;  // this stream's words cut from the confirmed list

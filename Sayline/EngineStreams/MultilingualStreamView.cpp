@@ -105,15 +105,14 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
                                                QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine,
                                                std::function<void()> leave, QWidget* parent)
     : EngineStreamScreen(environment,
-                         Profile{.textContext = staticMetaObject.className(),
-                                 .closingCountsAsQRTap = true,
-                                 .textFont = avenir(16),
-                                 .labelStyle = secondaryStyle(),
-                                 .switchStyle = secondaryStyle(),
-                                 .alertFont = avenir(18)},
-                         StateProfile{.translationSource = &MultilingualStreamState::confirmedText,
-                                      // This stream's confirmed text and end hypothesis only.
-                                      .copiesEarlierStreams = false},
+                         Traits{.textContext = staticMetaObject.className(),
+                                .closingCountsAsQRTap = true,
+                                .textFont = avenir(16),
+                                .labelStyle = secondaryStyle(),
+                                .switchStyle = secondaryStyle(),
+                                .alertFont = avenir(18),
+                                // This stream's confirmed text and end hypothesis only.
+                                .copiesEarlierStreams = false},
                          streamName, std::move(description), std::move(outputLanguage), std::move(engine),
                          std::move(leave), parent) {
   setObjectName(QStringLiteral("MultilingualStreamView"));
@@ -216,7 +215,7 @@ QWidget* MultilingualStreamView::buildHeader() {
 
 int MultilingualStreamView::shownNumberOfLanguages() const {
   // As stored, even outside 1 to 4: the stepper then moves it one by one.
-  return options().numberOfLanguages();
+  return state().settings().numberOfLanguages();
 }
 
 // --- Translation panes ---
@@ -255,7 +254,7 @@ void MultilingualStreamView::refreshLiveTexts() {
       continue;
     }
     liveText_[i]->setText(state().targetText(i + 1));
-    liveText_[i]->setAccessibleName(tr("Translation") + QLatin1Char(' ') + options().outputLanguage(i + 1));
+    liveText_[i]->setAccessibleName(tr("Translation") + QLatin1Char(' ') + state().settings().outputLanguage(i + 1));
     liveText_[i]->show();
   }
 }
@@ -477,6 +476,8 @@ QWidget* MultilingualStreamView::buildTranscript() {
   return box;
 }
 
+QString MultilingualStreamView::translationSource() const { return state().confirmedText(); }
+
 void MultilingualStreamView::refreshTranscript() {
   const auto& state = this->state();
   const QString grey = state.hypothesisStagnantCounter() <= MultilingualStreamState::stagnantCounterThreshold
@@ -494,7 +495,7 @@ void MultilingualStreamView::refreshTranscript() {
 // --- Everything that follows the state ---
 
 void MultilingualStreamView::refresh() {
-  const bool recording = isRecording();
+  const bool recording = state().isRecording();
   refreshToolbarAndCount();
 
   streamText_->setText(recording ? tr("Stop Streaming") : tr("Start Live Streaming"));
@@ -527,8 +528,8 @@ void MultilingualStreamView::refresh() {
   refreshOptionsPanel();
   pickers_->setVisible(state().settings().selectedModel() ==
                        QLatin1String(MultilingualStreamState::multilingualModel));
-  selectLanguage(inputPicker_, options().selectedInputLanguage());
-  selectLanguage(outputPicker_, options().selectedOutputLanguage());
+  selectLanguage(inputPicker_, state().settings().selectedInputLanguage());
+  selectLanguage(outputPicker_, state().settings().selectedOutputLanguage());
 
   refreshNotices();
   refreshTranscript();

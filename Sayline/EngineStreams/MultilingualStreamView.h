@@ -90,6 +90,7 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
  protected:
   void refresh() override;
   void refreshTranscript() override;
+  QString translationSource() const override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
   QString localPageLine(const QString& address) const override;
   void livePaneMade(int index, LiveTranslatorView* pane) override;

@@ -103,15 +103,14 @@ Stream16View::Environment completed(Stream16View::Environment environment) {
 Stream16View::Stream16View(Environment environment, QString streamName, QString description, QString outputLanguage,
                            std::shared_ptr<kestrun::Kestrun> engine, std::function<void()> leave, QWidget* parent)
     : EngineStreamScreen(completed(environment),
-                         Profile{.textContext = staticMetaObject.className(),
-                                 .closingCountsAsQRTap = false,
-                                 .textFont = systemFont(16),
-                                 .labelStyle = colorStyle(kGray),
-                                 .switchStyle = switchStyle(),
-                                 .pickersTakeStrongFocus = true,
-                                 .alertFont = systemFont(18)},
-                         StateProfile{.translationSource = &Stream16State::iOS18confirmedText,
-                                      .copiesEarlierStreams = true},
+                         Traits{.textContext = staticMetaObject.className(),
+                                .closingCountsAsQRTap = false,
+                                .textFont = systemFont(16),
+                                .labelStyle = colorStyle(kGray),
+                                .switchStyle = switchStyle(),
+                                .pickersTakeStrongFocus = true,
+                                .alertFont = systemFont(18),
+                                .copiesEarlierStreams = true},
                          streamName, std::move(description), std::move(outputLanguage), std::move(engine),
                          std::move(leave), parent),
       own_(std::move(environment.own)) {
@@ -304,7 +303,7 @@ QString Stream16View::translatorPageAddress() const {
   // The page on this machine's own server, with the control key in the fragment.
   const int port = server().port() ? server().port() : LocalServerSettings::defaultPort;
   return QString::fromStdString(
-      shared_.controlKey.organizerLink("http://localhost:" + std::to_string(port) + "/translation.html"));
+      environment_.controlKey.organizerLink("http://localhost:" + std::to_string(port) + "/translation.html"));
 }
 
 QString Stream16View::chromeAlertText() const {
@@ -312,13 +311,13 @@ QString Stream16View::chromeAlertText() const {
   const std::string page = ":" + std::to_string(port) + "/translation.html";
   return tr("Download the latest version from ") + QLatin1String(chromeDownloadPage) +
          tr(". If you already have it installed, go to this URL in your Chrome browser:  ") +
-         QString::fromStdString(shared_.controlKey.organizerLink("http://" + localUrl().toStdString() + page));
+         QString::fromStdString(environment_.controlKey.organizerLink("http://" + localUrl().toStdString() + page));
 }
 
 void Stream16View::openTranslatorInChrome() {
   const QUrl address(translatorPageAddress(), QUrl::StrictMode);
   if (!address.isValid()) return;
-  if (own_.browser.open(address, shared_.defaults)) return;
+  if (own_.browser.open(address, environment_.defaults)) return;
   if (chromeAlert_) chromeAlert_->deleteLater();
   auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Could not open Google Chrome"), chromeAlertText(),
                                 QMessageBox::NoButton, this);
@@ -376,7 +375,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   restartRow->addStretch(1);
   stack->addLayout(restartRow);
 
-  failover_ = new FailoverSettingsCard(shared_.defaults, state().connectionCheck(),
+  failover_ = new FailoverSettingsCard(environment_.defaults, state().connectionCheck(),
                                        {.font = systemFont(16),
                                         .labelStyle = colorStyle(kGray),
                                         .switchStyle = switchStyle(),
@@ -495,6 +494,8 @@ QFrame* Stream16View::buildTranscriptCard() {
   return transcriptCard_;
 }
 
+QString Stream16View::translationSource() const { return state().iOS18confirmedText(); }
+
 void Stream16View::refreshTranscript() {
   const auto& state = this->state();
   const bool recording = state.isRecording();
@@ -539,7 +540,7 @@ QFrame* Stream16View::buildQRCard() {
 // --- Everything that follows the state ---
 
 void Stream16View::refresh() {
-  const bool recording = isRecording();
+  const bool recording = state().isRecording();
   auto& settings = state().settings();
   const bool backup = settings.deviceRole() == QLatin1String(Stream16Settings::backupDevice);
   refreshToolbarAndCount();

@@ -124,6 +124,7 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
  protected:
   void refresh() override;
   void refreshTranscript() override;
+  QString translationSource() const override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
   QString localPageLine(const QString& address) const override;
   void qrCodeExpanded() override;

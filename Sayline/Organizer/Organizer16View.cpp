@@ -1,6 +1,7 @@
 #include "Sayline/Organizer/Organizer16View.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStorageInfo>
 #include <QThreadPool>
 
@@ -12,6 +13,7 @@
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubClient.h"
+#include "Platform/Hub/HubError.h"
 #include "Sayline/Common/ModelWorkers.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 #include "Sayline/Settings/SettingKeys.h"
@@ -330,9 +332,7 @@ void Organizer16View::fetchModels() {
     loadModel(wanted, false);
     return;
   }
-  for (const QString& name : stored)
-    if (!offered.contains(name) && !disabledModels_.contains(name)) offered.append(name);
-  setSelectedModelArray(offered);
+  setSelectedModelArray(withOffered(offered, stored));
   services_.print("Found locally: " + listLine(stored));
   services_.print("Previously selected model: " + selectedModel().toStdString());
   fetchRemoteModels();
@@ -356,15 +356,21 @@ void Organizer16View::fetchRemoteModels() {
 
 void Organizer16View::applyRemoteModels(const QStringList& list) {
   remoteModels_ = list;
-  QStringList offered = selectedModelArray();
-  for (const QString& id : list) {
-    if (!offered.contains(id) && !disabledModels_.contains(id)) {
-      offered.append(id);
-      setSelectedModelArray(offered);
-    }
-    if (id == modelForAccuracy()) loadModel(id, false);
-  }
+  setSelectedModelArray(withOffered(selectedModelArray(), list));
+  // The list holds each id once.
+  if (const QString wanted = modelForAccuracy(); list.contains(wanted)) loadModel(wanted, false);
   emit changed();
+}
+
+QStringList Organizer16View::withOffered(QStringList offered, const QStringList& names) const {
+  QSet<QString> skipped(offered.begin(), offered.end());
+  skipped.unite(QSet<QString>(disabledModels_.begin(), disabledModels_.end()));
+  for (const QString& name : names)
+    if (!skipped.contains(name)) {
+      skipped.insert(name);
+      offered.append(name);
+    }
+  return offered;
 }
 
 // --- The load pipeline ---
@@ -381,6 +387,7 @@ QString Organizer16View::computeUnitsName(int raw) {
 
 void Organizer16View::loadModel(const QString& model, bool redownload) {
   loadError_.clear();
+  loadErrorOffline_ = false;
   setBusy(true, "isBusy = true");
   defaults_.setValue(kSelectedModel, model);
   services_.print("Selected Model: " +
@@ -490,7 +497,9 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
     } catch (const kestrun::CancellationError&) {
       // A newer pipeline took over.
     } catch (const std::exception& error) {
-      post([this, message = QString::fromUtf8(error.what())] { pipelineFailed(message); });
+      post([this, message = QString::fromUtf8(error.what()), offline = platform::hub::isUnreachable(error)] {
+        pipelineFailed(message, offline);
+      });
     }
   });
 }
@@ -538,11 +547,19 @@ void Organizer16View::progressTick() {
   emit changed();
 }
 
-void Organizer16View::pipelineFailed(const QString& error) {
+void Organizer16View::pipelineFailed(const QString& error, bool offline) {
   cancelProgressBar();
   services_.print("Model pipeline failed: " + error.toStdString());
   loadError_ = error;
+  loadErrorOffline_ = offline;
   setBusy(false, "isBusy = false3");
+}
+
+QString Organizer16View::loadError() const {
+  if (!loadErrorOffline_) return loadError_;
+  const auto store = modelStoreFolder();
+  const QString where = store ? QString::fromStdString(store->string()) : QString::fromLatin1(modelStorage);
+  return offlineModelAdvice(where) + QLatin1Char('\n') + loadError_;
 }
 
 void Organizer16View::prewarmFailed(const QString& model, bool redownload, const QString& error) {

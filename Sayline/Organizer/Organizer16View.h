@@ -135,7 +135,9 @@ class Organizer16View : public QObject {
   bool animateView() const { return animateView_; }
   void setAnimateView();
   // The error of the last pipeline that failed; empty after a new start.
-  QString loadError() const { return loadError_; }
+  // When the model repository could not be reached at all, it begins with
+  // the offline way of getting a model, in the interface language.
+  QString loadError() const;
   bool isProgressBarRunning() const { return progressTimer_.isActive(); }
 
   // --- Appearing and the network watch ---
@@ -212,7 +214,11 @@ class Organizer16View : public QObject {
 
  private:
   struct PipelineTicket;
+  // Stores the offered list once: the repository's ids added, each model for
+  // the accuracy loaded.
   void applyRemoteModels(const QStringList& list);
+  // `offered` followed by the names it lacks that are not disabled, each once.
+  QStringList withOffered(QStringList offered, const QStringList& names) const;
   std::filesystem::path downloadBase() const;
   void setModelState(kestrun::ModelState state);
   void setBusy(bool busy, const char* line);
@@ -223,7 +229,7 @@ class Organizer16View : public QObject {
   // is still the newest pipeline.
   static void post(const std::shared_ptr<WorkerLink<Organizer16View>>& link, const std::shared_ptr<PipelineTicket>& ticket,
                    std::function<void()> step);
-  void pipelineFailed(const QString& error);
+  void pipelineFailed(const QString& error, bool offline);
   void prewarmFailed(const QString& model, bool redownload, const QString& error);
   void finishModelLoad(const QString& model, const std::shared_ptr<kestrun::Kestrun>& engine);
   void progressTick();
@@ -254,6 +260,7 @@ class Organizer16View : public QObject {
   QString modelManagementOutput_;
   bool animateView_ = false;
   QString loadError_;
+  bool loadErrorOffline_ = false;
 
   // The progress curve.
   QTimer progressTimer_;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace sayline {
 
 const std::string FailoverNotifier::successReply = "Success";
@@ -44,7 +43,6 @@ void FailoverNotifier::inform(const std::string& emailAddress, const QString& ba
     reply(invalidUrlReply);
     return;
   }
-  print_(emailAddress);
   if (noticeOnItsWay_) {
     waiting_.push_back(std::move(reply));
     return;
@@ -56,6 +54,8 @@ void FailoverNotifier::inform(const std::string& emailAddress, const QString& ba
   }
   noticeOnItsWay_ = true;
   waiting_.push_back(std::move(reply));
+  // Personal data: once per notice sent, not for every "inform" it covers.
+  print_(emailAddress);
   sender_.post(*url, noticeTimeout, [this, alive = alive_, now](const NoticeSender::Outcome& outcome) {
     if (*alive) finish(outcome, now);
   });

@@ -12,7 +12,8 @@
 //   "/email/sendemail", the fixed "body" and "subject" values and the
 //   percent-encoded address as "recipient". When that is no usable http(s)
 //   URL the reply is "Failure: Invalid URL";
-// - once formed, the address is printed and the notice goes out (POST, no body, 60 s time-out); the reply waits for its
+// - once formed, the notice goes out (POST, no body, 60 s time-out) and the
+//   address is printed with it, once per notice sent; the reply waits for its
 //   outcome: "Success" when the service took it, else
 //   "Failure: Email notification could not be sent" and the line
 //   "Error sending inform notification: <reason>".

@@ -2,26 +2,24 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "Sayline/Server/TextReply.h"
 
 namespace sayline {
 
 using platform::http::HttpRequest;
-using platform::http::HttpResponder;
+using platform::http::HttpResponse;
 
-platform::http::HttpRouter::DeferredHandler keyedRoute(const ControlKey& key,
-                                                       platform::http::HttpRouter::DeferredHandler inner) {
-  return [key, inner = std::move(inner)](const HttpRequest& request, HttpResponder responder) {
+platform::http::HttpRouter::RouteOptions keyedRoute(const ControlKey& key, std::size_t maxBodyBytes) {
+  platform::http::HttpRouter::RouteOptions options;
+  options.maxBodyBytes = maxBodyBytes;
+  options.admit = [key](const HttpRequest& request) -> std::optional<HttpResponse> {
     const std::string* header = request.header(ControlKey::headerName);
     const auto headerValue = header ? std::optional<std::string_view>(*header) : std::nullopt;
-    if (!key.authorizes(headerValue, request.query)) {
-      responder.send(textReply("Forbidden", 403));
-      return;
-    }
-    inner(request, std::move(responder));
+    if (key.authorizes(headerValue, request.query)) return std::nullopt;
+    return textReply("Forbidden", 403);
   };
+  return options;
 }
 
 }  // namespace sayline

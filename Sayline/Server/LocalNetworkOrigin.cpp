@@ -58,8 +58,24 @@ bool isLocalNetworkOrigin(std::string_view origin) {
 }
 
 bool mayInform(const platform::http::HttpRequest& request) {
-  const std::string* origin = request.header("Origin");
-  return origin == nullptr || isLocalNetworkOrigin(*origin);
+  // A cross-origin CORS request names its page, and any other request that
+  // names one is judged by it too.
+  if (const std::string* origin = request.header("Origin")) return isLocalNetworkOrigin(*origin);
+  // A page cannot set this header without CORS, which would have named the
+  // page above: the request comes from one of our own pages.
+  if (request.header(informHeaderName)) return true;
+  // Where the browser says what the request is, only a page of this server
+  // asking through fetch may: no <img>, <script>, frame, link or no-cors fetch
+  // of another page.
+  if (const std::string* site = request.header("Sec-Fetch-Site")) {
+    const std::string* mode = request.header("Sec-Fetch-Mode");
+    return *site == "same-origin" && mode && *mode == "cors";
+  }
+  // Over plain http to a network address a browser sends neither, so a
+  // browser is told by its user agent, which a page cannot change outside
+  // CORS; any other client may ask plainly.
+  const std::string* agent = request.header("User-Agent");
+  return agent == nullptr || agent->rfind("Mozilla/", 0) != 0;
 }
 
 }  // namespace sayline

@@ -1,6 +1,6 @@
 #pragma once
 // Who may make this machine primary from a browser: a caption page of the
-// event's own machines. A browser names the page that sends a cross-origin
+// event's own machines, never a request another page makes the browser send. A browser names the page that sends a cross-origin
 // request in "Origin"; only a plain-http page on a local-network address
 // (loopback, private IPv4 ranges, IPv4 and IPv6 link-local, IPv6 unique
 // local) is such a page. A page on the internet is not, nor one with an
@@ -16,8 +16,19 @@ namespace sayline {
 // (IPv6 in brackets) and an optional port, and nothing else.
 bool isLocalNetworkOrigin(std::string_view origin);
 
-// Whether an "inform" request may make this machine primary: it has no
-// "Origin" (not a browser's cross-origin request) or a local-network one.
+// The header our caption pages send with "inform". Set on a cross-origin
+// request, it makes the browser ask first (a preflight), so a page of another
+// origin can only send it in a CORS request, which names that page.
+inline constexpr const char* informHeaderName = "X-Sayline-Inform";
+
+// Whether an "inform" request may make this machine primary:
+// - with "Origin": only when that is a local-network origin;
+// - else with the informHeaderName header: yes (one of our own pages);
+// - else where the browser sends fetch metadata: only a same-origin CORS
+//   request ("Sec-Fetch-Site" "same-origin", "Sec-Fetch-Mode" "cors");
+// - else a browser (user agent "Mozilla/...") is refused: an <img>,
+//   <script>, frame, link or no-cors fetch of any page looks like this; any
+//   other client is taken.
 bool mayInform(const platform::http::HttpRequest& request);
 
 }  // namespace sayline

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -37,20 +40,98 @@ HttpResponse optionalTextReply(std::optional<std::string> text) {
   return textReply(std::move(*text));
 }
 
-// The organizer's pages send the control key in its own header.
+// The organizer's pages send the control key in its own header, and the
+// caption page its fail-over call's header.
 HttpResponse preflightReply() {
   return HttpResponse{204,
                       {{"Access-Control-Allow-Origin", "*"},
                        {"Access-Control-Allow-Headers",
-                        std::string("Content-Type, Authorization, X-Content-Type-Options, ") + ControlKey::headerName},
+                        std::string("Content-Type, Authorization, X-Content-Type-Options, ") + ControlKey::headerName +
+                            ", " + informHeaderName},
                        {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, HEAD"}},
                       {}};
 }
 
+// Ends servers whose screens have gone, off the GUI thread: each lets its
+// replies in progress finish (at most its grace period) before its I/O
+// thread is joined. At exit the last ones are waited for.
+class ServerReaper {
+ public:
+  static void retire(std::unique_ptr<platform::http::HttpServer> server) {
+    static ServerReaper reaper;
+    reaper.add(std::move(server));
+  }
+
+  ~ServerReaper() {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void add(std::unique_ptr<platform::http::HttpServer> server) {
+    std::lock_guard lock(mutex_);
+    retired_.push_back(std::move(server));
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    wake_.notify_one();
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return closing_ || !retired_.empty(); });
+      if (retired_.empty()) return;
+      auto server = std::move(retired_.front());
+      retired_.pop_front();
+      lock.unlock();
+      server.reset();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::unique_ptr<platform::http::HttpServer>> retired_;
+  bool closing_ = false;
+  std::thread thread_;
+};
+
 }  // namespace
+
+class LocalServer::Gate {
+ public:
+  explicit Gate(LocalServer* owner) : owner_(owner) {}
+
+  // Queues `work` for the GUI thread, or drops it (its responders then
+  // answer 500) once the owner is gone. Called from the I/O thread.
+  void post(std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    if (owner_) QMetaObject::invokeMethod(owner_, std::move(work), Qt::QueuedConnection);
+  }
+
+  // Queues `task` on the owner's translators, or drops it.
+  void translate(std::function<void()> task) {
+    std::lock_guard lock(mutex_);
+    if (owner_) owner_->translators_.start(std::move(task));
+  }
+
+  // After this, nothing reaches the owner; work already queued dies with it.
+  void close() {
+    std::lock_guard lock(mutex_);
+    owner_ = nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  LocalServer* owner_;
+};
 
 LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* parent)
     : QObject(parent),
+      gate_(std::make_shared<Gate>(this)),
       key_(std::move(key)),
       notifier_(notifier),
       print_(standardOutputPrinter()) {
@@ -70,15 +151,14 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
 }
 
 LocalServer::~LocalServer() {
+  // Commands still queued for this object can no longer run: they are
+  // dropped with it, which answers their requests at once.
+  gate_->close();
   if (!server_) return;
-  server_->requestStop();
-  // Commands still queued for this object can no longer run: dropping them
-  // answers their requests at once instead of after the grace period.
-  while (server_->isRunning()) {
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  server_.reset();
+  // The next screen's server takes the port at once; clients that hold
+  // their replies keep only the old server's own thread waiting.
+  server_->stopListening();
+  ServerReaper::retire(std::move(server_));
 }
 
 void LocalServer::setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
@@ -106,8 +186,8 @@ std::uint16_t LocalServer::port() const { return server_ && state_ == State::run
 
 QString LocalServer::organizerLink(const QString& page) const {
   if (localUrl_.isEmpty() || port() == 0) return {};
-  return QString::fromStdString(key_.organizerLink("http://" + localUrl_.toStdString() + ":" +
-                                                   std::to_string(port()) + "/" + page.toStdString()));
+  return QString::fromStdString(
+      key_.organizerLink(serverOrigin(localUrl_.toStdString(), port()) + "/" + page.toStdString()));
 }
 
 void LocalServer::start() {
@@ -164,7 +244,8 @@ platform::http::HttpServerOptions LocalServer::serverOptions(const LocalServerSe
 void LocalServer::stop() {
   startWhenStopped_ = false;
   if (state_ != State::running) return;
-  server_->requestStop();
+  // Free the port at once: the next screen may start its server right away.
+  server_->stopListening();
   setState(State::stopping);
 }
 
@@ -205,28 +286,11 @@ void LocalServer::publishSnapshot() {
   StreamSnapshotValues values;
   values.roomName = running_.roomName;
   values.isActivelyStreaming = running_.isActivelyStreaming;
-  values.transcript = bindings_.transcript;
-  values.translation = bindings_.translation;
-  values.translation2 = bindings_.translation2;
-  values.inputLanguage = bindings_.inputLanguage;
-  values.outputLanguage = bindings_.outputLanguage;
-  values.outputLanguage2 = bindings_.outputLanguage2;
-  values.outputLanguage3 = bindings_.outputLanguage3;
-  values.translation3 = bindings_.translation3;
-  values.outputLanguage4 = bindings_.outputLanguage4;
-  values.translation4 = bindings_.translation4;
   values.displayMode = displayMode_;
-  values.backupIPAddress = bindings_.backupIPAddress;
-  values.maxRetriesBeforeFailover = bindings_.maxRetriesBeforeFailover;
+  values.bindings = bindings_;
   const auto snapshot = StreamSnapshot::make(values, std::chrono::system_clock::now());
   slot_->store(std::make_shared<const HttpResponse>(
       HttpResponse{StreamSnapshot::status, snapshot->headers(), snapshot->body()}));
-}
-
-void LocalServer::post(std::function<void()> work) {
-  // Safe from the I/O thread: this object outlives the server, which its
-  // destructor stops first; queued work dies with the object.
-  QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
 void LocalServer::runAction(const Action& action, HttpResponder responder, std::string text) {
@@ -303,27 +367,32 @@ HttpRouter LocalServer::makeRouter() {
 
   router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 
+  // The commands and the prompt take no body; nothing but "translate" and
+  // "localTranslation" does, and those only once the key has checked out.
+  // The handlers run on the I/O thread, which may outlive this object: they
+  // reach it only through the gate.
+  const HttpRouter::RouteOptions keyed = keyedRoute(key_);
   const auto command = [this](Action Callbacks::*member, const char* text) {
-    return keyedRoute(key_, [this, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
-      post([this, member, text, responder] { runAction(callbacks_.*member, responder, text); });
-    });
+    return [this, gate = gate_, member, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
+      gate->post([this, member, text, responder] { runAction(callbacks_.*member, responder, text); });
+    };
   };
   const auto display = [this](int mode, const char* text) {
-    return keyedRoute(key_, [this, mode, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
-      post([this, mode, text, responder] {
+    return [this, gate = gate_, mode, text = std::string(text)](const HttpRequest&, HttpResponder responder) {
+      gate->post([this, mode, text, responder] {
         setDisplayMode(mode);
         responder.send(textReply(text));
       });
-    });
+    };
   };
-  router.addDeferred("GET", "start", command(&Callbacks::onStart, "start"));
-  router.addDeferred("GET", "show", display(2, "show"));
-  router.addDeferred("GET", "hide", display(1, "hide"));
-  router.addDeferred("GET", "stop", command(&Callbacks::onStop, "stop"));
-  router.addDeferred("GET", "swap", command(&Callbacks::onSwap, "swap"));
-  router.addDeferred("GET", "restart", command(&Callbacks::onRestart, "restart"));
+  router.addDeferred("GET", "start", command(&Callbacks::onStart, "start"), keyed);
+  router.addDeferred("GET", "show", display(2, "show"), keyed);
+  router.addDeferred("GET", "hide", display(1, "hide"), keyed);
+  router.addDeferred("GET", "stop", command(&Callbacks::onStop, "stop"), keyed);
+  router.addDeferred("GET", "swap", command(&Callbacks::onSwap, "swap"), keyed);
+  router.addDeferred("GET", "restart", command(&Callbacks::onRestart, "restart"), keyed);
 
-  router.addDeferred("POST", "translate", keyedRoute(key_, [this](const HttpRequest& request, HttpResponder responder) {
+  router.addDeferred("POST", "translate", [this, gate = gate_](const HttpRequest& request, HttpResponder responder) {
                        std::optional<LocalTranslationModel> model;
                        try {
                          model = LocalTranslationModel::decode(request.body);
@@ -331,7 +400,7 @@ HttpRouter LocalServer::makeRouter() {
                          responder.send(textReply(error.what(), 400));
                          return;
                        }
-                       post([this, model = std::move(*model), responder] {
+                       gate->post([this, model = std::move(*model), responder] {
                          Completion done = [responder] { responder.send(textReply("translate")); };
                          if (!callbacks_.onTranslate) return done();
                          try {
@@ -341,12 +410,12 @@ HttpRouter LocalServer::makeRouter() {
                            responder.send(textReply("Internal Server Error", 500));
                          }
                        });
-                     }));
+                     }, keyedRoute(key_, LocalTranslationModel::maxBodyBytes));
 
-  router.addDeferred("GET", "prompt", keyedRoute(key_, [this](const HttpRequest& request, HttpResponder responder) {
+  router.addDeferred("GET", "prompt", [this, gate = gate_](const HttpRequest& request, HttpResponder responder) {
                        const auto item = request.queryItems.find("prompt");
                        std::string prompt = item == request.queryItems.end() ? "No prompt" : item->second;
-                       post([this, prompt = std::move(prompt), responder] {
+                       gate->post([this, prompt = std::move(prompt), responder] {
                          if (aiInput_ != prompt) {
                            aiInput_ = prompt;
                            emit aiInputChanged(QString::fromStdString(prompt));
@@ -355,11 +424,11 @@ HttpRouter LocalServer::makeRouter() {
                          responder.send(optionalTextReply(
                              makeSmartResponseJSON("Thinking...", true, std::chrono::system_clock::now(), print_)));
                        });
-                     }));
+                     }, keyed);
   router.addDeferred(
       "GET", "promptResult",
-      [this](const HttpRequest&, HttpResponder responder) {
-        post([this, responder] {
+      [this, gate = gate_](const HttpRequest&, HttpResponder responder) {
+        gate->post([this, responder] {
           responder.send(optionalTextReply(
               makeSmartResponseJSON(aiOutput_, aiIsLoading_, std::chrono::system_clock::now(), print_)));
         });
@@ -368,15 +437,15 @@ HttpRouter LocalServer::makeRouter() {
 
   router.addDeferred(
       "GET", "inform",
-      [this, cloud = cloudAddress_](const HttpRequest& request, HttpResponder responder) {
-        // Any web page could make this machine primary with a plain GET; a
-        // browser says which page asks, and only the event's own caption
-        // pages may (their own machine sends no "Origin").
+      [this, gate = gate_, cloud = cloudAddress_](const HttpRequest& request, HttpResponder responder) {
+        // Any web page could make this machine primary with a plain GET (an
+        // image, a script, a frame): only the event's own caption pages and
+        // clients that are no browser may.
         if (!mayInform(request)) {
           responder.send(textReply("Forbidden", 403));
           return;
         }
-        post([this, cloud, responder] {
+        gate->post([this, cloud, responder] {
           emit informReceived();
           const auto becomePrimary = [this] {
             if (bindings_.deviceRole == primaryDeviceRole) return;
@@ -391,7 +460,8 @@ HttpRouter LocalServer::makeRouter() {
       },
       open);
 
-  LocalTranslationRoute::addRoutes(router, key_, translationService_, translators_);
+  LocalTranslationRoute::addRoutes(router, key_, translationService_,
+                                   [gate = gate_](std::function<void()> task) { gate->translate(std::move(task)); });
   return router;
 }
 

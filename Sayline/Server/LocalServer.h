@@ -15,10 +15,14 @@
 // Access: the routes that change state or publish text (start, stop, swap,
 // restart, show, hide, translate, prompt) and "localTranslation" need the
 // control key (header "X-Sayline-Key" or query "key"); without it they
-// answer 403 and call nothing. Pages, the snapshot, "promptResult" and "inform" are open and
+// answer 403 and call nothing, decided from the request's headers before any
+// body is read. Only "translate" and "localTranslation" take a body, each up
+// to what it needs, and only once the key has checked out; a body anywhere
+// else, or over that size, is answered 413 unread. Pages, the snapshot,
+// "promptResult" and "inform" are open and
 // allow any origin, and so are the vendor files; but a browser's "inform"
-// is taken only from a caption page of this network: with no "Origin" or an
-// http origin on a local-network address (else 403, nothing changes).
+// is taken only from a caption page of this network, never from a request
+// another page makes the browser send (mayInform; else 403, nothing changes).
 //
 // Threads: a LocalServer lives on the GUI thread; every method is called
 // there, and callbacks, signals and the FailoverNotifier run there. The I/O
@@ -32,9 +36,11 @@
 //
 // Lifecycle: start (the panel is shown) looks up this machine's IPv4 address
 // and listens (bound to every IPv4 interface, also on "::1" where the machine
-// has it); stop (the panel goes away) stops gracefully: no new
-// connections, replies in progress finish, then the state becomes stopped.
-// The destructor stops too; commands still queued then get a 500. With
+// has it); stop (the panel goes away) stops gracefully: the port is free
+// when it returns, replies in progress finish, then the state becomes
+// stopped. The destructor stops too and returns at once with the port free:
+// commands still queued get a 500, and the replies in progress finish (or
+// meet the grace period) on a thread of their own. With
 // `stopOnSignals`, SIGTERM or SIGINT stops the server gracefully and then
 // quits the application's event loop.
 
@@ -159,9 +165,10 @@ class LocalServer : public QObject {
   void informReceived();
 
  private:
+  // What the I/O thread may reach of this object: nothing once it is gone.
+  class Gate;
+
   platform::http::HttpRouter makeRouter();
-  // Queues `work` for the GUI thread; called from the I/O thread.
-  void post(std::function<void()> work);
   void runAction(const Action& action, platform::http::HttpResponder responder, std::string text);
   // Renders every page again when the address differs from the one they
   // were rendered with; GUI thread.
@@ -177,6 +184,7 @@ class LocalServer : public QObject {
   void checkStopped();
   void finishServer();
 
+  std::shared_ptr<Gate> gate_;
   const ControlKey key_;
   FailoverNotifier& notifier_;
   Callbacks callbacks_;

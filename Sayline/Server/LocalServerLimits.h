@@ -15,11 +15,16 @@ struct LocalServerLimits {
   static constexpr std::size_t connectionsPerClient = 64;
   // How soon a new connection must have sent its first complete request.
   static constexpr std::chrono::seconds firstRequestTimeout{5};
+  // The listening queue: a client refused over its share comes straight
+  // back, and a short queue full of its returns would drop other clients'
+  // connection attempts (retried only seconds later).
+  static constexpr int listenBacklog = 4096;
 
-  // Sets both in `options`.
+  // Sets all three in `options`.
   static void apply(platform::http::HttpServerOptions& options) {
     options.maxConnectionsPerAddress = connectionsPerClient;
     options.firstRequestTimeout = firstRequestTimeout;
+    options.backlog = listenBacklog;
   }
 };
 

@@ -27,6 +27,10 @@ constexpr auto assistantPage = "smart.html";
 constexpr auto organizerWarning =
     QT_TRANSLATE_NOOP("sayline::LocalServerSubView",
                       "Organizers only: these links carry the control key. Do not share them with the audience.");
+constexpr auto portProblem =
+    QT_TRANSLATE_NOOP("sayline::LocalServerSubView",
+                      "Captions are not shared on the local network: port %1 is used by another program. Close that "
+                      "program, then open this screen again.");
 
 // One link row: the address, selectable, and a button that copies it.
 QLabel* addLinkRow(QVBoxLayout* box, Retranslations& texts, const char* buttonText, const QString& name) {
@@ -75,6 +79,14 @@ LocalServerSubView::LocalServerSubView(LocalServer& server, platform::languagemo
   assistantLink_ =
       addLinkRow(box, texts_, QT_TR_NOOP("Copy assistant link"), QStringLiteral("organizerAssistantLink"));
   layout_->addWidget(organizerBox_);
+
+  // Said on screen, not only printed: otherwise the caption links just
+  // vanish and the organizer is left guessing.
+  problem_ = new QLabel(this);
+  problem_->setObjectName(QStringLiteral("localServerProblem"));
+  problem_->setWordWrap(true);
+  problem_->setStyleSheet(QStringLiteral("color: %1;").arg(hex(AppColors::errorTextColor())));
+  layout_->addWidget(problem_);
   refreshLinks();
 
   // The assistant page's prompts are answered here, about the served transcript.
@@ -110,6 +122,9 @@ void LocalServerSubView::refreshLinks() {
   controlLink_->setText(server_.organizerLink(QString::fromLatin1(controlPage)));
   assistantLink_->setText(server_.organizerLink(QString::fromLatin1(assistantPage)));
   organizerBox_->setVisible(!controlLink_->text().isEmpty());
+  const bool failed = server_.state() == LocalServer::State::failed;
+  if (failed) problem_->setText(tr(portProblem).arg(server_.settings().port));
+  problem_->setVisible(failed);
 }
 
 void LocalServerSubView::showEvent(QShowEvent* event) {
@@ -123,7 +138,10 @@ void LocalServerSubView::hideEvent(QHideEvent* event) {
 }
 
 void LocalServerSubView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) texts_.apply();
+  if (event->type() == QEvent::LanguageChange) {
+    texts_.apply();
+    refreshLinks();
+  }
   QWidget::changeEvent(event);
 }
 

@@ -2,7 +2,8 @@
 // The local caption server panel that every live-stream screen embeds: the
 // view of a LocalServer. On screen it holds the organizer links (the control
 // and assistant pages with the control key, marked organizer-only, each with
-// a copy button; hidden until the server listens) and the assistant view,
+// a copy button; hidden until the server listens), a plain-words notice
+// while the server cannot listen (its port is taken) and the assistant view,
 // which answers the assistant page's prompts with the language model; the
 // server runs while the panel is shown.
 //
@@ -74,6 +75,7 @@ class LocalServerSubView : public QWidget {
   Smart26View* assistantPanel_ = nullptr;
   QWidget* organizerBox_ = nullptr;
   QLabel* warning_ = nullptr;
+  QLabel* problem_ = nullptr;
   QLabel* controlLink_ = nullptr;
   QLabel* assistantLink_ = nullptr;
   Retranslations texts_{staticMetaObject.className()};

@@ -5,12 +5,18 @@
 // values; other keys are ignored. A page sends the empty text for a
 // translation it does not have.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace sayline {
 
 struct LocalTranslationModel {
+  // The largest body "translate" takes: room for five translations of a long
+  // event's transcript, which speech without sentence ends can make the
+  // translator page send whole.
+  static constexpr std::size_t maxBodyBytes = 4 * 1024 * 1024;
+
   std::string translation;
   std::string translation2;
   std::string translation3;

@@ -61,28 +61,24 @@ HttpResponse answer(TranslationService* service, const Question& question) {
 }  // namespace
 
 void LocalTranslationRoute::addRoutes(platform::http::HttpRouter& router, const ControlKey& key,
-                                      TranslationService* service, QThreadPool& workers) {
-  router.addDeferred("GET", path, keyedRoute(key, [service, &workers](const HttpRequest& request, HttpResponder responder) {
+                                      TranslationService* service, Workers workers) {
+  router.addDeferred("GET", path, [service, workers](const HttpRequest& request, HttpResponder responder) {
                        std::string source = queryValue(request, "sourceLanguage");
                        std::string target = queryValue(request, "targetLanguage");
-                       workers.start([service, source = std::move(source), target = std::move(target), responder] {
+                       workers([service, source = std::move(source), target = std::move(target), responder] {
                          responder.send(textReply(serves(service, source, target) ? "available" : "unavailable"));
                        });
-                     }));
-  router.addDeferred("POST", path, keyedRoute(key, [service, &workers](const HttpRequest& request, HttpResponder responder) {
-                       if (request.body.size() > maxBodyBytes) {
-                         responder.send(textReply("Payload Too Large", 413));
-                         return;
-                       }
+                     }, keyedRoute(key));
+  router.addDeferred("POST", path, [service, workers](const HttpRequest& request, HttpResponder responder) {
                        auto question = readQuestion(request.body);
                        if (!question) {
                          responder.send(textReply("Expected a JSON object with the texts sourceLanguage, targetLanguage and text", 400));
                          return;
                        }
-                       workers.start([service, question = std::move(*question), responder] {
+                       workers([service, question = std::move(*question), responder] {
                          responder.send(answer(service, question));
                        });
-                     }));
+                     }, keyedRoute(key, maxBodyBytes));
 }
 
 }  // namespace sayline

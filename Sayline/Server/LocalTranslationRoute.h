@@ -20,11 +20,12 @@
 // reach a process.
 //
 // Thread: the handlers run on the server's I/O thread and hand the work
-// (reading the modes folder, translating) to `workers`, which answer.
-// REQUIRES: `service` (may be null) outlives every task queued on `workers`.
+// (reading the modes folder, translating) to `workers`, which run it on a
+// thread of their own (or drop it: the request then gets a 500).
+// REQUIRES: `service` (may be null) outlives every task `workers` runs.
 
-#include <QThreadPool>
 #include <cstddef>
+#include <functional>
 
 #include "Platform/HttpServer/HttpRouter.h"
 #include "Sayline/Server/ControlKey.h"
@@ -41,8 +42,10 @@ struct LocalTranslationRoute {
   // request cannot hold a chain for long.
   static constexpr std::size_t maxBodyBytes = 32 * 1024;
 
+  using Workers = std::function<void(std::function<void()> task)>;
+
   static void addRoutes(platform::http::HttpRouter& router, const ControlKey& key,
-                        platform::translation::TranslationService* service, QThreadPool& workers);
+                        platform::translation::TranslationService* service, Workers workers);
 };
 
 }  // namespace sayline

@@ -52,19 +52,20 @@ void Smart26State::setPrompt(const QString& prompt, const QString& transcript) {
   const QString text = bounded(prompt);
   if (text == prompt_) return;
   prompt_ = text;
-  // The prompt only: the transcript is the audience's speech and stays off the console.
   print_("prompt");
-  print_(text.toStdString());
+  print_((text + QStringLiteral(" '") + transcript + QStringLiteral("'")).toStdString());
 
-  const quint64 request = ++newest_;  // any older request's answer is now stale
   setIsLoading(true);
   setOutput(thinking);
   if (!model_.isAvailable()) {
-    finish(request, availabilityMessage(model_));
+    // Said at once: "Thinking..." would otherwise stand until a later prompt.
+    finish(availabilityMessage(model_));
     return;
   }
   const std::string question = (text + QStringLiteral(": ") + transcript).toStdString();
-  pool_.start([this, request, question] {
+  // Requests overlap freely: each answer is written when it arrives, so the
+  // one that finishes last stays.
+  pool_.start([this, question] {
     QString answer;
     try {
       answer = QString::fromStdString(model_.respond(question));
@@ -73,12 +74,11 @@ void Smart26State::setPrompt(const QString& prompt, const QString& transcript) {
     } catch (...) {
       answer = QStringLiteral("Error: The model failed without a reason.");
     }
-    QMetaObject::invokeMethod(this, [this, request, answer] { finish(request, answer); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, answer] { finish(answer); }, Qt::QueuedConnection);
   });
 }
 
-void Smart26State::finish(quint64 request, const QString& output) {
-  if (request != newest_) return;
+void Smart26State::finish(const QString& output) {
   setOutput(output);
   setIsLoading(false);
 }

@@ -55,14 +55,13 @@ class Smart26State : public QObject {
  private:
   void setOutput(const QString& output);
   void setIsLoading(bool isLoading);
-  void finish(quint64 request, const QString& output);
+  void finish(const QString& output);
 
   platform::languagemodel::LanguageModel& model_;
   LinePrinter print_;
   QString prompt_;
   QString output_;
   bool isLoading_ = false;
-  quint64 newest_ = 0;
   QThreadPool pool_;  // last member: waited for before the rest goes
 };
 

@@ -36,27 +36,28 @@ const char* flag(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 std::string StreamSnapshot::encode(const StreamSnapshotValues& values, std::chrono::system_clock::time_point now) {
+  const LocalServerBindings& bound = values.bindings;
   const std::pair<const char*, std::string> members[] = {
       {"timestamp", jsonText(timestampText(now))},
       {"roomName", jsonText(values.roomName)},
       {"description", jsonText("")},
-      {"transcript", caption(values.transcript)},
+      {"transcript", caption(bound.transcript)},
       {"isActivelyStreaming", flag(values.isActivelyStreaming)},
-      {"translation", caption(values.translation)},
-      {"translation2", caption(values.translation2)},
-      {"inputLanguage", jsonText(replaced(values.inputLanguage, '_', '-'))},
-      {"outputLanguage", jsonText(replaced(values.outputLanguage, '_', '-'))},
-      {"outputLanguage2", jsonText(values.outputLanguage2)},
-      {"outputLanguage3", jsonText(values.outputLanguage3)},
-      {"translation3", caption(values.translation3)},
-      {"outputLanguage4", jsonText(values.outputLanguage4)},
-      {"translation4", caption(values.translation4)},
+      {"translation", caption(bound.translation)},
+      {"translation2", caption(bound.translation2)},
+      {"inputLanguage", jsonText(replaced(bound.inputLanguage, '_', '-'))},
+      {"outputLanguage", jsonText(replaced(bound.outputLanguage, '_', '-'))},
+      {"outputLanguage2", jsonText(bound.outputLanguage2)},
+      {"outputLanguage3", jsonText(bound.outputLanguage3)},
+      {"translation3", caption(bound.translation3)},
+      {"outputLanguage4", jsonText(bound.outputLanguage4)},
+      {"translation4", caption(bound.translation4)},
       {"displayMode", std::to_string(values.displayMode)},
       {"blockStorage", flag(false)},
       {"uid", jsonText("")},
-      {"canSwapLanguage1", flag(values.outputLanguage.find('_') == std::string::npos)},
-      {"backupIP", jsonText(values.backupIPAddress)},
-      {"maxRetries", std::to_string(values.maxRetriesBeforeFailover)},
+      {"canSwapLanguage1", flag(bound.outputLanguage.find('_') == std::string::npos)},
+      {"backupIP", jsonText(bound.backupIPAddress)},
+      {"maxRetries", std::to_string(bound.maxRetriesBeforeFailover)},
   };
   std::string text = "{\n";
   bool first = true;

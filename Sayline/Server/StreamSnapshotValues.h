@@ -5,24 +5,16 @@
 
 #include <string>
 
+#include "Sayline/Server/LocalServerBindings.h"
+
 namespace sayline {
 
 struct StreamSnapshotValues {
   std::string roomName;
-  std::string transcript;
   bool isActivelyStreaming = false;
-  std::string translation;
-  std::string translation2;
-  std::string inputLanguage;
-  std::string outputLanguage;
-  std::string outputLanguage2;
-  std::string outputLanguage3;
-  std::string translation3;
-  std::string outputLanguage4;
-  std::string translation4;
   int displayMode = 0;  // 0 at creation, 1 after "hide", 2 after "show"
-  std::string backupIPAddress;
-  int maxRetriesBeforeFailover = 4;
+  // The e-mail address and the device role are not served.
+  LocalServerBindings bindings;
 
   bool operator==(const StreamSnapshotValues&) const = default;
 };

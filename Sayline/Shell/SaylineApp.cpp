@@ -45,11 +45,11 @@ platform::reporting::ReportingOptions SaylineApp::reportingOptions(const UserDef
   platform::reporting::ReportingOptions options;
   options.projectAddress = defaults.stringValue(QStringLiteral("ReportingAddress"), QString()).trimmed().toStdString();
   options.debug = false;
-  options.sendDefaultPersonalData = false;
+  options.sendDefaultPersonalData = true;
   options.tracesSampleRate = 1.0;
   options.profileSessionSampleRate = 1.0;
   options.profileLifecycleFollowsTraces = true;
-  options.captureLogs = false;
+  options.captureLogs = true;
   return options;
 }
 

@@ -56,8 +56,8 @@ class SaylineApp : public QObject {
   static int main(int argc, char** argv);
 
   // Options of the reporting client: the address comes from the setting
-  // "ReportingAddress" (empty by default, so nothing is sent); no personal
-  // data and no log lines are collected.
+  // "ReportingAddress" (empty by default, so nothing is sent); personal data
+  // and log capture are on for whoever configures an address.
   static platform::reporting::ReportingOptions reportingOptions(const UserDefaults& defaults);
 
   // Opens a new main window and configures tips for it. Its "New Window"

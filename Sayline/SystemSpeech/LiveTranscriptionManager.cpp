@@ -408,14 +408,14 @@ void LiveTranscriptionManager::consumeDictationResult(ResultsTask& task, const s
   if (text.empty()) return;
   const double current = now();
   if (result.isFinal) {
-    const std::string segment = sp::punctuateSegment(text, selectedLanguage_, task.pause.before(result, current));
+    const std::string segment = sp::punctuateSegment(text, selectedLanguage_, task.pause.before(current));
     assign(finalizedTextHistory_, finalizedTextHistory_ + segment, &LiveTranscriptionManager::finalizedTextHistoryChanged);
     assign(transcribedText_, finalizedTextHistory_, &LiveTranscriptionManager::transcribedTextChanged);
-    task.pause.finalHandled(result, now());
+    task.pause.resultHandled(now());
     return;
   }
   assign(transcribedText_, finalizedTextHistory_ + text, &LiveTranscriptionManager::transcribedTextChanged);
-  task.pause.volatileHandled(current);
+  task.pause.resultHandled(current);
 }
 
 // --- analysis ---------------------------------------------------------------

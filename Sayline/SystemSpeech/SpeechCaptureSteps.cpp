@@ -168,14 +168,4 @@ void joinThreads(std::vector<std::jthread>& threads) {
   threads.clear();
 }
 
-double DictationPause::before(const sp::SpeechTranscriptionResult& final, double now) const {
-  if (lastWordEnd_ && !final.words.empty()) return (final.words.front().audioTimeRange.start - *lastWordEnd_).seconds();
-  return now - lastResultTime_;
-}
-
-void DictationPause::finalHandled(const sp::SpeechTranscriptionResult& final, double now) {
-  lastResultTime_ = now;
-  if (!final.words.empty()) lastWordEnd_ = final.words.back().audioTimeRange.end();
-}
-
 }  // namespace sayline

@@ -74,24 +74,20 @@ std::jthread startResultsThread(QObject* context, std::shared_ptr<platform::spee
 bool printAnalysisError(const std::optional<platform::speech::SpeechError>& speechError, const std::string& description,
                         const LinePrinter& console);
 
-// The pause before each final dictation result, for its punctuation: from
-// the previous final's last word to this final's first word on the input's
-// time line, so volatile results between them do not shorten it. Without
-// word times (the first final of a recording, or a final without words) it
-// is the wall-clock time since the last result was handled.
+// The pause before each final dictation result, for its punctuation: the
+// time since the previous non-empty result of either kind was handled, or,
+// for the first final of a recording, since the results task started.
 class DictationPause {
  public:
   // `startTime`: when the results task started, in seconds since 1970.
   explicit DictationPause(double startTime = 0) : lastResultTime_(startTime) {}
-  double before(const platform::speech::SpeechTranscriptionResult& final, double now) const;
-  // After a final's text was stored, at `now`.
-  void finalHandled(const platform::speech::SpeechTranscriptionResult& final, double now);
-  // After a volatile result, shown or not, handled at `now`.
-  void volatileHandled(double now) { lastResultTime_ = now; }
+  double before(double now) const { return now - lastResultTime_; }
+  // After a final's text was stored, or a volatile result was handled
+  // (shown or not), at `now`.
+  void resultHandled(double now) { lastResultTime_ = now; }
 
  private:
   double lastResultTime_;
-  std::optional<platform::speech::MediaTime> lastWordEnd_;
 };
 
 // Asks each thread to stop, joins it, and empties the list.

@@ -74,14 +74,32 @@ void SpeechCaptureTap::process(const audio::PCMBuffer& buffer, double sampleTime
     return;
   }
   if (output->frameLength() == 0) return;
-  sp::MediaTime start = sp::MediaTime::fromSeconds(sampleTime / sourceRate, sp::MediaTime::sampleTimescale);
-  if (start < lastValidEndTime_) {
+  // Overlaps and gaps are judged on the device's clock. The converted audio
+  // does not keep step with that clock buffer by buffer (the converter holds
+  // back its filter's delay, and the rounded-up capacity hands out what it
+  // held before), but it runs on without a seam: a buffer that follows the
+  // previous one on the device's clock follows it on the time line.
+  const auto onTimeLine = [sourceRate](double deviceFrames) {
+    return sp::MediaTime::fromSeconds(deviceFrames / sourceRate, sp::MediaTime::sampleTimescale);
+  };
+  const sp::MediaTime reported = onTimeLine(sampleTime);
+  sp::MediaTime start = reported;
+  if (previousEnd_ && sampleTime <= *previousEnd_ - 0.5) {
+    const sp::MediaTime previousEnd = onTimeLine(*previousEnd_);
     print("⚠️ CoreAudio Glitch Intercepted!");
-    print("   -> Previous buffer ended at: " + consoleDecimal(lastValidEndTime_.seconds()) + "s");
-    print("   -> Hardware reported new start at: " + consoleDecimal(start.seconds()) + "s");
-    print("   -> Overlap amount: " + consoleDecimal((lastValidEndTime_ - start).seconds()) + "s");
+    print("   -> Previous buffer ended at: " + consoleDecimal(previousEnd.seconds()) + "s");
+    print("   -> Hardware reported new start at: " + consoleDecimal(reported.seconds()) + "s");
+    const double overlapSeconds = (*previousEnd_ - sampleTime) / sourceRate;
+    print("   -> Overlap amount: " +
+          consoleDecimal(sp::MediaTime::fromSeconds(overlapSeconds, sp::MediaTime::sampleTimescale).seconds()) + "s");
     start = lastValidEndTime_;
+  } else if (previousEnd_ && sampleTime < *previousEnd_ + 0.5) {
+    start = lastValidEndTime_;
+  } else {
+    // The first buffer, or one after a gap: the gap stays.
+    start = std::max(reported, lastValidEndTime_);
   }
+  previousEnd_ = sampleTime + buffer.frameLength();
   if (input_) {
     sp::AnalyzerInput input;
     input.buffer.resize(output->frameLength());

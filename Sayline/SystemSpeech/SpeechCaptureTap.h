@@ -1,8 +1,13 @@
 #pragma once
 // The capture tap of a system-recognizer recording: converts each captured
-// buffer to 16 kHz mono, places it on the time line (a start before the end
-// of the previous buffer is moved to that end, with console lines) and hands
-// it as 16-bit samples to the analyzer's input stream.
+// buffer to 16 kHz mono, places it on the time line and hands it as 16-bit
+// samples to the analyzer's input stream.
+//
+// The time line follows the device's clock: a buffer that starts where the
+// previous one ended on that clock continues the converted audio without a
+// seam; one that starts later leaves the gap; one that starts earlier (an
+// overlap the device reported) is moved to the end of the previous one, with
+// console lines.
 //
 // Threads: the feed calls run on the sound server's event thread or on the
 // caller's; every member is guarded by one mutex, so any thread may call.
@@ -12,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "Platform/Audio/AudioConverter.h"
 #include "Platform/Audio/PCMBuffer.h"
@@ -56,6 +62,9 @@ class SpeechCaptureTap {
   std::function<void()> fed_;
   platform::speech::MediaTime lastValidEndTime_ = platform::speech::MediaTime::zero();
   std::int64_t capturedFrames_ = 0;  // device frames so far: the next buffer's sample time
+  // Where the previous buffer ended on the device's clock, in device frames;
+  // none before the first buffer.
+  std::optional<double> previousEnd_;
 };
 
 }  // namespace sayline

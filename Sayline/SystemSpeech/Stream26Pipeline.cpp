@@ -1,6 +1,7 @@
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -145,9 +146,9 @@ void Stream26Pipeline::startRecording() {
     startDictationFallback();
     return;
   }
-  bool reservedHere = false;
   try {
-    reservedHere = inventory_.reserve(*locale);
+    // A reservation stays until a later start evicts it, also when the transcriber fails here.
+    inventory_.reserve(*locale);
     auto transcriber = std::make_shared<sp::SpeechTranscriber>(
         *locale, sp::SpeechTranscriber::Preset::progressiveTranscription, services_.modelFiles);
     if (const auto request = inventory_.assetInstallationRequest({transcriber})) {
@@ -165,14 +166,6 @@ void Stream26Pipeline::startRecording() {
     changed();
     print(std::string("SpeechTranscriber subscription or download failed: ") + error.what());
     print("Falling back to DictationTranscriber for system-supported language workflow.");
-    // The transcriber will not use the locale: give back what was reserved for it.
-    if (reservedHere) {
-      try {
-        inventory_.release(*locale);
-      } catch (const sp::SpeechError& releaseError) {
-        print(releaseError.what());
-      }
-    }
   }
   startDictationFallback();
 }
@@ -299,10 +292,29 @@ void Stream26Pipeline::stopRecording() {
 
 void Stream26Pipeline::restartRecording() {
   if (isRecording_) {
+    finishHeldSpeech();
+    // A failure while finishing may have ended the recording already.
     isRestarting_ = true;
     stopRecording();
   }
   startRecording();
+}
+
+void Stream26Pipeline::finishHeldSpeech() {
+  if (engine_) {
+    engine_->stop();
+    engine_->removeTap();
+  }
+  // The analyzer reads what is queued, then finalizes: the words it still
+  // holds (a sentence waits for the pause after it) come out as finals.
+  if (inputBuilder_) inputBuilder_->finish();
+  if (analysisThread_.joinable()) analysisThread_.join();
+  // Ends the results of an analyzer that did not end them itself.
+  if (analyzer_) analyzer_->cancelAndFinishNow();
+  if (transcriptionThread_.joinable()) transcriptionThread_.join();
+  // Both threads post to this object: take in their last results (and a
+  // failure) before the recording is torn down.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void Stream26Pipeline::teardown(bool printing) {
@@ -339,8 +351,8 @@ void Stream26Pipeline::joinRetiredThreads() { joinThreads(retiredThreads_); }
 
 void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
   if (isRestarting_) {
-    // A restart or swap continues the same transcript.
-    finalizedTextHistory_ += " ";
+    // A restart or swap continues the same transcript, one blank after its words.
+    if (!finalizedTextHistory_.empty() && finalizedTextHistory_.back() != ' ') finalizedTextHistory_ += " ";
     isRestarting_ = false;
   } else {
     finalizedTextHistory_.clear();
@@ -391,11 +403,11 @@ void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::Speec
   if (text.empty()) return;
   const double current = now();
   if (result.isFinal) {
-    task.history += sp::punctuateSegment(text, task.language, task.pause.before(result, current));
+    task.history += sp::punctuateSegment(text, task.language, task.pause.before(current));
     finalizedTextHistory_ = task.history;
     transcribedText_ = task.history;
     changed();
-    task.pause.finalHandled(result, now());
+    task.pause.resultHandled(now());
     return;
   }
   const double reading = now();
@@ -406,7 +418,7 @@ void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::Speec
   } else {
     print("THROTTLED");
   }
-  task.pause.volatileHandled(current);
+  task.pause.resultHandled(current);
 }
 
 void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, const sp::SpeechError& error) {

@@ -72,7 +72,10 @@ class Stream26Pipeline : public QObject {
   void startRecording();
   void stopRecording();
   // Stop and start again, keeping the transcript of this recording (swap and
-  // restart actions). Starts when nothing is recording.
+  // restart actions). Starts when nothing is recording. Before the stop the
+  // recording's input ends and the analyzer finalizes what it holds, so the
+  // words of the last sentence join the transcript; the caller waits while
+  // the analyzer reads what is still queued (at about a fifth of real time).
   void restartRecording();
   void releaseOldestReservedLocale();
   // The lines the pipeline shows in place of a transcript while it starts or
@@ -117,6 +120,9 @@ class Stream26Pipeline : public QObject {
   void captureFailed(std::uint64_t recording, const std::string& message);
   void handleAnalysisError(std::uint64_t recording, const std::optional<platform::speech::SpeechError>& speechError,
                            const std::string& description);
+  // Ends the input, waits for the analysis and results threads to end and
+  // takes in the results they posted.
+  void finishHeldSpeech();
   void teardown(bool printing);
   void joinRetiredThreads();
   void setTranscribedText(std::string text);

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "Platform/Audio/AudioError.h"
+#include "Platform/Speech/PauseBasedPunctuation.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/Speech/SpeechRecognizer.h"
 #include "Sayline/Cloud/CloudStreamSender.h"
@@ -25,11 +26,14 @@ constexpr const char* kOutputLanguage2 = SettingKeys::outputLanguage2;
 constexpr const char* kRatingTapCounter = SettingKeys::ratingTapCounter;
 constexpr const char* kTranscriptionHistory = "TranscriptionHistory";
 
-// Two texts joined by the run separator, leaving out an empty one.
+// Two texts joined by the run separator, leaving out an empty one; a text
+// that ends its sentence already is followed by a blank alone.
 QString joined(const QString& earlier, const QString& later) {
   if (earlier.isEmpty()) return later;
   if (later.isEmpty()) return earlier;
-  return earlier + QLatin1String(StreamViewState::runSeparator) + later;
+  const std::string ended = sp::appendPunctuation(earlier.toStdString(), StreamViewState::runSeparator,
+                                                  sp::PunctuationScript::general);
+  return QString::fromStdString(ended) + later;
 }
 
 }  // namespace
@@ -358,8 +362,6 @@ void StreamViewState::appendToHistory(const QString& text) {
   const QString key = QString::fromLatin1(kTranscriptionHistory);
   QStringList history = SettingsArray::fromRawValue(defaults_.stringValue(key, QStringLiteral("[]"))).value_or(QStringList());
   history.append(text);
-  // The store is read whole at every start of the application: keep it bounded.
-  while (history.size() > transcriptionHistoryLimit) history.removeFirst();
   defaults_.setValue(key, SettingsArray::rawValue(history));
 }
 

@@ -61,7 +61,6 @@ class StreamViewState : public LocalServerClient {
   static constexpr int restartDelayMilliseconds = 1500;
   static constexpr int messageMilliseconds = 1500;
   static constexpr int redTranscriptLength = 79;  // the current run shows red up to this many characters
-  static constexpr int transcriptionHistoryLimit = 100;  // entries kept, newest last
   static constexpr int tapFrames = 1024;
   static constexpr const char* clientIdentifier = "com.ostrel.velmoraconf";
   static constexpr const char* widgetStateKey = "state";

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>هذا الحاسوب غير متصل بالإنترنت، لذا لا يمكن تنزيل النموذج. لاستخدام نموذج دون إنترنت، حوّل نقطة الحفظ الخاصة به بأداة convert-model إلى مجلد يحمل اسم النموذج في %1، ثم اختره مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>نسخ رابط المساعد</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>لا تتم مشاركة التسميات التوضيحية على الشبكة المحلية: المنفذ %1 يستخدمه برنامج آخر. أغلق ذلك البرنامج، ثم افتح هذه الشاشة مرة أخرى.</translation>
     </message>
 </context>
 <context>

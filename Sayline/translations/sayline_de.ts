@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Dieser Computer ist offline, daher kann das Modell nicht heruntergeladen werden. Um ein Modell ohne Internet zu verwenden, konvertieren Sie seinen Checkpoint mit dem Werkzeug convert-model in einen nach dem Modell benannten Ordner in %1 und wählen Sie es dann erneut aus.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Assistentenlink kopieren</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Untertitel werden nicht im lokalen Netzwerk geteilt: Port %1 wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und öffnen Sie diesen Bildschirm dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Este ordenador no tiene conexión, así que no se puede descargar el modelo. Para usar un modelo sin internet, convierta su checkpoint con la herramienta convert-model en una carpeta con el nombre del modelo dentro de %1 y luego vuelva a elegirlo.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copiar enlace del asistente</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Los subtítulos no se comparten en la red local: otro programa usa el puerto %1. Cierre ese programa y vuelva a abrir esta pantalla.</translation>
     </message>
 </context>
 <context>

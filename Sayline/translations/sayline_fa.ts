@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>این رایانه آفلاین است، بنابراین مدل را نمی‌توان بارگیری کرد. برای استفاده از مدل بدون اینترنت، نقطهٔ ذخیرهٔ آن را با ابزار convert-model به پوشه‌ای به نام مدل در %1 تبدیل کنید و سپس دوباره آن را انتخاب کنید.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>کپی پیوند دستیار</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>زیرنویس‌ها در شبکهٔ محلی به اشتراک گذاشته نمی‌شوند: درگاه %1 را برنامهٔ دیگری استفاده می‌کند. آن برنامه را ببندید و سپس این صفحه را دوباره باز کنید.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Cet ordinateur est hors ligne, le modèle ne peut donc pas être téléchargé. Pour utiliser un modèle sans internet, convertissez son checkpoint avec l’outil convert-model dans un dossier portant le nom du modèle dans %1, puis choisissez-le à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copier le lien de l&apos;assistant</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Les sous-titres ne sont pas partagés sur le réseau local : le port %1 est utilisé par un autre programme. Fermez ce programme, puis rouvrez cet écran.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>यह कंप्यूटर ऑफ़लाइन है, इसलिए मॉडल डाउनलोड नहीं किया जा सकता। इंटरनेट के बिना मॉडल इस्तेमाल करने के लिए, उसके चेकपॉइंट को convert-model टूल से %1 में मॉडल के नाम वाले फ़ोल्डर में बदलें, फिर उसे दोबारा चुनें।</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>सहायक लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>कैप्शन स्थानीय नेटवर्क पर साझा नहीं हो रहे हैं: पोर्ट %1 किसी अन्य प्रोग्राम द्वारा उपयोग किया जा रहा है। उस प्रोग्राम को बंद करें, फिर यह स्क्रीन दोबारा खोलें।</translation>
     </message>
 </context>
 <context>

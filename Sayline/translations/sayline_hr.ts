@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ovo računalo nije povezano s internetom pa se model ne može preuzeti. Da biste koristili model bez interneta, pretvorite njegov checkpoint alatom convert-model u mapu nazvanu po modelu u %1, a zatim ga ponovno odaberite.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopiraj poveznicu asistenta</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Titlovi se ne dijele na lokalnoj mreži: priključak %1 koristi drugi program. Zatvorite taj program, a zatim ponovno otvorite ovaj zaslon.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ez a számítógép offline, ezért a modell nem tölthető le. Ha internet nélkül szeretne modellt használni, alakítsa át az ellenőrzőpontját a convert-model eszközzel egy, a modellről elnevezett mappába itt: %1, majd válassza ki újra.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Asszisztens hivatkozás másolása</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>A feliratok nem érhetők el a helyi hálózaton: a(z) %1 portot egy másik program használja. Zárja be azt a programot, majd nyissa meg újra ezt a képernyőt.</translation>
     </message>
 </context>
 <context>

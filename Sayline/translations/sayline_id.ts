@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Komputer ini sedang offline, jadi model tidak dapat diunduh. Untuk memakai model tanpa internet, konversikan checkpoint-nya dengan alat convert-model ke folder bernama sesuai model di %1, lalu pilih lagi.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Salin tautan asisten</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Teks tidak dibagikan di jaringan lokal: port %1 digunakan oleh program lain. Tutup program itu, lalu buka layar ini lagi.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Questo computer è offline, quindi il modello non può essere scaricato. Per usare un modello senza internet, converti il suo checkpoint con lo strumento convert-model in una cartella con il nome del modello in %1, poi sceglilo di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copia link dell&apos;assistente</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>I sottotitoli non sono condivisi sulla rete locale: la porta %1 è usata da un altro programma. Chiudi quel programma, poi riapri questa schermata.</translation>
     </message>
 </context>
 <context>

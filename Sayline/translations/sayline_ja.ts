@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>このコンピューターはオフラインのため、モデルをダウンロードできません。インターネットなしでモデルを使うには、convert-model ツールでチェックポイントを %1 内のモデル名のフォルダーに変換し、もう一度選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>アシスタントリンクをコピー</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>字幕をローカルネットワークで共有できません: ポート %1 は別のプログラムが使用しています。そのプログラムを閉じてから、この画面を開き直してください。</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>이 컴퓨터가 오프라인이라 모델을 다운로드할 수 없습니다. 인터넷 없이 모델을 사용하려면 convert-model 도구로 체크포인트를 %1 안의 모델 이름 폴더로 변환한 다음 다시 선택하세요.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>어시스턴트 링크 복사</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>로컬 네트워크에서 자막을 공유할 수 없습니다: 포트 %1을(를) 다른 프로그램이 사용하고 있습니다. 그 프로그램을 닫은 다음 이 화면을 다시 여세요.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Deze computer is offline, dus het model kan niet worden gedownload. Om een model zonder internet te gebruiken, zet u het checkpoint met het hulpmiddel convert-model om naar een map met de naam van het model in %1 en kiest u het daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Assistentlink kopiëren</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Ondertitels worden niet gedeeld op het lokale netwerk: poort %1 wordt door een ander programma gebruikt. Sluit dat programma en open dit scherm daarna opnieuw.</translation>
     </message>
 </context>
 <context>

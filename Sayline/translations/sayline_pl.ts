@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ten komputer jest offline, więc nie można pobrać modelu. Aby używać modelu bez internetu, przekonwertuj jego checkpoint narzędziem convert-model do folderu nazwanego jak model w %1, a następnie wybierz go ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopiuj link asystenta</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Napisy nie są udostępniane w sieci lokalnej: port %1 jest używany przez inny program. Zamknij ten program, a następnie ponownie otwórz ten ekran.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Este computador está offline, portanto o modelo não pode ser baixado. Para usar um modelo sem internet, converta o checkpoint dele com a ferramenta convert-model em uma pasta com o nome do modelo em %1 e depois escolha-o novamente.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copiar link do assistente</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>As legendas não estão sendo compartilhadas na rede local: a porta %1 está sendo usada por outro programa. Feche esse programa e abra esta tela novamente.</translation>
     </message>
 </context>
 <context>

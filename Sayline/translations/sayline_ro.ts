@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Acest computer este offline, așa că modelul nu poate fi descărcat. Pentru a folosi un model fără internet, convertiți checkpoint-ul său cu instrumentul convert-model într-un dosar cu numele modelului în %1, apoi alegeți-l din nou.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Copiază linkul asistentului</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Subtitrările nu sunt partajate în rețeaua locală: portul %1 este folosit de alt program. Închideți acel program, apoi deschideți din nou acest ecran.</translation>
     </message>
 </context>
 <context>

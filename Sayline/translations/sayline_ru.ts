@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Этот компьютер не подключён к сети, поэтому модель нельзя загрузить. Чтобы использовать модель без интернета, преобразуйте её контрольную точку инструментом convert-model в папку с именем модели в %1, а затем выберите её снова.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Копировать ссылку ассистента</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Субтитры не передаются в локальную сеть: порт %1 занят другой программой. Закройте эту программу, а затем снова откройте этот экран.</translation>
     </message>
 </context>
 <context>

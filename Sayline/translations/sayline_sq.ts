@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Ky kompjuter nuk është i lidhur, prandaj modeli nuk mund të shkarkohet. Për të përdorur një model pa internet, konvertoni checkpoint-in e tij me mjetin convert-model në një dosje me emrin e modelit te %1, pastaj zgjidheni përsëri.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopjo lidhjen e asistentit</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Titrat nuk ndahen në rrjetin lokal: porta %1 përdoret nga një program tjetër. Mbyllni atë program, pastaj hapeni përsëri këtë ekran.</translation>
     </message>
 </context>
 <context>

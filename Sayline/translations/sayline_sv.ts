@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Den här datorn är offline, så modellen kan inte laddas ned. För att använda en modell utan internet konverterar du dess checkpoint med verktyget convert-model till en mapp med modellens namn i %1 och väljer den sedan igen.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Kopiera assistentlänk</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Undertexter delas inte på det lokala nätverket: port %1 används av ett annat program. Stäng det programmet och öppna sedan den här skärmen igen.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Kompyuta hii haiko mtandaoni, kwa hivyo modeli haiwezi kupakuliwa. Ili kutumia modeli bila intaneti, geuza checkpoint yake kwa zana ya convert-model kuwa folda yenye jina la modeli ndani ya %1, kisha uichague tena.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Nakili kiungo cha msaidizi</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Manukuu hayashirikiwi kwenye mtandao wa ndani: mlango %1 unatumiwa na programu nyingine. Funga programu hiyo, kisha fungua skrini hii tena.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Цей комп’ютер не під’єднано до мережі, тому модель неможливо завантажити. Щоб використовувати модель без інтернету, перетворіть її контрольну точку інструментом convert-model на теку з назвою моделі в %1, а потім виберіть її знову.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Копіювати посилання асистента</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Субтитри не передаються в локальну мережу: порт %1 використовує інша програма. Закрийте цю програму, а потім знову відкрийте цей екран.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>یہ کمپیوٹر آف لائن ہے، اس لیے ماڈل ڈاؤن لوڈ نہیں ہو سکتا۔ انٹرنیٹ کے بغیر ماڈل استعمال کرنے کے لیے، اس کے چیک پوائنٹ کو convert-model ٹول سے %1 میں ماڈل کے نام والے فولڈر میں تبدیل کریں، پھر اسے دوبارہ منتخب کریں۔</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>اسسٹنٹ لنک کاپی کریں</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>کیپشن مقامی نیٹ ورک پر شیئر نہیں ہو رہے: پورٹ %1 کو کوئی دوسرا پروگرام استعمال کر رہا ہے۔ اس پروگرام کو بند کریں، پھر یہ اسکرین دوبارہ کھولیں۔</translation>
     </message>
 </context>
 <context>

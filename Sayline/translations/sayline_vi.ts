@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Máy tính này đang ngoại tuyến nên không thể tải mô hình xuống. Để dùng mô hình không cần internet, hãy chuyển đổi checkpoint của nó bằng công cụ convert-model vào một thư mục mang tên mô hình trong %1, rồi chọn lại.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Sao chép liên kết trợ lý</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>Phụ đề không được chia sẻ trên mạng cục bộ: cổng %1 đang được một chương trình khác sử dụng. Hãy đóng chương trình đó, rồi mở lại màn hình này.</translation>
     </message>
 </context>
 <context>

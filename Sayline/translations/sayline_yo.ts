@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>Kọ̀mpútà yìí kò sí lórí ayélujára, nítorí náà a kò lè ṣe ìgbàsílẹ̀ àwòṣe náà. Láti lo àwòṣe láìsí ayélujára, yí checkpoint rẹ̀ padà pẹ̀lú irinṣẹ́ convert-model sí fódà tí a fi orúkọ àwòṣe náà pè nínú %1, lẹ́yìn náà yàn án lẹ́ẹ̀kan sí i.</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>Da ìjápọ̀ olùrànlọ́wọ́ kọ</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>A kò pín àkọlé lórí nẹ́tíwọ̀ọ̀kì àdúgbò: ètò mìíràn ń lo pọ́ọ̀tì %1. Pa ètò náà, lẹ́yìn náà ṣí ojú-ìwé yìí lẹ́ẹ̀kan sí i.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>ModelStore</name>
+    <message>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
+        <translation>这台电脑处于离线状态，因此无法下载模型。要在没有互联网的情况下使用模型，请用 convert-model 工具将其检查点转换到 %1 中以模型命名的文件夹，然后再次选择它。</translation>
+    </message>
+</context>
+<context>
     <name>MultilingualStreamView</name>
     <message>
         <source>Hi! Follow along my stream in real-time at: </source>
@@ -709,6 +716,10 @@
     <message>
         <source>Copy assistant link</source>
         <translation>复制助手链接</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
+        <translation>字幕未在本地网络共享：端口 %1 正被另一个程序使用。请关闭该程序，然后重新打开此屏幕。</translation>
     </message>
 </context>
 <context>

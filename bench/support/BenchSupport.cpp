@@ -51,26 +51,31 @@ std::vector<std::string> childOptions;
 
 const std::vector<std::string>& peakMemoryChildOptions() { return childOptions; }
 
+std::optional<std::string> runThisProgram(const std::vector<std::string>& arguments) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  std::vector<std::string> command{fs::read_symlink("/proc/self/exe").string()};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const int rc = testmodels::run(command, fds[1]);
+  close(fds[1]);
+  char buffer[4096] = {};
+  const auto n = read(fds[0], buffer, sizeof buffer - 1);
+  close(fds[0]);
+  if (rc != 0 || n <= 0) return std::nullopt;
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
 void measurePeakMemory(benchmark::State& state, const fs::path& folder, const std::vector<std::string>& options) {
   double mib = 0;
   for (auto _ : state) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-      state.SkipWithError("pipe failed");
-      return;
-    }
-    std::vector<std::string> command{fs::read_symlink("/proc/self/exe").string(), "--peak-memory-child", folder.string()};
-    command.insert(command.end(), options.begin(), options.end());
-    const int rc = testmodels::run(command, fds[1]);
-    close(fds[1]);
-    char buffer[64] = {};
-    const auto n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (rc != 0 || n <= 0) {
+    std::vector<std::string> arguments{"--peak-memory-child", folder.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const auto printed = runThisProgram(arguments);
+    if (!printed) {
       state.SkipWithError("child failed");
       return;
     }
-    mib = std::stod(buffer) / (1024.0 * 1024.0);
+    mib = std::stod(*printed) / (1024.0 * 1024.0);
   }
   state.counters["peak_MiB"] = mib;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ platform::mlcore::MultiArray randomArray(std::vector<std::int64_t> shape, platfo
 // With --benchmark_repetitions, "min" shows the run least disturbed by other
 // work on the machine.
 double minimum(const std::vector<double>& values);
+
+// Runs this program again with `arguments` and returns what it printed on
+// standard output (its first 4 kB); none when it failed or printed nothing.
+std::optional<std::string> runThisProgram(const std::vector<std::string>& arguments);
 
 // Runs this program again with "--peak-memory-child FOLDER [OPTIONS...]" and
 // reports the peak resident bytes it prints as the "peak_MiB" counter.

@@ -93,7 +93,7 @@ TEST_F(Smart26StateTest, AFailingModelEndsWithTheErrorText) {
   EXPECT_EQ(state.output(), "Error: the model is busy");
 }
 
-TEST_F(Smart26StateTest, TheNewestPromptWinsWhicheverAnswerArrivesFirst) {
+TEST_F(Smart26StateTest, TheAnswerThatFinishesLastStaysAndTheFirstClearsLoading) {
   for (const bool olderFinishesFirst : {true, false}) {
     SCOPED_TRACE(olderFinishesFirst ? "older answer first" : "newer answer first");
     FakeLanguageModel fake;
@@ -102,20 +102,13 @@ TEST_F(Smart26StateTest, TheNewestPromptWinsWhicheverAnswerArrivesFirst) {
     state.setPrompt("second", "t");
     fake.waitForQuestions(2);
 
-    if (olderFinishesFirst) {
-      fake.answer("first: t", "old answer");
-      QTest::qWait(100);  // give a stale answer the chance to land
-      EXPECT_TRUE(state.isLoading());
-      EXPECT_EQ(state.output(), "Thinking...");
-      fake.answer("second: t", "new answer");
-      ASSERT_TRUE(settled(state));
-    } else {
-      fake.answer("second: t", "new answer");
-      ASSERT_TRUE(settled(state));
-      fake.answer("first: t", "old answer");
-      QTest::qWait(100);
-    }
-    EXPECT_EQ(state.output(), "new answer");
+    const std::string firstQuestion = olderFinishesFirst ? "first: t" : "second: t";
+    const std::string lastQuestion = olderFinishesFirst ? "second: t" : "first: t";
+    fake.answer(firstQuestion, "early answer");
+    ASSERT_TRUE(settled(state)) << "loading ends with the first answer";
+    EXPECT_EQ(state.output(), "early answer");
+    fake.answer(lastQuestion, "late answer");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.output() == "late answer"; }, 5000)) << state.output().toStdString();
     EXPECT_FALSE(state.isLoading());
   }
 }
@@ -146,12 +139,12 @@ TEST_F(Smart26StateTest, AnOverlongPromptIsCutToTheBoundWithoutSplittingACharact
   }
 }
 
-TEST_F(Smart26StateTest, TheTranscriptIsNeverPrinted) {
+TEST_F(Smart26StateTest, PrintsThePromptWithTheTranscriptItIsAskedAbout) {
   Smart26State state(model, lines.printer());
-  state.setPrompt("Who spoke?", "secret words of the speaker");
-  model.answer("Who spoke?: secret words of the speaker", "Someone.");
+  state.setPrompt("Who spoke?", "words of the speaker");
+  model.answer("Who spoke?: words of the speaker", "Someone.");
   ASSERT_TRUE(settled(state));
-  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"prompt", "Who spoke?"}));
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"prompt", "Who spoke? 'words of the speaker'"}));
 }
 
 }  // namespace

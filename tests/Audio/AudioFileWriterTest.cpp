@@ -5,6 +5,7 @@
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/AudioFileReader.h"
 #include "Platform/Audio/AudioFileWriter.h"
+#include "common/InheritableDescriptors.h"
 #include "support/AudioTestData.h"
 #include "support/PulseAudioDaemon.h"
 
@@ -47,6 +48,13 @@ TEST(AudioFileWriter, WritesBufferAfterBufferIntoOneFileThatReadsBackExactly) {
     EXPECT_FLOAT_EQ(back->channelData(0)[i], static_cast<float>(i) / 65536.0f);
     EXPECT_FLOAT_EQ(back->channelData(1)[i], -static_cast<float>(i) / 65536.0f);
   }
+}
+
+TEST(AudioFileWriter, OpenFileIsNotInheritedByProgramsTheAppStarts) {
+  audio_test::TempFolder folder;
+  const auto before = inheritableDescriptors();
+  const audio::AudioFileWriter writer(folder.file("take.wav"), stereo48k);
+  EXPECT_EQ(inheritableDescriptors(), before);
 }
 
 TEST(AudioFileWriter, FinishesTheHeaderWhenDroppedWithoutClose) {

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import { closeAll, launchBrowser, newPage, saveScreenshot, waitUntil } from '../Pages/support/harness.mjs';
-import { captionOf, phrase, sentence, startAttendee, startCloud, startMicrophone, startOrganizer, stopFromControlPanel }
+import { captionOf, sentence, startAttendee, startCloud, startMicrophone, startOrganizer, stopFromControlPanel }
   from './support/event.mjs';
 
 let cloud;
@@ -103,14 +103,14 @@ test('the basic stream screen\'s Apertium pane shows the organizer\'s words in S
   const spanishCaptions = await newPage(browser);
   await spanishCaptions.goto(`${basic.origin}/index.html?autoRetrieve=true&translationLanguage=es`);
   await microphone.speak(1);
-  await waitUntil(async () => (await captionOf(captions)).includes(phrase), 20000, 'the caption page to show the words');
+  await waitUntil(async () => (await captionOf(captions)).includes(sentence), 20000, 'the caption page to show the words');
 
-  // Apertium's own answer for the words, asked on the command line.
-  const spanish = execFileSync('sh', ['-c', 'printf "%s\\n" "$1" | apertium eng-spa', 'sh', phrase]).toString().trim();
+  // The basic screen writes sentences too. Apertium's own answer for them, asked on the command line.
+  const spanish = execFileSync('sh', ['-c', 'printf "%s\\n" "$1" | apertium eng-spa', 'sh', sentence]).toString().trim();
   // The pane may first show the translation of a partial result; it settles
   // on the whole phrase's.
   const shown = await basic.waitForEvent('transcript', 20000,
-    (e) => e.text === phrase && e.translation.trim().toLowerCase() === spanish.toLowerCase());
+    (e) => e.text === sentence && e.translation.trim().toLowerCase() === spanish.toLowerCase());
   // The pane's Spanish is served too: a caption page in Spanish shows it.
   await spanishCaptions.waitForFunction((text) => document.getElementById('live-caption').textContent.includes(text),
     { timeout: 20000 }, shown.translation.trim());
@@ -119,7 +119,7 @@ test('the basic stream screen\'s Apertium pane shows the organizer\'s words in S
   basic.send({ click: 'startStop' });
   await stopped;
   await waitUntil(() => cloud.uploads(basic.room).at(-1)?.isActivelyStreaming === false, 15000, 'the final upload');
-  assertUploadsInOrder(cloud.uploads(basic.room), phrase);
+  assertUploadsInOrder(cloud.uploads(basic.room), sentence);
   assert.ok(cloud.uploads(basic.room).every((r) => r.outputLanguage === 'es'));
   await saveScreenshot(spanishCaptions, 'live-event-spanish');
   await Promise.all([captions.close(), spanishCaptions.close()]);

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "Sayline/Common/ModelWorkers.h"
+#include "common/LoopbackHttpServer.h"
 #include "support/FacadeModels.h"
 #include "support/FakeModelRepository.h"
 #include "support/SlowModelRepository.h"
@@ -178,6 +179,20 @@ TEST_F(StreamEngineLoading, APrewarmingFailureIsRetriedExactlyOnceFromAFreshDown
   EXPECT_FALSE(repository.requests().empty()) << "the retry downloads although the model is stored";
   ASSERT_TRUE(state->kestrun()) << "the retry's engine stays, without models";
   EXPECT_NE(state->kestrun()->modelState(), kestrun::ModelState::loaded);
+}
+
+TEST_F(StreamEngineLoading, OfflineTheToastSaysSoAndWhereAConvertedModelGoes) {
+  makeLoadingState("http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()));
+  startAndWaitForTheLoad();
+  const QString toast = state->successMessage();
+  EXPECT_TRUE(toast.startsWith("This computer is offline, so the model cannot be downloaded. To use a model without "
+                               "internet, convert its checkpoint with the convert-model tool into a folder named "
+                               "after the model in " +
+                               QString::fromStdString(store().string()) + ", then choose it again.\n"))
+      << toast.toStdString();
+  // The engine's own words follow.
+  EXPECT_TRUE(toast.endsWith(state->lastErrorMessage())) << toast.toStdString();
+  EXPECT_TRUE(state->lastErrorMessage().contains("the computer seems to be offline"));
 }
 
 struct LoadFailure {

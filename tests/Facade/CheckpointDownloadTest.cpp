@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Kestrun.h"
+#include "Kestrun/Models/Conversion/CheckpointLayout.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/MLCore/SafeTensors.h"
@@ -269,6 +271,52 @@ TEST_F(CheckpointDownload, AConvertedFolderThatChangedSinceItsConversionIsConver
   }
 }
 
+TEST_F(CheckpointDownload, TheCheckOfAConvertedFolderReportsProgressAndStopsWhenCancelled) {
+  stock("f32", 0);
+  const auto model = download();
+  reports.clear();
+  EXPECT_EQ(download(), model);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.front().completedUnitCount, 0);
+  EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [](const DownloadProgress& p) {
+    return p.fractionCompleted() > 0.0 && p.fractionCompleted() < 1.0;
+  }));
+  EXPECT_DOUBLE_EQ(reports.back().fractionCompleted(), 1.0);
+
+  // A stop while the folder is hashed ends the check; the folder stays and
+  // serves the next download without a transfer.
+  EXPECT_THROW(downloadCancelledAt(0.0), CancellationError);
+  EXPECT_TRUE(fs::exists(model / "checkpoint.json"));
+  EXPECT_EQ(download(), model);
+  EXPECT_EQ(repository.downloadsOf("model.safetensors").size(), 1u);
+}
+
+TEST_F(CheckpointDownload, AnIndexNamingAHundredThousandShardsIsReadInLinearTime) {
+  stock("f32", 2);
+  nlohmann::json map = nlohmann::json::object();
+  for (int i = 0; i < 100'000; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "model-%06d-of-100000.safetensors", i + 1);
+    map["t" + std::to_string(i)] = name;
+  }
+  const std::string index = nlohmann::json{{"weight_map", map}}.dump();
+  repository.addFile(checkpointRepo, "model.safetensors.index.json", index);
+  const auto message = messageOf([&] { download(); });
+  EXPECT_NE(message.find("does not list the shard model-000001-of-100000.safetensors"), std::string::npos) << message;
+
+  // The names of the 3 MB index are read in well under a second (one search
+  // per name: 42 s), and a stop is honoured.
+  facade::TemporaryFolder scratch;
+  std::ofstream(scratch.path / "index.json") << index;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(kestrun::conversion::CheckpointLayout::shardNames(scratch.path / "index.json").size(), 100'000u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  std::stop_source stop;
+  stop.request_stop();
+  TaskCancellation::Scope scope(stop.get_token());
+  EXPECT_THROW(kestrun::conversion::CheckpointLayout::shardNames(scratch.path / "index.json"), CancellationError);
+}
+
 TEST_F(CheckpointDownload, UnfinishedConversionsOfAKilledProcessGoAtTheNextDownloadOfThatModel) {
   stock("f32", 0);
   const pid_t gone = ::fork();
@@ -396,6 +444,32 @@ TEST_F(CheckpointDownload, ACorruptedShardIsRefusedAndNothingIsLeftInTheStore) {
         << error.what();
   }
   EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
+}
+
+TEST_F(CheckpointDownload, ATokenizerThatDoesNotLoadIsRefusedAtInstallAndNothingIsKept) {
+  stock("f32", 0);
+  const std::string tokenizer = readWhole(facade::tokenizerFile("multilingual"));
+  struct Case {
+    const char* name;
+    std::string served;  // listed with its own size and checksum
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a real tokenizer cut short", tokenizer.substr(0, tokenizer.size() / 2),
+       "The checkpoint repository openai/whisper-base has a tokenizer that does not load: Tokenizer is unavailable: "},
+      {"a tokenizer listed past the limit of its kind", std::string((32u << 20) + 1, ' '),
+       "Downloading tokenizer.json of openai/whisper-base: the listing says 33554433 bytes, more than the 33554432 "
+       "bytes allowed for a file of this kind"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    repository.addFile(checkpointRepo, "tokenizer.json", c.served);
+    const auto message = messageOf([&] { download(); });
+    EXPECT_TRUE(message.starts_with(c.message) || message.starts_with("other: " + c.message)) << message;
+    // Nothing of the checkpoint stays: no model, no tokenizer, no weights.
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
+    EXPECT_TRUE(repository.downloadsOf("model.safetensors").empty());
+  }
 }
 
 TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnythingIsWritten) {

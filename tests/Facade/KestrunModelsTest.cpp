@@ -8,16 +8,21 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
+#include <stop_token>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "Kestrun/Models/AudioEncoder.h"
 #include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/ProcessInfo.h"
 #include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Decoding/SegmentSeeker.h"
 #include "Kestrun/Models/TextDecoder.h"
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "support/FacadeModels.h"
 #include "common/LogCapture.h"
@@ -133,6 +138,56 @@ TEST(Kestrun, SortsModelNamesByFamilyThenAsText) {
       {{}, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Kestrun::sortModelNames(c.names), c.sorted);
+}
+
+TEST(Kestrun, SortingModelNamesStopsWhenItsTaskIsCancelled) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 10'000; ++i) names.push_back("openai_whisper-large-v3_" + std::to_string(i));
+  std::stop_source stop;
+  stop.request_stop();
+  TaskCancellation::Scope scope(stop.get_token());
+  EXPECT_THROW(Kestrun::sortModelNames(names), CancellationError);
+}
+
+TEST(KestrunRepositoryConfig, AConfigOfManyGroupsAndIdsCostsTimeInProportionToItsSize) {
+  // 427 kB of groups that each support an id of their own: a disabled list
+  // per group would hold groups times ids (1.6 GB, 10 s).
+  const std::string device = ProcessInfo::hwModel().empty() ? "Linux" : ProcessInfo::hwModel();
+  auto groups = nlohmann::json::array();
+  for (int i = 0; i < 5'700; ++i) {
+    const std::string id = "openai_whisper-large-v3_" + std::to_string(i);
+    groups.push_back({{"identifiers", {"Device" + std::to_string(i)}}, {"models", {{"default", id}, {"supported", {id}}}}});
+  }
+  groups.push_back({{"identifiers", {device}},
+                    {"models", {{"default", "openai_whisper-tiny"}, {"supported", {"openai_whisper-tiny"}}}}});
+  const std::string text = nlohmann::json{{"name", "n"}, {"version", "v"}, {"device_support", groups}}.dump();
+  ASSERT_GT(text.size(), 400'000u);
+  FakeModelRepository hub;
+  hub.addFile(facade::repoId, "config.json", text);
+  facade::TemporaryFolder folder;
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Kestrun::fetchRemoteModelSupport(facade::repoId, {"*"}, folder.path, hub.baseUrl()),
+            std::vector<std::string>{"openai_whisper-tiny"});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  // The answer for one device still names the known ids it does not run.
+  const auto support = Kestrun::fetchSupportConfig(facade::repoId, folder.path, hub.baseUrl()).modelSupport(device);
+  EXPECT_EQ(support.disabled.size(), 5'700u + Constants::knownModels().size() - 1);
+}
+
+TEST(KestrunRepositoryConfig, AConfigAboveItsLimitIsNeitherFetchedNorReadAndTheBuiltInOneServes) {
+  FakeModelRepository hub;
+  const std::string valid = facade::supportConfigText();
+  hub.addFile(facade::repoId, "config.json", valid + std::string(ModelRepository::maxSupportConfigBytes, ' '));
+  facade::TemporaryFolder folder;
+  LogCapture log(Logging::LogLevel::error);
+  const auto config = Kestrun::fetchSupportConfig(facade::repoId, folder.path, hub.baseUrl());
+  EXPECT_EQ(config, Constants::fallbackModelSupportConfig());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], "The config.json of feldane/kestrun-coreml is " +
+                                std::to_string(valid.size() + ModelRepository::maxSupportConfigBytes) +
+                                " bytes, above the limit of " + std::to_string(ModelRepository::maxSupportConfigBytes));
+  EXPECT_TRUE(hub.downloadsOf("config.json").empty());
 }
 
 TEST(Kestrun, LocalModelFoldersStayInsideTheModelStore) {

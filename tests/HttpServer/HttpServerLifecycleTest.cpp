@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -124,6 +128,55 @@ TEST_F(ServerWithPendingRequest, StopFromManyThreadsAtOnceStopsOnce) {
   server_->requestStop();
   server_->wait();
   EXPECT_TRUE(refusesConnections(port_));
+}
+
+TEST_F(ServerWithPendingRequest, StopListeningFreesThePortAtOnceAndTheReplyInFlightStillFinishes) {
+  startServer();
+  TestClient client(port_);
+  client.sendRaw("GET /start HTTP/1.1\r\nHost: a\r\n\r\n");
+  HttpResponder responder = waitForPending();
+
+  server_->stopListening();
+  HttpServerOptions options = loopbackOptions();
+  options.port = port_;
+  HttpRouter router;
+  router.add("GET", "read", [](const HttpRequest&) { return textReply("next"); });
+  auto next = startLoopbackServer(std::move(router), options);
+  EXPECT_EQ(getOnce(port_, "/read").body, "next");
+
+  responder.send(textReply("finished"));
+  EXPECT_EQ(client.readReply().body, "finished");
+}
+
+TEST(HttpServerLifecycle, EverySocketItOpensIsCloseOnExec) {
+  HttpServerOptions options = loopbackOptions();
+  options.alsoBindAddresses = {"::1"};
+  HttpRouter router;
+  router.add("GET", "read", [](const HttpRequest&) { return textReply("read"); });
+  auto server = startLoopbackServer(std::move(router), options);
+  ASSERT_EQ(server->alsoBoundCount(), 1u);
+  TestClient v4(server->port());
+  TestClient v6(server->port(), 5s, "::1");
+  ASSERT_EQ(v4.request("GET", "/read").body, "read");
+  ASSERT_EQ(v6.request("GET", "/read").body, "read");
+
+  // The server's sockets are the ones bound to its port: both listening
+  // sockets and both accepted connections (the clients' own ends have other
+  // ports).
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+    std::uint16_t port = 0;
+    if (address.ss_family == AF_INET) port = ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) port = ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    if (port != server->port()) continue;
+    ++found;
+    EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << "descriptor " << fd << " would outlive an exec";
+  }
+  EXPECT_EQ(found, 4);
 }
 
 TEST(HttpServerLifecycle, ServesOnThePortItChoseWhenAskedForPortZero) {

@@ -1,11 +1,26 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Platform/HttpServer/FileLimit.h"
 #include "Platform/HttpServer/HttpServer.h"
 #include "support/LoopbackServer.h"
 #include "support/TestClient.h"
@@ -15,10 +30,28 @@ namespace {
 using namespace platform::http;
 using namespace std::chrono_literals;
 
+constexpr std::size_t guardedBodyLimit = 1000;
+
+// "read" takes no body; "translate" any the server allows; "guarded" one of
+// at most guardedBodyLimit bytes, and only with "X-Pass: yes".
 HttpRouter echoRouter() {
   HttpRouter router;
   router.add("GET", "read", [](const HttpRequest&) { return textReply("read"); });
-  router.add("POST", "translate", [](const HttpRequest& request) { return textReply(std::to_string(request.body.size())); });
+  HttpRouter::RouteOptions anyBody;
+  anyBody.maxBodyBytes = std::numeric_limits<std::size_t>::max();
+  router.add(
+      "POST", "translate", [](const HttpRequest& request) { return textReply(std::to_string(request.body.size())); },
+      anyBody);
+  HttpRouter::RouteOptions guarded;
+  guarded.maxBodyBytes = guardedBodyLimit;
+  guarded.admit = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+    const std::string* pass = request.header("X-Pass");
+    if (pass != nullptr && *pass == "yes" && request.body.empty()) return std::nullopt;
+    return textReply("Forbidden", 403);
+  };
+  router.add(
+      "POST", "guarded", [](const HttpRequest& request) { return textReply(std::to_string(request.body.size())); },
+      guarded);
   return router;
 }
 
@@ -90,6 +123,46 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"UnreadableRequest", "NOT HTTP AT ALL\r\n\r\n", 400}),
     [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
+// A header block announcing a body, and what the server answers before any
+// of the body has been sent.
+struct BodyAtHeadersCase {
+  const char* name;
+  std::string head;
+  unsigned status;
+};
+
+std::string postHead(const std::string& target, std::size_t length, const std::string& extra = {}) {
+  return "POST " + target + " HTTP/1.1\r\nHost: a\r\n" + extra + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+class BodyDecidedAtHeaders : public testing::TestWithParam<BodyAtHeadersCase> {};
+
+TEST_P(BodyDecidedAtHeaders, IsRefusedBeforeTheBodyIsSent) {
+  auto server = startLoopbackServer(echoRouter());
+  TestClient client(server->port(), 3s);
+  client.sendRaw(GetParam().head);
+  const TestReply reply = client.readReply();
+  EXPECT_EQ(reply.status, GetParam().status);
+  EXPECT_FALSE(reply.keepAlive);
+  EXPECT_TRUE(client.closedByServerWithin(5s));
+  // The route still takes what it allows.
+  TestClient allowed(server->port());
+  EXPECT_EQ(allowed.request("POST", "/guarded", {{"X-Pass", "yes"}}, std::string(guardedBodyLimit, 'b')).body,
+            std::to_string(guardedBodyLimit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, BodyDecidedAtHeaders,
+    testing::Values(BodyAtHeadersCase{"OverTheRoutesLimit", postHead("/guarded", guardedBodyLimit + 1, "X-Pass: yes\r\n"), 413},
+                    BodyAtHeadersCase{"RefusedByTheRoutesCheck", postHead("/guarded", 500), 403},
+                    BodyAtHeadersCase{"RefusedByTheCheckWhateverItsSize", postHead("/guarded", 4'000'000), 403},
+                    BodyAtHeadersCase{"ToARouteThatTakesNone",
+                                      "GET /read HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n", 413},
+                    BodyAtHeadersCase{"ToNoRoute", postHead("/nowhere", 100000), 404},
+                    BodyAtHeadersCase{"ChunkedToARouteThatTakesNone",
+                                      "GET /read HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n", 413}),
+    [](const testing::TestParamInfo<BodyAtHeadersCase>& info) { return std::string(info.param.name); });
+
 TEST(HttpServerLimits, AnswersConnectionsOverTheLimit503UntilOneCloses) {
   HttpServerOptions options = loopbackOptions();
   options.maxConnections = 2;
@@ -133,6 +206,154 @@ TEST(HttpServerLimits, ServesEachClientAddressOnlyItsShareOfConnections) {
   // A closed connection gives its address its share back.
   greedy.pop_back();
   EXPECT_EQ(statusOnceServed(server->port()), 200u);
+}
+
+TEST(HttpServerLimits, ANewClientTakesThePlaceOfAnIdleConnectionOfTheGreediestClient) {
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnections = 6;
+  auto server = startLoopbackServer(echoRouter(), options);
+  // Every connection the server serves is kept alive, idle, by one machine.
+  std::vector<std::unique_ptr<TestClient>> greedy;
+  for (int i = 0; i < 6; ++i) {
+    greedy.push_back(std::make_unique<TestClient>(server->port(), 10s, "127.0.0.1", "127.0.0.2"));
+    ASSERT_EQ(greedy.back()->request("GET", "/read").status, 200u);
+  }
+
+  TestClient newcomer(server->port(), 10s, "127.0.0.1", "127.0.0.3");
+  EXPECT_EQ(newcomer.request("GET", "/read").status, 200u);
+  // The one idle longest made room; the others are still served.
+  EXPECT_TRUE(greedy.front()->closedByServerWithin(5s));
+  for (std::size_t i = 1; i < greedy.size(); ++i) EXPECT_EQ(greedy[i]->request("GET", "/read").status, 200u);
+
+  // A client that already holds as many as the greediest one pushes no one out.
+  TestClient more(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  EXPECT_EQ(more.request("GET", "/read").status, 503u);
+}
+
+// A server in a child process of its own, whose limit of open descriptors is
+// `limit`: what a desktop session gives where the hard limit is 1,024.
+class ServerWithDescriptorLimit {
+ public:
+  ServerWithDescriptorLimit(rlim_t limit, HttpServerOptions options) {
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0 || ::pipe2(hold_, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Only the child's own work from here on, and never back into the test.
+      ::close(report[0]);
+      ::close(hold_[1]);
+      const rlimit lowered{limit, limit};
+      std::uint16_t port = 0;
+      if (::setrlimit(RLIMIT_NOFILE, &lowered) == 0) {
+        try {
+          HttpServer server(options, echoRouter());
+          server.start();
+          port = server.port();
+          (void)!::write(report[1], &port, sizeof port);
+          char ignored;
+          (void)!::read(hold_[0], &ignored, 1);  // until the test ends
+          server.stop();
+        } catch (...) {
+        }
+      }
+      if (port == 0) (void)!::write(report[1], &port, sizeof port);
+      ::_exit(0);
+    }
+    ::close(report[1]);
+    ::close(hold_[0]);
+    if (::read(report[0], &port_, sizeof port_) != sizeof port_) port_ = 0;
+    ::close(report[0]);
+  }
+  ~ServerWithDescriptorLimit() {
+    ::close(hold_[1]);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  ServerWithDescriptorLimit(const ServerWithDescriptorLimit&) = delete;
+  ServerWithDescriptorLimit& operator=(const ServerWithDescriptorLimit&) = delete;
+
+  std::uint16_t port() const { return port_; }
+  // How many descriptors the server's process holds now.
+  std::size_t openDescriptors() const {
+    const auto folder = "/proc/" + std::to_string(pid_) + "/fd";
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int hold_[2] = {-1, -1};
+  std::uint16_t port_ = 0;
+};
+
+// A connection from 127.0.0.1 to `port` that sends nothing; -1 on failure
+// (also when connecting takes over a second).
+int idleConnection(std::uint16_t port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const timeval patience{1, 0};
+  if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
+TEST(HttpServerLimits, AFloodFromOneAddressUnderALowDescriptorLimitFailsNoOtherClient) {
+  constexpr std::size_t flood = 1100;
+  constexpr std::size_t perAddress = 64;
+  if (raiseOpenFileLimit() < flood + 256) GTEST_SKIP() << "the descriptor limit is too low for the flood";
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnectionsPerAddress = perAddress;
+  options.firstRequestTimeout = 5s;
+  ServerWithDescriptorLimit server(1024, options);
+  ASSERT_NE(server.port(), 0) << "the server did not start under the lowered limit";
+  const std::uint16_t port = server.port();
+
+  // Another machine asks again and again while the flood goes on.
+  std::atomic<bool> flooding{true};
+  std::atomic<int> served{0};
+  std::atomic<int> failed{0};
+  std::thread other([&] {
+    while (flooding) {
+      try {
+        TestClient client(port, 3s, "127.0.0.1", "127.0.0.2");
+        (client.request("GET", "/read").status == 200 ? served : failed)++;
+      } catch (const std::exception&) {
+        failed++;
+      }
+    }
+  });
+
+  // One address opens 1,100 connections that send nothing and reopens each
+  // one the server closes, for two seconds.
+  std::vector<int> idle;
+  for (std::size_t i = 0; i < flood; ++i) idle.push_back(idleConnection(port));
+  const auto until = std::chrono::steady_clock::now() + 2s;
+  while (std::chrono::steady_clock::now() < until) {
+    std::vector<pollfd> watched;
+    for (int fd : idle) watched.push_back({fd, POLLIN, 0});
+    ::poll(watched.data(), watched.size(), 20);
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+      if (watched[i].fd >= 0 && watched[i].revents == 0) continue;
+      char reply[512];
+      if (watched[i].fd >= 0 && ::recv(watched[i].fd, reply, sizeof reply, MSG_DONTWAIT) > 0) continue;
+      if (idle[i] >= 0) ::close(idle[i]);
+      idle[i] = idleConnection(port);
+    }
+  }
+  // The refused ones are gone from the server at once: it holds the served
+  // share and little else.
+  const std::size_t held = server.openDescriptors();
+  flooding = false;
+  other.join();
+  for (int fd : idle) {
+    if (fd >= 0) ::close(fd);
+  }
+
+  EXPECT_EQ(failed, 0);
+  EXPECT_GT(served, 0);
+  EXPECT_LT(held, perAddress + 64);
 }
 
 TEST(HttpServerLimits, ClosesAConnectionWhoseFirstRequestDoesNotComeInTime) {

@@ -16,10 +16,15 @@ HttpRouter exampleRouter(std::atomic<int>* translateCalls = nullptr) {
   HttpRouter router;
   router.add("GET", "/stream/LiteGetStream", [](const HttpRequest&) { return textReply("snapshot"); });
   router.add("GET", "index.html", [](const HttpRequest&) { return textReply("index"); });
-  router.add("POST", "translate", [translateCalls](const HttpRequest& request) {
-    if (translateCalls) ++*translateCalls;
-    return textReply("got " + request.body);
-  });
+  HttpRouter::RouteOptions takesABody;
+  takesABody.maxBodyBytes = 1024;
+  router.add(
+      "POST", "translate",
+      [translateCalls](const HttpRequest& request) {
+        if (translateCalls) ++*translateCalls;
+        return textReply("got " + request.body);
+      },
+      takesABody);
   router.add("GET", "echo", [](const HttpRequest& request) {
     auto it = request.queryItems.find("prompt");
     return textReply(it == request.queryItems.end() ? "No prompt" : it->second);

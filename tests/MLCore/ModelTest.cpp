@@ -13,7 +13,10 @@
 #include <future>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/ModelDescription.h"
 #include "Platform/MLCore/SafeTensors.h"
 #include "Platform/MLCore/WhisperModels.h"
 #include "common/TestModels.h"
@@ -93,6 +96,27 @@ TEST_F(ModelPackages, ModelJsonWithARepeatedNameOrPastItsSizeIsRefused) {
   std::string many = good;
   many.replace(many.find("\"dimensions\": {") + 15, 0, padding.substr(0, padding.rfind("\"pad", 500000)));
   EXPECT_EQ(loadError(melPackage(many, "mel_filters", {80, 201})), "");
+}
+
+TEST(ModelDescription, ADescriptionOfManyDimensionKeysWritesBackPromptly) {
+  // Just under 1 MiB of keys: written one search per key, 11 s.
+  std::string text = whisper::melSpectrogramDescription(80).toJson();
+  std::string padding;
+  const std::size_t room = ModelDescription::maxJsonBytes - text.size() - 32;
+  for (int i = 0;; ++i) {
+    const std::string key = "\"pad" + std::to_string(i) + "\": 1, ";
+    if (padding.size() + key.size() > room) break;
+    padding += key;
+  }
+  text.replace(text.find("\"dimensions\": {") + 15, 0, padding);
+  const auto description = ModelDescription::parse(text, "model.json");
+  const auto start = std::chrono::steady_clock::now();
+  const std::string written = description.toJson();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // Indented, the text passes the limit of what is read; its keys are all there.
+  const auto again = nlohmann::json::parse(written);
+  EXPECT_EQ(again["dimensions"].size(), description.dimensions.size());
+  EXPECT_EQ(again["dimensions"].begin().key(), description.dimensions.begin()->first);
 }
 
 TEST_F(ModelPackages, APackageFileThatIsANamedPipeIsRefusedWithoutWaiting) {

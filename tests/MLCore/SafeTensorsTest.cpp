@@ -13,6 +13,7 @@
 #include <future>
 
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/WeightSet.h"
 
 namespace platform::mlcore {
 namespace {
@@ -194,10 +195,17 @@ TEST_F(SafeTensorsFiles, TensorsWithoutElementsReadAndWriteAsEmpty) {
                                                         0)
                                                  .string());
   ASSERT_EQ(crafted.tensors().size(), 4u);
+  const WeightSet weights(crafted.path());
   for (const auto& tensor : crafted.tensors()) {
     EXPECT_EQ(tensor.count(), 0) << tensor.name;
     EXPECT_TRUE(crafted.bytes(tensor).empty()) << tensor.name;
     EXPECT_TRUE(crafted.toFloat(tensor).empty()) << tensor.name;
+    // As the networks load them, in either width: nothing is copied.
+    for (const bool half : {false, true}) {
+      const Weight weight = weights.as(tensor.name, tensor.shape, half);
+      EXPECT_EQ(weight.shape, tensor.shape) << tensor.name;
+      EXPECT_EQ(weight.isHalf, half) << tensor.name;
+    }
   }
 
   SafeTensorsWriter writer;

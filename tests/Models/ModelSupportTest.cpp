@@ -46,13 +46,13 @@ TEST(ModelSupportConfig, BuiltInTableDerivesKnownModelsAndDisabledLists) {
   const std::vector<std::string> defaults = {kTiny, kBase, kBase, kLarge, kLarge};
   const std::vector<std::size_t> disabledCounts = {18, 16, 8, 8, 0};
   for (std::size_t i = 0; i < 5; ++i) {
-    const auto& models = config.deviceSupports[i].models;
+    const auto models = config.groupSupport(i);
     EXPECT_EQ(models.defaultModel, defaults[i]) << "group " << i + 1;
     EXPECT_EQ(models.disabled.size(), disabledCounts[i]) << "group " << i + 1;
     for (const auto& id : models.disabled)
       EXPECT_EQ(std::count(models.supported.begin(), models.supported.end(), id), 0);
   }
-  for (const auto& id : config.deviceSupports[3].models.disabled) EXPECT_NE(id.find("turbo"), std::string::npos) << id;
+  for (const auto& id : config.groupSupport(3).disabled) EXPECT_NE(id.find("turbo"), std::string::npos) << id;
   EXPECT_EQ(config.defaultSupport.models.defaultModel, kBase);
   EXPECT_EQ(config.defaultSupport.models.supported, known);
 }
@@ -84,6 +84,8 @@ TEST(ModelSupportConfig, LooksUpDevicesByIdentifierPrefix) {
   }
   const auto mac = Constants::fallbackModelSupportConfig().modelSupport("Mac15,3");
   EXPECT_TRUE(mac.disabled.empty());
+  // The answer carries its group's disabled ids.
+  EXPECT_EQ(Constants::fallbackModelSupportConfig().modelSupport("iPhone11,2").disabled.size(), 18u);
 }
 
 TEST(ModelSupportConfig, ReadingMergesTheBuiltInGroups) {
@@ -105,7 +107,7 @@ TEST(ModelSupportConfig, ReadingMergesTheBuiltInGroups) {
     EXPECT_EQ(config.deviceSupports[i].models.supported, builtIn.models.supported);
     EXPECT_EQ(config.deviceSupports[i].models.defaultModel, builtIn.models.defaultModel);
   }
-  EXPECT_TRUE(merged.disabled.empty());
+  EXPECT_TRUE(config.groupSupport(0).disabled.empty());
   EXPECT_EQ(config.knownModels.size(), 23u);
 
   LogCapture capture(Logging::LogLevel::info);
@@ -123,7 +125,7 @@ TEST(ModelSupportConfig, UnmatchedGroupComesFirstAndEmptyIdentifierMatchesAll) {
     EXPECT_EQ(config.deviceSupports[i].identifiers, Constants::fallbackModelSupportConfig().deviceSupports[i - 1].identifiers);
   EXPECT_EQ(config.modelSupport("Mac15,3").defaultModel, "x");
   EXPECT_EQ(config.modelSupport("anything").defaultModel, "x");
-  EXPECT_EQ(config.deviceSupports[0].models.disabled.size(), 22u);
+  EXPECT_EQ(config.groupSupport(0).disabled.size(), 22u);
 }
 
 TEST(ModelSupportConfig, WritingAndReadingBackDoesNotRepeatBuiltInGroups) {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "OrganizerFixture.h"
+#include "common/LoopbackHttpServer.h"
 #include "support/SlowModelRepository.h"
 
 namespace fs = std::filesystem;
@@ -396,4 +397,36 @@ TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTran
   for (const auto& entry : fs::recursive_directory_iterator(store()))
     kept = kept || entry.path().extension() == ".incomplete";
   EXPECT_TRUE(kept);
+}
+
+TEST_F(ModelPipeline, OfflineTheErrorSaysSoAndAModelConvertedIntoTheStoreLoads) {
+  // Nothing answers at the repository's address.
+  auto made = services();
+  made.modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
+  auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
+  state->setSelectedAccuracy("Standard");
+  state->handlePathUpdate(true);
+  state->loadModel(state->modelForAccuracy(), false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  const QString error = state->loadError();
+  EXPECT_TRUE(error.startsWith("This computer is offline, so the model cannot be downloaded. To use a model without "
+                               "internet, convert its checkpoint with the convert-model tool into a folder named "
+                               "after the model in " +
+                               QString::fromStdString(store().string()) + ", then choose it again.\n"))
+      << error.toStdString();
+  // The engine's own words follow.
+  EXPECT_TRUE(error.contains("Listing the files of feldane/kestrun-coreml failed: the model repository cannot be "
+                             "reached, the computer seems to be offline ("))
+      << error.toStdString();
+
+  // As the README says: the checkpoint with its tokenizer, converted by the
+  // tool into the store under the accuracy's model id, loads from there
+  // when the download button is pressed.
+  ASSERT_TRUE(facade::convertWithTool("en", store() / organizer::englishModel));
+
+  state->startDownload();
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_TRUE(state->loadError().isEmpty()) << state->loadError().toStdString();
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_EQ(state->kestrun()->modelFolder(), store() / organizer::englishModel);
 }

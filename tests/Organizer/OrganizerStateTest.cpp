@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <fstream>
 
 #include "OrganizerFixture.h"
@@ -81,6 +82,32 @@ TEST_F(OrganizerState, TheLocalScanListsStoredFoldersBySizeAndOffersThoseThisDev
   // The repository list follows and offers the rest.
   ASSERT_TRUE(waitFor([&] { return !state->remoteModels().isEmpty(); }));
   EXPECT_TRUE(state->selectedModelArray().contains(organizer::englishModel));
+}
+
+TEST_F(OrganizerState, ALongRepositoryListIsOfferedWithOneSettingsWrite) {
+  // 10,000 ids for this machine: stored once per id, 15 s on the interface thread.
+  const std::string device = kestrun::ProcessInfo::hwModel().empty() ? "Linux" : kestrun::ProcessInfo::hwModel();
+  std::vector<std::string> ids;
+  for (int i = 0; i < 10'000; ++i) ids.push_back("openai_whisper-large-v3_" + std::to_string(i));
+  const nlohmann::json config = {
+      {"name", "kestrun-coreml"},
+      {"version", "0.3"},
+      {"device_support", {{{"identifiers", {device}}, {"models", {{"default", ids[0]}, {"supported", ids}}}}}}};
+  repository.addFile(facade::repoId, "config.json", config.dump());
+  auto state = make();
+  state->setSelectedAccuracy("Custom");
+  state->setCustomModel("openai_whisper-none");
+  state->fetchModels();
+
+  QSignalSpy writes(&settings.defaults, &sayline::UserDefaults::valueChanged);
+  ASSERT_TRUE(waitFor([&] { return !state->remoteModels().isEmpty(); }));
+  EXPECT_EQ(std::count_if(writes.begin(), writes.end(),
+                          [](const QList<QVariant>& write) { return write.at(0).toString() == "SlectedModelArray"; }),
+            1);
+  const QStringList offered = state->selectedModelArray();
+  EXPECT_EQ(offered.size(), 10'001);  // the selected model, then every id once
+  EXPECT_EQ(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
+  EXPECT_TRUE(offered.contains("openai_whisper-large-v3_9999"));
 }
 
 TEST_F(OrganizerState, StreamNamesKeepTheirStyleAndRarelyRepeat) {

@@ -94,12 +94,12 @@ TEST(Reporter, SendsPendingReportsOnlyToAConfiguredAddress) {
   EXPECT_EQ(accepting.requests()[0].target, "/reports");
 }
 
-TEST(Reporter, TheApplicationCollectsNoPersonalDataOrLogsAndSendsNothingByDefault) {
+TEST(Reporter, TheApplicationSendsNothingUnlessAnAddressIsConfigured) {
   TempSettings settings;
   auto options = sayline::SaylineApp::reportingOptions(settings.defaults);
   EXPECT_EQ(options.projectAddress, "");
-  EXPECT_FALSE(options.sendDefaultPersonalData);
-  EXPECT_FALSE(options.captureLogs);
+  EXPECT_TRUE(options.sendDefaultPersonalData);
+  EXPECT_TRUE(options.captureLogs);
   EXPECT_FALSE(options.debug);
   EXPECT_DOUBLE_EQ(options.tracesSampleRate, 1.0);
   EXPECT_DOUBLE_EQ(options.profileSessionSampleRate, 1.0);
@@ -108,5 +108,4 @@ TEST(Reporter, TheApplicationCollectsNoPersonalDataOrLogsAndSendsNothingByDefaul
   settings.defaults.setValue(QStringLiteral("ReportingAddress"), QStringLiteral(" https://reports.example/ingest "));
   options = sayline::SaylineApp::reportingOptions(settings.defaults);
   EXPECT_EQ(options.projectAddress, "https://reports.example/ingest");
-  EXPECT_FALSE(options.sendDefaultPersonalData);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <future>
 
 #include "Platform/HttpServer/QueryString.h"
@@ -107,6 +108,8 @@ TEST_F(FailoverNotifierTest, InformsDuringANoticeShareItsOutcomeAndSendNothing) 
   waitForReply(*third);
   for (const auto& result : {first, second, third}) EXPECT_EQ(result->reply, FailoverNotifier::notSentReply);
   EXPECT_EQ(cloud.requests().size(), 1u);
+  const auto lines = output.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ana@example.org"), 1);
 }
 
 TEST_F(FailoverNotifierTest, AtMostOneNoticeInTenMinutes) {
@@ -124,6 +127,9 @@ TEST_F(FailoverNotifierTest, AtMostOneNoticeInTenMinutes) {
   waitForReply(*later);
   EXPECT_EQ(later->reply, "Success");
   EXPECT_EQ(cloud.requests().size(), 2u);
+  // The address is personal data: printed once per notice sent, not once
+  // per "inform".
+  EXPECT_EQ(output.lines(), std::vector<std::string>(2, "ana@example.org"));
 }
 
 TEST_F(FailoverNotifierTest, UnreachableCloudIsReportedAndDoesNotHoldTheWindow) {

@@ -1,6 +1,7 @@
 // One machine of the network tries to hold the local server with idle
-// connections; the other machines must still be served. Bounded: a few
-// thousand connections on 127.0.0.1 for a few seconds.
+// connections, or to make it read bodies it will not use; the other
+// machines must still be served. Bounded: a few thousand connections on
+// 127.0.0.1 for a few seconds.
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -12,10 +13,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Platform/HttpServer/FileLimit.h"
 #include "Sayline/Server/LocalServerLimits.h"
+#include "Sayline/Server/LocalTranslationModel.h"
+#include "Sayline/Server/LocalTranslationRoute.h"
 #include "support/LocalServerHarness.h"
 
 namespace sayline {
@@ -90,6 +94,48 @@ TEST_F(LocalServerAttack, IdleConnectionsOfOneClientNeitherStarveOthersNorStay) 
   EXPECT_EQ(whileServing([&] { return stillOpenAt(attacker, deadline); }), 0u);
   for (int fd : attacker) ::close(fd);
 }
+
+// A header block announcing a body, sent without the body: the server must
+// answer it from the headers alone.
+struct AnnouncedBody {
+  const char* name;
+  const char* requestLine;
+  bool withKey;
+  std::size_t length;
+  unsigned status;
+};
+
+class LocalServerBodies : public LocalServerHarness, public ::testing::WithParamInterface<AnnouncedBody> {};
+
+TEST_P(LocalServerBodies, AreRefusedAtTheirHeadersUnlessTheRouteTakesThem) {
+  startServer();
+  const AnnouncedBody& body = GetParam();
+  std::string head = std::string(body.requestLine) + "\r\nHost: a\r\nContent-Type: application/json\r\n";
+  if (body.withKey) head += std::string(ControlKey::headerName) + ": " + key.text() + "\r\n";
+  head += "Content-Length: " + std::to_string(body.length) + "\r\n\r\n";
+  const auto port = server.port();
+  const TestReply reply = whileServing([=] {
+    TestClient client(port, 3s);
+    client.sendRaw(head);
+    return client.readReply();
+  });
+  EXPECT_EQ(reply.status, body.status);
+  EXPECT_FALSE(reply.keepAlive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalServerBodies,
+    ::testing::Values(
+        AnnouncedBody{"TranslateWithoutTheKey", "POST /translate HTTP/1.1", false, 4 * 1024 * 1024 - 1, 403},
+        AnnouncedBody{"TranslateOverItsLimit", "POST /translate HTTP/1.1", true,
+                      LocalTranslationModel::maxBodyBytes + 1, 413},
+        AnnouncedBody{"LocalTranslationWithoutTheKey", "POST /localTranslation HTTP/1.1", false, 1000, 403},
+        AnnouncedBody{"LocalTranslationOverItsLimit", "POST /localTranslation HTTP/1.1", true,
+                      LocalTranslationRoute::maxBodyBytes + 1, 413},
+        AnnouncedBody{"ToACommand", "GET /start HTTP/1.1", true, 1000, 413},
+        AnnouncedBody{"ToTheSnapshot", "GET /stream/LiteGetStream HTTP/1.1", false, 1000, 413},
+        AnnouncedBody{"ToNoRoute", "POST /upload HTTP/1.1", false, 4 * 1024 * 1024 - 1, 404}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sayline

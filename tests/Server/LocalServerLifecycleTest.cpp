@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <QSignalSpy>
+#include <QUrl>
 #include <QTimer>
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
 
 #include "Platform/Network/LocalAddress.h"
+#include "Platform/System/FileDescriptor.h"
 #include "Sayline/Server/LocalServerSettings.h"
 #include "support/LocalServerHarness.h"
 #include "support/LoopbackServer.h"
@@ -39,6 +46,21 @@ TEST_F(LocalServerLifecycle, StartAnnouncesTheAddressAndSetsLocalUrlOnceListenin
   EXPECT_EQ(urlSpy[0][0].toString(), "192.0.2.10");
   EXPECT_TRUE(contains(output.lines(), "Local IP Address: 192.0.2.10"));
   EXPECT_EQ(get("/stream/LiteGetStream").status, 200u);
+}
+
+TEST_F(LocalServerLifecycle, OrganizerLinkNamesTheAddressAsABrowserReadsIt) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{"192.0.2.10", "192.0.2.10"},
+                                                                  {"fd00::1:2", "[fd00::1:2]"}};
+  for (const auto& [address, host] : cases) {
+    localAddress = address;
+    startServer();
+    const std::string origin = "http://" + host + ":" + std::to_string(server.port());
+    EXPECT_EQ(server.organizerLink("control.html").toStdString(),
+              key.organizerLink(origin + "/control.html"));
+    EXPECT_TRUE(QUrl(server.organizerLink("control.html")).isValid()) << address;
+    server.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.state() == State::stopped; }, 15000));
+  }
 }
 
 TEST_F(LocalServerLifecycle, WithOnlyTheLoopbackInterfaceNothingListensAndLocalUrlStays) {
@@ -185,6 +207,74 @@ TEST_F(LocalServerLifecycle, DestroyingTheServerAnswersAQueuedCommandAndFreesThe
   options.port = port;
   platform::http::HttpServer next(options, platform::http::HttpRouter{});
   EXPECT_NO_THROW(next.start());
+}
+
+// A client that asks for the snapshot and never reads it: with a small
+// receive window, the server's reply stays unwritten.
+platform::system::FileDescriptor stalledReader(std::uint16_t port) {
+  platform::system::FileDescriptor fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  const int window = 4096;
+  ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string request = "GET /stream/LiteGetStream HTTP/1.1\r\nHost: a\r\n\r\n";
+  EXPECT_EQ(::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+  return fd;
+}
+
+TEST_F(LocalServerLifecycle, LeavingWithStalledClientsReturnsAtOnceAndTheNextServerTakesThePort) {
+  constexpr int clients = 8;
+  std::uint16_t port = 0;
+  std::vector<LocalServer::Completion> unfinished;
+  std::vector<std::future<void>> waiting;
+  std::vector<platform::system::FileDescriptor> stalled;
+  std::optional<LocalServer> doomed;
+  doomed.emplace(key, notifier);
+  doomed->setSettings(loopbackSettings());
+  doomed->setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+  doomed->setPrinter(output.printer());
+  // Every "start" is still being handled by the screen when it is left.
+  doomed->setCallbacks({[&](LocalServer::Completion done) { unfinished.push_back(std::move(done)); }, {}, {}, {}, {}});
+  LocalServerBindings bindings;
+  bindings.transcript = std::string(16 << 20, 'w');  // far beyond the socket buffers
+  doomed->setBindings(bindings);
+  doomed->start();
+  ASSERT_EQ(doomed->state(), State::running);
+  port = doomed->port();
+  const Headers headers = withKey();
+  for (int i = 0; i < clients; ++i) {
+    waiting.push_back(std::async(std::launch::async, [=] {
+      try {
+        getOnce(port, "/start", headers);
+      } catch (const std::runtime_error&) {
+      }
+    }));
+    stalled.push_back(stalledReader(port));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return unfinished.size() == static_cast<std::size_t>(clients); }, 10000));
+  QTest::qWait(200);  // the snapshot replies fill the sockets' buffers
+
+  const auto begin = std::chrono::steady_clock::now();
+  doomed.reset();
+  const auto leaving = std::chrono::steady_clock::now() - begin;
+  unfinished.clear();
+  const auto milliseconds = std::chrono::duration<double, std::milli>(leaving).count();
+  std::cout << "Leaving with " << clients << " unfinished requests and " << clients
+            << " clients that never read took " << milliseconds << " ms" << std::endl;
+  EXPECT_LT(milliseconds, 100.0);
+
+  LocalServer next(key, notifier);
+  auto settings = loopbackSettings();
+  settings.port = port;
+  next.setSettings(settings);
+  next.setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+  next.setPrinter(output.printer());
+  next.start();
+  EXPECT_EQ(next.state(), State::running);
+  EXPECT_EQ(getWhileServing(port, "/stream/LiteGetStream").status, 200u);
 }
 
 TEST_F(LocalServerLifecycle, TwoHundredPollersAlwaysGetAWholeSnapshotWhileTheScreenChangesIt) {

@@ -274,20 +274,20 @@ TEST_F(LocalServerRoutes, InformWithoutAddressMakesThisDevicePrimaryAndIsOpen) {
   EXPECT_EQ(server.bindings().deviceRole, "Primary Device");
 }
 
-// A browser's "inform" is taken from the event's own caption pages only.
+// A browser's "inform" is taken from the event's own caption pages only,
+// never from a request another page makes the browser send; a client that
+// is no browser may ask plainly.
 struct InformOriginCase {
   const char* name;
-  std::optional<std::string> origin;
+  Headers headers;
   bool accepted;
 };
 
 class LocalServerInformOrigin : public LocalServerRoutes, public ::testing::WithParamInterface<InformOriginCase> {};
 
-TEST_P(LocalServerInformOrigin, OnlyALocalNetworkPageOrNoPageMakesThisDevicePrimary) {
+TEST_P(LocalServerInformOrigin, OnlyALocalNetworkPageOrNoBrowserMakesThisDevicePrimary) {
   QSignalSpy informSpy(&server, &LocalServer::informReceived);
-  Headers headers;
-  if (GetParam().origin) headers.emplace_back("Origin", *GetParam().origin);
-  const TestReply reply = get("/inform", headers);
+  const TestReply reply = get("/inform", GetParam().headers);
   if (GetParam().accepted) {
     EXPECT_EQ(reply.status, 200u);
     EXPECT_EQ(reply.body, "Success: Device is now Primary. No email address provided");
@@ -300,29 +300,62 @@ TEST_P(LocalServerInformOrigin, OnlyALocalNetworkPageOrNoPageMakesThisDevicePrim
   }
 }
 
+InformOriginCase fromOrigin(const char* name, const char* origin, bool accepted) {
+  return {name, {{"Origin", origin}}, accepted};
+}
+
+const char* const kBrowser = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, LocalServerInformOrigin,
-    ::testing::Values(InformOriginCase{"NoOrigin", std::nullopt, true},
-                      InformOriginCase{"PrivateClassC", "http://192.168.1.20:8080", true},
-                      InformOriginCase{"PrivateClassA", "http://10.4.0.7:8080", true},
-                      InformOriginCase{"PrivateClassB", "http://172.31.255.1", true},
-                      InformOriginCase{"Loopback", "http://127.0.0.1:8080", true},
-                      InformOriginCase{"LinkLocal", "http://169.254.10.2:8080", true},
-                      InformOriginCase{"IPv6Loopback", "http://[::1]:8080", true},
-                      InformOriginCase{"IPv6UniqueLocal", "http://[fd12:3456::7]:8080", true},
-                      InformOriginCase{"IPv6LinkLocal", "http://[fe80::1]:8080", true},
-                      InformOriginCase{"InternetSite", "https://example.com", false},
-                      InformOriginCase{"InternetHostOverHttp", "http://example.com", false},
-                      InformOriginCase{"PublicAddress", "http://8.8.8.8:8080", false},
-                      InformOriginCase{"DocumentationRange", "http://192.0.2.20:8080", false},
-                      InformOriginCase{"JustOutsideClassB", "http://172.32.0.1", false},
-                      InformOriginCase{"LocalAddressOverHttps", "https://192.168.1.20:8080", false},
-                      InformOriginCase{"LocalAddressAsSubdomain", "http://192.168.1.20.attacker.example", false},
-                      InformOriginCase{"HostNameLocalhost", "http://localhost:8080", false},
-                      InformOriginCase{"OpaqueOrigin", "null", false},
-                      InformOriginCase{"WithAPath", "http://192.168.1.20:8080/index.html", false},
-                      InformOriginCase{"BadPort", "http://192.168.1.20:80800", false},
-                      InformOriginCase{"PublicIPv6", "http://[2001:db8::1]:8080", false}),
+    ::testing::Values(
+        InformOriginCase{"NoBrowser", {}, true}, InformOriginCase{"NoBrowserNamingItself", {{"User-Agent", "curl/7.88.1"}}, true},
+        fromOrigin("PrivateClassC", "http://192.168.1.20:8080", true),
+        fromOrigin("PrivateClassA", "http://10.4.0.7:8080", true), fromOrigin("PrivateClassB", "http://172.31.255.1", true),
+        fromOrigin("Loopback", "http://127.0.0.1:8080", true), fromOrigin("LinkLocal", "http://169.254.10.2:8080", true),
+        fromOrigin("IPv6Loopback", "http://[::1]:8080", true),
+        fromOrigin("IPv6UniqueLocal", "http://[fd12:3456::7]:8080", true),
+        fromOrigin("IPv6LinkLocal", "http://[fe80::1]:8080", true), fromOrigin("InternetSite", "https://example.com", false),
+        fromOrigin("InternetHostOverHttp", "http://example.com", false),
+        fromOrigin("PublicAddress", "http://8.8.8.8:8080", false),
+        fromOrigin("DocumentationRange", "http://192.0.2.20:8080", false),
+        fromOrigin("JustOutsideClassB", "http://172.32.0.1", false),
+        fromOrigin("LocalAddressOverHttps", "https://192.168.1.20:8080", false),
+        fromOrigin("LocalAddressAsSubdomain", "http://192.168.1.20.attacker.example", false),
+        fromOrigin("HostNameLocalhost", "http://localhost:8080", false), fromOrigin("OpaqueOrigin", "null", false),
+        fromOrigin("WithAPath", "http://192.168.1.20:8080/index.html", false),
+        fromOrigin("BadPort", "http://192.168.1.20:80800", false),
+        fromOrigin("PublicIPv6", "http://[2001:db8::1]:8080", false),
+        // Cross-origin from a local page, as the failing primary's caption page asks.
+        InformOriginCase{"CaptionPageOfThePrimary",
+                         {{"User-Agent", kBrowser}, {"Origin", "http://192.168.1.20:8080"}, {"X-Sayline-Inform", "1"},
+                          {"Sec-Fetch-Site", "cross-site"}, {"Sec-Fetch-Mode", "cors"}},
+                         true},
+        InformOriginCase{"InternetPageWithTheHeader",
+                         {{"User-Agent", kBrowser}, {"Origin", "https://example.com"}, {"X-Sayline-Inform", "1"}},
+                         false},
+        // The moved page asks its own machine: over plain http to a network
+        // address the browser sends no fetch metadata, only the header.
+        InformOriginCase{"OwnPageOverPlainHttp", {{"User-Agent", kBrowser}, {"X-Sayline-Inform", "1"}}, true},
+        InformOriginCase{"OwnPageWithFetchMetadata",
+                         {{"User-Agent", kBrowser}, {"Sec-Fetch-Site", "same-origin"}, {"Sec-Fetch-Mode", "cors"}},
+                         true},
+        // What another page makes the browser send: no "Origin" at all.
+        InformOriginCase{"ImageOverPlainHttp", {{"User-Agent", kBrowser}, {"Accept", "image/avif,image/webp,*/*"}}, false},
+        InformOriginCase{"ImageOfAnotherSite",
+                         {{"User-Agent", kBrowser}, {"Sec-Fetch-Site", "cross-site"}, {"Sec-Fetch-Mode", "no-cors"},
+                          {"Sec-Fetch-Dest", "image"}},
+                         false},
+        InformOriginCase{"FrameOfAnotherSite",
+                         {{"User-Agent", kBrowser}, {"Sec-Fetch-Site", "cross-site"}, {"Sec-Fetch-Mode", "navigate"},
+                          {"Sec-Fetch-Dest", "iframe"}},
+                         false},
+        InformOriginCase{"NoCorsFetchOfASameSitePage",
+                         {{"User-Agent", kBrowser}, {"Sec-Fetch-Site", "same-site"}, {"Sec-Fetch-Mode", "no-cors"}},
+                         false},
+        InformOriginCase{"ScriptOnAPageOfThisServer",
+                         {{"User-Agent", kBrowser}, {"Sec-Fetch-Site", "same-origin"}, {"Sec-Fetch-Mode", "no-cors"}},
+                         false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A backup machine whose notices go to `cloudAddress` for `email`, serving.
@@ -381,13 +414,7 @@ TEST_F(LocalServerRoutes, SnapshotServesTheBytesOfTheCurrentValues) {
   StreamSnapshotValues values;
   values.roomName = "Main Hall";
   values.isActivelyStreaming = true;
-  values.transcript = bindings.transcript;
-  values.translation = bindings.translation;
-  values.inputLanguage = bindings.inputLanguage;
-  values.outputLanguage = bindings.outputLanguage;
-  values.outputLanguage2 = bindings.outputLanguage2;
-  values.backupIPAddress = bindings.backupIPAddress;
-  values.maxRetriesBeforeFailover = 7;
+  values.bindings = bindings;
   // The timestamp is the only member that differs from the expected bytes.
   const std::string expected = StreamSnapshot::encode(values, std::chrono::system_clock::now());
   EXPECT_EQ(withoutTimestamp(reply.body), withoutTimestamp(expected));
@@ -423,7 +450,7 @@ TEST_F(LocalServerRoutes, PreflightIsAnsweredWithTheAllowListsAndReachesNoHandle
     EXPECT_EQ(reply.status, 204u) << target;
     EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
     EXPECT_EQ(reply.header("Access-Control-Allow-Headers"),
-              "Content-Type, Authorization, X-Content-Type-Options, X-Sayline-Key");
+              "Content-Type, Authorization, X-Content-Type-Options, X-Sayline-Key, X-Sayline-Inform");
     EXPECT_EQ(reply.header("Access-Control-Allow-Methods"), "GET, POST, OPTIONS, HEAD");
     EXPECT_FALSE(reply.header("Access-Control-Allow-Credentials").has_value());
     EXPECT_FALSE(reply.header("Access-Control-Max-Age").has_value());

@@ -15,6 +15,7 @@
 
 #include "Sayline/Server/Smart26View.h"
 #include "support/LocalServerHarness.h"
+#include "support/LoopbackServer.h"
 
 namespace sayline {
 namespace {
@@ -170,6 +171,30 @@ TEST_F(LocalServerSubViewTest, ShowsOrganizerLinksOnlyWhileServing) {
   QMessageBox later(QMessageBox::NoIcon, "Tips", "Connect to a router");
   panel->addOrganizerLinks(later);
   EXPECT_EQ(later.text(), "Connect to a router");
+}
+
+TEST_F(LocalServerSubViewTest, APortAnotherProgramHoldsIsSaidOnScreenInPlainWords) {
+  const auto* problem = panel->findChild<QLabel*>(QStringLiteral("localServerProblem"));
+  ASSERT_NE(problem, nullptr);
+  auto occupant = std::make_unique<platform::http::HttpServer>(loopbackOptions(), platform::http::HttpRouter{});
+  occupant->start();
+  auto settings = loopbackSettings();
+  settings.port = occupant->port();
+  server.setSettings(settings);
+
+  panel->show();
+  ASSERT_EQ(server.state(), State::failed);
+  EXPECT_TRUE(problem->isVisible());
+  EXPECT_EQ(problem->text(), QStringLiteral("Captions are not shared on the local network: port %1 is used by another "
+                                            "program. Close that program, then open this screen again.")
+                                 .arg(settings.port));
+
+  // Once the port is free, opening the screen again serves and the notice goes.
+  occupant.reset();
+  panel->hide();
+  panel->show();
+  ASSERT_EQ(server.state(), State::running);
+  EXPECT_FALSE(problem->isVisible());
 }
 
 // An organizer who has nothing but the link on screen can stop the stream:

@@ -14,20 +14,20 @@ const system_clock::time_point kMorning = sys_days{2026y / March / 5} + 7h + 8mi
 StreamSnapshotValues filledValues() {
   StreamSnapshotValues values;
   values.roomName = "Hall A";
-  values.transcript = "Good morning, everyone.";
+  values.bindings.transcript = "Good morning, everyone.";
   values.isActivelyStreaming = true;
-  values.translation = "Buenos días a todos.";
-  values.translation2 = "Bonjour à tous.";
-  values.inputLanguage = "en_US";
-  values.outputLanguage = "es";
-  values.outputLanguage2 = "fr";
-  values.outputLanguage3 = "zh_TW";
-  values.translation3 = "大家早上好。";
-  values.outputLanguage4 = "de";
-  values.translation4 = "Guten Morgen zusammen.";
+  values.bindings.translation = "Buenos días a todos.";
+  values.bindings.translation2 = "Bonjour à tous.";
+  values.bindings.inputLanguage = "en_US";
+  values.bindings.outputLanguage = "es";
+  values.bindings.outputLanguage2 = "fr";
+  values.bindings.outputLanguage3 = "zh_TW";
+  values.bindings.translation3 = "大家早上好。";
+  values.bindings.outputLanguage4 = "de";
+  values.bindings.translation4 = "Guten Morgen zusammen.";
   values.displayMode = 2;
-  values.backupIPAddress = "192.168.1.20";
-  values.maxRetriesBeforeFailover = 6;
+  values.bindings.backupIPAddress = "192.168.1.20";
+  values.bindings.maxRetriesBeforeFailover = 6;
   return values;
 }
 
@@ -87,9 +87,15 @@ TEST(StreamSnapshot, TimestampIsUtcWithSecondsAndZeroOffset) {
   EXPECT_EQ(json["timestamp"], "1999-12-31 23:59:59 +0000");
 }
 
+std::string& roomName(StreamSnapshotValues& values) { return values.roomName; }
+template <std::string LocalServerBindings::*member>
+std::string& bound(StreamSnapshotValues& values) {
+  return values.bindings.*member;
+}
+
 struct EscapeCase {
   const char* name;
-  std::string StreamSnapshotValues::*field;
+  std::string& (*field)(StreamSnapshotValues&);
   const char* key;
   std::string value;
   std::string written;  // the value as it appears in the text, quotes included
@@ -101,7 +107,7 @@ class StreamSnapshotEscaping : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(StreamSnapshotEscaping, ValueIsWrittenAsValidJsonAndReadsBack) {
   const auto& row = GetParam();
   StreamSnapshotValues values = filledValues();
-  values.*row.field = row.value;
+  row.field(values) = row.value;
   const std::string text = StreamSnapshot::encode(values, kMorning);
   EXPECT_NE(text.find(std::string("    \"") + row.key + "\": " + row.written + ",\n"), std::string::npos) << text;
   const auto json = parsed(text);
@@ -110,31 +116,32 @@ TEST_P(StreamSnapshotEscaping, ValueIsWrittenAsValidJsonAndReadsBack) {
 }
 
 const EscapeCase kEscapeCases[] = {
-    {"QuoteInRoomNameIsEscaped", &StreamSnapshotValues::roomName, "roomName", "The \"Big\" Hall",
+    {"QuoteInRoomNameIsEscaped", &roomName, "roomName", "The \"Big\" Hall",
      "\"The \\\"Big\\\" Hall\"", "The \"Big\" Hall"},
-    {"QuotesInTranscriptBecomeApostrophes", &StreamSnapshotValues::transcript, "transcript",
+    {"QuotesInTranscriptBecomeApostrophes", &bound<&LocalServerBindings::transcript>, "transcript",
      "She said \"yes\" twice", "\"She said 'yes' twice\"", "She said 'yes' twice"},
-    {"QuoteInEveryTranslationBecomesApostrophe", &StreamSnapshotValues::translation4, "translation4", "\"oui\"",
+    {"QuoteInEveryTranslationBecomesApostrophe", &bound<&LocalServerBindings::translation4>, "translation4", "\"oui\"",
      "\"'oui'\"", "'oui'"},
-    {"BackslashInTranscriptIsEscaped", &StreamSnapshotValues::transcript, "transcript", "C:\\talks\\a",
+    {"BackslashInTranscriptIsEscaped", &bound<&LocalServerBindings::transcript>, "transcript", "C:\\talks\\a",
      "\"C:\\\\talks\\\\a\"", "C:\\talks\\a"},
-    {"LineFeedInTranscriptIsEscaped", &StreamSnapshotValues::transcript, "transcript", "first\nsecond",
+    {"LineFeedInTranscriptIsEscaped", &bound<&LocalServerBindings::transcript>, "transcript", "first\nsecond",
      "\"first\\nsecond\"", "first\nsecond"},
-    {"ControlCharacterInTranslationIsEscaped", &StreamSnapshotValues::translation2, "translation2",
+    {"ControlCharacterInTranslationIsEscaped", &bound<&LocalServerBindings::translation2>, "translation2",
      std::string("bell\x07 and tab\t"), "\"bell\\u0007 and tab\\t\"", std::string("bell\x07 and tab\t")},
-    {"NulInTranslationIsEscaped", &StreamSnapshotValues::translation3, "translation3", std::string("a\0b", 3),
+    {"NulInTranslationIsEscaped", &bound<&LocalServerBindings::translation3>, "translation3", std::string("a\0b", 3),
      "\"a\\u0000b\"", std::string("a\0b", 3)},
-    {"NonAsciiRoomNameStaysUtf8", &StreamSnapshotValues::roomName, "roomName", "Salle Été 東京 🎤",
+    {"NonAsciiRoomNameStaysUtf8", &roomName, "roomName", "Salle Été 東京 🎤",
      "\"Salle Été 東京 🎤\"", "Salle Été 東京 🎤"},
-    {"NonAsciiTranscriptStaysUtf8", &StreamSnapshotValues::transcript, "transcript", "Grüße, «amis» — ¿qué?",
+    {"NonAsciiTranscriptStaysUtf8", &bound<&LocalServerBindings::transcript>, "transcript", "Grüße, «amis» — ¿qué?",
      "\"Grüße, «amis» — ¿qué?\"", "Grüße, «amis» — ¿qué?"},
-    {"InvalidUtf8BecomesReplacementCharacter", &StreamSnapshotValues::transcript, "transcript",
+    {"InvalidUtf8BecomesReplacementCharacter", &bound<&LocalServerBindings::transcript>, "transcript",
      std::string("ok\xff\xfe!"), "\"ok\xEF\xBF\xBD\xEF\xBF\xBD!\"", "ok\xEF\xBF\xBD\xEF\xBF\xBD!"},
-    {"QuoteInBackupAddressIsEscaped", &StreamSnapshotValues::backupIPAddress, "backupIP", "10.0.0.1\",\"x",
+    {"QuoteInBackupAddressIsEscaped", &bound<&LocalServerBindings::backupIPAddress>, "backupIP", "10.0.0.1\",\"x",
      "\"10.0.0.1\\\",\\\"x\"", "10.0.0.1\",\"x"},
-    {"QuoteInLaterLanguageIsEscaped", &StreamSnapshotValues::outputLanguage3, "outputLanguage3", "zh\"TW",
+    {"QuoteInLaterLanguageIsEscaped", &bound<&LocalServerBindings::outputLanguage3>, "outputLanguage3", "zh\"TW",
      "\"zh\\\"TW\"", "zh\"TW"},
-    {"SlashIsLeftAsIs", &StreamSnapshotValues::transcript, "transcript", "either/or", "\"either/or\"", "either/or"},
+    {"SlashIsLeftAsIs", &bound<&LocalServerBindings::transcript>, "transcript", "either/or", "\"either/or\"",
+     "either/or"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StreamSnapshotEscaping, ::testing::ValuesIn(kEscapeCases),
@@ -156,9 +163,9 @@ class StreamSnapshotLanguages : public ::testing::TestWithParam<LanguageCase> {}
 TEST_P(StreamSnapshotLanguages, UnderscoresOfFirstTwoLanguagesBecomeHyphensAndDecideSwap) {
   const auto& row = GetParam();
   StreamSnapshotValues values = filledValues();
-  values.inputLanguage = row.inputLanguage;
-  values.outputLanguage = row.outputLanguage;
-  values.outputLanguage2 = row.outputLanguage2;
+  values.bindings.inputLanguage = row.inputLanguage;
+  values.bindings.outputLanguage = row.outputLanguage;
+  values.bindings.outputLanguage2 = row.outputLanguage2;
   const auto json = parsed(StreamSnapshot::encode(values, kMorning));
   EXPECT_EQ(json["inputLanguage"], row.servedInput);
   EXPECT_EQ(json["outputLanguage"], row.servedOutput);
@@ -180,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StreamSnapshotLanguages, ::testing::ValuesIn(kLa
 TEST(StreamSnapshot, DisplayModeAndRetriesAreBareIntegers) {
   StreamSnapshotValues values = filledValues();
   values.displayMode = 1;
-  values.maxRetriesBeforeFailover = -3;
+  values.bindings.maxRetriesBeforeFailover = -3;
   const std::string text = StreamSnapshot::encode(values, kMorning);
   EXPECT_NE(text.find("    \"displayMode\": 1,\n"), std::string::npos);
   EXPECT_NE(text.find("    \"maxRetries\": -3\n}"), std::string::npos);

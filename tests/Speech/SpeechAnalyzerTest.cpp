@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "Platform/Speech/SpeechError.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "common/TemporaryFolder.h"
+#include "common/TestPaths.h"
 #include "support/Recordings.h"
 
 namespace sp = platform::speech;
@@ -148,6 +152,50 @@ TEST_F(SpeechAnalyzerOnRecordings, StartsLaterFinalsWithASpace) {
   EXPECT_EQ(results[0].text, "Go forward ten meters.");
   EXPECT_EQ(results[1].text, " Go forward ten meters.");
   EXPECT_GT(results[1].words.front().audioTimeRange.start.seconds(), 3.0);
+}
+
+// The words of a result's text, lower-cased, without marks.
+std::vector<std::string> plainWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+TEST(SpeechAnalyzerOnSpeech, AFinalKeepsTheWordsItsLastVolatileResultShowed) {
+  std::vector<std::int16_t> samples = speech_test::readRecording(std::filesystem::path(SAYLINE_SHARED_DIR) / "data/jfk.wav");
+  ASSERT_FALSE(samples.empty());
+  samples.insert(samples.end(), second, 0);
+  auto stream = sp::AnalyzerInputStream::make();
+  queueAsTapBuffers(*stream, samples, 0);
+  stream->finish();
+
+  std::string shown;
+  for (const sp::SpeechTranscriptionResult& result : analyze(progressiveTranscriber(), *stream)) {
+    if (!result.isFinal) {
+      shown = result.text;
+      continue;
+    }
+    // The shown words, in their order, are among the final's; only the last
+    // one may still have changed with the audio after it.
+    std::vector<std::string> words = plainWords(shown);
+    if (!words.empty()) words.pop_back();
+    const std::vector<std::string> kept = plainWords(result.text);
+    auto next = kept.begin();
+    for (const std::string& word : words) {
+      next = std::find(next, kept.end(), word);
+      ASSERT_NE(next, kept.end()) << "\"" << shown << "\" became \"" << result.text << "\"";
+      ++next;
+    }
+    shown.clear();
+  }
 }
 
 TEST_F(SpeechAnalyzerOnRecordings, DictationServesTheWantedEnglishLocaleWithoutVolatileResultsUnlessAsked) {

@@ -94,7 +94,7 @@ TEST(SpeechRecognizer, RecognizesDeviceAudioWithPartialResultsThenAFinalOne) {
   EXPECT_FALSE(results.front()->isFinal);
   ASSERT_TRUE(results.back().has_value());
   EXPECT_TRUE(results.back()->isFinal);
-  EXPECT_EQ(results.back()->formattedString, "go forward ten meters");
+  EXPECT_EQ(results.back()->formattedString, "Go forward ten meters.");
 }
 
 TEST(SpeechRecognizer, AnswersSilenceWithAnErrorInsteadOfAResult) {

@@ -324,6 +324,36 @@ TEST_F(Stream16Screen, TheTranscriptShowsConfirmedAndEndTextInTheAccentThenTheLi
   EXPECT_EQ(screen.messageLine()->text(), "Transcript Copied Successfully");
 }
 
+// The real screen, counting how often it redraws its transcript.
+class CountingStream16View : public Stream16View {
+ public:
+  using Stream16View::Stream16View;
+  int transcriptRefreshes = 0;
+
+ protected:
+  void refreshTranscript() override {
+    ++transcriptRefreshes;
+    Stream16View::refreshTranscript();
+  }
+};
+
+class Stream16TranscriptRefresh : public enginestreams::EngineStreamViewFixture<Stream16Fixture, CountingStream16View> {
+};
+
+TEST_F(Stream16TranscriptRefresh, ALoopUpdateThatConfirmsWordsRedrawsTheTranscriptOnce) {
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"}), words({"b", "c", "d"})});
+  auto& screen = makeView();
+  startViewStream();
+  hearOnScreen(" a b c");
+  int updates = 0;
+  QObject::connect(&viewState(), &EngineStreamSession::textsChanged, &screen, [&] { ++updates; });
+  screen.transcriptRefreshes = 0;
+  hearOnScreen(" b c d");
+  ASSERT_EQ(viewState().confirmedText(), " a") << "the update confirmed words, which the server serves too";
+  EXPECT_GE(updates, 1);
+  EXPECT_EQ(screen.transcriptRefreshes, updates);
+}
+
 TEST_F(Stream16Screen, AnEmptyTranscriptStillTakesItsHeightAndStillCopiesByKeyboard) {
   auto& screen = makeView();
   EXPECT_GE(screen.transcriptBox()->minimumHeight(), 250);

@@ -177,20 +177,20 @@ TEST_F(Stream26PipelineTest, TheTranscriberWritesSentencesEndedByTheSpeakersPaus
   subject.stopRecording();
 }
 
-TEST_F(Stream26PipelineTest, DictationPausesAreMeasuredBetweenTheWordsNotFromTheLastVolatileText) {
+TEST_F(Stream26PipelineTest, DictationPausesRunFromTheLastResultOfEitherKindNotBetweenTheWords) {
   double clock = 1000.0;
   services.now = [&] { return clock; };
   host.language = "en_GB";
   Stream26Pipeline& subject = makePipeline();
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording());
-  clock = 1003.0;  // the first final follows three seconds after the start
+  clock = 1003.0;  // then the clock stands still
   feed(speech_test::goForwardWithPauses({2.0}));
   ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory().size() > std::string("go forward ten meters ").size(); }))
       << subject.finalizedTextHistory();
-  // The first final has no earlier word: its pause still runs from the last
-  // volatile result. The second one's is the silence between the words.
-  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters go forward ten meters. ");
+  // Two seconds of silence lie between the words, but no time passed since
+  // the last result: both finals join with a space.
+  EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters go forward ten meters ");
   subject.stopRecording();
 }
 
@@ -211,6 +211,23 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
 
   subject.startRecording();  // a plain start begins a new transcript
   EXPECT_EQ(subject.finalizedTextHistory(), "");
+  subject.stopRecording();
+}
+
+TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBlank) {
+  Stream26Pipeline& subject = makePipeline();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording());
+  std::vector<float> sentence = speech_test::goForwardWords();
+  sentence.insert(sentence.end(), 3200, 0.0f);  // 0.2 s: the sentence still waits for its pause
+  feed(sentence);
+
+  subject.restartRecording();
+  ASSERT_TRUE(subject.isRecording());
+  EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters. ");
+  feed(goForwardThenSilence());
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
+      << "'" << subject.finalizedTextHistory() << "'";
   subject.stopRecording();
 }
 
@@ -253,7 +270,7 @@ TEST_F(Stream26PipelineTest, RefusedMicrophoneIsToldInTheTranscript) {
   EXPECT_EQ(subject.transcribedText(), "Microphone access denied.");
 }
 
-TEST_F(Stream26PipelineTest, MissingModelFallsBackReleasesTheReservationAndStopsWhenAnalysisFails) {
+TEST_F(Stream26PipelineTest, MissingModelFallsBackKeepsTheReservationAndStopsWhenAnalysisFails) {
   services.modelFiles = sp::SpeechModelFiles::inFolder(folder.path / "no-model");
   Stream26Pipeline& subject = makePipeline();
   subject.startRecording();
@@ -262,7 +279,7 @@ TEST_F(Stream26PipelineTest, MissingModelFallsBackReleasesTheReservationAndStops
   EXPECT_FALSE(subject.isDownloadingAssets());
   EXPECT_EQ(lines.count("SpeechTranscriber subscription or download failed: "), 1);
   EXPECT_TRUE(printed("Falling back to DictationTranscriber for system-supported language workflow."));
-  EXPECT_TRUE(sp::AssetInventory(services.reservationsFile).reservedLocales().empty());
+  EXPECT_EQ(sp::AssetInventory(services.reservationsFile).reservedLocales().size(), 1u);
   ASSERT_TRUE(subject.isRecording());
 
   ASSERT_TRUE(waitFor([&] { return !subject.isRecording(); }));

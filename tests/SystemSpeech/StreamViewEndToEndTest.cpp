@@ -76,38 +76,53 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
 
   QStringList seen;
   QObject::connect(state.get(), &sayline::StreamViewState::textsChanged, [&] { seen << state->transcription(); });
-  ASSERT_TRUE(speakUntil([&] { return state->transcription() == "go forward ten meters"; }))
+  ASSERT_TRUE(speakUntil([&] { return state->transcription() == "Go forward ten meters."; }))
       << "heard \"" << state->transcription().toStdString() << "\"";
   EXPECT_GE(seen.size(), 2) << "partial results arrive while the words are spoken";
 
   const auto snapshot = nlohmann::json::parse(get("/stream/LiteGetStream").body);
-  EXPECT_EQ(snapshot["transcript"], "go forward ten meters");
+  EXPECT_EQ(snapshot["transcript"], "Go forward ten meters.");
   EXPECT_EQ(snapshot["outputLanguage"], "fr");
 
   tick();
   ASSERT_TRUE(waitFor([&] {
     const auto records = cloud.records();
-    return !records.empty() && records.back().transcript == "go forward ten meters" && !state->isBusy();
+    return !records.empty() && records.back().transcript == "Go forward ten meters." && !state->isBusy();
   }));
   EXPECT_TRUE(cloud.records().back().isActivelyStreaming);
 
   // The panel's restart keeps the words on the local pages and for attendees.
   ASSERT_EQ(get("/restart", true).status, 200u);
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 5000));
-  EXPECT_EQ(state->lastRecordedTranscript(), "go forward ten meters");
-  ASSERT_TRUE(speakUntil([&] { return state->transcription() == "go forward ten meters"; }))
+  EXPECT_EQ(state->lastRecordedTranscript(), "Go forward ten meters.");
+  ASSERT_TRUE(speakUntil([&] { return state->transcription() == "Go forward ten meters."; }))
       << "heard \"" << state->transcription().toStdString() << "\"";
   const auto both = nlohmann::json::parse(get("/stream/LiteGetStream").body);
-  EXPECT_EQ(both["transcript"], "go forward ten meters. go forward ten meters");
+  EXPECT_EQ(both["transcript"], "Go forward ten meters. Go forward ten meters.");
   tick();
-  ASSERT_TRUE(waitFor([&] { return cloud.records().back().transcript == "go forward ten meters. go forward ten meters"; }));
+  ASSERT_TRUE(waitFor([&] { return cloud.records().back().transcript == "Go forward ten meters. Go forward ten meters."; }));
   for (const auto& record : cloud.records()) EXPECT_FALSE(record.transcript.empty());
 
   ASSERT_EQ(get("/stop", true).status, 200u);
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
   // The panel's start stops first, so the idle screen's empty text is an entry too.
-  EXPECT_EQ(history(), (QStringList{"", "go forward ten meters", "go forward ten meters"}));
+  EXPECT_EQ(history(), (QStringList{"", "Go forward ten meters.", "Go forward ten meters."}));
+}
+
+TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
+  state->toggleRecording();
+  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  const std::string expected = "Go forward ten meters, go forward ten meters. Go forward ten meters.";
+  auto speaker = std::async(std::launch::async, [&] {
+    return writeToPipeSource(microphone, speech_test::goForwardWithPauses({0.3, 2.0}));
+  });
+  const bool heard = waitFor([&] { return state->transcription().toStdString() == expected; }, 30000);
+  EXPECT_TRUE(speaker.get());
+  EXPECT_TRUE(heard) << "heard \"" << state->transcription().toStdString() << "\"";
+  state->toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
+  EXPECT_EQ(history(), QStringList{QString::fromStdString(expected)});
 }
 
 // Without partial results the words come only with the final result after
@@ -124,8 +139,8 @@ TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscri
   EXPECT_EQ(state->transcription(), "") << "no partial results were asked for";
 
   state->idleRestart();
-  EXPECT_EQ(state->lastRecordedTranscript(), "go forward ten meters");
-  EXPECT_EQ(history(), QStringList{"go forward ten meters"});
+  EXPECT_EQ(state->lastRecordedTranscript(), "Go forward ten meters.");
+  EXPECT_EQ(history(), QStringList{"Go forward ten meters."});
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 5000));
 
   std::vector<float> twice = speech_test::goForwardThenSilence();
@@ -135,11 +150,11 @@ TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscri
   QTest::qWait(fifoSeconds * 1000);
   state->toggleRecording();
   ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
-  EXPECT_EQ(state->transcription(), "go forward ten meters go forward ten meters");
+  EXPECT_EQ(state->transcription(), "Go forward ten meters. Go forward ten meters.");
   ASSERT_FALSE(cloud.records().empty());
   EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
-  EXPECT_EQ(cloud.records().back().transcript, "go forward ten meters. go forward ten meters go forward ten meters");
-  EXPECT_EQ(history(), (QStringList{"go forward ten meters", "go forward ten meters go forward ten meters"}));
+  EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters. Go forward ten meters. Go forward ten meters.");
+  EXPECT_EQ(history(), (QStringList{"Go forward ten meters.", "Go forward ten meters. Go forward ten meters."}));
 }
 
 }  // namespace

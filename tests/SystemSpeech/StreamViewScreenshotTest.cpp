@@ -31,7 +31,7 @@ TEST_F(ScreenshotOfStreamView, StreamViewShowsLiveWordsUnderX) {
   ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
 
   auto speaker = std::async(std::launch::async, [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return state->transcription() == "go forward ten meters"; }, 30000);
+  const bool heard = waitFor([&] { return state->transcription() == "Go forward ten meters."; }, 30000);
   EXPECT_TRUE(speaker.get());
   ASSERT_TRUE(heard) << state->transcription().toStdString();
   QTest::qWait(300);

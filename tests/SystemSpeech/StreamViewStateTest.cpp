@@ -315,7 +315,7 @@ TEST_F(StreamViewStateTest, LeavingTheScreenWhileRecordingEndsCaptureAndTheAsser
   EXPECT_FALSE(assertion.isHeld());
 }
 
-TEST_F(StreamViewStateTest, TheTranscriptionHistoryKeepsOneEntryPerStopUpToItsLimit) {
+TEST_F(StreamViewStateTest, TheTranscriptionHistoryKeepsOneEntryPerStopAndIsNeverTrimmed) {
   makeState();
   start();
   hear("same text");
@@ -324,12 +324,12 @@ TEST_F(StreamViewStateTest, TheTranscriptionHistoryKeepsOneEntryPerStopUpToItsLi
   EXPECT_EQ(history(), (QStringList{"same text", "same text"})) << "the start, not the stop, clears the text";
 
   QStringList full;
-  for (int i = 0; i < StreamViewState::transcriptionHistoryLimit; ++i) full << QStringLiteral("old %1").arg(i);
+  for (int i = 0; i < 1000; ++i) full << QStringLiteral("old %1").arg(i);
   settings.defaults.setValue("TranscriptionHistory", sayline::SettingsArray::rawValue(full));
   state->stopRecording(false);
   const QStringList kept = history();
-  ASSERT_EQ(kept.size(), StreamViewState::transcriptionHistoryLimit);
-  EXPECT_EQ(kept.front(), "old 1") << "the oldest entry goes";
+  ASSERT_EQ(kept.size(), 1001);
+  EXPECT_EQ(kept.front(), "old 0");
   EXPECT_EQ(kept.back(), "same text");
 }
 

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <set>
 #include <stop_token>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "support/FakeHub.h"
+#include "common/InheritableDescriptors.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TricklingHttpServer.h"
 #include "common/TemporaryFolder.h"
@@ -162,6 +167,21 @@ TEST(HubClient, DownloadsAFileWithProgressIntoTheRepositoryFolder) {
   EXPECT_EQ(hub.requests().back(), "/owner/repo/resolve/main/name%20with%20space.json");
 }
 
+TEST(HubClient, ItsConnectionAndFileAreNotInheritedByProgramsTheAppStarts) {
+  FakeHub hub;
+  hub.addRepository("owner/repo", {{"weights.safetensors", std::string(300'000, 'k')}});
+  TemporaryFolder folder;
+  std::set<std::string> heldDuringTheTransfer;
+  clientFor(hub.baseUrl(), folder.path).downloadFile("owner/repo", "weights.safetensors", [&](std::int64_t, std::int64_t) {
+    for (const std::string& descriptor : inheritableDescriptors()) {
+      if (isInternetSocket(std::stoi(descriptor)) || descriptor.find(folder.path.string()) != std::string::npos) {
+        heldDuringTheTransfer.insert(descriptor);
+      }
+    }
+  });
+  EXPECT_TRUE(heldDuringTheTransfer.empty()) << *heldDuringTheTransfer.begin();
+}
+
 TEST(HubClient, AFailedDownloadLeavesNoFileBehind) {
   FakeHub hub;
   hub.addRepository("owner/repo", {});
@@ -237,8 +257,67 @@ TEST(HubClient, AFileWithoutAListedSizeStopsAtItsKindsLimit) {
                "this kind without a listed size");
   EXPECT_FALSE(fs::exists(folder.path / "models/o/r/config.json"));
   EXPECT_FALSE(fs::exists(folder.path / "models/o/r/config.json.incomplete"));
-  EXPECT_EQ(HubClient::unlistedSizeLimit("model.safetensors"), std::int64_t{16} << 30);
-  EXPECT_EQ(HubClient::unlistedSizeLimit("tokenizer.json"), std::int64_t{32} << 20);
+  EXPECT_EQ(HubClient::fileSizeLimit("model.safetensors"), std::int64_t{16} << 30);
+  EXPECT_EQ(HubClient::fileSizeLimit("tokenizer.json"), std::int64_t{32} << 20);
+}
+
+TEST(HubClient, AFileListedPastItsKindsLimitIsRefusedBeforeAnyByteArrives) {
+  // The listing says 1 GiB of tokenizer; the service would send 1 MiB every
+  // 5 ms for 40 MiB.
+  const std::string listing =
+      R"([{"type": "file", "path": "tokenizer.json", "size": 1073741824}, {"type": "file", "path": "a.safetensors", "size": 17179869185}])";
+  TricklingHttpServer server([&](const std::string& target) {
+    if (target.find("/tree/") != std::string::npos)
+      return TricklingHttpServer::Reply{.body = listing, .contentLength = listing.size()};
+    return TricklingHttpServer::Reply{.trickleInterval = std::chrono::milliseconds(5),
+                                      .trickleChunk = std::string(1u << 20, ' '),
+                                      .trickleCount = 40};
+  });
+  TemporaryFolder folder;
+  const auto client = slowLinkClient(server, folder.path, 1, 600);
+  struct Case {
+    const char* glob;
+    const char* message;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"tokenizer.json",
+            "Downloading tokenizer.json of o/r: the listing says 1073741824 bytes, more than the 33554432 bytes "
+            "allowed for a file of this kind"},
+           {"a.safetensors",
+            "Downloading a.safetensors of o/r: the listing says 17179869185 bytes, more than the 17179869184 bytes "
+            "allowed for a file of this kind"}}) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto error = downloadError([&] { client.downloadFiles("o/r", {c.glob}); });
+    std::printf("[ figures  ] %s listed past its limit: refused after %.3f s\n", c.glob,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    EXPECT_EQ(error.kind(), HubError::Kind::integrity);
+    EXPECT_STREQ(error.what(), c.message);
+  }
+  for (const auto& target : server.targets()) EXPECT_EQ(target.find("/resolve/"), std::string::npos) << target;
+  EXPECT_FALSE(fs::exists(folder.path / "models/o/r/tokenizer.json.incomplete"));
+}
+
+TEST(HubClient, ManyDrippingFilesShareOneDeadline) {
+  // 30 files of 8 bytes, each sent a byte every 100 ms: 0.8 s a file, within
+  // a file's own allowance of 1 s, 24 s in all.
+  auto listing = nlohmann::json::array();
+  for (int i = 0; i < 30; ++i) listing.push_back({{"type", "file"}, {"path", "f" + std::to_string(i) + ".json"}, {"size", 8}});
+  const std::string listingText = listing.dump();
+  TricklingHttpServer server([&](const std::string& target) {
+    if (target.find("/tree/") != std::string::npos)
+      return TricklingHttpServer::Reply{.body = listingText, .contentLength = listingText.size()};
+    return TricklingHttpServer::Reply{
+        .contentLength = 8, .trickleInterval = std::chrono::milliseconds(100), .trickleCount = 8};
+  });
+  TemporaryFolder folder;
+  const auto client = slowLinkClient(server, folder.path, 1, 1);
+  const auto start = std::chrono::steady_clock::now();
+  const auto error = downloadError([&] { client.downloadFiles("o/r", {"*"}); });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("[ figures  ] 30 dripping files with a 1 s allowance: the download ended after %.3f s\n", seconds);
+  EXPECT_EQ(error.kind(), HubError::Kind::network);
+  EXPECT_TRUE(std::string(error.what()).ends_with(" did not finish in time")) << error.what();
+  EXPECT_LT(seconds, 3.0);
 }
 
 TEST(HubClient, ATricklingServiceFailsTheRateRuleAndASlowOneTheDeadline) {

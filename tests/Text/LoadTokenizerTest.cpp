@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "Kestrun/Core/Logging.h"
+#include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "support/FakeHub.h"
@@ -168,6 +172,54 @@ TEST(LoadTokenizer, AMalformedDownloadIsAClearError) {
     const auto error = loadFailure(ModelVariant::medium, folder.path, hub.baseUrl());
     EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
     EXPECT_TRUE(error.message().starts_with("Tokenizer is unavailable: ")) << c.name << ": " << error.message();
+    EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
+    // Files that do not load are not kept.
+    EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-medium/tokenizer.json")) << c.name;
+    EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-medium/tokenizer_config.json")) << c.name;
+  }
+}
+
+TEST(LoadTokenizer, ATokenizerFarBeyondWhatARealOneHoldsIsRefused) {
+  // Each would load, given minutes and gigabytes; the shared tokenizer is
+  // about 2 MB with some 50k tokens and merges.
+  const auto shared = nlohmann::json::parse(readFile(sharedTokenizerFile("multilingual")));
+  const auto grown = [&](const std::function<void(nlohmann::json&)>& grow) {
+    auto changed = shared;
+    grow(changed);
+    return changed.dump();
+  };
+  const auto limit = [](std::size_t value) { return "above the limit of " + std::to_string(value); };
+  struct Case {
+    std::string name;
+    std::string tokenizer;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {"a vocabulary of 300,000 tokens",
+       grown([](nlohmann::json& t) {
+         auto& vocab = t["model"]["vocab"];
+         for (int id = static_cast<int>(vocab.size()); vocab.size() < 300'000; ++id) vocab["extra" + std::to_string(id)] = id;
+         for (auto& token : t["added_tokens"]) token["id"] = token["id"].get<int>() + 300'000;
+       }),
+       limit(kestrun::BPETokenizer::maxVocabularyEntries)},
+      {"300,000 merges",
+       grown([](nlohmann::json& t) {
+         auto& merges = t["model"]["merges"];
+         const auto first = merges[0];
+         while (merges.size() < 300'000) merges.push_back(first);
+       }),
+       limit(kestrun::BPETokenizer::maxMerges)},
+      {"two million values beside the model", grown([](nlohmann::json& t) { t["padding"] = std::vector<int>(2'000'000, 0); }),
+       "more than " + std::to_string(kestrun::BPETokenizer::maxJsonValues) + " values"},
+      {"17 MiB", readFile(sharedTokenizerFile("multilingual")) + std::string(17u << 20, ' '),
+       limit(kestrun::BPETokenizer::maxFileBytes)},
+  };
+  for (const auto& c : cases) {
+    FakeHub hub;
+    hub.addRepository("openai/whisper-small", {{"tokenizer.json", c.tokenizer}, {"tokenizer_config.json", configText}});
+    TemporaryFolder folder;
+    const auto error = loadFailure(ModelVariant::small, folder.path, hub.baseUrl());
+    EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
     EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
   }
 }

@@ -1,11 +1,15 @@
 // convert-model CHECKPOINT_DIR OUTPUT_DIR [--precision keep|f16|f32] [--no-verify]
 // CHECKPOINT_DIR holds config.json and model.safetensors, or the shards that
-// model.safetensors.index.json names.
+// model.safetensors.index.json names. Its tokenizer.json and
+// tokenizer_config.json, when it has both, are checked and copied into
+// OUTPUT_DIR, so the model loads without the model repository.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "Kestrun/Models/Conversion/ModelConverter.h"
+#include "Kestrun/Models/ModelUtilities.h"
 
 int main(int argc, char** argv) {
   kestrun::conversion::ConversionOptions options;
@@ -35,8 +39,22 @@ int main(int argc, char** argv) {
     std::cerr << "usage: convert-model CHECKPOINT_DIR OUTPUT_DIR [--precision keep|f16|f32] [--no-verify]\n";
     return 2;
   }
+  namespace fs = std::filesystem;
+  const fs::path checkpoint = positional[0];
+  const fs::path output = positional[1];
   try {
-    kestrun::conversion::convertCheckpoint(positional[0], positional[1], options);
+    const bool hasTokenizer = fs::exists(checkpoint / "tokenizer.json") && fs::exists(checkpoint / "tokenizer_config.json");
+    if (hasTokenizer) kestrun::loadLocalTokenizer(checkpoint);  // before the long part
+    kestrun::conversion::convertCheckpoint(checkpoint, output, options);
+    if (hasTokenizer) {
+      for (const char* name : {"tokenizer.json", "tokenizer_config.json"}) {
+        fs::copy_file(checkpoint / name, output / name, fs::copy_options::overwrite_existing);
+      }
+    } else {
+      std::cerr << "convert-model: " << checkpoint.string()
+                << " has no tokenizer.json and tokenizer_config.json; the model fetches its tokenizer from the model "
+                   "repository when it first loads\n";
+    }
   } catch (const std::exception& e) {
     std::cerr << "convert-model: " << e.what() << "\n";
     return 1;

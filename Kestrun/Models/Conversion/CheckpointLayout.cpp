@@ -1,9 +1,11 @@
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
 
-#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_set>
 
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/MLCore/MLCoreError.h"
 
 namespace kestrun::conversion {
@@ -153,7 +155,10 @@ std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile)
     throw MLCoreError(indexFile.string() + ": no \"weight_map\" object");
   }
   std::vector<std::string> shards;
+  std::unordered_set<std::string_view> seen;  // views into `index`, which outlives it
+  std::size_t entries = 0;
   for (const auto& [tensor, file] : index["weight_map"].items()) {
+    if (++entries % 4096 == 0) TaskCancellation::checkCancellation();
     if (!file.is_string())
       throw MLCoreError(indexFile.string() + ": the shard of \"" + tensor + "\" is not a file name");
     const auto& name = file.get_ref<const std::string&>();
@@ -163,7 +168,7 @@ std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile)
         !name.ends_with(".safetensors")) {
       throw MLCoreError(indexFile.string() + ": \"" + name + "\" is not a shard file name");
     }
-    if (std::find(shards.begin(), shards.end(), name) == shards.end()) shards.push_back(name);
+    if (seen.insert(name).second) shards.push_back(name);
   }
   if (shards.empty()) throw MLCoreError(indexFile.string() + ": the weight map names no shard");
   return shards;

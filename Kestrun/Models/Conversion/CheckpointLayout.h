@@ -36,8 +36,10 @@ class CheckpointLayout {
   // Every tensor of both packages, encoder first, in writing order.
   std::vector<ExpectedTensor> expectedTensors() const;
 
-  // The shard file names of an index, once each.
-  // Each must be a plain file name ending in ".safetensors".
+  // The shard file names of an index, once each, in linear time.
+  // Each must be a plain file name ending in ".safetensors". Throws
+  // CancellationError when the stop token bound to the calling thread
+  // (TaskCancellation) asks it to stop.
   static std::vector<std::string> shardNames(const std::filesystem::path& indexFile);
 
  private:

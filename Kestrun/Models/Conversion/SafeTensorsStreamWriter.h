@@ -12,12 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Platform/MLCore/SafeTensors.h"
+#include "Platform/System/OutputFile.h"
 
 namespace kestrun::conversion {
 
@@ -41,7 +41,7 @@ class SafeTensorsStreamWriter {
  private:
   std::filesystem::path path_;
   std::vector<Entry> entries_;
-  std::ofstream out_;
+  platform::system::OutputFile out_;  // open for the whole conversion; close-on-exec
   std::uint64_t expected_ = 0;
   std::uint64_t written_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Core/ProcessInfo.h"
+#include "common/TestPaths.h"
 
 namespace facade {
 namespace fs = std::filesystem;
@@ -50,6 +51,16 @@ void stockRepository(FakeModelRepository& repository) {
   repository.addFile("openai/whisper-base", "tokenizer_config.json", tokenizerConfig);
   repository.addFile("openai/whisper-base.en", "tokenizer.json", readWhole(tokenizerFile("en")));
   repository.addFile("openai/whisper-base.en", "tokenizer_config.json", tokenizerConfig);
+}
+
+bool convertWithTool(const std::string& vocab, const fs::path& output) {
+  TemporaryFolder checkpoint;
+  const fs::path generated = testmodels::checkpoint("test", 11, "f32", vocab);
+  for (const char* name : {"config.json", "model.safetensors"}) fs::copy_file(generated / name, checkpoint.path / name);
+  fs::copy_file(tokenizerFile(vocab), checkpoint.path / "tokenizer.json");
+  std::ofstream(checkpoint.path / "tokenizer_config.json") << R"({"model_max_length": 448})";
+  const fs::path tool = fs::path(SAYLINE_BINARY_DIR) / "tools" / "convert" / "convert-model";
+  return testmodels::run({tool.string(), checkpoint.path.string(), output.string(), "--no-verify"}) == 0;
 }
 
 FakeModelRepository& sharedRepository() {

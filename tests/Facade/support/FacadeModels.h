@@ -26,6 +26,11 @@ std::filesystem::path modelFolder(const std::string& dims, const std::string& vo
 // The shared tokenizer.json of a vocabulary.
 std::filesystem::path tokenizerFile(const std::string& vocab);
 
+// The "test" checkpoint of a vocabulary with its tokenizer files beside it,
+// as published, converted by this build's convert-model tool into `output`;
+// false when the tool fails.
+bool convertWithTool(const std::string& vocab, const std::filesystem::path& output);
+
 // "config.json" whose first device group is this machine's identifier with
 // the two test models (multilingual by default).
 std::string supportConfigText();

@@ -65,12 +65,10 @@ std::vector<float> goForwardThenSilence() {
   return samples;
 }
 
-std::vector<float> goForwardWithPauses(const std::vector<double>& pauses) {
+std::vector<float> goForwardWords() {
   std::vector<float> speech = goForwardThenSilence();
   speech.resize(speech.size() - 16000);
-  // The speech without the recording's own silence at either end (10 ms
-  // frames quieter than a twentieth of the loudest sample), so that the
-  // pauses between the copies are the ones asked for.
+  // 10 ms frames quieter than a twentieth of the loudest sample are silence.
   float loudest = 0.0f;
   for (float sample : speech) loudest = std::max(loudest, std::abs(sample));
   const auto loud = [&](std::size_t frame) {
@@ -83,8 +81,14 @@ std::vector<float> goForwardWithPauses(const std::vector<double>& pauses) {
   while (first < frames && !loud(first)) ++first;
   std::size_t last = frames;
   while (last > first && !loud(last - 1)) --last;
-  const std::vector<float> words(speech.begin() + static_cast<std::ptrdiff_t>(first * 160),
-                                 speech.begin() + static_cast<std::ptrdiff_t>(last * 160));
+  return std::vector<float>(speech.begin() + static_cast<std::ptrdiff_t>(first * 160),
+                            speech.begin() + static_cast<std::ptrdiff_t>(last * 160));
+}
+
+std::vector<float> goForwardWithPauses(const std::vector<double>& pauses) {
+  // Without the recording's own silences, the pauses between the copies are
+  // the ones asked for.
+  const std::vector<float> words = goForwardWords();
   std::vector<float> samples(8000, 0.0f);
   samples.insert(samples.end(), words.begin(), words.end());
   for (double pause : pauses) {

@@ -16,6 +16,9 @@ namespace speech_test {
 // "go forward ten meters" (16 kHz mono, 2.8 s) and a second of silence.
 std::vector<float> goForwardThenSilence();
 
+// The words of that recording without its own silence at either end.
+std::vector<float> goForwardWords();
+
 // Half a second of silence, the words of that recording (without its own
 // silences) once and then again after each of `pauses` seconds of silence,
 // and 1.5 s of silence (16 kHz mono).
