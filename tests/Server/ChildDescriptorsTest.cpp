@@ -71,8 +71,12 @@ TEST(ChildDescriptors, ProgramStartedLikeTheBrowserHoldsOnlyTheStandardThree) {
   std::ifstream(dir / "pid") >> pid;
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return commandOf(pid) == "sleep"; }, 10000));
-  const std::set<int> held = descriptorsOf(pid);
+  // Right after the exec the loader briefly holds its own files: an
+  // inherited descriptor is one that is still there once it has settled.
+  std::set<int> held;
+  const bool settled = QTest::qWaitFor([&] { return (held = descriptorsOf(pid)) == std::set<int>{0, 1, 2}; }, 3000);
   ::kill(pid, SIGKILL);
+  EXPECT_TRUE(settled);
   EXPECT_EQ(held, (std::set<int>{0, 1, 2}));
 }
 
