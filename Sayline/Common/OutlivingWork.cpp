@@ -1,7 +1,11 @@
 #include "Sayline/Common/OutlivingWork.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <thread>
+
+#include <pthread.h>
 
 namespace sayline::outlivingwork {
 namespace {
@@ -34,6 +38,18 @@ Count::~Count() {
   std::lock_guard lock(shared.mutex);
   --shared.running;
   shared.changed.notify_all();
+}
+
+void start(const char* name, std::function<void()> work) {
+  // Counted before the thread exists, so a quit right now waits for it too.
+  auto counted = std::make_unique<Count>();
+  std::thread([name, work = std::move(work), counted = std::move(counted)]() mutable {
+    pthread_setname_np(pthread_self(), name);
+    work();
+    // Released before the thread counts itself out.
+    work = nullptr;
+    counted.reset();
+  }).detach();
 }
 
 bool waitUntilDone(std::chrono::milliseconds limit) {

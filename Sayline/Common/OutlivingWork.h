@@ -9,6 +9,7 @@
 // Threads: every function may be called from any thread.
 
 #include <chrono>
+#include <functional>
 #include <stop_token>
 
 namespace sayline::outlivingwork {
@@ -26,6 +27,12 @@ class Count {
   Count(const Count&) = delete;
   Count& operator=(const Count&) = delete;
 };
+
+// Runs `work` on a thread of its own, named `name` (at most 15 characters),
+// counted here, and returns at once: for a gone screen's teardown that may
+// block (joining its workers, freeing a recognizer). `work` and whatever it
+// holds are released on that thread.
+void start(const char* name, std::function<void()> work);
 
 // Waits until no such thread runs or `limit` has passed; true when none runs.
 bool waitUntilDone(std::chrono::milliseconds limit);

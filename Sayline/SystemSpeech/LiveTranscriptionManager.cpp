@@ -63,8 +63,12 @@ LiveTranscriptionManager::~LiveTranscriptionManager() {
   }
   if (inputBuilder_) inputBuilder_->finish();
   if (analyzer_) analyzer_->cancelAndFinishNow();
+  link_->cut();
   retireTasks();
-  joinRetiredThreads();
+  // Leaving does not wait for the recognizer: its threads end and free it
+  // as outliving work, with the analyzers they use.
+  retireThreads(retiredThreads_, std::make_shared<std::pair<std::shared_ptr<AnalysisTask>, std::shared_ptr<sp::SpeechAnalyzer>>>(
+                                     std::move(analysisTask_), std::move(analyzer_)));
 }
 
 template <typename T>
@@ -380,7 +384,7 @@ void LiveTranscriptionManager::consumeResults(const std::shared_ptr<ResultsTask>
   print("A3");
   if (task->isDictation) print("Processing via DictationTranscriber");
   task->reader = startResultsThread(
-      this, module->results(),
+      link_, module->results(),
       [this, task](const sp::SpeechTranscriptionResult& result) {
         if (task->cancelled) return;
         if (task->isDictation) {
@@ -422,7 +426,7 @@ void LiveTranscriptionManager::consumeDictationResult(ResultsTask& task, const s
 
 void LiveTranscriptionManager::runAnalysis(const std::shared_ptr<AnalysisTask>& task) {
   task->thread = startAnalysisThread(
-      this, task->analyzer, task->input,
+      link_, task->analyzer, task->input,
       [this, recording = task->recording](const std::optional<sp::SpeechError>& speechError,
                                           const std::string& description) {
         handleAnalysisError(recording, speechError, description);

@@ -14,8 +14,9 @@
 // places the buffer on the time line and hands it to the analyzer's input
 // (lastValidEndTime is guarded by a lock; its signal is posted to the main
 // thread). The analysis and the reading of results run on threads of their
-// own per recording, which post back to the main thread; a stop ends them
-// and the next start or the destructor joins them.
+// own per recording, which post back to the main thread through a link the
+// destructor cuts; a stop ends them and the next start joins them, while the
+// destructor hands them to outliving work.
 
 #include <QObject>
 
@@ -43,6 +44,7 @@
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
 
 namespace sayline {
 
@@ -81,7 +83,8 @@ class LiveTranscriptionManager : public QObject {
   };
 
   explicit LiveTranscriptionManager(Services services, QObject* parent = nullptr);
-  // Ends a running recording without console lines and joins its threads.
+  // Ends a running recording without console lines and returns at once: its
+  // threads end (and free the recognizer) as outliving work.
   ~LiveTranscriptionManager() override;
 
   // Rebuilds availableInputs from the sound server's inputs (devices without
@@ -181,6 +184,8 @@ class LiveTranscriptionManager : public QObject {
   std::unique_ptr<platform::audio::CaptureEngine> engine_;
   std::shared_ptr<Tap> tap_;  // shared with the capture tap
   std::vector<std::jthread> retiredThreads_;
+  // The threads post through it; cut first by the destructor.
+  const SpeechWorkerLink link_ = std::make_shared<WorkerLink<QObject>>(this);
   std::uint64_t recording_ = 0;  // counts recordings, so late posts of an old one are told apart
   bool isStarting_ = false;
 

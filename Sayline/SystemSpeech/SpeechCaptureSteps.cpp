@@ -12,6 +12,7 @@
 #include <pthread.h>
 
 #include "Platform/Speech/SpeechLocale.h"
+#include "Sayline/Common/OutlivingWork.h"
 
 namespace sayline {
 
@@ -97,9 +98,9 @@ void selectCaptureInput(audio::CaptureEngine& engine, std::uint32_t id, const Li
   engine.removeTap();
 }
 
-std::jthread startAnalysisThread(QObject* context, std::shared_ptr<sp::SpeechAnalyzer> analyzer,
+std::jthread startAnalysisThread(const SpeechWorkerLink& link, std::shared_ptr<sp::SpeechAnalyzer> analyzer,
                                  std::shared_ptr<sp::AnalyzerInputStream> input, AnalysisFailure failed) {
-  return std::jthread([context, analyzer = std::move(analyzer), input = std::move(input), failed = std::move(failed)] {
+  return std::jthread([link, analyzer = std::move(analyzer), input = std::move(input), failed = std::move(failed)] {
     pthread_setname_np(pthread_self(), "speech-analysis");
     try {
       const std::optional<sp::MediaTime> last = analyzer->analyzeSequence(*input);
@@ -109,30 +110,24 @@ std::jthread startAnalysisThread(QObject* context, std::shared_ptr<sp::SpeechAna
         analyzer->cancelAndFinishNow();
       }
     } catch (const sp::SpeechError& error) {
-      QMetaObject::invokeMethod(context, [failed, error] { failed(error, error.localizedDescription()); },
-                                Qt::QueuedConnection);
+      link->post([failed, error](QObject&) { failed(error, error.localizedDescription()); });
     } catch (const std::exception& error) {
-      QMetaObject::invokeMethod(
-          context, [failed, description = std::string(error.what())] { failed(std::nullopt, description); },
-          Qt::QueuedConnection);
+      link->post([failed, description = std::string(error.what())](QObject&) { failed(std::nullopt, description); });
     }
   });
 }
 
-std::jthread startResultsThread(QObject* context, std::shared_ptr<sp::SpeechResultStream> results,
+std::jthread startResultsThread(const SpeechWorkerLink& link, std::shared_ptr<sp::SpeechResultStream> results,
                                 std::function<void(sp::SpeechTranscriptionResult)> received,
                                 std::function<void(const sp::SpeechError&)> failed) {
-  return std::jthread([context, results = std::move(results), received = std::move(received),
+  return std::jthread([link, results = std::move(results), received = std::move(received),
                        failed = std::move(failed)](std::stop_token stop) {
     pthread_setname_np(pthread_self(), "speech-results");
     try {
-      while (auto result = results->next(stop)) {
-        QMetaObject::invokeMethod(
-            context, [received, result = std::move(*result)]() mutable { received(std::move(result)); },
-            Qt::QueuedConnection);
-      }
+      while (auto result = results->next(stop))
+        link->post([received, result = std::move(*result)](QObject&) mutable { received(std::move(result)); });
     } catch (const sp::SpeechError& error) {
-      QMetaObject::invokeMethod(context, [failed, error] { failed(error); }, Qt::QueuedConnection);
+      link->post([failed, error](QObject&) { failed(error); });
     }
   });
 }
@@ -165,6 +160,17 @@ void joinThreads(std::vector<std::jthread>& threads) {
     thread.request_stop();
     if (thread.joinable()) thread.join();
   }
+  threads.clear();
+}
+
+void retireThreads(std::vector<std::jthread>& threads, std::shared_ptr<void> keep) {
+  if (threads.empty() && !keep) return;
+  for (std::jthread& thread : threads) thread.request_stop();
+  outlivingwork::start("speech-retire", [retired = std::make_shared<std::vector<std::jthread>>(std::move(threads)),
+                                         keep = std::move(keep)]() mutable {
+    joinThreads(*retired);
+    keep.reset();
+  });
   threads.clear();
 }
 

@@ -9,9 +9,9 @@
 // Lines go to `console`, which may be empty.
 //
 // Threads: the thread starters return a running thread and post every
-// callback to `context`'s thread (dropped once `context` is gone); the
-// owner joins the thread before it goes. Everything else runs on the
-// caller's thread.
+// callback through `link` to its owner's thread (dropped once the owner has
+// cut it); the owner joins the thread, or hands it to retireThreads when it
+// goes. Everything else runs on the caller's thread.
 
 #include <QObject>
 
@@ -32,6 +32,7 @@
 #include "Platform/Speech/SpeechResultStream.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Common/WorkerLink.h"
 
 namespace sayline {
 
@@ -60,12 +61,13 @@ void selectCaptureInput(platform::audio::CaptureEngine& engine, std::uint32_t id
 // with the speech error when it was one, and the failure's text.
 using AnalysisFailure =
     std::function<void(const std::optional<platform::speech::SpeechError>& speechError, const std::string& description)>;
-std::jthread startAnalysisThread(QObject* context, std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer,
+using SpeechWorkerLink = std::shared_ptr<WorkerLink<QObject>>;
+std::jthread startAnalysisThread(const SpeechWorkerLink& link, std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer,
                                  std::shared_ptr<platform::speech::AnalyzerInputStream> input, AnalysisFailure failed);
 
 // Reads `results` on a thread of its own until they end or the thread is
 // asked to stop; each result reaches `received`, a stream error `failed`.
-std::jthread startResultsThread(QObject* context, std::shared_ptr<platform::speech::SpeechResultStream> results,
+std::jthread startResultsThread(const SpeechWorkerLink& link, std::shared_ptr<platform::speech::SpeechResultStream> results,
                                 std::function<void(platform::speech::SpeechTranscriptionResult)> received,
                                 std::function<void(const platform::speech::SpeechError&)> failed);
 
@@ -92,5 +94,11 @@ class DictationPause {
 
 // Asks each thread to stop, joins it, and empties the list.
 void joinThreads(std::vector<std::jthread>& threads);
+// The same off the calling thread: asks each thread to stop and hands the
+// list to outliving work, which joins them and then releases `keep`;
+// returns at once. For a recording torn down without waiting (its owner may
+// be going; its link is cut first then): a cancelled recognizer still ends
+// its step and frees its model, which must not hold up the GUI thread.
+void retireThreads(std::vector<std::jthread>& threads, std::shared_ptr<void> keep = {});
 
 }  // namespace sayline

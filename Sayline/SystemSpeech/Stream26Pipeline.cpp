@@ -54,8 +54,8 @@ Stream26Pipeline::Stream26Pipeline(Stream26PipelineHost& host, Services services
 }
 
 Stream26Pipeline::~Stream26Pipeline() {
-  teardown(false);
-  joinRetiredThreads();
+  link_->cut();
+  teardown();
 }
 
 double Stream26Pipeline::now() const { return wallClockSeconds(services_.now); }
@@ -132,7 +132,6 @@ void Stream26Pipeline::startRecording() {
     bool& flag;
     ~StartingMark() { flag = false; }
   } mark{isStarting_};
-  joinRetiredThreads();
 
   releaseOldestReservedLocale();
   const bool granted = services_.recordPermission ? services_.recordPermission() : audio::recordPermissionGranted();
@@ -192,7 +191,7 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
       engine_->stop();
       engine_->removeTap();
     }
-    teardown(false);
+    teardown();
     endListening();
     host_.showToast(QCoreApplication::translate("StreamToast", "Error starting audio engine: ").toStdString() +
                     description);
@@ -286,14 +285,25 @@ void Stream26Pipeline::captureFailed(std::uint64_t recording, const std::string&
 // --- stop -------------------------------------------------------------------
 
 void Stream26Pipeline::stopRecording() {
-  if (!isRecording_) return;
-  teardown(true);
+  // A failure taken in while the held speech finishes stops nothing twice.
+  if (!isRecording_ || isStopping_) return;
+  isStopping_ = true;
+  if (engine_) {
+    engine_->stop();
+    engine_->removeTap();
+  }
+  print(inputBuilder_ ? "" : "No inputBuilder");
+  print(analyzer_ ? "" : "No analyzer");
+  print(transcriptionThread_.joinable() ? "" : "No transcriptionTask");
+  print(analysisThread_.joinable() ? "" : "No analysisTask");
+  finishHeldSpeech();
+  isStopping_ = false;
+  // A failure while finishing may have ended the recording already.
+  if (isRecording_) teardown();
 }
 
 void Stream26Pipeline::restartRecording() {
   if (isRecording_) {
-    finishHeldSpeech();
-    // A failure while finishing may have ended the recording already.
     isRestarting_ = true;
     stopRecording();
   }
@@ -301,10 +311,6 @@ void Stream26Pipeline::restartRecording() {
 }
 
 void Stream26Pipeline::finishHeldSpeech() {
-  if (engine_) {
-    engine_->stop();
-    engine_->removeTap();
-  }
   // The analyzer reads what is queued, then finalizes: the words it still
   // holds (a sentence waits for the pause after it) come out as finals.
   if (inputBuilder_) inputBuilder_->finish();
@@ -317,16 +323,10 @@ void Stream26Pipeline::finishHeldSpeech() {
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void Stream26Pipeline::teardown(bool printing) {
+void Stream26Pipeline::teardown() {
   if (engine_ && (isRecording_ || tap_)) {
     engine_->stop();
     engine_->removeTap();
-  }
-  if (printing) {
-    print(inputBuilder_ ? "" : "No inputBuilder");
-    print(analyzer_ ? "" : "No analyzer");
-    print(transcriptionThread_.joinable() ? "" : "No transcriptionTask");
-    print(analysisThread_.joinable() ? "" : "No analysisTask");
   }
   if (inputBuilder_) inputBuilder_->finish();
   inputBuilder_.reset();
@@ -334,18 +334,16 @@ void Stream26Pipeline::teardown(bool printing) {
   if (analyzer_) analyzer_->cancelAndFinishNow();
   if (resultsTask_) resultsTask_->cancelled = true;
   resultsTask_.reset();
-  if (transcriptionThread_.joinable()) {
-    transcriptionThread_.request_stop();
-    retiredThreads_.push_back(std::move(transcriptionThread_));
-  }
-  if (analysisThread_.joinable()) retiredThreads_.push_back(std::move(analysisThread_));
-  analyzer_.reset();
+  // The threads own what they use; the analyzer and its model go with them.
+  std::vector<std::jthread> threads;
+  if (transcriptionThread_.joinable()) threads.push_back(std::move(transcriptionThread_));
+  if (analysisThread_.joinable()) threads.push_back(std::move(analysisThread_));
+  retireThreads(threads, std::move(analyzer_));
+  analyzer_ = nullptr;
   const bool wasRecording = isRecording_;
   isRecording_ = false;
   if (wasRecording) changed();
 }
-
-void Stream26Pipeline::joinRetiredThreads() { joinThreads(retiredThreads_); }
 
 // --- results ----------------------------------------------------------------
 
@@ -368,7 +366,7 @@ void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module
   changed();
   if (!transcriber && !task->isDictation) return;
   transcriptionThread_ = startResultsThread(
-      this, module->results(),
+      link_, module->results(),
       [this, task](sp::SpeechTranscriptionResult result) { consumeResult(task, std::move(result)); },
       [this, task](const sp::SpeechError& error) { resultsFailed(task, error); });
 }
@@ -436,7 +434,7 @@ void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, c
 
 void Stream26Pipeline::startAnalysisTask() {
   analysisThread_ = startAnalysisThread(
-      this, analyzer_, inputBuilder_,
+      link_, analyzer_, inputBuilder_,
       [this, recording = recording_](const std::optional<sp::SpeechError>& speechError, const std::string& description) {
         handleAnalysisError(recording, speechError, description);
       });

@@ -11,8 +11,10 @@
 // The capture tap runs on the sound server's event thread and only converts,
 // corrects the time and hands the buffer to the analyzer's input stream. The
 // analysis and the reading of results run on threads of their own per
-// recording, which post back to the main thread; they are stopped by
-// stopRecording and joined by the next start or the destructor.
+// recording, which post back to the main thread through a link the
+// destructor cuts. A stop waits for them (they finish the held sentence
+// first); a recording torn down otherwise, or by the destructor, hands them
+// to outliving work, so leaving never waits for the recognizer.
 
 #include <QObject>
 
@@ -40,6 +42,7 @@
 #include "Platform/Speech/SpeechModule.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
 
 namespace sayline {
@@ -65,17 +68,20 @@ class Stream26Pipeline : public QObject {
 
   // `host` must outlive the pipeline.
   Stream26Pipeline(Stream26PipelineHost& host, Services services, QObject* parent = nullptr);
-  // Stops a running recording without console lines and joins its threads.
+  // Cancels a running recording without console lines and returns at once:
+  // its threads end (and free the recognizer) as outliving work.
   ~Stream26Pipeline() override;
 
   void setUpAudioInput();
   void startRecording();
+  // Ends a running recording. Before it ends, its input ends and the
+  // analyzer finalizes what it holds, so the words of the last sentence
+  // (held until the pause after it) join the transcript; the caller waits
+  // while the analyzer reads what is still queued (at about a fifth of real
+  // time).
   void stopRecording();
   // Stop and start again, keeping the transcript of this recording (swap and
-  // restart actions). Starts when nothing is recording. Before the stop the
-  // recording's input ends and the analyzer finalizes what it holds, so the
-  // words of the last sentence join the transcript; the caller waits while
-  // the analyzer reads what is still queued (at about a fifth of real time).
+  // restart actions). Starts when nothing is recording.
   void restartRecording();
   void releaseOldestReservedLocale();
   // The lines the pipeline shows in place of a transcript while it starts or
@@ -123,8 +129,8 @@ class Stream26Pipeline : public QObject {
   // Ends the input, waits for the analysis and results threads to end and
   // takes in the results they posted.
   void finishHeldSpeech();
-  void teardown(bool printing);
-  void joinRetiredThreads();
+  // Ends the recording without waiting for its threads.
+  void teardown();
   void setTranscribedText(std::string text);
   void changed();
   void print(const std::string& line) const;
@@ -142,12 +148,14 @@ class Stream26Pipeline : public QObject {
   std::shared_ptr<ResultsTask> resultsTask_;
   std::jthread transcriptionThread_;
   std::jthread analysisThread_;
-  std::vector<std::jthread> retiredThreads_;
+  // The threads post through it; cut first by the destructor.
+  const SpeechWorkerLink link_ = std::make_shared<WorkerLink<QObject>>(this);
   std::uint64_t recording_ = 0;  // counts recordings, so late posts of an old one are told apart
 
   std::optional<std::uint32_t> selectedInputID_;
   bool isRecording_ = false;
   bool isStarting_ = false;
+  bool isStopping_ = false;
   bool isDownloadingAssets_ = false;
   bool isRestarting_ = false;
   std::string transcribedText_;

@@ -11,6 +11,7 @@
 #include "Platform/Speech/SpeechRecognizer.h"
 #include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/SettingsArray.h"
 
@@ -74,10 +75,17 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
 }
 
 StreamViewState::~StreamViewState() {
+  link_->cut();
   ++run_;
-  task_.reset();
+  if (task_) {
+    // Leaving does not wait for the recognizer: the cancelled task ends its
+    // step and frees its model as outliving work.
+    task_->cancel();
+    outlivingwork::start("speech-retire", [task = std::shared_ptr<sp::SpeechRecognitionTask>(std::move(task_))]() mutable {
+      task.reset();
+    });
+  }
   audioEngine_.reset();
-  if (languageModelPreparer_.joinable()) languageModelPreparer_.join();
   if (isRecording_) idleSleepAssertion_.release();
 }
 
@@ -260,13 +268,11 @@ void StreamViewState::startRecording() {
 
   const std::uint64_t run = ++run_;
   task_ = recognizer->recognitionTask(
-      request, [self, run](const std::optional<sp::SpeechRecognitionResult>& result, const std::optional<sp::SpeechError>& error) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, run, result, error] {
-              if (self && self->run_ == run) self->handleRecognitionResult(result, error);
-            },
-            Qt::QueuedConnection);
+      request, [link = link_, run](const std::optional<sp::SpeechRecognitionResult>& result,
+                                   const std::optional<sp::SpeechError>& error) {
+        link->post([run, result, error](StreamViewState& state) {
+          if (state.run_ == run) state.handleRecognitionResult(result, error);
+        });
       });
 
   setRecording(true);
@@ -392,26 +398,23 @@ void StreamViewState::handleSpeechAuthorization(sp::SpeechAuthorizationStatus st
       emit errorMessageChanged();
       break;
   }
-  if (status == sp::SpeechAuthorizationStatus::authorized && !languageModelPreparer_.joinable()) {
-    QPointer<StreamViewState> self(this);
-    languageModelPreparer_ = std::thread([self, this, data = services_.customLanguageModelData,
-                                          configuration = languageModelConfiguration()] {
-      bool succeeded = true;
+  if (status == sp::SpeechAuthorizationStatus::authorized && !isPreparingLanguageModel_) {
+    isPreparingLanguageModel_ = true;
+    // Leaving does not wait for it, and a gone screen hears nothing of it.
+    outlivingwork::start("custom-lm", [link = link_, data = services_.customLanguageModelData,
+                                       configuration = languageModelConfiguration()] {
+      std::optional<std::string> failure;
       try {
         std::filesystem::create_directories(configuration.languageModel.parent_path());
         sp::SpeechLanguageModel::prepareCustomLanguageModel(data, clientIdentifier, configuration);
       } catch (const std::exception& error) {
-        print(std::string("Failed to prepare custom LM: ") + error.what());
-        succeeded = false;
+        failure = std::string("Failed to prepare custom LM: ") + error.what();
       }
-      QMetaObject::invokeMethod(
-          self.data(),
-          [self, succeeded] {
-            if (!self) return;
-            if (self->languageModelPreparer_.joinable()) self->languageModelPreparer_.join();
-            emit self->languageModelPrepared(succeeded);
-          },
-          Qt::QueuedConnection);
+      link->post([failure](StreamViewState& state) {
+        if (failure) state.print(*failure);
+        state.isPreparingLanguageModel_ = false;
+        emit state.languageModelPrepared(!failure);
+      });
     });
   }
   print("PERMISSION STATUS:");

@@ -20,7 +20,9 @@
 // signal is emitted there. Capture runs on the sound server's event thread
 // (it only appends to the request), recognition on the task's threads, which
 // post their results back here; the custom language model is prepared on a
-// worker of its own. Destruction stops capture and joins them.
+// worker of its own. Destruction stops capture and waits for neither: the
+// task is cancelled and ends as outliving work, and nothing they post
+// arrives afterwards.
 //
 // Failure: recognition failures end the run and stay in errorMessage; upload
 // failures are printed (a network that cannot reach the service as the
@@ -45,6 +47,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/WorkerLink.h"
 #include "Sayline/Common/StreamBanner.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
@@ -241,7 +244,10 @@ class StreamViewState : public LocalServerClient {
   std::uint64_t restartToken_ = 0;
 
   StreamUploader::Owner uploader_ = StreamUploader::make();
-  std::thread languageModelPreparer_;
+  bool isPreparingLanguageModel_ = false;
+  // The recognizer and the language model's preparation post through it;
+  // cut first by the destructor.
+  const std::shared_ptr<WorkerLink<StreamViewState>> link_ = std::make_shared<WorkerLink<StreamViewState>>(this);
 };
 
 }  // namespace sayline

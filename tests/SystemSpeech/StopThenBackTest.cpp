@@ -17,15 +17,17 @@ namespace {
 
 // Leaves the screen; the time it took, printed for the log.
 template <class State>
-qint64 leave(std::unique_ptr<State>& state, const char* screen) {
+qint64 leave(std::unique_ptr<State>& state, const char* screen, const char* how) {
   QElapsedTimer clock;
   clock.start();
   state.reset();
   const qint64 took = clock.elapsed();
-  std::cout << "[ figures  ] " << screen << ": Stop, then Back with speech being recognised: back at the GUI after "
-            << took << " ms" << std::endl;
+  std::cout << "[ figures  ] " << screen << ": " << how << ": back at the GUI after " << took << " ms" << std::endl;
   return took;
 }
+
+constexpr const char* stopThenBack = "Stop, then Back with speech being recognised";
+constexpr const char* backWhileRecording = "Back while recording with speech being recognised";
 
 bool endedRecordArrives(RecordingStreamCloud& cloud, const QElapsedTimer& sinceStop, const char* screen) {
   const bool arrived = QTest::qWaitFor(
@@ -51,7 +53,7 @@ TEST_F(Stream26StopThenBack, TheEndedRecordArrives) {
   QElapsedTimer sinceStop;
   sinceStop.start();
   state->startStopPressed();
-  leave(state, "Stream26View");
+  leave(state, "Stream26View", stopThenBack);
   EXPECT_TRUE(endedRecordArrives(cloud, sinceStop, "Stream26View"));
 }
 
@@ -67,9 +69,32 @@ TEST_F(StreamViewStopThenBack, TheEndedRecordArrives) {
   sinceStop.start();
   state->toggleRecording();
   std::cout << "[ figures  ] StreamView: the stop took " << sinceStop.elapsed() << " ms" << std::endl;
-  leave(state, "StreamView");
+  leave(state, "StreamView", stopThenBack);
   EXPECT_TRUE(endedRecordArrives(cloud, sinceStop, "StreamView"));
   EXPECT_TRUE(speaker.get());
 }
 
 }  // namespace
+
+// Back while recording, with PocketSphinx in the middle of the speech:
+// leaving hands the recognizer's threads to outliving work and returns at
+// once (it used to join them: 0.5–1.0 s).
+TEST_F(Stream26StopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
+  makeState();
+  startRecording();
+  for (int i = 0; i < 3; ++i)
+    for (const auto& buffer : speech_test::tapBuffers(speech_test::goForwardFile(folder.path, 16000, 1)))
+      state->pipeline().feedCapturedBuffer(*buffer);
+  QTest::qWait(300);
+  EXPECT_LT(leave(state, "Stream26View", backWhileRecording), 100);
+}
+
+TEST_F(StreamViewStopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
+  makeState();
+  start();
+  auto speaker = std::async(std::launch::async,
+                            [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  QTest::qWait(1500);
+  EXPECT_LT(leave(state, "StreamView", backWhileRecording), 100);
+  EXPECT_TRUE(speaker.get());
+}
