@@ -197,10 +197,14 @@ int SaylineApp::main(int argc, char** argv) {
                      [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
     status = application.exec();
   }
-  // The screens are gone; work they left running is cancelled and ends
-  // within a layer of the network (a stop's final words are given up).
-  outlivingwork::finish(quitWaitLimit);
+  finishOutlivingWork();
   return status;
+}
+
+bool SaylineApp::finishOutlivingWork() {
+  // Work the screens left running is cancelled and ends within a layer of
+  // the network; a pass that does not is not waited for past the limit.
+  return outlivingwork::finish(quitWaitLimit);
 }
 
 }  // namespace sayline

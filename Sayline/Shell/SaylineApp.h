@@ -54,6 +54,10 @@ class SaylineApp : public QObject {
   // Process entry: builds the QApplication and this object, opens the main
   // window and runs until the application quits.
   static int main(int argc, char** argv);
+  // The last step of quitting, once the screens are gone: asks the work they
+  // left running to stop (a stop's final pass gives up its words) and waits
+  // for it at most quitWaitLimit. True when none runs any more.
+  static bool finishOutlivingWork();
 
   // Options of the reporting client: the address comes from the setting
   // "ReportingAddress" (empty by default, so nothing is sent); personal data

@@ -1,7 +1,7 @@
 // The multilingual stream screen through a cloud outage around a stop: the
 // last record is sent again until the service takes it, also after the
 // screen has gone and another stream has started, and the outage is shown
-// once. Stop, then Back, with a pass on the engine.
+// once. Stop, then Back, with a pass on the engine; and quitting after it.
 
 #include <gtest/gtest.h>
 
@@ -32,5 +32,12 @@ INSTANTIATE_TEST_SUITE_P(Cloud, MultilingualStopThenBack, ::testing::Values(fals
                          [](const auto& info) { return info.param ? "AnsweringFiveHundredAtFirst" : "Answering"; });
 
 TEST_F(StreamStateFixture, LeavingWithAPassOnTheEngineReturnsAtOnce) { backWithAPassOnTheEngine(*this); }
+
+class QuitWithAFinalPass : public StreamStateFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuitWithAFinalPass, ReturnsPromptlyWithoutWaitingForThePass) { quitWithAFinalPassOnTheEngine(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Pass, QuitWithAFinalPass, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "EndingWhenCancelled" : "RunningOn"; });
 
 }  // namespace

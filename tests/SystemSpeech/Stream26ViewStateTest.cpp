@@ -225,6 +225,23 @@ TEST_F(RunsTest, AStopAndStartBeginsAnEmptyTranscript) {
   ASSERT_TRUE(waitFor([&] { return cloud.records().back().transcript == subject.transcript().toStdString(); }));
 }
 
+// The stand-in holds a sentence until it has heard 0.95 s of silence: a Stop
+// 0.2 s after the words finalizes it into the text and the ended record.
+TEST_F(RunsTest, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
+  Stream26ViewState& subject = makeState();
+  startRecording();
+  std::vector<float> sentence = speech_test::goForwardWords();
+  sentence.insert(sentence.end(), 3200, 0.0f);
+  ASSERT_NO_FATAL_FAILURE(feed(sentence));
+
+  subject.startStopPressed();
+  EXPECT_FALSE(subject.isRecording());
+  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
+  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); }, 5000)) << "the stop sends the ended record";
+  EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
+  EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
+}
+
 TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
   settings.defaults.setValue("SelectedStream26OutputLanguage", "en_GB");
   Stream26ViewState& subject = makeState();

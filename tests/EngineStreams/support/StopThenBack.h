@@ -9,14 +9,18 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Sayline/Common/OutlivingWork.h"
+#include "Sayline/Shell/SaylineApp.h"
 #include "support/ScriptedEngine.h"
 
 namespace enginestreams {
@@ -33,17 +37,17 @@ inline std::function<void()> slowPasses(std::chrono::milliseconds length) {
   };
 }
 
-// Streams " a" confirmed, then puts a slow pass on the engine with one more
-// pass's audio behind it.
+// Streams " a" confirmed, then puts a slow pass on the engine (`onTheEngine`,
+// 1.5 s each by default) with one more pass's audio behind it.
 template <class Fixture>
-void streamWithAPassOnTheEngine(Fixture& f) {
+void streamWithAPassOnTheEngine(Fixture& f, std::function<void()> onTheEngine = slowPasses(std::chrono::milliseconds(1500))) {
   f.engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"}), words({"a", "b", "c", "d", "e"}),
                     words({"a", "b", "c", "d", "e", "f"})});
   f.makeState();
   f.startStream();
   f.hear(" a b c");
   f.hear(" b c d");
-  f.engine->onTranscribe = slowPasses(std::chrono::milliseconds(1500));
+  f.engine->onTranscribe = std::move(onTheEngine);
   const std::size_t passes = f.engine->sampleCounts().size();
   f.engine->feed(17600);
   ASSERT_TRUE(f.waitFor([&] { return f.engine->sampleCounts().size() > passes; })) << "a pass is on the engine";
@@ -103,6 +107,48 @@ void backWithAPassOnTheEngine(Fixture& f) {
   EXPECT_LT(leave(f, "Back while streaming with a pass on the engine"), 100);
   EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(std::chrono::milliseconds(1000)))
       << "the cancelled pass winds down promptly";
+}
+
+// Stop, Back, then Quit while the stop's final pass is on the engine: a
+// pass that ends when cancelled ends at once, and one that would run on for
+// 30 s is not waited for past the app's limit. Quitting cancels outliving
+// work for the whole process, so it runs in a process of its own.
+template <class Fixture>
+void quitWithAFinalPassOnTheEngine(Fixture& f, bool passEndsWhenCancelled) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto limit = sayline::SaylineApp::quitWaitLimit;
+  const auto bound = passEndsWhenCancelled ? std::chrono::milliseconds(1000) : limit + std::chrono::milliseconds(1500);
+  EXPECT_EXIT(
+      {
+        // The loop's pass in flight, then the final pass of 30 s.
+        auto calls = std::make_shared<std::atomic<int>>(0);
+        streamWithAPassOnTheEngine(f, [calls, passEndsWhenCancelled] {
+          if ((*calls)++ == 0) return slowPasses(std::chrono::milliseconds(1500))();
+          const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+          while (std::chrono::steady_clock::now() < end) {
+            if (passEndsWhenCancelled) kestrun::TaskCancellation::checkCancellation();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+        });
+        f.state->toggleRecording(true, false);
+        leave(f, "Stop, then Back with a pass on the engine");
+        if (!f.waitFor([&] { return calls->load() >= 2; }, 5000)) {
+          std::cerr << "the final pass never reached the engine" << std::endl;
+          std::_Exit(2);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool ended = sayline::SaylineApp::finishOutlivingWork();
+        std::cout << "[ figures  ] Quit with a final pass on the engine that "
+                  << (passEndsWhenCancelled ? "ends when cancelled" : "runs on") << ": done after " << clock.elapsed()
+                  << " ms" << std::endl;
+        if (clock.elapsed() >= bound.count()) {
+          std::cerr << "quitting waited " << clock.elapsed() << " ms for the pass" << std::endl;
+          std::_Exit(3);
+        }
+        std::_Exit(ended == passEndsWhenCancelled ? 0 : 4);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace enginestreams

@@ -72,11 +72,8 @@ class Stream26Fixture : public ::testing::Test {
     ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << ::testing::PrintToString(lines.lines());
   }
 
-  // Hands "Go forward ten meters." to the running recording as the capture tap
-  // does and waits until PocketSphinx has finished it.
-  void speak() {
-    const std::vector<float> samples = speech_test::goForwardThenSilence();
-    const std::string before = state->pipeline().finalizedTextHistory();
+  // Hands 16 kHz samples to the running recording as the capture tap does.
+  void feed(const std::vector<float>& samples) {
     for (std::size_t offset = 0; offset < samples.size(); offset += 4096) {
       const std::size_t count = std::min<std::size_t>(4096, samples.size() - offset);
       std::vector<float> plane(samples.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -85,6 +82,13 @@ class Stream26Fixture : public ::testing::Test {
       ASSERT_TRUE(buffer.has_value());
       state->pipeline().feedCapturedBuffer(*buffer);
     }
+  }
+
+  // Hands "Go forward ten meters." to the running recording as the capture tap
+  // does and waits until PocketSphinx has finished it.
+  void speak() {
+    const std::string before = state->pipeline().finalizedTextHistory();
+    ASSERT_NO_FATAL_FAILURE(feed(speech_test::goForwardThenSilence()));
     ASSERT_TRUE(waitFor([&] {
       const std::string now = state->pipeline().finalizedTextHistory();
       return now != before && QString::fromStdString(now).contains(QStringLiteral("forward ten meters"), Qt::CaseInsensitive);
