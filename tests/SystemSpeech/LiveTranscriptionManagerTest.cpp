@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -104,6 +106,23 @@ class LiveTranscriptionManagerTest : public ::testing::Test {
   std::shared_ptr<sp::SpeechModule> module;
   std::unique_ptr<LiveTranscriptionManager> manager;
 };
+
+// Its owner going while PocketSphinx works on speech does not wait for the
+// recognizer: the threads end and free it as outliving work.
+TEST_F(LiveTranscriptionManagerTest, GoingWhileSpeechIsRecognisedReturnsAtOnce) {
+  LiveTranscriptionManager& subject = makeManager();
+  subject.startRecording();
+  ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
+  feed(speech_test::goForwardThenSilence());
+  QTest::qWait(300);
+  QElapsedTimer clock;
+  clock.start();
+  manager.reset();
+  const qint64 took = clock.elapsed();
+  std::cout << "[ figures  ] LiveTranscriptionManager: gone while speech is recognised after " << took << " ms"
+            << std::endl;
+  EXPECT_LT(took, 100);
+}
 
 TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWithTheHighEndTranscriber) {
   LiveTranscriptionManager& subject = makeManager();

@@ -61,7 +61,8 @@ qint64 leave(Fixture& f, const char* what) {
   clock.start();
   f.state.reset();
   const qint64 took = clock.elapsed();
-  std::cout << "[ figures  ] " << what << ": back at the GUI after " << took << " ms" << std::endl;
+  std::cout << "[ figures  ] " << Fixture::Setup::screen << ": " << what << ": back at the GUI after " << took << " ms"
+            << std::endl;
   return took;
 }
 
@@ -109,6 +110,41 @@ void backWithAPassOnTheEngine(Fixture& f) {
       << "the cancelled pass winds down promptly";
 }
 
+// Stop, Back, then the last step of quitting while the stop's final pass is
+// on the engine (its 30 s end or not when cancelled); ends the process with
+// 0 when quitting returned within `bound` and said whether the pass ended.
+template <class Fixture>
+[[noreturn]] void quitAfterStopThenBack(Fixture& f, bool passEndsWhenCancelled, std::chrono::milliseconds bound) {
+  // The loop's pass in flight, then the final pass.
+  auto calls = std::make_shared<std::atomic<int>>(0);
+  streamWithAPassOnTheEngine(f, [calls, passEndsWhenCancelled] {
+    if ((*calls)++ == 0) return slowPasses(std::chrono::milliseconds(1500))();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end) {
+      if (passEndsWhenCancelled) kestrun::TaskCancellation::checkCancellation();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  f.state->toggleRecording(true, false);
+  leave(f, "Stop, then Back with a pass on the engine");
+  if (!f.waitFor([&] { return calls->load() >= 2; }, 5000)) {
+    std::cerr << "the final pass never reached the engine" << std::endl;
+    std::_Exit(2);
+  }
+  QElapsedTimer clock;
+  clock.start();
+  const bool ended = sayline::SaylineApp::finishOutlivingWork();
+  const qint64 took = clock.elapsed();
+  std::cout << "[ figures  ] Quit with a final pass on the engine that "
+            << (passEndsWhenCancelled ? "ends when cancelled" : "runs on") << ": done after " << took << " ms"
+            << std::endl;
+  if (took >= bound.count()) {
+    std::cerr << "quitting waited " << took << " ms for the pass" << std::endl;
+    std::_Exit(3);
+  }
+  std::_Exit(ended == passEndsWhenCancelled ? 0 : 4);
+}
+
 // Stop, Back, then Quit while the stop's final pass is on the engine: a
 // pass that ends when cancelled ends at once, and one that would run on for
 // 30 s is not waited for past the app's limit. Quitting cancels outliving
@@ -116,39 +152,9 @@ void backWithAPassOnTheEngine(Fixture& f) {
 template <class Fixture>
 void quitWithAFinalPassOnTheEngine(Fixture& f, bool passEndsWhenCancelled) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto limit = sayline::SaylineApp::quitWaitLimit;
-  const auto bound = passEndsWhenCancelled ? std::chrono::milliseconds(1000) : limit + std::chrono::milliseconds(1500);
-  EXPECT_EXIT(
-      {
-        // The loop's pass in flight, then the final pass of 30 s.
-        auto calls = std::make_shared<std::atomic<int>>(0);
-        streamWithAPassOnTheEngine(f, [calls, passEndsWhenCancelled] {
-          if ((*calls)++ == 0) return slowPasses(std::chrono::milliseconds(1500))();
-          const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-          while (std::chrono::steady_clock::now() < end) {
-            if (passEndsWhenCancelled) kestrun::TaskCancellation::checkCancellation();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-          }
-        });
-        f.state->toggleRecording(true, false);
-        leave(f, "Stop, then Back with a pass on the engine");
-        if (!f.waitFor([&] { return calls->load() >= 2; }, 5000)) {
-          std::cerr << "the final pass never reached the engine" << std::endl;
-          std::_Exit(2);
-        }
-        QElapsedTimer clock;
-        clock.start();
-        const bool ended = sayline::SaylineApp::finishOutlivingWork();
-        std::cout << "[ figures  ] Quit with a final pass on the engine that "
-                  << (passEndsWhenCancelled ? "ends when cancelled" : "runs on") << ": done after " << clock.elapsed()
-                  << " ms" << std::endl;
-        if (clock.elapsed() >= bound.count()) {
-          std::cerr << "quitting waited " << clock.elapsed() << " ms for the pass" << std::endl;
-          std::_Exit(3);
-        }
-        std::_Exit(ended == passEndsWhenCancelled ? 0 : 4);
-      },
-      ::testing::ExitedWithCode(0), "");
+  const auto bound = passEndsWhenCancelled ? std::chrono::milliseconds(1000)
+                                           : sayline::SaylineApp::quitWaitLimit + std::chrono::milliseconds(1500);
+  EXPECT_EXIT(quitAfterStopThenBack(f, passEndsWhenCancelled, bound), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace enginestreams

@@ -13,6 +13,7 @@ struct ScreenSetup<sayline::MultilingualStreamState> {
   using Services = sayline::MultilingualStreamServices;
   static constexpr const char* model = sayline::MultilingualStreamState::multilingualModel;
   static constexpr auto speechAnswer = platform::speech::SpeechAuthorizationStatus::authorized;
+  static constexpr const char* screen = "MultilingualStreamView";  // named in the printed figures
   static constexpr const char* languageModelFolderName = "caches";
   static void placeLanguageModel(Services& services, const std::string& folder) { services.cachesFolder = folder; }
 };

@@ -15,6 +15,7 @@ struct ScreenSetup<sayline::Stream16State> {
   using Services = sayline::Stream16Services;
   static constexpr const char* model = "openai_whisper-small";
   static constexpr auto speechAnswer = platform::speech::SpeechAuthorizationStatus::denied;
+  static constexpr const char* screen = "Stream16View";  // named in the printed figures
   static constexpr const char* languageModelFolderName = "data";
   static void placeLanguageModel(Services& services, const std::string& folder) { services.userDataFolder = folder; }
 };
