@@ -67,8 +67,8 @@ LiveTranscriptionManager::~LiveTranscriptionManager() {
   retireTasks();
   // Leaving does not wait for the recognizer: its threads end and free it
   // as outliving work, with the analyzers they use.
-  retireThreads(retiredThreads_, std::make_shared<std::pair<std::shared_ptr<AnalysisTask>, std::shared_ptr<sp::SpeechAnalyzer>>>(
-                                     std::move(analysisTask_), std::move(analyzer_)));
+  using Analysis = std::pair<std::shared_ptr<AnalysisTask>, std::shared_ptr<sp::SpeechAnalyzer>>;
+  retireThreads(retiredThreads_, std::make_shared<Analysis>(std::move(analysisTask_), std::move(analyzer_)));
 }
 
 template <typename T>

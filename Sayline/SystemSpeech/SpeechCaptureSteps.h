@@ -62,12 +62,14 @@ void selectCaptureInput(platform::audio::CaptureEngine& engine, std::uint32_t id
 using AnalysisFailure =
     std::function<void(const std::optional<platform::speech::SpeechError>& speechError, const std::string& description)>;
 using SpeechWorkerLink = std::shared_ptr<WorkerLink<QObject>>;
-std::jthread startAnalysisThread(const SpeechWorkerLink& link, std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer,
+std::jthread startAnalysisThread(const SpeechWorkerLink& link,
+                                 std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer,
                                  std::shared_ptr<platform::speech::AnalyzerInputStream> input, AnalysisFailure failed);
 
 // Reads `results` on a thread of its own until they end or the thread is
 // asked to stop; each result reaches `received`, a stream error `failed`.
-std::jthread startResultsThread(const SpeechWorkerLink& link, std::shared_ptr<platform::speech::SpeechResultStream> results,
+std::jthread startResultsThread(const SpeechWorkerLink& link,
+                                std::shared_ptr<platform::speech::SpeechResultStream> results,
                                 std::function<void(platform::speech::SpeechTranscriptionResult)> received,
                                 std::function<void(const platform::speech::SpeechError&)> failed);
 

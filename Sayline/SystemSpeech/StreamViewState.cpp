@@ -81,9 +81,8 @@ StreamViewState::~StreamViewState() {
     // Leaving does not wait for the recognizer: the cancelled task ends its
     // step and frees its model as outliving work.
     task_->cancel();
-    outlivingwork::start("speech-retire", [task = std::shared_ptr<sp::SpeechRecognitionTask>(std::move(task_))]() mutable {
-      task.reset();
-    });
+    std::shared_ptr<sp::SpeechRecognitionTask> cancelled = std::move(task_);
+    outlivingwork::start("speech-retire", [cancelled = std::move(cancelled)]() mutable { cancelled.reset(); });
   }
   audioEngine_.reset();
   if (isRecording_) idleSleepAssertion_.release();

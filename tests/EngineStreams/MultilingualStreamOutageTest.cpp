@@ -35,7 +35,9 @@ TEST_F(StreamStateFixture, LeavingWithAPassOnTheEngineReturnsAtOnce) { backWithA
 
 class QuitWithAFinalPass : public StreamStateFixture, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(QuitWithAFinalPass, ReturnsPromptlyWithoutWaitingForThePass) { quitWithAFinalPassOnTheEngine(*this, GetParam()); }
+TEST_P(QuitWithAFinalPass, ReturnsPromptlyWithoutWaitingForThePass) {
+  quitWithAFinalPassOnTheEngine(*this, GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Pass, QuitWithAFinalPass, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "EndingWhenCancelled" : "RunningOn"; });

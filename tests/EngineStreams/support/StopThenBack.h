@@ -40,7 +40,8 @@ inline std::function<void()> slowPasses(std::chrono::milliseconds length) {
 // Streams " a" confirmed, then puts a slow pass on the engine (`onTheEngine`,
 // 1.5 s each by default) with one more pass's audio behind it.
 template <class Fixture>
-void streamWithAPassOnTheEngine(Fixture& f, std::function<void()> onTheEngine = slowPasses(std::chrono::milliseconds(1500))) {
+void streamWithAPassOnTheEngine(Fixture& f,
+                                std::function<void()> onTheEngine = slowPasses(std::chrono::milliseconds(1500))) {
   f.engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"}), words({"a", "b", "c", "d", "e"}),
                     words({"a", "b", "c", "d", "e", "f"})});
   f.makeState();
