@@ -125,6 +125,25 @@ TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
   EXPECT_EQ(history(), QStringList{QString::fromStdString(expected)});
 }
 
+// A Stop 0.2 s after a sentence, before the pause that ends it: the stop
+// waits for the recognizer's final, so the sentence is in the stopped text
+// and the ended record.
+TEST_F(StreamViewEndToEnd, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
+  state->toggleRecording();
+  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  std::vector<float> sentence = speech_test::goForwardWords();
+  sentence.insert(sentence.end(), 3200, 0.0f);
+  ASSERT_TRUE(writeToPipeSource(microphone, sentence));
+  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }, 10000))
+      << "heard \"" << state->transcription().toStdString() << "\"";
+  state->toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
+  EXPECT_EQ(state->transcription(), "Go forward ten meters.");
+  ASSERT_FALSE(cloud.records().empty());
+  EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
+  EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
+}
+
 // Without partial results the words come only with the final result after
 // the audio ends: the stop and the idle restart must wait for it.
 // What a write leaves in the microphone's FIFO (64 KiB) is heard this much later at most.
