@@ -1,6 +1,7 @@
-// The Stream16 screen's stored options and its creation: the keys this
-// screen has of its own, the language codes derived from the selected
-// language names, the reverse lookup of a code, and the shared beat.
+// The Stream16 screen's stored options and its creation: the model it
+// defaults to, the keys this screen has of its own, the reverse lookup of a
+// code, and the shared beat. Its defaults and the construction's language
+// codes: EngineStreamSettingsTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,11 @@ namespace {
 
 class Stream16Creation : public Stream16Fixture {};
 
-TEST_F(Stream16Creation, SettingsOfThisScreenReadTheirDefaultsFromAnEmptyStore) {
+TEST_F(Stream16Creation, TheModelDefaultsToTheDevicesRecommendation) {
   settings.defaults.remove("selectedModel");
   makeState(nullptr);
-  const Stream16Settings& s = state->settings();
-  EXPECT_EQ(s.minNextBufferSeconds(), 1.0);
-  EXPECT_EQ(s.vadSleepMilliseconds(), 100.0);
-  EXPECT_EQ(s.fallbackCount(), 5.0);
-  EXPECT_FALSE(s.enableTimestamps());
-  EXPECT_FALSE(s.usingChrome());
-  EXPECT_EQ(s.deviceRole(), "Primary Device");
-  EXPECT_EQ(s.maxRetriesBeforeFailover(), 4);
-  EXPECT_EQ(s.selectedModel().toStdString(), kestrun::Kestrun::recommendedModelSupport().defaultModel);
+  EXPECT_EQ(state->settings().selectedModel().toStdString(), kestrun::Kestrun::recommendedModelSupport().defaultModel);
   // Reading a default writes nothing.
-  EXPECT_FALSE(settings.defaults.contains("MinNextBufferSecondsStream16"));
   EXPECT_FALSE(settings.defaults.contains("selectedModel"));
 }
 
@@ -40,35 +32,6 @@ TEST_F(Stream16Creation, TheScreensKeysAreItsOwnNotTheMultilingualScreens) {
   EXPECT_EQ(state->settings().minNextBufferSeconds(), 1.0);
   EXPECT_EQ(state->settings().vadSleepMilliseconds(), 250.0);
 }
-
-struct CreationCase {
-  const char* name;
-  const char* storedInput;   // nullptr: absent
-  const char* storedOutput;  // nullptr: absent
-  const char* argument;
-  const char* inputLanguage;
-  const char* outputLanguage;
-};
-
-class Stream16LanguageCreation : public Stream16Fixture, public ::testing::WithParamInterface<CreationCase> {};
-
-TEST_P(Stream16LanguageCreation, TheStoredCodesFollowTheSelectedLanguageNames) {
-  const CreationCase& c = GetParam();
-  if (c.storedInput) settings.defaults.setValue("SelectedInputLanguage", c.storedInput);
-  if (c.storedOutput) settings.defaults.setValue("SelectedOutputLanguage", c.storedOutput);
-  makeState(nullptr, QString::fromLatin1(c.argument));
-  EXPECT_EQ(settings.defaults.stringValue("InputLanguage", "?"), c.inputLanguage);
-  EXPECT_EQ(settings.defaults.stringValue("OutputLanguage", "?"), c.outputLanguage);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Stream16LanguageCreation,
-    ::testing::Values(CreationCase{"EmptyStore", nullptr, nullptr, "de", "en", "fr"},
-                      CreationCase{"ArgumentEqualToTheSelectedCode", nullptr, nullptr, "fr", "en", "fr"},
-                      CreationCase{"UnknownOutputName", nullptr, "Klingon", "de", "en", "en"},
-                      CreationCase{"LowerCaseNames", "german", "spanish", "fr", "de", "es"},
-                      CreationCase{"MixedCaseNames", "GERMAN", "French", "it", "de", "fr"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stream16ReverseLookup, ACodeGivesANameThatHasItAndAnUnknownCodeGivesNone) {
   const auto& table = kestrun::Constants::languages();
