@@ -80,6 +80,8 @@ StreamOptionRows::StreamOptionRows(UserDefaults& defaults, Texts texts, Look loo
   questionsRow->addWidget(questions_);
   questionsRow->addWidget(questionsInfo_);
   questionsRow->addWidget(extras_, 1);
+  // Holds the switch and its info button at the start while the extras are hidden.
+  questionsRow->addStretch();
   stack_->addLayout(questionsRow);
 
   networking_ = screenTexts_.text(SettingsRows::newSwitch(look_.rows, this), texts.networking);
