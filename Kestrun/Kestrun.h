@@ -166,9 +166,11 @@ class Kestrun {
   // said once per model location at info level. States: loading then loaded
   // (prewarming then prewarmed in prewarm mode). Throws WhisperError
   // (modelsUnavailable: "Model folder is not set.", "Model file not found at
-  // " + path; tokenizerUnavailable) and load errors, CancellationError when
-  // the calling thread's task is cancelled (checked around each model step);
-  // on failure every model is dropped and the state becomes unloaded.
+  // " + path; tokenizerUnavailable when the decoder or encoder gives no size),
+  // a model's load error and the tokenizer's (loadTokenizer) unchanged,
+  // CancellationError when the calling thread's task is cancelled (checked
+  // around each model step); on failure every model is dropped and the state
+  // becomes unloaded.
   virtual void loadModels(bool prewarmMode = false);
   // Drops the models (states unloading, then unloaded). Keeps the tokenizer.
   virtual void unloadModels();

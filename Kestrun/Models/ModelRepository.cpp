@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <unordered_set>
 
@@ -16,8 +18,11 @@
 #include "Kestrun/Core/ProcessInfo.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Models/ModelUtilities.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
+#include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/ModelDescription.h"
 
 namespace kestrun {
 namespace fs = std::filesystem;
@@ -62,6 +67,56 @@ WhisperError withoutCheckpoint(const std::string& why, std::string_view variant,
   return WhisperError::modelsUnavailable("The model \"" + std::string(variant) +
                                          "\" has no public checkpoint, and the repository " + std::string(repo) +
                                          " does not serve it (" + why + "). Models with a public checkpoint: " + ids);
+}
+
+// The description (model.json) of the package `name` in a model folder.
+platform::mlcore::ModelDescription packageDescription(const fs::path& folder, const char* name) {
+  const fs::path file = folder / (std::string(name) + std::string(compiledModelExtension)) / "model.json";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw platform::mlcore::MLCoreError("Cannot read " + file.string());
+  // One byte past the limit is enough for parse to refuse the file.
+  std::string text(platform::mlcore::ModelDescription::maxJsonBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return platform::mlcore::ModelDescription::parse(text, file.string());
+}
+
+// A model folder in this system's format is installed only when the
+// tokenizer its load will ask for loads: the one beside it, else the one of
+// its size in the local store, else fetched as the load would fetch it.
+void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, std::string_view repo,
+                             const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                             std::string_view endpoint) {
+  const std::string what = "The model folder " + chosen + " in " + std::string(repo);
+  const ModelVariant variant = [&] {
+    try {
+      const auto decoder = packageDescription(folder, "TextDecoder");
+      const auto encoder = packageDescription(folder, "AudioEncoder");
+      const auto logits = platform::mlcore::outputDimension(&decoder, "logits", 2);
+      const auto embed = platform::mlcore::outputDimension(&encoder, "encoder_output_embeds", 1);
+      constexpr std::int64_t largest = std::numeric_limits<int>::max();
+      if (!logits || !embed || *logits <= 0 || *embed <= 0 || *logits > largest || *embed > largest) {
+        throw platform::mlcore::MLCoreError("its decoder or encoder gives no vocabulary or width");
+      }
+      return detectVariant(static_cast<int>(*logits), static_cast<int>(*embed));
+    } catch (const platform::mlcore::MLCoreError& error) {
+      throw WhisperError::modelsUnavailable(what + " does not describe its models: " + error.what());
+    }
+  }();
+  try {
+    loadTokenizer(variant, downloadBase, useBackgroundSession, endpoint, folder);
+  } catch (const WhisperError& error) {
+    throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
+  } catch (const platform::hub::HubError& error) {
+    // A stop, a cut or unreachable service or a server's own failure may pass
+    // on a later call: the files stay, and the error goes on as it is.
+    using Kind = platform::hub::HubError::Kind;
+    const bool passing = error.kind() == Kind::cancelled || error.kind() == Kind::network ||
+                         error.kind() == Kind::unreachable ||
+                         (error.kind() == Kind::httpStatus && error.httpStatus() >= 500);
+    if (passing) throw;
+    throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.what());
+  }
 }
 
 std::string describe(const std::exception& error) {
@@ -167,7 +222,17 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
       if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
       if (progressCallback) progressCallback(progress);
     });
-    return local / chosen;
+    const fs::path folder = local / chosen;
+    try {
+      checkTokenizerAtInstall(folder, chosen, repo, downloadBase, useBackgroundSession, endpoint);
+    } catch (const WhisperError&) {
+      // A model that cannot load is not left installed. A transfer that was
+      // cut or stopped keeps what arrived for the next call.
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+      throw;
+    }
+    return folder;
   } catch (const platform::hub::HubError& error) {
     Logging::debug(describe(error));
     if (error.kind() == platform::hub::HubError::Kind::cancelled) throw CancellationError();

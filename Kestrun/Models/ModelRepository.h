@@ -74,10 +74,17 @@ struct ModelRepository {
   // repository does not exist (HTTP 401 or 404), or no folder matches, or
   // the one that matches is not in this system's format, the variant's
   // public checkpoint is downloaded and converted instead
-  // (downloadCheckpoint). Throws WhisperError (modelsUnavailable) when
-  // several folders match, or when none fits and the variant has no public
-  // checkpoint ("The model ... has no public checkpoint ...", naming the ids
-  // that have one), also when the repository answers 401 or 404;
+  // (downloadCheckpoint). A folder in this system's format is kept only when
+  // the tokenizer its load will take (loadTokenizer: beside the model, in
+  // the local store or fetched) loads: otherwise the folder is removed and
+  // the download fails ("The model folder ... has a tokenizer that does not
+  // load: " and the tokenizer's error), unless the tokenizer's service could
+  // not be reached, was cut or answered with a server error (that error,
+  // the files kept for the next call). Throws WhisperError
+  // (modelsUnavailable) when several folders match, or when none fits and
+  // the variant has no public checkpoint ("The model ... has no public
+  // checkpoint ...", naming the ids that have one), also when the
+  // repository answers 401 or 404;
   // CancellationError when the stop token bound to the calling thread
   // (TaskCancellation) stops the transfer or conversion, which the next call
   // then continues; MLCoreError for

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <fstream>
 #include <memory>
 
@@ -65,6 +64,9 @@ std::optional<WhisperTokenizerWrapper> tryLocalTokenizer(const fs::path& folder,
   }
 }
 
+// Failures pass on as they are: the repository client's HubError (so
+// platform::hub::isUnreachable tells an offline computer), the tokenizer's
+// own WhisperError.
 WhisperTokenizerWrapper loadFromRepository(const platform::hub::HubClient& client, std::string_view repo) {
   fs::path folder;
   try {
@@ -88,16 +90,14 @@ WhisperTokenizerWrapper loadFromRepository(const platform::hub::HubClient& clien
     return buildTokenizer(folder);
   } catch (const platform::hub::HubError& error) {
     if (error.kind() == platform::hub::HubError::Kind::cancelled) throw CancellationError();
-    // The cause stays attached, so a caller can tell an offline computer.
-    std::throw_with_nested(WhisperError::tokenizerUnavailable(std::string("Tokenizer is unavailable: ") + error.what()));
-  } catch (const WhisperError& error) {
+    throw;
+  } catch (const WhisperError&) {
     // Files that arrived but do not load are not kept.
     if (!folder.empty()) {
       std::error_code ignored;
       for (const auto name : {tokenizerDataFile, tokenizerConfigFile}) fs::remove(folder / name, ignored);
     }
-    if (error.message().starts_with("Tokenizer is unavailable")) throw;
-    throw WhisperError::tokenizerUnavailable("Tokenizer is unavailable: " + error.message());
+    throw;
   }
 }
 

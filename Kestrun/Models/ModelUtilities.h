@@ -47,11 +47,11 @@ std::string_view tokenizerRepo(ModelVariant variant);
 // differs from the listing, or does not load, is refused and removed. Blocks
 // the calling thread; the stop token bound to it (TaskCancellation) ends a
 // transfer with CancellationError within a fraction of a second.
-// Throws WhisperError (tokenizerUnavailable) when the repository load fails:
-// no answer, no such repository, no "tokenizer.json", a download that differs
-// from the listing, or malformed files; a failure of the repository client
-// is nested in it (std::throw_with_nested), so platform::hub::isUnreachable
-// tells an offline computer.
+// Fails only when the repository load fails, with that failure as it is:
+// platform::hub::HubError when the repository cannot be listed or a file
+// cannot be fetched or differs from the listing (platform::hub::isUnreachable
+// tells an offline computer); WhisperError (tokenizerUnavailable) when the
+// repository has no "tokenizer.json" or the files do not load.
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<std::filesystem::path>& tokenizerFolder,
                                       bool useBackgroundSession,
                                       std::string_view endpoint = platform::hub::defaultEndpoint,

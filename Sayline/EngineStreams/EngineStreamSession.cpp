@@ -409,17 +409,9 @@ void EngineStreamSession::onRestart(Completion done) {
 
 LocalServerBindings EngineStreamSession::serverBindings() const {
   LocalServerBindings bindings;
-  bindings.transcript = servedTranscript().toStdString();
-  bindings.translation = targetText_[0].toStdString();
-  bindings.translation2 = targetText_[1].toStdString();
-  bindings.translation3 = targetText_[2].toStdString();
-  bindings.translation4 = targetText_[3].toStdString();
-  bindings.inputLanguage = settings_->inputLanguage().toStdString();
-  bindings.outputLanguage = settings_->outputLanguage().toStdString();
-  bindings.outputLanguage2 = settings_->outputLanguage2().toStdString();
-  bindings.outputLanguage3 = settings_->outputLanguage3().toStdString();
-  bindings.outputLanguage4 = settings_->outputLanguage4().toStdString();
-  bindings.maxRetriesBeforeFailover = 4;
+  bindings.setTexts(servedTranscript(), {targetText_[0], targetText_[1], targetText_[2], targetText_[3]});
+  bindings.setLanguages(settings_->inputLanguage(), {settings_->outputLanguage(), settings_->outputLanguage2(),
+                                                     settings_->outputLanguage3(), settings_->outputLanguage4()});
   return bindings;
 }
 

@@ -18,7 +18,7 @@
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/QRCodeView.h"
-#include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/SettingsRows.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Language/SystemLanguage.h"
@@ -29,31 +29,7 @@
 
 namespace sayline {
 
-namespace {
-
-using StreamScreenParts::setChecked;
-using StreamScreenParts::setText;
-
-// The texts of the two info alerts both screens offer.
-const EngineStreamView::InfoText kInfoTexts[2] = {
-    {QT_TRANSLATE_NOOP("sayline::EngineStreamView", "Attendees Can Ask Questions"),
-     QT_TRANSLATE_NOOP(
-         "sayline::EngineStreamView",
-         "You can use this functionality to enable the ability for attendees to ask questions in real-time during the "
-         "event. Enabling this while streaming displays an additional option in the menu of the your customized stream "
-         "page where users can ask a question with their name optional. The questions can be viewed securely only by "
-         "you or the organizer, by tapping on the 'View Questions' button. The button can also be renamed using the "
-         "text field to 'Request a prayer' or 'Trivia responses'.")},
-    {QT_TRANSLATE_NOOP("sayline::EngineStreamView", "Auto Restart"),
-     QT_TRANSLATE_NOOP(
-         "sayline::EngineStreamView",
-         "If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the "
-         "app crashes, and this option is checked, the app will automatically start transcribing once the app is "
-         "reopened. The functionality to reopen the app automatically is only available through our customer service "
-         "through 'Help'.")},
-};
-
-}  // namespace
+using SettingsRows::setChecked;
 
 EngineStreamView::EngineStreamView(const Environment& environment, Traits traits,
                                    std::unique_ptr<EngineStreamSession> session, std::function<void()> leave,
@@ -392,38 +368,18 @@ void EngineStreamView::refreshFifthRow(bool shown) {
 
 // --- Options ---
 
-QToolButton* EngineStreamView::newQuestionsLink(QWidget* parent, const QString& symbol, const QString& styleSheet) {
-  questionsLink_ = new QToolButton(parent);
-  questionsLink_->setIcon(SymbolIcon::icon(symbol, QColor(0, 0, 238), 18));
-  questionsLink_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  questionsLink_->setAutoRaise(true);
-  questionsLink_->setFocusPolicy(Qt::StrongFocus);
-  questionsLink_->setStyleSheet(styleSheet);
-  connect(questionsLink_, &QToolButton::clicked, this, &EngineStreamView::openQuestionsPage);
-  return questionsLink_;
+StreamOptionRows* EngineStreamView::newOptionRows(QWidget* parent, StreamOptionRows::Texts texts,
+                                                 StreamOptionRows::Look look) {
+  look.rows = {.font = traits_.textFont,
+               .labelStyle = traits_.labelStyle,
+               .switchStyle = traits_.switchStyle,
+               .alertFont = traits_.alertFont};
+  optionRows_ = new StreamOptionRows(environment_.defaults, texts, std::move(look), parent);
+  connect(optionRows_, &StreamOptionRows::questionsPageRequested, this, &EngineStreamView::openQuestionsPage);
+  return optionRows_;
 }
 
-QToolButton* EngineStreamView::makeInfoButton(QToolButton* button, InfoTopic topic) {
-  const InfoText& info = kInfoTexts[int(topic)];
-  sharedTexts_.name(button, info.title);
-  connect(button, &QToolButton::clicked, this, [this, &info] { showInfo(tr(info.title), tr(info.message)); });
-  return button;
-}
-
-void EngineStreamView::showInfo(const QString& title, const QString& message) {
-  auto* alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, this);
-  alert->addButton(tr("OK"), QMessageBox::RejectRole)->setFont(traits_.alertFont);
-  alert->setAttribute(Qt::WA_DeleteOnClose);
-  alert->setFont(traits_.alertFont);
-  alert->open();
-}
-
-void EngineStreamView::connectOptions() {
-  connect(questionsSwitch_, &QCheckBox::toggled, this, [this](bool on) { settings().setIsQuestionsEnabled(on); });
-  connect(networkingSwitch_, &QCheckBox::toggled, this, [this](bool on) { settings().setIsProximityEnabled(on); });
-  connect(autoRestart_, &QCheckBox::toggled, this, [this](bool on) { settings().setAutoRestartSwitch(on); });
-  connect(promptField_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { settings().setCustomQuestionPrompt(text); });
+void EngineStreamView::connectVocabularyFields() {
   connect(customVocabulary_, &QLineEdit::textEdited, this,
           [this](const QString& text) { settings().setCustomVocabulary(text); });
   connect(removalVocabulary_, &QLineEdit::textEdited, this,
@@ -431,12 +387,9 @@ void EngineStreamView::connectOptions() {
 }
 
 void EngineStreamView::refreshOptions() {
-  setChecked(questionsSwitch_, settings().isQuestionsEnabled());
-  setChecked(networkingSwitch_, settings().isProximityEnabled());
-  setChecked(autoRestart_, settings().autoRestartSwitch());
-  setText(promptField_, settings().customQuestionPrompt());
-  setText(customVocabulary_, settings().customVocabulary());
-  setText(removalVocabulary_, settings().removalVocabulary());
+  optionRows_->refresh();
+  SettingsRows::setText(customVocabulary_, settings().customVocabulary());
+  SettingsRows::setText(removalVocabulary_, settings().removalVocabulary());
 }
 
 void EngineStreamView::openQuestionsPage() {

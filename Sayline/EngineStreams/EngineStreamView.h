@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "Sayline/Common/Retranslations.h"
+#include "Sayline/Common/StreamOptionRows.h"
 #include "Sayline/EngineStreams/EngineStreamSession.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/LocalServer.h"
@@ -105,12 +106,6 @@ class EngineStreamView : public QWidget {
 
   using Environment = EngineStreamEnvironment<EngineStreamServices>;
 
-  // An info alert's title and message, untranslated.
-  struct InfoText {
-    const char* title;
-    const char* message;
-  };
-
   ~EngineStreamView() override;
 
   LocalServer& server() { return server_; }
@@ -156,11 +151,12 @@ class EngineStreamView : public QWidget {
   LiveTranslatorView* livePane(int number) const;  // 1 to 4
   QCheckBox* fifthTranslationSwitch() const { return fifthSwitch_; }
   QComboBox* fifthLanguagePicker() const { return fifthPicker_; }
-  QCheckBox* questionsSwitch() const { return questionsSwitch_; }
-  QToolButton* questionsLink() const { return questionsLink_; }
-  QLineEdit* questionPromptField() const { return promptField_; }
-  QCheckBox* networkingSwitch() const { return networkingSwitch_; }
-  QCheckBox* autoRestartSwitch() const { return autoRestart_; }
+  StreamOptionRows* optionRows() const { return optionRows_; }
+  QCheckBox* questionsSwitch() const { return optionRows_->questionsSwitch(); }
+  QToolButton* questionsLink() const { return optionRows_->questionsLink(); }
+  QLineEdit* questionPromptField() const { return optionRows_->promptField(); }
+  QCheckBox* networkingSwitch() const { return optionRows_->networkingSwitch(); }
+  QCheckBox* autoRestartSwitch() const { return optionRows_->autoRestartSwitch(); }
   QLineEdit* customVocabularyField() const { return customVocabulary_; }
   QLineEdit* removalVocabularyField() const { return removalVocabulary_; }
   QRCodeView* largeQRCode() const { return largeQr_; }
@@ -231,13 +227,12 @@ class EngineStreamView : public QWidget {
   // The column of the language-pack rows, which ends with the fifth translation row.
   QWidget* buildPackArea(QWidget* parent);
   QWidget* newLiveArea(QWidget* parent);
-  QToolButton* newQuestionsLink(QWidget* parent, const QString& symbol, const QString& styleSheet);
-  // An info button (made by the screen) that opens the questions or the auto-restart alert.
-  enum class InfoTopic { questions, autoRestart };
-  QToolButton* makeInfoButton(QToolButton* button, InfoTopic topic);
-  void showInfo(const QString& title, const QString& message);
-  // Connects the option switches and fields, once the screen made them.
-  void connectOptions();
+  // The questions, networking and auto-restart rows in the screen's texts
+  // and look (the switches' font and style and the alerts' font are the
+  // screen's); the link opens the questions page.
+  StreamOptionRows* newOptionRows(QWidget* parent, StreamOptionRows::Texts texts, StreamOptionRows::Look look);
+  // Connects the vocabulary fields, once the screen made them.
+  void connectVocabularyFields();
   QPushButton* newLargeQRButton(QWidget* parent, int side);
   QToolButton* newShareButton(QWidget* parent, const QString& symbol, int size);
   QToolButton* newCopyButton(QWidget* parent, const QString& symbol, int size);
@@ -264,6 +259,7 @@ class EngineStreamView : public QWidget {
   // `allowed`: whether live translators may run at all.
   void refreshLivePanes(bool allowed);
   void refreshFifthRow(bool shown);
+  // The option rows and the vocabulary fields.
   void refreshOptions();
   void refreshNotices();
   // Shows `name` selected without storing it again.
@@ -299,11 +295,7 @@ class EngineStreamView : public QWidget {
   QWidget* fifthRow_ = nullptr;
   QLabel* fifthLabel_ = nullptr;
   QWidget* liveArea_ = nullptr;
-  QCheckBox* questionsSwitch_ = nullptr;
-  QToolButton* questionsLink_ = nullptr;
-  QLineEdit* promptField_ = nullptr;
-  QCheckBox* networkingSwitch_ = nullptr;
-  QCheckBox* autoRestart_ = nullptr;
+  StreamOptionRows* optionRows_ = nullptr;
   QLineEdit* customVocabulary_ = nullptr;
   QLineEdit* removalVocabulary_ = nullptr;
   QPushButton* largeQrButton_ = nullptr;

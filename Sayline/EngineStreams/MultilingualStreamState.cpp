@@ -77,9 +77,8 @@ void MultilingualStreamState::takeLoopUpdate(const EagerLoopUpdate& update) {
   if (banner().message() != error) showToast(error);
 }
 
-void MultilingualStreamState::confirmedTextsChanged(const QString& carried, bool confirmedChanged) {
-  streamCarriedText_ += carried;
-  if (confirmedChanged || !carried.isEmpty()) emit bindingsChanged();
+void MultilingualStreamState::confirmedTextsChanged(const QString&, bool confirmedChanged) {
+  if (confirmedChanged) emit bindingsChanged();
 }
 
 // --- The local server panel ---

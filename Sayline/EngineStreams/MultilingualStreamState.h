@@ -5,8 +5,9 @@
 // only this screen does: it loads an engine when it was given none, shows
 // the loop's engine errors.
 //
-// The transcript: as the session's; `servedTranscript` is everything this
-// stream confirmed (what the local server serves).
+// The transcript: as the session's; the local server serves the confirmed
+// text alone (`servedTranscript`): neither earlier streams' text nor words
+// the confirmed list let go of, nor the hypothesis.
 //
 // Threads: a GUI-thread object. The engine loader runs on a worker of its
 // own and posts back through the session's link. Destruction never waits for
@@ -50,7 +51,7 @@ class MultilingualStreamState : public EngineStreamSession {
 
   // --- Values for the widgets ---
   bool isLoadingEngine() const { return loading_; }
-  QString servedTranscript() const override { return streamCarriedText_ + confirmedText(); }
+  QString servedTranscript() const override { return confirmedText(); }
   // Also the upload itself: this screen always publishes.
   using EngineStreamSession::uploadTranscript;
   const QString& lastErrorMessage() const { return lastErrorMessage_; }
@@ -78,7 +79,6 @@ class MultilingualStreamState : public EngineStreamSession {
   void engineMissing() override;
   void takeLoopUpdate(const EagerLoopUpdate& update) override;
   void confirmedTextsChanged(const QString& carried, bool confirmedChanged) override;
-  void streamReset() override { streamCarriedText_.clear(); }
 
  private:
   struct Completed {};
@@ -91,7 +91,6 @@ class MultilingualStreamState : public EngineStreamSession {
                   bool offline);
 
   MultilingualStreamServices services_;
-  QString streamCarriedText_;  // this stream's words cut from the confirmed list
   QString lastErrorMessage_;
   bool loading_ = false;
   std::stop_source loaderStop_;

@@ -40,10 +40,6 @@ QToolButton* panelIcon(QToolButton* button) {
   return button;
 }
 
-QToolButton* iconButton(const QString& symbol, QWidget* parent) {
-  return panelIcon(StreamScreenParts::symbolButton(symbol, 24, QString(), parent, AppColors::secondaryColor()));
-}
-
 struct SliderRow {
   const char* prefix;
   enum Format { twoDecimals, shortest, noDecimals } format;
@@ -266,26 +262,21 @@ QWidget* MultilingualStreamView::buildOptions() {
   auto* stack = new QVBoxLayout(options_);
   stack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* questions = new QHBoxLayout();
-  questionsSwitch_ = texts_.text(newSwitch(options_), QT_TR_NOOP("Enable Questions for Attendees "));
-  questions->addWidget(questionsSwitch_);
-  askInfo_ = makeInfoButton(iconButton(QStringLiteral("info.circle"), options_), InfoTopic::questions);
-  questions->addWidget(askInfo_);
-  texts_.add([w = newQuestionsLink(options_, QStringLiteral("link.circle"),
-                                   QStringLiteral("color: #0000ee; margin-left: 8px;"))] {
-    w->setText(tr(" View Questions"));
-  });
-  questions->addWidget(questionsLink_);
-  promptField_ = new QLineEdit(options_);
-  texts_.add([w = promptField_] { w->setPlaceholderText(tr("Custom Question Prompt. Eg: `Ask a question`: ")); });
-  promptField_->setAccessibleName(promptField_->placeholderText());
-  promptField_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  questions->addWidget(promptField_, 1);
-  stack->addLayout(questions);
-
-  networkingSwitch_ =
-      texts_.text(newSwitch(options_), QT_TR_NOOP("Enable Networking for Attendees "));
-  stack->addWidget(networkingSwitch_);
+  const StreamOptionRows::Texts texts{.context = staticMetaObject.className(),
+                                      .questions = QT_TR_NOOP("Enable Questions for Attendees "),
+                                      .viewQuestions = QT_TR_NOOP(" View Questions"),
+                                      .prompt = QT_TR_NOOP("Custom Question Prompt. Eg: `Ask a question`: "),
+                                      .networking = QT_TR_NOOP("Enable Networking for Attendees "),
+                                      .autoRestart = QT_TR_NOOP("Start streaming immediately when app launches ")};
+  stack->addWidget(newOptionRows(options_, texts,
+                                 {.infoSymbol = QStringLiteral("info.circle"),
+                                  .infoSize = 24,
+                                  .infoFont = avenir(18, QFont::DemiBold),
+                                  .linkSymbol = QStringLiteral("link.circle"),
+                                  .linkStyle = QStringLiteral("color: #0000ee; margin-left: 8px;"),
+                                  .extrasDivider = false,
+                                  .promptNeedsUserId = false,
+                                  .spacing = stack->spacing()}));
 
   operatorRows_ = new QWidget(options_);
   auto* operatorStack = new QVBoxLayout(operatorRows_);
@@ -309,17 +300,8 @@ QWidget* MultilingualStreamView::buildOptions() {
       buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Encoder Compute (requires page restart):"), true);
   decoderUnits_ =
       buildUnitsRow(operatorRows_, operatorStack, QT_TR_NOOP("Decoder Compute (requires page restart)"), false);
-  stack->addWidget(operatorRows_);
-
-  auto* restartRow = new QHBoxLayout();
-  autoRestart_ =
-      texts_.text(newSwitch(options_), QT_TR_NOOP("Start streaming immediately when app launches "));
-  restartRow->addWidget(autoRestart_);
-  autoRestartInfo_ = makeInfoButton(iconButton(QStringLiteral("info.circle"), options_), InfoTopic::autoRestart);
-  restartRow->addWidget(autoRestartInfo_);
-  restartRow->addStretch(1);
-  stack->addLayout(restartRow);
-  connectOptions();
+  optionRows_->addBeforeAutoRestart(operatorRows_);
+  connectVocabularyFields();
   return options_;
 }
 
@@ -377,8 +359,6 @@ QButtonGroup* MultilingualStreamView::buildUnitsRow(QWidget* parent, QLayout* la
 void MultilingualStreamView::refreshOptionsPanel() {
   auto& settings = state().settings();
   refreshOptions();
-  questionsLink_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
-  promptField_->setVisible(settings.isQuestionsEnabled());
   operatorRows_->setVisible(qrCodeCounter() >= operatorRowsFrom);
   for (int i = 0; i < 4; ++i) {
     const SliderRow& row = kSliderRows[i];

@@ -77,8 +77,8 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
   QLabel* sliderLabel(int row) const { return sliderLabels_.at(row); }
   QButtonGroup* encoderUnits() const { return encoderUnits_; }
   QButtonGroup* decoderUnits() const { return decoderUnits_; }
-  QToolButton* askQuestionsInfoButton() const { return askInfo_; }
-  QToolButton* autoRestartInfoButton() const { return autoRestartInfo_; }
+  QToolButton* askQuestionsInfoButton() const { return optionRows_->questionsInfoButton(); }
+  QToolButton* autoRestartInfoButton() const { return optionRows_->autoRestartInfoButton(); }
   QWidget* qrPanel() const { return qrPanel_; }
   QWidget* pickerRow() const { return pickers_; }
   QLabel* permissionNotice() const { return permission_; }
@@ -117,8 +117,6 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
   std::array<QLabel*, 4> sliderLabels_{};
   QButtonGroup* encoderUnits_ = nullptr;
   QButtonGroup* decoderUnits_ = nullptr;
-  QToolButton* askInfo_ = nullptr;
-  QToolButton* autoRestartInfo_ = nullptr;
   QWidget* qrPanel_ = nullptr;
   QWidget* pickers_ = nullptr;
 };

@@ -133,13 +133,7 @@ void Stream16State::onTranslate(const LocalTranslationModel& model, Completion d
 
 LocalServerBindings Stream16State::serverBindings() const {
   LocalServerBindings bindings = EngineStreamSession::serverBindings();
-  const Stream16Settings& stored = settings();
-  bindings.notificationEmailAddress = stored.notificationEmailAddress().toStdString();
-  // The caption page builds its fail-over address from this: only a plain
-  // address or host name goes there, anything else means no backup.
-  bindings.backupIPAddress = BackupConnectionCheck::servedAddress(stored.backupIPAddress()).toStdString();
-  bindings.maxRetriesBeforeFailover = stored.maxRetriesBeforeFailover();
-  bindings.deviceRole = stored.deviceRole().toStdString();
+  bindings.setFailover(settings().store());
   return bindings;
 }
 

@@ -14,6 +14,7 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/CardColumn.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
@@ -140,19 +141,11 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   restart_->setStyleSheet(QStringLiteral("color: #a04a00;"));  // orange, dark enough to read
   outer->addWidget(bar);
 
-  auto* scroll = new QScrollArea(this);
+  const CardColumn page = newCardColumn(this, QStringLiteral("Stream16Column"));
+  QScrollArea* scroll = page.scroll;
   page_ = scroll;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
-  scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  auto* column = new QWidget(scroll);
-  column->setObjectName(QStringLiteral("Stream16Column"));
-  column->setStyleSheet(QStringLiteral("QWidget#Stream16Column { background: transparent; }"));
-  auto* layout = new QVBoxLayout(column);
-  layout->setSpacing(20);
-  layout->setContentsMargins(16, 10, 16, 10);
+  QWidget* column = page.content;
+  QVBoxLayout* layout = page.layout;
 
   layout->addWidget(buildServerPanel(column));
   layout->addWidget(buildControlCard());
@@ -330,10 +323,6 @@ void Stream16View::openTranslatorInChrome() {
 
 // --- Stream configuration ---
 
-QToolButton* Stream16View::newInfoButton(QWidget* parent) {
-  return symbolButton(QStringLiteral("info.circle.fill"), 20, QString(), parent);
-}
-
 QFrame* Stream16View::buildConfigurationCard() {
   configuration_ = card(QStringLiteral("ConfigurationCard"), this);
   auto* stack = new QVBoxLayout(configuration_);
@@ -342,38 +331,9 @@ QFrame* Stream16View::buildConfigurationCard() {
   stack->addWidget(
       texts_.text(textLabel(QString(), configuration_, 18, kGray, QFont::Bold), QT_TR_NOOP("Stream Configuration")));
 
-  auto* questions = new QHBoxLayout();
-  questionsSwitch_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Questions for Attendees"));
-  questions->addWidget(questionsSwitch_);
-  infoButtons_[0] = makeInfoButton(newInfoButton(configuration_), InfoTopic::questions);
-  questions->addWidget(infoButtons_[0]);
-  questionsExtras_ = new QWidget(configuration_);
-  auto* extras = new QHBoxLayout(questionsExtras_);
-  extras->setContentsMargins(0, 0, 0, 0);
-  auto* divider = new QFrame(questionsExtras_);
-  divider->setFrameShape(QFrame::VLine);
-  divider->setFixedHeight(16);
-  extras->addWidget(divider);
-  texts_.add([w = newQuestionsLink(questionsExtras_, QStringLiteral("link.circle.fill"),
-                                   QStringLiteral("color: #0000ee;"))] { w->setText(tr("View Questions")); });
-  extras->addWidget(questionsLink_);
-  promptField_ =
-      texts_.placeholder(roundedField(QString(), questionsExtras_), QT_TR_NOOP("Prompt. Eg: `Ask a question`"));
-  extras->addWidget(promptField_, 1);
-  questions->addWidget(questionsExtras_, 1);
-  questions->addStretch();
-  stack->addLayout(questions);
-
-  networkingSwitch_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Networking for Attendees"));
-  stack->addWidget(networkingSwitch_);
-
-  auto* restartRow = new QHBoxLayout();
-  autoRestart_ = texts_.text(newSwitch(configuration_), QT_TR_NOOP("Auto-Restart on Launch"));
-  restartRow->addWidget(autoRestart_);
-  infoButtons_[1] = makeInfoButton(newInfoButton(configuration_), InfoTopic::autoRestart);
-  restartRow->addWidget(infoButtons_[1]);
-  restartRow->addStretch(1);
-  stack->addLayout(restartRow);
+  stack->addWidget(newOptionRows(configuration_, StreamOptionRows::configurationCardTexts(), {}));
+  infoButtons_[0] = optionRows_->questionsInfoButton();
+  infoButtons_[1] = optionRows_->autoRestartInfoButton();
 
   failover_ = new FailoverSettingsCard(environment_.defaults, state().connectionCheck(),
                                        {.font = systemFont(16),
@@ -385,7 +345,7 @@ QFrame* Stream16View::buildConfigurationCard() {
   connect(failover_, &FailoverSettingsCard::roleChosen, this, [this](const QString& role) { state().setDeviceRole(role); });
   stack->addWidget(failover_);
   stack->addWidget(buildAdvancedSettings(configuration_));
-  connectOptions();
+  connectVocabularyFields();
   return configuration_;
 }
 
@@ -429,7 +389,6 @@ QWidget* Stream16View::buildAdvancedSettings(QWidget* parent) {
 void Stream16View::refreshConfiguration() {
   auto& settings = state().settings();
   refreshOptions();
-  questionsExtras_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
   failover_->refresh();
   advanced_->setVisible(qrCodeCounter() >= advancedSettingsFrom);
   const double buffer = settings.minNextBufferSeconds();

@@ -137,7 +137,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QFrame* buildLanguagesCard();
   QFrame* buildTranscriptCard();
   QFrame* buildQRCard();
-  QToolButton* newInfoButton(QWidget* parent);
   void refreshConfiguration();
 
   Own own_;
@@ -149,7 +148,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QFrame* routing_ = nullptr;
   QPushButton* chromeButton_ = nullptr;
   QFrame* configuration_ = nullptr;
-  QWidget* questionsExtras_ = nullptr;
   std::array<QToolButton*, 3> infoButtons_{};
   FailoverSettingsCard* failover_ = nullptr;
   QWidget* advanced_ = nullptr;

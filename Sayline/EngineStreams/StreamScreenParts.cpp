@@ -1,15 +1,12 @@
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,15 +65,6 @@ QPushButton* newQRCodeButton(const QString& url, int side, QRCodeView*& code, QW
   layout->addWidget(code);
   button->setFixedSize(side + 8, side + 8);
   return button;
-}
-
-void setChecked(QCheckBox* box, bool on) {
-  const QSignalBlocker block(box);
-  box->setChecked(on);
-}
-
-void setText(QLineEdit* field, const QString& value) {
-  if (field->text() != value) field->setText(value);
 }
 
 void replaceClipboardText(const QString& text) {

@@ -7,9 +7,7 @@
 #include <QString>
 #include <functional>
 
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QEvent;
 class QObject;
 class QPushButton;
@@ -47,12 +45,6 @@ QToolButton* symbolButton(const QString& symbol, int size, const QString& access
 // pixels square inside a 4-pixel margin; the code itself lets clicks through
 // to the button. `code` receives the code view (owned by the button).
 QPushButton* newQRCodeButton(const QString& url, int side, QRCodeView*& code, QWidget* parent);
-
-// Shows a stored value without writing it back: the box checked without a
-// toggled signal, the field's text replaced only when it differs (so typing
-// keeps its cursor).
-void setChecked(QCheckBox* box, bool on);
-void setText(QLineEdit* field, const QString& value);
 
 // Puts `text` on the clipboard in place of whatever it held.
 void replaceClipboardText(const QString& text);

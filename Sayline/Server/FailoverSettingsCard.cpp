@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -42,10 +41,6 @@ const QColor kGreen(0x1e, 0x8a, 0x3c);
 
 QString key(const char* name) { return QString::fromLatin1(name); }
 
-void setField(QLineEdit* field, const QString& value) {
-  if (field->text() != value) field->setText(value);
-}
-
 }  // namespace
 
 FailoverSettingsCard::FailoverSettingsCard(UserDefaults& defaults, BackupConnectionCheck& check, Look look,
@@ -55,10 +50,7 @@ FailoverSettingsCard::FailoverSettingsCard(UserDefaults& defaults, BackupConnect
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(20);
   auto* switchRow = new QHBoxLayout();
-  switch_ = texts_.text(new QCheckBox(this), QT_TR_NOOP("Backup Failover Redundancy"));
-  switch_->setFont(look_.font);
-  switch_->setFocusPolicy(Qt::StrongFocus);
-  switch_->setStyleSheet(look_.switchStyle);
+  switch_ = texts_.text(SettingsRows::newSwitch(look_, this), QT_TR_NOOP("Backup Failover Redundancy"));
   connect(switch_, &QCheckBox::toggled, this,
           [this](bool on) {
             defaults_.setValue(key(SettingKeys::isBackupRedundancyEnabled), on);
@@ -169,20 +161,11 @@ QLabel* FailoverSettingsCard::newLabel(QWidget* parent) {
   return label;
 }
 
-void FailoverSettingsCard::showInfo() {
-  auto* alert = new QMessageBox(QMessageBox::NoIcon, tr(kInfoTitle), tr(kInfoMessage), QMessageBox::NoButton, this);
-  alert->addButton(tr("OK"), QMessageBox::RejectRole)->setFont(look_.alertFont);
-  alert->setAttribute(Qt::WA_DeleteOnClose);
-  alert->setFont(look_.alertFont);
-  alert->open();
-}
+void FailoverSettingsCard::showInfo() { SettingsRows::showInfo(this, tr(kInfoTitle), tr(kInfoMessage), look_.alertFont); }
 
 void FailoverSettingsCard::refresh() {
   const bool on = defaults_.boolValue(key(SettingKeys::isBackupRedundancyEnabled), false);
-  {
-    const QSignalBlocker block(switch_);
-    switch_->setChecked(on);
-  }
+  SettingsRows::setChecked(switch_, on);
   settings_->setVisible(on);
   const QString role = defaults_.stringValue(key(SettingKeys::deviceRole), QString::fromLatin1(kPrimaryDevice));
   for (QAbstractButton* option : roles_->buttons()) {
@@ -195,8 +178,8 @@ void FailoverSettingsCard::refresh() {
     const QSignalBlocker block(maxRetries_);
     maxRetries_->setValue(retries);
   }
-  setField(emailField_, defaults_.stringValue(key(SettingKeys::notificationEmailAddress), QString()));
-  setField(backupField_, defaults_.stringValue(key(SettingKeys::backupIPAddress), QString()));
+  SettingsRows::setText(emailField_, defaults_.stringValue(key(SettingKeys::notificationEmailAddress), QString()));
+  SettingsRows::setText(backupField_, defaults_.stringValue(key(SettingKeys::backupIPAddress), QString()));
   refreshConnection();
 }
 

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "Sayline/Common/Retranslations.h"
+#include "Sayline/Common/SettingsRows.h"
 #include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Settings/UserDefaults.h"
 
@@ -35,14 +36,8 @@ namespace sayline {
 class FailoverSettingsCard : public QWidget {
   Q_OBJECT
  public:
-  // The screen's text font, label and switch style sheets (empty:
-  // inherited) and its alerts' font.
-  struct Look {
-    QFont font;
-    QString labelStyle;
-    QString switchStyle;
-    QFont alertFont;
-  };
+  // The screen's card look (SettingsRows::Look).
+  using Look = SettingsRows::Look;
 
   FailoverSettingsCard(UserDefaults& defaults, BackupConnectionCheck& check, Look look, QWidget* parent = nullptr);
 

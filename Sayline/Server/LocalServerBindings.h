@@ -6,9 +6,13 @@
 // A plain value; the GUI thread hands a new one to LocalServer on every
 // change and reads `deviceRole` back when the server changes it.
 
+#include <QString>
+#include <array>
 #include <string>
 
 namespace sayline {
+
+class UserDefaults;
 
 struct LocalServerBindings {
   std::string transcript;
@@ -25,6 +29,14 @@ struct LocalServerBindings {
   std::string backupIPAddress;           // empty: no backup machine
   int maxRetriesBeforeFailover = 4;
   std::string deviceRole;  // "Primary Device", "Backup Device" or empty
+
+  // The transcript and the four translations, in order.
+  void setTexts(const QString& transcript, const std::array<QString, 4>& translations);
+  // The speaker's language and the four output languages, in order.
+  void setLanguages(const QString& input, const std::array<QString, 4>& outputs);
+  // The fail-over settings of a screen that offers fail-over, as stored; the
+  // backup's address only when the caption pages may use it, else none.
+  void setFailover(const UserDefaults& store);
 
   bool operator==(const LocalServerBindings&) const = default;
 };

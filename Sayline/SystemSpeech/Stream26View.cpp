@@ -1,6 +1,5 @@
 #include "Sayline/SystemSpeech/Stream26View.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -8,7 +7,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,10 +19,12 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/CardColumn.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/StreamButtonStyle.h"
+#include "Sayline/Common/StreamOptionRows.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Language/TextDirection.h"
@@ -43,25 +43,9 @@ QLabel* heading(const QString& text, int pixels, QWidget* parent) {
   return label;
 }
 
-QPushButton* makeInfoButton(const QString& accessibleName, QWidget* parent) {
-  auto* button = new QPushButton(parent);
-  button->setAccessibleName(accessibleName);
-  button->setToolTip(accessibleName);
-  // A drawn symbol, not a text glyph: it centres on its switch's line.
-  StreamButtonStyle::symbol(button, QStringLiteral("info.circle.fill"), 20);
-  return button;
-}
-
 void describe(QWidget* widget, const QString& name) {
   widget->setAccessibleName(name);
   widget->setToolTip(name);
-}
-
-void informationAlert(QWidget* parent, const QString& title, const QString& message) {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, parent);
-  box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("sayline::Stream26View", "OK"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
 }
 
 }  // namespace
@@ -132,18 +116,10 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   toolbar->addWidget(info_);
   outer->addLayout(toolbar);
 
-  scroll_ = new QScrollArea(this);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  // The page is no focus stop; the keyboard scrolls it by focusing its controls.
-  scroll_->setFocusPolicy(Qt::NoFocus);
-  scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  auto* content = new QWidget(scroll_);
-  content->setObjectName(QStringLiteral("stream26Column"));
-  content->setStyleSheet(QStringLiteral("QWidget#stream26Column { background: transparent; }"));
-  auto* column = new QVBoxLayout(content);
-  column->setSpacing(20);
-  column->setContentsMargins(16, 10, 16, 10);
+  const CardColumn page = newCardColumn(this, QStringLiteral("stream26Column"));
+  scroll_ = page.scroll;
+  QWidget* content = page.content;
+  QVBoxLayout* column = page.layout;
 
   // The tip sits at the top of the content, under the header it would cover.
   tip_->setParent(content);
@@ -279,68 +255,15 @@ void Stream26View::buildConfigurationCard(QVBoxLayout* column) {
   stack->addWidget(title);
   Stream26Settings& settings = state_->settings();
 
-  auto* questionsRow = new QHBoxLayout;
-  questions_ = new QCheckBox(configurationCard_);
-  connect(questions_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setQuestionsEnabled(on); });
-  QPushButton* questionsInfo = makeInfoButton({}, configurationCard_);
-  connect(questionsInfo, &QPushButton::clicked, this, [this] {
-    informationAlert(
-        this, tr("Attendees Can Ask Questions"),
-        tr("You can use this functionality to enable the ability for attendees to ask questions in real-time during "
-           "the event. Enabling this while streaming displays an additional option in the menu of the your customized "
-           "stream page where users can ask a question with their name optional. The questions can be viewed securely "
-           "only by you or the organizer, by tapping on the 'View Questions' button. The button can also be renamed "
-           "using the text field to 'Request a prayer' or 'Trivia responses'."));
-  });
-  questionsExtras_ = new QWidget(configurationCard_);
-  auto* extras = new QHBoxLayout(questionsExtras_);
-  extras->setContentsMargins(0, 0, 0, 0);
-  auto* viewQuestions = new QPushButton(questionsExtras_);
-  viewQuestions->setStyleSheet(QStringLiteral("QPushButton { color: #1D4ED8; border: 2px solid transparent; }"));
-  connect(viewQuestions, &QPushButton::clicked, this, [this] { state_->openQuestionsPage(); });
-  prompt_ = new QLineEdit(questionsExtras_);
-  connect(prompt_, &QLineEdit::textEdited, this, [&settings](const QString& text) { settings.setCustomQuestionPrompt(text); });
-  extras->addWidget(viewQuestions);
-  extras->addWidget(prompt_);
-  questionsRow->addWidget(questions_);
-  questionsRow->addWidget(questionsInfo);
-  questionsRow->addWidget(questionsExtras_, 1);
-  stack->addLayout(questionsRow);
-
-  proximity_ = new QCheckBox(configurationCard_);
-  connect(proximity_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setProximityEnabled(on); });
-  stack->addWidget(proximity_);
-
-  auto* restartRow = new QHBoxLayout;
-  autoRestart_ = new QCheckBox(configurationCard_);
-  connect(autoRestart_, &QCheckBox::toggled, this, [&settings](bool on) { settings.setAutoRestartSwitch(on); });
-  QPushButton* restartInfo = makeInfoButton({}, configurationCard_);
-  connect(restartInfo, &QPushButton::clicked, this, [this] {
-    informationAlert(this, tr("Auto Restart"),
-                     tr("If you are streaming the captions/translations and accidentally your computer restarts/shuts "
-                        "down or if the app crashes, and this option is checked, the app will automatically start "
-                        "transcribing once the app is reopened. The functionality to reopen the app automatically is "
-                        "only available through our customer service through 'Help'."));
-  });
-  restartRow->addWidget(autoRestart_);
-  restartRow->addWidget(restartInfo);
-  restartRow->addStretch();
-  stack->addLayout(restartRow);
+  options_ = new StreamOptionRows(settings.store(), StreamOptionRows::configurationCardTexts(), {}, configurationCard_);
+  connect(options_, &StreamOptionRows::questionsPageRequested, this, [this] { state_->openQuestionsPage(); });
+  stack->addWidget(options_);
 
   failoverSettings_ = new FailoverSettingsCard(settings.store(), state_->connectionCheck(), {}, configurationCard_);
   connect(failoverSettings_, &FailoverSettingsCard::roleChosen, this, [&settings](const QString& role) {
     if (settings.deviceRole() != role) settings.setDeviceRole(role);
   });
   stack->addWidget(failoverSettings_);
-  texts_.add([=, this] {
-    questions_->setText(tr("Questions for Attendees"));
-    describe(questionsInfo, tr("Attendees Can Ask Questions"));
-    viewQuestions->setText(tr("View Questions"));
-    prompt_->setPlaceholderText(tr("Prompt. Eg: `Ask a question`"));
-    proximity_->setText(tr("Networking for Attendees"));
-    autoRestart_->setText(tr("Auto-Restart on Launch"));
-    describe(restartInfo, tr("Auto Restart"));
-  });
   column->addWidget(configurationCard_);
 }
 
@@ -515,18 +438,7 @@ void Stream26View::refreshSettings() {
   };
   select(inputPicker_, settings.selectedInputLanguage());
   select(outputPicker_, state_->translationLanguageItem(settings.selectedOutputLanguage()));
-  const auto check = [](QCheckBox* box, bool on) {
-    const QSignalBlocker blocker(box);
-    box->setChecked(on);
-  };
-  check(questions_, settings.isQuestionsEnabled());
-  check(proximity_, settings.isProximityEnabled());
-  check(autoRestart_, settings.autoRestartSwitch());
-  questionsExtras_->setVisible(settings.isQuestionsEnabled() && !settings.uid().isEmpty());
-  const auto text = [](QLineEdit* field, const QString& value) {
-    if (field->text() != value) field->setText(value);
-  };
-  text(prompt_, settings.customQuestionPrompt());
+  options_->refresh();
   failoverSettings_->refresh();
   refreshRecording();
   refreshTranscript();

@@ -21,16 +21,15 @@
 
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Common/Retranslations.h"
+#include "Sayline/Common/StreamOptionRows.h"
 #include "Sayline/Common/Tips.h"
 #include "Sayline/Server/FailoverSettingsCard.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
@@ -72,7 +71,8 @@ class Stream26View : public QWidget {
   QLabel* permissionWarning() const { return permissionWarning_; }
   QLabel* banner() const { return banner_; }
   QPushButton* closeQRButton() const { return closeQR_; }
-  QWidget* questionsExtras() const { return questionsExtras_; }
+  StreamOptionRows* optionRows() const { return options_; }
+  QWidget* questionsExtras() const { return options_->questionsExtras(); }
   FailoverSettingsCard* failoverCard() const { return failoverSettings_; }
   // The fail-over settings, shown while the fail-over switch is on.
   QWidget* failoverSettings() const { return failoverSettings_->settings(); }
@@ -124,11 +124,7 @@ class Stream26View : public QWidget {
   QPushButton* compactQR_ = nullptr;
   QFrame* routingCard_ = nullptr;
   QFrame* configurationCard_ = nullptr;
-  QCheckBox* questions_ = nullptr;
-  QWidget* questionsExtras_ = nullptr;
-  QLineEdit* prompt_ = nullptr;
-  QCheckBox* proximity_ = nullptr;
-  QCheckBox* autoRestart_ = nullptr;
+  StreamOptionRows* options_ = nullptr;
   FailoverSettingsCard* failoverSettings_ = nullptr;
   QComboBox* inputPicker_ = nullptr;
   QComboBox* outputPicker_ = nullptr;

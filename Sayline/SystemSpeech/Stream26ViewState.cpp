@@ -411,22 +411,10 @@ void Stream26ViewState::onRestart(Completion done) {
 
 LocalServerBindings Stream26ViewState::serverBindings() const {
   LocalServerBindings bindings;
-  bindings.transcript = transcript().toStdString();
-  bindings.translation = targetText_[0].toStdString();
-  bindings.translation2 = targetText_[1].toStdString();
-  bindings.translation3 = targetText_[2].toStdString();
-  bindings.translation4 = targetText_[3].toStdString();
-  bindings.inputLanguage = settings_.selectedInputLanguage().toStdString();
-  bindings.outputLanguage = settings_.selectedOutputLanguage().toStdString();
-  bindings.outputLanguage2 = settings_.outputLanguage(2).toStdString();
-  bindings.outputLanguage3 = settings_.outputLanguage(3).toStdString();
-  bindings.outputLanguage4 = settings_.outputLanguage(4).toStdString();
-  bindings.notificationEmailAddress = settings_.notificationEmailAddress().toStdString();
-  // The caption pages build their fail-over address from this: only a plain
-  // address or host name goes there, anything else means no backup.
-  bindings.backupIPAddress = BackupConnectionCheck::servedAddress(settings_.backupIPAddress()).toStdString();
-  bindings.maxRetriesBeforeFailover = settings_.maxRetriesBeforeFailover();
-  bindings.deviceRole = settings_.deviceRole().toStdString();
+  bindings.setTexts(transcript(), {targetText_[0], targetText_[1], targetText_[2], targetText_[3]});
+  bindings.setLanguages(settings_.selectedInputLanguage(), {settings_.selectedOutputLanguage(), settings_.outputLanguage(2),
+                                                            settings_.outputLanguage(3), settings_.outputLanguage(4)});
+  bindings.setFailover(settings_.store());
   return bindings;
 }
 

@@ -50,75 +50,66 @@ StreamViewTranslationRow::StreamViewTranslationRow(StreamViewState& state,
   column->addWidget(unreachable_);
   layout->addWidget(setUp_);
 
-  firstTranslator_ = new Translation18SubView(service, scheduler, defaults, sourceLanguage,
-                                              defaults.stringValue(QString::fromLatin1(kOutputLanguage), QString()), this);
-  secondTranslator_ = new Translation18SubView(service, scheduler, defaults, sourceLanguage,
-                                               defaults.stringValue(QString::fromLatin1(kOutputLanguage2), QString()), this);
-  firstPane_ = makePane(firstTranslator_, firstLanguage_, firstText_, firstFailure_);
-  secondPane_ = makePane(secondTranslator_, secondLanguage_, secondText_, secondFailure_);
-  layout->addWidget(firstPane_, 1);
-  layout->addWidget(secondPane_, 1);
+  makePane(0, new Translation18SubView(service, scheduler, defaults, sourceLanguage,
+                                       defaults.stringValue(QString::fromLatin1(kOutputLanguage), QString()), this));
+  makePane(1, new Translation18SubView(service, scheduler, defaults, sourceLanguage,
+                                       defaults.stringValue(QString::fromLatin1(kOutputLanguage2), QString()), this));
+  for (const Pane& pane : panes_) layout->addWidget(pane.widget, 1);
 
   // The panes translate the current run only.
   connect(&state_, &StreamViewState::textsChanged, this, [this] {
-    firstTranslator_->translator().setSourceText(state_.transcription());
-    secondTranslator_->translator().setSourceText(state_.transcription());
-  });
-  connect(&firstTranslator_->translator(), &LiveTranslator::targetTextChanged, this, [this](const QString& text) {
-    state_.setTargetText(1, text);
-    firstText_->setText(text);
-  });
-  connect(&secondTranslator_->translator(), &LiveTranslator::targetTextChanged, this, [this](const QString& text) {
-    state_.setTargetText(2, text);
-    secondText_->setText(text);
-  });
-  // A chain that fails shows in its pane and in its pack's row.
-  connect(&firstTranslator_->translator(), &LiveTranslator::failureChanged, this, [this](const QString& failure) {
-    firstPack_->state().setChainFailure(failure);
-    refresh();
-  });
-  connect(&secondTranslator_->translator(), &LiveTranslator::failureChanged, this, [this](const QString& failure) {
-    secondPack_->state().setChainFailure(failure);
-    refresh();
+    for (const Pane& pane : panes_) pane.translator->translator().setSourceText(state_.transcription());
   });
   connect(&defaults_, &UserDefaults::valueChanged, this, [this](const QString& key) {
     if (key == QLatin1String(kOutputLanguage))
-      firstTranslator_->translator().setOutputLanguage(defaults_.stringValue(key, QString()));
+      panes_[0].translator->translator().setOutputLanguage(defaults_.stringValue(key, QString()));
     if (key == QLatin1String(kOutputLanguage2))
-      secondTranslator_->translator().setOutputLanguage(defaults_.stringValue(key, QString()));
+      panes_[1].translator->translator().setOutputLanguage(defaults_.stringValue(key, QString()));
     refresh();
   });
   connect(&firstPack_->state(), &PrepareTranslationState::stateChanged, this, &StreamViewTranslationRow::refresh);
   connect(&secondPack_->state(), &LanguagePackState::stateChanged, this, &StreamViewTranslationRow::refresh);
   connect(&state_, &StreamViewState::recordingChanged, this, &StreamViewTranslationRow::refresh);
-  firstTranslator_->translator().setSourceText(state_.transcription());
-  secondTranslator_->translator().setSourceText(state_.transcription());
+  for (const Pane& pane : panes_) pane.translator->translator().setSourceText(state_.transcription());
   refresh();
 }
 
-QWidget* StreamViewTranslationRow::makePane(Translation18SubView* translator, QLabel*& language, QLabel*& text,
-                                            QLabel*& failure) {
-  auto* pane = new QWidget(this);
-  auto* layout = new QVBoxLayout(pane);
+void StreamViewTranslationRow::makePane(int index, Translation18SubView* translator) {
+  Pane& pane = panes_[static_cast<std::size_t>(index)];
+  pane.translator = translator;
+  pane.widget = new QWidget(this);
+  auto* layout = new QVBoxLayout(pane.widget);
   layout->addWidget(translator);
-  language = new QLabel(pane);
-  stylePackRowItem(language, 12);
-  layout->addWidget(language);
-  failure = new QLabel(pane);
-  failure->setWordWrap(true);
-  stylePackRowItem(failure, 14);
-  layout->addWidget(failure);
-  text = new QLabel(pane);
-  text->setWordWrap(true);
-  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pane.language = new QLabel(pane.widget);
+  stylePackRowItem(pane.language, 12);
+  layout->addWidget(pane.language);
+  pane.failure = new QLabel(pane.widget);
+  pane.failure->setWordWrap(true);
+  stylePackRowItem(pane.failure, 14);
+  layout->addWidget(pane.failure);
+  pane.text = new QLabel(pane.widget);
+  pane.text->setWordWrap(true);
+  pane.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont font(QStringLiteral("Avenir"));
   font.setPixelSize(16);
-  text->setFont(font);
-  QPalette palette = text->palette();
+  pane.text->setFont(font);
+  QPalette palette = pane.text->palette();
   palette.setColor(QPalette::WindowText, AppColors::secondaryColor());
-  text->setPalette(palette);
-  layout->addWidget(text, 1);
-  return pane;
+  pane.text->setPalette(palette);
+  layout->addWidget(pane.text, 1);
+
+  connect(&translator->translator(), &LiveTranslator::targetTextChanged, this, [this, index](const QString& text) {
+    state_.setTargetText(index + 1, text);
+    panes_[static_cast<std::size_t>(index)].text->setText(text);
+  });
+  // A chain that fails shows in its pane and in its pack's row.
+  connect(&translator->translator(), &LiveTranslator::failureChanged, this, [this, index](const QString& failure) {
+    if (index == 0)
+      firstPack_->state().setChainFailure(failure);
+    else
+      secondPack_->state().setChainFailure(failure);
+    refresh();
+  });
 }
 
 void StreamViewTranslationRow::changeEvent(QEvent* event) {
@@ -128,20 +119,21 @@ void StreamViewTranslationRow::changeEvent(QEvent* event) {
 
 void StreamViewTranslationRow::refresh() {
   setUp_->setVisible(!state_.isRecording());
-  firstPane_->setVisible(firstPack_->state().isTranslationInstalled() && firstPack_->state().isFastTranslationEnabled());
-  secondPane_->setVisible(secondPack_->state().isTranslationEnabled() && secondPack_->state().isTranslationInstalled());
+  panes_[0].widget->setVisible(firstPack_->state().isTranslationInstalled() &&
+                               firstPack_->state().isFastTranslationEnabled());
+  panes_[1].widget->setVisible(secondPack_->state().isTranslationEnabled() &&
+                               secondPack_->state().isTranslationInstalled());
 
   const QString first = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString());
   const QString second = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString());
-  firstLanguage_->setText(paneHeading(first));
-  secondLanguage_->setText(paneHeading(second));
+  panes_[0].language->setText(paneHeading(first));
+  panes_[1].language->setText(paneHeading(second));
   const auto showFailure = [](QLabel* label, const QString& failure) {
     label->setText(failure.isEmpty() ? QString() : tr("❌Translation failed"));
     label->setToolTip(failure);
     label->setVisible(!failure.isEmpty());
   };
-  showFailure(firstFailure_, firstTranslator_->translator().failure());
-  showFailure(secondFailure_, secondTranslator_->translator().failure());
+  for (const Pane& pane : panes_) showFailure(pane.failure, pane.translator->translator().failure());
 
   // Instead of an empty row, say which chosen language no pack here serves.
   QStringList notes;

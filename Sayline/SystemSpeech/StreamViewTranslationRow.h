@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <array>
 
 #include "Sayline/SystemSpeech/StreamViewState.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
@@ -32,17 +33,17 @@ class StreamViewTranslationRow : public QWidget {
   QWidget* setUpColumn() const { return setUp_; }
   PrepareTranslationView* firstPackView() const { return firstPack_; }
   SecondLanguagePrepareTranslationView* secondPackView() const { return secondPack_; }
-  // The panes: the translator that carries each and the label that shows it.
-  Translation18SubView* firstTranslator() const { return firstTranslator_; }
-  Translation18SubView* secondTranslator() const { return secondTranslator_; }
-  QWidget* firstPane() const { return firstPane_; }
-  QWidget* secondPane() const { return secondPane_; }
-  QLabel* firstTranslationLabel() const { return firstText_; }
-  QLabel* secondTranslationLabel() const { return secondText_; }
-  QLabel* firstLanguageLabel() const { return firstLanguage_; }
-  QLabel* secondLanguageLabel() const { return secondLanguage_; }
-  QLabel* firstFailureLabel() const { return firstFailure_; }
-  QLabel* secondFailureLabel() const { return secondFailure_; }
+  // A live pane: the translator that carries it, the pane itself, and its
+  // labels (its language, its translation, a failure).
+  struct Pane {
+    Translation18SubView* translator = nullptr;
+    QWidget* widget = nullptr;
+    QLabel* language = nullptr;
+    QLabel* text = nullptr;
+    QLabel* failure = nullptr;
+  };
+  // 0: the first translation language ("OutputLanguage"), 1: the second.
+  const Pane& pane(int index) const { return panes_.at(static_cast<std::size_t>(index)); }
   // Says which chosen language cannot be translated here; hidden when all can.
   QLabel* unreachableNote() const { return unreachable_; }
 
@@ -50,7 +51,8 @@ class StreamViewTranslationRow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  QWidget* makePane(Translation18SubView* translator, QLabel*& language, QLabel*& text, QLabel*& failure);
+  // Pane `index` around its translator, whose target text becomes target text index + 1.
+  void makePane(int index, Translation18SubView* translator);
   void refresh();
 
   StreamViewState& state_;
@@ -60,16 +62,7 @@ class StreamViewTranslationRow : public QWidget {
   QWidget* setUp_ = nullptr;
   PrepareTranslationView* firstPack_ = nullptr;
   SecondLanguagePrepareTranslationView* secondPack_ = nullptr;
-  Translation18SubView* firstTranslator_ = nullptr;
-  Translation18SubView* secondTranslator_ = nullptr;
-  QWidget* firstPane_ = nullptr;
-  QWidget* secondPane_ = nullptr;
-  QLabel* firstText_ = nullptr;
-  QLabel* secondText_ = nullptr;
-  QLabel* firstLanguage_ = nullptr;
-  QLabel* secondLanguage_ = nullptr;
-  QLabel* firstFailure_ = nullptr;
-  QLabel* secondFailure_ = nullptr;
+  std::array<Pane, 2> panes_;
   QLabel* unreachable_ = nullptr;
 };
 

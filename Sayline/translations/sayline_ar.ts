@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>يمكن للحضور طرح الأسئلة</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>يمكنك استخدام هذه الميزة لتمكين الحضور من طرح الأسئلة في الوقت الفعلي أثناء الفعالية. يؤدي تفعيلها أثناء البث إلى عرض خيار إضافي في قائمة صفحة البث المخصصة لديك، حيث يمكن للمستخدمين طرح سؤال مع ذكر أسمائهم اختياريًا. لا يمكن عرض الأسئلة بشكل آمن إلا بواسطتك أو بواسطة المنظِّم، بالنقر على زر &apos;عرض الأسئلة&apos;. ويمكن أيضًا إعادة تسمية الزر باستخدام حقل النص إلى &apos;طلب صلاة&apos; أو &apos;إجابات المسابقة&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>إعادة التشغيل التلقائي</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>التكرار الاحتياطي لتجاوز الأعطال</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>إعدادات البث</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>أسئلة الحضور</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>عرض الأسئلة</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>الموجّه. مثال: `اطرح سؤالاً`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>التواصل بين الحضور</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>إعادة التشغيل التلقائي عند بدء التطبيق</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>إعدادات البث</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>أسئلة الحضور</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>يمكن للحضور طرح الأسئلة</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>يمكنك استخدام هذه الميزة لتمكين الحضور من طرح الأسئلة في الوقت الفعلي أثناء الفعالية. يؤدي تفعيلها أثناء البث إلى عرض خيار إضافي في قائمة صفحة البث المخصصة لديك، حيث يمكن للمستخدمين طرح سؤال مع ذكر أسمائهم اختياريًا. لا يمكن عرض الأسئلة بشكل آمن إلا بواسطتك أو بواسطة المنظِّم، بالنقر على زر &apos;عرض الأسئلة&apos;. ويمكن أيضًا إعادة تسمية الزر باستخدام حقل النص إلى &apos;طلب صلاة&apos; أو &apos;إجابات المسابقة&apos;.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>عرض الأسئلة</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>الموجّه. مثال: `اطرح سؤالاً`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>التواصل بين الحضور</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>إعادة التشغيل التلقائي عند بدء التطبيق</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>إعادة التشغيل التلقائي</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>تم نسخ عنوان URL بنجاح</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>أسئلة الحضور</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>عرض الأسئلة</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>الموجّه. مثال: `اطرح سؤالاً`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>التواصل بين الحضور</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>إعادة التشغيل التلقائي عند بدء التطبيق</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>يمكن للحضور طرح الأسئلة</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>إعادة التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>يمكنك استخدام هذه الميزة لتمكين الحضور من طرح الأسئلة في الوقت الفعلي أثناء الفعالية. يؤدي تفعيلها أثناء البث إلى عرض خيار إضافي في قائمة صفحة البث المخصصة لديك، حيث يمكن للمستخدمين طرح سؤال مع ذكر أسمائهم اختياريًا. لا يمكن عرض الأسئلة بشكل آمن إلا بواسطتك أو بواسطة المنظِّم، بالنقر على زر &apos;عرض الأسئلة&apos;. ويمكن أيضًا إعادة تسمية الزر باستخدام حقل النص إلى &apos;طلب صلاة&apos; أو &apos;إجابات المسابقة&apos;.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>إذا كنت تبث الترجمة النصية/الترجمات وأُعيد تشغيل الكمبيوتر أو أُوقف تشغيله عن طريق الخطأ، أو تعطّل التطبيق، وكان هذا الخيار محددًا، فسيبدأ التطبيق النسخ النصي تلقائيًا بمجرد إعادة فتحه. لا تتوفر ميزة إعادة فتح التطبيق تلقائيًا إلا من خلال خدمة العملاء لدينا عبر &apos;مساعدة&apos;.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Teilnehmende können Fragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Mit dieser Funktion können Teilnehmende während der Veranstaltung in Echtzeit Fragen stellen. Wenn Sie sie während des Streamings aktivieren, erscheint im Menü Ihrer angepassten Stream-Seite eine zusätzliche Option, über die Nutzer eine Frage stellen können – die Angabe des Namens ist optional. Die Fragen können sicher nur von Ihnen oder dem Veranstalter eingesehen werden, indem Sie auf die Schaltfläche „Fragen anzeigen“ tippen. Die Schaltfläche kann über das Textfeld auch umbenannt werden, z. B. in „Gebetsanliegen senden“ oder „Quiz-Antworten“.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatischer Neustart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Ausfallsicherheit mit Backup-Failover</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Stream-Konfiguration</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Fragen von Teilnehmenden</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Fragen anzeigen</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Text. Z. B.: `Frage stellen`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking für Teilnehmende</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatischer Neustart beim Start</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Stream-Konfiguration</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Fragen von Teilnehmenden</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Teilnehmende können Fragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Mit dieser Funktion können Teilnehmende während der Veranstaltung in Echtzeit Fragen stellen. Wenn Sie sie während des Streamings aktivieren, erscheint im Menü Ihrer angepassten Stream-Seite eine zusätzliche Option, über die Nutzer eine Frage stellen können – die Angabe des Namens ist optional. Die Fragen können sicher nur von Ihnen oder dem Veranstalter eingesehen werden, indem Sie auf die Schaltfläche „Fragen anzeigen“ tippen. Die Schaltfläche kann über das Textfeld auch umbenannt werden, z. B. in „Gebetsanliegen senden“ oder „Quiz-Antworten“.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Fragen anzeigen</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Text. Z. B.: `Frage stellen`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking für Teilnehmende</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatischer Neustart beim Start</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatischer Neustart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Fragen von Teilnehmenden</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Fragen anzeigen</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Text. Z. B.: `Frage stellen`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Networking für Teilnehmende</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Automatischer Neustart beim Start</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Teilnehmende können Fragen stellen</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatischer Neustart</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Mit dieser Funktion können Teilnehmende während der Veranstaltung in Echtzeit Fragen stellen. Wenn Sie sie während des Streamings aktivieren, erscheint im Menü Ihrer angepassten Stream-Seite eine zusätzliche Option, über die Nutzer eine Frage stellen können – die Angabe des Namens ist optional. Die Fragen können sicher nur von Ihnen oder dem Veranstalter eingesehen werden, indem Sie auf die Schaltfläche „Fragen anzeigen“ tippen. Die Schaltfläche kann über das Textfeld auch umbenannt werden, z. B. in „Gebetsanliegen senden“ oder „Quiz-Antworten“.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Wenn Sie die Untertitel/Übersetzungen streamen und Ihr Computer versehentlich neu startet/herunterfährt oder die App abstürzt, beginnt die App bei aktivierter Option automatisch mit der Transkription, sobald sie wieder geöffnet wird. Das automatische Wiederöffnen der App ist nur über unseren Kundenservice unter „Hilfe“ verfügbar.</translation>
     </message>
 </context>
 <context>

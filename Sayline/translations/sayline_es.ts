@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Los asistentes pueden hacer preguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puede usar esta función para que los asistentes hagan preguntas en tiempo real durante el evento. Si la activa durante la transmisión, aparecerá una opción adicional en el menú de su página de transmisión personalizada, donde los usuarios podrán hacer una pregunta indicando su nombre de forma opcional. Solo usted o el organizador pueden ver las preguntas de forma segura tocando el botón «Ver preguntas». El botón también se puede renombrar con el campo de texto, por ejemplo, a «Pedir una oración» o «Respuestas de trivia».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Reinicio automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Redundancia con conmutación por error</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Configuración de la transmisión</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Preguntas para asistentes</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Ver preguntas</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Texto. Ej.: `Haga una pregunta`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking para asistentes</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Reiniciar automáticamente al abrir</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Configuración de la transmisión</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Preguntas para asistentes</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Los asistentes pueden hacer preguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puede usar esta función para que los asistentes hagan preguntas en tiempo real durante el evento. Si la activa durante la transmisión, aparecerá una opción adicional en el menú de su página de transmisión personalizada, donde los usuarios podrán hacer una pregunta indicando su nombre de forma opcional. Solo usted o el organizador pueden ver las preguntas de forma segura tocando el botón «Ver preguntas». El botón también se puede renombrar con el campo de texto, por ejemplo, a «Pedir una oración» o «Respuestas de trivia».</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Ver preguntas</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Texto. Ej.: `Haga una pregunta`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking para asistentes</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Reiniciar automáticamente al abrir</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Reinicio automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Se necesitan 500 MB; se recomiendan 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL copiada correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Preguntas para asistentes</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Ver preguntas</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Texto. Ej.: `Haga una pregunta`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Networking para asistentes</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Reiniciar automáticamente al abrir</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Los asistentes pueden hacer preguntas</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Reinicio automático</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Puede usar esta función para que los asistentes hagan preguntas en tiempo real durante el evento. Si la activa durante la transmisión, aparecerá una opción adicional en el menú de su página de transmisión personalizada, donde los usuarios podrán hacer una pregunta indicando su nombre de forma opcional. Solo usted o el organizador pueden ver las preguntas de forma segura tocando el botón «Ver preguntas». El botón también se puede renombrar con el campo de texto, por ejemplo, a «Pedir una oración» o «Respuestas de trivia».</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Si está transmitiendo los subtítulos o traducciones y su ordenador se reinicia o se apaga accidentalmente, o si la app se cierra inesperadamente, y esta opción está marcada, la app empezará a transcribir automáticamente en cuanto se vuelva a abrir. La función para volver a abrir la app automáticamente solo está disponible a través de nuestro servicio de atención al cliente en «Ayuda».</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکت‌کنندگان می‌توانند پرسش بپرسند</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>با این قابلیت می‌توانید به شرکت‌کنندگان امکان دهید در طول رویداد به‌صورت هم‌زمان پرسش بپرسند. فعال کردن آن در حین پخش، گزینه‌ای اضافی در منوی صفحه پخش سفارشی شما نمایش می‌دهد که کاربران می‌توانند از طریق آن پرسشی بپرسند و وارد کردن نامشان اختیاری است. پرسش‌ها فقط توسط شما یا برگزارکننده و به‌صورت امن، با ضربه زدن روی دکمه «مشاهده پرسش‌ها» قابل مشاهده‌اند. همچنین می‌توانید با استفاده از فیلد متنی، نام این دکمه را به «درخواست دعا» یا «پاسخ‌های مسابقه» تغییر دهید.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>راه‌اندازی مجدد خودکار</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>بازگشت</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>افزونگی پشتیبان و جایگزینی خودکار</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>پیکربندی پخش زنده</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>پرسش‌های شرکت‌کنندگان</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>مشاهده پرسش‌ها</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>متن درخواست. مثال: `یک پرسش بپرسید`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>شبکه‌سازی برای شرکت‌کنندگان</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>راه‌اندازی مجدد خودکار هنگام اجرا</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>پیکربندی پخش زنده</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>پرسش‌های شرکت‌کنندگان</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکت‌کنندگان می‌توانند پرسش بپرسند</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>با این قابلیت می‌توانید به شرکت‌کنندگان امکان دهید در طول رویداد به‌صورت هم‌زمان پرسش بپرسند. فعال کردن آن در حین پخش، گزینه‌ای اضافی در منوی صفحه پخش سفارشی شما نمایش می‌دهد که کاربران می‌توانند از طریق آن پرسشی بپرسند و وارد کردن نامشان اختیاری است. پرسش‌ها فقط توسط شما یا برگزارکننده و به‌صورت امن، با ضربه زدن روی دکمه «مشاهده پرسش‌ها» قابل مشاهده‌اند. همچنین می‌توانید با استفاده از فیلد متنی، نام این دکمه را به «درخواست دعا» یا «پاسخ‌های مسابقه» تغییر دهید.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>مشاهده پرسش‌ها</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>متن درخواست. مثال: `یک پرسش بپرسید`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>شبکه‌سازی برای شرکت‌کنندگان</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>راه‌اندازی مجدد خودکار هنگام اجرا</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>راه‌اندازی مجدد خودکار</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>نشانی URL با موفقیت کپی شد</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>پرسش‌های شرکت‌کنندگان</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>مشاهده پرسش‌ها</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>متن درخواست. مثال: `یک پرسش بپرسید`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>شبکه‌سازی برای شرکت‌کنندگان</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>راه‌اندازی مجدد خودکار هنگام اجرا</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>شرکت‌کنندگان می‌توانند پرسش بپرسند</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>راه‌اندازی مجدد خودکار</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>با این قابلیت می‌توانید به شرکت‌کنندگان امکان دهید در طول رویداد به‌صورت هم‌زمان پرسش بپرسند. فعال کردن آن در حین پخش، گزینه‌ای اضافی در منوی صفحه پخش سفارشی شما نمایش می‌دهد که کاربران می‌توانند از طریق آن پرسشی بپرسند و وارد کردن نامشان اختیاری است. پرسش‌ها فقط توسط شما یا برگزارکننده و به‌صورت امن، با ضربه زدن روی دکمه «مشاهده پرسش‌ها» قابل مشاهده‌اند. همچنین می‌توانید با استفاده از فیلد متنی، نام این دکمه را به «درخواست دعا» یا «پاسخ‌های مسابقه» تغییر دهید.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>اگر در حال پخش زیرنویس‌ها/ترجمه‌ها هستید و رایانه شما ناخواسته دوباره راه‌اندازی یا خاموش شود یا برنامه از کار بیفتد، در صورتی که این گزینه فعال باشد، برنامه پس از باز شدن دوباره به‌طور خودکار رونویسی را آغاز می‌کند. قابلیت باز شدن خودکار برنامه فقط از طریق خدمات مشتریان ما و از بخش «راهنما» در دسترس است.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Les participants peuvent poser des questions</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Cette fonctionnalité permet aux participants de poser des questions en temps réel pendant l’événement. Si vous l’activez pendant la diffusion, une option supplémentaire apparaît dans le menu de votre page de flux personnalisée, où les utilisateurs peuvent poser une question, en indiquant leur nom s’ils le souhaitent. Seuls vous ou l’organisateur pouvez consulter les questions en toute sécurité, en touchant le bouton «&#xa0;Voir les questions&#xa0;». Vous pouvez aussi renommer ce bouton à l’aide du champ de texte, par exemple en «&#xa0;Demander une prière&#xa0;» ou «&#xa0;Réponses au quiz&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Redémarrage auto</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Redondance avec basculement de secours</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Configuration du flux</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Questions des participants</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Voir les questions</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Invite. Ex.&#xa0;: `Posez une question`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Réseautage pour les participants</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Redémarrage auto au lancement</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Configuration du flux</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Questions des participants</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Les participants peuvent poser des questions</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Cette fonctionnalité permet aux participants de poser des questions en temps réel pendant l’événement. Si vous l’activez pendant la diffusion, une option supplémentaire apparaît dans le menu de votre page de flux personnalisée, où les utilisateurs peuvent poser une question, en indiquant leur nom s’ils le souhaitent. Seuls vous ou l’organisateur pouvez consulter les questions en toute sécurité, en touchant le bouton «&#xa0;Voir les questions&#xa0;». Vous pouvez aussi renommer ce bouton à l’aide du champ de texte, par exemple en «&#xa0;Demander une prière&#xa0;» ou «&#xa0;Réponses au quiz&#xa0;».</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Voir les questions</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Invite. Ex.&#xa0;: `Posez une question`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Réseautage pour les participants</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Redémarrage auto au lancement</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Redémarrage auto</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL copiée</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Questions des participants</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Voir les questions</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Invite. Ex.&#xa0;: `Posez une question`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Réseautage pour les participants</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Redémarrage auto au lancement</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Les participants peuvent poser des questions</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Redémarrage auto</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Cette fonctionnalité permet aux participants de poser des questions en temps réel pendant l’événement. Si vous l’activez pendant la diffusion, une option supplémentaire apparaît dans le menu de votre page de flux personnalisée, où les utilisateurs peuvent poser une question, en indiquant leur nom s’ils le souhaitent. Seuls vous ou l’organisateur pouvez consulter les questions en toute sécurité, en touchant le bouton «&#xa0;Voir les questions&#xa0;». Vous pouvez aussi renommer ce bouton à l’aide du champ de texte, par exemple en «&#xa0;Demander une prière&#xa0;» ou «&#xa0;Réponses au quiz&#xa0;».</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Si vous diffusez les sous-titres ou traductions et que votre ordinateur redémarre ou s’éteint accidentellement, ou si l’app plante, et que cette option est cochée, l’app recommencera automatiquement à transcrire dès sa réouverture. La réouverture automatique de l’app n’est disponible que via notre service client, depuis «&#xa0;Aide&#xa0;».</translation>
     </message>
 </context>
 <context>

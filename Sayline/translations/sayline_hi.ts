@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>प्रतिभागी प्रश्न पूछ सकते हैं</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>आप इस सुविधा का उपयोग करके प्रतिभागियों को इवेंट के दौरान रीयल-टाइम में प्रश्न पूछने की सुविधा दे सकते हैं। स्ट्रीमिंग के दौरान इसे सक्षम करने पर आपके कस्टमाइज़ किए गए स्ट्रीम पेज के मेनू में एक अतिरिक्त विकल्प दिखाई देता है, जहाँ उपयोगकर्ता प्रश्न पूछ सकते हैं; नाम देना वैकल्पिक है। प्रश्नों को केवल आप या आयोजक &apos;प्रश्न देखें&apos; बटन पर टैप करके सुरक्षित रूप से देख सकते हैं। टेक्स्ट फ़ील्ड का उपयोग करके बटन का नाम बदलकर &apos;प्रार्थना अनुरोध&apos; या &apos;क्विज़ के जवाब&apos; भी रखा जा सकता है।</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>स्वतः पुनः आरंभ</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>वापस</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>बैकअप फ़ेलओवर रिडंडेंसी</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>स्ट्रीम कॉन्फ़िगरेशन</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>प्रतिभागियों के लिए प्रश्न</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>प्रश्न देखें</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>प्रॉम्प्ट। उदा.: `प्रश्न पूछें`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>प्रतिभागियों के लिए नेटवर्किंग</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>लॉन्च पर स्वतः पुनः आरंभ</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>स्ट्रीम कॉन्फ़िगरेशन</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>प्रतिभागियों के लिए प्रश्न</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>प्रतिभागी प्रश्न पूछ सकते हैं</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>आप इस सुविधा का उपयोग करके प्रतिभागियों को इवेंट के दौरान रीयल-टाइम में प्रश्न पूछने की सुविधा दे सकते हैं। स्ट्रीमिंग के दौरान इसे सक्षम करने पर आपके कस्टमाइज़ किए गए स्ट्रीम पेज के मेनू में एक अतिरिक्त विकल्प दिखाई देता है, जहाँ उपयोगकर्ता प्रश्न पूछ सकते हैं; नाम देना वैकल्पिक है। प्रश्नों को केवल आप या आयोजक &apos;प्रश्न देखें&apos; बटन पर टैप करके सुरक्षित रूप से देख सकते हैं। टेक्स्ट फ़ील्ड का उपयोग करके बटन का नाम बदलकर &apos;प्रार्थना अनुरोध&apos; या &apos;क्विज़ के जवाब&apos; भी रखा जा सकता है।</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>प्रश्न देखें</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>प्रॉम्प्ट। उदा.: `प्रश्न पूछें`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>प्रतिभागियों के लिए नेटवर्किंग</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>लॉन्च पर स्वतः पुनः आरंभ</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>स्वतः पुनः आरंभ</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL सफलतापूर्वक कॉपी किया गया</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>प्रतिभागियों के लिए प्रश्न</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>प्रश्न देखें</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>प्रॉम्प्ट। उदा.: `प्रश्न पूछें`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>प्रतिभागियों के लिए नेटवर्किंग</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>लॉन्च पर स्वतः पुनः आरंभ</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>प्रतिभागी प्रश्न पूछ सकते हैं</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>स्वतः पुनः आरंभ</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>आप इस सुविधा का उपयोग करके प्रतिभागियों को इवेंट के दौरान रीयल-टाइम में प्रश्न पूछने की सुविधा दे सकते हैं। स्ट्रीमिंग के दौरान इसे सक्षम करने पर आपके कस्टमाइज़ किए गए स्ट्रीम पेज के मेनू में एक अतिरिक्त विकल्प दिखाई देता है, जहाँ उपयोगकर्ता प्रश्न पूछ सकते हैं; नाम देना वैकल्पिक है। प्रश्नों को केवल आप या आयोजक &apos;प्रश्न देखें&apos; बटन पर टैप करके सुरक्षित रूप से देख सकते हैं। टेक्स्ट फ़ील्ड का उपयोग करके बटन का नाम बदलकर &apos;प्रार्थना अनुरोध&apos; या &apos;क्विज़ के जवाब&apos; भी रखा जा सकता है।</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>यदि आप कैप्शन/अनुवाद स्ट्रीम कर रहे हैं और आपका कंप्यूटर गलती से पुनः आरंभ/बंद हो जाता है या ऐप क्रैश हो जाता है, और यह विकल्प चुना हुआ है, तो ऐप दोबारा खुलते ही अपने आप ट्रांसक्राइब करना शुरू कर देगा। ऐप को अपने आप दोबारा खोलने की सुविधा केवल &apos;सहायता&apos; के माध्यम से हमारी ग्राहक सेवा द्वारा उपलब्ध है।</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Sudionici mogu postavljati pitanja</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ovom funkcijom sudionicima možete omogućiti postavljanje pitanja u stvarnom vremenu tijekom događaja. Ako je omogućite tijekom prijenosa, u izborniku Vaše prilagođene stranice prijenosa prikazat će se dodatna opcija u kojoj korisnici mogu postaviti pitanje, uz neobavezno ime. Pitanja na siguran način možete pregledavati samo Vi ili organizator, dodirom na gumb „Prikaži pitanja”. Gumb se može i preimenovati pomoću tekstnog polja, npr. u „Zatraži molitvu” ili „Odgovori za kviz”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatsko ponovno pokretanje</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Natrag</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Rezervna zalihost za slučaj kvara</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>U redu</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfiguracija prijenosa</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pitanja za sudionike</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Prikaži pitanja</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Poziv. Npr.: `Postavite pitanje`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Umrežavanje za sudionike</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatsko ponovno pokretanje pri otvaranju</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfiguracija prijenosa</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pitanja za sudionike</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Sudionici mogu postavljati pitanja</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ovom funkcijom sudionicima možete omogućiti postavljanje pitanja u stvarnom vremenu tijekom događaja. Ako je omogućite tijekom prijenosa, u izborniku Vaše prilagođene stranice prijenosa prikazat će se dodatna opcija u kojoj korisnici mogu postaviti pitanje, uz neobavezno ime. Pitanja na siguran način možete pregledavati samo Vi ili organizator, dodirom na gumb „Prikaži pitanja”. Gumb se može i preimenovati pomoću tekstnog polja, npr. u „Zatraži molitvu” ili „Odgovori za kviz”.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Prikaži pitanja</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Poziv. Npr.: `Postavite pitanje`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Umrežavanje za sudionike</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatsko ponovno pokretanje pri otvaranju</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatsko ponovno pokretanje</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Potrebno 500 MB, preporučeno 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL je kopiran</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Pitanja za sudionike</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Prikaži pitanja</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Poziv. Npr.: `Postavite pitanje`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Umrežavanje za sudionike</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Automatsko ponovno pokretanje pri otvaranju</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Sudionici mogu postavljati pitanja</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatsko ponovno pokretanje</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Ovom funkcijom sudionicima možete omogućiti postavljanje pitanja u stvarnom vremenu tijekom događaja. Ako je omogućite tijekom prijenosa, u izborniku Vaše prilagođene stranice prijenosa prikazat će se dodatna opcija u kojoj korisnici mogu postaviti pitanje, uz neobavezno ime. Pitanja na siguran način možete pregledavati samo Vi ili organizator, dodirom na gumb „Prikaži pitanja”. Gumb se može i preimenovati pomoću tekstnog polja, npr. u „Zatraži molitvu” ili „Odgovori za kviz”.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Ako se tijekom prijenosa titlova ili prijevoda računalo slučajno ponovno pokrene ili isključi ili se aplikacija sruši, a ova je opcija označena, aplikacija će automatski početi s transkripcijom nakon ponovnog otvaranja. Automatsko ponovno otvaranje aplikacije dostupno je samo putem naše korisničke podrške u odjeljku „Pomoć”.</translation>
     </message>
 </context>
 <context>

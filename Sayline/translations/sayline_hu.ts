@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>A résztvevők kérdezhetnek</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ezzel a funkcióval lehetővé teheti, hogy a résztvevők valós időben kérdezzenek az esemény során. Ha közvetítés közben engedélyezi, a testreszabott közvetítési oldal menüjében megjelenik egy további lehetőség, ahol a felhasználók kérdést tehetnek fel, a nevük megadása nem kötelező. A kérdéseket biztonságosan csak Ön vagy a szervező tekintheti meg a „Kérdések megtekintése” gombra koppintva. A gomb a szövegmezőben át is nevezhető, például „Imakérés” vagy „Kvízválaszok” névre.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatikus újraindítás</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Vissza</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Tartalék hibatűrő redundancia</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Közvetítés beállításai</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Kérdések a résztvevőktől</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Kérdések megtekintése</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Felhívás. Pl.: `Tegyen fel egy kérdést`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Kapcsolatépítés a résztvevőknek</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatikus újraindítás megnyitáskor</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Közvetítés beállításai</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Kérdések a résztvevőktől</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>A résztvevők kérdezhetnek</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ezzel a funkcióval lehetővé teheti, hogy a résztvevők valós időben kérdezzenek az esemény során. Ha közvetítés közben engedélyezi, a testreszabott közvetítési oldal menüjében megjelenik egy további lehetőség, ahol a felhasználók kérdést tehetnek fel, a nevük megadása nem kötelező. A kérdéseket biztonságosan csak Ön vagy a szervező tekintheti meg a „Kérdések megtekintése” gombra koppintva. A gomb a szövegmezőben át is nevezhető, például „Imakérés” vagy „Kvízválaszok” névre.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Kérdések megtekintése</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Felhívás. Pl.: `Tegyen fel egy kérdést`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Kapcsolatépítés a résztvevőknek</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatikus újraindítás megnyitáskor</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatikus újraindítás</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL másolva</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Kérdések a résztvevőktől</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Kérdések megtekintése</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Felhívás. Pl.: `Tegyen fel egy kérdést`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Kapcsolatépítés a résztvevőknek</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Automatikus újraindítás megnyitáskor</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>A résztvevők kérdezhetnek</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatikus újraindítás</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Ezzel a funkcióval lehetővé teheti, hogy a résztvevők valós időben kérdezzenek az esemény során. Ha közvetítés közben engedélyezi, a testreszabott közvetítési oldal menüjében megjelenik egy további lehetőség, ahol a felhasználók kérdést tehetnek fel, a nevük megadása nem kötelező. A kérdéseket biztonságosan csak Ön vagy a szervező tekintheti meg a „Kérdések megtekintése” gombra koppintva. A gomb a szövegmezőben át is nevezhető, például „Imakérés” vagy „Kvízválaszok” névre.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Ha feliratokat/fordításokat közvetít, és a számítógép véletlenül újraindul vagy leáll, illetve az alkalmazás összeomlik, ennek a beállításnak a bejelölése esetén az alkalmazás az újbóli megnyitáskor automatikusan elkezdi az átírást. Az alkalmazás automatikus újbóli megnyitása csak ügyfélszolgálatunkon keresztül, a „Súgó” menüpontban érhető el.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Peserta Dapat Bertanya</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Anda dapat menggunakan fitur ini agar peserta dapat mengajukan pertanyaan secara real-time selama acara. Jika diaktifkan saat menyiarkan, opsi tambahan akan muncul di menu halaman siaran kustom Anda, tempat pengguna dapat mengajukan pertanyaan dengan nama yang bersifat opsional. Pertanyaan hanya dapat dilihat dengan aman oleh Anda atau penyelenggara, dengan mengetuk tombol &apos;Lihat Pertanyaan&apos;. Nama tombol juga dapat diubah melalui kolom teks menjadi &apos;Permohonan doa&apos; atau &apos;Jawaban kuis&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Mulai Ulang Otomatis</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Kembali</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Redundansi Failover Cadangan</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Perlu 500 MB, disarankan 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfigurasi Siaran</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pertanyaan dari Peserta</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Lihat Pertanyaan</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Teks ajakan. Mis: `Ajukan pertanyaan`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Jejaring untuk Peserta</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Mulai Ulang Otomatis saat Dibuka</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfigurasi Siaran</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pertanyaan dari Peserta</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Peserta Dapat Bertanya</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Anda dapat menggunakan fitur ini agar peserta dapat mengajukan pertanyaan secara real-time selama acara. Jika diaktifkan saat menyiarkan, opsi tambahan akan muncul di menu halaman siaran kustom Anda, tempat pengguna dapat mengajukan pertanyaan dengan nama yang bersifat opsional. Pertanyaan hanya dapat dilihat dengan aman oleh Anda atau penyelenggara, dengan mengetuk tombol &apos;Lihat Pertanyaan&apos;. Nama tombol juga dapat diubah melalui kolom teks menjadi &apos;Permohonan doa&apos; atau &apos;Jawaban kuis&apos;.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Lihat Pertanyaan</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Teks ajakan. Mis: `Ajukan pertanyaan`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Jejaring untuk Peserta</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Mulai Ulang Otomatis saat Dibuka</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Mulai Ulang Otomatis</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Perlu 500 MB, disarankan 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL Berhasil Disalin</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Pertanyaan dari Peserta</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Lihat Pertanyaan</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Teks ajakan. Mis: `Ajukan pertanyaan`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Jejaring untuk Peserta</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Mulai Ulang Otomatis saat Dibuka</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Peserta Dapat Bertanya</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Mulai Ulang Otomatis</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Anda dapat menggunakan fitur ini agar peserta dapat mengajukan pertanyaan secara real-time selama acara. Jika diaktifkan saat menyiarkan, opsi tambahan akan muncul di menu halaman siaran kustom Anda, tempat pengguna dapat mengajukan pertanyaan dengan nama yang bersifat opsional. Pertanyaan hanya dapat dilihat dengan aman oleh Anda atau penyelenggara, dengan mengetuk tombol &apos;Lihat Pertanyaan&apos;. Nama tombol juga dapat diubah melalui kolom teks menjadi &apos;Permohonan doa&apos; atau &apos;Jawaban kuis&apos;.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Jika Anda sedang menyiarkan subtitel/terjemahan lalu komputer Anda tidak sengaja memulai ulang/mati atau aplikasi mengalami crash, dan opsi ini dicentang, aplikasi akan otomatis mulai mentranskripsi setelah dibuka kembali. Fitur untuk membuka kembali aplikasi secara otomatis hanya tersedia melalui layanan pelanggan kami lewat &apos;Bantuan&apos;.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>I partecipanti possono fare domande</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Questa funzionalità consente ai partecipanti di fare domande in tempo reale durante l&apos;evento. Se la si attiva durante lo streaming, nel menu della pagina dello stream personalizzata compare un&apos;opzione aggiuntiva in cui gli utenti possono fare una domanda, indicando facoltativamente il proprio nome. Le domande possono essere visualizzate in modo sicuro solo da lei o dall&apos;organizzatore, toccando il pulsante &quot;Visualizza domande&quot;. Il pulsante può anche essere rinominato tramite il campo di testo, ad esempio in &quot;Richiedi una preghiera&quot; o &quot;Risposte al quiz&quot;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Riavvio automatico</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Ridondanza con failover di backup</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Necessari 500 MB, consigliati 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Configurazione dello stream</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Domande dei partecipanti</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Visualizza domande</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Testo. Es.: `Fai una domanda`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking per i partecipanti</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Riavvio automatico all&apos;avvio</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Configurazione dello stream</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Domande dei partecipanti</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>I partecipanti possono fare domande</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Questa funzionalità consente ai partecipanti di fare domande in tempo reale durante l&apos;evento. Se la si attiva durante lo streaming, nel menu della pagina dello stream personalizzata compare un&apos;opzione aggiuntiva in cui gli utenti possono fare una domanda, indicando facoltativamente il proprio nome. Le domande possono essere visualizzate in modo sicuro solo da lei o dall&apos;organizzatore, toccando il pulsante &quot;Visualizza domande&quot;. Il pulsante può anche essere rinominato tramite il campo di testo, ad esempio in &quot;Richiedi una preghiera&quot; o &quot;Risposte al quiz&quot;.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Visualizza domande</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Testo. Es.: `Fai una domanda`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking per i partecipanti</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Riavvio automatico all&apos;avvio</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Riavvio automatico</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Necessari 500 MB, consigliati 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL copiato</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Domande dei partecipanti</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Visualizza domande</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Testo. Es.: `Fai una domanda`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Networking per i partecipanti</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Riavvio automatico all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>I partecipanti possono fare domande</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Riavvio automatico</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Questa funzionalità consente ai partecipanti di fare domande in tempo reale durante l&apos;evento. Se la si attiva durante lo streaming, nel menu della pagina dello stream personalizzata compare un&apos;opzione aggiuntiva in cui gli utenti possono fare una domanda, indicando facoltativamente il proprio nome. Le domande possono essere visualizzate in modo sicuro solo da lei o dall&apos;organizzatore, toccando il pulsante &quot;Visualizza domande&quot;. Il pulsante può anche essere rinominato tramite il campo di testo, ad esempio in &quot;Richiedi una preghiera&quot; o &quot;Risposte al quiz&quot;.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Se si stanno trasmettendo sottotitoli/traduzioni e il computer si riavvia/spegne accidentalmente o l&apos;app si arresta in modo anomalo, con questa opzione selezionata l&apos;app riprenderà automaticamente a trascrivere non appena viene riaperta. La riapertura automatica dell&apos;app è disponibile solo tramite il nostro servizio clienti, da &quot;Aiuto&quot;.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>参加者からの質問を受け付ける</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>この機能を使用すると、イベント中に参加者がリアルタイムで質問できるようになります。配信中に有効にすると、カスタマイズしたストリームページのメニューに追加のオプションが表示され、ユーザーは名前を任意で添えて質問できます。質問は、「質問を表示」ボタンをタップすることで、あなたまたは主催者のみが安全に閲覧できます。このボタンの名前は、テキストフィールドで「祈りのリクエスト」や「クイズの回答」などに変更することもできます。</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>自動再起動</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>戻る</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>バックアップによるフェイルオーバー冗長化</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>ストリームの設定</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>参加者からの質問</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>質問を表示</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>プロンプト。例: `質問する`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>参加者のネットワーキング</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>起動時に自動再開</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>ストリームの設定</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>参加者からの質問</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>参加者からの質問を受け付ける</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>この機能を使用すると、イベント中に参加者がリアルタイムで質問できるようになります。配信中に有効にすると、カスタマイズしたストリームページのメニューに追加のオプションが表示され、ユーザーは名前を任意で添えて質問できます。質問は、「質問を表示」ボタンをタップすることで、あなたまたは主催者のみが安全に閲覧できます。このボタンの名前は、テキストフィールドで「祈りのリクエスト」や「クイズの回答」などに変更することもできます。</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>質問を表示</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>プロンプト。例: `質問する`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>参加者のネットワーキング</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>起動時に自動再開</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>自動再起動</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL をコピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>参加者からの質問</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>質問を表示</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>プロンプト。例: `質問する`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>参加者のネットワーキング</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>起動時に自動再開</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>参加者からの質問を受け付ける</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>自動再起動</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>この機能を使用すると、イベント中に参加者がリアルタイムで質問できるようになります。配信中に有効にすると、カスタマイズしたストリームページのメニューに追加のオプションが表示され、ユーザーは名前を任意で添えて質問できます。質問は、「質問を表示」ボタンをタップすることで、あなたまたは主催者のみが安全に閲覧できます。このボタンの名前は、テキストフィールドで「祈りのリクエスト」や「クイズの回答」などに変更することもできます。</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>字幕や翻訳の配信中に、コンピューターが誤って再起動またはシャットダウンした場合、あるいはアプリがクラッシュした場合でも、このオプションがオンになっていれば、アプリを再度開いたときに自動的に文字起こしが始まります。アプリを自動的に再度開く機能は、「ヘルプ」からカスタマーサービスを通じてのみご利用いただけます。</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>참석자 질문 허용</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>이 기능을 사용하면 이벤트 중 참석자가 실시간으로 질문할 수 있습니다. 스트리밍 중에 활성화하면 사용자 지정 스트림 페이지의 메뉴에 추가 옵션이 표시되어, 사용자가 이름을 선택적으로 입력하고 질문할 수 있습니다. 질문은 &apos;질문 보기&apos; 버튼을 탭하여 본인 또는 주최자만 안전하게 볼 수 있습니다. 텍스트 필드를 사용해 버튼 이름을 &apos;기도 요청&apos;이나 &apos;퀴즈 답변&apos; 등으로 바꿀 수도 있습니다.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>자동 재시작</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>자막/번역을 스트리밍하는 도중 컴퓨터가 실수로 재시작되거나 종료된 경우 또는 앱이 비정상 종료된 경우, 이 옵션이 선택되어 있으면 앱을 다시 열 때 자동으로 전사가 시작됩니다. 앱을 자동으로 다시 여는 기능은 &apos;도움말&apos;을 통해 고객 서비스에 문의하셔야만 이용할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>백업 장애 조치 이중화</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>스트림 구성</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>참석자 질문</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>질문 보기</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>안내 문구. 예: `질문하기`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>참석자 네트워킹</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>실행 시 자동 재시작</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>스트림 구성</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>참석자 질문</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>참석자 질문 허용</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>이 기능을 사용하면 이벤트 중 참석자가 실시간으로 질문할 수 있습니다. 스트리밍 중에 활성화하면 사용자 지정 스트림 페이지의 메뉴에 추가 옵션이 표시되어, 사용자가 이름을 선택적으로 입력하고 질문할 수 있습니다. 질문은 &apos;질문 보기&apos; 버튼을 탭하여 본인 또는 주최자만 안전하게 볼 수 있습니다. 텍스트 필드를 사용해 버튼 이름을 &apos;기도 요청&apos;이나 &apos;퀴즈 답변&apos; 등으로 바꿀 수도 있습니다.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>질문 보기</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>안내 문구. 예: `질문하기`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>참석자 네트워킹</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>실행 시 자동 재시작</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>자동 재시작</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>자막/번역을 스트리밍하는 도중 컴퓨터가 실수로 재시작되거나 종료된 경우 또는 앱이 비정상 종료된 경우, 이 옵션이 선택되어 있으면 앱을 다시 열 때 자동으로 전사가 시작됩니다. 앱을 자동으로 다시 여는 기능은 &apos;도움말&apos;을 통해 고객 서비스에 문의하셔야만 이용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL을 복사했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>참석자 질문</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>질문 보기</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>안내 문구. 예: `질문하기`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>참석자 네트워킹</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>실행 시 자동 재시작</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>참석자 질문 허용</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>자동 재시작</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>이 기능을 사용하면 이벤트 중 참석자가 실시간으로 질문할 수 있습니다. 스트리밍 중에 활성화하면 사용자 지정 스트림 페이지의 메뉴에 추가 옵션이 표시되어, 사용자가 이름을 선택적으로 입력하고 질문할 수 있습니다. 질문은 &apos;질문 보기&apos; 버튼을 탭하여 본인 또는 주최자만 안전하게 볼 수 있습니다. 텍스트 필드를 사용해 버튼 이름을 &apos;기도 요청&apos;이나 &apos;퀴즈 답변&apos; 등으로 바꿀 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>자막/번역을 스트리밍하는 도중 컴퓨터가 실수로 재시작되거나 종료된 경우 또는 앱이 비정상 종료된 경우, 이 옵션이 선택되어 있으면 앱을 다시 열 때 자동으로 전사가 시작됩니다. 앱을 자동으로 다시 여는 기능은 &apos;도움말&apos;을 통해 고객 서비스에 문의하셔야만 이용할 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deelnemers kunnen vragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Met deze functie kunnen deelnemers tijdens het evenement in realtime vragen stellen. Als u dit inschakelt tijdens het streamen, verschijnt er een extra optie in het menu van uw aangepaste streampagina waar gebruikers een vraag kunnen stellen, eventueel met hun naam. De vragen kunnen alleen door u of de organisator veilig worden bekeken, door op de knop &apos;Vragen bekijken&apos; te tikken. De knop kan via het tekstveld ook worden hernoemd, bijvoorbeeld naar &apos;Gebedsverzoek indienen&apos; of &apos;Quizantwoorden&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatisch herstarten</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Redundantie met back-upfailover</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Streamconfiguratie</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Vragen van deelnemers</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Vragen bekijken</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Tekst. Bijv.: `Stel een vraag`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Netwerken voor deelnemers</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatisch herstarten bij opstarten</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Streamconfiguratie</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Vragen van deelnemers</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deelnemers kunnen vragen stellen</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Met deze functie kunnen deelnemers tijdens het evenement in realtime vragen stellen. Als u dit inschakelt tijdens het streamen, verschijnt er een extra optie in het menu van uw aangepaste streampagina waar gebruikers een vraag kunnen stellen, eventueel met hun naam. De vragen kunnen alleen door u of de organisator veilig worden bekeken, door op de knop &apos;Vragen bekijken&apos; te tikken. De knop kan via het tekstveld ook worden hernoemd, bijvoorbeeld naar &apos;Gebedsverzoek indienen&apos; of &apos;Quizantwoorden&apos;.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Vragen bekijken</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Tekst. Bijv.: `Stel een vraag`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Netwerken voor deelnemers</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatisch herstarten bij opstarten</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatisch herstarten</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL gekopieerd</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Vragen van deelnemers</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Vragen bekijken</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Tekst. Bijv.: `Stel een vraag`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Netwerken voor deelnemers</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Automatisch herstarten bij opstarten</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Deelnemers kunnen vragen stellen</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatisch herstarten</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Met deze functie kunnen deelnemers tijdens het evenement in realtime vragen stellen. Als u dit inschakelt tijdens het streamen, verschijnt er een extra optie in het menu van uw aangepaste streampagina waar gebruikers een vraag kunnen stellen, eventueel met hun naam. De vragen kunnen alleen door u of de organisator veilig worden bekeken, door op de knop &apos;Vragen bekijken&apos; te tikken. De knop kan via het tekstveld ook worden hernoemd, bijvoorbeeld naar &apos;Gebedsverzoek indienen&apos; of &apos;Quizantwoorden&apos;.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Als u de ondertiteling/vertalingen streamt en uw computer onverwacht herstart/uitschakelt of de app crasht, en deze optie is aangevinkt, dan begint de app automatisch met transcriberen zodra de app opnieuw wordt geopend. De functie om de app automatisch opnieuw te openen is alleen beschikbaar via onze klantenservice onder &apos;Help&apos;.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Uczestnicy mogą zadawać pytania</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ta funkcja pozwala uczestnikom zadawać pytania w czasie rzeczywistym podczas wydarzenia. Włączenie jej w trakcie transmisji dodaje opcję w menu Twojej spersonalizowanej strony transmisji, w której użytkownicy mogą zadać pytanie, opcjonalnie podając imię. Pytania może bezpiecznie przeglądać tylko Ty lub organizator, dotykając przycisku „Wyświetl pytania”. Nazwę przycisku można też zmienić w polu tekstowym, np. na „Poproś o modlitwę” lub „Odpowiedzi w quizie”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatyczny restart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Wstecz</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Nadmiarowość z przełączaniem awaryjnym</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfiguracja transmisji</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pytania od uczestników</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Wyświetl pytania</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Zachęta. Np.: `Zadaj pytanie`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking dla uczestników</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatyczny restart po uruchomieniu</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfiguracja transmisji</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pytania od uczestników</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Uczestnicy mogą zadawać pytania</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Ta funkcja pozwala uczestnikom zadawać pytania w czasie rzeczywistym podczas wydarzenia. Włączenie jej w trakcie transmisji dodaje opcję w menu Twojej spersonalizowanej strony transmisji, w której użytkownicy mogą zadać pytanie, opcjonalnie podając imię. Pytania może bezpiecznie przeglądać tylko Ty lub organizator, dotykając przycisku „Wyświetl pytania”. Nazwę przycisku można też zmienić w polu tekstowym, np. na „Poproś o modlitwę” lub „Odpowiedzi w quizie”.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Wyświetl pytania</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Zachęta. Np.: `Zadaj pytanie`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking dla uczestników</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatyczny restart po uruchomieniu</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatyczny restart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Wymagane 500 MB, zalecane 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>Skopiowano adres URL</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Pytania od uczestników</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Wyświetl pytania</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Zachęta. Np.: `Zadaj pytanie`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Networking dla uczestników</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Automatyczny restart po uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Uczestnicy mogą zadawać pytania</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatyczny restart</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Ta funkcja pozwala uczestnikom zadawać pytania w czasie rzeczywistym podczas wydarzenia. Włączenie jej w trakcie transmisji dodaje opcję w menu Twojej spersonalizowanej strony transmisji, w której użytkownicy mogą zadać pytanie, opcjonalnie podając imię. Pytania może bezpiecznie przeglądać tylko Ty lub organizator, dotykając przycisku „Wyświetl pytania”. Nazwę przycisku można też zmienić w polu tekstowym, np. na „Poproś o modlitwę” lub „Odpowiedzi w quizie”.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Jeśli podczas transmisji napisów lub tłumaczeń komputer przypadkowo uruchomi się ponownie lub wyłączy albo aplikacja ulegnie awarii, a ta opcja jest zaznaczona, aplikacja automatycznie rozpocznie transkrypcję po ponownym otwarciu. Automatyczne ponowne otwieranie aplikacji jest dostępne tylko za pośrednictwem naszej obsługi klienta w sekcji „Pomoc”.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participantes podem fazer perguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Você pode usar este recurso para permitir que os participantes façam perguntas em tempo real durante o evento. Ao ativá-lo durante a transmissão, uma opção adicional aparece no menu da sua página de transmissão personalizada, onde os usuários podem fazer uma pergunta, informando o nome se quiserem. As perguntas só podem ser vistas com segurança por você ou pelo organizador, tocando no botão &quot;Ver perguntas&quot;. O botão também pode ser renomeado pelo campo de texto para &quot;Pedir uma oração&quot; ou &quot;Respostas do quiz&quot;, por exemplo.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Reinício automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Redundância com failover de backup</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Configuração da transmissão</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Perguntas dos participantes</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Ver perguntas</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Texto. Ex.: `Faça uma pergunta`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking para participantes</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Reiniciar automaticamente ao abrir</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Configuração da transmissão</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Perguntas dos participantes</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participantes podem fazer perguntas</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Você pode usar este recurso para permitir que os participantes façam perguntas em tempo real durante o evento. Ao ativá-lo durante a transmissão, uma opção adicional aparece no menu da sua página de transmissão personalizada, onde os usuários podem fazer uma pergunta, informando o nome se quiserem. As perguntas só podem ser vistas com segurança por você ou pelo organizador, tocando no botão &quot;Ver perguntas&quot;. O botão também pode ser renomeado pelo campo de texto para &quot;Pedir uma oração&quot; ou &quot;Respostas do quiz&quot;, por exemplo.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Ver perguntas</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Texto. Ex.: `Faça uma pergunta`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking para participantes</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Reiniciar automaticamente ao abrir</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Reinício automático</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL copiada</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Perguntas dos participantes</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Ver perguntas</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Texto. Ex.: `Faça uma pergunta`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Networking para participantes</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Reiniciar automaticamente ao abrir</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Participantes podem fazer perguntas</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Reinício automático</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Você pode usar este recurso para permitir que os participantes façam perguntas em tempo real durante o evento. Ao ativá-lo durante a transmissão, uma opção adicional aparece no menu da sua página de transmissão personalizada, onde os usuários podem fazer uma pergunta, informando o nome se quiserem. As perguntas só podem ser vistas com segurança por você ou pelo organizador, tocando no botão &quot;Ver perguntas&quot;. O botão também pode ser renomeado pelo campo de texto para &quot;Pedir uma oração&quot; ou &quot;Respostas do quiz&quot;, por exemplo.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Se você estiver transmitindo as legendas/traduções e o computador reiniciar/desligar acidentalmente, ou se o app travar, e esta opção estiver marcada, o app começará a transcrever automaticamente assim que for reaberto. O recurso de reabrir o app automaticamente só está disponível pelo nosso atendimento ao cliente, em &quot;Ajuda&quot;.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participanții pot pune întrebări</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puteți folosi această funcție pentru a le permite participanților să pună întrebări în timp real în timpul evenimentului. Dacă o activați în timpul transmisiunii, în meniul paginii personalizate a transmisiunii apare o opțiune suplimentară prin care utilizatorii pot pune o întrebare, cu numele opțional. Întrebările pot fi vizualizate în siguranță doar de dvs. sau de organizator, atingând butonul „Vizualizați întrebările”. Butonul poate fi și redenumit din câmpul de text, de ex. în „Cereți o rugăciune” sau „Răspunsuri la trivia”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Repornire automată</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Înapoi</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Redundanță de rezervă la defecțiuni</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Necesar 500 MB, recomandat 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Configurarea transmisiunii</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Întrebări pentru participanți</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Vizualizați întrebările</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Mesaj. De ex.: `Puneți o întrebare`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking pentru participanți</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Repornire automată la lansare</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Configurarea transmisiunii</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Întrebări pentru participanți</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Participanții pot pune întrebări</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Puteți folosi această funcție pentru a le permite participanților să pună întrebări în timp real în timpul evenimentului. Dacă o activați în timpul transmisiunii, în meniul paginii personalizate a transmisiunii apare o opțiune suplimentară prin care utilizatorii pot pune o întrebare, cu numele opțional. Întrebările pot fi vizualizate în siguranță doar de dvs. sau de organizator, atingând butonul „Vizualizați întrebările”. Butonul poate fi și redenumit din câmpul de text, de ex. în „Cereți o rugăciune” sau „Răspunsuri la trivia”.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Vizualizați întrebările</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Mesaj. De ex.: `Puneți o întrebare`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Networking pentru participanți</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Repornire automată la lansare</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Repornire automată</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Necesar 500 MB, recomandat 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL-ul a fost copiat</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Întrebări pentru participanți</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Vizualizați întrebările</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Mesaj. De ex.: `Puneți o întrebare`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Networking pentru participanți</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Repornire automată la lansare</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Participanții pot pune întrebări</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Repornire automată</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Puteți folosi această funcție pentru a le permite participanților să pună întrebări în timp real în timpul evenimentului. Dacă o activați în timpul transmisiunii, în meniul paginii personalizate a transmisiunii apare o opțiune suplimentară prin care utilizatorii pot pune o întrebare, cu numele opțional. Întrebările pot fi vizualizate în siguranță doar de dvs. sau de organizator, atingând butonul „Vizualizați întrebările”. Butonul poate fi și redenumit din câmpul de text, de ex. în „Cereți o rugăciune” sau „Răspunsuri la trivia”.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Dacă transmiteți subtitrări/traduceri și computerul repornește sau se oprește accidental ori aplicația se blochează, iar această opțiune este bifată, aplicația va începe automat transcrierea după redeschidere. Funcția de redeschidere automată a aplicației este disponibilă doar prin serviciul nostru pentru clienți, din secțiunea „Ajutor”.</translation>
     </message>
 </context>
 <context>

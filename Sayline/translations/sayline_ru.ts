@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Участники могут задавать вопросы</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>С помощью этой функции участники могут задавать вопросы в реальном времени во время мероприятия. Если включить её во время трансляции, в меню вашей настроенной страницы трансляции появится дополнительный пункт, где пользователи могут задать вопрос, по желанию указав имя. Просматривать вопросы можете только вы или организатор — в защищённом режиме, нажав кнопку «Просмотреть вопросы». Кнопку также можно переименовать в текстовом поле, например в «Попросить о молитве» или «Ответы на викторину».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Резервирование на случай сбоя</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Настройки трансляции</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Вопросы участников</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Просмотреть вопросы</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Приглашение. Напр.: `Задайте вопрос`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Нетворкинг для участников</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Автоперезапуск при открытии</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Настройки трансляции</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Вопросы участников</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Участники могут задавать вопросы</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>С помощью этой функции участники могут задавать вопросы в реальном времени во время мероприятия. Если включить её во время трансляции, в меню вашей настроенной страницы трансляции появится дополнительный пункт, где пользователи могут задать вопрос, по желанию указав имя. Просматривать вопросы можете только вы или организатор — в защищённом режиме, нажав кнопку «Просмотреть вопросы». Кнопку также можно переименовать в текстовом поле, например в «Попросить о молитве» или «Ответы на викторину».</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Просмотреть вопросы</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Приглашение. Напр.: `Задайте вопрос`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Нетворкинг для участников</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Автоперезапуск при открытии</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL скопирован</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Вопросы участников</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Просмотреть вопросы</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Приглашение. Напр.: `Задайте вопрос`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Нетворкинг для участников</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Автоперезапуск при открытии</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Участники могут задавать вопросы</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Автоперезапуск</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>С помощью этой функции участники могут задавать вопросы в реальном времени во время мероприятия. Если включить её во время трансляции, в меню вашей настроенной страницы трансляции появится дополнительный пункт, где пользователи могут задать вопрос, по желанию указав имя. Просматривать вопросы можете только вы или организатор — в защищённом режиме, нажав кнопку «Просмотреть вопросы». Кнопку также можно переименовать в текстовом поле, например в «Попросить о молитве» или «Ответы на викторину».</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Если во время трансляции субтитров или переводов компьютер случайно перезагрузится или выключится либо приложение аварийно завершит работу, то при включённом параметре приложение автоматически начнёт транскрипцию после повторного открытия. Автоматическое повторное открытие приложения доступно только через нашу службу поддержки в разделе «Справка».</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Pjesëmarrësit mund të bëjnë pyetje</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Me këtë funksion mund t&apos;u mundësoni pjesëmarrësve të bëjnë pyetje në kohë reale gjatë eventit. Nëse e aktivizoni gjatë transmetimit, në menynë e faqes suaj të personalizuar të transmetimit shfaqet një opsion shtesë ku përdoruesit mund të bëjnë një pyetje, me emrin si opsional. Pyetjet mund t&apos;i shohin në mënyrë të sigurt vetëm ju ose organizatori, duke prekur butonin „Shiko pyetjet”. Butoni mund të riemërtohet edhe përmes fushës së tekstit, p.sh. në „Kërko një lutje” ose „Përgjigje kuizi”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Rinisje automatike</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Prapa</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Tepricë rezervë për rastet e dështimit</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfigurimi i transmetimit</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pyetje për pjesëmarrësit</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Shiko pyetjet</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Ftesë. P.sh.: `Bëni një pyetje`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Rrjetëzim për pjesëmarrësit</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Rinisje automatike në hapje</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Konfigurimi i transmetimit</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Pyetje për pjesëmarrësit</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Pjesëmarrësit mund të bëjnë pyetje</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Me këtë funksion mund t&apos;u mundësoni pjesëmarrësve të bëjnë pyetje në kohë reale gjatë eventit. Nëse e aktivizoni gjatë transmetimit, në menynë e faqes suaj të personalizuar të transmetimit shfaqet një opsion shtesë ku përdoruesit mund të bëjnë një pyetje, me emrin si opsional. Pyetjet mund t&apos;i shohin në mënyrë të sigurt vetëm ju ose organizatori, duke prekur butonin „Shiko pyetjet”. Butoni mund të riemërtohet edhe përmes fushës së tekstit, p.sh. në „Kërko një lutje” ose „Përgjigje kuizi”.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Shiko pyetjet</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Ftesë. P.sh.: `Bëni një pyetje`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Rrjetëzim për pjesëmarrësit</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Rinisje automatike në hapje</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Rinisje automatike</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Nevojiten 500 MB, rekomandohen 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL-ja u kopjua</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Pyetje për pjesëmarrësit</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Shiko pyetjet</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Ftesë. P.sh.: `Bëni një pyetje`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Rrjetëzim për pjesëmarrësit</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Rinisje automatike në hapje</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Pjesëmarrësit mund të bëjnë pyetje</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Rinisje automatike</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Me këtë funksion mund t&apos;u mundësoni pjesëmarrësve të bëjnë pyetje në kohë reale gjatë eventit. Nëse e aktivizoni gjatë transmetimit, në menynë e faqes suaj të personalizuar të transmetimit shfaqet një opsion shtesë ku përdoruesit mund të bëjnë një pyetje, me emrin si opsional. Pyetjet mund t&apos;i shohin në mënyrë të sigurt vetëm ju ose organizatori, duke prekur butonin „Shiko pyetjet”. Butoni mund të riemërtohet edhe përmes fushës së tekstit, p.sh. në „Kërko një lutje” ose „Përgjigje kuizi”.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Nëse jeni duke transmetuar titrat/përkthimet dhe kompjuteri juaj riniset ose fiket aksidentalisht, ose nëse aplikacioni rrëzohet, dhe ky opsion është i zgjedhur, aplikacioni do të nisë automatikisht transkriptimin pasi të rihapet. Funksioni për rihapjen automatike të aplikacionit ofrohet vetëm nëpërmjet shërbimit tonë të klientit te „Ndihmë”.</translation>
     </message>
 </context>
 <context>

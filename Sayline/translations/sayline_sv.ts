@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deltagare kan ställa frågor</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Med den här funktionen kan deltagarna ställa frågor i realtid under evenemanget. Om du aktiverar den under sändningen visas ett extra alternativ i menyn på din anpassade sändningssida, där användarna kan ställa en fråga och valfritt ange sitt namn. Frågorna kan bara visas säkert av dig eller arrangören genom att trycka på knappen ”Visa frågor”. Knappen kan också byta namn via textfältet till exempelvis ”Be om förbön” eller ”Tävlingssvar”.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatisk omstart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Tillbaka</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Redundans med automatisk reservväxling</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Sändningskonfiguration</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Frågor från deltagare</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Visa frågor</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Uppmaning. T.ex.: `Ställ en fråga`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Nätverkande för deltagare</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatisk omstart vid start</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Sändningskonfiguration</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Frågor från deltagare</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Deltagare kan ställa frågor</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Med den här funktionen kan deltagarna ställa frågor i realtid under evenemanget. Om du aktiverar den under sändningen visas ett extra alternativ i menyn på din anpassade sändningssida, där användarna kan ställa en fråga och valfritt ange sitt namn. Frågorna kan bara visas säkert av dig eller arrangören genom att trycka på knappen ”Visa frågor”. Knappen kan också byta namn via textfältet till exempelvis ”Be om förbön” eller ”Tävlingssvar”.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Visa frågor</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Uppmaning. T.ex.: `Ställ en fråga`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Nätverkande för deltagare</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Automatisk omstart vid start</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Automatisk omstart</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL:en har kopierats</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Frågor från deltagare</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Visa frågor</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Uppmaning. T.ex.: `Ställ en fråga`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Nätverkande för deltagare</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Automatisk omstart vid start</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Deltagare kan ställa frågor</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Automatisk omstart</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Med den här funktionen kan deltagarna ställa frågor i realtid under evenemanget. Om du aktiverar den under sändningen visas ett extra alternativ i menyn på din anpassade sändningssida, där användarna kan ställa en fråga och valfritt ange sitt namn. Frågorna kan bara visas säkert av dig eller arrangören genom att trycka på knappen ”Visa frågor”. Knappen kan också byta namn via textfältet till exempelvis ”Be om förbön” eller ”Tävlingssvar”.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Om du sänder undertexter/översättningar och datorn råkar starta om/stängas av eller om appen kraschar, och det här alternativet är markerat, börjar appen automatiskt transkribera när den öppnas igen. Funktionen för att öppna appen igen automatiskt är endast tillgänglig via vår kundtjänst under ”Hjälp”.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Wahudhuriaji wanaweza kuuliza maswali</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Unaweza kutumia kipengele hiki kuwawezesha wahudhuriaji kuuliza maswali papo hapo wakati wa tukio. Ukiwasha hiki wakati wa kutiririsha, chaguo la ziada litaonekana kwenye menyu ya ukurasa wako maalum wa mtiririko, ambapo watumiaji wanaweza kuuliza swali na kuweka jina lao si lazima. Maswali yanaweza kutazamwa kwa usalama na wewe au mwandaaji pekee, kwa kugusa kitufe cha &apos;Tazama maswali&apos;. Kitufe hiki pia kinaweza kupewa jina jipya kwa kutumia sehemu ya maandishi, kama &apos;Ombi la kuombewa&apos; au &apos;Majibu ya chemsha bongo&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Kuanzisha upya kiotomatiki</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Rudi</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Kifaa cha akiba cha kuchukua nafasi hitilafu ikitokea</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Sawa</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>Sawa</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Usanidi wa mtiririko</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Maswali kwa wahudhuriaji</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Tazama maswali</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Kidokezo. Mf: `Uliza swali`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Kuungana kwa wahudhuriaji</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Anzisha upya kiotomatiki programu inapofunguliwa</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Usanidi wa mtiririko</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Maswali kwa wahudhuriaji</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Wahudhuriaji wanaweza kuuliza maswali</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Unaweza kutumia kipengele hiki kuwawezesha wahudhuriaji kuuliza maswali papo hapo wakati wa tukio. Ukiwasha hiki wakati wa kutiririsha, chaguo la ziada litaonekana kwenye menyu ya ukurasa wako maalum wa mtiririko, ambapo watumiaji wanaweza kuuliza swali na kuweka jina lao si lazima. Maswali yanaweza kutazamwa kwa usalama na wewe au mwandaaji pekee, kwa kugusa kitufe cha &apos;Tazama maswali&apos;. Kitufe hiki pia kinaweza kupewa jina jipya kwa kutumia sehemu ya maandishi, kama &apos;Ombi la kuombewa&apos; au &apos;Majibu ya chemsha bongo&apos;.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Tazama maswali</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Kidokezo. Mf: `Uliza swali`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Kuungana kwa wahudhuriaji</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Anzisha upya kiotomatiki programu inapofunguliwa</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Kuanzisha upya kiotomatiki</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Inahitajika 500 MB, inapendekezwa 2GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL imenakiliwa</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Maswali kwa wahudhuriaji</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Tazama maswali</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Kidokezo. Mf: `Uliza swali`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Kuungana kwa wahudhuriaji</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Anzisha upya kiotomatiki programu inapofunguliwa</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Wahudhuriaji wanaweza kuuliza maswali</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Kuanzisha upya kiotomatiki</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Unaweza kutumia kipengele hiki kuwawezesha wahudhuriaji kuuliza maswali papo hapo wakati wa tukio. Ukiwasha hiki wakati wa kutiririsha, chaguo la ziada litaonekana kwenye menyu ya ukurasa wako maalum wa mtiririko, ambapo watumiaji wanaweza kuuliza swali na kuweka jina lao si lazima. Maswali yanaweza kutazamwa kwa usalama na wewe au mwandaaji pekee, kwa kugusa kitufe cha &apos;Tazama maswali&apos;. Kitufe hiki pia kinaweza kupewa jina jipya kwa kutumia sehemu ya maandishi, kama &apos;Ombi la kuombewa&apos; au &apos;Majibu ya chemsha bongo&apos;.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Ikiwa unatiririsha manukuu/tafsiri na kwa bahati mbaya kompyuta yako ikajiwasha upya/ikazimika au programu ikaacha kufanya kazi, na chaguo hili limechaguliwa, programu itaanza kunukuu kiotomatiki mara tu itakapofunguliwa tena. Uwezo wa kufungua programu upya kiotomatiki unapatikana tu kupitia huduma yetu kwa wateja kupitia &apos;Msaada&apos;.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Учасники можуть ставити запитання</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>За допомогою цієї функції учасники можуть ставити запитання в реальному часі під час заходу. Якщо ввімкнути її під час трансляції, у меню вашої налаштованої сторінки трансляції з’явиться додатковий пункт, де користувачі можуть поставити запитання, за бажанням вказавши ім’я. Переглядати запитання в захищеному режимі можете лише ви або організатор, натиснувши кнопку «Переглянути запитання». Кнопку також можна перейменувати в текстовому полі, наприклад на «Попросити про молитву» або «Відповіді на вікторину».</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Резервування на випадок збою</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Налаштування трансляції</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Запитання учасників</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Переглянути запитання</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Запрошення. Напр.: `Поставте запитання`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Нетворкінг для учасників</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Автоперезапуск під час відкриття</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>Налаштування трансляції</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Запитання учасників</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Учасники можуть ставити запитання</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>За допомогою цієї функції учасники можуть ставити запитання в реальному часі під час заходу. Якщо ввімкнути її під час трансляції, у меню вашої налаштованої сторінки трансляції з’явиться додатковий пункт, де користувачі можуть поставити запитання, за бажанням вказавши ім’я. Переглядати запитання в захищеному режимі можете лише ви або організатор, натиснувши кнопку «Переглянути запитання». Кнопку також можна перейменувати в текстовому полі, наприклад на «Попросити про молитву» або «Відповіді на вікторину».</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Переглянути запитання</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Запрошення. Напр.: `Поставте запитання`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Нетворкінг для учасників</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Автоперезапуск під час відкриття</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Автоперезапуск</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL-адресу скопійовано</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Запитання учасників</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Переглянути запитання</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Запрошення. Напр.: `Поставте запитання`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Нетворкінг для учасників</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Автоперезапуск під час відкриття</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Учасники можуть ставити запитання</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Автоперезапуск</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>За допомогою цієї функції учасники можуть ставити запитання в реальному часі під час заходу. Якщо ввімкнути її під час трансляції, у меню вашої налаштованої сторінки трансляції з’явиться додатковий пункт, де користувачі можуть поставити запитання, за бажанням вказавши ім’я. Переглядати запитання в захищеному режимі можете лише ви або організатор, натиснувши кнопку «Переглянути запитання». Кнопку також можна перейменувати в текстовому полі, наприклад на «Попросити про молитву» або «Відповіді на вікторину».</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Якщо під час трансляції субтитрів або перекладів комп’ютер випадково перезавантажиться чи вимкнеться або застосунок аварійно завершить роботу, то за ввімкненого параметра застосунок автоматично почне транскрибування після повторного відкриття. Автоматичне повторне відкриття застосунку доступне лише через нашу службу підтримки в розділі «Довідка».</translation>
     </message>
 </context>
 <context>

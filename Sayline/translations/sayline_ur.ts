@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکاء سوالات پوچھ سکتے ہیں</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>اس سہولت کے ذریعے آپ شرکاء کو ایونٹ کے دوران براہِ راست سوالات پوچھنے کی اجازت دے سکتے ہیں۔ اسٹریمنگ کے دوران اسے فعال کرنے سے آپ کے حسبِ ضرورت اسٹریم صفحے کے مینو میں ایک اضافی آپشن ظاہر ہوتا ہے جہاں صارفین سوال پوچھ سکتے ہیں، نام لکھنا اختیاری ہے۔ سوالات صرف آپ یا منتظم &apos;سوالات دیکھیں&apos; بٹن پر ٹیپ کر کے محفوظ طریقے سے دیکھ سکتے ہیں۔ ٹیکسٹ فیلڈ کے ذریعے اس بٹن کا نام بدل کر &apos;دعا کی درخواست&apos; یا &apos;کوئز کے جوابات&apos; بھی رکھا جا سکتا ہے۔</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>خودکار دوبارہ آغاز</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>واپس</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>بیک اپ فیل اوور ریڈنڈنسی</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ٹھیک ہے</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>اسٹریم کنفیگریشن</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>شرکاء کے لیے سوالات</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>سوالات دیکھیں</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>پرامپٹ۔ مثال: `سوال پوچھیں`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>شرکاء کے لیے نیٹ ورکنگ</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>ایپ کھلنے پر خودکار دوبارہ آغاز</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>اسٹریم کنفیگریشن</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>شرکاء کے لیے سوالات</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>شرکاء سوالات پوچھ سکتے ہیں</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>اس سہولت کے ذریعے آپ شرکاء کو ایونٹ کے دوران براہِ راست سوالات پوچھنے کی اجازت دے سکتے ہیں۔ اسٹریمنگ کے دوران اسے فعال کرنے سے آپ کے حسبِ ضرورت اسٹریم صفحے کے مینو میں ایک اضافی آپشن ظاہر ہوتا ہے جہاں صارفین سوال پوچھ سکتے ہیں، نام لکھنا اختیاری ہے۔ سوالات صرف آپ یا منتظم &apos;سوالات دیکھیں&apos; بٹن پر ٹیپ کر کے محفوظ طریقے سے دیکھ سکتے ہیں۔ ٹیکسٹ فیلڈ کے ذریعے اس بٹن کا نام بدل کر &apos;دعا کی درخواست&apos; یا &apos;کوئز کے جوابات&apos; بھی رکھا جا سکتا ہے۔</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>سوالات دیکھیں</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>پرامپٹ۔ مثال: `سوال پوچھیں`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>شرکاء کے لیے نیٹ ورکنگ</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>ایپ کھلنے پر خودکار دوبارہ آغاز</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>خودکار دوبارہ آغاز</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>URL کامیابی سے کاپی ہو گیا</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>شرکاء کے لیے سوالات</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>سوالات دیکھیں</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>پرامپٹ۔ مثال: `سوال پوچھیں`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>شرکاء کے لیے نیٹ ورکنگ</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>ایپ کھلنے پر خودکار دوبارہ آغاز</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>شرکاء سوالات پوچھ سکتے ہیں</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>خودکار دوبارہ آغاز</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>اس سہولت کے ذریعے آپ شرکاء کو ایونٹ کے دوران براہِ راست سوالات پوچھنے کی اجازت دے سکتے ہیں۔ اسٹریمنگ کے دوران اسے فعال کرنے سے آپ کے حسبِ ضرورت اسٹریم صفحے کے مینو میں ایک اضافی آپشن ظاہر ہوتا ہے جہاں صارفین سوال پوچھ سکتے ہیں، نام لکھنا اختیاری ہے۔ سوالات صرف آپ یا منتظم &apos;سوالات دیکھیں&apos; بٹن پر ٹیپ کر کے محفوظ طریقے سے دیکھ سکتے ہیں۔ ٹیکسٹ فیلڈ کے ذریعے اس بٹن کا نام بدل کر &apos;دعا کی درخواست&apos; یا &apos;کوئز کے جوابات&apos; بھی رکھا جا سکتا ہے۔</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>اگر آپ کیپشنز/ترجمے اسٹریم کر رہے ہیں اور اچانک آپ کا کمپیوٹر دوبارہ شروع/بند ہو جائے یا ایپ کریش ہو جائے، اور یہ آپشن منتخب ہو، تو ایپ دوبارہ کھلتے ہی خودکار طور پر ٹرانسکرائب کرنا شروع کر دے گی۔ ایپ کو خودکار طور پر دوبارہ کھولنے کی سہولت صرف &apos;مدد&apos; کے ذریعے ہماری کسٹمر سروس سے دستیاب ہے۔</translation>
     </message>
 </context>
 <context>

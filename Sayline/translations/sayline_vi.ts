@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Người tham dự có thể đặt câu hỏi</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Bạn có thể dùng chức năng này để cho phép người tham dự đặt câu hỏi theo thời gian thực trong sự kiện. Khi bật trong lúc phát, một tùy chọn bổ sung sẽ hiển thị trong menu của trang luồng phát tùy chỉnh, nơi người dùng có thể đặt câu hỏi, không bắt buộc ghi tên. Chỉ bạn hoặc người tổ chức mới có thể xem các câu hỏi một cách bảo mật bằng cách nhấn nút &apos;Xem câu hỏi&apos;. Bạn cũng có thể đổi tên nút bằng trường văn bản thành &apos;Xin cầu nguyện&apos; hoặc &apos;Câu trả lời đố vui&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Tự động khởi động lại</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Quay lại</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Dự phòng chuyển đổi khi gặp sự cố</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Cấu hình luồng phát</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Câu hỏi từ người tham dự</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Xem câu hỏi</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Lời nhắc. Vd: `Đặt câu hỏi`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Kết nối mạng lưới cho người tham dự</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Tự động khởi động lại khi mở ứng dụng</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Cấu hình luồng phát</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Câu hỏi từ người tham dự</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Người tham dự có thể đặt câu hỏi</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>Bạn có thể dùng chức năng này để cho phép người tham dự đặt câu hỏi theo thời gian thực trong sự kiện. Khi bật trong lúc phát, một tùy chọn bổ sung sẽ hiển thị trong menu của trang luồng phát tùy chỉnh, nơi người dùng có thể đặt câu hỏi, không bắt buộc ghi tên. Chỉ bạn hoặc người tổ chức mới có thể xem các câu hỏi một cách bảo mật bằng cách nhấn nút &apos;Xem câu hỏi&apos;. Bạn cũng có thể đổi tên nút bằng trường văn bản thành &apos;Xin cầu nguyện&apos; hoặc &apos;Câu trả lời đố vui&apos;.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Xem câu hỏi</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Lời nhắc. Vd: `Đặt câu hỏi`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Kết nối mạng lưới cho người tham dự</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Tự động khởi động lại khi mở ứng dụng</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Tự động khởi động lại</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ Cần 500 MB, khuyến nghị 2 GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>Đã sao chép URL</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Câu hỏi từ người tham dự</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Xem câu hỏi</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Lời nhắc. Vd: `Đặt câu hỏi`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Kết nối mạng lưới cho người tham dự</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Tự động khởi động lại khi mở ứng dụng</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Người tham dự có thể đặt câu hỏi</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Tự động khởi động lại</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>Bạn có thể dùng chức năng này để cho phép người tham dự đặt câu hỏi theo thời gian thực trong sự kiện. Khi bật trong lúc phát, một tùy chọn bổ sung sẽ hiển thị trong menu của trang luồng phát tùy chỉnh, nơi người dùng có thể đặt câu hỏi, không bắt buộc ghi tên. Chỉ bạn hoặc người tổ chức mới có thể xem các câu hỏi một cách bảo mật bằng cách nhấn nút &apos;Xem câu hỏi&apos;. Bạn cũng có thể đổi tên nút bằng trường văn bản thành &apos;Xin cầu nguyện&apos; hoặc &apos;Câu trả lời đố vui&apos;.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Nếu bạn đang phát phụ đề/bản dịch mà máy tính vô tình khởi động lại/tắt hoặc ứng dụng gặp sự cố, và tùy chọn này đang được bật, ứng dụng sẽ tự động bắt đầu chép lời khi được mở lại. Chức năng tự động mở lại ứng dụng chỉ có thông qua bộ phận chăm sóc khách hàng của chúng tôi tại mục &apos;Trợ giúp&apos;.</translation>
     </message>
 </context>
 <context>

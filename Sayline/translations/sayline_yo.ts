@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Àwọn olùkópa lè béèrè ìbéèrè</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>O lè lo iṣẹ́ yìí láti jẹ́ kí àwọn olùkópa lè béèrè ìbéèrè ní àkókò gidi nígbà ìṣẹ̀lẹ̀ náà. Mímú èyí ṣiṣẹ́ nígbà ìgbésáfẹ́fẹ́ yóò fi àṣàyàn àfikún kan hàn nínú àkójọ ojú-ìwé ìgbésáfẹ́fẹ́ àdáni rẹ, níbi tí àwọn olùlò ti lè béèrè ìbéèrè, kíkọ orúkọ wọn kò sì pọndandan. Ìwọ tàbí olùṣètò nìkan ló lè wo àwọn ìbéèrè náà ní ààbò, nípa títẹ bọ́tìnnì &apos;Wo àwọn ìbéèrè&apos;. A tún lè yí orúkọ bọ́tìnnì náà padà nípa lílo àyè ọ̀rọ̀ sí &apos;Ìbéèrè àdúrà&apos; tàbí &apos;Ìdáhùn ìdíje&apos;.</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Padà</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>Ẹ̀rọ àfidípò tí yóò gba iṣẹ́ nígbà ìkùnà</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Ó dáa</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@ A nílò 500 MB, a dábàá 2GB</translation>
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>Ó dáa</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Ìṣètò ìgbésáfẹ́fẹ́</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Ìbéèrè fún àwọn olùkópa</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Wo àwọn ìbéèrè</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Ìtọ́kasí. Àpẹẹrẹ: `Béèrè ìbéèrè kan`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Ìbáraẹnimọ̀ fún àwọn olùkópa</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe nígbà tí áàpù bá ṣí</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>Stream Configuration</source>
         <translation>Ìṣètò ìgbésáfẹ́fẹ́</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>Ìbéèrè fún àwọn olùkópa</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>Àwọn olùkópa lè béèrè ìbéèrè</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>O lè lo iṣẹ́ yìí láti jẹ́ kí àwọn olùkópa lè béèrè ìbéèrè ní àkókò gidi nígbà ìṣẹ̀lẹ̀ náà. Mímú èyí ṣiṣẹ́ nígbà ìgbésáfẹ́fẹ́ yóò fi àṣàyàn àfikún kan hàn nínú àkójọ ojú-ìwé ìgbésáfẹ́fẹ́ àdáni rẹ, níbi tí àwọn olùlò ti lè béèrè ìbéèrè, kíkọ orúkọ wọn kò sì pọndandan. Ìwọ tàbí olùṣètò nìkan ló lè wo àwọn ìbéèrè náà ní ààbò, nípa títẹ bọ́tìnnì &apos;Wo àwọn ìbéèrè&apos;. A tún lè yí orúkọ bọ́tìnnì náà padà nípa lílo àyè ọ̀rọ̀ sí &apos;Ìbéèrè àdúrà&apos; tàbí &apos;Ìdáhùn ìdíje&apos;.</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>Wo àwọn ìbéèrè</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>Ìtọ́kasí. Àpẹẹrẹ: `Béèrè ìbéèrè kan`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>Ìbáraẹnimọ̀ fún àwọn olùkópa</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe nígbà tí áàpù bá ṣí</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@ A nílò 500 MB, a dábàá 2GB</translation>
     <message>
         <source>URL Copied Successfully</source>
         <translation>A ti ṣe àdàkọ URL náà ní àṣeyọrí</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>Ìbéèrè fún àwọn olùkópa</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>Wo àwọn ìbéèrè</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>Ìtọ́kasí. Àpẹẹrẹ: `Béèrè ìbéèrè kan`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>Ìbáraẹnimọ̀ fún àwọn olùkópa</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe nígbà tí áàpù bá ṣí</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>Àwọn olùkópa lè béèrè ìbéèrè</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>Àtúnbẹ̀rẹ̀ aládàáṣe</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>O lè lo iṣẹ́ yìí láti jẹ́ kí àwọn olùkópa lè béèrè ìbéèrè ní àkókò gidi nígbà ìṣẹ̀lẹ̀ náà. Mímú èyí ṣiṣẹ́ nígbà ìgbésáfẹ́fẹ́ yóò fi àṣàyàn àfikún kan hàn nínú àkójọ ojú-ìwé ìgbésáfẹ́fẹ́ àdáni rẹ, níbi tí àwọn olùlò ti lè béèrè ìbéèrè, kíkọ orúkọ wọn kò sì pọndandan. Ìwọ tàbí olùṣètò nìkan ló lè wo àwọn ìbéèrè náà ní ààbò, nípa títẹ bọ́tìnnì &apos;Wo àwọn ìbéèrè&apos;. A tún lè yí orúkọ bọ́tìnnì náà padà nípa lílo àyè ọ̀rọ̀ sí &apos;Ìbéèrè àdúrà&apos; tàbí &apos;Ìdáhùn ìdíje&apos;.</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>Tí o bá ń gbé àkọlé/ìtúmọ̀ sáfẹ́fẹ́, tí kọ̀ǹpútà rẹ sì ṣèèṣì tún bẹ̀rẹ̀/pa, tàbí tí áàpù náà bá dáwọ́ dúró lójijì, tí a sì ti yan àṣàyàn yìí, áàpù náà yóò bẹ̀rẹ̀ sí í kọ ọ̀rọ̀ sílẹ̀ fúnra rẹ̀ ní kété tí a bá tún un ṣí. Iṣẹ́ ṣíṣí áàpù náà padà fúnra rẹ̀ wà nípasẹ̀ iṣẹ́ ìránṣẹ́ oníbàárà wa nìkan, nípasẹ̀ &apos;Ìrànlọ́wọ́&apos;.</translation>
     </message>
 </context>
 <context>

@@ -459,22 +459,6 @@
 <context>
     <name>sayline::EngineStreamView</name>
     <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>允许参会者提问</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>您可以使用此功能，让参会者在活动期间实时提问。在直播时启用此功能后，您自定义的直播流页面菜单中会显示一个额外选项，用户可以在其中提问，姓名可选填。只有您或组织者可以通过点按“查看提问”按钮安全地查看这些问题。您还可以使用文本框将该按钮重命名为“代祷请求”或“知识问答回复”等。</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>自动重启</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>返回</translation>
     </message>
@@ -628,10 +612,6 @@
     <message>
         <source>Backup Failover Redundancy</source>
         <translation>备用故障转移冗余</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1160,13 @@
     </message>
 </context>
 <context>
+    <name>sayline::SettingsRows</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>sayline::Smart26View</name>
     <message>
         <source>Thinking...</source>
@@ -1235,26 +1222,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>直播流配置</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>参会者提问</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>查看提问</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>提示语。例如: `提个问题`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>参会者社交联络</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>启动时自动重新开始</translation>
     </message>
     <message>
         <source>Advanced AI Settings</source>
@@ -1346,42 +1313,6 @@
     <message>
         <source>Stream Configuration</source>
         <translation>直播流配置</translation>
-    </message>
-    <message>
-        <source>Questions for Attendees</source>
-        <translation>参会者提问</translation>
-    </message>
-    <message>
-        <source>Attendees Can Ask Questions</source>
-        <translation>允许参会者提问</translation>
-    </message>
-    <message>
-        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
-        <translation>您可以使用此功能，让参会者在活动期间实时提问。在直播时启用此功能后，您自定义的直播流页面菜单中会显示一个额外选项，用户可以在其中提问，姓名可选填。只有您或组织者可以通过点按“查看提问”按钮安全地查看这些问题。您还可以使用文本框将该按钮重命名为“代祷请求”或“知识问答回复”等。</translation>
-    </message>
-    <message>
-        <source>View Questions</source>
-        <translation>查看提问</translation>
-    </message>
-    <message>
-        <source>Prompt. Eg: `Ask a question`</source>
-        <translation>提示语。例如: `提个问题`</translation>
-    </message>
-    <message>
-        <source>Networking for Attendees</source>
-        <translation>参会者社交联络</translation>
-    </message>
-    <message>
-        <source>Auto-Restart on Launch</source>
-        <translation>启动时自动重新开始</translation>
-    </message>
-    <message>
-        <source>Auto Restart</source>
-        <translation>自动重启</translation>
-    </message>
-    <message>
-        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
-        <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
     </message>
     <message>
         <source>Speaking in:</source>
@@ -1493,6 +1424,45 @@
     <message>
         <source>URL Copied Successfully</source>
         <translation>网址已成功复制</translation>
+    </message>
+</context>
+<context>
+    <name>sayline::StreamOptionRows</name>
+    <message>
+        <source>Questions for Attendees</source>
+        <translation>参会者提问</translation>
+    </message>
+    <message>
+        <source>View Questions</source>
+        <translation>查看提问</translation>
+    </message>
+    <message>
+        <source>Prompt. Eg: `Ask a question`</source>
+        <translation>提示语。例如: `提个问题`</translation>
+    </message>
+    <message>
+        <source>Networking for Attendees</source>
+        <translation>参会者社交联络</translation>
+    </message>
+    <message>
+        <source>Auto-Restart on Launch</source>
+        <translation>启动时自动重新开始</translation>
+    </message>
+    <message>
+        <source>Attendees Can Ask Questions</source>
+        <translation>允许参会者提问</translation>
+    </message>
+    <message>
+        <source>Auto Restart</source>
+        <translation>自动重启</translation>
+    </message>
+    <message>
+        <source>You can use this functionality to enable the ability for attendees to ask questions in real-time during the event. Enabling this while streaming displays an additional option in the menu of the your customized stream page where users can ask a question with their name optional. The questions can be viewed securely only by you or the organizer, by tapping on the &apos;View Questions&apos; button. The button can also be renamed using the text field to &apos;Request a prayer&apos; or &apos;Trivia responses&apos;.</source>
+        <translation>您可以使用此功能，让参会者在活动期间实时提问。在直播时启用此功能后，您自定义的直播流页面菜单中会显示一个额外选项，用户可以在其中提问，姓名可选填。只有您或组织者可以通过点按“查看提问”按钮安全地查看这些问题。您还可以使用文本框将该按钮重命名为“代祷请求”或“知识问答回复”等。</translation>
+    </message>
+    <message>
+        <source>If you are streaming the captions/translations and accidentally your computer restarts/shuts down or if the app crashes, and this option is checked, the app will automatically start transcribing once the app is reopened. The functionality to reopen the app automatically is only available through our customer service through &apos;Help&apos;.</source>
+        <translation>如果您正在直播字幕/翻译时电脑意外重启/关机，或应用崩溃，而此选项已勾选，则应用重新打开后将自动开始转写。自动重新打开应用的功能仅可通过“帮助”联系我们的客户服务获得。</translation>
     </message>
 </context>
 <context>

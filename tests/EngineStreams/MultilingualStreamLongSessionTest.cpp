@@ -94,11 +94,13 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
       60000));
   EXPECT_EQ(state->loopState().generation, 1u) << "the stream never restarted on its own";
 
-  // Nothing confirmed is missing from the last upload or the snapshot.
+  // Nothing confirmed is missing from the last upload; the snapshot serves
+  // the confirmed text alone, which the cap keeps short.
   const std::string transcript = state->uploadTranscript().toStdString();
+  const std::string confirmed = (state->oldConfirmedText() + state->confirmedText()).toStdString();
   int words = 0;
   EXPECT_EQ(transcript.substr(0, transcript.size() - state->endHypothesisText().size()),
-            spokenWordsAsLongAs(state->servedTranscript().toStdString(), &words));
+            spokenWordsAsLongAs(confirmed, &words));
   EXPECT_GT(words, int(kSessionSamples / kSpokenWordSamples) - 10);
   EXPECT_EQ(cloud.lastRecord()->transcript, transcript);
   const auto port = server.port();

@@ -212,6 +212,33 @@ TEST_F(StreamSession, AStopAndANewStartCarryTheConfirmedTextAndEndHypothesisOver
   EXPECT_EQ(state->confirmedText(), "");
 }
 
+// The local server panel's transcript is the confirmed text alone: not the
+// earlier streams' text, not the words the confirmed list let go of, not the
+// hypothesis (the upload carries all of them).
+TEST_F(StreamSession, ThePanelServesTheConfirmedTextAlone) {
+  settings.defaults.setValue("EncoderCap", 1.0);
+  engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"}), words({"b", "c", "d", "e"}, 0.5f),
+                  words({"c", "d", "e", "f"}, 1.0f)});
+  makeState();
+  startStream();
+  hear(" a b c");
+  hear(" b c d");
+  hear(" c d e");
+  hear(" d e f");
+  // The cut shows at the comparison after it.
+  EXPECT_EQ(state->confirmedText(), " b c");
+  EXPECT_EQ(state->oldConfirmedText(), " a") << "the word the confirmed list let go of";
+  EXPECT_EQ(state->serverBindings().transcript, " b c");
+  EXPECT_EQ(state->uploadTranscript(), " a b c");
+
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return !state->isBusy(); }));
+  state->toggleRecording(true, false);
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+  EXPECT_FALSE(state->oldConfirmedText().isEmpty());
+  EXPECT_EQ(state->serverBindings().transcript, "") << "the earlier stream's text is not served";
+}
+
 TEST_F(StreamSession, AStartWithoutAnEngineStartsOnlyTheLoadingAndLeavesTheStreamIdle) {
   std::atomic<int> created{0};
   auto services = this->services();

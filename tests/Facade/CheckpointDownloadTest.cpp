@@ -34,34 +34,9 @@ namespace {
 constexpr const char* checkpointRepo = "openai/whisper-base";
 constexpr const char* modelId = "openai_whisper-base";
 
-std::string readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const WhisperError& error) {
-    return error.message();
-  } catch (const std::exception& error) {
-    return std::string("other: ") + error.what();
-  }
-  return "no error";
-}
-
-// Regular files under a folder, relative to it.
-std::vector<std::string> filesUnder(const fs::path& folder) {
-  std::vector<std::string> files;
-  if (!fs::exists(folder)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).generic_string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using facade::filesUnder;
+using facade::messageOf;
+using facade::readWhole;
 
 // The checkpoint's tensors spread over `count` shards, named as published
 // sharded checkpoints name them, with their index.

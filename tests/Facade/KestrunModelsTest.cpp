@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -34,16 +35,9 @@ namespace {
 
 using Transition = std::pair<std::optional<ModelState>, ModelState>;
 
-std::string messageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const WhisperError& error) {
-    return error.message();
-  } catch (const std::exception& error) {
-    return std::string("other: ") + error.what();
-  }
-  return "no error";
-}
+using facade::filesUnder;
+using facade::messageOf;
+using facade::readWhole;
 
 // A facade as the application creates it: nothing downloaded or loaded.
 KestrunConfig::Arguments appArguments() {
@@ -241,6 +235,44 @@ TEST_F(KestrunModels, DownloadsTheOneMatchingModelFolderWithProgress) {
   EXPECT_TRUE(fs::exists(folder.path / "models/feldane/kestrun-coreml/kestrun_other-base/README.md"));
 }
 
+// A model in this system's format is installed only with a tokenizer that
+// loads: the download that would leave one that cannot load fails, naming
+// the folder and the tokenizer's own error, and leaves no file behind.
+TEST_F(KestrunModels, AModelWhoseTokenizerDoesNotLoadIsRefusedAtInstallAndNothingIsKept) {
+  const std::string tokenizer = readWhole(facade::tokenizerFile("en"));
+  const std::string what =
+      "The model folder openai_whisper-base.en in feldane/kestrun-coreml has a tokenizer that does not load: ";
+  struct Case {
+    const char* name;
+    std::optional<std::string> served;  // the tokenizer repository's "tokenizer.json", listed as served
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a real tokenizer cut short", tokenizer.substr(0, tokenizer.size() / 2),
+       what + "Tokenizer data is not valid JSON"},
+      {"a tokenizer of spaces", std::string(64u << 10, ' '), what + "Tokenizer data is not valid JSON"},
+      {"no tokenizer in the tokenizer repository", std::nullopt,
+       what + "Tokenizer is unavailable: repository openai/whisper-base.en has no tokenizer.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeModelRepository hostile;
+    facade::stockRepository(hostile);
+    if (c.served) {
+      hostile.addFile("openai/whisper-base.en", "tokenizer.json", *c.served);
+    } else {
+      hostile.removeFile("openai/whisper-base.en", "tokenizer.json");
+    }
+    facade::TemporaryFolder base;
+    const auto message = messageOf([&] { Kestrun::download("base.en", base.path, false, facade::repoId, {}, hostile.baseUrl()); });
+    EXPECT_TRUE(message.starts_with(c.message)) << message;
+    EXPECT_EQ(filesUnder(base.path), std::vector<std::string>{});
+  }
+}
+
+// Several matching folders are "Multiple models found"; a search that finds
+// none says so (and falls back to the public checkpoint) rather than claiming
+// several, which would send the user looking for a name that is too broad.
 TEST_F(KestrunModels, ADownloadThatFindsNoSingleFolderSaysWhatItSearched) {
   std::string publicIds;
   for (const auto& row : ModelRepository::publicCheckpoints()) publicIds += (publicIds.empty() ? "" : ", ") + row.modelId;

@@ -131,15 +131,14 @@ TEST(OfflineModel, WithoutATokenizerAnywhereTheLoadSaysTheComputerIsOffline) {
   facade::TemporaryFolder tokenizers;
   const std::string unreachable = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
   const auto engine = facadeFor(facade::modelFolder("test", "en"), tokenizers.path, unreachable);
+  // The repository client's error, unchanged.
   try {
     engine->loadModels();
     FAIL() << "the load succeeded";
-  } catch (const WhisperError& error) {
-    EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable);
-    EXPECT_TRUE(error.message().starts_with("Tokenizer is unavailable: Listing the files of openai/whisper-base.en "
-                                            "failed: the model repository cannot be reached, the computer seems to "
-                                            "be offline ("))
-        << error.message();
+  } catch (const platform::hub::HubError& error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with("Listing the files of openai/whisper-base.en failed: the model "
+                                                      "repository cannot be reached, the computer seems to be offline ("))
+        << error.what();
     EXPECT_TRUE(platform::hub::isUnreachable(error));
   }
 }

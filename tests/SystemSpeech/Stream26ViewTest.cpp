@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -16,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include "Platform/Audio/InputDevices.h"
 #include "Sayline/Language/SystemLanguage.h"
@@ -171,6 +174,49 @@ TEST_F(Stream26Screen, ALanguageNameKeepsItsMarkAfterItInARightToLeftPicker) {
   const QTextLine line = layout.lineAt(0);
   // Where the star starts lies right of the end of the name's first letter.
   EXPECT_GT(line.cursorToX(star), line.cursorToX(name + 1)) << shown.toStdString();
+}
+
+// The configuration card's rows: each switch writes its setting, the link
+// (behind a divider, beside the prompt) opens the questions page, and each
+// info button opens its alert with one "OK".
+TEST_F(Stream26Screen, TheConfigurationRowsWriteTheirSettingsOpenTheQuestionsPageAndExplainThemselves) {
+  settings.defaults.setValue("IsQuestionsEnabled", true);
+  settings.defaults.setValue("Uid", "u1");
+  Stream26View& screen = makeView();
+  screen.show();
+  screen.compactQRButton()->click();
+  sayline::StreamOptionRows& rows = *screen.optionRows();
+  ASSERT_TRUE(rows.questionsLink()->isVisible());
+  EXPECT_EQ(rows.questionsLink()->text(), "View Questions");
+  EXPECT_EQ(rows.promptField()->placeholderText(), "Prompt. Eg: `Ask a question`");
+  EXPECT_NE(rows.questionsExtras()->findChild<QFrame*>(), nullptr) << "a divider before the link";
+  rows.questionsLink()->click();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].toString().contains("/questions/?uid=u1&streamName=")) << opened[0].toString().toStdString();
+  QTest::keyClicks(rows.promptField(), QStringLiteral("Request a prayer"));
+  EXPECT_EQ(settings.defaults.value("CustomQuestionPrompt").toString(), "Request a prayer");
+
+  const std::pair<QCheckBox*, const char*> switches[] = {{rows.networkingSwitch(), "IsProximityEnabled"},
+                                                         {rows.autoRestartSwitch(), "AutoRestartSwitch"},
+                                                         {rows.questionsSwitch(), "IsQuestionsEnabled"}};
+  for (const auto& [box, key] : switches) {
+    const bool before = settings.defaults.value(key).toBool();
+    box->click();
+    EXPECT_EQ(settings.defaults.value(key).toBool(), !before) << key;
+  }
+  EXPECT_FALSE(rows.questionsExtras()->isVisible()) << "questions off: no link, no prompt";
+
+  const std::pair<QAbstractButton*, const char*> infos[] = {{rows.questionsInfoButton(), "Attendees Can Ask Questions"},
+                                                            {rows.autoRestartInfoButton(), "Auto Restart"}};
+  for (const auto& [button, title] : infos) {
+    button->click();
+    auto* alert = screen.findChild<QMessageBox*>();
+    ASSERT_NE(alert, nullptr) << title;
+    EXPECT_EQ(alert->windowTitle(), title);
+    ASSERT_EQ(alert->buttons().size(), 1);
+    EXPECT_EQ(alert->buttons()[0]->text(), "OK");
+    delete alert;
+  }
 }
 
 // The questions extras' conditions.

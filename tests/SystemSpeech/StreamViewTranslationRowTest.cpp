@@ -49,17 +49,17 @@ TEST_F(StreamViewTranslationRowTest, AnInstalledSwitchedOnPairTranslatesTheRunIn
   auto* row = showRow("en");
 
   EXPECT_TRUE(row->setUpColumn()->isVisible()) << "the pack rows show while idle";
-  ASSERT_TRUE(waitFor([&] { return row->firstPane()->isVisible(); })) << "installed and switched on";
-  EXPECT_FALSE(row->secondPane()->isVisible()) << "the second translation is off";
+  ASSERT_TRUE(waitFor([&] { return row->pane(0).widget->isVisible(); })) << "installed and switched on";
+  EXPECT_FALSE(row->pane(1).widget->isVisible()) << "the second translation is off";
 
   start();
   EXPECT_FALSE(row->setUpColumn()->isVisible()) << "the pack rows hide while recording";
-  EXPECT_TRUE(row->firstPane()->isVisible()) << "the pane stays";
+  EXPECT_TRUE(row->pane(0).widget->isVisible()) << "the pane stays";
   hear("good morning");
   ASSERT_TRUE(waitFor([&] { return !state->targetText(1).isEmpty(); }, 15000));
-  EXPECT_EQ(row->firstTranslationLabel()->text(), state->targetText(1));
-  EXPECT_EQ(row->firstLanguageLabel()->text(), "Spanish (es)") << "the line says which language it is";
-  EXPECT_FALSE(row->firstFailureLabel()->isVisible());
+  EXPECT_EQ(row->pane(0).text->text(), state->targetText(1));
+  EXPECT_EQ(row->pane(0).language->text(), "Spanish (es)") << "the line says which language it is";
+  EXPECT_FALSE(row->pane(0).failure->isVisible());
   EXPECT_NE(state->targetText(1), "good morning");
 
   tick();
@@ -79,7 +79,7 @@ TEST_F(StreamViewTranslationRowTest, TheDefaultFrenchIsNamedAsOutOfReachWithWhat
   makeState();  // "OutputLanguage" := "fr" from the set-up
   auto* row = showRow("en-US");
 
-  EXPECT_FALSE(row->firstPane()->isVisible());
+  EXPECT_FALSE(row->pane(0).widget->isVisible());
   ASSERT_TRUE(row->unreachableNote()->isVisible()) << "not an empty row";
   const QStringList notes = row->unreachableNote()->text().split(QLatin1Char('\n'));
   ASSERT_EQ(notes.size(), 2) << row->unreachableNote()->text().toStdString();
@@ -99,25 +99,25 @@ TEST_F(StreamViewTranslationRowTest, AChainThatDiesShowsAsFailedInThePaneAndTheP
   makeState();
   settings.defaults.setValue("OutputLanguage", "es");
   auto* row = showRow("en");
-  ASSERT_TRUE(waitFor([&] { return row->firstPane()->isVisible(); }));
+  ASSERT_TRUE(waitFor([&] { return row->pane(0).widget->isVisible(); }));
   EXPECT_FALSE(row->unreachableNote()->isVisible());
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");
 
-  sayline::LiveTranslator& translator = row->firstTranslator()->translator();
+  sayline::LiveTranslator& translator = row->pane(0).translator->translator();
   {
     UnusableLocale locale;
     translator.setSourceText("Hello world.");
     ASSERT_TRUE(waitFor([&] { return !translator.failure().isEmpty(); }, 20000));
   }
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "❌Failed") << "not Active with no translation";
-  EXPECT_TRUE(row->firstFailureLabel()->isVisible());
-  EXPECT_EQ(row->firstFailureLabel()->text(), "❌Translation failed");
+  EXPECT_TRUE(row->pane(0).failure->isVisible());
+  EXPECT_EQ(row->pane(0).failure->text(), "❌Translation failed");
   EXPECT_EQ(state->targetText(1), "");
 
   translator.appear();
   ASSERT_TRUE(waitFor([&] { return state->targetText(1) == "Hola Mundo."; }, 20000));
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");
-  EXPECT_FALSE(row->firstFailureLabel()->isVisible());
+  EXPECT_FALSE(row->pane(0).failure->isVisible());
 }
 
 }  // namespace

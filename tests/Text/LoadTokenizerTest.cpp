@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Platform/Hub/HubError.h"
 #include "support/FakeHub.h"
 #include "support/ReferenceTokenizer.h"
 #include "support/SharedTokenizers.h"
@@ -35,15 +37,24 @@ std::size_t countStartingWith(const std::vector<std::string>& lines, const std::
   return std::count_if(lines.begin(), lines.end(), [&](const auto& line) { return line.starts_with(prefix); });
 }
 
-// The error of a load expected to fail.
-WhisperError loadFailure(ModelVariant variant, const fs::path& folder, const std::string& endpoint) {
+// The failure of a load expected to fail, as it reached the caller: the
+// repository client's error or the tokenizer's, unchanged.
+struct LoadFailure {
+  std::string message;
+  std::optional<WhisperError::Kind> kind;            // a WhisperError
+  std::optional<platform::hub::HubError::Kind> hub;  // a HubError
+};
+
+LoadFailure loadFailure(ModelVariant variant, const fs::path& folder, const std::string& endpoint) {
   try {
     kestrun::loadTokenizer(variant, folder, false, endpoint);
   } catch (const WhisperError& error) {
-    return error;
+    return {error.message(), error.kind(), std::nullopt};
+  } catch (const platform::hub::HubError& error) {
+    return {error.what(), std::nullopt, error.kind()};
   }
   ADD_FAILURE() << "the load succeeded";
-  return WhisperError::tokenizerUnavailable("none");
+  return {};
 }
 
 }  // namespace
@@ -142,10 +153,10 @@ TEST(LoadTokenizer, ADownloadThatDiffersFromTheListingIsRefusedAndNotKept) {
     if (c.checksums) hub.listChecksums();
     TemporaryFolder folder;
     const auto error = loadFailure(ModelVariant::baseEn, folder.path, hub.baseUrl());
-    EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
-    EXPECT_TRUE(error.message().starts_with("Tokenizer is unavailable: Downloading " + c.file + " of openai/whisper-base.en"))
-        << c.name << ": " << error.message();
-    EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
+    EXPECT_TRUE(error.hub) << c.name << ": the client's error, unchanged";
+    EXPECT_TRUE(error.message.starts_with("Downloading " + c.file + " of openai/whisper-base.en"))
+        << c.name << ": " << error.message;
+    EXPECT_NE(error.message.find(c.expected), std::string::npos) << c.name << ": " << error.message;
     const fs::path local = folder.path / "models/openai/whisper-base.en";
     EXPECT_FALSE(fs::exists(local / c.file)) << c.name;
     EXPECT_FALSE(fs::exists(local / (c.file + ".incomplete"))) << c.name;
@@ -170,9 +181,10 @@ TEST(LoadTokenizer, AMalformedDownloadIsAClearError) {
     hub.addRepository("openai/whisper-medium", {{"tokenizer.json", c.tokenizer}, {"tokenizer_config.json", c.config}});
     TemporaryFolder folder;
     const auto error = loadFailure(ModelVariant::medium, folder.path, hub.baseUrl());
-    EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
-    EXPECT_TRUE(error.message().starts_with("Tokenizer is unavailable: ")) << c.name << ": " << error.message();
-    EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
+    EXPECT_EQ(error.kind, WhisperError::Kind::tokenizerUnavailable) << c.name;
+    // The tokenizer's own error, unchanged.
+    EXPECT_FALSE(error.message.starts_with("Tokenizer is unavailable")) << c.name << ": " << error.message;
+    EXPECT_NE(error.message.find(c.expected), std::string::npos) << c.name << ": " << error.message;
     // Files that do not load are not kept.
     EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-medium/tokenizer.json")) << c.name;
     EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-medium/tokenizer_config.json")) << c.name;
@@ -219,8 +231,8 @@ TEST(LoadTokenizer, ATokenizerFarBeyondWhatARealOneHoldsIsRefused) {
     hub.addRepository("openai/whisper-small", {{"tokenizer.json", c.tokenizer}, {"tokenizer_config.json", configText}});
     TemporaryFolder folder;
     const auto error = loadFailure(ModelVariant::small, folder.path, hub.baseUrl());
-    EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
-    EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
+    EXPECT_EQ(error.kind, WhisperError::Kind::tokenizerUnavailable) << c.name;
+    EXPECT_NE(error.message.find(c.expected), std::string::npos) << c.name << ": " << error.message;
   }
 }
 
@@ -229,12 +241,14 @@ TEST(LoadTokenizer, AMissingRepositoryOrServiceIsAClearError) {
   hub.addRepository("openai/whisper-large-v3", {{"README.md", "no tokenizer here"}});
   TemporaryFolder folder;
 
+  // The client's errors reach the caller unchanged.
   const auto missing = loadFailure(ModelVariant::largev2, folder.path, hub.baseUrl());
-  EXPECT_EQ(missing.message(),
-            "Tokenizer is unavailable: Listing the files of openai/whisper-large-v2 failed with HTTP status 404");
+  EXPECT_EQ(missing.hub, platform::hub::HubError::Kind::httpStatus);
+  EXPECT_EQ(missing.message, "Listing the files of openai/whisper-large-v2 failed with HTTP status 404");
 
   const auto noTokenizer = loadFailure(ModelVariant::largev3, folder.path, hub.baseUrl());
-  EXPECT_EQ(noTokenizer.message(), "Tokenizer is unavailable: repository openai/whisper-large-v3 has no tokenizer.json");
+  EXPECT_EQ(noTokenizer.kind, WhisperError::Kind::tokenizerUnavailable);
+  EXPECT_EQ(noTokenizer.message, "Tokenizer is unavailable: repository openai/whisper-large-v3 has no tokenizer.json");
 
   std::string closed;
   {
@@ -242,7 +256,7 @@ TEST(LoadTokenizer, AMissingRepositoryOrServiceIsAClearError) {
     closed = gone.baseUrl();
   }
   const auto unreachable = loadFailure(ModelVariant::tiny, folder.path, closed);
-  EXPECT_TRUE(unreachable.message().starts_with("Tokenizer is unavailable: Listing the files of openai/whisper-tiny failed: "))
-      << unreachable.message();
+  EXPECT_EQ(unreachable.hub, platform::hub::HubError::Kind::unreachable);
+  EXPECT_TRUE(unreachable.message.starts_with("Listing the files of openai/whisper-tiny failed: ")) << unreachable.message;
   EXPECT_FALSE(fs::exists(folder.path / "models/openai/whisper-tiny/tokenizer.json"));
 }

@@ -354,7 +354,7 @@ int runOrganizer(QApplication& app, int argc, char** argv) {
       auto* row = qobject_cast<sayline::StreamViewTranslationRow*>(basic->view()->translationRow());
       if (!row) fail("the basic stream screen has no translation row");
       open = {&basic->server(), basic->view()->startStopButton(), [&state] { return state.isRecording(); },
-              [&state] { return state.transcription(); }, [row] { return row->firstTranslationLabel()->text(); }};
+              [&state] { return state.transcription(); }, [row] { return row->pane(0).text->text(); }};
     } else {
       fail("the link opened an unknown stream screen");
     }

@@ -1,5 +1,6 @@
 #include "support/FacadeModels.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -7,12 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Core/ProcessInfo.h"
+#include "Kestrun/Core/WhisperError.h"
 #include "common/TestPaths.h"
 
 namespace facade {
 namespace fs = std::filesystem;
-namespace {
-
 std::string readWhole(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -20,7 +20,26 @@ std::string readWhole(const fs::path& file) {
   return text.str();
 }
 
-}  // namespace
+std::vector<std::string> filesUnder(const fs::path& folder) {
+  std::vector<std::string> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string messageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const kestrun::WhisperError& error) {
+    return error.message();
+  } catch (const std::exception& error) {
+    return std::string("other: ") + error.what();
+  }
+  return "no error";
+}
 
 fs::path modelFolder(const std::string& dims, const std::string& vocab) {
   return testmodels::modelFolder(dims, 11, "f32", vocab);

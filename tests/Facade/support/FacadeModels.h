@@ -5,6 +5,7 @@
 // file lock, so parallel test processes share them.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ void stockRepository(FakeModelRepository& repository);
 FakeModelRepository& sharedRepository();
 
 using ::TemporaryFolder;
+
+// The whole content of a file ("" when it cannot be read).
+std::string readWhole(const std::filesystem::path& file);
+// Regular files under a folder, relative to it, in order.
+std::vector<std::string> filesUnder(const std::filesystem::path& folder);
+// The message of what `action` throws: a WhisperError's message, "other: "
+// and what() for any other exception, "no error" when nothing is thrown.
+std::string messageOf(const std::function<void()>& action);
 
 using testmodels::readWav;
 using testmodels::writeWav;

@@ -1,0 +1,57 @@
+#include "Sayline/Common/SettingsRows.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/SymbolIcon.h"
+
+namespace sayline::SettingsRows {
+
+namespace {
+
+constexpr const char* kContext = "sayline::SettingsRows";
+const char* const kOk = QT_TRANSLATE_NOOP("sayline::SettingsRows", "OK");
+
+}  // namespace
+
+QCheckBox* newSwitch(const Look& look, QWidget* parent) {
+  auto* box = new QCheckBox(parent);
+  box->setFont(look.font);
+  box->setFocusPolicy(Qt::StrongFocus);
+  box->setStyleSheet(look.switchStyle);
+  return box;
+}
+
+QToolButton* newInfoButton(const QString& symbol, int size, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setIcon(SymbolIcon::icon(symbol, AppColors::secondaryColor(), size));
+  button->setIconSize(QSize(size, size));
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoRaise(true);
+  return button;
+}
+
+void showInfo(QWidget* parent, const QString& title, const QString& message, const QFont& font) {
+  auto* alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, parent);
+  alert->addButton(QCoreApplication::translate(kContext, kOk), QMessageBox::RejectRole)->setFont(font);
+  alert->setAttribute(Qt::WA_DeleteOnClose);
+  alert->setFont(font);
+  alert->open();
+}
+
+void setChecked(QCheckBox* box, bool on) {
+  const QSignalBlocker block(box);
+  box->setChecked(on);
+}
+
+void setText(QLineEdit* field, const QString& value) {
+  if (field->text() != value) field->setText(value);
+}
+
+}  // namespace sayline::SettingsRows
