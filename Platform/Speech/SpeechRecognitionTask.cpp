@@ -23,7 +23,8 @@ std::shared_ptr<SpeechModule> moduleFor(const SpeechLocale& locale, SpeechModelF
   // model's place, and open speech would lose most of its words (measured on
   // the test recordings: 79 % of words right with the general model, 8 %
   // with a small custom one, 71-73 % with the two interpolated).
-  if (request.customizedLanguageModel) files.custom = LanguageModelConfiguration{{}, request.customizedLanguageModel->vocabulary};
+  if (request.customizedLanguageModel)
+    files.custom = LanguageModelConfiguration{{}, request.customizedLanguageModel->vocabulary};
   std::set<DictationTranscriber::ReportingOption> reporting;
   if (request.shouldReportPartialResults) reporting.insert(DictationTranscriber::ReportingOption::volatileResults);
   return std::make_shared<FormattedDictation>(locale, std::set<DictationTranscriber::ContentHint>{},

@@ -75,7 +75,8 @@ QString StreamUploader::failureDescription(QNetworkReply::NetworkError error, co
   if (error != QNetworkReply::NoError && !httpStatus) {
     return cannotReachTheNetwork(error) ? QString::fromLatin1(offlineMessage) : errorString;
   }
-  if (httpStatus && (*httpStatus < 200 || *httpStatus > 299)) return QString::fromLatin1(StreamToast::httpStatusText).arg(*httpStatus);
+  if (httpStatus && (*httpStatus < 200 || *httpStatus > 299))
+    return QString::fromLatin1(StreamToast::httpStatusText).arg(*httpStatus);
   return {};
 }
 

@@ -44,7 +44,8 @@ inline QString shown(const QString& key) {
   static const QRegularExpression captureEnded(QStringLiteral("^Recording from (.+?) ended: (.*)$"),
                                                QRegularExpression::DotMatchesEverythingOption);
   if (const auto match = captureEnded.match(key); match.hasMatch()) {
-    const QString input = match.captured(1) == QLatin1String(defaultInputText) ? tr(defaultInputText) : match.captured(1);
+    const QString input =
+        match.captured(1) == QLatin1String(defaultInputText) ? tr(defaultInputText) : match.captured(1);
     return tr(captureEndedText).arg(input, match.captured(2));
   }
   return key;

@@ -144,8 +144,8 @@ QWidget* EngineStreamView::buildToolbar(const QFont& titleFont) {
   row->addWidget(title_);
   row->addStretch(1);
   tip_ = new Tip17SubView(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle,
-                          Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips,
-                          environment_.services.print, bar);
+                          Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"),
+                          environment_.tips, environment_.services.print, bar);
   row->addWidget(tip_);
   restart_ = sharedTexts_.text(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setFocusPolicy(Qt::StrongFocus);

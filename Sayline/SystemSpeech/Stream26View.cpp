@@ -107,9 +107,9 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   } else {
     auto* label = new QLabel(this);
     texts_.add([label] {
-      label->setText(Tip17SubView::translated(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle));
-      label->setToolTip(
-          Tip17SubView::translated(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsMessage));
+      const char* context = Tip17SubView::offlineCaptionsContext;
+      label->setText(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsTitle));
+      label->setToolTip(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsMessage));
     });
     label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
     tip_ = label;

@@ -69,8 +69,10 @@ TEST_F(InterfaceLanguageOfTheTips, ChoosingALanguageChangesBothTipsAtOnce) {
   view.show();
   const QString englishMessage = offlineTip.tip().messageText;
   for (const TipInLanguage& each : kTipsInLanguages) {
-    state.chooseLanguage(*std::find_if(LanguageName::all().begin(), LanguageName::all().end(),
-                                       [&](const LanguageName& name) { return name.localeIdentifier == each.language; }));
+    const auto& all = LanguageName::all();
+    state.chooseLanguage(*std::find_if(all.begin(), all.end(), [&](const LanguageName& name) {
+      return name.localeIdentifier == QLatin1String(each.language);
+    }));
     EXPECT_EQ(view.languageTip()->tip().titleText, QString::fromUtf8(each.questionTip)) << each.language;
     EXPECT_EQ(offlineTip.tip().titleText, QString::fromUtf8(each.offlineCaptionsTip)) << each.language;
     const bool english = QLatin1String(each.language) == QLatin1String("en");

@@ -234,7 +234,9 @@ TEST(StreamToastComposedTexts, AreShownInEveryShippedLanguage) {
     if (language.localeIdentifier == QLatin1String("en")) continue;
     setting.setLocale(QLocale(language.localeIdentifier));
     ASSERT_TRUE(translator.hasCatalogue()) << language.localeIdentifier.toStdString();
-    const auto in = [&](const QString& text) { return text.toStdString() + " in " + language.localeIdentifier.toStdString(); };
+    const auto in = [&](const QString& text) {
+      return text.toStdString() + " in " + language.localeIdentifier.toStdString();
+    };
     EXPECT_NE(StreamToast::shown(timedOut), timedOut) << in(timedOut);
     const QString shownStatus = StreamToast::shown(status);
     EXPECT_NE(shownStatus, status) << in(status);

@@ -204,7 +204,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<sayline::UserDefaults> basicDefaults;
   sayline::LanguageSetting basicLanguage;
   platform::power::IdleSleepAssertion basicAssertion{
-      [](const platform::power::InhibitRequest&, std::string*) { return std::optional<platform::power::InhibitLock>(); }};
+      [](const platform::power::InhibitRequest&, std::string*) -> std::optional<platform::power::InhibitLock> {
+        return std::nullopt;
+      }};
   std::unique_ptr<sayline::StreamViewState> basicScreen;
   if (flag(argc, argv, "basic-screen")) {
     basicDefaults = std::make_unique<sayline::UserDefaults>(basicFolder.filePath(QStringLiteral("settings.conf")));
