@@ -1,13 +1,12 @@
 #include "Sayline/Translation/LiveTranslator.h"
 
-#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Platform/Translation/TranslationError.h"
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
+#include "Sayline/Translation/TranslationFailure.h"
 #include "Sayline/Translation/TranslationWindow.h"
 
 namespace sayline {
@@ -16,20 +15,9 @@ namespace {
 
 struct Answer {
   bool ok = false;
-  QString text;  // the translation, or the failure's message
-  QString ungeneratedLocale;  // the chain stopped under a locale the system lacks
+  QString text;  // the translation
+  TranslationFailure failure;
 };
-
-// What the failed row tells: the failure, or, when the chain aborted under a
-// locale the system has not generated, that cause and its remedy.
-QString failureText(const Answer& answer) {
-  if (answer.ungeneratedLocale.isEmpty()) return answer.text;
-  return QCoreApplication::translate(
-             "LiveTranslator",
-             "Apertium stops at once under the locale %1, which this computer has not generated. Generate it "
-             "(sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.")
-      .arg(answer.ungeneratedLocale);
-}
 
 QString hyphenated(QString identifier) { return identifier.replace(QLatin1Char('_'), QLatin1Char('-')); }
 
@@ -104,8 +92,8 @@ void LiveTranslator::translate() {
         targetText_ = answer.text;
         emit targetTextChanged(targetText_);
       } else {
-        printer_(answer.text.toStdString());
-        setFailure(failureText(answer));
+        printer_(answer.failure.message.toStdString());
+        setFailure(answer.failure.text());
       }
     }
     emit requestFinished();
@@ -115,10 +103,8 @@ void LiveTranslator::translate() {
        window = window.toStdString()] {
         try {
           return Answer{true, QString::fromStdString(service.translate(source, target, window)), {}};
-        } catch (const platform::translation::TranslationError& error) {
-          return Answer{false, QString::fromUtf8(error.what()), QString::fromStdString(error.ungeneratedLocale())};
         } catch (const std::exception& error) {
-          return Answer{false, QString::fromUtf8(error.what()), {}};
+          return Answer{false, {}, TranslationFailure::of(error)};
         }
       }));
 }
