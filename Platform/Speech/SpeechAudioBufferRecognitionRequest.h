@@ -25,7 +25,9 @@ class SpeechAudioBufferRecognitionRequest {
   bool shouldReportPartialResults = true;
   // Recognition never leaves this machine, so this changes nothing. Default: false.
   bool requiresOnDeviceRecognition = false;
-  // A custom language model and vocabulary, used where the files exist.
+  // A custom language model and vocabulary: the vocabulary's words join the
+  // recognizer's dictionary where its file exists; the model itself is not
+  // used (it would take the general model's place).
   std::optional<LanguageModelConfiguration> customizedLanguageModel;
 
   // Converts and queues the buffer's valid frames; nothing after endAudio()

@@ -19,7 +19,12 @@ class FormattedDictation : public DictationTranscriber {
 
 std::shared_ptr<SpeechModule> moduleFor(const SpeechLocale& locale, SpeechModelFiles files,
                                         const SpeechAudioBufferRecognitionRequest& request) {
-  files.custom = request.customizedLanguageModel;
+  // Only the vocabulary: the custom bigram model would take the general
+  // model's place, and open speech would lose most of its words (measured on
+  // the test recordings: 79 % of words right with the general model, 8 %
+  // with a small custom one, 71-73 % with the two interpolated).
+  if (request.customizedLanguageModel)
+    files.custom = LanguageModelConfiguration{{}, request.customizedLanguageModel->vocabulary};
   std::set<DictationTranscriber::ReportingOption> reporting;
   if (request.shouldReportPartialResults) reporting.insert(DictationTranscriber::ReportingOption::volatileResults);
   return std::make_shared<FormattedDictation>(locale, std::set<DictationTranscriber::ContentHint>{},

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <locale.h>
+#include <utility>
 
 #include "Platform/Translation/StreamFormat.h"
 #include "Platform/Translation/TranslationError.h"
@@ -34,6 +38,29 @@ void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONB
 constexpr std::chrono::milliseconds kLivenessCheck{50};
 
 }  // namespace
+
+std::string ungeneratedLocaleOfEnvironment() {
+  const auto missing = [](int mask, const char* variable) -> std::string {
+    const char* name = std::getenv(variable);
+    if (!name || !*name) return {};
+    locale_t made = ::newlocale(mask, name, static_cast<locale_t>(nullptr));
+    if (made) {
+      ::freelocale(made);
+      return {};
+    }
+    return name;
+  };
+  const char* all = std::getenv("LC_ALL");
+  if (all && *all) return missing(LC_ALL_MASK, "LC_ALL");
+  const std::pair<int, const char*> categories[] = {
+      {LC_CTYPE_MASK, "LC_CTYPE"},       {LC_NUMERIC_MASK, "LC_NUMERIC"}, {LC_TIME_MASK, "LC_TIME"},
+      {LC_COLLATE_MASK, "LC_COLLATE"},   {LC_MONETARY_MASK, "LC_MONETARY"}, {LC_MESSAGES_MASK, "LC_MESSAGES"},
+      {LC_ALL_MASK, "LANG"}};
+  for (const auto& [mask, variable] : categories) {
+    if (std::string name = missing(mask, variable); !name.empty()) return name;
+  }
+  return {};
+}
 
 ApertiumPipeline::ApertiumPipeline(std::string name, std::vector<StageArguments> stages,
                                    std::chrono::milliseconds timeout)
@@ -183,6 +210,13 @@ std::string ApertiumPipeline::translate(std::string_view text) {
                              std::to_string(timeout_.count()) + " ms");
     }
     if (attempt > 0) {
+      // Apertium's tools abort at start under a locale the system lacks.
+      const std::string locale = ungeneratedLocaleOfEnvironment();
+      if (!locale.empty()) {
+        throw TranslationError("The translation chain " + name_ + " stopped: the locale \"" + locale +
+                                   "\" is not generated on this computer",
+                               locale);
+      }
       throw TranslationError("The translation chain " + name_ + " stopped while translating");
     }
   }

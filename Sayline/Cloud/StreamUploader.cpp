@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Sayline/Common/StreamToast.h"
+
 namespace sayline {
 namespace {
 
@@ -69,11 +71,12 @@ void StreamUploader::expectationSettled(std::optional<std::pair<QUrl, QByteArray
 
 QString StreamUploader::failureDescription(QNetworkReply::NetworkError error, const QString& errorString,
                                            std::optional<int> httpStatus) {
-  if (error == QNetworkReply::OperationCanceledError) return QStringLiteral("The request timed out.");
+  if (error == QNetworkReply::OperationCanceledError) return QString::fromLatin1(StreamToast::timedOutText);
   if (error != QNetworkReply::NoError && !httpStatus) {
     return cannotReachTheNetwork(error) ? QString::fromLatin1(offlineMessage) : errorString;
   }
-  if (httpStatus && (*httpStatus < 200 || *httpStatus > 299)) return QStringLiteral("HTTP status %1").arg(*httpStatus);
+  if (httpStatus && (*httpStatus < 200 || *httpStatus > 299))
+    return QString::fromLatin1(StreamToast::httpStatusText).arg(*httpStatus);
   return {};
 }
 

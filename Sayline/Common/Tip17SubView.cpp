@@ -1,5 +1,7 @@
 #include "Sayline/Common/Tip17SubView.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +14,28 @@
 namespace sayline {
 namespace {
 constexpr int kArrow = 8;
+}
+
+const SystemLanguage::MarkedText Tip17SubView::offlineCaptionsTitle =
+    QT_TRANSLATE_NOOP3("StreamTip", "Captions & Translations without internet?", "Tip1Title");
+const SystemLanguage::MarkedText Tip17SubView::offlineCaptionsMessage = QT_TRANSLATE_NOOP3(
+    "StreamTip",
+    "Are you looking to display captions on a live projected video? You can tap on the 'Info' icon "
+    "to get the URL and also watch a tutorial video on how to set it up so that your AV setup is "
+    "completely independent of the internet",
+    "Tip1Message");
+
+QString Tip17SubView::translated(const char* context, SystemLanguage::MarkedText text) {
+  return QCoreApplication::translate(context, text.source, text.comment);
+}
+
+Tip17SubView::Tip17SubView(const char* context, SystemLanguage::MarkedText title, SystemLanguage::MarkedText message,
+                           QString imageSystemName, Tips& tips, LinePrinter print, QWidget* parent)
+    : Tip17SubView(translated(context, title), translated(context, message), std::move(imageSystemName), tips,
+                   std::move(print), parent) {
+  context_ = context;
+  markedTitle_ = title;
+  markedMessage_ = message;
 }
 
 Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString imageSystemName, Tips& tips,
@@ -33,11 +57,11 @@ Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString image
   row->addWidget(image);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  auto* title = new QLabel(tip_.titleText, content_);
+  auto* title = title_ = new QLabel(tip_.titleText, content_);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  auto* message = new QLabel(tip_.messageText, content_);
+  auto* message = message_ = new QLabel(tip_.messageText, content_);
   // Dark text of its own: the bubble is white whatever the theme or the
   // style of the screen it sits on.
   for (QLabel* text : {title, message})
@@ -72,6 +96,20 @@ void Tip17SubView::refresh() {
     hide();
   else if (parentWidget())
     show();
+}
+
+void Tip17SubView::retranslate() {
+  close_->setAccessibleName(tr("Close"));
+  if (!context_) return;
+  tip_.titleText = translated(context_, markedTitle_);
+  tip_.messageText = translated(context_, markedMessage_);
+  title_->setText(tip_.titleText);
+  message_->setText(tip_.messageText);
+}
+
+void Tip17SubView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void Tip17SubView::showEvent(QShowEvent* event) {

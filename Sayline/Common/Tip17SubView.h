@@ -4,6 +4,9 @@
 // that shows a CustomizableTip. Prints "Tip Displayed" each time it comes on
 // screen showing the tip.
 //
+// Texts given as marked sources are looked up in the interface language, and
+// again whenever it changes; texts given as strings are shown as they are.
+//
 // The datastore must outlive the view. Main thread.
 
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include "Sayline/Common/CustomizableTip.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Common/Tips.h"
+#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
 
@@ -21,19 +25,36 @@ class Tip17SubView : public QWidget {
  public:
   Tip17SubView(QString titleText, QString messageText, QString imageSystemName, Tips& tips,
                LinePrinter print = standardOutputPrinter(), QWidget* parent = nullptr);
+  // `title` and `message` marked with QT_TRANSLATE_NOOP3 in `context`.
+  Tip17SubView(const char* context, SystemLanguage::MarkedText title, SystemLanguage::MarkedText message,
+               QString imageSystemName, Tips& tips, LinePrinter print = standardOutputPrinter(),
+               QWidget* parent = nullptr);
+
+  // The tip the stream screens show while their local caption page is served.
+  static constexpr const char* offlineCaptionsContext = "StreamTip";
+  static const SystemLanguage::MarkedText offlineCaptionsTitle;
+  static const SystemLanguage::MarkedText offlineCaptionsMessage;
+  static QString translated(const char* context, SystemLanguage::MarkedText text);
 
   const CustomizableTip& tip() const { return tip_; }
   bool isShowingTip() const { return showingTip_; }
   QToolButton* closeButton() const { return close_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void refresh();
+  void retranslate();
 
-  const CustomizableTip tip_;
+  CustomizableTip tip_;
+  const char* context_ = nullptr;  // set when the texts are marked sources
+  SystemLanguage::MarkedText markedTitle_{};
+  SystemLanguage::MarkedText markedMessage_{};
+  QLabel* title_;
+  QLabel* message_;
   Tips& tips_;
   LinePrinter print_;
   QWidget* content_;

@@ -1,11 +1,10 @@
 #include "Sayline/EngineStreams/EngineStreamServices.h"
 
-#include <QLocale>
-#include <QStandardPaths>
-
 #include "Kestrun/Kestrun.h"
 #include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/System/MemoryPressureSource.h"
+#include "Sayline/Common/CustomLanguageModelData.h"
+#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
 
@@ -17,11 +16,9 @@ EngineStreamServices EngineStreamServices::system() {
     platform::speech::SpeechAuthorization::requestAuthorization(handler);
   };
   services.listInputDevices = [] { return kestrun::Kestrun::audioInputDevices(); };
-  services.preferredLanguages = [] { return QLocale::system().uiLanguages(); };
+  services.preferredLanguages = [] { return SystemLanguage::preferredLanguages(); };
   services.memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
-  services.customLanguageModelData =
-      QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("customMLData.bin")).toStdString();
-  if (services.customLanguageModelData.empty()) services.customLanguageModelData = "customMLData.bin";
+  services.customLanguageModelData = CustomLanguageModelData::path();
   services.prepareLanguageModel = [](const std::filesystem::path& data, const std::string& client,
                                      const platform::speech::LanguageModelConfiguration& configuration) {
     platform::speech::SpeechLanguageModel::prepareCustomLanguageModel(data, client, configuration);

@@ -21,7 +21,6 @@
 #include "Sayline/Common/SettingsRows.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
-#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Server/LocalServerSubView.h"
 #include "Sayline/Translation/LanguagePackView.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
@@ -120,9 +119,9 @@ QWidget* EngineStreamView::buildToolbar(const QFont& titleFont) {
   title_->setFont(titleFont);
   row->addWidget(title_);
   row->addStretch(1);
-  tip_ = new Tip17SubView(SystemLanguage::offlineCaptionsTipTitle(), SystemLanguage::offlineCaptionsTipMessage(),
-                          QStringLiteral("bolt.badge.checkmark.fill"), environment_.tips,
-                          environment_.services.print, bar);
+  tip_ = new Tip17SubView(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle,
+                          Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"),
+                          environment_.tips, environment_.services.print, bar);
   row->addWidget(tip_);
   restart_ = sharedTexts_.text(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setFocusPolicy(Qt::StrongFocus);

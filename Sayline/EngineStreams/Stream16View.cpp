@@ -18,7 +18,6 @@
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
-#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Translation/LanguagePackView.h"
 #include "Sayline/Translation/MultilingualTranslation18SubView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"

@@ -18,14 +18,6 @@ const QTranslator& sessionCatalogue() {
   return *catalogue;
 }
 
-const MarkedText kOfflineCaptionsTip[] = {
-    QT_TRANSLATE_NOOP3("StreamTip", "Captions & Translations without internet?", "Tip1Title"),
-    QT_TRANSLATE_NOOP3("StreamTip",
-                       "Are you looking to display captions on a live projected video? You can tap on the 'Info' icon "
-                       "to get the URL and also watch a tutorial video on how to set it up so that your AV setup is "
-                       "completely independent of the internet",
-                       "Tip1Message")};
-
 }  // namespace
 
 QString translate(const char* context, const char* source, const char* comment) {
@@ -33,12 +25,19 @@ QString translate(const char* context, const char* source, const char* comment) 
   return found.isEmpty() ? QString::fromUtf8(source) : found;
 }
 
-QString offlineCaptionsTipTitle() {
-  return translate("StreamTip", kOfflineCaptionsTip[0].source, kOfflineCaptionsTip[0].comment);
+QStringList namedLanguages(const QStringList& uiLanguages) {
+  QStringList named;
+  for (const QString& language : uiLanguages) {
+    // "C.UTF-8" and "POSIX" come through as "C" or as themselves.
+    const QString base = language.section(QLatin1Char('.'), 0, 0);
+    if (base.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+        base.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0 || base.isEmpty())
+      continue;
+    named.append(language);
+  }
+  return named;
 }
 
-QString offlineCaptionsTipMessage() {
-  return translate("StreamTip", kOfflineCaptionsTip[1].source, kOfflineCaptionsTip[1].comment);
-}
+QStringList preferredLanguages() { return namedLanguages(QLocale::system().uiLanguages()); }
 
 }  // namespace sayline::SystemLanguage

@@ -1,12 +1,12 @@
 #pragma once
 // Texts looked up in the language the system chose for the application (the
 // user's session language), not in the interface language the first screen's
-// menu sets. Tips read their texts this way, so they stay in the session's
-// language when the organizer switches the interface.
+// menu sets. The attendee side reads some of its texts this way.
 //
 // Main thread. The catalogue is loaded once, on first use, from ":/i18n".
 
 #include <QString>
+#include <QStringList>
 
 namespace sayline::SystemLanguage {
 
@@ -21,8 +21,11 @@ struct MarkedText {
 // no translation of it.
 QString translate(const char* context, const char* source, const char* comment = nullptr);
 
-// The tip the stream screens show while their local caption page is served.
-QString offlineCaptionsTipTitle();
-QString offlineCaptionsTipMessage();
+// The session's preferred languages (BCP 47, most preferred first), less the
+// "C" and "POSIX" locales, which name no language: empty when the session
+// names none, and the callers' fallback for an unknown language applies.
+QStringList preferredLanguages();
+// The same filter over a list as the system reports it.
+QStringList namedLanguages(const QStringList& uiLanguages);
 
 }  // namespace sayline::SystemLanguage

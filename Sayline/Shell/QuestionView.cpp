@@ -14,7 +14,6 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Language/LanguageFont.h"
-#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
 namespace {
@@ -156,14 +155,10 @@ QWidget* QuestionView::buildRolePage(const AppEnvironment& environment) {
 
   auto* languageRow = new QHBoxLayout;
   languageRow->addStretch(1);
-  // The tip reads the session's language, not the interface's.
-  static const struct {
-    const char* source;
-    const char* comment;
-  } tipTexts[] = {QT_TRANSLATE_NOOP3("QuestionView", "Change App Language", "Tip2Title"),
-                  QT_TRANSLATE_NOOP3("QuestionView", "Use this to change the language of the app", "Tip2Message")};
-  languageTip_ = new Tip17SubView(SystemLanguage::translate("QuestionView", tipTexts[0].source, tipTexts[0].comment),
-                                  SystemLanguage::translate("QuestionView", tipTexts[1].source, tipTexts[1].comment),
+  languageTip_ = new Tip17SubView("QuestionView",
+                                  QT_TRANSLATE_NOOP3("QuestionView", "Change App Language", "Tip2Title"),
+                                  QT_TRANSLATE_NOOP3("QuestionView", "Use this to change the language of the app",
+                                                     "Tip2Message"),
                                   QStringLiteral("globe"), environment.tips, environment.print, page);
   languageRow->addWidget(languageTip_, 0, Qt::AlignBottom);
   languageButton_ = new QToolButton(page);

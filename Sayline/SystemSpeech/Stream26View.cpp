@@ -26,7 +26,6 @@
 #include "Sayline/Common/StreamButtonStyle.h"
 #include "Sayline/Common/StreamOptionRows.h"
 #include "Sayline/Common/Tip17SubView.h"
-#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Language/TextDirection.h"
 #include "Sayline/Server/LocalServerSubView.h"
 
@@ -85,14 +84,17 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   auto* title = new QLabel(state_->streamName(), this);
   title->setFont(sized(title->font(), 20, QFont::Bold));
   title->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
-  const QString tipTitle = SystemLanguage::offlineCaptionsTipTitle();
-  const QString tipMessage = SystemLanguage::offlineCaptionsTipMessage();
   if (tips) {
-    tip_ = new Tip17SubView(tipTitle, tipMessage, QStringLiteral("bolt.badge.checkmark.fill"), *tips,
+    tip_ = new Tip17SubView(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle,
+                            Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"), *tips,
                             standardOutputPrinter(), this);
   } else {
-    auto* label = new QLabel(tipTitle, this);
-    label->setToolTip(tipMessage);
+    auto* label = new QLabel(this);
+    texts_.add([label] {
+      const char* context = Tip17SubView::offlineCaptionsContext;
+      label->setText(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsTitle));
+      label->setToolTip(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsMessage));
+    });
     label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
     tip_ = label;
   }
@@ -464,9 +466,7 @@ void Stream26View::refreshTranscript() {
 void Stream26View::refreshBanner() {
   // Banner keys come from the shared toast texts or from the state's own.
   const QString& key = state_->successMessage();
-  QString text = StreamToast::shown(key);
-  if (text == key) text = QCoreApplication::translate("sayline::Stream26ViewState", key.toUtf8().constData());
-  banner_->setText(text);
+  banner_->setText(StreamToast::shown(key, "sayline::Stream26ViewState"));
   banner_->setVisible(!key.isEmpty());
 }
 

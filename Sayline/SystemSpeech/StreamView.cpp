@@ -14,6 +14,7 @@
 
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/StreamButtonStyle.h"
+#include "Sayline/Common/StreamToast.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 
@@ -298,7 +299,7 @@ void StreamView::refresh() {
 void StreamView::refreshTexts() {
   transcript_->setText(state_.displayedTranscript());
   paintText(transcript_, state_.isTranscriptionShort() ? QColor(Qt::red) : AppColors::secondaryColor());
-  banner_->setText(QCoreApplication::translate("StreamView", state_.successMessage().toUtf8().constData()));
+  banner_->setText(StreamToast::shown(state_.successMessage(), "StreamView"));
   banner_->setVisible(!state_.successMessage().isEmpty());
   copyStatus_->setText(QCoreApplication::translate("StreamView", state_.copySuccessful().toUtf8().constData()));
   copyStatus_->setVisible(!state_.copySuccessful().isEmpty());

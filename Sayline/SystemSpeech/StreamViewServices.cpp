@@ -2,21 +2,20 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QStandardPaths>
 
 #include "Platform/Audio/RecordPermission.h"
+#include "Sayline/Common/CustomLanguageModelData.h"
+#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
 
 StreamViewServices StreamViewServices::system() {
   StreamViewServices services;
   services.print = standardOutputPrinter();
-  services.preferredLanguages = [] { return QLocale::system().uiLanguages(); };
+  services.preferredLanguages = [] { return SystemLanguage::preferredLanguages(); };
   services.requestRecordPermission = [] { return platform::audio::recordPermissionGranted(); };
-  services.customLanguageModelData =
-      QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("customMLData.bin")).toStdString();
-  if (services.customLanguageModelData.empty()) services.customLanguageModelData = "customMLData.bin";
+  services.customLanguageModelData = CustomLanguageModelData::path();
   services.applicationSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   services.setClipboardText = [](const QString& text) {
     // Only a GUI application has a clipboard.

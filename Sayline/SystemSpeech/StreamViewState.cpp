@@ -22,7 +22,6 @@ namespace sp = platform::speech;
 namespace {
 
 constexpr const char* kOutputLanguage = SettingKeys::outputLanguage;
-constexpr const char* kInputLanguage = SettingKeys::inputLanguage;
 constexpr const char* kOutputLanguage2 = SettingKeys::outputLanguage2;
 constexpr const char* kRatingTapCounter = SettingKeys::ratingTapCounter;
 constexpr const char* kTranscriptionHistory = "TranscriptionHistory";
@@ -64,8 +63,7 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
   connect(uploader_.get(), &StreamUploader::busyChanged, this, &StreamViewState::busyChanged);
   connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(banner_.message()); });
   connect(&defaults_, &UserDefaults::valueChanged, this, [this](const QString& key) {
-    if (key == QLatin1String(kOutputLanguage) || key == QLatin1String(kInputLanguage) ||
-        key == QLatin1String(kOutputLanguage2))
+    if (key == QLatin1String(kOutputLanguage) || key == QLatin1String(kOutputLanguage2))
       emit bindingsChanged();
   });
   // The microphone request of every creation; its answer only prints.
@@ -562,7 +560,9 @@ LocalServerBindings StreamViewState::serverBindings() const {
   bindings.transcript = displayedTranscript().toStdString();
   bindings.translation = targetText_[0].toStdString();
   bindings.translation2 = targetText_[1].toStdString();
-  bindings.inputLanguage = defaults_.stringValue(QString::fromLatin1(kInputLanguage), QString()).toStdString();
+  // The speaker's language as the uploads send it: nothing on this screen
+  // writes "InputLanguage", so the pages would lack the original's language.
+  bindings.inputLanguage = firstPreferredLanguage().toStdString();
   bindings.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
   bindings.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
   bindings.maxRetriesBeforeFailover = 4;

@@ -6,6 +6,7 @@
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
+#include "Sayline/Translation/TranslationFailure.h"
 #include "Sayline/Translation/TranslationWindow.h"
 
 namespace sayline {
@@ -14,7 +15,8 @@ namespace {
 
 struct Answer {
   bool ok = false;
-  QString text;  // the translation, or the failure's message
+  QString text;  // the translation
+  TranslationFailure failure;
 };
 
 QString hyphenated(QString identifier) { return identifier.replace(QLatin1Char('_'), QLatin1Char('-')); }
@@ -90,8 +92,8 @@ void LiveTranslator::translate() {
         targetText_ = answer.text;
         emit targetTextChanged(targetText_);
       } else {
-        printer_(answer.text.toStdString());
-        setFailure(answer.text);
+        printer_(answer.failure.message.toStdString());
+        setFailure(answer.failure.text());
       }
     }
     emit requestFinished();
@@ -100,9 +102,9 @@ void LiveTranslator::translate() {
       [&service = service_, source = source_.toStdString(), target = target_.toStdString(),
        window = window.toStdString()] {
         try {
-          return Answer{true, QString::fromStdString(service.translate(source, target, window))};
+          return Answer{true, QString::fromStdString(service.translate(source, target, window)), {}};
         } catch (const std::exception& error) {
-          return Answer{false, QString::fromUtf8(error.what())};
+          return Answer{false, {}, TranslationFailure::of(error)};
         }
       }));
 }

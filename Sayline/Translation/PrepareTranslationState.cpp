@@ -6,6 +6,7 @@
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
 #include "Sayline/Translation/RunInBackground.h"
+#include "Sayline/Translation/TranslationFailure.h"
 
 namespace sayline {
 
@@ -84,19 +85,19 @@ void PrepareTranslationState::prepareLanguagePack() {
 }
 
 void PrepareTranslationState::warmUpTranslation() {
-  runInBackground<QString>(
+  runInBackground<TranslationFailure>(
       this,
       [&service = service_, source = source_.toStdString(), target = target_.toStdString()] {
         try {
           service.translate(source, target, "Hello");
-          return QString();
+          return TranslationFailure{};
         } catch (const std::exception& error) {
-          return QString::fromUtf8(error.what());
+          return TranslationFailure::of(error);
         }
       },
-      [this](const QString& failure) {
-        if (!failure.isEmpty()) printer_(failure.toStdString());
-        setChainFailure(failure);
+      [this](const TranslationFailure& failure) {
+        if (!failure.message.isEmpty()) printer_(failure.message.toStdString());
+        setChainFailure(failure.text());
         emit warmUpFinished();
       });
 }

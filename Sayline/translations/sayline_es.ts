@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium se detiene al instante con la configuración regional %1, que este equipo no ha generado. Genérela (sudo dpkg-reconfigure locales) o inicie Sayline con LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Intente cerrar la app y volver a abrirla. Error: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>La grabación desde %1 terminó: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>la entrada predeterminada</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium با محلی‌سازی %1 که روی این رایانه ساخته نشده است، بی‌درنگ متوقف می‌شود. آن را بسازید (sudo dpkg-reconfigure locales) یا Sayline را با LANG=C.UTF-8 اجرا کنید.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>از برنامه خارج شوید و دوباره برگردید. خطا: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>وضعیت HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>مهلت درخواست به پایان رسید.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>ضبط از %1 پایان یافت: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>ورودی پیش‌فرض</translation>
     </message>
 </context>
 <context>

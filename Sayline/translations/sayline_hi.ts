@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium लोकेल %1 में तुरंत रुक जाता है, जो इस कंप्यूटर पर बनाया नहीं गया है। इसे बनाएँ (sudo dpkg-reconfigure locales) या Sayline को LANG=C.UTF-8 के साथ शुरू करें।</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>ऐप बंद करके फिर से खोलकर देखें। त्रुटि: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP स्थिति %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>अनुरोध का समय समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>%1 से रिकॉर्डिंग समाप्त हुई: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>डिफ़ॉल्ट इनपुट</translation>
     </message>
 </context>
 <context>

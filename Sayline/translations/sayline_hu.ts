@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Az Apertium azonnal leáll a(z) %1 területi beállítással, amelyet ez a számítógép nem hozott létre. Hozza létre (sudo dpkg-reconfigure locales), vagy indítsa a Sayline-t LANG=C.UTF-8 beállítással.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Próbáljon kilépni az alkalmazásból, majd nyissa meg újra. Hiba: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-állapot: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>A kérés időtúllépés miatt megszakadt.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>A felvétel véget ért (%1): %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>alapértelmezett bemenet</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium langsung berhenti dengan lokal %1, yang belum dibuat di komputer ini. Buat lokal itu (sudo dpkg-reconfigure locales) atau jalankan Sayline dengan LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Coba keluar dari aplikasi lalu buka kembali. Kesalahan: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Status HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Waktu permintaan habis.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>Perekaman dari %1 berakhir: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>input bawaan</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium si interrompe subito con la localizzazione %1, che questo computer non ha generato. Generala (sudo dpkg-reconfigure locales) o avvia Sayline con LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Provare a chiudere l&apos;app e riaprirla. Errore: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Stato HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>La registrazione da %1 è terminata: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>l'ingresso predefinito</translation>
     </message>
 </context>
 <context>

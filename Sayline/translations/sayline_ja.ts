@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium は、このコンピューターで生成されていないロケール %1 ではすぐに停止します。ロケールを生成する (sudo dpkg-reconfigure locales) か、LANG=C.UTF-8 で Sayline を起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>アプリを終了して、もう一度開いてください。エラー: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP ステータス %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>%1 からの録音が終了しました: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>既定の入力</translation>
     </message>
 </context>
 <context>

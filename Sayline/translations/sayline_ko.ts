@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium은 이 컴퓨터에서 생성되지 않은 로캘 %1에서 즉시 멈춥니다. 로캘을 생성하거나(sudo dpkg-reconfigure locales) LANG=C.UTF-8로 Sayline을 시작하세요.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>앱을 종료한 후 다시 열어 보세요. 오류: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP 상태 %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>요청 시간이 초과되었습니다.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>%1에서 녹음이 끝났습니다: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>기본 입력</translation>
     </message>
 </context>
 <context>

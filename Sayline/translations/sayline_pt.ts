@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>O Apertium para de imediato com a localidade %1, que este computador não gerou. Gere-a (sudo dpkg-reconfigure locales) ou inicie o Sayline com LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Tente fechar o app e abri-lo novamente. Erro: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>O pedido excedeu o tempo limite.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>A gravação a partir de %1 terminou: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>a entrada predefinida</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium ndalon menjëherë me lokalitetin %1, të cilin ky kompjuter nuk e ka gjeneruar. Gjenerojeni (sudo dpkg-reconfigure locales) ose nisni Sayline me LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Provoni ta mbyllni aplikacionin dhe ta hapni përsëri. Gabim: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Statusi HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Kërkesës i mbaroi koha.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>Regjistrimi nga %1 përfundoi: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>hyrja e parazgjedhur</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium husimama mara moja chini ya lokali %1, ambayo kompyuta hii haijaitengeneza. Itengeneze (sudo dpkg-reconfigure locales) au anzisha Sayline kwa LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Jaribu kufunga programu kisha uifungue tena. Hitilafu: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Hali ya HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Muda wa ombi umekwisha.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>Kurekodi kutoka %1 kumeisha: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>ingizo chaguomsingi</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium لوکیل %1 میں فوراً رک جاتا ہے، جو اس کمپیوٹر پر تیار نہیں کیا گیا۔ اسے تیار کریں (sudo dpkg-reconfigure locales) یا Sayline کو LANG=C.UTF-8 کے ساتھ شروع کریں۔</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>ایپ بند کر کے دوبارہ کھولنے کی کوشش کریں۔ خرابی: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP اسٹیٹس %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>درخواست کا وقت ختم ہو گیا۔</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>%1 سے ریکارڈنگ ختم ہو گئی: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>طے شدہ ان پٹ</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium dừng ngay với ngôn ngữ vùng %1, vốn chưa được tạo trên máy tính này. Hãy tạo nó (sudo dpkg-reconfigure locales) hoặc khởi động Sayline với LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Hãy thử thoát ứng dụng rồi mở lại. Lỗi: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Trạng thái HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Yêu cầu đã hết thời gian chờ.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>Việc ghi âm từ %1 đã kết thúc: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>đầu vào mặc định</translation>
     </message>
 </context>
 <context>

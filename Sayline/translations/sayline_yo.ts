@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium máa ń dúró lẹ́sẹ̀kẹsẹ̀ lábẹ́ locale %1, tí kọ̀ǹpútà yìí kò tíì ṣẹ̀dá. Ṣẹ̀dá rẹ̀ (sudo dpkg-reconfigure locales) tàbí bẹ̀rẹ̀ Sayline pẹ̀lú LANG=C.UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>Gbìyànjú láti pa áàpù náà dé kí o sì tún padà wá. Àṣìṣe: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Ipò HTTP %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Àkókò ìbéèrè ti tán.</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>Gbígbàsílẹ̀ láti %1 ti parí: %2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>ìgbéwọlé àìyípadà</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>LiveTranslator</name>
+    <message>
+        <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
+        <translation>Apertium 在此计算机未生成的区域设置 %1 下会立即停止。请生成该区域设置（sudo dpkg-reconfigure locales），或使用 LANG=C.UTF-8 启动 Sayline。</translation>
+    </message>
+</context>
+<context>
     <name>ModelStore</name>
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
@@ -281,6 +288,22 @@
     <message>
         <source>Try to quit the app and come back again. Error: </source>
         <translation>请尝试退出应用后重新打开。错误: </translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP 状态 %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>Recording from %1 ended: %2</source>
+        <translation>来自%1的录音已结束：%2</translation>
+    </message>
+    <message>
+        <source>the default input</source>
+        <translation>默认输入</translation>
     </message>
 </context>
 <context>

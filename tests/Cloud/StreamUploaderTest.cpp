@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +15,10 @@
 #include <atomic>
 
 #include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Common/StreamToast.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageName.h"
+#include "Sayline/Language/LanguageSetting.h"
 #include "common/LoopbackHttpServer.h"
 
 using namespace sayline;
@@ -210,3 +215,41 @@ TEST(StreamUploader, ANewStreamDropsARecordWaitingForARetryAndOnesLeftUnderItsNa
 }
 
 }  // namespace
+
+// The banner shows the upload's failures and a lost input in the interface
+// language: every shipped catalogue translates each of them, the HTTP status
+// and the sound server's reason kept as they are.
+TEST(StreamToastComposedTexts, AreShownInEveryShippedLanguage) {
+  const QString timedOut =
+      StreamUploader::failureDescription(QNetworkReply::OperationCanceledError, QStringLiteral("x"), std::nullopt);
+  const QString status = StreamUploader::failureDescription(QNetworkReply::NoError, QString(), 503);
+  const QString inputLost = QStringLiteral("Recording from the default input ended: Connection terminated");
+  const QString deviceLost = QStringLiteral("Recording from alsa_input.usb-mic ended: No such entity");
+  LanguageSetting setting;
+  InterfaceTranslator translator(setting);
+  ASSERT_EQ(StreamToast::shown(timedOut), "The request timed out.");
+  ASSERT_EQ(StreamToast::shown(status), "HTTP status 503");
+  ASSERT_EQ(StreamToast::shown(inputLost), inputLost);
+  for (const LanguageName& language : LanguageName::all()) {
+    if (language.localeIdentifier == QLatin1String("en")) continue;
+    setting.setLocale(QLocale(language.localeIdentifier));
+    ASSERT_TRUE(translator.hasCatalogue()) << language.localeIdentifier.toStdString();
+    const auto in = [&](const QString& text) {
+      return text.toStdString() + " in " + language.localeIdentifier.toStdString();
+    };
+    EXPECT_NE(StreamToast::shown(timedOut), timedOut) << in(timedOut);
+    const QString shownStatus = StreamToast::shown(status);
+    EXPECT_NE(shownStatus, status) << in(status);
+    EXPECT_TRUE(shownStatus.contains(QStringLiteral("503"))) << in(status);
+    const QString shownInput = StreamToast::shown(inputLost);
+    EXPECT_FALSE(shownInput.contains(QStringLiteral("Recording from"))) << in(inputLost);
+    EXPECT_FALSE(shownInput.contains(QStringLiteral("the default input"))) << in(inputLost);
+    EXPECT_TRUE(shownInput.contains(QStringLiteral("Connection terminated"))) << in(inputLost);
+    EXPECT_TRUE(StreamToast::shown(deviceLost).contains(QStringLiteral("alsa_input.usb-mic"))) << in(deviceLost);
+  }
+  setting.setLocale(QLocale(QStringLiteral("de")));
+  EXPECT_EQ(StreamToast::shown(status), QString::fromUtf8("HTTP-Status 503"));
+  EXPECT_EQ(StreamToast::shown(inputLost),
+            QString::fromUtf8("Die Aufnahme von dem Standardeingang wurde beendet: Connection terminated"));
+  setting.setLocale(QLocale(QStringLiteral("en")));
+}

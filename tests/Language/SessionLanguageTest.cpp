@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,24 +13,75 @@
 #include "Sayline/Attendee/SettingsView.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Common/Tip17SubView.h"
+#include "Sayline/Language/LanguageName.h"
 #include "Sayline/Language/SystemLanguage.h"
+#include "Sayline/Shell/QuestionView.h"
 #include "common/qt/QuestionViewFixture.h"
 
 using namespace sayline;
 
 namespace {
-const QString kEnglishTitle = QStringLiteral("Captions & Translations without internet?");
+
+struct TipInLanguage {
+  const char* language;
+  const char* questionTip;
+  const char* offlineCaptionsTip;
+};
+
+const TipInLanguage kTipsInLanguages[] = {
+    {"ja", "アプリの言語を変更", "インターネットなしで字幕と翻訳を使いますか？"},
+    {"ar", "تغيير لغة التطبيق", "ترجمة نصية وترجمات بدون إنترنت؟"},
+    {"de", "App-Sprache ändern", "Untertitel & Übersetzungen ohne Internet?"},
+    {"en", "Change App Language", "Captions & Translations without internet?"},
+};
+
+}  // namespace
+
+// A "C" or "POSIX" locale names no language: the callers' fallback applies.
+TEST(SessionLanguage, CAndPosixLocalesAreNoPreferredLanguage) {
+  const struct {
+    QStringList reported;
+    QStringList named;
+  } cases[] = {
+      {{"C"}, {}},
+      {{"POSIX"}, {}},
+      {{"C.UTF-8"}, {}},
+      {{"c"}, {}},
+      {{"en-US", "en-Latn-US", "en"}, {"en-US", "en-Latn-US", "en"}},
+      {{"C", "de-DE"}, {"de-DE"}},
+      {{"ca-ES"}, {"ca-ES"}},
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(SystemLanguage::namedLanguages(each.reported), each.named) << each.reported.join(',').toStdString();
 }
 
-// The test session runs without a language of its own, so tips stay in English
-// whatever the interface shows.
-TEST(SessionLanguage, TipsKeepTheSessionLanguageWhenTheInterfaceSwitches) {
-  if (qEnvironmentVariableIsSet("LANGUAGE")) GTEST_SKIP() << "runs in a session without LANGUAGE";
-  LanguageSetting setting;
-  InterfaceTranslator translator(setting);
-  setting.setLocale(QLocale(QStringLiteral("es")));
-  EXPECT_EQ(SystemLanguage::offlineCaptionsTipTitle(), kEnglishTitle);
-  setting.setLocale(QLocale(QStringLiteral("en")));
+using InterfaceLanguageOfTheTips = QuestionViewFixture;
+
+// The first screen's tip and the stream screens' tip are texts of the screen:
+// choosing a language in the menu changes them at once, whatever the session's language.
+TEST_F(InterfaceLanguageOfTheTips, ChoosingALanguageChangesBothTipsAtOnce) {
+  tips.configure(Tips::DisplayFrequency::immediate);
+  QuestionView view(state, environment);
+  Tip17SubView offlineTip(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle,
+                          Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"), tips,
+                          output.printer());
+  view.show();
+  const QString englishMessage = offlineTip.tip().messageText;
+  for (const TipInLanguage& each : kTipsInLanguages) {
+    const auto& all = LanguageName::all();
+    state.chooseLanguage(*std::find_if(all.begin(), all.end(), [&](const LanguageName& name) {
+      return name.localeIdentifier == QLatin1String(each.language);
+    }));
+    EXPECT_EQ(view.languageTip()->tip().titleText, QString::fromUtf8(each.questionTip)) << each.language;
+    EXPECT_EQ(offlineTip.tip().titleText, QString::fromUtf8(each.offlineCaptionsTip)) << each.language;
+    const bool english = QLatin1String(each.language) == QLatin1String("en");
+    EXPECT_EQ(offlineTip.tip().messageText == englishMessage, english) << each.language;
+    const QList<QLabel*> shown = view.languageTip()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](QLabel* label) { return label->text() == QString::fromUtf8(each.questionTip); }))
+        << each.language << ": the callout shows the new title";
+  }
 }
 
 // The attendee side's entry names, tab labels, rating question, invitation and
@@ -72,12 +125,11 @@ TEST_F(SessionLanguageOfTheAttendeeSide, TheInfoTabKeepsTheSessionLanguageWhenTh
 // Run by CTest as SessionLanguage.Japanese, with LANGUAGE=ja.
 using SessionLanguageJapanese = QuestionViewFixture;
 
-TEST_F(SessionLanguageJapanese, TipsReadTheSessionLanguageEvenWithAnEnglishInterface) {
+TEST_F(SessionLanguageJapanese, TipsFollowTheInterfaceLanguageNotTheSession) {
   if (qEnvironmentVariable("LANGUAGE") != QLatin1String("ja")) GTEST_SKIP() << "needs LANGUAGE=ja";
-  EXPECT_EQ(SystemLanguage::offlineCaptionsTipTitle(),
-            QString::fromUtf8("インターネットなしで字幕と翻訳を使いますか？"));
-  EXPECT_NE(SystemLanguage::offlineCaptionsTipMessage().left(20),
-            QStringLiteral("Are you looking to display captions").left(20));
+  tips.configure(Tips::DisplayFrequency::immediate);
+  QuestionView view(state, environment);
+  EXPECT_EQ(view.languageTip()->tip().titleText, QStringLiteral("Change App Language"));
 }
 
 TEST_F(SessionLanguageJapanese, TheAttendeeInfoTabReadsTheSessionLanguageWithAnEnglishInterface) {

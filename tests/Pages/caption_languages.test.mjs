@@ -93,3 +93,27 @@ for (const c of wanted) {
     await page.close();
   });
 }
+
+// The basic stream screen serves the speaker's language as it uploads it: the
+// session's first language, English where the session names none (a "C" or
+// "POSIX" locale), so the original text can be chosen again after a translation.
+const sessions = [
+  { name: 'a session with LANGUAGE alone', env: { LANGUAGE: 'en_US', LANG: '', LC_ALL: '', LC_MESSAGES: '' } },
+  { name: 'a C locale', env: { LANGUAGE: '', LANG: 'C', LC_ALL: '', LC_MESSAGES: '' } },
+  { name: 'a POSIX locale', env: { LANGUAGE: '', LANG: '', LC_ALL: 'POSIX', LC_MESSAGES: '' } },
+];
+
+for (const session of sessions) {
+  test(`the basic screen's stream offers the speaker's language under ${session.name}`, async () => {
+    const basic = await pool.start({ room: 'Main Hall', basicScreen: true, env: session.env });
+    const page = await newPage(browser);
+    await page.goto(`${basic.origin}/index.html`);
+    await waitUntil(async () => (await menuNames(page)).length > 0, 5000, 'the language menu');
+    assert.deepEqual(await menuNames(page), ['English', 'Français', 'Español']);
+    assert.equal(await page.evaluate(() => languageCode), 'en');
+    await page.evaluate(() => document.querySelector('#language-section [data-lang="es"]').click());
+    await page.evaluate(() => document.querySelector('#language-section [data-lang="en"]').click());
+    assert.equal(await page.evaluate(() => languageCode), 'en');
+    await page.close();
+  });
+}

@@ -242,6 +242,8 @@ TEST(SaylineDesktopFile, InstallRegistersTheApplicationForItsLinkScheme) {
   EXPECT_EQ(entry.value("Type"), "Application");
   EXPECT_EQ(entry.value("MimeType"), "x-scheme-handler/sayline;");
   EXPECT_EQ(entry.value("Exec"), "sayline %u") << "the link is passed as the one argument";
+  EXPECT_TRUE(QFileInfo(prefix.filePath("share/sayline/customMLData.bin")).isFile())
+      << "the custom language model's training data installs with the app";
 
   // What a desktop without its own database finds as the scheme's handler.
   const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));

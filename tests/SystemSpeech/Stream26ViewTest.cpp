@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 #include "Platform/Audio/InputDevices.h"
-#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Language/TextDirection.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
@@ -421,8 +420,6 @@ TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
   interfaceLanguage.switchTo(language);
   const QStringList allowed{
       QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
-      // Without a tips store the tip is a label with its title, and tips read the session's language.
-      sayline::SystemLanguage::offlineCaptionsTipTitle(),
       // The pickers show the speech languages' names as their table writes them.
       sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26"), language, allowed, {}});
@@ -444,7 +441,6 @@ TEST_P(ScreenshotOfStream26View, WithTheQRCodeExpanded) {
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
   const QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
-                            sayline::SystemLanguage::offlineCaptionsTipTitle(),
                             sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26-expanded"), language, allowed, {}});
 }

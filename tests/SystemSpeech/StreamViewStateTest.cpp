@@ -361,7 +361,8 @@ TEST_F(StreamViewStateTest, PanelCallbacksStartStopAndRestartWithoutTouchingTheC
 }
 
 TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
-  settings.defaults.setValue("InputLanguage", "en");
+  // Another screen's speaker language: this screen's speaker is the session's.
+  settings.defaults.setValue("InputLanguage", "de");
   settings.defaults.setValue("OutputLanguage2", "es");
   makeState();
   state->setMoreSpeedLessAccuracy(false);
@@ -372,7 +373,7 @@ TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
   EXPECT_EQ(values.cloudWebRoot, "https://web.example/");
   state->setTargetText(2, "hola");
   const auto bindings = state->serverBindings();
-  EXPECT_EQ(bindings.inputLanguage, "en");
+  EXPECT_EQ(bindings.inputLanguage, "en-US") << "the speaker's language, as the uploads send it";
   EXPECT_EQ(bindings.outputLanguage, "fr");
   EXPECT_EQ(bindings.outputLanguage2, "es");
   EXPECT_EQ(bindings.translation2, "hola");
@@ -443,15 +444,12 @@ TEST_F(StreamViewStateTest, CopyingTheTranscriptTakesTheTextAsShown) {
   EXPECT_TRUE(waitFor([&] { return state->copySuccessful().isEmpty(); }, 3000));
 }
 
-TEST_F(StreamViewStateTest, AuthorizationPreparesTheCustomLanguageModel) {
-  const auto data = settings.dir.filePath("customMLData.bin");
-  {
-    QFile file(data);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("go forward ten meters\ngo back five meters\n");
-  }
+// The training data that ships, found from the build tree as the app finds it.
+TEST_F(StreamViewStateTest, AuthorizationPreparesTheCustomLanguageModelFromTheShippedData) {
   auto withData = services();
-  withData.customLanguageModelData = data.toStdString();
+  withData.customLanguageModelData = sayline::StreamViewServices::system().customLanguageModelData;
+  ASSERT_TRUE(std::filesystem::is_regular_file(withData.customLanguageModelData))
+      << withData.customLanguageModelData;
   makeState(std::move(withData));
   QSignalSpy prepared(state.get(), &StreamViewState::languageModelPrepared);
   state->onAppearSetup();

@@ -112,6 +112,8 @@ TEST_F(StreamViewTranslationRowTest, AChainThatDiesShowsAsFailedInThePaneAndTheP
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "❌Failed") << "not Active with no translation";
   EXPECT_TRUE(row->pane(0).failure->isVisible());
   EXPECT_EQ(row->pane(0).failure->text(), "❌Translation failed");
+  EXPECT_TRUE(row->pane(0).failure->toolTip().contains("zz_ZZ.UTF-8"));
+  EXPECT_TRUE(row->pane(0).failure->toolTip().contains("LANG=C.UTF-8"));
   EXPECT_EQ(state->targetText(1), "");
 
   translator.appear();

@@ -109,7 +109,10 @@ TEST_F(PrepareTranslationViewTest, AWarmUpOnADyingChainShowsTheRowAsFailed) {
     ASSERT_TRUE(waitForSignals(warmedUp, 1));
   }
   EXPECT_EQ(view.activeLabel()->text(), "❌Failed");
-  EXPECT_EQ(output.count("The translation chain eng-spa stopped while translating"), 1);
+  EXPECT_EQ(output.count("The translation chain eng-spa stopped: the locale \"zz_ZZ.UTF-8\" is not generated"), 1);
+  // The row's tooltip names the cause and what to do.
+  EXPECT_TRUE(view.activeLabel()->toolTip().contains("zz_ZZ.UTF-8"));
+  EXPECT_TRUE(view.activeLabel()->toolTip().contains("LANG=C.UTF-8"));
 }
 
 TEST_F(LanguagePackStateTest, AFailedChainShowsAsFailedInTheLaterLanguagesRows) {

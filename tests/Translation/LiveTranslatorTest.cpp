@@ -189,7 +189,10 @@ TEST_F(LiveTranslatorTest, AChainThatDiesIsAFailureUntilATranslationSucceeds) {
     translator->appear();
     ASSERT_TRUE(waitForSignals(finished, 1));
   }
-  EXPECT_EQ(translator->failure(), "The translation chain eng-spa stopped while translating");
+  // The cause and the remedy, not only that the chain stopped.
+  EXPECT_EQ(translator->failure(),
+            "Apertium stops at once under the locale zz_ZZ.UTF-8, which this computer has not generated. Generate it "
+            "(sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.");
   EXPECT_EQ(translator->targetText(), "");
   ASSERT_EQ(failures.count(), 1);
 

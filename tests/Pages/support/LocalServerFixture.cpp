@@ -3,13 +3,18 @@
 //
 //   local_server_fixture [--bind=ADDRESS] [--port=N] [--room=NAME]
 //                        [--speed-plus] [--not-streaming] [--pages=FOLDER]
-//                        [--apertium] [--panel]
+//                        [--apertium] [--panel] [--basic-screen]
 //
 // With --apertium the translator page's "localTranslation" translates with
 // this machine's installed Apertium pairs, as a stream screen's does.
 //
 // With --panel the server runs as a stream screen runs it: under its panel
 // (offscreen), which also hosts the assistant with the system's model.
+//
+// With --basic-screen the server serves what the basic stream screen gives it
+// (its state, made as the organizer set-up makes it, with translation
+// languages "fr" and "es" and the session's languages); the screen's own
+// callbacks answer the commands.
 //
 // Prints {"port":N,"key":"..."} once listening (with --panel also the
 // organizer links as the panel shows them: "controlLink", "assistantLink"), then one {"event":...} line
@@ -20,6 +25,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <cstdio>
 #include <iostream>
@@ -28,12 +34,17 @@
 #include <string>
 #include <thread>
 
+#include "Platform/Power/IdleSleepAssertion.h"
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerSubView.h"
 #include "Sayline/Server/NoticeSender.h"
+#include "Sayline/Settings/UserDefaults.h"
+#include "Sayline/SystemSpeech/StreamViewState.h"
 
 namespace {
 
@@ -187,6 +198,28 @@ int main(int argc, char** argv) {
     emitLine({{"event", "state"}, {"state", stateName(state)}});
     if (state == LocalServer::State::stopped || state == LocalServer::State::failed) app.quit();
   });
+
+  // The basic screen, its settings in a folder of its own; its lines go to standard error.
+  QTemporaryDir basicFolder;
+  std::unique_ptr<sayline::UserDefaults> basicDefaults;
+  sayline::LanguageSetting basicLanguage;
+  platform::power::IdleSleepAssertion basicAssertion{
+      [](const platform::power::InhibitRequest&, std::string*) -> std::optional<platform::power::InhibitLock> {
+        return std::nullopt;
+      }};
+  std::unique_ptr<sayline::StreamViewState> basicScreen;
+  if (flag(argc, argv, "basic-screen")) {
+    basicDefaults = std::make_unique<sayline::UserDefaults>(basicFolder.filePath(QStringLiteral("settings.conf")));
+    sayline::StreamViewServices services = sayline::StreamViewServices::system();
+    services.print = [](const std::string& line) { std::cerr << line << std::endl; };
+    services.requestRecordPermission = [] { return false; };
+    basicScreen = std::make_unique<sayline::StreamViewState>(
+        sayline::StreamViewState::Dependencies{*basicDefaults, nullptr, basicLanguage, basicAssertion, nullptr,
+                                               std::move(services)},
+        QString::fromStdString(settings.roomName), QStringLiteral("Keynote"), QStringLiteral("fr"));
+    basicDefaults->setValue(QStringLiteral("OutputLanguage2"), QStringLiteral("es"));
+    sayline::attachLocalServer(server, *basicScreen);
+  }
 
   std::unique_ptr<sayline::LocalServerSubView> panel;
   if (withPanel) {

@@ -24,7 +24,9 @@ export const chromiumPath = process.env.SAYLINE_CHROMIUM ?? '/usr/lib/chromium/c
 // source tree's pages/), apertium (false: the translator page's
 // "localTranslation" uses this machine's Apertium pairs), panel (false: run
 // the server under its real panel, which hosts the assistant and shows the
-// organizer links `controlLink` and `assistantLink`).
+// organizer links `controlLink` and `assistantLink`), basicScreen (false:
+// serve what the basic stream screen's state binds, translating to French and
+// Spanish), env (variables the fixture runs with besides this process's).
 export async function startServer(options = {}) {
   if (!fixturePath) throw new Error('SAYLINE_LOCAL_SERVER_FIXTURE is not set (run the tests through ctest)');
   const args = [`--bind=${options.bind ?? '127.0.0.1'}`, `--port=${options.port ?? 0}`,
@@ -34,7 +36,8 @@ export async function startServer(options = {}) {
   if (options.pages) args.push(`--pages=${options.pages}`);
   if (options.apertium) args.push('--apertium');
   if (options.panel) args.push('--panel');
-  const fixture = startJsonLines(fixturePath, args);
+  if (options.basicScreen) args.push('--basic-screen');
+  const fixture = startJsonLines(fixturePath, args, options.env ?? {});
   const { child, events, stderr, waitForEvent } = fixture;
   const { port, key, controlLink, assistantLink } = await fixture.first((line) => line.port !== undefined, 'listening');
   const host = (options.bind ?? '127.0.0.1').includes(':') ? `[${options.bind}]` : options.bind ?? '127.0.0.1';

@@ -3,10 +3,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Platform/Audio/AudioConverter.h"
+#include "Platform/Speech/SpeechLanguageModel.h"
 #include "Platform/Speech/SpeechRecognizer.h"
+#include "common/TemporaryFolder.h"
+#include "common/TestPaths.h"
 #include "support/Recordings.h"
 
 namespace sp = platform::speech;
@@ -95,6 +100,40 @@ TEST(SpeechRecognizer, RecognizesDeviceAudioWithPartialResultsThenAFinalOne) {
   ASSERT_TRUE(results.back().has_value());
   EXPECT_TRUE(results.back()->isFinal);
   EXPECT_EQ(results.back()->formattedString, "Go forward ten meters.");
+}
+
+// The final text of `samples` on the basic screen's recognizer, given a custom model or none.
+std::string recognized(const std::vector<std::int16_t>& samples,
+                       const std::optional<sp::LanguageModelConfiguration>& custom) {
+  auto request = sp::SpeechAudioBufferRecognitionRequest::make();
+  request->customizedLanguageModel = custom;
+  HandlerLog log;
+  auto task = sp::SpeechRecognizer::make(sp::SpeechLocale("en_US"))->recognitionTask(request, log.handler());
+  for (const auto& buffer : asDeviceBuffers(samples)) request->append(buffer);
+  task->finish();
+  if (!log.waitUntilDone()) return "(no final result)";
+  const auto results = log.results();
+  return results.back() ? results.back()->formattedString : "(error)";
+}
+
+// The training data that ships prepares into "LM" and "Vocab", and the
+// recognizer given them gets the project's recordings as right as without.
+TEST(SpeechRecognizer, TheShippedCustomModelPreparesAndLeavesRecognitionAsGood) {
+  TemporaryFolder folder;
+  const sp::LanguageModelConfiguration configuration{folder.path / "LM", folder.path / "Vocab"};
+  sp::SpeechLanguageModel::prepareCustomLanguageModel(
+      std::filesystem::path(SAYLINE_SOURCE_DIR) / "Sayline" / "resources" / "customMLData.bin",
+      "com.ostrel.velmoraconf", configuration);
+  EXPECT_GT(std::filesystem::file_size(configuration.languageModel), 0u);
+  EXPECT_GT(std::filesystem::file_size(configuration.vocabulary), 0u);
+
+  const auto goForward = speech_test::readRawRecording("goforward.raw");
+  const auto jfk = speech_test::readRecording(std::filesystem::path(SAYLINE_SHARED_DIR) / "data" / "jfk.wav");
+  ASSERT_FALSE(goForward.empty()) << "install pocketsphinx-testdata";
+  ASSERT_FALSE(jfk.empty());
+  for (const auto* samples : {&goForward, &jfk}) {
+    EXPECT_EQ(recognized(*samples, configuration), recognized(*samples, std::nullopt));
+  }
 }
 
 TEST(SpeechRecognizer, AnswersSilenceWithAnErrorInsteadOfAResult) {

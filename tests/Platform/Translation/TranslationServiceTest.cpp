@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Platform/Translation/TranslationError.h"
 #include "Platform/Translation/TranslationService.h"
 #include "Platform/Translation/TranslationSession.h"
+#include "common/UnusableLocale.h"
 
 namespace tr = platform::translation;
 
@@ -200,6 +202,40 @@ TEST_F(TranslationServiceTest, APairWithoutAnInstalledPackFailsNamingThePair) {
     EXPECT_NE(std::string(error.what()).find("\"en\" to \"ca\""), std::string::npos) << error.what();
   }
   EXPECT_TRUE(service.pipelineProcessIds("eng-cat").empty());
+}
+
+// A locale that is named but not generated makes Apertium's tools abort at start.
+TEST_F(TranslationServiceTest, AChainThatAbortsUnderAnUngeneratedLocaleNamesThatLocale) {
+  std::string named;
+  {
+    UnusableLocale locale;
+    try {
+      service.translate("en", "es", "Hello.");
+    } catch (const tr::TranslationError& error) {
+      named = error.ungeneratedLocale();
+      EXPECT_NE(std::string(error.what()).find("\"zz_ZZ.UTF-8\" is not generated"), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(named, "zz_ZZ.UTF-8");
+  // Under the session's own locale the same service translates again.
+  EXPECT_EQ(service.translate("en", "es", "Hello world."), "Hola Mundo.");
+}
+
+TEST(UngeneratedLocale, OnlyANamedLocaleTheSystemLacksIsReported) {
+  const char* kept = std::getenv("LC_ALL");
+  const std::optional<std::string> before = kept ? std::optional<std::string>(kept) : std::nullopt;
+  const struct {
+    const char* value;
+    const char* reported;
+  } cases[] = {{"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"zz_ZZ.UTF-8", "zz_ZZ.UTF-8"}};
+  for (const auto& each : cases) {
+    ::setenv("LC_ALL", each.value, 1);
+    EXPECT_EQ(tr::ungeneratedLocaleOfEnvironment(), each.reported) << each.value;
+  }
+  if (before)
+    ::setenv("LC_ALL", before->c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
 }
 
 TEST_F(TranslationServiceTest, PreparingAnInstalledPairIsReadyAtOnce) {

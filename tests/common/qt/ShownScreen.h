@@ -224,14 +224,6 @@ inline bool followsItsContent(const QWidget* widget) {
   return false;
 }
 
-// Tips read the session's language, not the interface's, so they keep the
-// language the test session runs in.
-inline bool insideTip(const QWidget* widget) {
-  for (const QWidget* each = widget; each; each = each->isWindow() ? nullptr : each->parentWidget())
-    if (each->inherits("sayline::Tip17SubView")) return true;
-  return false;
-}
-
 inline QString screenshotPath(const QString& screen, const QString& language) {
   const QString folder = QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/artifacts/screens");
   QDir().mkpath(folder);
@@ -265,8 +257,7 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
       EXPECT_TRUE(missing.isEmpty()) << what.screen.toStdString() << ": " << shown.where() << " draws boxes for "
                                      << missing.join(u' ').toStdString() << " in \"" << shown.text.toStdString() << '"';
       const auto before = english.find({shown.widget, shown.index});
-      if (before != english.end() && before->second == shown.text && !standsAsItIs(shown.text, what.allowed) &&
-          !insideTip(shown.widget))
+      if (before != english.end() && before->second == shown.text && !standsAsItIs(shown.text, what.allowed))
         untranslated << QStringLiteral("%1: \"%2\"").arg(QString::fromStdString(shown.where()), shown.text);
     }
   }
