@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "Sayline/Common/CustomizableTip.h"
@@ -26,6 +27,11 @@ class Tip17SubView : public QWidget {
   bool isShowingTip() const { return showingTip_; }
   QToolButton* closeButton() const { return close_; }
 
+  // Placed in a row of its own under a toolbar: the arrow on the top edge
+  // points up at the control the tip is about, and the texts get a wider
+  // column so the callout stays low.
+  void pointUp();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -38,6 +44,9 @@ class Tip17SubView : public QWidget {
   LinePrinter print_;
   QWidget* content_;
   QToolButton* close_;
+  QVBoxLayout* outer_;
+  QWidget* column_;
+  bool arrowUp_ = false;
   bool showingTip_ = false;
 };
 
