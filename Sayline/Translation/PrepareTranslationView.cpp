@@ -13,7 +13,8 @@ PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, Q
       toggle_(new QCheckBox(this)),
       active_(new QLabel(this)),
       download_(new QPushButton(this)),
-      command_(new QLineEdit(this)) {
+      command_(new QLineEdit(this)),
+      unreachable_(new QLabel(this)) {
   state_->setParent(this);
   auto* row = new QHBoxLayout(this);
   row->setAlignment(Qt::AlignVCenter);
@@ -25,6 +26,11 @@ PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, Q
   active_->setContentsMargins(8, 0, 8, 0);
   command_->setReadOnly(true);
   row->addWidget(command_);
+  // Instead of an empty row, why there is nothing to switch on.
+  stylePackRowItem(unreachable_, 14);
+  unreachable_->setWordWrap(true);
+  unreachable_->setObjectName(QStringLiteral("unreachableLanguage"));
+  row->addWidget(unreachable_, 1);
 
   connect(toggle_, &QCheckBox::toggled, state_, &PrepareTranslationState::setFastTranslationEnabled);
   connect(download_, &QPushButton::clicked, state_, &PrepareTranslationState::downloadTapped);
@@ -65,6 +71,8 @@ void PrepareTranslationView::refresh() {
   active_->setToolTip(state_->chainFailure());
   command_->setText(state_->installCommand());
   command_->setVisible(enabled && !installed && supported && !state_->installCommand().isEmpty());
+  unreachable_->setText(state_->unreachableNote());
+  unreachable_->setVisible(!unreachable_->text().isEmpty());
 }
 
 }  // namespace sayline

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTimer>
 #include <fstream>
@@ -159,6 +160,20 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalServerGuardedRoute,
                                                               KeyFault::wrongQueryParameter,
                                                               KeyFault::upperCaseHeader)),
                          guardedName);
+
+// Every page load asks for it: the application's icon, not a 404.
+TEST_F(LocalServerRoutes, TheFaviconIsTheApplicationsIcon) {
+  const TestReply reply = get("/favicon.ico");
+  ASSERT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.header("Content-Type"), "image/x-icon");
+  // An ICO file of one 32 by 32 picture, stored as PNG after its 22-byte directory.
+  ASSERT_GT(reply.body.size(), 22u);
+  EXPECT_EQ(reply.body.substr(0, 6), std::string("\0\0\1\0\1\0", 6));
+  const QImage icon = QImage::fromData(QByteArray::fromStdString(reply.body.substr(22)), "PNG");
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_EQ(icon.pixelColor(16, 16).alpha(), 255) << "the mark fills the middle";
+  EXPECT_EQ(get("/favicon.png").status, 404u);
+}
 
 TEST_F(LocalServerRoutes, CommandReplyWaitsUntilTheCallbackHasFinished) {
   LocalServer::Completion pending;
