@@ -3,7 +3,8 @@
 // visible widget runs in the language's direction, every visible text is
 // drawn with real glyphs (no box where a font lacks a character, after font
 // fallback), and every interface text differs from the English text the same
-// widget showed before the switch. Saves the screen's picture as
+// widget showed before the switch, and no text is cut off (in English when
+// the snapshot is taken, then in the language). Saves the screen's picture as
 // "<build>/artifacts/screens/<screen>-<language>.png".
 //
 // Header only: the suites that include it link Qt Widgets and define
@@ -40,6 +41,7 @@
 #include "Sayline/Language/LanguageName.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "common/TestPaths.h"
+#include "common/qt/ScreenWalk.h"
 
 namespace shown_screen {
 
@@ -202,8 +204,19 @@ inline bool standsAsItIs(const QString& text, const QStringList& allowed) {
 
 using Snapshot = std::map<std::pair<const QWidget*, int>, QString>;
 
-// The texts of `root` now, keyed by widget; taken in English before a switch.
+using sayline::testsupport::minimumScreenSize;
+
+// Expects every text of `window` to show whole.
+inline void expectNothingCut(QWidget* window, const QString& where) {
+  QApplication::processEvents();  // pending layouts
+  const std::vector<std::string> cut = sayline::testsupport::clippedTexts(*window);
+  EXPECT_TRUE(cut.empty()) << where.toStdString() << " cuts texts off:" << sayline::testsupport::describe(cut);
+}
+
+// The texts of `root` now, keyed by widget; taken in English before a switch,
+// when each must show whole.
 inline Snapshot snapshot(QWidget* root, const PaintedTexts& painted = {}) {
+  expectNothingCut(root->window(), QStringLiteral("%1 in English").arg(root->window()->objectName()));
   Snapshot texts;
   for (const ShownText& shown : shownTexts(root, painted)) texts[{shown.widget, shown.index}] = shown.text;
   return texts;
@@ -248,6 +261,7 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
     const QString suffix = window == windows.front() ? QString() : QStringLiteral("-") + window->objectName();
     const QImage image = window->screen()->grabWindow(window->winId()).toImage();
     EXPECT_TRUE(image.save(screenshotPath(what.screen + suffix, what.language))) << what.screen.toStdString();
+    expectNothingCut(window, what.screen + suffix + QStringLiteral(" in ") + what.language);
 
     QList<QWidget*> widgets{window};
     widgets += window->findChildren<QWidget*>();
@@ -275,12 +289,12 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
                                       << " still shows English:\n  " << untranslated.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// The two languages every screen is photographed in: one right to left, one
-// with its own script and font.
-inline std::vector<std::string> screenshotLanguages() { return {"ar", "ja"}; }
+// The languages every screen is photographed in: one right to left, one
+// with its own script and font, and one with long words.
+inline std::vector<std::string> screenshotLanguages() { return {"ar", "ja", "de"}; }
 
 inline std::string languageTestName(const ::testing::TestParamInfo<std::string>& info) {
-  return info.param == "ar" ? "Arabic" : info.param == "ja" ? "Japanese" : info.param;
+  return info.param == "ar" ? "Arabic" : info.param == "ja" ? "Japanese" : info.param == "de" ? "German" : info.param;
 }
 
 }  // namespace shown_screen
