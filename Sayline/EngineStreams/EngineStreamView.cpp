@@ -345,6 +345,8 @@ void EngineStreamView::refreshSetUpViews(bool shown) {
     auto* packState = new PrepareTranslationState(service, environment_.defaults, input, settings().outputLanguage(),
                                                   environment_.services.print);
     firstPack_ = new PrepareTranslationView(packState, packArea_);
+    // A note in the screen's own text colour, on whatever the screen lays it on.
+    firstPack_->unreachableNote()->setStyleSheet(traits_.labelStyle);
     connect(packState, &PrepareTranslationState::stateChanged, this,
             [this, packState] { noteInstalled(1, packState->isTranslationInstalled()); });
     layout->insertWidget(0, firstPack_);

@@ -40,8 +40,11 @@ QToolButton* panelIcon(QToolButton* button) {
   return button;
 }
 
+// Symbols in the screen's text colour, which follows a dark palette.
+QColor symbolColor() { return AppColors::secondaryColor(QGuiApplication::palette()); }
+
 QToolButton* iconButton(const QString& symbol, QWidget* parent) {
-  return panelIcon(StreamScreenParts::symbolButton(symbol, 24, QString(), parent, AppColors::secondaryColor()));
+  return panelIcon(StreamScreenParts::symbolButton(symbol, 24, QString(), parent, symbolColor()));
 }
 
 struct SliderRow {
@@ -188,7 +191,7 @@ QWidget* MultilingualStreamView::buildHeader() {
   translateIcon_ = new QToolButton(column);
   translateIcon_->setAutoRaise(true);
   translateIcon_->setFocusPolicy(Qt::StrongFocus);
-  translateIcon_->setIcon(SymbolIcon::icon(QStringLiteral("translate"), AppColors::secondaryColor(), 28));
+  translateIcon_->setIcon(SymbolIcon::icon(QStringLiteral("translate"), symbolColor(), 28));
   translateIcon_->setIconSize(QSize(28, 28));
   texts_.add([w = translateIcon_] {
     w->setAccessibleName(tr("Use the buttons below to change the number of languages to translate to"));
@@ -438,8 +441,8 @@ QWidget* MultilingualStreamView::buildPickers() {
     QPixmap both(24, 40);
     both.fill(Qt::transparent);
     QPainter painter(&both);
-    painter.drawPixmap(0, 0, SymbolIcon::pixmap(QStringLiteral("arrow.turn.up.left"), AppColors::secondaryColor(), 20));
-    painter.drawPixmap(0, 20, SymbolIcon::pixmap(QStringLiteral("arrow.turn.down.right"), AppColors::secondaryColor(), 20));
+    painter.drawPixmap(0, 0, SymbolIcon::pixmap(QStringLiteral("arrow.turn.up.left"), symbolColor(), 20));
+    painter.drawPixmap(0, 20, SymbolIcon::pixmap(QStringLiteral("arrow.turn.down.right"), symbolColor(), 20));
     painter.end();
     swap->setIcon(QIcon(both));
     swap->setIconSize(both.size());

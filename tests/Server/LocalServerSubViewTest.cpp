@@ -227,7 +227,8 @@ TEST_F(LocalServerSubViewTest, TheControlLinkOnScreenStopsTheStream) {
                        {}, {}, {}});
   panel->show();
   ASSERT_EQ(server.state(), State::running);
-  const QUrl link(panel->findChild<QLabel*>(QStringLiteral("organizerControlLink"))->text());
+  // As read on screen, without the zero-width spaces it may wrap at.
+  const QUrl link(panel->findChild<QLabel*>(QStringLiteral("organizerControlLink"))->text().remove(QChar(0x200B)));
   ASSERT_TRUE(link.isValid());
   const QString key = QUrlQuery(link.fragment()).queryItemValue(QStringLiteral("key"));
   // The test address is not this machine's; the port is the one to reach.

@@ -158,10 +158,10 @@ TEST_F(Stream16Screen, TheSmallQRCodeOpensTheExpandedModeAndTheAdvancedSettingsC
   EXPECT_GT(column->indexOf(screen.qrCard()), column->indexOf(screen.transcriptCard()));
 }
 
-using testsupport::decodeWithZbar;
+using sayline::testsupport::decodeWithZbar;
 
 TEST_F(Stream16Screen, TheQRCodesAndTheCopiedAddressNameTheStreamLowerCasedAndPercentEncoded) {
-  if (!testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
   settings.defaults.setValue(StreamPageAddress::webRootKey, "https://streams.example/");
   auto& screen = makeView(QStringLiteral("Keynote 2026 #A&b"));
   const QString expected = QStringLiteral("https://streams.example/keynote%202026%20%23a%26b");
@@ -185,9 +185,10 @@ TEST_F(Stream16Screen, TheQRCodesAndTheCopiedAddressNameTheStreamLowerCasedAndPe
 // Without a cloud stream service nothing is uploaded, so the public page
 // never gets the stream: the codes lead to this computer's caption page.
 TEST_F(Stream16Screen, WithoutACloudServiceTheQRCodesCarryTheLocalCaptionPage) {
-  if (!testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
   settings.defaults.remove(QString::fromLatin1(CloudServiceAddress::settingsKey));
   auto& screen = makeView(QStringLiteral("Keynote"));
+  screen.show();
   ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
   const QString expected = QStringLiteral("http://%1:8080/index.html").arg(screen.serverPanel()->localUrl());
   EXPECT_EQ(decodeWithZbar(screen.smallQRCode()->image()), expected);
