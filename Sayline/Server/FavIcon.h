@@ -1,10 +1,10 @@
 #pragma once
 // The application's icon as the local server hands it to browsers, which ask
-// for "/favicon.ico" with every page: the mark of the splash picture (the
-// application's resources), 32 by 32, in an ICO file holding a PNG.
+// for "/favicon.ico" with every page: "favicon.ico" of the application's
+// resources, the mark of the splash picture at 16, 32 and 48 pixels (PNG
+// images in an ICO file).
 //
-// Thread: main thread (it draws with the SVG renderer, which needs the
-// application object); the result is then plain bytes for any thread.
+// Thread: any (it reads the compiled-in resource once).
 
 #include <string>
 
@@ -13,8 +13,7 @@ namespace sayline::FavIcon {
 inline constexpr const char* route = "/favicon.ico";
 inline constexpr const char* contentType = "image/x-icon";
 
-// The ICO file's bytes, drawn on the first call; empty when the picture
-// cannot be drawn.
+// The ICO file's bytes; empty when the resource is missing.
 const std::string& bytes();
 
 }  // namespace sayline::FavIcon

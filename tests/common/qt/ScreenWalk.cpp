@@ -768,7 +768,9 @@ QSize minimumScreenSize() { return {MainWindow::minimumWidth, MainWindow::minimu
   std::vector<std::string> cut;
   for (const char* language : {"en", "de", "ja", "ar"}) {
     setting.setLocale(QLocale(QString::fromLatin1(language)));
-    QTest::qWait(50);  // relayouts after the texts change
+    // The relayouts after the texts change come in several rounds of events
+    // (later on a loaded machine); what is still cut after them is cut.
+    if (QTest::qWaitFor([&] { return clippedTexts(window).empty(); }, 2000)) continue;
     for (const std::string& finding : clippedTexts(window)) cut.push_back(std::string(language) + ": " + finding);
   }
   setting.setLocale(QLocale(QStringLiteral("en")));
