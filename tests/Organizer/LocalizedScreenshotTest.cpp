@@ -43,9 +43,11 @@ TEST_P(ScreenshotOfOrganizerScreens, SetUp) {
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   QTest::qWait(1500);  // the appearing fade
-  expectIn(&screen, QStringLiteral("organizer-setup"),
-           {QStringLiteral("Brightharbor204816"), QStringLiteral("Keynote by Corvane Pellinor"),
-            QStringLiteral("Desk Microphone")});
+  QStringList allowed{QStringLiteral("Brightharbor204816"), QStringLiteral("Keynote by Corvane Pellinor"),
+                      QStringLiteral("Desk Microphone")};
+  // German names the accuracy as English does; its catalogue entry says so.
+  if (language() == QLatin1String("de")) allowed << QStringLiteral("Standard");
+  expectIn(&screen, QStringLiteral("organizer-setup"), allowed);
 }
 
 TEST_P(ScreenshotOfOrganizerScreens, PendingStream) {

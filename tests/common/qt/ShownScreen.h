@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,11 +26,13 @@
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -189,16 +192,40 @@ class InterfaceLanguage {
   sayline::InterfaceTranslator translator_{setting_};
 };
 
+// The texts `language`'s catalogue writes as English does ("OK", "Info" and
+// "Standard" in German): the same words, translated.
+inline const QSet<QString>& writtenAsInEnglish(const QString& language) {
+  static std::map<QString, QSet<QString>> byLanguage;
+  auto [entry, added] = byLanguage.try_emplace(language);
+  if (!added) return entry->second;
+  QFile file(QString::fromUtf8(SAYLINE_SOURCE_DIR) + QStringLiteral("/Sayline/translations/sayline_") + language +
+             QStringLiteral(".ts"));
+  if (!file.open(QIODevice::ReadOnly)) return entry->second;
+  QXmlStreamReader reader(&file);
+  QString source;
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+    if (reader.name() == QLatin1String("source")) source = reader.readElementText();
+    if (reader.name() == QLatin1String("translation") && reader.readElementText() == source)
+      entry->second.insert(source);
+  }
+  return entry->second;
+}
+
 // What stays the same in every language: names of the product and of
-// languages, the test's own data, and texts without letters (numbers, times).
-inline bool standsAsItIs(const QString& text, const QStringList& allowed) {
+// languages, the test's own data, texts the catalogue writes as English does,
+// and texts without letters (numbers, times).
+inline bool standsAsItIs(const QString& text, const QStringList& allowed, const QString& language) {
   static const QStringList always{QStringLiteral("Sayline"), QStringLiteral("Orlendo")};
   if (always.contains(text) || allowed.contains(text)) return true;
+  if (writtenAsInEnglish(language).contains(text)) return true;
   if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return true;
   for (const auto& name : sayline::LanguageName::all())
     if (text == name.displayName || text == name.displayName.section(QStringLiteral(" ("), 0, 0)) return true;
-  // Addresses the screen shows: links, mail addresses.
-  if (!text.contains(u' ') && (text.contains(QStringLiteral("://")) || text.contains(u'@'))) return true;
+  // Addresses the screen shows: links (with the zero-width spaces they may
+  // wrap at), mail addresses.
+  const QString address = QString(text).remove(QChar(0x200B));
+  if (!address.contains(u' ') && (address.contains(QStringLiteral("://")) || address.contains(u'@'))) return true;
   return false;
 }
 
@@ -279,7 +306,7 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
       EXPECT_TRUE(missing.isEmpty()) << what.screen.toStdString() << ": " << shown.where() << " draws boxes for "
                                      << missing.join(u' ').toStdString() << " in \"" << shown.text.toStdString() << '"';
       const auto before = english.find({shown.widget, shown.index});
-      if (before != english.end() && before->second == shown.text && !standsAsItIs(shown.text, what.allowed) &&
+      if (before != english.end() && before->second == shown.text && !standsAsItIs(shown.text, what.allowed, what.language) &&
           !insideTip(shown.widget))
         untranslated << QStringLiteral("%1: \"%2\"").arg(QString::fromStdString(shown.where()), shown.text);
     }
