@@ -1,7 +1,7 @@
 // The Stream16 screen's widgets over a real state: the control card, the two
 // QR modes, the toolbar, the languages card, the live transcript card and the
 // notice lines; and one picture of a running screen under an X server
-// (ctest's "Stream16Screenshots.UnderXvfb"; the offscreen run skips it).
+// (ctest's "EngineStreamScreenshots.UnderXvfb"; the offscreen run skips it).
 
 #include <gtest/gtest.h>
 
@@ -423,9 +423,10 @@ TEST_F(Stream16Screen, TheEleventhTranslateTapShowsTheUploadHistoryForTenSeconds
   EXPECT_TRUE(screen.messageLine()->isHidden()) << "the first tap's clearing empties the line at its own time";
 }
 
-using Screenshot = Stream16Screen;
+// Named apart from the multilingual screen's screenshot, whose fixture differs.
+using ScreenshotStream16 = Stream16Screen;
 
-TEST_F(Screenshot, TheRunningScreenShowsLiveTextCardsAndQRCode) {
+TEST_F(ScreenshotStream16, TheRunningScreenShowsLiveTextCardsAndQRCode) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
   settings.defaults.setValue("NumberOfLanguages", 2);
   settings.defaults.setValue("IsBackupRedundancyEnabled", true);
@@ -438,7 +439,7 @@ TEST_F(Screenshot, TheRunningScreenShowsLiveTextCardsAndQRCode) {
   const QImage image = screen.screen()->grabWindow(screen.winId()).toImage();
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
   const QString folder = chosen.isEmpty()
-                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/Stream16/screenshots")
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/EngineStreams/screenshots")
                              : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream16.png")));

@@ -1,4 +1,4 @@
-// Runs for real only under an X server (ctest's "SaylineScreenshots.UnderXvfb"
+// Runs for real only under an X server (ctest's "ShellScreenshots.UnderXvfb"
 // starts it with xvfb-run); the offscreen run skips it.
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 QString screenshotFolder() {
   const QByteArray chosen = qgetenv("SAYLINE_SCREENSHOT_DIR");
   const QString folder = chosen.isEmpty()
-                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/Sayline/screenshots")
+                             ? QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/tests/Shell/screenshots")
                              : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   return folder;

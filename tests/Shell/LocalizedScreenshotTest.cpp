@@ -1,6 +1,6 @@
 // The first screen, its language menu, the Help window and the hidden
 // translation-length prompt photographed in Arabic and in Japanese under an X
-// server (ctest's "SaylineScreenshots.UnderXvfb"; the offscreen run skips
+// server (ctest's "ShellScreenshots.UnderXvfb"; the offscreen run skips
 // them). The language is chosen the way a user does, from the menu of the
 // open window.
 

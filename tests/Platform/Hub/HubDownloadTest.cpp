@@ -10,7 +10,7 @@
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/Hub/Sha256.h"
-#include "support/FacadeModels.h"
+#include "common/TemporaryFolder.h"
 #include "support/FakeModelRepository.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ std::string readFile(const fs::path& file) {
 
 struct HubDownload : testing::Test {
   FakeModelRepository repository;
-  facade::TemporaryFolder folder;
+  TemporaryFolder folder;
   const std::string weights = patterned(3'000'000);
   const std::string path = "model-a/AudioEncoder.mlmodelc/weights.safetensors";
 
@@ -193,7 +193,7 @@ TEST_F(HubDownload, APartialFileLongerThanTheListedSizeIsDiscarded) {
 }
 
 TEST(HubClient, TheDefaultDownloadBaseIsInTheXdgDocumentsFolder) {
-  facade::TemporaryFolder home;
+  TemporaryFolder home;
   const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
   const std::string savedConfigText = savedConfig ? savedConfig : "";
