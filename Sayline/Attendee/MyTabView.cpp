@@ -17,11 +17,19 @@ const SystemLanguage::MarkedText kInfo = QT_TRANSLATE_NOOP3("MyTabView", "Info",
 
 MyTabView::MyTabView(ConferenceView* events, SettingsView* info, QWidget* parent)
     : QTabWidget(parent), events_(events), info_(info) {
-  addTab(events_, SymbolIcon::icon(QStringLiteral("bell.and.waveform.fill"), AppColors::secondaryColor()), {});
-  const QString infoIcon = QStringLiteral("info.circle.fill");
-  addTab(info_, SymbolIcon::exists(infoIcon) ? SymbolIcon::icon(infoIcon, AppColors::secondaryColor()) : QIcon(), {});
+  addTab(events_, {});
+  addTab(info_, {});
   setCurrentIndex(0);
+  refreshIcons();
   retranslate();
+}
+
+void MyTabView::refreshIcons() {
+  // Drawn on the tab bar, in the desktop's colours: the navy of a dark palette there.
+  const QColor color = AppColors::secondaryColor(palette());
+  setTabIcon(0, SymbolIcon::icon(QStringLiteral("bell.and.waveform.fill"), color));
+  const QString infoIcon = QStringLiteral("info.circle.fill");
+  setTabIcon(1, SymbolIcon::exists(infoIcon) ? SymbolIcon::icon(infoIcon, color) : QIcon());
 }
 
 void MyTabView::retranslate() {
@@ -32,6 +40,7 @@ void MyTabView::retranslate() {
 
 void MyTabView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
+  if (event->type() == QEvent::PaletteChange) refreshIcons();
   QTabWidget::changeEvent(event);
 }
 

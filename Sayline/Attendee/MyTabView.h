@@ -24,6 +24,7 @@ class MyTabView : public QTabWidget {
 
  private:
   void retranslate();
+  void refreshIcons();
 
   ConferenceView* events_;
   SettingsView* info_;

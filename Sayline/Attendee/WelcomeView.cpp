@@ -55,8 +55,9 @@ WelcomeView::WelcomeView(QWidget* parent) : QWidget(parent) {
   for (int index = 0; index < 3; ++index) {
     auto* row = new QHBoxLayout;
     auto* symbol = new QLabel(this);
-    symbol->setPixmap(SymbolIcon::pixmap(QString::fromLatin1(kRows[index].symbol), AppColors::secondaryColor(), 24,
-                                         devicePixelRatioF()));
+    // In the title's colour, which follows a dark palette.
+    symbol->setPixmap(SymbolIcon::pixmap(QString::fromLatin1(kRows[index].symbol),
+                                         AppColors::secondaryColor(palette), 24, devicePixelRatioF()));
     symbol->setAlignment(Qt::AlignTop);
     row->addWidget(symbol);
     rows_[index] = new QLabel(this);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Sayline/Cloud/CloudServiceAddress.h"
+
 namespace sayline::StreamPageAddress {
 
 namespace {
@@ -27,6 +29,15 @@ QString questionsPageUrl(const QString& webRoot, const QString& uid, const QStri
 
 QString invitation(const QString& webRoot, const QString& streamName) {
   return QCoreApplication::translate("MultilingualStreamView", invitationText) + publicStreamUrl(webRoot, streamName);
+}
+
+QString localCaptionPage(const QString& localAddress) {
+  if (localAddress.isEmpty()) return {};
+  return QStringLiteral("http://") + localAddress + QStringLiteral(":8080/index.html");
+}
+
+QString qrCodeAddress(const UserDefaults& defaults, const QString& publicPage, const QString& localAddress) {
+  return CloudServiceAddress::isConfigured(defaults) ? publicPage : localCaptionPage(localAddress);
 }
 
 }  // namespace sayline::StreamPageAddress

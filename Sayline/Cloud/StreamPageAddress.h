@@ -8,7 +8,8 @@
 // id) is percent-encoded, so a name with spaces, "#", "?" or "&" still names
 // the one page it should.
 //
-// Thread: webRoot reads the store (main thread); the rest are pure.
+// Thread: webRoot and qrCodeAddress read the store (main thread); the rest
+// are pure.
 
 #include <QString>
 #include <QUrl>
@@ -37,5 +38,14 @@ QString publicStreamUrl(const QString& webRoot, const QString& streamName);
 QString questionsPageUrl(const QString& webRoot, const QString& uid, const QString& streamName);
 // The invitation followed by the public stream address.
 QString invitation(const QString& webRoot, const QString& streamName);
+
+// The caption page of this computer's local server:
+// "http://<address>:8080/index.html"; empty while the address is unknown.
+QString localCaptionPage(const QString& localAddress);
+// What a stream screen's QR codes carry. With a cloud stream service set up,
+// the public stream page; without one nothing is uploaded and that page never
+// gets the stream, so the local caption page (empty while this computer's
+// address is unknown).
+QString qrCodeAddress(const UserDefaults& defaults, const QString& publicPage, const QString& localAddress);
 
 }  // namespace sayline::StreamPageAddress

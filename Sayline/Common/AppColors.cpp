@@ -6,6 +6,7 @@ QColor brandColor() { return QColor(0x4C, 0x8D, 0xF6); }
 // Dark enough to read at 4.5:1 on the brand colour, where most screens set it.
 QColor secondaryColor() { return QColor(0x14, 0x20, 0x3A); }
 QColor windowBackgroundColor2() { return QColor(0xF4, 0xF6, 0xFA); }
+QColor brandGradientLight() { return laidOn(withOpacity(brandColor(), 0.5), Qt::white); }
 QColor mutedTextColor() { return QColor(0x4B, 0x55, 0x63); }
 QColor errorTextColor() { return QColor(0xB9, 0x1C, 0x1C); }
 

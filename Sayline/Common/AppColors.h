@@ -10,6 +10,11 @@ QColor brandColor();               // "BrandColor"
 QColor secondaryColor();           // "SecondaryColor"
 QColor windowBackgroundColor2();   // "WindowBackgroundColor2"
 
+// The light end of the stream screens' brand gradient (the brand at half
+// strength over white), opaque so a dark theme's window never shows through
+// under the screens' dark texts; the other end is the brand colour.
+QColor brandGradientLight();
+
 // Texts on the light cards: dark enough to read on their fill.
 QColor mutedTextColor();
 QColor errorTextColor();

@@ -15,6 +15,14 @@ QRCodeView::QRCodeView(QString url, int dimensions, QWidget* parent)
   retranslate();
 }
 
+void QRCodeView::setUrl(const QString& url) {
+  if (url == url_) return;
+  url_ = url;
+  image_ = makeQRImage(url_, dimensions_);
+  retranslate();
+  update();
+}
+
 QImage QRCodeView::makeQRImage(const QString& url, int dimension) {
   const QByteArray message = url.toUtf8();
   const auto matrix = platform::qrcode::encode(std::string_view(message.constData(), message.size()),

@@ -15,6 +15,8 @@ class QRCodeView : public QWidget {
   QRCodeView(QString url, int dimensions, QWidget* parent = nullptr);
 
   QString url() const { return url_; }
+  // Draws the code of `url` from now on.
+  void setUrl(const QString& url);
   int dimensions() const { return dimensions_; }
   const QImage& image() const { return image_; }
 

@@ -14,6 +14,8 @@
 namespace sayline {
 namespace {
 constexpr int kArrow = 8;
+// Beside other controls the texts wrap at 240; in a row of their own at 520.
+constexpr int kRowTextWidth = 520;
 }
 
 const SystemLanguage::MarkedText Tip17SubView::offlineCaptionsTitle =
@@ -44,10 +46,10 @@ Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString image
       tip_{std::move(titleText), std::move(messageText), std::move(imageSystemName)},
       tips_(tips),
       print_(std::move(print)) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, kArrow);
+  outer_ = new QVBoxLayout(this);
+  outer_->setContentsMargins(0, 0, 0, kArrow);
   content_ = new QWidget(this);
-  outer->addWidget(content_);
+  outer_->addWidget(content_);
   auto* row = new QHBoxLayout(content_);
   row->setContentsMargins(12, 10, 8, 10);
   row->setSpacing(10);
@@ -70,6 +72,7 @@ Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString image
   // One column of at most 240 for both texts: the row measures the wrapped
   // heights at the width the column really gets, so no line is cut off.
   auto* column = new QWidget(content_);
+  column_ = column;
   column->setMaximumWidth(240);
   column->setLayout(texts);
   texts->setContentsMargins(0, 0, 0, 0);
@@ -86,6 +89,13 @@ Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString image
   connect(close_, &QToolButton::clicked, this, [this] { tips_.invalidate(QString::fromLatin1(CustomizableTip::identity)); });
   connect(&tips_, &Tips::statusChanged, this, &Tip17SubView::refresh);
   refresh();
+}
+
+void Tip17SubView::pointUp() {
+  arrowUp_ = true;
+  outer_->setContentsMargins(0, kArrow, 0, 0);
+  column_->setMaximumWidth(kRowTextWidth);
+  update();
 }
 
 void Tip17SubView::refresh() {
@@ -121,14 +131,17 @@ void Tip17SubView::paintEvent(QPaintEvent*) {
   if (!showingTip_) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QRectF bubble = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kArrow);
+  const QRectF bubble = arrowUp_ ? QRectF(rect()).adjusted(0.5, 0.5 + kArrow, -0.5, -0.5)
+                                 : QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kArrow);
   QPainterPath path;
   path.addRoundedRect(bubble, 10, 10);
   QPainterPath arrow;
   const qreal x = layoutDirection() == Qt::RightToLeft ? bubble.left() + 28 : bubble.right() - 28;
-  arrow.moveTo(x - kArrow, bubble.bottom() - 1);
-  arrow.lineTo(x, bubble.bottom() + kArrow);
-  arrow.lineTo(x + kArrow, bubble.bottom() - 1);
+  const qreal base = arrowUp_ ? bubble.top() + 1 : bubble.bottom() - 1;
+  const qreal tip = arrowUp_ ? bubble.top() - kArrow : bubble.bottom() + kArrow;
+  arrow.moveTo(x - kArrow, base);
+  arrow.lineTo(x, tip);
+  arrow.lineTo(x + kArrow, base);
   arrow.closeSubpath();
   path = path.united(arrow);
   painter.setPen(QPen(AppColors::withOpacity(AppColors::secondaryColor(), 0.15), 1));

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "Sayline/Common/CustomizableTip.h"
@@ -40,6 +41,11 @@ class Tip17SubView : public QWidget {
   bool isShowingTip() const { return showingTip_; }
   QToolButton* closeButton() const { return close_; }
 
+  // Placed in a row of its own under a toolbar: the arrow on the top edge
+  // points up at the control the tip is about, and the texts get a wider
+  // column so the callout stays low.
+  void pointUp();
+
  protected:
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -59,6 +65,9 @@ class Tip17SubView : public QWidget {
   LinePrinter print_;
   QWidget* content_;
   QToolButton* close_;
+  QVBoxLayout* outer_;
+  QWidget* column_;
+  bool arrowUp_ = false;
   bool showingTip_ = false;
 };
 

@@ -86,6 +86,10 @@ QString EngineStreamView::publicStreamUrl() const {
   return StreamPageAddress::publicStreamUrl(webRoot(), session_->streamName());
 }
 
+QString EngineStreamView::qrCodeAddress() const {
+  return StreamPageAddress::qrCodeAddress(environment_.defaults, publicStreamUrl(), localUrl());
+}
+
 QString EngineStreamView::localUrl() const { return panel_ ? panel_->localUrl() : QString(); }
 
 QLabel* EngineStreamView::newLabel(QWidget* parent) const {
@@ -108,7 +112,9 @@ QCheckBox* EngineStreamView::newSwitch(QWidget* parent) const {
 
 QWidget* EngineStreamView::buildToolbar(const QFont& titleFont) {
   auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
+  auto* rows = new QVBoxLayout(bar);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
   back_ = sharedTexts_.text(new QPushButton(bar), QT_TR_NOOP("Back"));
   back_->setFocusPolicy(Qt::StrongFocus);
   connect(back_, &QPushButton::clicked, this, [this] {
@@ -122,7 +128,13 @@ QWidget* EngineStreamView::buildToolbar(const QFont& titleFont) {
   tip_ = new Tip17SubView(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle,
                           Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"),
                           environment_.tips, environment_.services.print, bar);
-  row->addWidget(tip_);
+  // Under the toolbar, pointing at the tips button it speaks of: in the row
+  // its wrapped message would stretch the toolbar to several times its height.
+  tip_->pointUp();
+  auto* tipRow = new QHBoxLayout;
+  tipRow->addStretch(1);
+  tipRow->addWidget(tip_);
+  rows->addLayout(tipRow);
   restart_ = sharedTexts_.text(new QPushButton(bar), QT_TR_NOOP("Restart"));
   restart_->setFocusPolicy(Qt::StrongFocus);
   connect(restart_, &QPushButton::clicked, this, [this] { session_->restartTapped(); });
@@ -187,7 +199,7 @@ QPushButton* EngineStreamView::newSmallQRButton(QWidget* parent, int side) {
   sharedTexts_.add([w = smallQrButton_] { w->setAccessibleName(tr("Tap on the QR code to expand it.")); });
   auto* layout = new QVBoxLayout(smallQrButton_);
   layout->setContentsMargins(2, 2, 2, 2);
-  smallQr_ = new QRCodeView(publicStreamUrl(), side, smallQrButton_);
+  smallQr_ = new QRCodeView(qrCodeAddress(), side, smallQrButton_);
   smallQr_->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->addWidget(smallQr_);
   smallQrButton_->setFixedSize(side + 8, side + 8);
@@ -233,6 +245,12 @@ void EngineStreamView::refreshToolbarAndCount() {
   if (recording && tipsAlert_) tipsAlert_->close();
   tip_->setVisible(!localUrl().isEmpty());
   smallQrButton_->setVisible(!isQRCodeExpanded_);
+  const QString address = qrCodeAddress();
+  smallQr_->setUrl(address);
+  if (largeQr_) {
+    largeQr_->setUrl(address);
+    largeQrButton_->setAccessibleName(address);
+  }
   count_->setText(QString::number(settings().numberOfLanguages()));
 }
 
@@ -302,6 +320,8 @@ void EngineStreamView::refreshSetUpViews(bool shown) {
     auto* packState = new PrepareTranslationState(service, environment_.defaults, input, settings().outputLanguage(),
                                                   environment_.services.print);
     firstPack_ = new PrepareTranslationView(packState, packArea_);
+    // A note in the screen's own text colour, on whatever the screen lays it on.
+    firstPack_->unreachableNote()->setStyleSheet(traits_.labelStyle);
     connect(packState, &PrepareTranslationState::stateChanged, this,
             [this, packState] { noteInstalled(1, packState->isTranslationInstalled()); });
     layout->insertWidget(0, firstPack_);
@@ -402,7 +422,7 @@ void EngineStreamView::openQuestionsPage() {
 // --- Large QR code ---
 
 QPushButton* EngineStreamView::newLargeQRButton(QWidget* parent, int side) {
-  largeQrButton_ = StreamScreenParts::newQRCodeButton(publicStreamUrl(), side, largeQr_, parent);
+  largeQrButton_ = StreamScreenParts::newQRCodeButton(qrCodeAddress(), side, largeQr_, parent);
   return largeQrButton_;
 }
 

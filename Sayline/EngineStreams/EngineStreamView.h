@@ -125,6 +125,9 @@ class EngineStreamView : public QWidget {
   void showTips();
   QString tipsText() const;
   QString publicStreamUrl() const;
+  // What the QR codes carry: the public page with a cloud service set up,
+  // else the local caption page (empty until the address is known).
+  QString qrCodeAddress() const;
 
   // --- What is on screen (for tests and accessibility checks) ---
   bool isQRCodeExpanded() const { return isQRCodeExpanded_; }

@@ -39,6 +39,9 @@ QToolButton* panelIcon(QToolButton* button) {
   return button;
 }
 
+// Symbols in the screen's text colour, which follows a dark palette.
+QColor symbolColor() { return AppColors::secondaryColor(QGuiApplication::palette()); }
+
 struct SliderRow {
   const char* prefix;
   enum Format { twoDecimals, shortest, noDecimals } format;
@@ -183,7 +186,7 @@ QWidget* MultilingualStreamView::buildHeader() {
   translateIcon_ = new QToolButton(column);
   translateIcon_->setAutoRaise(true);
   translateIcon_->setFocusPolicy(Qt::StrongFocus);
-  translateIcon_->setIcon(SymbolIcon::icon(QStringLiteral("translate"), AppColors::secondaryColor(), 28));
+  translateIcon_->setIcon(SymbolIcon::icon(QStringLiteral("translate"), symbolColor(), 28));
   translateIcon_->setIconSize(QSize(28, 28));
   texts_.add([w = translateIcon_] {
     w->setAccessibleName(tr("Use the buttons below to change the number of languages to translate to"));
@@ -417,8 +420,8 @@ QWidget* MultilingualStreamView::buildPickers() {
     QPixmap both(24, 40);
     both.fill(Qt::transparent);
     QPainter painter(&both);
-    painter.drawPixmap(0, 0, SymbolIcon::pixmap(QStringLiteral("arrow.turn.up.left"), AppColors::secondaryColor(), 20));
-    painter.drawPixmap(0, 20, SymbolIcon::pixmap(QStringLiteral("arrow.turn.down.right"), AppColors::secondaryColor(), 20));
+    painter.drawPixmap(0, 0, SymbolIcon::pixmap(QStringLiteral("arrow.turn.up.left"), symbolColor(), 20));
+    painter.drawPixmap(0, 20, SymbolIcon::pixmap(QStringLiteral("arrow.turn.down.right"), symbolColor(), 20));
     painter.end();
     swap->setIcon(QIcon(both));
     swap->setIconSize(both.size());

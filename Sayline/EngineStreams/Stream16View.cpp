@@ -122,9 +122,7 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   QPalette background = palette();
   QLinearGradient gradient(QPointF(1, 0), QPointF(0, 1));
   gradient.setCoordinateMode(QGradient::ObjectMode);
-  // Opaque (the brand at half strength over white), so a dark theme's window
-  // does not show through under the screen's dark texts.
-  gradient.setColorAt(0, QColor(0xA5, 0xC6, 0xFA));
+  gradient.setColorAt(0, AppColors::brandGradientLight());
   gradient.setColorAt(1, AppColors::brandColor());
   background.setBrush(QPalette::Window, QBrush(gradient));
   setPalette(background);

@@ -74,14 +74,16 @@ QLabel* symbolRow(QWidget* parent, QLayout* into, const QString& symbol, const Q
   return text;
 }
 
-QFrame* card(QWidget* parent, int spacing, Qt::Alignment alignment, QVBoxLayout** layoutOut) {
+// The card's layout has no alignment of its own: an aligned layout takes its
+// size hint's height, less than its wrapped texts need at the card's width,
+// and squashes its buttons and texts.
+QFrame* card(QWidget* parent, int spacing, QVBoxLayout** layoutOut) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(QStringLiteral("organizerCard"));
   frame->setStyleSheet(QStringLiteral("QFrame#organizerCard { background-color: rgba(242, 243, 246, 235); border-radius: 16px; }"));
   auto* layout = new QVBoxLayout(frame);
   layout->setSpacing(spacing);
   layout->setContentsMargins(16, 16, 16, 16);
-  layout->setAlignment(alignment);
   *layoutOut = layout;
   return frame;
 }
@@ -159,8 +161,15 @@ QWidget* Organizer16Screen::buildSetupPage() {
   startCard_ = buildStartCard(column);
   for (QFrame* frame : {streamCard_, onDeviceCard_, descriptionCard_, startCard_}) {
     frame->setMaximumWidth(720);
-    columnLayout->addWidget(frame, 0, Qt::AlignHCenter);
     frame->setMinimumWidth(520);
+    // Centred between stretches, not by alignment: an aligned card gets the
+    // height its wrapped texts need at the column's width, less than at its
+    // own, and its buttons are squashed.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(frame, 100);
+    row->addStretch(1);
+    columnLayout->addLayout(row);
   }
   columnLayout->addStretch(1);
   scroll->setWidget(column);
@@ -189,7 +198,7 @@ QWidget* Organizer16Screen::buildSetupPage() {
 
 QFrame* Organizer16Screen::buildStreamCard(QWidget* parent) {
   QVBoxLayout* layout = nullptr;
-  QFrame* frame = card(parent, 16, Qt::AlignTop, &layout);
+  QFrame* frame = card(parent, 16, &layout);
   streamTitle_ = label(frame, 20, AppColors::secondaryColor(), QFont::Bold);
   layout->addWidget(streamTitle_);
 
@@ -228,7 +237,7 @@ QFrame* Organizer16Screen::buildStreamCard(QWidget* parent) {
 
 QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   QVBoxLayout* layout = nullptr;
-  QFrame* frame = card(parent, 16, Qt::AlignTop, &layout);
+  QFrame* frame = card(parent, 16, &layout);
   // A heading whose taps lead to hidden options: no control of the page.
   onDeviceTitle_ = new TapLabel(frame);
   onDeviceTitle_->setFont(sized(onDeviceTitle_->font(), 20, QFont::Bold));
@@ -364,7 +373,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
 
 QFrame* Organizer16Screen::buildDescriptionCard(QWidget* parent) {
   QVBoxLayout* layout = nullptr;
-  QFrame* frame = card(parent, 12, Qt::AlignTop, &layout);
+  QFrame* frame = card(parent, 12, &layout);
   descriptionCaption_ = label(frame, 16, AppColors::mutedTextColor(), QFont::DemiBold);
   layout->addWidget(descriptionCaption_);
   descriptionField_ = new QLineEdit(frame);
@@ -378,7 +387,7 @@ QFrame* Organizer16Screen::buildDescriptionCard(QWidget* parent) {
 
 QFrame* Organizer16Screen::buildStartCard(QWidget* parent) {
   QVBoxLayout* layout = nullptr;
-  QFrame* frame = card(parent, 20, Qt::AlignTop | Qt::AlignHCenter, &layout);
+  QFrame* frame = card(parent, 20, &layout);
 
   progressRow_ = new QWidget(frame);
   auto* progressLayout = new QVBoxLayout(progressRow_);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Platform/Network/LocalAddress.h"
+#include "Sayline/Server/FavIcon.h"
 #include "Sayline/Server/KeyedRoute.h"
 #include "Sayline/Server/LocalNetworkOrigin.h"
 #include "Sayline/Server/LocalServerLimits.h"
@@ -364,6 +365,12 @@ HttpRouter LocalServer::makeRouter() {
   for (const auto& [page, slot] : pageSlots_) router.addSnapshot("GET", page, slot, textReply(noAddressMessage, 503), open);
   const PageFolder folder(running_.pagesFolder.empty() ? PageFolder::defaultPath() : running_.pagesFolder);
   VendorFiles(folder.vendorPath()).addRoutes(router, open);
+  // Browsers ask for it with every page.
+  if (const std::string& icon = FavIcon::bytes(); !icon.empty())
+    router.addSnapshot("GET", FavIcon::route,
+                       std::make_shared<platform::http::SnapshotSlot>(std::make_shared<const HttpResponse>(
+                           HttpResponse{200, {{"Content-Type", FavIcon::contentType}}, icon})),
+                       textReply("Not Found", 404), open);
 
   router.addSnapshot("GET", "/stream/LiteGetStream", slot_, textReply("Service Unavailable", 503), open);
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "Platform/LanguageModel/SystemLanguageModel.h"
 #include "Sayline/Common/AppColors.h"
@@ -32,23 +33,43 @@ constexpr auto portProblem =
                       "Captions are not shared on the local network: port %1 is used by another program. Close that "
                       "program, then open this screen again.");
 
-// One link row: the address, selectable, and a button that copies it.
-QLabel* addLinkRow(QVBoxLayout* box, Retranslations& texts, const char* buttonText, const QString& name) {
+constexpr auto linkCopied = QT_TRANSLATE_NOOP("sayline::LocalServerSubView", "Link Copied Successfully");
+// As long as the stream screens' banners show their copy confirmations.
+constexpr int kConfirmationMilliseconds = 1500;
+
+// One link row: the address, selectable, and a button that copies it and
+// then calls `copied`.
+QLabel* addLinkRow(QVBoxLayout* box, Retranslations& texts, const char* buttonText, const QString& name,
+                   std::function<void()> copied) {
   auto* row = new QHBoxLayout;
   auto* link = new QLabel;
   link->setObjectName(name);
-  link->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // A long address must not widen the screen; the button copies it whole.
-  link->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // A long address must not widen the screen nor be cut: it wraps (see
+  // showLink). The button copies it whole, and the tips list it selectable.
+  link->setWordWrap(true);
+  link->setTextFormat(Qt::PlainText);
   auto* copy = texts.text(new QPushButton, buttonText);
   copy->setObjectName(name + QStringLiteral("Copy"));
-  QObject::connect(copy, &QPushButton::clicked, link, [link] {
-    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(link->text());
+  QObject::connect(copy, &QPushButton::clicked, link, [link, copied = std::move(copied)] {
+    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(link->accessibleName());
+    copied();
   });
-  row->addWidget(link);
-  row->addWidget(copy);
+  row->addWidget(link, 1);
+  row->addWidget(copy, 0, Qt::AlignTop);
   box->addLayout(row);
   return link;
+}
+
+// Shows `address` in `link`, with a zero-width space after each "/", "#"
+// and "=" so that it can wrap there; the address itself is its accessible name.
+void showLink(QLabel* link, const QString& address) {
+  QString wrappable;
+  for (const QChar c : address) {
+    wrappable += c;
+    if (c == QLatin1Char('/') || c == QLatin1Char('#') || c == QLatin1Char('=')) wrappable += QChar(0x200B);
+  }
+  link->setText(wrappable);
+  link->setAccessibleName(address);
 }
 
 }  // namespace
@@ -59,7 +80,8 @@ LocalServerSubView::LocalServerSubView(LocalServer& server, QWidget* parent)
 LocalServerSubView::LocalServerSubView(LocalServer& server, platform::languagemodel::LanguageModel& model,
                                        QWidget* parent)
     : QWidget(parent), server_(server), layout_(new QVBoxLayout(this)) {
-  layout_->setAlignment(Qt::AlignCenter);
+  // The links card takes the panel's whole width: aligned, it would get only
+  // its size hint, which leaves the links (whose width it ignores) no room.
   layout_->setContentsMargins(0, 0, 0, 0);
 
   // A light card of its own, so its texts read on every screen and theme.
@@ -75,9 +97,22 @@ LocalServerSubView::LocalServerSubView(LocalServer& server, platform::languagemo
   warning_->setObjectName(QStringLiteral("organizerWarning"));
   warning_->setWordWrap(true);
   box->addWidget(warning_);
-  controlLink_ = addLinkRow(box, texts_, QT_TR_NOOP("Copy control link"), QStringLiteral("organizerControlLink"));
+  const auto confirm = [this] {
+    copied_->setText(tr(linkCopied));
+    copied_->show();
+    confirmationTimer_.start();
+  };
+  controlLink_ =
+      addLinkRow(box, texts_, QT_TR_NOOP("Copy control link"), QStringLiteral("organizerControlLink"), confirm);
   assistantLink_ =
-      addLinkRow(box, texts_, QT_TR_NOOP("Copy assistant link"), QStringLiteral("organizerAssistantLink"));
+      addLinkRow(box, texts_, QT_TR_NOOP("Copy assistant link"), QStringLiteral("organizerAssistantLink"), confirm);
+  copied_ = new QLabel;
+  copied_->setObjectName(QStringLiteral("organizerLinkCopied"));
+  copied_->hide();
+  box->addWidget(copied_);
+  confirmationTimer_.setSingleShot(true);
+  confirmationTimer_.setInterval(kConfirmationMilliseconds);
+  connect(&confirmationTimer_, &QTimer::timeout, copied_, &QLabel::hide);
   layout_->addWidget(organizerBox_);
 
   // Said on screen, not only printed: otherwise the caption links just
@@ -102,13 +137,13 @@ LocalServerSubView::LocalServerSubView(LocalServer& server, platform::languagemo
 
 LocalServerSubView::~LocalServerSubView() { server_.stop(); }
 
-QString LocalServerSubView::controlLink() const { return controlLink_->text(); }
+QString LocalServerSubView::controlLink() const { return controlLink_->accessibleName(); }
 
-QString LocalServerSubView::assistantLink() const { return assistantLink_->text(); }
+QString LocalServerSubView::assistantLink() const { return assistantLink_->accessibleName(); }
 
 QString LocalServerSubView::organizerLinesText() const {
-  if (controlLink_->text().isEmpty()) return {};
-  return warning_->text() + QLatin1Char('\n') + controlLink_->text() + QLatin1Char('\n') + assistantLink_->text();
+  if (controlLink().isEmpty()) return {};
+  return warning_->text() + QLatin1Char('\n') + controlLink() + QLatin1Char('\n') + assistantLink();
 }
 
 void LocalServerSubView::addOrganizerLinks(QMessageBox& tips) const {
@@ -119,9 +154,9 @@ void LocalServerSubView::addOrganizerLinks(QMessageBox& tips) const {
 }
 
 void LocalServerSubView::refreshLinks() {
-  controlLink_->setText(server_.organizerLink(QString::fromLatin1(controlPage)));
-  assistantLink_->setText(server_.organizerLink(QString::fromLatin1(assistantPage)));
-  organizerBox_->setVisible(!controlLink_->text().isEmpty());
+  showLink(controlLink_, server_.organizerLink(QString::fromLatin1(controlPage)));
+  showLink(assistantLink_, server_.organizerLink(QString::fromLatin1(assistantPage)));
+  organizerBox_->setVisible(!controlLink().isEmpty());
   const bool failed = server_.state() == LocalServer::State::failed;
   if (failed) problem_->setText(tr(portProblem).arg(server_.settings().port));
   problem_->setVisible(failed);

@@ -2,7 +2,8 @@
 // The local caption server panel that every live-stream screen embeds: the
 // view of a LocalServer. On screen it holds the organizer links (the control
 // and assistant pages with the control key, marked organizer-only, each with
-// a copy button; hidden until the server listens), a plain-words notice
+// a copy button that confirms for a moment under them; hidden until the
+// server listens), a plain-words notice
 // while the server cannot listen (its port is taken) and the assistant view,
 // which answers the assistant page's prompts with the language model; the
 // server runs while the panel is shown.
@@ -17,6 +18,7 @@
 //
 // Thread: GUI thread only. REQUIRES: the server outlives the panel.
 
+#include <QTimer>
 #include <QWidget>
 
 #include "Platform/LanguageModel/LanguageModel.h"
@@ -78,6 +80,8 @@ class LocalServerSubView : public QWidget {
   QLabel* problem_ = nullptr;
   QLabel* controlLink_ = nullptr;
   QLabel* assistantLink_ = nullptr;
+  QLabel* copied_ = nullptr;
+  QTimer confirmationTimer_;
   Retranslations texts_{staticMetaObject.className()};
 };
 

@@ -57,11 +57,9 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   setStyleSheet(QStringLiteral(
                     "QWidget#stream26View { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }"
                     "QLabel, QCheckBox, QRadioButton { color: #1F2937; }")
-                    // Laid on the window's colour here: whatever shows the
-                    // view, its texts read on the same gradient.
-                    .arg(hex(AppColors::laidOn(AppColors::withOpacity(AppColors::brandColor(), 0.5),
-                                               palette().color(QPalette::Window))),
-                         hex(AppColors::brandColor())));
+                    // Light in every theme, its texts dark: a desktop's
+                    // palette is no guide to what the gradient shows.
+                    .arg(hex(AppColors::brandGradientLight()), hex(AppColors::brandColor())));
   attachLocalServer(*server_, *state_);
 
   auto* outer = new QVBoxLayout(this);
@@ -70,10 +68,8 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
   // Toolbar: back, title, the local-page tip, then Restart or the tips.
   auto* toolbar = new QHBoxLayout;
   toolbar->setContentsMargins(12, 8, 12, 0);
-  // Texts on the gradient read as a window title does: dark on the light
-  // gradient, white where a dark desktop darkens it (white on the light one
-  // reads at 2.4:1).
-  const QColor onGradient = AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor();
+  // Dark on the light gradient (white there reads at 2.4:1 and less).
+  const QColor onGradient = AppColors::secondaryColor();
   back_ = new QPushButton(this);
   StreamButtonStyle::toolbar(back_, QStringLiteral("chevron.left"), onGradient);
   texts_.add([this] { back_->setText(tr("Back")); });
@@ -215,10 +211,6 @@ void Stream26View::buildControlCard(QVBoxLayout* column) {
   });
   compactQR_->setFlat(true);
   compactQR_->setIconSize(QSize(50, 50));
-  {
-    QRCodeView code(state_->publicStreamURL(), 50);
-    compactQR_->setIcon(QIcon(QPixmap::fromImage(code.image())));
-  }
   connect(compactQR_, &QPushButton::clicked, this, [this] { state_->setQRCodeExpanded(true); });
   row->addWidget(startStop_, 1);
   row->addWidget(compactQR_);
@@ -351,7 +343,7 @@ void Stream26View::buildExpandedQRCard(QVBoxLayout* column) {
   expandedQRCard_ = card(QStringLiteral("expandedQRCard"));
   auto* stack = new QVBoxLayout(expandedQRCard_);
   stack->setSpacing(16);
-  largeQR_ = new QRCodeView(state_->publicStreamURL(), 250, expandedQRCard_);
+  largeQR_ = new QRCodeView(state_->qrCodeAddress(), 250, expandedQRCard_);
   largeQR_->setFixedSize(250, 250);
   stack->addWidget(largeQR_, 0, Qt::AlignHCenter);
   auto* row = new QHBoxLayout;
@@ -414,6 +406,11 @@ void Stream26View::refreshRecording() {
 void Stream26View::refreshLayout() {
   routingCard_->setVisible(state_->showsTranslationRouting());
   const bool expanded = state_->isQRCodeExpanded();
+  const QString address = state_->qrCodeAddress();
+  if (largeQR_->url() != address || compactQR_->icon().isNull()) {
+    largeQR_->setUrl(address);
+    compactQR_->setIcon(QIcon(QPixmap::fromImage(QRCodeView::makeQRImage(address, 50))));
+  }
   compactQR_->setVisible(!expanded);
   configurationCard_->setVisible(expanded);
   expandedQRCard_->setVisible(expanded);

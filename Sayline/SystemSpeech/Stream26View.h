@@ -60,6 +60,7 @@ class Stream26View : public QWidget {
   QWidget* localPageTip() const { return tip_; }
   QPushButton* infoButton() const { return info_; }
   QPushButton* compactQRButton() const { return compactQR_; }
+  QRCodeView* largeQRCode() const { return largeQR_; }
   QFrame* routingCard() const { return routingCard_; }
   QFrame* configurationCard() const { return configurationCard_; }
   QFrame* expandedQRCard() const { return expandedQRCard_; }

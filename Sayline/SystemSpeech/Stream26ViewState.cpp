@@ -14,6 +14,7 @@
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Sayline/Cloud/CloudStreamSender.h"
+#include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Translation/LanguageNames.h"
@@ -112,6 +113,10 @@ bool Stream26ViewState::isTranscriptRightToLeft() const {
 }
 
 QString Stream26ViewState::publicStreamURL() const { return settings_.webRoot() + encoded(streamName_.toLower()); }
+
+QString Stream26ViewState::qrCodeAddress() const {
+  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamURL(), localUrl_);
+}
 
 QString Stream26ViewState::shareText() const {
   const QString invitation = tr("Hi! Follow along my stream in real-time at: ") + settings_.webRoot() +

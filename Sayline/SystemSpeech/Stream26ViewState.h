@@ -123,6 +123,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   bool isTranscriptRightToLeft() const;
   // The web root followed by the lower-cased stream name, percent-encoded.
   QString publicStreamURL() const;
+  // What the QR codes carry: the public page with a cloud service set up,
+  // else the local caption page (empty until the address is known).
+  QString qrCodeAddress() const;
   // The JSON text of the one-element list holding the invitation.
   QString shareText() const;
   QString questionsPageAddress() const;

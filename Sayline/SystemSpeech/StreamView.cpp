@@ -59,14 +59,12 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   // The brand gradient of the other stream screens.
   setObjectName(QStringLiteral("streamView"));
   setAttribute(Qt::WA_StyledBackground);
-  // Laid on the window's colour, so its texts read on the same gradient
-  // whatever shows the view: dark on the light one, white on the darkened.
+  // Light in every theme, and its texts dark: a desktop's palette is no
+  // guide to what the gradient shows.
   setStyleSheet(QStringLiteral("QWidget#streamView { background: qlineargradient(x1:1, y1:0, x2:0, y2:1, stop:0 %1,"
                                " stop:1 %2); }")
-                    .arg(hex(AppColors::laidOn(AppColors::withOpacity(AppColors::brandColor(), 0.5),
-                                               palette().color(QPalette::Window))),
-                         hex(AppColors::brandColor())));
-  onGradient_ = AppColors::isDark(palette()) ? QColor(Qt::white) : AppColors::secondaryColor();
+                    .arg(hex(AppColors::brandGradientLight()), hex(AppColors::brandColor())));
+  onGradient_ = AppColors::secondaryColor();
   auto* layout = new QVBoxLayout(this);
   layout_ = layout;
   layout->setAlignment(Qt::AlignHCenter);
@@ -138,6 +136,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   connect(&state_, &StreamViewState::recordingChanged, this, &StreamView::refresh);
   connect(&state_, &StreamViewState::optionsChanged, this, &StreamView::refresh);
   connect(&state_, &StreamViewState::errorMessageChanged, this, &StreamView::refresh);
+  connect(&state_, &StreamViewState::localUrlChanged, this, &StreamView::refresh);
   connect(&state_, &StreamViewState::textsChanged, this, &StreamView::refreshTexts);
   connect(&state_, &StreamViewState::successMessageChanged, this, &StreamView::refreshTexts);
   connect(&state_, &StreamViewState::copySuccessfulChanged, this, &StreamView::refreshTexts);
@@ -190,7 +189,7 @@ QWidget* StreamView::buildControlRow() {
   connect(startStop_, &QPushButton::clicked, this, [this] { state_.toggleRecording(); });
   layout->addWidget(startStop_);
 
-  smallQR_ = new QRCodeView(state_.publicStreamPage(), 40, row);
+  smallQR_ = new QRCodeView(state_.qrCodeAddress(), 40, row);
   smallQR_->setCursor(Qt::PointingHandCursor);
   smallQR_->setFocusPolicy(Qt::StrongFocus);
   smallQR_->installEventFilter(this);
@@ -210,7 +209,7 @@ QWidget* StreamView::buildExpandedSection() {
   left->addWidget(copy_);
   layout->addLayout(left);
 
-  largeQR_ = new QRCodeView(state_.publicStreamPage(), 250, expanded_);
+  largeQR_ = new QRCodeView(state_.qrCodeAddress(), 250, expanded_);
   largeQR_->setCursor(Qt::PointingHandCursor);
   largeQR_->setFocusPolicy(Qt::StrongFocus);
   largeQR_->installEventFilter(this);
@@ -284,6 +283,8 @@ void StreamView::refresh() {
                                           : QCoreApplication::translate("StreamView", "Start Transcribing"));
   startStop_->setMinimumSize(startStop_->layout()->sizeHint());
 
+  smallQR_->setUrl(state_.qrCodeAddress());
+  largeQR_->setUrl(state_.qrCodeAddress());
   smallQR_->setVisible(!state_.isQRCodeExpanded());
   expanded_->setVisible(state_.isQRCodeExpanded());
   {

@@ -41,6 +41,7 @@ class StreamView : public QWidget {
   QLabel* startStopLabel() const { return startStopText_; }
   QToolButton* toolbarButton() const { return toolbarButton_; }
   QRCodeView* smallQRCode() const { return smallQR_; }
+  QRCodeView* largeQRCode() const { return largeQR_; }
   QWidget* expandedQRSection() const { return expanded_; }
   QToolButton* shareButton() const { return share_; }
   QToolButton* copyButton() const { return copy_; }

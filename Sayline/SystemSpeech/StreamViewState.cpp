@@ -112,6 +112,10 @@ QString StreamViewState::publicStreamPage() const {
   return StreamPageAddress::publicStreamUrl(StreamPageAddress::webRoot(defaults_), streamName_);
 }
 
+QString StreamViewState::qrCodeAddress() const {
+  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamPage(), localUrl_);
+}
+
 QString StreamViewState::shareText() const {
   return SettingsArray::rawValue(
       {QCoreApplication::translate("StreamView", "Hi! Follow along my stream in real-time at: ", "ShareSheet") +

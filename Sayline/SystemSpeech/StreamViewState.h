@@ -122,6 +122,9 @@ class StreamViewState : public LocalServerClient {
 
   // The public stream page: the web root and the lower-cased stream name, percent-encoded.
   QString publicStreamPage() const;
+  // What the QR codes carry: the public page with a cloud service set up,
+  // else the local caption page (empty until the address is known).
+  QString qrCodeAddress() const;
   // The share sheet's item: the JSON text of a one-element list holding the invitation.
   QString shareText() const;
   // The "Tips" alert's message.

@@ -5,6 +5,7 @@
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/Translation/LanguageNames.h"
+#include "Sayline/Translation/ReachableLanguages.h"
 #include "Sayline/Translation/RunInBackground.h"
 #include "Sayline/Translation/TranslationFailure.h"
 
@@ -57,10 +58,22 @@ void PrepareTranslationState::appear() {
   prepareLanguagePack();
 }
 
+QString PrepareTranslationState::sourceCode() const {
+  return languageOrName(source_.isEmpty() ? QStringLiteral("en") : source_);
+}
+
 void PrepareTranslationState::checkAvailability() {
-  const QString source = languageOrName(source_.isEmpty() ? QStringLiteral("en") : source_);
+  applyAvailability(
+      service_.availability().status(sourceCode().toStdString(), languageOrName(target_).toStdString()).status);
+}
+
+QString PrepareTranslationState::unreachableNote() const {
   const QString target = languageOrName(target_);
-  applyAvailability(service_.availability().status(source.toStdString(), target.toStdString()).status);
+  const auto& availability = service_.availability();
+  if (target.isEmpty() ||
+      availability.status(sourceCode().toStdString(), target.toStdString()).status != pt::AvailabilityStatus::unsupported)
+    return {};
+  return unreachableLanguageNote(availability, sourceCode(), target);
 }
 
 void PrepareTranslationState::applyAvailability(pt::AvailabilityStatus status) {

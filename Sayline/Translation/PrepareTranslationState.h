@@ -51,6 +51,9 @@ class PrepareTranslationState : public QObject {
   // Why the installed pair's translation chain failed; empty while it works.
   QString chainFailure() const { return status_.chainFailure(); }
   void setChainFailure(const QString& failure);
+  // Why the row offers nothing: that the pair cannot be translated here and
+  // which languages can; empty while it can (or before it is known).
+  QString unreachableNote() const;
   QString source() const { return source_; }
   QString target() const { return target_; }
 
@@ -64,6 +67,8 @@ class PrepareTranslationState : public QObject {
  private:
   void prepareLanguagePack();
   void warmUpTranslation();
+  // The speaker's language as a code ("en" when none is set).
+  QString sourceCode() const;
 
   platform::translation::TranslationService& service_;
   UserDefaults& defaults_;

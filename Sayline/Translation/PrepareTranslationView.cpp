@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "Sayline/Translation/PackRowStyle.h"
 
@@ -13,10 +14,14 @@ PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, Q
       toggle_(new QCheckBox(this)),
       active_(new QLabel(this)),
       download_(new QPushButton(this)),
-      command_(new QLineEdit(this)) {
+      command_(new QLineEdit(this)),
+      unreachable_(new QLabel(this)) {
   state_->setParent(this);
-  auto* row = new QHBoxLayout(this);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
   row->setAlignment(Qt::AlignVCenter);
+  column->addLayout(row);
   for (QWidget* item : {static_cast<QWidget*>(toggle_), static_cast<QWidget*>(active_),
                         static_cast<QWidget*>(download_)}) {
     stylePackRowItem(item, 16);
@@ -25,6 +30,15 @@ PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, Q
   active_->setContentsMargins(8, 0, 8, 0);
   command_->setReadOnly(true);
   row->addWidget(command_);
+  row->addStretch(1);
+  // The whole width of a left-aligned column, which the note's wrapped lines need.
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // Instead of an empty row, why there is nothing to switch on; under the
+  // row, whose alignment would not give its wrapped lines their height.
+  stylePackRowItem(unreachable_, 14);
+  unreachable_->setWordWrap(true);
+  unreachable_->setObjectName(QStringLiteral("unreachableLanguage"));
+  column->addWidget(unreachable_);
 
   connect(toggle_, &QCheckBox::toggled, state_, &PrepareTranslationState::setFastTranslationEnabled);
   connect(download_, &QPushButton::clicked, state_, &PrepareTranslationState::downloadTapped);
@@ -65,6 +79,8 @@ void PrepareTranslationView::refresh() {
   active_->setToolTip(state_->chainFailure());
   command_->setText(state_->installCommand());
   command_->setVisible(enabled && !installed && supported && !state_->installCommand().isEmpty());
+  unreachable_->setText(state_->unreachableNote());
+  unreachable_->setVisible(!unreachable_->text().isEmpty());
 }
 
 }  // namespace sayline

@@ -2,7 +2,8 @@
 // The language-pack row of the first translation language: the switch
 // "⚡️Translation+" (only when the pair is supported) and, while it is on,
 // "✅Active" or "💾Download"; where the download needs the user, the install
-// command to copy. Lays out PrepareTranslationState; main thread only.
+// command to copy. When the pair cannot be translated here, a note says so
+// and names the languages that can. Lays out PrepareTranslationState; main thread only.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +26,7 @@ class PrepareTranslationView final : public QWidget {
   QLabel* activeLabel() const { return active_; }
   QPushButton* downloadButton() const { return download_; }
   QLineEdit* commandField() const { return command_; }
+  QLabel* unreachableNote() const { return unreachable_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -39,6 +41,7 @@ class PrepareTranslationView final : public QWidget {
   QLabel* active_;
   QPushButton* download_;
   QLineEdit* command_;
+  QLabel* unreachable_;
 };
 
 }  // namespace sayline

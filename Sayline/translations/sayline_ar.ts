@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>لا تتم مشاركة التسميات التوضيحية على الشبكة المحلية: المنفذ %1 يستخدمه برنامج آخر. أغلق ذلك البرنامج، ثم افتح هذه الشاشة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>تم نسخ الرابط بنجاح</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

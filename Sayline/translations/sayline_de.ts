@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Untertitel werden nicht im lokalen Netzwerk geteilt: Port %1 wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und öffnen Sie diesen Bildschirm dann erneut.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Link kopiert</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

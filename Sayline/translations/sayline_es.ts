@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Los subtítulos no se comparten en la red local: otro programa usa el puerto %1. Cierre ese programa y vuelva a abrir esta pantalla.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Enlace copiado correctamente</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>زیرنویس‌ها در شبکهٔ محلی به اشتراک گذاشته نمی‌شوند: درگاه %1 را برنامهٔ دیگری استفاده می‌کند. آن برنامه را ببندید و سپس این صفحه را دوباره باز کنید.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>پیوند با موفقیت کپی شد</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

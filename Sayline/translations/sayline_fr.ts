@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Les sous-titres ne sont pas partagés sur le réseau local : le port %1 est utilisé par un autre programme. Fermez ce programme, puis rouvrez cet écran.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Lien copié</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>कैप्शन स्थानीय नेटवर्क पर साझा नहीं हो रहे हैं: पोर्ट %1 किसी अन्य प्रोग्राम द्वारा उपयोग किया जा रहा है। उस प्रोग्राम को बंद करें, फिर यह स्क्रीन दोबारा खोलें।</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>लिंक सफलतापूर्वक कॉपी किया गया</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

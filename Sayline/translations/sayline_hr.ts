@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Titlovi se ne dijele na lokalnoj mreži: priključak %1 koristi drugi program. Zatvorite taj program, a zatim ponovno otvorite ovaj zaslon.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Poveznica je kopirana</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

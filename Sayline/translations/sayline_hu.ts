@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>A feliratok nem érhetők el a helyi hálózaton: a(z) %1 portot egy másik program használja. Zárja be azt a programot, majd nyissa meg újra ezt a képernyőt.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Hivatkozás másolva</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Teks tidak dibagikan di jaringan lokal: port %1 digunakan oleh program lain. Tutup program itu, lalu buka layar ini lagi.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Tautan Berhasil Disalin</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

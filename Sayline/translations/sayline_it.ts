@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>I sottotitoli non sono condivisi sulla rete locale: la porta %1 è usata da un altro programma. Chiudi quel programma, poi riapri questa schermata.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Link copiato</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>字幕をローカルネットワークで共有できません: ポート %1 は別のプログラムが使用しています。そのプログラムを閉じてから、この画面を開き直してください。</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>リンクをコピーしました</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>로컬 네트워크에서 자막을 공유할 수 없습니다: 포트 %1을(를) 다른 프로그램이 사용하고 있습니다. 그 프로그램을 닫은 다음 이 화면을 다시 여세요.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>링크를 복사했습니다</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Ondertitels worden niet gedeeld op het lokale netwerk: poort %1 wordt door een ander programma gebruikt. Sluit dat programma en open dit scherm daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Link gekopieerd</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Napisy nie są udostępniane w sieci lokalnej: port %1 jest używany przez inny program. Zamknij ten program, a następnie ponownie otwórz ten ekran.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Skopiowano link</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

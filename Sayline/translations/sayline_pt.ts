@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>As legendas não estão sendo compartilhadas na rede local: a porta %1 está sendo usada por outro programa. Feche esse programa e abra esta tela novamente.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Link copiado</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

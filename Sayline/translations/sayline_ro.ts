@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Subtitrările nu sunt partajate în rețeaua locală: portul %1 este folosit de alt program. Închideți acel program, apoi deschideți din nou acest ecran.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Linkul a fost copiat</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Субтитры не передаются в локальную сеть: порт %1 занят другой программой. Закройте эту программу, а затем снова откройте этот экран.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Ссылка скопирована</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Titrat nuk ndahen në rrjetin lokal: porta %1 përdoret nga një program tjetër. Mbyllni atë program, pastaj hapeni përsëri këtë ekran.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Lidhja u kopjua</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Undertexter delas inte på det lokala nätverket: port %1 används av ett annat program. Stäng det programmet och öppna sedan den här skärmen igen.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Länken har kopierats</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

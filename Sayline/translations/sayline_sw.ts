@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Manukuu hayashirikiwi kwenye mtandao wa ndani: mlango %1 unatumiwa na programu nyingine. Funga programu hiyo, kisha fungua skrini hii tena.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Kiungo kimenakiliwa</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

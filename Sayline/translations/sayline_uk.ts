@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Субтитри не передаються в локальну мережу: порт %1 використовує інша програма. Закрийте цю програму, а потім знову відкрийте цей екран.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Посилання скопійовано</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

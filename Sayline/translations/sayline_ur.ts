@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>کیپشن مقامی نیٹ ورک پر شیئر نہیں ہو رہے: پورٹ %1 کو کوئی دوسرا پروگرام استعمال کر رہا ہے۔ اس پروگرام کو بند کریں، پھر یہ اسکرین دوبارہ کھولیں۔</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>لنک کامیابی سے کاپی ہو گیا</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

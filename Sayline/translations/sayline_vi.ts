@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>Phụ đề không được chia sẻ trên mạng cục bộ: cổng %1 đang được một chương trình khác sử dụng. Hãy đóng chương trình đó, rồi mở lại màn hình này.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>Đã sao chép liên kết</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

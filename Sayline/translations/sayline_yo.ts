@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>A kò pín àkọlé lórí nẹ́tíwọ̀ọ̀kì àdúgbò: ètò mìíràn ń lo pọ́ọ̀tì %1. Pa ètò náà, lẹ́yìn náà ṣí ojú-ìwé yìí lẹ́ẹ̀kan sí i.</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>A ti ṣe àdàkọ ìjápọ̀ náà ní àṣeyọrí</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -724,6 +724,10 @@
         <source>Captions are not shared on the local network: port %1 is used by another program. Close that program, then open this screen again.</source>
         <translation>字幕未在本地网络共享：端口 %1 正被另一个程序使用。请关闭该程序，然后重新打开此屏幕。</translation>
     </message>
+    <message>
+        <source>Link Copied Successfully</source>
+        <translation>链接已成功复制</translation>
+    </message>
 </context>
 <context>
     <name>sayline::MainWindow</name>

@@ -104,8 +104,22 @@ TEST_P(AttendeeScreensWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AttendeeScreensWalk,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(Theme::light, Theme::dark)),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          testsupport::ScreenThemeName());
+
+class AttendeeScreensFit : public QuestionViewFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(AttendeeScreensFit, ShowEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  AttendeeWorld world(environment, settings.defaults);
+  const std::unique_ptr<QWidget> window = GetParam().make(world);
+  // The assistant is a panel inside a screen; the others fill the main window.
+  const bool screen = std::string(GetParam().name) != "Assistant";
+  EXPECT_TRUE(testsupport::textsFitInEveryLanguage(
+      *window, screen ? std::optional(testsupport::minimumScreenSize()) : std::nullopt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AttendeeScreensFit, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The information tab's sheets close on Escape; the rating question takes it
 // as a "no".

@@ -39,7 +39,7 @@ class ScreenshotOfAttendeeScreens : public QuestionViewFixture, public ::testing
   QuestionView& attendeeSide(bool introductionShown) {
     settings.defaults.setValue(QStringLiteral("DidShowIntroView"), introductionShown);
     view_ = std::make_unique<QuestionView>(state, environment);
-    view_->resize(1000, 700);
+    view_->resize(shown_screen::minimumScreenSize());
     view_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
     state.chooseAttendee();

@@ -1,42 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "Sayline/Common/QRCodeView.h"
+#include "common/qt/QRCodeDecoding.h"
 
 using sayline::QRCodeView;
-
-namespace {
-
-// Decodes a QR image with zbarimg; the image gets a wide light border first,
-// as printed codes have.
-QString decodeWithZbar(const QImage& code, const QTemporaryDir& dir) {
-  QImage padded(code.width() + 80, code.height() + 80, QImage::Format_RGB32);
-  padded.fill(Qt::white);
-  QPainter(&padded).drawImage(40, 40, code);
-  const QString path = dir.filePath(QStringLiteral("code.png"));
-  padded.save(path);
-  QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), path});
-  zbar.waitForFinished(20000);
-  // Raw bytes: zbar would otherwise guess the character set of 8-bit data.
-  return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
-
-}  // namespace
+using sayline::testsupport::decodeWithZbar;
 
 TEST(QRCodeView, TheImageDecodesBackToTheSameAddress) {
-  if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
-  QTemporaryDir dir;
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
   for (const QString& address : {QStringLiteral("https://sayline.app/hall-a"),
                                  QStringLiteral("https://sayline.app/questions/?uid=42&streamName=hall-a"),
                                  QString::fromUtf8("https://sayline.app/café-müller")}) {
     const QImage image = QRCodeView::makeQRImage(address, 250);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(decodeWithZbar(image, dir), address);
+    EXPECT_EQ(decodeWithZbar(image), address);
   }
 }
 

@@ -16,7 +16,14 @@ TEST_P(MultilingualScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly
   EXPECT_TRUE(sayline::testsupport::walksCleanly(makeView()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, MultilingualScreenWalk, ::testing::Values(Theme::light, Theme::dark),
+class MultilingualScreenFit : public enginestreams::StreamViewFixture {};
+
+TEST_F(MultilingualScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  tips.configure(sayline::Tips::DisplayFrequency::immediate);
+  EXPECT_TRUE(sayline::testsupport::textsFitInEveryLanguage(makeView(), sayline::testsupport::minimumScreenSize()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, MultilingualScreenWalk, ::testing::ValuesIn(sayline::testsupport::walkThemes()),
                          [](const auto& info) { return "In" + sayline::testsupport::themeName(info.param); });
 
 }  // namespace

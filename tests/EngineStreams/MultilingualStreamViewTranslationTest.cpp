@@ -149,6 +149,7 @@ TEST_P(ScreenshotOfMultilingualStream, InTheInterfaceLanguage) {
   const QString language = QString::fromStdString(GetParam());
   auto& screen = makeView(QStringLiteral("Main Hall"));
   ASSERT_NO_FATAL_FAILURE(showRunning(screen));
+  screen.resize(shown_screen::minimumScreenSize());
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);

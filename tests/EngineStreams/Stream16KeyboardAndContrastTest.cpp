@@ -31,8 +31,20 @@ TEST_P(Stream16ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   EXPECT_TRUE(sayline::testsupport::walksCleanly(view));
 }
 
+class Stream16ScreenFit : public stream16::Stream16ViewFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(Stream16ScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  tips.configure(sayline::Tips::DisplayFrequency::immediate);
+  sayline::Stream16View& view = makeView();
+  GetParam().make(view);
+  EXPECT_TRUE(sayline::testsupport::textsFitInEveryLanguage(view, sayline::testsupport::minimumScreenSize()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Stream16ScreenFit, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Screens, Stream16ScreenWalk,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(Theme::light, Theme::dark)),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          sayline::testsupport::ScreenThemeName());
 
 }  // namespace

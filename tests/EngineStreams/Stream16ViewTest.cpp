@@ -5,19 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QPainter>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "common/TestPaths.h"
+#include "common/qt/QRCodeDecoding.h"
 #include "common/qt/ShownScreen.h"
 #include "support/ScriptedEngine.h"
 #include "support/Stream16ViewFixture.h"
@@ -159,22 +158,10 @@ TEST_F(Stream16Screen, TheSmallQRCodeOpensTheExpandedModeAndTheAdvancedSettingsC
   EXPECT_GT(column->indexOf(screen.qrCard()), column->indexOf(screen.transcriptCard()));
 }
 
-// Decodes a QR image with zbarimg, on a light border as printed codes have.
-QString decodeWithZbar(const QImage& code) {
-  QTemporaryDir dir;
-  QImage padded(code.width() + 80, code.height() + 80, QImage::Format_RGB32);
-  padded.fill(Qt::white);
-  QPainter(&padded).drawImage(40, 40, code);
-  const QString path = dir.filePath(QStringLiteral("code.png"));
-  padded.save(path);
-  QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), path});
-  zbar.waitForFinished(20000);
-  return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
+using sayline::testsupport::decodeWithZbar;
 
 TEST_F(Stream16Screen, TheQRCodesAndTheCopiedAddressNameTheStreamLowerCasedAndPercentEncoded) {
-  if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
   settings.defaults.setValue(StreamPageAddress::webRootKey, "https://streams.example/");
   auto& screen = makeView(QStringLiteral("Keynote 2026 #A&b"));
   const QString expected = QStringLiteral("https://streams.example/keynote%202026%20%23a%26b");
@@ -185,7 +172,7 @@ TEST_F(Stream16Screen, TheQRCodesAndTheCopiedAddressNameTheStreamLowerCasedAndPe
   screen.closeQRButton()->click();
   const QImage small = screen.smallQRCode()->image();
   ASSERT_FALSE(small.isNull()) << "the address fits the 50-point code";
-  EXPECT_EQ(decodeWithZbar(small.scaled(small.size() * 8, Qt::KeepAspectRatio, Qt::FastTransformation)), expected);
+  EXPECT_EQ(decodeWithZbar(small), expected);
   screen.smallQRButton()->click();
   screen.copyButton()->click();
   EXPECT_EQ(clipboardText(), expected);
@@ -193,6 +180,20 @@ TEST_F(Stream16Screen, TheQRCodesAndTheCopiedAddressNameTheStreamLowerCasedAndPe
   screen.shareButton()->click();
   EXPECT_EQ(clipboardText(), QStringLiteral("Hi! Follow along my stream in real-time at: %1").arg(expected))
       << "the plain invitation, as on the multilingual screen";
+}
+
+// Without a cloud stream service nothing is uploaded, so the public page
+// never gets the stream: the codes lead to this computer's caption page.
+TEST_F(Stream16Screen, WithoutACloudServiceTheQRCodesCarryTheLocalCaptionPage) {
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
+  settings.defaults.remove(QString::fromLatin1(CloudServiceAddress::settingsKey));
+  auto& screen = makeView(QStringLiteral("Keynote"));
+  screen.show();
+  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
+  const QString expected = QStringLiteral("http://%1:8080/index.html").arg(screen.serverPanel()->localUrl());
+  EXPECT_EQ(decodeWithZbar(screen.smallQRCode()->image()), expected);
+  screen.smallQRButton()->click();
+  EXPECT_EQ(decodeWithZbar(screen.largeQRCode()->image()), expected);
 }
 
 TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddressAndTheTipComesWithIt) {
@@ -205,6 +206,11 @@ TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddress
       << screen.tipsText().toStdString();
   EXPECT_TRUE(screen.tipsText().startsWith("Text in red is the confirmed text that is displayed to users.\n"));
   EXPECT_FALSE(screen.tipView()->isHidden());
+  // The callout lies under the toolbar, which keeps its own height.
+  QApplication::processEvents();
+  const auto top = [&](QWidget* widget) { return widget->mapTo(&screen, QPoint(0, 0)).y(); };
+  EXPECT_GE(top(screen.tipView()), top(screen.tipsButton()) + screen.tipsButton()->height());
+  EXPECT_LT(screen.titleLabel()->height(), 2 * screen.titleLabel()->sizeHint().height());
   screen.tipsButton()->click();
   ASSERT_NE(screen.tipsAlert(), nullptr);
   EXPECT_EQ(screen.tipsAlert()->windowTitle(), "Tips");
@@ -456,7 +462,7 @@ TEST_P(ScreenshotOfStream16, InTheInterfaceLanguage) {
   const QString language = QString::fromStdString(GetParam());
   settings.defaults.setValue("NumberOfLanguages", 2);
   auto& screen = makeView(QStringLiteral("Main Hall"));
-  screen.resize(1000, 1000);
+  screen.resize(shown_screen::minimumScreenSize());
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   ASSERT_NO_FATAL_FAILURE(streamWelcome(screen));

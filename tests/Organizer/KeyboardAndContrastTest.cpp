@@ -57,21 +57,38 @@ const ScreenCase kScreens[] = {
      }},
 };
 
-class OrganizerScreensWalk : public OrganizerFixture,
+class OrganizerScreens : public OrganizerFixture {
+ protected:
+  BuiltScreen build(const ScreenCase& screen) {
+    settings.defaults.setValue("RoomName", "BrightHarbor204816");
+    settings.defaults.setValue("UsingWhisper", std::string(screen.name) != "SetUpWithTheSystemRecognizer");
+    settings.defaults.setValue("SelectedAccuracy", "Standard");
+    return screen.make(*this, make());
+  }
+};
+
+class OrganizerScreensWalk : public OrganizerScreens,
                              public ::testing::WithParamInterface<std::tuple<ScreenCase, Theme>> {};
 
 TEST_P(OrganizerScreensWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   const auto& [screen, theme] = GetParam();
   testsupport::ThemeScope themed(theme);
-  settings.defaults.setValue("RoomName", "BrightHarbor204816");
-  settings.defaults.setValue("UsingWhisper", std::string(screen.name) != "SetUpWithTheSystemRecognizer");
-  settings.defaults.setValue("SelectedAccuracy", "Standard");
-  BuiltScreen built = screen.make(*this, make());
+  BuiltScreen built = build(screen);
   EXPECT_TRUE(testsupport::walksCleanly(*built.window));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OrganizerScreensWalk,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(Theme::light, Theme::dark)),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          testsupport::ScreenThemeName());
+
+class OrganizerScreensFit : public OrganizerScreens, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(OrganizerScreensFit, ShowEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  BuiltScreen built = build(GetParam());
+  EXPECT_TRUE(testsupport::textsFitInEveryLanguage(*built.window, testsupport::minimumScreenSize()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OrganizerScreensFit, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,13 +39,15 @@ TEST_P(ScreenshotOfOrganizerScreens, SetUp) {
   if (!server) GTEST_SKIP() << why;
   auto state = makePhotographedSetUp();
   Organizer16Screen screen(*state, nullptr);
-  screen.resize(1000, 960);
+  screen.resize(shown_screen::minimumScreenSize());
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   QTest::qWait(1500);  // the appearing fade
-  expectIn(&screen, QStringLiteral("organizer-setup"),
-           {QStringLiteral("Brightharbor204816"), QStringLiteral("Keynote by Corvane Pellinor"),
-            QStringLiteral("Desk Microphone")});
+  QStringList allowed{QStringLiteral("Brightharbor204816"), QStringLiteral("Keynote by Corvane Pellinor"),
+                      QStringLiteral("Desk Microphone")};
+  // German names the accuracy as English does; its catalogue entry says so.
+  if (language() == QLatin1String("de")) allowed << QStringLiteral("Standard");
+  expectIn(&screen, QStringLiteral("organizer-setup"), allowed);
 }
 
 TEST_P(ScreenshotOfOrganizerScreens, PendingStream) {
@@ -55,7 +57,7 @@ TEST_P(ScreenshotOfOrganizerScreens, PendingStream) {
   handOver.streamName = QStringLiteral("BrightHarbor204816");
   handOver.description = QStringLiteral("Keynote by Corvane Pellinor");
   PendingStreamView view(handOver, [] {});
-  view.resize(800, 600);
+  view.resize(shown_screen::minimumScreenSize());
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   expectIn(&view, QStringLiteral("pending-stream"),

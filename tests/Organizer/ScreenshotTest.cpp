@@ -9,6 +9,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "common/TestPaths.h"
+#include "common/qt/FirstRunShots.h"
 
 using organizer::OrganizerFixture;
 using sayline::Organizer16Screen;
@@ -34,6 +35,7 @@ TEST_F(Screenshot, OrganizerSetUpShowsItsCardsUnderX) {
                              : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/organizer-setup.png")));
+  EXPECT_TRUE(sayline::testsupport::saveFirstRunStep(image, QStringLiteral("2-organizer-setup")));
 
   // The download button is drawn in the brand colour where it stands.
   const QRect button(screen.downloadButton()->mapTo(&screen, QPoint(0, 0)), screen.downloadButton()->size());

@@ -33,8 +33,8 @@ for (const p of PAGES) {
     const failures = [];
     page.on('requestfailed', (request) => failures.push(`${request.url()}: ${request.failure()?.errorText}`));
     page.on('response', (response) => {
-      // The browser asks for a favicon on its own; the pages name none.
-      if (response.status() >= 400 && !response.url().endsWith('/favicon.ico')) failures.push(`${response.url()}: ${response.status()}`);
+      // The favicon too, which the browser asks for on its own.
+      if (response.status() >= 400) failures.push(`${response.url()}: ${response.status()}`);
     });
 
     const response = await page.goto(`${server.origin}/${p.name}#key=${server.key}`, { waitUntil: 'load' });

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTimer>
 #include <fstream>
@@ -159,6 +160,32 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalServerGuardedRoute,
                                                               KeyFault::wrongQueryParameter,
                                                               KeyFault::upperCaseHeader)),
                          guardedName);
+
+// Every page load asks for it: the application's icon, not a 404.
+TEST_F(LocalServerRoutes, TheFaviconIsTheApplicationsIcon) {
+  const TestReply reply = get("/favicon.ico");
+  ASSERT_EQ(reply.status, 200u);
+  EXPECT_EQ(reply.header("Content-Type"), "image/x-icon");
+  // An ICO file (reserved 0, type 1, a count) whose directory names its
+  // pictures; the 32-pixel one is a PNG with the mark in its middle.
+  const QByteArray file = QByteArray::fromStdString(reply.body);
+  ASSERT_GT(file.size(), 6);
+  EXPECT_EQ(file.left(4), QByteArray("\0\0\1\0", 4));
+  const auto number = [&](int at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<quint8>(file[at + i]);
+    return value;
+  };
+  QImage icon;
+  for (quint32 entry = 0; entry < number(4, 2); ++entry) {
+    const int at = 6 + 16 * static_cast<int>(entry);
+    if (static_cast<quint8>(file[at]) != 32) continue;
+    icon = QImage::fromData(file.mid(static_cast<int>(number(at + 12, 4)), static_cast<int>(number(at + 8, 4))), "PNG");
+  }
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_EQ(icon.pixelColor(16, 16).alpha(), 255) << "the mark fills the middle";
+  EXPECT_EQ(get("/favicon.png").status, 404u);
+}
 
 TEST_F(LocalServerRoutes, CommandReplyWaitsUntilTheCallbackHasFinished) {
   LocalServer::Completion pending;

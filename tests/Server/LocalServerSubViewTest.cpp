@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 #include <future>
@@ -149,25 +150,42 @@ TEST_F(LocalServerSubViewTest, ShowsOrganizerLinksOnlyWhileServing) {
   const QString base = QStringLiteral("http://192.0.2.10:%1/").arg(server.port());
   const QString fragment = QStringLiteral("#key=") + QString::fromStdString(key.text());
   EXPECT_TRUE(control->isVisible());
-  EXPECT_EQ(control->text(), base + "control.html" + fragment);
-  EXPECT_EQ(assistant->text(), base + "smart.html" + fragment);
+  EXPECT_EQ(panel->controlLink(), base + "control.html" + fragment);
+  EXPECT_EQ(panel->assistantLink(), base + "smart.html" + fragment);
+  // Shown whole: a long address wraps after its "/", "#" and "=" instead of being cut.
+  const auto shown = [](const QLabel* link) { return QString(link->text()).remove(QChar(0x200B)); };
+  EXPECT_EQ(shown(control), panel->controlLink());
+  EXPECT_EQ(shown(assistant), panel->assistantLink());
+  EXPECT_TRUE(control->wordWrap());
+  EXPECT_TRUE(control->text().contains(QStringLiteral("control.html#\u200Bkey=\u200B")));
   const auto* warning = panel->findChild<QLabel*>(QStringLiteral("organizerWarning"));
   ASSERT_NE(warning, nullptr);
   EXPECT_TRUE(warning->isVisible());
 
+  // Each copy confirms itself for a moment, as the screens' other copy buttons do.
+  const auto* copied = panel->findChild<QLabel*>(QStringLiteral("organizerLinkCopied"));
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FALSE(copied->isVisible());
+  for (const char* button : {"organizerControlLinkCopy", "organizerAssistantLinkCopy"}) {
+    panel->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    EXPECT_TRUE(copied->isVisible()) << button;
+    EXPECT_EQ(copied->text(), "Link Copied Successfully");
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), panel->assistantLink());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !copied->isVisible(); }, 3000)) << "gone after a moment";
   panel->findChild<QPushButton*>(QStringLiteral("organizerControlLinkCopy"))->click();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), control->text());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), panel->controlLink());
 
   // A screen's tips show them too, below its own text, selectable.
   QMessageBox tips(QMessageBox::NoIcon, "Tips", "Local webpage url: 192.0.2.10:8080/index.html");
   panel->addOrganizerLinks(tips);
   EXPECT_EQ(tips.text(), "Local webpage url: 192.0.2.10:8080/index.html\n\n" + warning->text() + "\n" +
-                             control->text() + "\n" + assistant->text());
+                             panel->controlLink() + "\n" + panel->assistantLink());
   EXPECT_TRUE(tips.textInteractionFlags() & Qt::TextSelectableByMouse);
 
   panel->hide();
   ASSERT_TRUE(waitForState(State::stopped));
-  EXPECT_EQ(control->text(), "");
+  EXPECT_EQ(panel->controlLink(), "");
   QMessageBox later(QMessageBox::NoIcon, "Tips", "Connect to a router");
   panel->addOrganizerLinks(later);
   EXPECT_EQ(later.text(), "Connect to a router");
@@ -209,7 +227,8 @@ TEST_F(LocalServerSubViewTest, TheControlLinkOnScreenStopsTheStream) {
                        {}, {}, {}});
   panel->show();
   ASSERT_EQ(server.state(), State::running);
-  const QUrl link(panel->findChild<QLabel*>(QStringLiteral("organizerControlLink"))->text());
+  // As read on screen, without the zero-width spaces it may wrap at.
+  const QUrl link(panel->findChild<QLabel*>(QStringLiteral("organizerControlLink"))->text().remove(QChar(0x200B)));
   ASSERT_TRUE(link.isValid());
   const QString key = QUrlQuery(link.fragment()).queryItemValue(QStringLiteral("key"));
   // The test address is not this machine's; the port is the one to reach.

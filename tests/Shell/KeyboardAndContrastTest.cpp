@@ -71,8 +71,21 @@ TEST_P(FirstScreensWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstScreensWalk,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(Theme::light, Theme::dark)),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          testsupport::ScreenThemeName());
+
+class FirstScreensFit : public QuestionViewFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(FirstScreensFit, ShowEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  const std::unique_ptr<QWidget> window = GetParam().make(environment, state);
+  // The main window at its minimum size; the other windows keep theirs.
+  const bool main = std::string(GetParam().name) == "RolePage";
+  EXPECT_TRUE(testsupport::textsFitInEveryLanguage(
+      *window, main ? std::optional(QSize(MainWindow::minimumWidth, MainWindow::minimumHeight)) : std::nullopt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstScreensFit, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class KeyboardCommands : public AppFixture {
  protected:

@@ -14,6 +14,7 @@
 #include "Sayline/Shell/QuestionView.h"
 #include "Sayline/Shell/SaylineApp.h"
 #include "common/TestPaths.h"
+#include "common/qt/FirstRunShots.h"
 #include "common/qt/LineCapture.h"
 
 using namespace sayline;
@@ -68,6 +69,7 @@ TEST(Screenshot, MainWindowAndHelpWindowUnderX) {
   QTest::qWait(QuestionView::appearDelayMilliseconds + QuestionView::appearMilliseconds + 300);
   const QImage main = grab(window);
   ASSERT_TRUE(main.save(screenshotFolder() + QStringLiteral("/main-window.png")));
+  EXPECT_TRUE(testsupport::saveFirstRunStep(main, QStringLiteral("1-role-question")));
   EXPECT_GE(main.width(), 1000);
   EXPECT_GE(main.height(), 700);
   EXPECT_GT(distinctColours(main), 50) << "the page has faded in";

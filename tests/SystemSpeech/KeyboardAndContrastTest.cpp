@@ -39,7 +39,7 @@ TEST_P(Stream26ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
 INSTANTIATE_TEST_SUITE_P(Screens, Stream26ScreenWalk,
                          ::testing::Combine(::testing::Values(StreamScreenCase{"AsItOpens", false},
                                                               StreamScreenCase{"WithTheQRCodeExpanded", true}),
-                                            ::testing::Values(Theme::light, Theme::dark)),
+                                            ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          testsupport::ScreenThemeName());
 
 class StreamScreenWalk : public streamview_test::StreamViewFixture,
@@ -58,8 +58,37 @@ TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
 INSTANTIATE_TEST_SUITE_P(Screens, StreamScreenWalk,
                          ::testing::Combine(::testing::Values(StreamScreenCase{"AsItOpens", false},
                                                               StreamScreenCase{"WithTheQRCodeExpanded", true}),
-                                            ::testing::Values(Theme::light, Theme::dark)),
+                                            ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          testsupport::ScreenThemeName());
+
+class Stream26ScreenFit : public stream26_test::Stream26ViewFixture,
+                          public ::testing::WithParamInterface<StreamScreenCase> {};
+
+TEST_P(Stream26ScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  makeView();
+  if (GetParam().expandQRCode) view->compactQRButton()->click();
+  EXPECT_TRUE(testsupport::textsFitInEveryLanguage(*view, testsupport::minimumScreenSize()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Stream26ScreenFit,
+                         ::testing::Values(StreamScreenCase{"AsItOpens", false},
+                                           StreamScreenCase{"WithTheQRCodeExpanded", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class StreamScreenFit : public streamview_test::StreamViewFixture,
+                        public ::testing::WithParamInterface<StreamScreenCase> {};
+
+TEST_P(StreamScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  makeState();
+  StreamView view(*state, nullptr);
+  if (GetParam().expandQRCode) state->setQRCodeExpanded(true);
+  EXPECT_TRUE(testsupport::textsFitInEveryLanguage(view, testsupport::minimumScreenSize()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StreamScreenFit,
+                         ::testing::Values(StreamScreenCase{"AsItOpens", false},
+                                           StreamScreenCase{"WithTheQRCodeExpanded", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The QR code is a painted label the screen makes clickable: Return and the
 // keypad's Enter open it as Space does.

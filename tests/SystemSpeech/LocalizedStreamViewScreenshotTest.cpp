@@ -20,7 +20,7 @@ TEST_P(ScreenshotOfStreamView, InTheInterfaceLanguage) {
   const QString language = QString::fromStdString(GetParam());
   makeState();
   sayline::StreamView view(*state, nullptr);
-  view.resize(800, 640);
+  view.resize(shown_screen::minimumScreenSize());
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   QTest::qWait(300);
@@ -37,7 +37,7 @@ TEST_P(ScreenshotOfStreamView, WithTheQRCodeExpanded) {
   const QString language = QString::fromStdString(GetParam());
   makeState();
   sayline::StreamView view(*state, nullptr);
-  view.resize(800, 800);
+  view.resize(shown_screen::minimumScreenSize());
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   state->setQRCodeExpanded(true);

@@ -21,11 +21,15 @@
 #include <QToolButton>
 
 #include "Platform/Audio/InputDevices.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Language/TextDirection.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
 #include "common/TestPaths.h"
+#include "common/qt/FirstRunShots.h"
+#include "common/qt/QRCodeDecoding.h"
 #include "common/qt/ShownScreen.h"
 #include "support/Stream26ViewFixture.h"
 
@@ -78,6 +82,30 @@ TEST_F(Stream26Screen, TheCardsFollowRecordingAndTheQRCode) {
   ASSERT_TRUE(waitFor([&] { return !screen.state().isRecording(); }));
   EXPECT_TRUE(screen.routingCard()->isVisible());
   EXPECT_FALSE(screen.transcriptCard()->styleSheet().contains(green));
+}
+
+// The QR codes as a phone reads them: the public page while a cloud service
+// is set up; without one nothing is uploaded there, so this computer's
+// caption page once the local server knows the address.
+TEST_F(Stream26Screen, TheQRCodesLeadWhereTheCaptionsAre) {
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
+  const auto codes = [](Stream26View& screen) {
+    const QIcon icon = screen.compactQRButton()->icon();
+    return std::pair(sayline::testsupport::decodeWithZbar(icon.pixmap(icon.availableSizes().value(0)).toImage()),
+                     sayline::testsupport::decodeWithZbar(screen.largeQRCode()->image()));
+  };
+  {
+    Stream26View& screen = makeView(QStringLiteral("Main Hall"));
+    screen.show();
+    EXPECT_EQ(codes(screen), std::pair(QStringLiteral("https://sayline.app/main%20hall"),
+                                       QStringLiteral("https://sayline.app/main%20hall")));
+  }
+  settings.defaults.remove(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey));
+  Stream26View& screen = makeView(QStringLiteral("Main Hall"));
+  screen.show();
+  ASSERT_TRUE(waitFor([&] { return !screen.state().localUrl().isEmpty(); }));
+  const QString local = QStringLiteral("http://127.0.0.1:8080/index.html");
+  EXPECT_EQ(codes(screen), std::pair(local, local));
 }
 
 TEST_F(Stream26Screen, NoTranslationLanguageHidesTheRoutingCard) {
@@ -385,6 +413,17 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   ASSERT_TRUE(waitFor([&] { return screen.outputPicker()->count() > 1; }));
   EXPECT_EQ(screen.inputPicker()->count(), 1);
   EXPECT_EQ(screen.outputPicker()->currentText(), sayline::TextDirection::isolated(QStringLiteral("Spanish")));
+  // The tips, whose last line is the local caption link, before the stream starts.
+  ASSERT_TRUE(waitFor([&] { return !screen.state().localUrl().isEmpty(); }));
+  screen.infoButton()->click();
+  auto* tips = screen.findChild<QMessageBox*>();
+  ASSERT_NE(tips, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tips));
+  QTest::qWait(200);
+  EXPECT_TRUE(tips->text().contains(QStringLiteral(":8080/index.html"))) << tips->text().toStdString();
+  EXPECT_TRUE(sayline::testsupport::saveFirstRunStep(tips->screen()->grabWindow(tips->winId()).toImage(),
+                                                     QStringLiteral("4-tips-local-caption-link")));
+  tips->close();
   screen.state().toggleRecording();
   ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
   std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
@@ -400,6 +439,7 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
                              : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream26-live.png")));
+  EXPECT_TRUE(sayline::testsupport::saveFirstRunStep(image, QStringLiteral("3-rapid-stream-screen")));
   EXPECT_GT(image.width(), 0);
 }
 
@@ -411,7 +451,7 @@ TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
   const QString language = QString::fromStdString(GetParam());
   Stream26View& screen = makeView(QStringLiteral("Bright Harbor"));
-  screen.resize(1000, 1000);
+  screen.resize(shown_screen::minimumScreenSize());
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   QTest::qWait(300);
@@ -431,7 +471,7 @@ TEST_P(ScreenshotOfStream26View, WithTheQRCodeExpanded) {
   const QString language = QString::fromStdString(GetParam());
   settings.defaults.setValue("IsBackupRedundancyEnabled", true);
   Stream26View& screen = makeView(QStringLiteral("Bright Harbor"));
-  screen.resize(1000, 1000);
+  screen.resize(shown_screen::minimumScreenSize());
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   screen.compactQRButton()->click();
@@ -440,8 +480,10 @@ TEST_P(ScreenshotOfStream26View, WithTheQRCodeExpanded) {
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
-  const QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
-                            sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
+  QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
+                      sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
+  // German writes the placeholder as English does; its catalogue entry says so.
+  if (language == QLatin1String("de")) allowed << QStringLiteral("Optional");
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26-expanded"), language, allowed, {}});
 }
 

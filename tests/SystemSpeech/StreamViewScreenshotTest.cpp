@@ -11,6 +11,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "common/TestPaths.h"
+#include "common/qt/FirstRunShots.h"
 #include "support/SpeechRecordings.h"
 #include "support/StreamViewFixture.h"
 
@@ -43,6 +44,7 @@ TEST_F(ScreenshotOfStreamView, StreamViewShowsLiveWordsUnderX) {
                              : QString::fromLocal8Bit(chosen);
   QDir().mkpath(folder);
   ASSERT_TRUE(image.save(folder + QStringLiteral("/stream-view.png")));
+  EXPECT_TRUE(sayline::testsupport::saveFirstRunStep(image, QStringLiteral("3-basic-stream-screen")));
 
   // The short new run is drawn in red inside the card.
   const QRect area(view.transcriptLabel()->mapTo(&view, QPoint(0, 0)), view.transcriptLabel()->size());

@@ -7,10 +7,13 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/Tips.h"
 #include "Sayline/Shell/AppStreamNavigator.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewScreen.h"
+#include "common/qt/QRCodeDecoding.h"
 #include "common/qt/ShownScreen.h"
 #include "support/StreamViewFixture.h"
 
@@ -62,6 +65,19 @@ TEST_F(StreamViewTest, TheControlAndTheTopBarFollowTheRecording) {
   ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
   EXPECT_EQ(view->startStopLabel()->text(), "Start Live Streaming");
   EXPECT_EQ(settings.defaults.intValue("RatingTapCounter", 0), 2);
+}
+
+// The QR codes as a phone reads them: without a cloud service nothing is
+// uploaded to the public page, so they carry this computer's caption page.
+TEST_F(StreamViewTest, WithoutACloudServiceTheQRCodesCarryTheLocalCaptionPage) {
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
+  EXPECT_EQ(sayline::testsupport::decodeWithZbar(view->smallQRCode()->image()), "https://web.example/main%20hall");
+  settings.defaults.remove(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey));
+  state->setLocalUrl(QStringLiteral("192.0.2.2"));
+  const QString local = QStringLiteral("http://192.0.2.2:8080/index.html");
+  EXPECT_EQ(sayline::testsupport::decodeWithZbar(view->smallQRCode()->image()), local);
+  state->setQRCodeExpanded(true);
+  EXPECT_EQ(sayline::testsupport::decodeWithZbar(view->largeQRCode()->image()), local);
 }
 
 TEST_F(StreamViewTest, TheQRCodeExpandsAndCollapsesByClickOrKey) {

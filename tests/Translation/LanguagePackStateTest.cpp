@@ -125,7 +125,9 @@ TEST_F(LanguagePackStateTest, AFailedChainShowsAsFailedInTheLaterLanguagesRows) 
   EXPECT_EQ(view.activeLabel()->text(), "❌Failed");
 }
 
-TEST_F(PrepareTranslationViewTest, AnUnsupportedFirstLanguageShowsAnEmptyRow) {
+// Nothing to switch on, and a note instead of an empty row: why, and which
+// languages can be had.
+TEST_F(PrepareTranslationViewTest, AnUnsupportedFirstLanguageSaysWhyItsRowOffersNothing) {
   defaults.setValue("IsFastTranslationEnabled", true);
   auto* state = new PrepareTranslationState(service, defaults, "en", "ja", output.printer());
   sayline::PrepareTranslationView view(state);
@@ -133,6 +135,16 @@ TEST_F(PrepareTranslationViewTest, AnUnsupportedFirstLanguageShowsAnEmptyRow) {
   EXPECT_FALSE(view.toggle()->isVisible());
   EXPECT_FALSE(view.activeLabel()->isVisible());
   EXPECT_FALSE(view.downloadButton()->isVisible());
+  ASSERT_TRUE(view.unreachableNote()->isVisible());
+  EXPECT_TRUE(view.unreachableNote()->text().startsWith("Japanese cannot be translated from English on this computer."))
+      << view.unreachableNote()->text().toStdString();
+  EXPECT_TRUE(view.unreachableNote()->text().contains("Spanish")) << "names what can be translated";
+
+  auto* supported = new PrepareTranslationState(service, defaults, "en", "es", output.printer());
+  sayline::PrepareTranslationView spanish(supported);
+  spanish.show();
+  EXPECT_TRUE(spanish.toggle()->isVisible());
+  EXPECT_FALSE(spanish.unreachableNote()->isVisible());
 }
 
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Sayline/Cloud/StreamUploader.h"
+#include "common/qt/DesktopPalette.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    sayline::testsupport::prepareDesktopPalette();
     static int argc = 1;
     static char name[] = "sayline_tests";
     static char* argv[] = {name, nullptr};

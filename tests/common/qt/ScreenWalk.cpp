@@ -7,26 +7,34 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSet>
-#include <QTabBar>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
 
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Shell/FocusRing.h"
 #include "Sayline/Shell/KeyboardAccess.h"
+#include "Sayline/Shell/MainWindow.h"
+#include "common/qt/DesktopPalette.h"
 
 namespace sayline::testsupport {
 namespace {
@@ -127,10 +135,13 @@ struct DrawnText {
   QRect area;  // in the window
 };
 
+// What a trace leaves out: nothing, the texts, or the pictures (icons).
+enum class LeftOut { nothing, texts, pictures };
+
 class TextTracingEngine : public QPaintEngine {
  public:
-  TextTracingEngine(QImage& image, bool drawTexts, std::vector<DrawnText>& texts)
-      : QPaintEngine(QPaintEngine::AllFeatures), image_(image), drawTexts_(drawTexts), texts_(texts) {}
+  TextTracingEngine(QImage& image, LeftOut leftOut, std::vector<DrawnText>& texts, std::vector<QRect>& pictures)
+      : QPaintEngine(QPaintEngine::AllFeatures), image_(image), leftOut_(leftOut), texts_(texts), pictures_(pictures) {}
 
   bool begin(QPaintDevice*) override { return painter_.begin(&image_); }
   bool end() override { return painter_.end(); }
@@ -199,13 +210,13 @@ class TextTracingEngine : public QPaintEngine {
   void drawPoints(const QPointF* points, int count) override { clipped().drawPoints(points, count); }
   void drawPoints(const QPoint* points, int count) override { clipped().drawPoints(points, count); }
   void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
-    clipped().drawPixmap(rect, pixmap, source);
+    if (notePicture(rect)) clipped().drawPixmap(rect, pixmap, source);
   }
   void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override {
     clipped().drawTiledPixmap(rect, pixmap, offset);
   }
   void drawImage(const QRectF& rect, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override {
-    clipped().drawImage(rect, image, source, flags);
+    if (notePicture(rect)) clipped().drawImage(rect, image, source, flags);
   }
   void drawTextItem(const QPointF& origin, const QTextItem& item) override {
     const QRectF logical(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
@@ -215,10 +226,19 @@ class TextTracingEngine : public QPaintEngine {
     // Only where it can show: another text may lie where a clipped one would.
     if (painter.hasClipping()) area &= painter.transform().mapRect(painter.clipBoundingRect()).toAlignedRect();
     if (!area.isEmpty()) texts_.push_back({item.text(), item.font(), area});
-    if (drawTexts_) painter.drawTextItem(origin, item);
+    if (leftOut_ != LeftOut::texts) painter.drawTextItem(origin, item);
   }
 
  private:
+  // Notes where a picture goes; whether to draw it.
+  bool notePicture(const QRectF& rect) {
+    QPainter& painter = clipped();
+    QRect area = painter.transform().mapRect(rect).toAlignedRect();
+    if (painter.hasClipping()) area &= painter.transform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+    if (!area.isEmpty()) pictures_.push_back(area);
+    return leftOut_ != LeftOut::pictures;
+  }
+
   void clipTo(const QPainterPath& path, Qt::ClipOperation operation) {
     const QPainterPath mapped = transform_.map(path);
     if (operation == Qt::NoClip)
@@ -255,8 +275,9 @@ class TextTracingEngine : public QPaintEngine {
   }
 
   QImage& image_;
-  bool drawTexts_;
+  LeftOut leftOut_;
   std::vector<DrawnText>& texts_;
+  std::vector<QRect>& pictures_;
   QPainter painter_;
   QTransform transform_;
   bool clipEnabled_ = false;
@@ -267,8 +288,8 @@ class TextTracingEngine : public QPaintEngine {
 
 class TextTracingDevice : public QPaintDevice {
  public:
-  TextTracingDevice(const QWidget& window, bool drawTexts)
-      : window_(window), image_(window.size(), QImage::Format_RGB32), engine_(image_, drawTexts, texts_) {
+  TextTracingDevice(const QWidget& window, LeftOut leftOut)
+      : window_(window), image_(window.size(), QImage::Format_RGB32), engine_(image_, leftOut, texts_, pictures_) {
     image_.fill(window.palette().color(window.backgroundRole()));
   }
   ~TextTracingDevice() override = default;
@@ -276,6 +297,7 @@ class TextTracingDevice : public QPaintDevice {
   QPaintEngine* paintEngine() const override { return &engine_; }
   const QImage& image() const { return image_; }
   const std::vector<DrawnText>& texts() const { return texts_; }
+  const std::vector<QRect>& pictures() const { return pictures_; }
 
  protected:
   int metric(PaintDeviceMetric metric) const override {
@@ -313,22 +335,27 @@ class TextTracingDevice : public QPaintDevice {
   const QWidget& window_;
   QImage image_;
   std::vector<DrawnText> texts_;
+  std::vector<QRect> pictures_;
   mutable TextTracingEngine engine_;
 };
 
-// The window drawn with its texts (and where each went) and without them.
+// The window drawn whole (with where each text and picture went), without
+// its texts and without its pictures.
 struct TracedWindow {
-  QImage withTexts;
+  QImage whole;
   QImage withoutTexts;
+  QImage withoutPictures;
   std::vector<DrawnText> texts;
+  std::vector<QRect> pictures;
 };
 
 TracedWindow traceTexts(QWidget& window) {
-  TextTracingDevice with(window, true), without(window, false);
+  TextTracingDevice whole(window, LeftOut::nothing), withoutTexts(window, LeftOut::texts),
+      withoutPictures(window, LeftOut::pictures);
   const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-  window.render(&with, QPoint(), QRegion(), flags);
-  window.render(&without, QPoint(), QRegion(), flags);
-  return {with.image(), without.image(), with.texts()};
+  for (TextTracingDevice* device : {&whole, &withoutTexts, &withoutPictures})
+    window.render(device, QPoint(), QRegion(), flags);
+  return {whole.image(), withoutTexts.image(), withoutPictures.image(), whole.texts(), whole.pictures()};
 }
 
 bool isLargeText(const QFont& font, const QWidget& window) {
@@ -342,20 +369,21 @@ int colourDistance(QRgb first, QRgb second) {
          std::abs(qBlue(first) - qBlue(second));
 }
 
-// The text's colour is the purest text pixel in its area (the one that
-// contrasts most with what lies under it); the contrast is the weakest of
-// that colour against what lies under each pixel drawn in it, so text
-// running over a gradient counts where the gradient is worst. Zero when the
-// text shows nowhere (clipped, covered, transparent).
-double textContrast(const TracedWindow& traced, const QRect& textArea) {
-  const QRect area = textArea & traced.withTexts.rect();
+// The colour of a text (or an icon) is the purest pixel `drawn` has in its
+// area where `under` (the window without it) differs: the one that contrasts
+// most with what lies under it. The contrast is the weakest of that colour
+// against what lies under each pixel drawn in it, so text running over a
+// gradient counts where the gradient is worst. Zero when it shows nowhere
+// (clipped, covered, transparent).
+double inkContrast(const QImage& drawn, const QImage& under, const QRect& inkArea) {
+  const QRect area = inkArea & drawn.rect();
   double best = 0;
   QRgb ink = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb text = traced.withTexts.pixel(x, y), under = traced.withoutTexts.pixel(x, y);
-      if (text == under) continue;
-      const double ratio = contrastRatio(QColor(text), QColor(under));
+      const QRgb text = drawn.pixel(x, y), ground = under.pixel(x, y);
+      if (text == ground) continue;
+      const double ratio = contrastRatio(QColor(text), QColor(ground));
       if (ratio > best) {
         best = ratio;
         ink = text;
@@ -365,12 +393,28 @@ double textContrast(const TracedWindow& traced, const QRect& textArea) {
   double worst = best;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb text = traced.withTexts.pixel(x, y), under = traced.withoutTexts.pixel(x, y);
+      const QRgb text = drawn.pixel(x, y), ground = under.pixel(x, y);
       // Ink over ink is another text close by, not this one's ground.
-      if (text != under && colourDistance(text, ink) <= kInkTolerance && colourDistance(under, ink) > kInkTolerance)
-        worst = std::min(worst, contrastRatio(QColor(ink), QColor(under)));
+      if (text != ground && colourDistance(text, ink) <= kInkTolerance && colourDistance(ground, ink) > kInkTolerance)
+        worst = std::min(worst, contrastRatio(QColor(ink), QColor(ground)));
     }
   return worst;
+}
+
+// Whether a picture of `size` drawn over `widget` is an icon that carries
+// meaning: the icon of a button or a tab, or a label's small picture. The
+// style's own small marks (arrows, check marks) are no such picture.
+bool isIcon(const QWidget* widget, const QSize& size) {
+  QSize iconSize;
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->icon().isNull())
+    iconSize = button->iconSize();
+  else if (auto* tabs = qobject_cast<const QTabBar*>(widget))
+    iconSize = tabs->iconSize();
+  else if (auto* label = qobject_cast<const QLabel*>(widget); label && !label->pixmap().isNull())
+    iconSize = QSize(64, 64);
+  if (!iconSize.isValid()) return false;
+  return std::max(size.width(), size.height()) >= 10 && size.width() <= iconSize.width() + 2 &&
+         size.height() <= iconSize.height() + 2;
 }
 
 // How long the walk waits for the application to catch up (focus to move,
@@ -473,7 +517,14 @@ std::vector<QWidget*> tabChain(QWidget& window, const std::vector<QWidget*>& int
 
 }  // namespace
 
-std::string themeName(Theme theme) { return theme == Theme::light ? "Light" : "Dark"; }
+std::string themeName(Theme theme) {
+  return theme == Theme::light ? "Light" : theme == Theme::dark ? "Dark" : "Desktop";
+}
+
+std::vector<Theme> walkThemes() {
+  if (desktopUnderTest().empty()) return {Theme::light, Theme::dark};
+  return {Theme::light, Theme::dark, Theme::desktop};
+}
 
 QPalette paletteFor(Theme theme) {
   if (theme == Theme::light) return QApplication::style()->standardPalette();
@@ -505,7 +556,16 @@ QPalette paletteFor(Theme theme) {
   return dark;
 }
 
-ThemeScope::ThemeScope(Theme theme) : previous_(QApplication::palette()) { QApplication::setPalette(paletteFor(theme)); }
+ThemeScope::ThemeScope(Theme theme) : previous_(QApplication::palette()) {
+  if (theme != Theme::desktop) {
+    QApplication::setPalette(paletteFor(theme));
+    return;
+  }
+  const QColor window = QApplication::palette().color(QPalette::Window);
+  if (window.lightness() >= 128)
+    ADD_FAILURE() << desktopUnderTest() << ": Qt received a light window colour, " << window.name().toStdString()
+                  << ", not the desktop's dark one";
+}
 ThemeScope::~ThemeScope() { QApplication::setPalette(previous_); }
 
 double relativeLuminance(const QColor& colour) {
@@ -585,7 +645,7 @@ ScreenFindings walkScreen(QWidget& window) {
   for (const DrawnText& text : traced.texts) {
     // Pictographs (an emoji in its own colours) are no text to read.
     if (std::none_of(text.text.begin(), text.text.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
-    const double ratio = textContrast(traced, text.area);
+    const double ratio = inkContrast(traced.whole, traced.withoutTexts, text.area);
     if (ratio == 0) continue;
     QWidget* widget = window.childAt(text.area.center());
     if (!widget) widget = &window;
@@ -604,7 +664,119 @@ ScreenFindings walkScreen(QWidget& window) {
     reported.insert(finding);
     findings.lowContrast.push_back(line.str());
   }
+  // Icons that carry meaning read at 3:1, as other graphics do.
+  for (const QRect& picture : traced.pictures) {
+    QWidget* widget = window.childAt(picture.center());
+    if (!widget || !widget->isEnabled() || !isIcon(widget, picture.size())) continue;
+    const double ratio = inkContrast(traced.whole, traced.withoutPictures, picture);
+    if (ratio == 0 || ratio >= 3.0) continue;
+    std::ostringstream line;
+    line.precision(2);
+    line << std::fixed << nameOf(widget) << " icon: " << ratio << ":1, needs 3.00:1";
+    if (std::find(findings.lowContrast.begin(), findings.lowContrast.end(), line.str()) == findings.lowContrast.end())
+      findings.lowContrast.push_back(line.str());
+  }
+  findings.clippedText = clippedTexts(window);
   return findings;
+}
+
+namespace {
+
+// What a line of text takes: its advance, and the height of its ink (every
+// glyph, fallback fonts' too), which must not be cut even where a taller
+// fallback font makes the line box higher than the widget.
+QSize inkOf(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  return {metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).height()};
+}
+
+// Where the style lays out a button's text (inside its frame and padding),
+// and what the text and its icon take.
+std::pair<QRect, QSize> buttonText(const QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  option.icon = button->icon();
+  option.iconSize = button->iconSize();
+  QStyle::SubElement element = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(button)) element = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QRadioButton*>(button)) element = QStyle::SE_RadioButtonContents;
+  if (auto* push = qobject_cast<const QPushButton*>(button); push && push->isFlat())
+    option.features |= QStyleOptionButton::Flat;
+  const QRect contents = button->style()->subElementRect(element, &option, button);
+  QSize needed = inkOf(QString(button->text()).remove(QLatin1Char('&')), button->font());
+  if (!button->icon().isNull() && element == QStyle::SE_PushButtonContents)
+    needed.rwidth() += button->iconSize().width() + 4;
+  return {contents, needed};
+}
+
+}  // namespace
+
+std::vector<std::string> clippedTexts(const QWidget& window) {
+  std::vector<std::string> found;
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>()) widgets.append(child);
+  for (const QWidget* widget : widgets) {
+    if (!widget->isVisible()) continue;
+    QSize has = widget->size();
+    QSize needed;
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+      const QString text = label->text();
+      if (text.trimmed().isEmpty()) continue;
+      if (label->wordWrap()) {
+        // Wrapped lines need the height they take at this width, and the
+        // widest piece that cannot wrap (a word; with CJK text, a character)
+        // must fit its width.
+        needed = QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
+      } else if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(text) && !text.contains(QLatin1Char('\n'))) {
+        // A label draws its line centred and cut only by its own edges: its
+        // margins may take a taller fallback glyph.
+        needed = inkOf(text, label->font());
+      } else {
+        needed = label->sizeHint();
+      }
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      if (button->text().trimmed().isEmpty()) continue;
+      if (qobject_cast<const QToolButton*>(button)) {
+        needed = button->sizeHint();
+      } else {
+        const auto [contents, text] = buttonText(button);
+        has = contents.size();
+        needed = text;
+      }
+    } else {
+      continue;
+    }
+    // A pixel of rounding either way.
+    if (has.width() + 1 >= needed.width() && has.height() + 1 >= needed.height()) continue;
+    std::ostringstream line;
+    line << nameOf(widget) << " has " << has.width() << "x" << has.height() << " for its text, which needs "
+         << needed.width() << "x" << needed.height();
+    found.push_back(line.str());
+  }
+  return found;
+}
+
+QSize minimumScreenSize() { return {MainWindow::minimumWidth, MainWindow::minimumHeight - 30}; }
+
+::testing::AssertionResult textsFitInEveryLanguage(QWidget& window, std::optional<QSize> size) {
+  if (size) window.resize(*size);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return ::testing::AssertionFailure() << "the window never showed";
+  LanguageSetting setting;
+  InterfaceTranslator translator(setting);
+  std::vector<std::string> cut;
+  for (const char* language : {"en", "de", "ja", "ar"}) {
+    setting.setLocale(QLocale(QString::fromLatin1(language)));
+    // The relayouts after the texts change come in several rounds of events
+    // (later on a loaded machine); what is still cut after them is cut.
+    if (QTest::qWaitFor([&] { return clippedTexts(window).empty(); }, 2000)) continue;
+    for (const std::string& finding : clippedTexts(window)) cut.push_back(std::string(language) + ": " + finding);
+  }
+  setting.setLocale(QLocale(QStringLiteral("en")));
+  QTest::qWait(0);
+  if (cut.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "texts cut off:" << describe(cut);
 }
 
 std::string describe(const std::vector<std::string>& findings) {
@@ -616,7 +788,8 @@ std::string describe(const std::vector<std::string>& findings) {
 ::testing::AssertionResult walksCleanly(QWidget& window) {
   const ScreenFindings findings = walkScreen(window);
   if (findings.outOfTabChain.empty() && findings.focusOnNonControl.empty() && findings.hiddenWhenFocused.empty() &&
-      findings.noVisibleFocus.empty() && findings.secondFocusMark.empty() && findings.lowContrast.empty())
+      findings.noVisibleFocus.empty() && findings.secondFocusMark.empty() && findings.lowContrast.empty() &&
+      findings.clippedText.empty())
     return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure();
   if (!findings.outOfTabChain.empty()) failure << "not reached by Tab:" << describe(findings.outOfTabChain) << "\n";
@@ -628,6 +801,7 @@ std::string describe(const std::vector<std::string>& findings) {
   if (!findings.secondFocusMark.empty())
     failure << "a focus mark besides the ring:" << describe(findings.secondFocusMark) << "\n";
   if (!findings.lowContrast.empty()) failure << "too little contrast:" << describe(findings.lowContrast) << "\n";
+  if (!findings.clippedText.empty()) failure << "texts cut off:" << describe(findings.clippedText) << "\n";
   return failure;
 }
 

@@ -12,7 +12,9 @@
 //   (a label, a button, a tab or a header the style draws, a widget's own
 //   painting): the window is drawn with and without its texts, and the
 //   contrast of each text's purest pixel against the pixels under it must
-//   reach 4.5:1 (3:1 for large text).
+//   reach 4.5:1 (3:1 for large text), and so must 3:1 every icon of a
+//   button, a tab or a label;
+// - no label or button is smaller than its text needs (clippedTexts).
 // The application's KeyboardAccess is installed for the walk, as the
 // application installs it.
 
@@ -20,7 +22,9 @@
 
 #include <QPalette>
 #include <QString>
+#include <QSize>
 #include <QWidget>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -28,14 +32,21 @@
 
 namespace sayline::testsupport {
 
-enum class Theme { light, dark };
+// `desktop`: the palette Qt's platform theme took from the desktop under
+// test (common/qt/DesktopPalette.h), left as it came.
+enum class Theme { light, dark, desktop };
 std::string themeName(Theme theme);
+
+// The themes a suite's walks run in: light and dark, and the desktop's
+// where the run tests a desktop's palette.
+std::vector<Theme> walkThemes();
 
 // The palette a light or a dark desktop hands the application.
 QPalette paletteFor(Theme theme);
 
 // Sets the application palette while it lives; screens built inside it draw
-// in that theme.
+// in that theme. For `desktop` it keeps the palette and checks that the
+// desktop's dark one reached Qt.
 class ThemeScope {
  public:
   explicit ThemeScope(Theme theme);
@@ -58,7 +69,24 @@ struct ScreenFindings {
   std::vector<std::string> noVisibleFocus;
   std::vector<std::string> secondFocusMark;
   std::vector<std::string> lowContrast;
+  std::vector<std::string> clippedText;
 };
+
+// The visible labels, buttons, check boxes and links of `window` whose text
+// does not fit the rectangle it is drawn in (a wrapped text taller than its
+// label, a word wider than it, a line wider or taller than its button), one
+// line each.
+std::vector<std::string> clippedTexts(const QWidget& window);
+
+// The smallest a screen gets: the main window at its minimum size, less its
+// menu bar.
+QSize minimumScreenSize();
+
+// Shows `window` (at `size` when given, e.g. minimumScreenSize()) and
+// switches the interface language through English, German, Japanese and
+// Arabic, so through both layout directions; in each, no text may be cut off.
+// The interface is back in English afterwards.
+::testing::AssertionResult textsFitInEveryLanguage(QWidget& window, std::optional<QSize> size);
 
 // Shows `window` (a top-level widget), activates it and walks it. The window
 // stays shown afterwards.

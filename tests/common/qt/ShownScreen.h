@@ -3,7 +3,8 @@
 // visible widget runs in the language's direction, every visible text is
 // drawn with real glyphs (no box where a font lacks a character, after font
 // fallback), and every interface text differs from the English text the same
-// widget showed before the switch. Saves the screen's picture as
+// widget showed before the switch, and no text is cut off (in English when
+// the snapshot is taken, then in the language). Saves the screen's picture as
 // "<build>/artifacts/screens/<screen>-<language>.png".
 //
 // Header only: the suites that include it link Qt Widgets and define
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,11 +26,13 @@
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -40,6 +44,7 @@
 #include "Sayline/Language/LanguageName.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "common/TestPaths.h"
+#include "common/qt/ScreenWalk.h"
 
 namespace shown_screen {
 
@@ -187,23 +192,58 @@ class InterfaceLanguage {
   sayline::InterfaceTranslator translator_{setting_};
 };
 
+// The texts `language`'s catalogue writes as English does ("OK", "Info" and
+// "Standard" in German): the same words, translated.
+inline const QSet<QString>& writtenAsInEnglish(const QString& language) {
+  static std::map<QString, QSet<QString>> byLanguage;
+  auto [entry, added] = byLanguage.try_emplace(language);
+  if (!added) return entry->second;
+  QFile file(QString::fromUtf8(SAYLINE_SOURCE_DIR) + QStringLiteral("/Sayline/translations/sayline_") + language +
+             QStringLiteral(".ts"));
+  if (!file.open(QIODevice::ReadOnly)) return entry->second;
+  QXmlStreamReader reader(&file);
+  QString source;
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+    if (reader.name() == QLatin1String("source")) source = reader.readElementText();
+    if (reader.name() == QLatin1String("translation") && reader.readElementText() == source)
+      entry->second.insert(source);
+  }
+  return entry->second;
+}
+
 // What stays the same in every language: names of the product and of
-// languages, the test's own data, and texts without letters (numbers, times).
-inline bool standsAsItIs(const QString& text, const QStringList& allowed) {
+// languages, the test's own data, texts the catalogue writes as English does,
+// and texts without letters (numbers, times).
+inline bool standsAsItIs(const QString& text, const QStringList& allowed, const QString& language) {
   static const QStringList always{QStringLiteral("Sayline"), QStringLiteral("Orlendo")};
   if (always.contains(text) || allowed.contains(text)) return true;
+  if (writtenAsInEnglish(language).contains(text)) return true;
   if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return true;
   for (const auto& name : sayline::LanguageName::all())
     if (text == name.displayName || text == name.displayName.section(QStringLiteral(" ("), 0, 0)) return true;
-  // Addresses the screen shows: links, mail addresses.
-  if (!text.contains(u' ') && (text.contains(QStringLiteral("://")) || text.contains(u'@'))) return true;
+  // Addresses the screen shows: links (with the zero-width spaces they may
+  // wrap at), mail addresses.
+  const QString address = QString(text).remove(QChar(0x200B));
+  if (!address.contains(u' ') && (address.contains(QStringLiteral("://")) || address.contains(u'@'))) return true;
   return false;
 }
 
 using Snapshot = std::map<std::pair<const QWidget*, int>, QString>;
 
-// The texts of `root` now, keyed by widget; taken in English before a switch.
+using sayline::testsupport::minimumScreenSize;
+
+// Expects every text of `window` to show whole.
+inline void expectNothingCut(QWidget* window, const QString& where) {
+  QApplication::processEvents();  // pending layouts
+  const std::vector<std::string> cut = sayline::testsupport::clippedTexts(*window);
+  EXPECT_TRUE(cut.empty()) << where.toStdString() << " cuts texts off:" << sayline::testsupport::describe(cut);
+}
+
+// The texts of `root` now, keyed by widget; taken in English before a switch,
+// when each must show whole.
 inline Snapshot snapshot(QWidget* root, const PaintedTexts& painted = {}) {
+  expectNothingCut(root->window(), QStringLiteral("%1 in English").arg(root->window()->objectName()));
   Snapshot texts;
   for (const ShownText& shown : shownTexts(root, painted)) texts[{shown.widget, shown.index}] = shown.text;
   return texts;
@@ -240,6 +280,7 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
     const QString suffix = window == windows.front() ? QString() : QStringLiteral("-") + window->objectName();
     const QImage image = window->screen()->grabWindow(window->winId()).toImage();
     EXPECT_TRUE(image.save(screenshotPath(what.screen + suffix, what.language))) << what.screen.toStdString();
+    expectNothingCut(window, what.screen + suffix + QStringLiteral(" in ") + what.language);
 
     QList<QWidget*> widgets{window};
     widgets += window->findChildren<QWidget*>();
@@ -257,7 +298,7 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
       EXPECT_TRUE(missing.isEmpty()) << what.screen.toStdString() << ": " << shown.where() << " draws boxes for "
                                      << missing.join(u' ').toStdString() << " in \"" << shown.text.toStdString() << '"';
       const auto before = english.find({shown.widget, shown.index});
-      if (before != english.end() && before->second == shown.text && !standsAsItIs(shown.text, what.allowed))
+      if (before != english.end() && before->second == shown.text && !standsAsItIs(shown.text, what.allowed, what.language))
         untranslated << QStringLiteral("%1: \"%2\"").arg(QString::fromStdString(shown.where()), shown.text);
     }
   }
@@ -266,12 +307,12 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
                                       << " still shows English:\n  " << untranslated.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// The two languages every screen is photographed in: one right to left, one
-// with its own script and font.
-inline std::vector<std::string> screenshotLanguages() { return {"ar", "ja"}; }
+// The languages every screen is photographed in: one right to left, one
+// with its own script and font, and one with long words.
+inline std::vector<std::string> screenshotLanguages() { return {"ar", "ja", "de"}; }
 
 inline std::string languageTestName(const ::testing::TestParamInfo<std::string>& info) {
-  return info.param == "ar" ? "Arabic" : info.param == "ja" ? "Japanese" : info.param;
+  return info.param == "ar" ? "Arabic" : info.param == "ja" ? "Japanese" : info.param == "de" ? "German" : info.param;
 }
 
 }  // namespace shown_screen
