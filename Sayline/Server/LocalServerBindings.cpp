@@ -1,5 +1,7 @@
 #include "Sayline/Server/LocalServerBindings.h"
 
+#include <QString>
+
 #include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"

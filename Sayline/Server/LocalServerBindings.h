@@ -6,9 +6,11 @@
 // A plain value; the GUI thread hands a new one to LocalServer on every
 // change and reads `deviceRole` back when the server changes it.
 
-#include <QString>
 #include <array>
 #include <string>
+
+// Declared only: the server side reads the plain fields without Qt.
+class QString;
 
 namespace sayline {
 
