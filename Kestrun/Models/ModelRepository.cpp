@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <unordered_set>
@@ -21,6 +22,7 @@
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
+#include "Platform/Json/BoundedJson.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/ModelDescription.h"
 
@@ -150,6 +152,18 @@ fs::path ModelRepository::localModelFolder(std::string_view repo, std::string_vi
   }
 }
 
+ModelSupportConfig ModelRepository::parseSupportConfig(std::string_view text, std::string_view repo) {
+  platform::json::JsonLimits limits;
+  limits.maxValues = maxSupportConfigValues;
+  limits.stop = TaskCancellation::token();
+  try {
+    return platform::json::parseBounded(text, "The config.json of " + std::string(repo), limits).get<ModelSupportConfig>();
+  } catch (const platform::json::JsonError& error) {
+    if (error.kind() == platform::json::JsonError::Kind::stopped) throw CancellationError();
+    throw;
+  }
+}
+
 ModelSupportConfig ModelRepository::fetchSupportConfig(std::string_view repo, const std::optional<fs::path>& downloadBase,
                                                        std::string_view endpoint) {
   try {
@@ -166,9 +180,10 @@ ModelSupportConfig ModelRepository::fetchSupportConfig(std::string_view repo, co
     std::error_code error;
     const auto size = fs::file_size(folder / "config.json", error);
     if (!error && size > maxSupportConfigBytes) throw tooLarge(static_cast<std::int64_t>(size));
-    std::ifstream in(folder / "config.json");
+    std::ifstream in(folder / "config.json", std::ios::binary);
     if (error || !in) throw std::runtime_error("The repository " + std::string(repo) + " has no config.json");
-    return nlohmann::json::parse(in).get<ModelSupportConfig>();
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return parseSupportConfig(text, repo);
   } catch (const std::exception& error) {
     Logging::error(describe(error));
     return Constants::fallbackModelSupportConfig();

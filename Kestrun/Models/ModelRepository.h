@@ -59,14 +59,24 @@ struct PublicCheckpoint {
 struct ModelRepository {
   static constexpr std::string_view defaultRepo = "feldane/kestrun-coreml";
   static constexpr std::string_view defaultEndpoint = "https://huggingface.co";
-  // A real support configuration is a few kB.
+  // A real support configuration is a few kB of a few hundred values; the
+  // value bound leaves room for the some 20,000 device groups that fit in
+  // maxSupportConfigBytes.
   static constexpr std::uintmax_t maxSupportConfigBytes = 1u << 20;
+  static constexpr std::size_t maxSupportConfigValues = 1u << 18;
 
   // The repository's "config.json" (matched by "config*"), or the built-in
   // configuration when it cannot be fetched or read, or is larger than
   // maxSupportConfigBytes (the error is logged).
   static ModelSupportConfig fetchSupportConfig(std::string_view repo, const std::optional<std::filesystem::path>& downloadBase,
                                                std::string_view endpoint = defaultEndpoint);
+  // The configuration in the text of a repository's "config.json", read
+  // with the bounded JSON reader (at most maxSupportConfigValues values).
+  // Throws platform::json::JsonError for a text refused while it is read,
+  // nlohmann::json's error for a document that is not a configuration,
+  // CancellationError when the stop token bound to the calling thread
+  // (TaskCancellation) asks to stop while it is read.
+  static ModelSupportConfig parseSupportConfig(std::string_view text, std::string_view repo);
 
   // Finds the one model folder whose name ends with `variant` ("*variant/*",
   // then "*openai*variant/*"), downloads the files matching the first

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -25,6 +26,7 @@
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/Hub/Sha256.h"
+#include "Platform/Json/BoundedJson.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/WhisperModels.h"
 
@@ -118,9 +120,15 @@ bool convertedFilesIntact(const fs::path& folder, const nlohmann::json& record,
 // holds unchanged; none when anything is unreadable or differs.
 std::optional<nlohmann::json> recordMatchingListing(const fs::path& folder, const std::string& repo,
                                                     const std::vector<RepoFile>& listing) {
-  std::ifstream in(folder / recordFile);
+  std::ifstream in(folder / recordFile, std::ios::binary);
   if (!in) return std::nullopt;
-  auto record = nlohmann::json::parse(in, nullptr, false);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json record;
+  try {
+    record = platform::json::parseBounded(text, (folder / recordFile).string(), {});
+  } catch (const platform::json::JsonError&) {
+    return std::nullopt;
+  }
   if (!record.is_object() || record.value("repository", "") != repo || !record.contains("files") ||
       !record["files"].is_array() || record["files"].empty()) {
     return std::nullopt;
@@ -366,7 +374,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
     }
     if (index) {
-      for (const auto& name : kestrun::conversion::CheckpointLayout::shardNames(source / index->path)) {
+      for (const auto& name : kestrun::conversion::CheckpointLayout::read(source).shardNames(source / index->path)) {
         const RepoFile* shard = listed(name);
         if (!shard)
           throw WhisperError::modelsUnavailable(what + " does not list the shard " + name + " that its index names");

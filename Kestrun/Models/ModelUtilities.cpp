@@ -12,6 +12,7 @@
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Platform/Json/BoundedJson.h"
 
 namespace kestrun {
 namespace {
@@ -21,9 +22,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view tokenizerDataFile = "tokenizer.json";
 constexpr std::string_view tokenizerConfigFile = "tokenizer_config.json";
 constexpr std::uintmax_t maxConfigBytes = 16u << 20;
+// Whisper's configuration lists some 1,600 added tokens of seven values each.
+constexpr std::size_t maxConfigValues = 1u << 16;
 
 // The tokenizer configuration of a folder: none when the file is absent;
-// throws WhisperError when it cannot be read or is not a JSON object.
+// throws WhisperError when it cannot be read, is not a JSON object or passes
+// the bounds of the JSON reader, CancellationError when the stop token bound
+// to the thread asks to stop while it is read.
 std::optional<nlohmann::json> readTokenizerConfig(const fs::path& folder) {
   const fs::path file = folder / tokenizerConfigFile;
   std::error_code error;
@@ -34,7 +39,16 @@ std::optional<nlohmann::json> readTokenizerConfig(const fs::path& folder) {
   std::string text(static_cast<std::size_t>(size), '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (!in) throw WhisperError::tokenizerUnavailable("Cannot read tokenizer configuration " + file.string());
-  auto config = nlohmann::json::parse(text, nullptr, false);
+  platform::json::JsonLimits limits;
+  limits.maxValues = maxConfigValues;
+  limits.stop = TaskCancellation::token();
+  nlohmann::json config;
+  try {
+    config = platform::json::parseBounded(text, file.string(), limits);
+  } catch (const platform::json::JsonError& error) {
+    if (error.kind() == platform::json::JsonError::Kind::stopped) throw CancellationError();
+    if (error.kind() != platform::json::JsonError::Kind::invalid) throw WhisperError::tokenizerUnavailable(error.what());
+  }
   if (!config.is_object()) {
     throw WhisperError::tokenizerUnavailable("Tokenizer configuration is not a JSON object: " + file.string());
   }

@@ -9,7 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Kestrun/Core/CancellationError.h"
+#include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Platform/Json/BoundedJson.h"
 #include "Platform/Unicode/CharacterProperties.h"
 #include "Platform/Unicode/Utf8.h"
 
@@ -167,23 +170,17 @@ BPETokenizer BPETokenizer::fromJSON(std::string_view jsonText) {
     throw WhisperError::tokenizerUnavailable("Tokenizer data is " + std::to_string(jsonText.size()) +
                                              " bytes, above the limit of " + std::to_string(maxFileBytes));
   }
-  // Counted while parsing, so that a file of many small values stops early
-  // instead of building all of them.
-  std::size_t values = 0;
-  const Json::parser_callback_t countValues = [&](int, Json::parse_event_t event, Json&) {
-    if (event == Json::parse_event_t::value || event == Json::parse_event_t::object_start ||
-        event == Json::parse_event_t::array_start) {
-      if (++values > maxJsonValues) {
-        throw malformed("more than " + std::to_string(maxJsonValues) + " values, far more than a tokenizer holds");
-      }
-    }
-    return true;
-  };
+  // Counted while parsing, so that a file of many small values or deep
+  // nesting stops early instead of building all of it.
+  platform::json::JsonLimits limits;
+  limits.maxValues = maxJsonValues;
+  limits.stop = TaskCancellation::token();
   Json root;
   try {
-    root = Json::parse(jsonText, countValues);
-  } catch (const Json::exception& e) {
-    throw WhisperError::tokenizerUnavailable(std::string("Tokenizer data is not valid JSON: ") + e.what());
+    root = platform::json::parseBounded(jsonText, "Tokenizer data", limits);
+  } catch (const platform::json::JsonError& e) {
+    if (e.kind() == platform::json::JsonError::Kind::stopped) throw CancellationError();
+    throw WhisperError::tokenizerUnavailable(e.what());
   }
   try {
     if (!root.is_object()) throw malformed("the top level is not an object");

@@ -29,8 +29,10 @@ class BPETokenizer {
  public:
   // Parses the text of a tokenizer.json in time linear in its length.
   // Refuses a text above maxFileBytes, one of more than maxJsonValues values
-  // (while parsing), and more vocabulary entries, merges or added tokens
-  // than their limits.
+  // or nested deeper than the bounded reader allows (while parsing,
+  // platform::json::JsonLimits), and more vocabulary entries, merges or
+  // added tokens than their limits. The stop token bound to the calling
+  // thread (TaskCancellation) ends the parse with CancellationError.
   static BPETokenizer fromJSON(std::string_view jsonText);
   // Reads and parses a tokenizer.json file (at most maxFileBytes).
   static BPETokenizer fromFile(const std::filesystem::path& file);

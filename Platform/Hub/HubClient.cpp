@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Platform/Hub/Sha256.h"
+#include "Platform/Json/BoundedJson.h"
 #include "Platform/System/CloseOnExecCurlSocket.h"
 #include "Platform/System/OutputFile.h"
 
@@ -379,7 +380,7 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
     if (outcome.code == CURLE_WRITE_ERROR) throw listingTooLarge(what, std::to_string(maxListingBytes) + " bytes");
     throwOnFailure(outcome, what);
 
-    parseFileList(body, what, files, entries);
+    parseFileList(body, what, files, entries, options_.stopToken);
     // Only continue on the same service.
     url = next.starts_with(baseUrl() + "/") ? next : std::string();
   }
@@ -391,7 +392,7 @@ HubError HubClient::listingTooLarge(const std::string& what, const std::string& 
 }
 
 void HubClient::parseFileList(std::string_view body, const std::string& what, std::vector<RepoFile>& files,
-                              std::size_t& entries) {
+                              std::size_t& entries, const std::stop_token& stop) {
   // Keeps an entry that names a file at a safe path.
   const auto take = [&](const nlohmann::json& entry) {
     if (!entry.is_object()) return;
@@ -413,17 +414,37 @@ void HubClient::parseFileList(std::string_view body, const std::string& what, st
   };
   // Each element of the top-level array is taken and dropped as soon as it
   // is parsed, so a page never sits in memory as a whole document, and the
-  // entry limit holds however small the entries are.
+  // entry limit holds however small the entries are; the value limit of one
+  // entry holds however large an entry is.
+  std::size_t entryValues = 0;
   const nlohmann::json::parser_callback_t perEntry = [&](int depth, nlohmann::json::parse_event_t event,
                                                          nlohmann::json& parsed) {
     using Event = nlohmann::json::parse_event_t;
-    if (depth != 1 || !(event == Event::object_end || event == Event::array_end || event == Event::value)) return true;
+    const bool ends = event == Event::object_end || event == Event::array_end;
+    if (depth >= 1 && (event == Event::value || event == Event::object_start || event == Event::array_start) &&
+        ++entryValues > maxListingEntryValues) {
+      throw HubError(HubError::Kind::invalidResponse,
+                     what + ": a listing entry holds more than " + std::to_string(maxListingEntryValues) + " values");
+    }
+    if (depth != 1 || !(ends || event == Event::value)) return true;
     if (++entries > maxListingEntries) throw listingTooLarge(what, std::to_string(maxListingEntries) + " entries");
+    entryValues = 0;
     take(parsed);
     return false;
   };
-  const auto list = nlohmann::json::parse(body, perEntry, false);
-  if (!list.is_array()) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
+  platform::json::JsonLimits limits;
+  limits.maxValues = maxListingEntries * maxListingEntryValues;
+  limits.stop = stop;
+  try {
+    if (!platform::json::parseBounded(body, "the listing", limits, perEntry).is_array()) {
+      throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
+    }
+  } catch (const platform::json::JsonError& error) {
+    using Kind = platform::json::JsonError::Kind;
+    if (error.kind() == Kind::stopped) throw HubError(HubError::Kind::cancelled, what + " was cancelled");
+    if (error.kind() == Kind::invalid) throw HubError(HubError::Kind::invalidResponse, what + ": the answer is not a file list");
+    throw HubError(HubError::Kind::invalidResponse, what + ": " + error.what());
+  }
 }
 
 // Link: <https://host/api/...>; rel="next", <...>; rel="prev"

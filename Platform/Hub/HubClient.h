@@ -106,10 +106,12 @@ class HubClient {
   // array), in order: entries of type "file" whose path is safe, with their
   // size and SHA-256 where given. `entries` counts the page's elements on top
   // of the pages before. Throws HubError (invalidResponse, message starting
-  // with `what`) when the text is not a JSON array or `entries` passes
-  // maxListingEntries.
+  // with `what`) when the text is not a JSON array, nests deeper than the
+  // bounded reader allows (platform::json::JsonLimits), an element holds more
+  // than maxListingEntryValues values or `entries` passes maxListingEntries;
+  // cancelled when `stop` asks it to stop while it parses.
   static void parseFileList(std::string_view body, const std::string& what, std::vector<RepoFile>& files,
-                            std::size_t& entries);
+                            std::size_t& entries, const std::stop_token& stop = {});
   // The rel="next" address of a Link header's value, empty when none.
   static std::string nextPageLink(std::string_view linkHeaderValue);
 
@@ -162,6 +164,9 @@ class HubClient {
   // Far above a real model repository (a few thousand files, a few MB of
   // listing), far below what would exhaust memory.
   static constexpr std::size_t maxListingEntries = 100'000;
+  // A real entry holds about a dozen values (type, path, size, oid, the
+  // large-file record).
+  static constexpr std::size_t maxListingEntryValues = 256;
   static constexpr std::size_t maxListingBytes = 32u << 20;
   static constexpr int maxListingPages = 10'000;
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "Platform/Json/BoundedJson.h"
 #include "Platform/MLCore/MLCoreError.h"
 
 namespace platform::mlcore {
@@ -106,11 +107,13 @@ ModelDescription ModelDescription::parse(std::string_view text, const std::strin
     }
     return true;
   };
+  platform::json::JsonLimits limits;
+  limits.maxValues = maxJsonValues;
   Json j;
   try {
-    j = Json::parse(text, checkKeys);
-  } catch (const nlohmann::json::exception& e) {
-    throw MLCoreError(origin + " is not valid JSON: " + e.what());
+    j = platform::json::parseBounded(text, origin, limits, checkKeys);
+  } catch (const platform::json::JsonError& e) {
+    throw MLCoreError(e.what());
   }
   if (!j.is_object()) throw MLCoreError(origin + " is not a JSON object");
   if (!j.contains("version") || !j["version"].is_number_integer() || j["version"].get<int>() != 1) {

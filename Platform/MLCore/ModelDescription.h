@@ -35,9 +35,14 @@ struct ModelDescription {
   std::int64_t dimension(const std::string& name) const;
 
   // model.json text and back. parse throws MLCoreError on any malformed field,
-  // a name given twice in one object, or a text above maxJsonBytes; its time
-  // grows linearly with the text.
+  // a name given twice in one object, a text above maxJsonBytes, one that
+  // nests deeper than the bounded reader allows (platform::json::JsonLimits)
+  // or holds more than maxJsonValues values; its time grows linearly with
+  // the text.
   static constexpr std::size_t maxJsonBytes = 1u << 20;
+  // A description holds a few dozen values; the bound leaves room for the
+  // some 80,000 dimension keys that fit in maxJsonBytes.
+  static constexpr std::size_t maxJsonValues = 1u << 17;
   std::string toJson() const;
   static ModelDescription parse(std::string_view json, const std::string& origin);
 };

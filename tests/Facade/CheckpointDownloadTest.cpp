@@ -21,6 +21,7 @@
 #include "Platform/Hub/HubError.h"
 #include "Platform/MLCore/SafeTensors.h"
 #include "support/FacadeModels.h"
+#include "common/TestPaths.h"
 #include "support/FakeModelRepository.h"
 
 namespace fs = std::filesystem;
@@ -266,30 +267,79 @@ TEST_F(CheckpointDownload, TheCheckOfAConvertedFolderReportsProgressAndStopsWhen
   EXPECT_EQ(repository.downloadsOf("model.safetensors").size(), 1u);
 }
 
-TEST_F(CheckpointDownload, AnIndexNamingAHundredThousandShardsIsReadInLinearTime) {
+// Every shard holds a tensor of the model: an index naming more shards than
+// the config's model has tensors (each would be fetched: 10,000 took two
+// minutes) is refused before any of them is, and so is one of 100,000 names.
+TEST_F(CheckpointDownload, AnIndexOutOfProportionToItsConfigIsRefusedBeforeAnyShardIsFetched) {
   stock("f32", 2);
-  nlohmann::json map = nlohmann::json::object();
-  for (int i = 0; i < 100'000; ++i) {
+  const std::size_t tensors =
+      kestrun::conversion::CheckpointLayout::read(testmodels::checkpoint("test", 11, "f32", "multilingual"))
+          .expectedTensors()
+          .size();
+  const auto shardName = [](std::size_t i) {
     char name[64];
-    std::snprintf(name, sizeof name, "model-%06d-of-100000.safetensors", i + 1);
-    map["t" + std::to_string(i)] = name;
+    std::snprintf(name, sizeof name, "model-%06zu-of-100000.safetensors", i + 1);
+    return std::string(name);
+  };
+  // Listed, so that only the index's proportion stops their transfer.
+  for (std::size_t i = 0; i <= tensors; ++i) repository.addFile(checkpointRepo, shardName(i), "not fetched");
+  struct Case {
+    std::size_t shards;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {tensors + 1, "model.safetensors.index.json: the weight map names " + std::to_string(tensors + 1) +
+                        " shards, more than the " + std::to_string(tensors) +
+                        " tensors of a model of this configuration"},
+      {100'000, "model.safetensors.index.json is too large: more than 65536 values"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json map = nlohmann::json::object();
+    for (std::size_t i = 0; i < c.shards; ++i) map["t" + std::to_string(i)] = shardName(i);
+    repository.addFile(checkpointRepo, "model.safetensors.index.json", nlohmann::json{{"weight_map", map}}.dump());
+    const auto message = messageOf([&] { download(); });
+    EXPECT_TRUE(message.starts_with("The checkpoint repository openai/whisper-base cannot be converted: ")) << message;
+    EXPECT_TRUE(message.ends_with(c.refusal)) << message;
+    for (std::size_t i = 0; i <= tensors; ++i) EXPECT_TRUE(repository.downloadsOf(shardName(i)).empty()) << i;
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
   }
-  const std::string index = nlohmann::json{{"weight_map", map}}.dump();
-  repository.addFile(checkpointRepo, "model.safetensors.index.json", index);
-  const auto message = messageOf([&] { download(); });
-  EXPECT_NE(message.find("does not list the shard model-000001-of-100000.safetensors"), std::string::npos) << message;
+}
 
-  // The names of the 3 MB index are read in well under a second (one search
-  // per name: 42 s), and a stop is honoured.
-  facade::TemporaryFolder scratch;
-  std::ofstream(scratch.path / "index.json") << index;
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(kestrun::conversion::CheckpointLayout::shardNames(scratch.path / "index.json").size(), 100'000u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  std::stop_source stop;
-  stop.request_stop();
-  TaskCancellation::Scope scope(stop.get_token());
-  EXPECT_THROW(kestrun::conversion::CheckpointLayout::shardNames(scratch.path / "index.json"), CancellationError);
+// Alignment heads nested 200,000 deep (400 kB) overflowed the stack of the
+// download's thread, and of the tool, when the config was copied.
+TEST_F(CheckpointDownload, AlignmentHeadsNestedDeepInEitherConfigAreRefusedNamingTheFile) {
+  stock("f32", 0);
+  const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
+  auto config = nlohmann::json::parse(readWhole(checkpoint / "config.json"));
+  config.erase("alignment_heads");
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  const auto withHeads = [&](const std::string& text) {
+    return "{\"alignment_heads\": " + deep + (text == "{}" ? "" : ", ") + text.substr(1);
+  };
+  struct Case {
+    std::string file;
+    std::string config;
+    std::string generation;
+  };
+  const std::vector<Case> cases = {{"config.json", withHeads(config.dump()), "{}"},
+                                   {"generation_config.json", config.dump(), withHeads("{}")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    repository.addFile(checkpointRepo, "config.json", c.config);
+    repository.addFile(checkpointRepo, "generation_config.json", c.generation);
+    EXPECT_EQ(messageOf([&] { download(); }), "The checkpoint repository openai/whisper-base cannot be converted: " +
+                                                  (localCopy() / c.file).string() +
+                                                  " is nested deeper than 64 levels of arrays and objects");
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
+
+    // The tool fails with the same message instead of a crash.
+    facade::TemporaryFolder files;
+    std::ofstream(files.path / "config.json") << c.config;
+    std::ofstream(files.path / "generation_config.json") << c.generation;
+    fs::copy_file(checkpoint / "model.safetensors", files.path / "model.safetensors");
+    const fs::path tool = fs::path(SAYLINE_BINARY_DIR) / "tools" / "convert" / "convert-model";
+    EXPECT_EQ(testmodels::run({tool.string(), files.path.string(), (files.path / "out").string()}), 1);
+  }
 }
 
 TEST_F(CheckpointDownload, UnfinishedConversionsOfAKilledProcessGoAtTheNextDownloadOfThatModel) {

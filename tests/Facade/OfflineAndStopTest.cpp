@@ -1,11 +1,14 @@
 // Loading a model where the model repository is slow or out of reach: a stop
-// ends the tokenizer's download at once, and a model converted with the
-// convert-model tool loads with no repository at all.
+// ends the tokenizer's download, or the reading of any file from the
+// repository, at once, and a model converted with the convert-model tool
+// loads with no repository at all.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +17,10 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Kestrun.h"
+#include "Kestrun/Models/Conversion/CheckpointLayout.h"
+#include "Kestrun/Models/ModelUtilities.h"
+#include "Kestrun/Text/BPETokenizer.h"
+#include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/TricklingHttpServer.h"
@@ -108,6 +115,59 @@ TEST(ModelLoadStop, AStopEndsTheTokenizerDownloadOfALoadWithinASecond) {
     EXPECT_EQ(outcome, "cancelled");
     EXPECT_LT(seconds, 1.0);
     EXPECT_EQ(engine->modelState(), ModelState::unloaded);
+  }
+}
+
+// Each reader hears the stop while it parses: a file that took tens of
+// seconds to read (before its bounds) would otherwise hold the stop that long.
+TEST(ModelLoadStop, AStopEndsTheReadingOfEveryRepositoryFileAsItIsParsed) {
+  facade::TemporaryFolder files;
+  const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
+  auto config = nlohmann::json::parse(facade::readWhole(checkpoint / "config.json"));
+  // Real configurations are a few hundred values; a few thousand reach the
+  // reader's checks.
+  config["suppress_tokens"] = std::vector<int>(5'000, 1);
+  std::ofstream(files.path / "config.json") << config.dump();
+  nlohmann::json added = nlohmann::json::object();
+  for (int id = 50'257; id < 52'000; ++id) added[std::to_string(id)] = {{"content", "<|" + std::to_string(id) + "|>"}, {"special", true}};
+  std::ofstream(files.path / "tokenizer_config.json") << nlohmann::json{{"added_tokens_decoder", added}}.dump();
+  fs::copy_file(facade::tokenizerFile("multilingual"), files.path / "tokenizer.json");
+  nlohmann::json map = nlohmann::json::object();
+  for (int i = 0; i < 5'000; ++i) map["t" + std::to_string(i)] = "model.safetensors";
+  std::ofstream(files.path / "model.safetensors.index.json") << nlohmann::json{{"weight_map", map}}.dump();
+  std::string listing = "[";
+  for (int i = 0; i < 5'000; ++i) listing += std::string(i ? "," : "") + R"({"type": "file", "path": "f)" + std::to_string(i) + R"(", "size": 1})";
+  listing += "]";
+  auto groups = nlohmann::json::array();
+  for (int i = 0; i < 1'000; ++i) {
+    groups.push_back({{"identifiers", {"Device" + std::to_string(i)}},
+                      {"models", {{"default", "openai_whisper-tiny"}, {"supported", {"openai_whisper-tiny"}}}}});
+  }
+  const std::string supportConfig = nlohmann::json{{"name", "n"}, {"version", "v"}, {"device_support", groups}}.dump();
+
+  struct Case {
+    const char* name;
+    std::function<void()> read;
+  };
+  const auto layout = kestrun::conversion::CheckpointLayout::read(files.path);
+  const std::vector<Case> cases = {
+      {"tokenizer.json", [&] { BPETokenizer::fromFile(files.path / "tokenizer.json"); }},
+      {"tokenizer_config.json", [&] { loadLocalTokenizer(files.path); }},
+      {"config.json", [&] { kestrun::conversion::CheckpointLayout::read(files.path); }},
+      {"the shard index", [&] { layout.shardNames(files.path / "model.safetensors.index.json"); }},
+      {"the repository's configuration", [&] { ModelRepository::parseSupportConfig(supportConfig, "o/r"); }},
+  };
+  std::stop_source stop;
+  stop.request_stop();
+  TaskCancellation::Scope scope(stop.get_token());
+  for (const auto& c : cases) EXPECT_THROW(c.read(), CancellationError) << c.name;
+  std::vector<platform::hub::RepoFile> listed;
+  std::size_t entries = 0;
+  try {
+    platform::hub::HubClient::parseFileList(listing, "Listing the files of o/r", listed, entries, stop.get_token());
+    ADD_FAILURE() << "the listing was read";
+  } catch (const platform::hub::HubError& error) {
+    EXPECT_EQ(error.kind(), platform::hub::HubError::Kind::cancelled);
   }
 }
 

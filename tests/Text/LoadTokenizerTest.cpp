@@ -201,10 +201,15 @@ TEST(LoadTokenizer, ATokenizerFarBeyondWhatARealOneHoldsIsRefused) {
     return changed.dump();
   };
   const auto limit = [](std::size_t value) { return "above the limit of " + std::to_string(value); };
+  std::string manyKeys = "{\"k0\": 0";
+  for (int i = 1; i < 70'000; ++i) manyKeys += ", \"k" + std::to_string(i) + "\": 0";
+  manyKeys += "}";
+  const std::string deep(100'000, '[');
   struct Case {
     std::string name;
     std::string tokenizer;
     std::string expected;
+    std::string config = configText;
   };
   const std::vector<Case> cases{
       {"a vocabulary of 300,000 tokens",
@@ -225,10 +230,18 @@ TEST(LoadTokenizer, ATokenizerFarBeyondWhatARealOneHoldsIsRefused) {
        "more than " + std::to_string(kestrun::BPETokenizer::maxJsonValues) + " values"},
       {"17 MiB", readFile(sharedTokenizerFile("multilingual")) + std::string(17u << 20, ' '),
        limit(kestrun::BPETokenizer::maxFileBytes)},
+      // Refused as they are read, before the nesting costs memory or a copy
+      // of it overflows the stack.
+      {"a tokenizer nested 100,000 deep", deep, "Tokenizer data is nested deeper than 64 levels of arrays and objects"},
+      {"a configuration nested 100,000 deep", readFile(sharedTokenizerFile("multilingual")),
+       "tokenizer_config.json is nested deeper than 64 levels of arrays and objects", deep},
+      // A real configuration lists some 1,600 added tokens.
+      {"a configuration of 70,000 keys", readFile(sharedTokenizerFile("multilingual")),
+       "tokenizer_config.json is too large: more than 65536 values", manyKeys},
   };
   for (const auto& c : cases) {
     FakeHub hub;
-    hub.addRepository("openai/whisper-small", {{"tokenizer.json", c.tokenizer}, {"tokenizer_config.json", configText}});
+    hub.addRepository("openai/whisper-small", {{"tokenizer.json", c.tokenizer}, {"tokenizer_config.json", c.config}});
     TemporaryFolder folder;
     const auto error = loadFailure(ModelVariant::small, folder.path, hub.baseUrl());
     EXPECT_EQ(error.kind, WhisperError::Kind::tokenizerUnavailable) << c.name;

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/TaskCancellation.h"
+#include "Platform/Json/BoundedJson.h"
 #include "Platform/MLCore/MLCoreError.h"
 
 namespace kestrun::conversion {
@@ -18,18 +20,27 @@ namespace whisper = platform::mlcore::whisper;
 
 // Config and index files are a few kB; anything far larger is not one.
 constexpr std::uintmax_t kMaxJsonBytes = 16u << 20;
+// A generation config holds a few hundred values, the index of the largest
+// Whisper some 2,600 (a name and a shard per tensor).
+constexpr std::size_t kMaxJsonValues = 1u << 16;
 
 nlohmann::json readJson(const fs::path& path) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) throw MLCoreError("Cannot read " + path.string());
   if (size > kMaxJsonBytes) throw MLCoreError(path.string() + " is too large for a checkpoint description");
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (!in) throw MLCoreError("Cannot read " + path.string());
+  platform::json::JsonLimits limits;
+  limits.maxValues = kMaxJsonValues;
+  limits.stop = TaskCancellation::token();
   try {
-    return nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    throw MLCoreError(path.string() + " is not valid JSON: " + e.what());
+    return platform::json::parseBounded(text, path.string(), limits);
+  } catch (const platform::json::JsonError& e) {
+    if (e.kind() == platform::json::JsonError::Kind::stopped) throw CancellationError();
+    throw MLCoreError(e.what());
   }
 }
 
@@ -149,7 +160,7 @@ std::vector<ExpectedTensor> CheckpointLayout::expectedTensors() const {
   return tensors;
 }
 
-std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile) {
+std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile) const {
   const auto index = readJson(indexFile);
   if (!index.is_object() || !index.contains("weight_map") || !index["weight_map"].is_object()) {
     throw MLCoreError(indexFile.string() + ": no \"weight_map\" object");
@@ -171,6 +182,13 @@ std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile)
     if (seen.insert(name).second) shards.push_back(name);
   }
   if (shards.empty()) throw MLCoreError(indexFile.string() + ": the weight map names no shard");
+  // Every shard holds at least one tensor, so a model of this size has no
+  // more shards than tensors; an index naming more would only cost fetches.
+  const std::size_t tensors = expectedTensors().size();
+  if (shards.size() > tensors) {
+    throw MLCoreError(indexFile.string() + ": the weight map names " + std::to_string(shards.size()) +
+                      " shards, more than the " + std::to_string(tensors) + " tensors of a model of this configuration");
+  }
   return shards;
 }
 

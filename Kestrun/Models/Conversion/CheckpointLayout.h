@@ -5,8 +5,11 @@
 // and package of every tensor the networks read, and the shard files an
 // index ("model.safetensors.index.json") names.
 //
-// Every file here is untrusted: values are range-checked and a bad file
-// throws platform::mlcore::MLCoreError naming the file and the key.
+// Every file here is untrusted: it is read with the bounded JSON reader,
+// values are range-checked and a bad file throws
+// platform::mlcore::MLCoreError naming the file and the key; a stop asked by
+// the token bound to the calling thread (TaskCancellation) while a file is
+// read throws CancellationError.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,10 +40,11 @@ class CheckpointLayout {
   std::vector<ExpectedTensor> expectedTensors() const;
 
   // The shard file names of an index, once each, in linear time.
-  // Each must be a plain file name ending in ".safetensors". Throws
+  // Each must be a plain file name ending in ".safetensors", and there may
+  // be no more of them than this model has tensors (expectedTensors). Throws
   // CancellationError when the stop token bound to the calling thread
   // (TaskCancellation) asks it to stop.
-  static std::vector<std::string> shardNames(const std::filesystem::path& indexFile);
+  std::vector<std::string> shardNames(const std::filesystem::path& indexFile) const;
 
  private:
   platform::mlcore::whisper::Dimensions dims_;

@@ -108,7 +108,7 @@ class Conversion {
     if (paths.empty()) {
       const fs::path index = checkpoint / "model.safetensors.index.json";
       if (fs::exists(index)) {
-        for (const auto& name : CheckpointLayout::shardNames(index)) paths.push_back(checkpoint / name);
+        for (const auto& name : layout_.shardNames(index)) paths.push_back(checkpoint / name);
       } else {
         paths.push_back(checkpoint / "model.safetensors");
       }

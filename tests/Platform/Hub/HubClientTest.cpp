@@ -144,6 +144,34 @@ TEST(HubClient, RefusesAListingPastItsLimitsInsteadOfGrowingWithoutBound) {
   EXPECT_EQ(files.back().path, "p" + std::to_string(pages - 1) + "/f19999");
 }
 
+TEST(HubClient, AListingPageNestedDeepOrPackedIntoOneEntryIsRefusedAsItIsRead) {
+  std::string zeros = "0";
+  for (int i = 1; i < 100'000; ++i) zeros += ",0";
+  struct Case {
+    std::string name;
+    std::string body;
+    std::string refusal;
+  };
+  const std::vector<Case> cases{
+      {"1 MiB of open lists", std::string(1u << 20, '['), "the listing is nested deeper than 64 levels of arrays and objects"},
+      {"one entry of 100,000 values", "[[" + zeros + "]]",
+       "a listing entry holds more than " + std::to_string(HubClient::maxListingEntryValues) + " values"},
+  };
+  for (const auto& c : cases) {
+    LoopbackHttpServer server([&](const LoopbackHttpServer::Request&) -> LoopbackHttpServer::Response {
+      return {200, c.body, {}};
+    });
+    TemporaryFolder folder;
+    try {
+      clientFor(server.baseUrl(), folder.path).listFiles("o/r");
+      ADD_FAILURE() << c.name << ": the listing was accepted";
+    } catch (const HubError& error) {
+      EXPECT_EQ(error.kind(), HubError::Kind::invalidResponse) << c.name;
+      EXPECT_EQ(std::string(error.what()), "Listing the files of o/r: " + c.refusal) << c.name;
+    }
+  }
+}
+
 TEST(HubClient, DownloadsAFileWithProgressIntoTheRepositoryFolder) {
   const std::string content(300'000, 'k');
   FakeHub hub;
