@@ -168,18 +168,29 @@ ModelSupportConfig ModelRepository::fetchSupportConfig(std::string_view repo, co
                                                        std::string_view endpoint) {
   try {
     const auto client = makeClient(downloadBase, false, endpoint);
-    const auto tooLarge = [&](std::int64_t size) {
-      return std::runtime_error("The config.json of " + std::string(repo) + " is " + std::to_string(size) +
-                                " bytes, above the limit of " + std::to_string(maxSupportConfigBytes));
+    const auto tooLarge = [&](const std::string& path, std::int64_t size) {
+      return "The " + path + " of " + std::string(repo) + " is " + std::to_string(size) + " bytes, above the limit of " +
+             std::to_string(maxSupportConfigBytes);
     };
-    auto files = client.listFiles(repo, {"config*"});
-    for (const auto& file : files) {
-      if (file.path == "config.json" && file.size > static_cast<std::int64_t>(maxSupportConfigBytes)) throw tooLarge(file.size);
+    // Every file of the top folder that "config*" matches ("*" stops at
+    // "/" here), each held to the size of a configuration before its first
+    // byte: one listed larger, or without a size, is skipped.
+    std::vector<platform::hub::RepoFile> files;
+    for (auto& file : client.listFiles(repo, {"config*"})) {
+      if (file.path.find('/') != std::string::npos) continue;
+      if (file.size >= 0 && file.size <= static_cast<std::int64_t>(maxSupportConfigBytes)) {
+        files.push_back(std::move(file));
+        continue;
+      }
+      const std::string why = file.size < 0 ? "The " + file.path + " of " + std::string(repo) + " has no listed size"
+                                            : tooLarge(file.path, file.size);
+      if (file.path == "config.json") throw std::runtime_error(why);
+      Logging::info(why + "; not fetched");
     }
     const fs::path folder = client.downloadListedFiles(repo, std::move(files));
     std::error_code error;
     const auto size = fs::file_size(folder / "config.json", error);
-    if (!error && size > maxSupportConfigBytes) throw tooLarge(static_cast<std::int64_t>(size));
+    if (!error && size > maxSupportConfigBytes) throw std::runtime_error(tooLarge("config.json", static_cast<std::int64_t>(size)));
     std::ifstream in(folder / "config.json", std::ios::binary);
     if (error || !in) throw std::runtime_error("The repository " + std::string(repo) + " has no config.json");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

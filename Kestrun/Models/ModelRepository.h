@@ -65,9 +65,12 @@ struct ModelRepository {
   static constexpr std::uintmax_t maxSupportConfigBytes = 1u << 20;
   static constexpr std::size_t maxSupportConfigValues = 1u << 18;
 
-  // The repository's "config.json" (matched by "config*"), or the built-in
-  // configuration when it cannot be fetched or read, or is larger than
-  // maxSupportConfigBytes (the error is logged).
+  // The repository's "config.json", or the built-in configuration when it
+  // cannot be fetched or read, is listed without a size or larger than
+  // maxSupportConfigBytes (the error is logged). Fetches every file of the
+  // repository's top folder that "config*" matches, "*" stopping at "/"
+  // here; another match listed without a size or larger than
+  // maxSupportConfigBytes is not fetched (logged at info level).
   static ModelSupportConfig fetchSupportConfig(std::string_view repo, const std::optional<std::filesystem::path>& downloadBase,
                                                std::string_view endpoint = defaultEndpoint);
   // The configuration in the text of a repository's "config.json", read

@@ -184,6 +184,27 @@ TEST(KestrunRepositoryConfig, AConfigAboveItsLimitIsNeitherFetchedNorReadAndTheB
   EXPECT_TRUE(hub.downloadsOf("config.json").empty());
 }
 
+TEST(KestrunRepositoryConfig, OnlyConfigFilesOfTheTopFolderAndOfAConfigsSizeAreFetched) {
+  FakeModelRepository hub;
+  hub.addFile(facade::repoId, "config.json", facade::supportConfigText());
+  hub.addFile(facade::repoId, "config-notes.json", "{}");
+  hub.addFile(facade::repoId, "config-pad.bin", std::string(ModelRepository::maxSupportConfigBytes + 1, 'x'));
+  hub.addFile(facade::repoId, "configs/openai_whisper-base/weights.bin", "not a configuration");
+  facade::TemporaryFolder folder;
+  LogCapture log(Logging::LogLevel::info);
+  const auto config = Kestrun::fetchSupportConfig(facade::repoId, folder.path, hub.baseUrl());
+  EXPECT_EQ(config.repoName, "kestrun-coreml");
+  EXPECT_EQ(hub.downloadsOf("config-notes.json").size(), 1u);
+  EXPECT_TRUE(hub.downloadsOf("config-pad.bin").empty());
+  EXPECT_TRUE(hub.downloadsOf("configs/openai_whisper-base/weights.bin").empty());
+  EXPECT_EQ(filesUnder(folder.path), (std::vector<std::string>{"models/feldane/kestrun-coreml/config-notes.json",
+                                                               "models/feldane/kestrun-coreml/config.json"}));
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"The config-pad.bin of feldane/kestrun-coreml is " +
+                                                  std::to_string(ModelRepository::maxSupportConfigBytes + 1) +
+                                                  " bytes, above the limit of " +
+                                                  std::to_string(ModelRepository::maxSupportConfigBytes) + "; not fetched"});
+}
+
 TEST(Kestrun, LocalModelFoldersStayInsideTheModelStore) {
   facade::TemporaryFolder folder;
   EXPECT_EQ(ModelRepository::localModelFolder(facade::repoId, "openai_whisper-base", folder.path),
