@@ -60,20 +60,25 @@ WhisperTokenizerWrapper buildTokenizer(const fs::path& folder) {
 }
 
 // The tokenizer of a folder that holds both files, or none (logged at
-// debug level) when they are missing or cannot be read.
-std::optional<WhisperTokenizerWrapper> tryLocalTokenizer(const fs::path& folder, std::string_view found) {
+// debug level) when they are missing or cannot be read; then `failure`, when
+// given, names the file that does not load and why.
+std::optional<WhisperTokenizerWrapper> tryLocalTokenizer(const fs::path& folder, std::string_view found,
+                                                         std::string* failure = nullptr) {
   std::error_code error;
   if (!fs::exists(folder / tokenizerDataFile, error)) return std::nullopt;
+  fs::path reading = folder / tokenizerConfigFile;
   try {
     if (!readTokenizerConfig(folder)) {
       Logging::debug("Tokenizer configuration not found in local config");
       return std::nullopt;
     }
+    reading = folder / tokenizerDataFile;
     auto tokenizer = buildTokenizer(folder);
     Logging::debug(std::string(found));
     return tokenizer;
-  } catch (const WhisperError& failure) {
-    Logging::debug("Error loading local tokenizer: " + failure.message());
+  } catch (const WhisperError& error) {
+    Logging::debug("Error loading local tokenizer: " + error.message());
+    if (failure) *failure = reading.string() + " does not load (" + error.message() + ")";
     return std::nullopt;
   }
 }
@@ -185,8 +190,11 @@ WhisperTokenizerWrapper loadLocalTokenizer(const fs::path& folder) {
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<fs::path>& tokenizerFolder,
                                       bool useBackgroundSession, std::string_view endpoint,
                                       const std::optional<fs::path>& modelFolder) {
+  std::string modelFolderFailure;
   if (modelFolder) {
-    if (auto tokenizer = tryLocalTokenizer(*modelFolder, "Loading tokenizer from the model folder")) return *tokenizer;
+    if (auto tokenizer = tryLocalTokenizer(*modelFolder, "Loading tokenizer from the model folder", &modelFolderFailure)) {
+      return *tokenizer;
+    }
   }
   const std::string_view repo = tokenizerRepo(variant);
   platform::hub::HubClientOptions options;
@@ -200,7 +208,20 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
     return *tokenizer;
   }
   Logging::debug("Loading tokenizer from the model repository: " + std::string(repo));
-  return loadFromRepository(client, repo);
+  // When the model brought tokenizer files that do not load, the error names
+  // them first: the fetch only stood in for them.
+  const auto led = [&](const std::string& fetchFailure) {
+    return modelFolderFailure + ", and fetching the tokenizer from " + std::string(repo) + " instead failed: " + fetchFailure;
+  };
+  try {
+    return loadFromRepository(client, repo);
+  } catch (const platform::hub::HubError& error) {
+    if (modelFolderFailure.empty()) throw;
+    throw platform::hub::HubError(error.kind(), led(error.what()), error.httpStatus());
+  } catch (const WhisperError& error) {
+    if (modelFolderFailure.empty()) throw;
+    throw WhisperError(error.kind(), led(error.message()));
+  }
 }
 
 std::string resolveAbsolutePath(std::string_view path) {

@@ -47,11 +47,14 @@ std::string_view tokenizerRepo(ModelVariant variant);
 // differs from the listing, or does not load, is refused and removed. Blocks
 // the calling thread; the stop token bound to it (TaskCancellation) ends a
 // transfer with CancellationError within a fraction of a second.
-// Fails only when the repository load fails, with that failure as it is:
+// Fails only when the repository load fails, with that failure's kind:
 // platform::hub::HubError when the repository cannot be listed or a file
 // cannot be fetched or differs from the listing (platform::hub::isUnreachable
 // tells an offline computer); WhisperError (tokenizerUnavailable) when the
-// repository has no "tokenizer.json" or the files do not load.
+// repository has no "tokenizer.json" or the files do not load. Its message
+// is the failure's own, unless the model folder holds tokenizer files that
+// do not load: then it opens with that file's path and why ("... does not
+// load (...), and fetching the tokenizer from REPO instead failed: ...").
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<std::filesystem::path>& tokenizerFolder,
                                       bool useBackgroundSession,
                                       std::string_view endpoint = platform::hub::defaultEndpoint,

@@ -291,6 +291,26 @@ TEST_F(KestrunModels, AModelWhoseTokenizerDoesNotLoadIsRefusedAtInstallAndNothin
   }
 }
 
+// The tokenizer a model brings is the one named when neither it nor the
+// repository's loads, not only the repository's failure.
+TEST_F(KestrunModels, ABrokenTokenizerBesideAModelIsNamedWhenTheRepositoryHasNoneEither) {
+  FakeModelRepository hostile;
+  hostile.addFile(facade::repoId, "config.json", facade::supportConfigText());
+  hostile.addFolder(facade::repoId, facade::englishModel, facade::modelFolder("test", "en"));
+  hostile.addFile(facade::repoId, std::string(facade::englishModel) + "/tokenizer.json", "{\"model\": ");
+  hostile.addFile(facade::repoId, std::string(facade::englishModel) + "/tokenizer_config.json", "{}");
+  facade::TemporaryFolder base;
+  const auto message = messageOf([&] { Kestrun::download("base.en", base.path, false, facade::repoId, {}, hostile.baseUrl()); });
+  const fs::path broken = base.path / "models" / facade::repoId / facade::englishModel / "tokenizer.json";
+  EXPECT_TRUE(message.starts_with("The model folder openai_whisper-base.en in feldane/kestrun-coreml has a tokenizer that "
+                                  "does not load: " +
+                                  broken.string() + " does not load (Tokenizer data is not valid JSON: "))
+      << message;
+  EXPECT_TRUE(message.ends_with("), and fetching the tokenizer from openai/whisper-base.en instead failed: Listing the "
+                                "files of openai/whisper-base.en failed with HTTP status 404"))
+      << message;
+}
+
 // Several matching folders are "Multiple models found"; a search that finds
 // none says so (and falls back to the public checkpoint) rather than claiming
 // several, which would send the user looking for a name that is too broad.
