@@ -19,11 +19,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
+#include "Kestrun/Models/ModelRepository.h"
+#include "Kestrun/Models/ModelUtilities.h"
 #include "Kestrun/Text/BPETokenizer.h"
+#include "Platform/Hub/HubClient.h"
 #include "Platform/MLCore/ModelDescription.h"
 #include "Platform/MLCore/WhisperModels.h"
 #include "Platform/System/System.h"
@@ -103,24 +104,79 @@ std::string modelJson(std::size_t bytes) {
   return text;
 }
 
-// A case: how its file is made, and how the engine reads it (throwing when
-// it refuses the file).
+// A Whisper config.json of the tiny size, `heads` its alignment heads.
+std::string checkpointConfig(const std::string& heads) {
+  return R"({"num_mel_bins": 80, "d_model": 384, "encoder_layers": 4, "encoder_attention_heads": 6,)"
+         R"( "decoder_layers": 4, "decoder_attention_heads": 6, "vocab_size": 51865, "max_source_positions": 1500,)"
+         R"( "max_target_positions": 448, "alignment_heads": )" + heads + "}";
+}
+
+// Arrays nested `levels` deep, closed or left open as a cut file would be.
+std::string nested(std::size_t levels, bool closed) {
+  return std::string(levels, '[') + (closed ? std::string(levels, ']') : std::string());
+}
+
+// A listing page of `bytes` whose one entry is a list of zeros.
+std::string oneEntryOfValues(std::size_t bytes) {
+  std::string text = "[[0";
+  text.reserve(bytes);
+  while (text.size() + 4 <= bytes) text += ",0";
+  return text + "]]";
+}
+
+// One object of `keys` keys, as a tokenizer configuration might hold them.
+std::string manyKeys(std::size_t keys) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < keys; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+  return text + "}";
+}
+
+// A case: how its file is made, how the engine reads it (throwing when it
+// refuses the file), and the file's name where the engine looks for one.
 struct Case {
   std::function<std::string()> make;
   std::function<void(const fs::path&)> read;
+  std::string fileName = "file.json";
 };
 
 void readSupportConfig(const fs::path& file) {
-  const auto config = nlohmann::json::parse(readWhole(file)).get<kestrun::ModelSupportConfig>();
+  const auto config = kestrun::ModelRepository::parseSupportConfig(readWhole(file), "owner/repo");
   benchmark::DoNotOptimize(config.modelSupport("Linux").disabled.size());
 }
 
 void readRepositoryList(const fs::path& file) {
-  const auto config = nlohmann::json::parse(readWhole(file)).get<kestrun::ModelSupportConfig>();
+  const auto config = kestrun::ModelRepository::parseSupportConfig(readWhole(file), "owner/repo");
   benchmark::DoNotOptimize(kestrun::Kestrun::sortModelNames(config.modelSupport("Linux").supported).size());
 }
 
 void readTokenizer(const fs::path& file) { benchmark::DoNotOptimize(kestrun::BPETokenizer::fromFile(file).vocabularySize()); }
+
+// The index beside the tiny config it belongs to.
+void readShardIndex(const fs::path& file) {
+  writeWhole(file.parent_path() / "config.json", checkpointConfig("[[3, 1]]"));
+  benchmark::DoNotOptimize(kestrun::conversion::CheckpointLayout::read(file.parent_path()).shardNames(file).size());
+}
+
+void readCheckpointConfig(const fs::path& file) {
+  benchmark::DoNotOptimize(kestrun::conversion::CheckpointLayout::read(file.parent_path()).alignmentHeads().size());
+}
+
+// Alone in its folder: a configuration that passes is then refused for the
+// missing tokenizer.json, so its figures are those of reading it.
+void readTokenizerConfig(const fs::path& file) {
+  benchmark::DoNotOptimize(kestrun::loadLocalTokenizer(file.parent_path()).specialTokens().endToken);
+}
+
+void readListingPage(const fs::path& file) {
+  std::vector<platform::hub::RepoFile> files;
+  std::size_t entries = 0;
+  platform::hub::HubClient::parseFileList(readWhole(file), "Listing", files, entries);
+  benchmark::DoNotOptimize(files.size());
+}
+
+void readModelJson(const fs::path& file) {
+  benchmark::DoNotOptimize(platform::mlcore::ModelDescription::parse(readWhole(file), "model.json").inputs.size());
+}
 
 const std::map<std::string, Case>& cases() {
   static const std::map<std::string, Case> table = {
@@ -137,14 +193,8 @@ const std::map<std::string, Case>& cases() {
                                }}},
       {"repository_list_10k_ids", {[] { return oneGroupOfIds(10'000); }, readRepositoryList}},
       {"repository_list_30k_ids", {[] { return oneGroupOfIds(30'000); }, readRepositoryList}},
-      {"shard_index_100k_names", {[] { return shardIndex(100'000); },
-                                      [](const fs::path& file) {
-                                        benchmark::DoNotOptimize(kestrun::conversion::CheckpointLayout::shardNames(file).size());
-                                      }}},
-      {"shard_index_400k_names", {[] { return shardIndex(400'000); },
-                                       [](const fs::path& file) {
-                                         benchmark::DoNotOptimize(kestrun::conversion::CheckpointLayout::shardNames(file).size());
-                                       }}},
+      {"shard_index_100k_names", {[] { return shardIndex(100'000); }, readShardIndex, "model.safetensors.index.json"}},
+      {"shard_index_400k_names", {[] { return shardIndex(400'000); }, readShardIndex, "model.safetensors.index.json"}},
       {"tokenizer_real_1.8MB", {[] { return tokenizer("merges", 0); }, readTokenizer}},
       {"tokenizer_9M_merges_63MB", {[] { return tokenizer("merges", 9'000'000); }, readTokenizer}},
       {"tokenizer_3.6M_vocabulary", {[] { return tokenizer("vocab", 3'600'000); }, readTokenizer}},
@@ -152,6 +202,19 @@ const std::map<std::string, Case>& cases() {
       {"tokenizer_262k_vocabulary_at_limit", {[] { return tokenizer("vocab", 262'144); }, readTokenizer}},
       {"tokenizer_900k_values_beside", {[] { return tokenizer("values", 900'000); }, readTokenizer}},
       {"tokenizer_5M_values_16MiB", {[] { return tokenizer("values", 5'000'000); }, readTokenizer}},
+      {"checkpoint_config_alignment_heads_200k_deep",
+       {[] { return checkpointConfig(nested(200'000, true)); }, readCheckpointConfig, "config.json"}},
+      {"checkpoint_config_16MiB_deep_nesting", {[] { return nested(16u << 20, false); }, readCheckpointConfig, "config.json"}},
+      {"listing_page_32MiB_deep_nesting", {[] { return nested(32u << 20, false); }, readListingPage}},
+      {"listing_page_32MiB_one_entry_of_values", {[] { return oneEntryOfValues(32u << 20); }, readListingPage}},
+      {"tokenizer_config_16MiB_deep_nesting",
+       {[] { return nested(16u << 20, false); }, readTokenizerConfig, "tokenizer_config.json"}},
+      {"tokenizer_config_1.38M_keys", {[] { return manyKeys(1'380'000); }, readTokenizerConfig, "tokenizer_config.json"}},
+      {"tokenizer_16MiB_deep_nesting", {[] { return nested(16u << 20, false); }, readTokenizer}},
+      {"model_json_1MiB_deep_nesting", {[] { return nested(1u << 20, false); }, readModelJson}},
+      {"support_config_1MiB_deep_nesting", {[] { return nested(1u << 20, false); }, readSupportConfig}},
+      {"shard_index_10k_shards_tiny_config", {[] { return shardIndex(10'000); }, readShardIndex,
+                                              "model.safetensors.index.json"}},
       {"model_json_1MiB_written_back", {[] { return modelJson(platform::mlcore::ModelDescription::maxJsonBytes); },
                                         [](const fs::path& file) {
                                           const auto description =
@@ -178,7 +241,7 @@ int child(const std::string& name, const fs::path& file) {
 
 void BM_HostileFile(benchmark::State& state, const std::string& name) {
   TemporaryFolder folder;
-  const fs::path file = folder.path / "file.json";
+  const fs::path file = folder.path / cases().at(name).fileName;
   writeWhole(file, cases().at(name).make());
   double seconds = 0, peak = 0, refused = 0;
   for (auto _ : state) {
