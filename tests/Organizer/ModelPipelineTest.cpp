@@ -46,6 +46,9 @@ TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModel
     if (state->modelState() == ModelState::prewarming) prewarmTexts.append(state->progressText());
   });
 
+  state->setEncoderComputeUnits(1);
+  state->setDecoderComputeUnits(0);
+
   state->startDownload();
   ASSERT_TRUE(waitForPipeline(*state)) << output.lines().size();
   ASSERT_TRUE(state->loadError().isEmpty()) << state->loadError().toStdString();
@@ -58,6 +61,10 @@ TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModel
   ASSERT_NE(state->kestrun(), nullptr);
   EXPECT_EQ(state->kestrun()->modelState(), ModelState::loaded);
   EXPECT_EQ(state->kestrun()->modelFolder(), store() / organizer::englishModel);
+  EXPECT_EQ(state->kestrun()->modelCompute(),
+            kestrun::ModelComputeOptions(kestrun::ComputeUnits::cpuAndGPU, kestrun::ComputeUnits::cpuAndGPU,
+                                         kestrun::ComputeUnits::cpuOnly, kestrun::ComputeUnits::cpuOnly))
+      << "the stored units";
   EXPECT_TRUE(state->remoteModels().contains(organizer::multilingualModel));
   const QStringList languages = state->availableLanguages();
   EXPECT_TRUE(languages.contains("french"));
