@@ -23,6 +23,7 @@
 
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
+#include "Kestrun/Models/ModelRepository.h"
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Platform/MLCore/ModelDescription.h"
 #include "Platform/MLCore/WhisperModels.h"
