@@ -39,15 +39,14 @@ using ModelPipeline = OrganizerFixture;
 TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModelLoaded) {
   auto state = make();
   state->setSelectedAccuracy("Standard");
+  state->setEncoderComputeUnits(1);
+  state->setDecoderComputeUnits(0);
   state->handlePathUpdate(true);
   const auto steps = follow(*state);
   QStringList prewarmTexts;
   QObject::connect(state.get(), &Organizer16View::changed, state.get(), [&] {
     if (state->modelState() == ModelState::prewarming) prewarmTexts.append(state->progressText());
   });
-
-  state->setEncoderComputeUnits(1);
-  state->setDecoderComputeUnits(0);
 
   state->startDownload();
   ASSERT_TRUE(waitForPipeline(*state)) << output.lines().size();
