@@ -8,6 +8,14 @@
 #include <thread>
 
 #include "Kestrun/Audio/AudioChunking.h"
+#include "Kestrun/Audio/VoiceActivityDetector.h"
+#include "Kestrun/Decoding/LogitsFiltering.h"
+#include "Kestrun/Decoding/SegmentSeeking.h"
+#include "Kestrun/Decoding/TextDecoding.h"
+#include "Kestrun/Models/AudioEncoding.h"
+#include "Kestrun/Models/FeatureExtracting.h"
+#include "Kestrun/Models/ModelRepository.h"
+#include "Kestrun/Transcription/TranscribeTaskProgress.h"
 #include "Kestrun/Models/AudioEncoder.h"
 #include "Kestrun/Audio/AudioProcessor.h"
 #include "Kestrun/Core/CancellationError.h"
@@ -728,6 +736,11 @@ float Kestrun::compressionRatio(const std::vector<int>& tokens) { return ::kestr
 bool Kestrun::isVoiceDetected(const std::vector<float>& relativeEnergy, float nextBufferInSeconds,
                               float silenceThreshold) {
   return AudioProcessor::isVoiceDetected(relativeEnergy, nextBufferInSeconds, silenceThreshold);
+}
+
+bool Kestrun::textDecoderSupportsWordTimestamps() const {
+  const auto decoder = textDecoder();
+  return decoder && decoder->supportsWordTimestamps();
 }
 
 }  // namespace kestrun

@@ -37,27 +37,32 @@
 #include <utility>
 #include <vector>
 
+// Only the engine's public headers (KESTRUN_PUBLIC_HEADERS): the working
+// parts' own interfaces stay inside the engine and are only named here.
+#include "Kestrun/Audio/AudioDevice.h"
 #include "Kestrun/Audio/AudioProcessing.h"
-#include "Kestrun/Models/AudioEncoding.h"
 #include "Kestrun/Core/DecodingOptions.h"
-#include "Kestrun/Models/FeatureExtracting.h"
 #include "Kestrun/Core/KestrunConfig.h"
 #include "Kestrun/Core/Logging.h"
-#include "Kestrun/Decoding/LogitsFiltering.h"
-#include "Kestrun/Models/ModelRepository.h"
-#include "Kestrun/Models/ModelSupport.h"
 #include "Kestrun/Core/Models.h"
-#include "Kestrun/Transcription/TranscribeTaskProgress.h"
+#include "Kestrun/Models/ModelDownload.h"
+#include "Kestrun/Models/ModelSupport.h"
 #include "Kestrun/Results/ResultUtils.h"
-#include "Kestrun/Decoding/SegmentSeeking.h"
-#include "Kestrun/Decoding/TextDecoding.h"
+#include "Kestrun/Text/WhisperTokenizer.h"
+#include "Kestrun/Transcription/TranscriptionProgress.h"
 #include "Kestrun/Transcription/TranscriptionResult.h"
 #include "Kestrun/Transcription/TranscriptionSegment.h"
 #include "Kestrun/Transcription/TranscriptionTimings.h"
-#include "Kestrun/Audio/VoiceActivityDetector.h"
-#include "Kestrun/Text/WhisperTokenizer.h"
 
 namespace kestrun {
+
+class AudioEncoding;
+class FeatureExtracting;
+class LogitsFiltering;
+class SegmentSeeking;
+class TextDecoding;
+class TranscribeTaskProgress;
+class VoiceActivityDetector;
 
 using SegmentDiscoveryCallback = std::function<void(const std::vector<TranscriptionSegment>&)>;
 // Old state (none only for a first report) and new state.
@@ -263,13 +268,13 @@ class Kestrun {
   static ModelSupport recommendedModelSupport();
   static ModelSupport recommendedRemoteModelSupport(std::string_view repo,
                                                     const std::optional<std::filesystem::path>& downloadBase = std::nullopt,
-                                                    std::string_view endpoint = ModelRepository::defaultEndpoint);
+                                                    std::string_view endpoint = defaultModelEndpoint);
   static ModelSupportConfig fetchSupportConfig(std::string_view repo,
                                                const std::optional<std::filesystem::path>& downloadBase = std::nullopt,
-                                               std::string_view endpoint = ModelRepository::defaultEndpoint);
+                                               std::string_view endpoint = defaultModelEndpoint);
   static std::vector<std::string> fetchRemoteModelSupport(std::string_view repo, const std::vector<std::string>& globs,
                                                           const std::optional<std::filesystem::path>& downloadBase = std::nullopt,
-                                                          std::string_view endpoint = ModelRepository::defaultEndpoint);
+                                                          std::string_view endpoint = defaultModelEndpoint);
   static std::vector<std::string> sortModelNames(const std::vector<std::string>& names);
   // The model folder of `variant` from `repo`; where the repository holds no
   // folder of this system's format, the model's public checkpoint converted
@@ -277,7 +282,7 @@ class Kestrun {
   static std::filesystem::path download(std::string_view variant, const std::optional<std::filesystem::path>& downloadBase,
                                         bool useBackgroundSession, std::string_view repo,
                                         const DownloadProgressCallback& progressCallback = {},
-                                        std::string_view endpoint = ModelRepository::defaultEndpoint);
+                                        std::string_view endpoint = defaultModelEndpoint);
   // Where a model of `repo` downloaded under `downloadBase` lives (one
   // folder name: no "/", ".", ".." or empty id); nothing is fetched. Throws
   // WhisperError (modelsUnavailable) for other ids.
@@ -301,6 +306,9 @@ class Kestrun {
   // longer than 2 s.
   static bool isVoiceDetected(const std::vector<float>& relativeEnergy, float nextBufferInSeconds,
                               float silenceThreshold);
+  // Whether textDecoder() gives word timings; false without a decoder. For
+  // callers that know the decoder only by the name this header gives it.
+  bool textDecoderSupportsWordTimestamps() const;
 
  protected:
   // Loads the models when the state is not loaded; one loader at a time, so

@@ -24,10 +24,6 @@
 
 namespace kestrun {
 
-// Called after decoding steps with the progress so far; answers false to ask
-// the decoding to stop, true or nothing to go on. Runs on a worker thread.
-using TranscriptionCallback = std::function<std::optional<bool>(const TranscriptionProgress&)>;
-
 class TextDecoding {
  public:
   using MultiArray = platform::mlcore::MultiArray;

@@ -28,26 +28,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Kestrun/Models/ModelDownload.h"
 #include "Kestrun/Models/ModelSupport.h"
 
 namespace kestrun {
-
-// How far a model download is, in bytes: the listed sizes of the files still
-// to fetch, and how much of them has arrived. A download from a public
-// checkpoint counts its weights twice, once fetched and once converted.
-struct DownloadProgress {
-  std::int64_t totalUnitCount = 0;
-  std::int64_t completedUnitCount = 0;
-
-  // 0 to 1; 0 while the total is not positive.
-  double fractionCompleted() const {
-    return totalUnitCount > 0 ? std::min(1.0, static_cast<double>(completedUnitCount) / static_cast<double>(totalUnitCount)) : 0.0;
-  }
-  // "completed/total (percent %)", for log lines.
-  std::string description() const;
-};
-
-using DownloadProgressCallback = std::function<void(const DownloadProgress&)>;
 
 // A model id whose weights are published as a Hugging Face checkpoint.
 struct PublicCheckpoint {
@@ -57,8 +41,8 @@ struct PublicCheckpoint {
 };
 
 struct ModelRepository {
-  static constexpr std::string_view defaultRepo = "feldane/kestrun-coreml";
-  static constexpr std::string_view defaultEndpoint = "https://huggingface.co";
+  static constexpr std::string_view defaultRepo = defaultModelRepo;
+  static constexpr std::string_view defaultEndpoint = defaultModelEndpoint;
   // A real support configuration is a few kB of a few hundred values; the
   // value bound leaves room for the some 20,000 device groups that fit in
   // maxSupportConfigBytes.

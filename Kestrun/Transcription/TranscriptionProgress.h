@@ -1,6 +1,7 @@
 #pragma once
 // What the decoding callback sees after every decoding step.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,5 +21,9 @@ struct TranscriptionProgress {
 
   friend bool operator==(const TranscriptionProgress&, const TranscriptionProgress&) = default;
 };
+
+// Called after decoding steps with the progress so far; answers false to ask
+// the decoding to stop, true or nothing to go on. Runs on a worker thread.
+using TranscriptionCallback = std::function<std::optional<bool>(const TranscriptionProgress&)>;
 
 }  // namespace kestrun

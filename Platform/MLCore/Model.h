@@ -40,9 +40,11 @@ struct ModelConfiguration {
 };
 
 struct PredictionOptions {
-  // Asked before each layer of the encoder and the decoder: true ends the
-  // prediction there with PredictionCancelled, so a cancelled caller waits
-  // for one layer at most. Called on the predicting thread.
+  // Asked before each layer of the encoder and the decoder (and before each
+  // task of the decoder's cross keys and values): true ends the prediction
+  // there with PredictionCancelled, so a cancelled caller waits for one layer
+  // at most. Called on the predicting thread or the model's worker threads,
+  // several at once: it must be safe to call from any thread.
   std::function<bool()> cancelled;
 };
 

@@ -14,6 +14,7 @@
 // model's threads; a step allocates nothing once its workspace exists.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <list>
 #include <mutex>
@@ -259,41 +260,48 @@ class TextDecoderNetwork final : public Network {
     cache->storageId = encoder.storageId();
     cache->version = encoder.version();
     // Per layer K^T and V^T [d][T] = W [d][d] x encoder output [d][T], in
-    // tasks of kChannelBlock channels, layer by layer.
+    // tasks of kChannelBlock channels, all layers in one pass. The pool hands
+    // out tasks in layer order and each asks for cancellation first, so a
+    // cancelled pass ends within the layer under way.
     const std::size_t channelBlocks = (d + kChannelBlock - 1) / kChannelBlock;
-    for (std::size_t li = 0; li < blocks_.size(); ++li) {
-      cancelledBetweenLayers(options);
-      pool().parallelFor(static_cast<std::int64_t>(2 * channelBlocks), [&](std::int64_t task) {
-        const std::size_t kv = std::size_t(task) / channelBlocks;
-        const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
-        const DecoderLayer& l = blocks_[li];
-        const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
-        thread_local AlignedBuffer scratch;
-        const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
-        if (scratch.size() < need) scratch = AlignedBuffer(need);
-        float* out = scratch.as<float>();
-        float* wide = out + kChannelBlock * T;
-        const float* rowsOfW = w.f32() + c0 * d;
+    std::atomic<bool> cancelled{false};
+    pool().parallelFor(static_cast<std::int64_t>(blocks_.size() * 2 * channelBlocks), [&](std::int64_t task) {
+      if (cancelled.load(std::memory_order_relaxed)) return;
+      if (options.cancelled && options.cancelled()) {
+        cancelled.store(true, std::memory_order_relaxed);
+        return;
+      }
+      const std::size_t li = std::size_t(task) / (2 * channelBlocks), kv = std::size_t(task) / channelBlocks % 2;
+      const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
+      const DecoderLayer& l = blocks_[li];
+      const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
+      thread_local AlignedBuffer scratch;
+      const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
+      if (scratch.size() < need) scratch = AlignedBuffer(need);
+      float* out = scratch.as<float>();
+      float* wide = out + kChannelBlock * T;
+      const float* rowsOfW = w.f32() + c0 * d;
+      if (half_) {
+        halfToFloat(w.f16() + c0 * d, wide, rows * d);
+        rowsOfW = wide;
+      }
+      crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
+      const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
+      for (std::size_t r = 0; r < rows; ++r) {
+        float* row = out + r * T;
+        if (kv == 1) {
+          const float bias = l.crossValueBias.f32()[c0 + r];
+          for (std::size_t j = 0; j < T; ++j) row[j] += bias;
+        }
         if (half_) {
-          halfToFloat(w.f16() + c0 * d, wide, rows * d);
-          rowsOfW = wide;
+          floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
+        } else {
+          std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
         }
-        crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
-        const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
-        for (std::size_t r = 0; r < rows; ++r) {
-          float* row = out + r * T;
-          if (kv == 1) {
-            const float bias = l.crossValueBias.f32()[c0 + r];
-            for (std::size_t j = 0; j < T; ++j) row[j] += bias;
-          }
-          if (half_) {
-            floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
-          } else {
-            std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
-          }
-        }
-      });
-    }
+      }
+    });
+    // A cut-short entry is never kept: the next call makes it again.
+    if (cancelled.load()) throw PredictionCancelled();
     std::lock_guard lock(mutex_);
     for (const auto& entry : crossCaches_) {
       if (entry->storageId == cache->storageId && entry->version == cache->version) return entry;  // another caller won

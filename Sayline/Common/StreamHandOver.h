@@ -4,7 +4,9 @@
 #include <QString>
 #include <memory>
 
-#include "Kestrun/Kestrun.h"
+namespace kestrun {
+class Kestrun;
+}
 
 namespace sayline {
 

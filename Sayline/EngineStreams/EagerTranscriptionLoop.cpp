@@ -333,8 +333,7 @@ void EagerTranscriptionLoop::transcribeCurrentBuffer(const std::stop_token& stop
 std::optional<kestrun::TranscriptionResult> EagerTranscriptionLoop::transcribeEagerMode(
     kestrun::Kestrun& engine, const std::vector<float>& samples, const EagerLoopSettings& settings,
     std::uint64_t generation) {
-  const auto decoder = engine.textDecoder();
-  if (!decoder || !decoder->supportsWordTimestamps()) {
+  if (!engine.textDecoderSupportsWordTimestamps()) {
     std::lock_guard lock(mutex_);
     if (generation != generation_) return std::nullopt;
     currentText_ = "Eager mode requires word timestamps, which are not supported by the current model: " +

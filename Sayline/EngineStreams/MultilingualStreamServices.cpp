@@ -17,7 +17,7 @@ MultilingualStreamServices MultilingualStreamServices::system() {
                               const std::filesystem::path& downloadBase, const std::string& endpoint) {
     return kestrun::Kestrun::download(variant, downloadBase, false, repo, {}, endpoint);
   };
-  services.modelEndpoint = std::string(kestrun::ModelRepository::defaultEndpoint);
+  services.modelEndpoint = std::string(kestrun::defaultModelEndpoint);
   services.documentsFolder = platform::hub::HubClient::defaultDocumentsFolder();
   services.cachesFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
   return services;

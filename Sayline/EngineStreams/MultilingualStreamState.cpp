@@ -5,6 +5,7 @@
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubError.h"
+#include "Sayline/Common/EngineConfiguration.h"
 #include "Sayline/Common/ModelWorkers.h"
 
 namespace sayline {
@@ -110,21 +111,7 @@ void MultilingualStreamState::loadModel(bool retry) {
   const std::string repo = stored.repoName().toStdString();
   const std::filesystem::path downloadBase = downloadBaseIn(services_.documentsFolder);
   // The engine's default places, made explicit so the documents folder is the injected one.
-  kestrun::KestrunConfig config({
-      .downloadBase = downloadBase,
-      .tokenizerFolder = downloadBase,
-      .computeOptions = kestrun::ModelComputeOptions(kestrun::ComputeUnits::cpuAndGPU,
-                                                     kestrun::computeUnits(stored.encoderComputeUnits()),
-                                                     kestrun::computeUnits(stored.decoderComputeUnits()),
-                                                     kestrun::ComputeUnits::cpuOnly),
-      .verbose = false,
-      .logLevel = kestrun::Logging::LogLevel::none,
-      .prewarm = false,
-      .load = false,
-      .download = false,
-      .useBackgroundDownloadSession = false,
-      .modelEndpoint = services_.modelEndpoint,
-  });
+  const kestrun::KestrunConfig config = engineConfiguration(defaults_, downloadBase, services_.modelEndpoint);
 
   // The worker holds copies of what it calls: the state may go while it runs.
   modelWorkers().start([link = link(), createEngine = services_.createEngine, downloadModel = services_.downloadModel,
@@ -178,8 +165,7 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
   if (!error.isEmpty()) {
     lastErrorMessage_ = error;
     print("Error loading model: " + error.toStdString());
-    const QString store = QString::fromStdString(
-        kestrun::ModelRepository::localRepoFolder(kModelRepository, downloadBaseIn(services_.documentsFolder)).string());
+    const QString store = QString::fromStdString((services_.documentsFolder / modelStorage).string());
     showToast(offline ? offlineModelAdvice(store) + QLatin1Char('\n') + error
                       : QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
   }

@@ -14,6 +14,7 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
+#include "Sayline/Common/EngineConfiguration.h"
 #include "Sayline/Common/ModelWorkers.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 #include "Sayline/Settings/SettingKeys.h"
@@ -417,20 +418,7 @@ void Organizer16View::post(const std::shared_ptr<WorkerLink<Organizer16View>>& l
 void Organizer16View::runPipeline(const QString& model, bool redownload, std::shared_ptr<PipelineTicket> ticket) {
   const bool needsDownload = !locallyStoredModels().contains(model) || redownload;
   const auto localFolder = modelFolder(model);
-  kestrun::KestrunConfig::Arguments arguments;
-  arguments.downloadBase = downloadBase();
-  arguments.tokenizerFolder = downloadBase();
-  arguments.computeOptions = kestrun::ModelComputeOptions(kestrun::ComputeUnits::cpuAndGPU,
-                                                          kestrun::computeUnits(encoderComputeUnits()),
-                                                          kestrun::computeUnits(decoderComputeUnits()),
-                                                          kestrun::ComputeUnits::cpuOnly);
-  arguments.verbose = false;
-  arguments.logLevel = kestrun::Logging::LogLevel::none;
-  arguments.prewarm = false;
-  arguments.load = false;
-  arguments.download = false;
-  arguments.useBackgroundDownloadSession = false;
-  arguments.modelEndpoint = services_.modelEndpoint;
+  const kestrun::KestrunConfig config = engineConfiguration(defaults_, downloadBase(), services_.modelEndpoint);
   const std::string id = model.toStdString();
   const fs::path base = downloadBase();
   const std::string endpoint = services_.modelEndpoint;
@@ -447,7 +435,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
     kestrun::TaskCancellation::Scope scope(ticket->stop.get_token());
     try {
       checkStop();
-      std::shared_ptr<kestrun::Kestrun> engine = kestrun::Kestrun::create(kestrun::KestrunConfig(arguments));
+      std::shared_ptr<kestrun::Kestrun> engine = kestrun::Kestrun::create(config);
       post([this, engine] {
         kestrun_ = engine;
         emit changed();

@@ -54,7 +54,7 @@ class Organizer16View : public QObject {
     // The user's documents folder; none when there is none.
     std::function<std::optional<std::filesystem::path>()> documentsFolder;  // empty: the XDG documents folder
     // Address of the model repository service.
-    std::string modelEndpoint = std::string(kestrun::ModelRepository::defaultEndpoint);
+    std::string modelEndpoint = std::string(kestrun::defaultModelEndpoint);
     // Monotonic seconds, for the progress curve.
     std::function<double()> now;  // empty: the steady clock
     std::function<platform::audio::InputDeviceList()> listInputDevices = platform::audio::listInputDevices;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include "Kestrun/Kestrun.h"
 #include "Sayline/Common/AppColors.h"
 
 namespace sayline {

@@ -57,7 +57,7 @@ TEST(EagerGeneratedModel, JfkFromAFakeMicrophoneRunsPassesAndPublishesTheirTexts
                               .load = true,
                               .download = false})));
   ASSERT_EQ(engine->modelState(), kestrun::ModelState::loaded);
-  ASSERT_TRUE(engine->textDecoder()->supportsWordTimestamps());
+  ASSERT_TRUE(engine->textDecoderSupportsWordTimestamps());
 
   const std::vector<float> jfk = testmodels::readWav(testmodels::sharedDir() / "data" / "jfk.wav");
   auto microphone = std::make_shared<fakes::FakeMicrophone>(jfk);

@@ -144,10 +144,16 @@ class StreamEngineLoading : public StreamStateFixture {
 
 TEST_F(StreamEngineLoading, AModelListedAsStoredLoadsFromTheDocumentsFolderWithoutTheNetwork) {
   storeLocally();
+  settings.defaults.setValue("encoderComputeUnits", 1);
+  settings.defaults.setValue("decoderComputeUnits", 0);
   makeLoadingState();
   startAndWaitForTheLoad();
   ASSERT_TRUE(state->kestrun());
   EXPECT_EQ(state->kestrun()->modelState(), kestrun::ModelState::loaded);
+  EXPECT_EQ(state->kestrun()->modelCompute(),
+            kestrun::ModelComputeOptions(kestrun::ComputeUnits::cpuAndGPU, kestrun::ComputeUnits::cpuAndGPU,
+                                         kestrun::ComputeUnits::cpuOnly, kestrun::ComputeUnits::cpuOnly))
+      << "the stored units";
   EXPECT_EQ(state->kestrun()->modelFolder(), store() / facade::multilingualModel);
   EXPECT_TRUE(repository.requests().empty());
   EXPECT_EQ(created, 1);

@@ -25,6 +25,8 @@
 #include "Kestrun/Models/TextDecoder.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Models/ModelRepository.h"
+#include "Kestrun/Transcription/TranscribeTaskProgress.h"
 #include "support/FacadeModels.h"
 #include "common/LogCapture.h"
 

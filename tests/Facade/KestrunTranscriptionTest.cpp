@@ -19,6 +19,7 @@
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Transcription/TranscribeTaskProgress.h"
 #include "Platform/System/System.h"
 #include "common/LogCapture.h"
 #include "support/FacadeModels.h"

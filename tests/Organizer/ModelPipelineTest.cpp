@@ -39,6 +39,8 @@ using ModelPipeline = OrganizerFixture;
 TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModelLoaded) {
   auto state = make();
   state->setSelectedAccuracy("Standard");
+  state->setEncoderComputeUnits(1);
+  state->setDecoderComputeUnits(0);
   state->handlePathUpdate(true);
   const auto steps = follow(*state);
   QStringList prewarmTexts;
@@ -58,6 +60,10 @@ TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModel
   ASSERT_NE(state->kestrun(), nullptr);
   EXPECT_EQ(state->kestrun()->modelState(), ModelState::loaded);
   EXPECT_EQ(state->kestrun()->modelFolder(), store() / organizer::englishModel);
+  EXPECT_EQ(state->kestrun()->modelCompute(),
+            kestrun::ModelComputeOptions(kestrun::ComputeUnits::cpuAndGPU, kestrun::ComputeUnits::cpuAndGPU,
+                                         kestrun::ComputeUnits::cpuOnly, kestrun::ComputeUnits::cpuOnly))
+      << "the stored units";
   EXPECT_TRUE(state->remoteModels().contains(organizer::multilingualModel));
   const QStringList languages = state->availableLanguages();
   EXPECT_TRUE(languages.contains("french"));

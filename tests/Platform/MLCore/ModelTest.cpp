@@ -253,12 +253,16 @@ TEST(Model, DecoderRejectsATokenOutsideTheVocabulary) {
 }
 
 // Asked before every layer, a cancelled prediction ends at the next one: with
-// two layers, the full encoder asks twice and the decoder's first step four
-// times (cross keys and values, then the step); answering true ends it there.
+// two layers, the full encoder asks twice. The decoder's first step asks
+// before each task of the cross keys and values (a key and a value task per
+// layer at this width, in layer order on one thread), then before each layer
+// of the step; answering true ends it there and nothing after asks again.
 TEST(Model, ACancelledPredictionEndsBeforeTheNextLayer) {
   const auto folder = testmodels::modelFolder("test", 1, "f32");
+  ModelConfiguration oneThread;
+  oneThread.threadCount = 1;
   const auto encoder = Model::load(folder / "AudioEncoder.mlmodelc");
-  const auto decoder = Model::load(folder / "TextDecoder.mlmodelc");
+  const auto decoder = Model::load(folder / "TextDecoder.mlmodelc", oneThread);
   const DictionaryFeatureProvider mel({{"melspectrogram_features", MultiArray({1, 80, 1, 3000}, DataType::float32, 0.1f)}});
   int asked = 0;
   int cancelAt = 0;  // 0: never
@@ -272,7 +276,9 @@ TEST(Model, ACancelledPredictionEndsBeforeTheNextLayer) {
   EXPECT_THROW(encoder->prediction(mel, options), PredictionCancelled);
   EXPECT_EQ(asked, 2) << "nothing runs after the cancellation";
 
-  for (const int at : {2, 3}) {  // in the cross keys and values, in the step
+  constexpr int crossTasks = 4;
+  // In the cross keys and values (first layer, second layer), in the step.
+  for (const int at : {1, 3, crossTasks + 1}) {
     MultiArray fresh({1, 64, 1, 1500}, DataType::float32, 0.25f * float(at));
     asked = 0;
     cancelAt = at;
@@ -289,12 +295,12 @@ TEST(Model, ACancelledPredictionEndsBeforeTheNextLayer) {
                                           {"encoder_output_embeds", fresh},
                                           {"decoder_key_padding_mask", padding}});
     EXPECT_THROW(decoder->prediction(step, options), PredictionCancelled) << "cancelled at " << at;
-    EXPECT_EQ(asked, at);
+    EXPECT_EQ(asked, at) << "no task after the cancellation asks";
     cancelAt = 0;
     asked = 0;
     const auto logits = decoder->prediction(step, options).multiArray("logits");
     // Cross keys and values cut short are made again; complete ones are kept.
-    EXPECT_EQ(asked, at == 2 ? 4 : 2);
+    EXPECT_EQ(asked, at <= crossTasks ? crossTasks + 2 : 2) << "cancelled at " << at;
     EXPECT_TRUE(std::isfinite(logits->floatAt(100)));
   }
 }
