@@ -18,6 +18,7 @@
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
+#include "Kestrun/Models/ModelRepository.h"
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Platform/Hub/HubClient.h"
