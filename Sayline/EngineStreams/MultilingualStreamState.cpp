@@ -180,7 +180,7 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
     print("Error loading model: " + error.toStdString());
     const QString store = QString::fromStdString(
         kestrun::ModelRepository::localRepoFolder(kModelRepository, downloadBaseIn(services_.documentsFolder)).string());
-    showToast(offline ? offlineModelAdvice(store) + QLatin1Char('\n') + error
+    showToast(offline ? offlineModelAdvice(store, settings().selectedModel()) + QLatin1Char('\n') + error
                       : QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
   }
 }
