@@ -12,6 +12,27 @@ void checkFeatures(const ModelDescription& description, const ModelDescription& 
   }
 }
 
+// The dimensions an encoder's or a decoder's description names, read in the
+// order its network reads them; the other side's stay 0.
+Dimensions dimensionsOf(const ModelDescription& description) {
+  const bool encoder = description.kind == "AudioEncoder";
+  Dimensions dims;
+  dims.dModel = description.dimension("d_model");
+  (encoder ? dims.encoderLayers : dims.decoderLayers) = description.dimension("layers");
+  (encoder ? dims.encoderHeads : dims.decoderHeads) = description.dimension("heads");
+  if (encoder) {
+    dims.nMels = description.dimension("n_mels");
+  } else {
+    dims.vocabSize = description.dimension("vocab_size");
+  }
+  return dims;
+}
+
+// A width, layer count and head count the networks take.
+bool stackInRange(std::int64_t width, std::int64_t layers, std::int64_t heads) {
+  return width > 0 && width <= 8192 && layers > 0 && layers <= 128 && heads > 0 && width % heads == 0;
+}
+
 }  // namespace
 
 ModelDescription melSpectrogramDescription(std::int64_t nMels) {
@@ -66,24 +87,14 @@ void checkDescription(const ModelDescription& description) {
     if (nMels <= 0 || nMels > 512) throw MLCoreError("MelSpectrogram: n_mels " + std::to_string(nMels) + " is out of range");
     checkFeatures(description, melSpectrogramDescription(nMels));
   } else if (description.kind == "AudioEncoder") {
-    Dimensions dims;
-    dims.dModel = description.dimension("d_model");
-    dims.encoderLayers = description.dimension("layers");
-    dims.encoderHeads = description.dimension("heads");
-    dims.nMels = description.dimension("n_mels");
-    if (dims.dModel <= 0 || dims.dModel > 8192 || dims.encoderLayers <= 0 || dims.encoderLayers > 128 ||
-        dims.encoderHeads <= 0 || dims.dModel % dims.encoderHeads != 0 || dims.nMels <= 0 || dims.nMels > 512) {
+    const Dimensions dims = dimensionsOf(description);
+    if (!stackInRange(dims.dModel, dims.encoderLayers, dims.encoderHeads) || dims.nMels <= 0 || dims.nMels > 512) {
       throw MLCoreError("AudioEncoder: dimensions in model.json are out of range");
     }
     checkFeatures(description, audioEncoderDescription(dims));
   } else if (description.kind == "TextDecoder") {
-    Dimensions dims;
-    dims.dModel = description.dimension("d_model");
-    dims.decoderLayers = description.dimension("layers");
-    dims.decoderHeads = description.dimension("heads");
-    dims.vocabSize = description.dimension("vocab_size");
-    if (dims.dModel <= 0 || dims.dModel > 8192 || dims.decoderLayers <= 0 || dims.decoderLayers > 128 ||
-        dims.decoderHeads <= 0 || dims.dModel % dims.decoderHeads != 0 || dims.vocabSize <= 0 ||
+    const Dimensions dims = dimensionsOf(description);
+    if (!stackInRange(dims.dModel, dims.decoderLayers, dims.decoderHeads) || dims.vocabSize <= 0 ||
         dims.vocabSize > 1'000'000) {
       throw MLCoreError("TextDecoder: dimensions in model.json are out of range");
     }
@@ -159,17 +170,8 @@ std::vector<ExpectedTensor> packageTensors(const ModelDescription& description) 
   if (description.kind == "MelSpectrogram") {
     return {{"mel_filters", {description.dimension("n_mels"), kFrequencyBins}, description.kind}};
   }
-  Dimensions dims;
-  dims.dModel = description.dimension("d_model");
-  if (description.kind == "AudioEncoder") {
-    dims.nMels = description.dimension("n_mels");
-    dims.encoderLayers = description.dimension("layers");
-  } else {
-    dims.vocabSize = description.dimension("vocab_size");
-    dims.decoderLayers = description.dimension("layers");
-  }
   std::vector<ExpectedTensor> tensors;
-  for (auto& tensor : expectedTensors(dims)) {
+  for (auto& tensor : expectedTensors(dimensionsOf(description))) {
     if (tensor.package == description.kind) tensors.push_back(std::move(tensor));
   }
   return tensors;

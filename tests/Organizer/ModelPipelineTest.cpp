@@ -34,7 +34,16 @@ std::shared_ptr<std::vector<Step>> follow(Organizer16View& state) {
 
 }  // namespace
 
-using ModelPipeline = OrganizerFixture;
+struct ModelPipeline : OrganizerFixture {
+  // A set-up at "Standard" whose repository address answers nothing.
+  std::unique_ptr<Organizer16View> makeOutOfReach() {
+    auto made = services();
+    made.modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
+    auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
+    state->setSelectedAccuracy("Standard");
+    return state;
+  }
+};
 
 TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModelLoaded) {
   auto state = make();
@@ -422,10 +431,7 @@ TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTran
 TEST_F(ModelPipeline, WithNoNetworkAtAllAModelConvertedIntoTheStoreLoadsFromTheDownloadButton) {
   // The README's offline path on a fresh set-up: the system reports no
   // network, and nothing answers at the repository's address.
-  auto made = services();
-  made.modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
-  auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
-  state->setSelectedAccuracy("Standard");
+  auto state = makeOutOfReach();
   state->handlePathUpdate(false);
   // A model that has to be fetched: the alert, and nothing else.
   state->startDownload();
@@ -446,11 +452,7 @@ TEST_F(ModelPipeline, WithNoNetworkAtAllAModelConvertedIntoTheStoreLoadsFromTheD
 }
 
 TEST_F(ModelPipeline, OfflineTheErrorSaysSoAndAModelConvertedIntoTheStoreLoads) {
-  // Nothing answers at the repository's address.
-  auto made = services();
-  made.modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
-  auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
-  state->setSelectedAccuracy("Standard");
+  auto state = makeOutOfReach();
   state->handlePathUpdate(true);
   state->loadModel(state->modelForAccuracy(), false);
   ASSERT_TRUE(waitForPipeline(*state));
