@@ -9,6 +9,7 @@
 #include <limits>
 #include <set>
 #include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,7 @@
 #include "Platform/Hub/HubError.h"
 #include "Platform/Json/BoundedJson.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/ModelDescription.h"
 
 namespace kestrun {
@@ -83,6 +85,16 @@ platform::mlcore::ModelDescription packageDescription(const fs::path& folder, co
   return platform::mlcore::ModelDescription::parse(text, file.string());
 }
 
+// A stop, a cut or unreachable link, or a service that fails or turns the
+// request away for now (a server error, 401, 403, 429) may pass on a later
+// call; the files that arrived are kept for it.
+bool mayPassLater(const platform::hub::HubError& error) {
+  using Kind = platform::hub::HubError::Kind;
+  const long status = error.httpStatus();
+  return error.kind() == Kind::cancelled || error.kind() == Kind::network || error.kind() == Kind::unreachable ||
+         (error.kind() == Kind::httpStatus && (status >= 500 || status == 401 || status == 403 || status == 429));
+}
+
 // A model folder in this system's format is installed only when the
 // tokenizer its load will ask for loads: the one beside it, else the one of
 // its size in the local store, else fetched as the load would fetch it.
@@ -110,13 +122,8 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
   } catch (const WhisperError& error) {
     throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
   } catch (const platform::hub::HubError& error) {
-    // A stop, a cut or unreachable service or a server's own failure may pass
-    // on a later call: the files stay, and the error goes on as it is.
-    using Kind = platform::hub::HubError::Kind;
-    const bool passing = error.kind() == Kind::cancelled || error.kind() == Kind::network ||
-                         error.kind() == Kind::unreachable ||
-                         (error.kind() == Kind::httpStatus && error.httpStatus() >= 500);
-    if (passing) throw;
+    // The files stay for a later call, and the error goes on as it is.
+    if (mayPassLater(error)) throw;
     throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.what());
   }
 }
@@ -124,6 +131,143 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
 std::string describe(const std::exception& error) {
   if (const auto* whisper = dynamic_cast<const WhisperError*>(&error)) return whisper->message();
   return error.what();
+}
+
+// Where a download gathers the folders it fetches before they take the
+// place of the installed ones: a folder of the repository's local copy that
+// no listed model folder may be named after and that names no model size,
+// so the set-up's scan of the store leaves it out. The fetched files lie in
+// the local repository folder of a client based there.
+constexpr std::string_view incomingName = ".incoming";
+
+std::vector<platform::hub::RepoFile> matching(const std::vector<platform::hub::RepoFile>& files,
+                                              const std::string& pattern) {
+  std::vector<platform::hub::RepoFile> found;
+  for (const auto& file : files) {
+    if (platform::hub::HubClient::globMatches(pattern, file.path)) found.push_back(file);
+  }
+  return found;
+}
+
+// Leaves in the incoming copy only the listed files (an earlier cut
+// download's, with their partial rest, for this one to continue), and links
+// in each listed file that is installed already, so that it is checked
+// against the listing rather than fetched again.
+void prepareIncoming(const fs::path& installed, const fs::path& incoming,
+                     const std::vector<platform::hub::RepoFile>& files) {
+  std::unordered_set<std::string> listed;
+  for (const auto& file : files) {
+    listed.insert(file.path);
+    listed.insert(file.path + ".incomplete");
+  }
+  std::error_code error;
+  std::vector<fs::path> strays;
+  if (fs::exists(incoming, error)) {
+    for (auto entry = fs::recursive_directory_iterator(incoming, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+      if (entry->symlink_status().type() == fs::file_type::directory) continue;
+      if (!listed.contains(fs::relative(entry->path(), incoming).generic_string())) strays.push_back(entry->path());
+    }
+  }
+  for (const auto& stray : strays) fs::remove(stray, error);
+  for (const auto& file : files) {
+    const fs::path from = installed / file.path;
+    const fs::path to = incoming / file.path;
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(to, ignored)) || !fs::is_regular_file(fs::symlink_status(from, ignored))) continue;
+    fs::create_directories(to.parent_path(), ignored);
+    fs::create_hard_link(from, to, ignored);  // where no link can be made, the file is fetched
+  }
+}
+
+// A model folder in this system's format is installed only when each of its
+// packages passes what its load checks.
+void checkPackagesAtInstall(const fs::path& folder, const std::string& what) {
+  for (const char* name : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
+    try {
+      platform::mlcore::Model::check(folder / (std::string(name) + std::string(compiledModelExtension)));
+    } catch (const platform::mlcore::MLCoreError& error) {
+      throw WhisperError::modelsUnavailable(what + " does not load: " + error.what());
+    }
+  }
+}
+
+// Puts a fetched folder where the installed one of that name is; the
+// installed one goes `aside` first and comes back when the move fails.
+void replaceFolder(const fs::path& fetched, const fs::path& installed, const fs::path& aside) {
+  std::error_code error;
+  const bool replacing = fs::exists(fs::symlink_status(installed, error));
+  if (replacing) {
+    fs::create_directories(aside.parent_path());
+    fs::rename(installed, aside);
+  }
+  try {
+    fs::rename(fetched, installed);
+  } catch (const fs::filesystem_error&) {
+    if (replacing) fs::rename(aside, installed, error);
+    throw;
+  }
+}
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Fetches the listed files beside the installed ones, checks the chosen
+// model folder as its load will, and only then puts every fetched folder in
+// place, the chosen one last. A failure that a later call may pass keeps
+// what arrived for it; any other leaves nothing, and the installed folders
+// stay as they were.
+fs::path installListedFolders(const platform::hub::HubClient& client, std::string_view repo,
+                              const std::vector<platform::hub::RepoFile>& files, const std::string& chosen,
+                              const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                              std::string_view endpoint, const DownloadProgressCallback& progressCallback) {
+  const fs::path local = client.localRepoLocation(repo);
+  const fs::path incomingRoot = local / incomingName;
+  const auto incomingClient = makeClient(incomingRoot, useBackgroundSession, endpoint);
+  const fs::path incoming = incomingClient.localRepoLocation(repo);
+  const std::string what = "The model folder " + chosen + " in " + std::string(repo);
+  const auto discard = [&] {
+    std::error_code ignored;
+    fs::remove_all(incomingRoot, ignored);
+  };
+  try {
+    prepareIncoming(local, incoming, files);
+    DownloadProgress progress;
+    incomingClient.downloadListedFiles(repo, files, [&](std::int64_t received, std::int64_t total) {
+      progress.totalUnitCount = total;
+      progress.completedUnitCount = received;
+      if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
+      if (progressCallback) progressCallback(progress);
+    });
+    checkPackagesAtInstall(incoming / chosen, what);
+    checkTokenizerAtInstall(incoming / chosen, chosen, repo, downloadBase, useBackgroundSession, endpoint);
+    const fs::path aside = incomingRoot / ".replaced";
+    auto folders = folderNames(files);
+    folders.erase(chosen);
+    for (const auto& folder : folders) replaceFolder(incoming / folder, local / folder, aside / folder);
+    replaceFolder(incoming / chosen, local / chosen, aside / chosen);
+  } catch (const platform::hub::HubError& error) {
+    if (!mayPassLater(error)) discard();
+    throw;
+  } catch (const CancellationError&) {
+    throw;
+  } catch (const WhisperError& error) {
+    discard();
+    // Named where the model was to be installed.
+    throw WhisperError::modelsUnavailable(replacedAll(error.message(), incoming.string(), local.string()));
+  } catch (const fs::filesystem_error& error) {
+    discard();
+    throw WhisperError::modelsUnavailable("Cannot put the model folder " + chosen + " in place: " + error.what());
+  } catch (...) {
+    discard();
+    throw;
+  }
+  discard();
+  return local / chosen;
 }
 
 }  // namespace
@@ -217,20 +361,23 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
     };
 
     Logging::debug("Searching for models matching \"" + firstPattern + "\" in " + std::string(repo));
-    std::vector<platform::hub::RepoFile> firstFiles;
+    // One listing for the whole download: what is fetched is what the
+    // folder was chosen from.
+    std::vector<platform::hub::RepoFile> listing;
     try {
-      firstFiles = client.listFiles(repo, {firstPattern});
+      listing = client.listFiles(repo);
     } catch (const platform::hub::HubError& error) {
       const bool noSuchRepository = error.kind() == platform::hub::HubError::Kind::httpStatus &&
                                     (error.httpStatus() == 401 || error.httpStatus() == 404);
       if (!noSuchRepository) throw;
       return fromCheckpoint(error.what());
     }
+    const auto firstFiles = matching(listing, firstPattern);
     auto folders = folderNames(firstFiles);
     if (folders.size() != 1) {
       const std::string secondPattern = "*openai*" + std::string(variant) + "/*";
       Logging::debug("Searching for models matching \"" + secondPattern + "\" in " + std::string(repo));
-      folders = folderNames(client.listFiles(repo, {secondPattern}));
+      folders = folderNames(matching(listing, secondPattern));
     }
     // Every folder the second pattern finds, the first one found too.
     if (folders.empty()) return fromCheckpoint("No model found matching \"" + firstPattern + "\" in " + std::string(repo));
@@ -239,26 +386,13 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
     if (!isOwnFormat(firstFiles, chosen)) {
       return fromCheckpoint("The model folder " + chosen + " in " + std::string(repo) + " is not in this system's format");
     }
-    Logging::debug("Downloading model " + chosen + "...");
-
-    DownloadProgress progress;
-    const fs::path local = client.downloadFiles(repo, {firstPattern}, [&](std::int64_t received, std::int64_t total) {
-      progress.totalUnitCount = total;
-      progress.completedUnitCount = received;
-      if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
-      if (progressCallback) progressCallback(progress);
-    });
-    const fs::path folder = local / chosen;
-    try {
-      checkTokenizerAtInstall(folder, chosen, repo, downloadBase, useBackgroundSession, endpoint);
-    } catch (const WhisperError&) {
-      // A model that cannot load is not left installed. A transfer that was
-      // cut or stopped keeps what arrived for the next call.
-      std::error_code ignored;
-      fs::remove_all(folder, ignored);
-      throw;
+    if (folderNames(firstFiles).contains(std::string(incomingName))) {
+      throw WhisperError::modelsUnavailable("The repository " + std::string(repo) + " has a folder named " +
+                                            std::string(incomingName) + ", which downloads keep for themselves");
     }
-    return folder;
+    Logging::debug("Downloading model " + chosen + "...");
+    return installListedFolders(client, repo, firstFiles, chosen, downloadBase, useBackgroundSession, endpoint,
+                                progressCallback);
   } catch (const platform::hub::HubError& error) {
     Logging::debug(describe(error));
     if (error.kind() == platform::hub::HubError::Kind::cancelled) throw CancellationError();

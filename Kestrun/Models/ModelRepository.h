@@ -66,18 +66,25 @@ struct ModelRepository {
   static ModelSupportConfig parseSupportConfig(std::string_view text, std::string_view repo);
 
   // Finds the one model folder whose name ends with `variant` ("*variant/*",
-  // then "*openai*variant/*"), downloads the files matching the first
+  // then "*openai*variant/*", both matched in one listing of the
+  // repository), downloads the files of that listing matching the first
   // pattern and returns the local folder of the chosen one. When the
   // repository does not exist (HTTP 401 or 404), or no folder matches, or
   // the one that matches is not in this system's format, the variant's
   // public checkpoint is downloaded and converted instead
-  // (downloadCheckpoint). A folder in this system's format is kept only when
-  // the tokenizer its load will take (loadTokenizer: beside the model, in
-  // the local store or fetched) loads: otherwise the folder is removed and
-  // the download fails ("The model folder ... has a tokenizer that does not
-  // load: " and the tokenizer's error), unless the tokenizer's service could
-  // not be reached, was cut or answered with a server error (that error,
-  // the files kept for the next call). Throws WhisperError
+  // (downloadCheckpoint). The files arrive beside the installed folders
+  // (files of an installed folder that match the listing are taken from it)
+  // and take their place only once the chosen folder passes what its load
+  // checks: each package's description and weight header ("The model
+  // folder ... does not load: " and the fault), and the tokenizer its load
+  // will take (loadTokenizer: beside the model, in the local store or
+  // fetched; "The model folder ... has a tokenizer that does not load: " and
+  // the tokenizer's error). A failure leaves the installed folders as they
+  // were and keeps nothing it fetched, unless it may pass on a later call:
+  // a stop, a cut or unreachable link, a service (the tokenizer's among
+  // them) that fails or turns the request away for now (HTTP 401, 403, 429
+  // or a server error); that error goes on, the files kept for the next
+  // call. Throws WhisperError
   // (modelsUnavailable) when several folders match, or when none fits and
   // the variant has no public checkpoint ("The model ... has no public
   // checkpoint ...", naming the ids that have one), also when the
@@ -121,11 +128,15 @@ struct ModelRepository {
   // conversion, is returned after the listing and that check; one that
   // differs is fetched and converted again. Temporary conversion folders of
   // this model that a killed process left behind are removed first. Progress runs once from 0 to 1 over transfer
-  // and conversion and never goes back. A cut transfer keeps its partial
-  // file for the next call to continue; any other failure leaves neither
-  // the model folder nor the checkpoint's files behind, except tokenizer
-  // files that were there before the call (a model installed earlier loads
-  // its tokenizer from them). Throws as `download` does.
+  // and conversion and never goes back. The descriptions arrive in a
+  // folder of their own and replace those of the local copy (the tokenizer
+  // files an installed model loads) only when the converted folder is put
+  // in place; the descriptions must describe packages that pass what their
+  // load checks (alignment heads among the decoder's layers and heads). A
+  // cut transfer of the weights keeps its partial file for the next call to
+  // continue; any other failure leaves the installed model and the local
+  // copy as they were, and nothing the call fetched. Throws as `download`
+  // does.
   static std::filesystem::path downloadCheckpoint(const PublicCheckpoint& checkpoint,
                                                   const std::optional<std::filesystem::path>& downloadBase,
                                                   bool useBackgroundSession, std::string_view repo,

@@ -10,7 +10,6 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -206,11 +205,12 @@ void removeWithEmptyParents(const fs::path& file, const fs::path& root) {
 
 bool isTokenizerFile(std::string_view path) { return path == "tokenizer.json" || path == "tokenizer_config.json"; }
 
-// Copies the checkpoint's tokenizer files into the local copy of the
-// repository where the engine looks for the tokenizer of a model of these
-// dimensions, unless that is the checkpoint's own copy or already holds both
-// files. Each file arrives under a temporary name and is renamed into place.
-void placeTokenizerFiles(const HubClient& client, const std::string& checkpointRepo,
+// Copies the checkpoint's tokenizer files (from `described`, where its
+// descriptions arrived) into the local copy of the repository where the
+// engine looks for the tokenizer of a model of these dimensions, unless that
+// is the checkpoint's own copy or already holds both files. Each file
+// arrives under a temporary name and is renamed into place.
+void placeTokenizerFiles(const HubClient& client, const std::string& checkpointRepo, const fs::path& described,
                          const platform::mlcore::whisper::Dimensions& dims, const std::vector<RepoFile>& descriptions) {
   const std::string lookupRepo(
       tokenizerRepo(detectVariant(static_cast<int>(dims.vocabSize), static_cast<int>(dims.dModel))));
@@ -222,7 +222,7 @@ void placeTokenizerFiles(const HubClient& client, const std::string& checkpointR
     if (!isTokenizerFile(file.path)) continue;
     const fs::path copying = folder / (file.path + ".copying");
     try {
-      fs::copy_file(client.localFilePath(checkpointRepo, file.path), copying, fs::copy_options::overwrite_existing);
+      fs::copy_file(described / file.path, copying, fs::copy_options::overwrite_existing);
       fs::rename(copying, folder / file.path);
     } catch (...) {
       std::error_code ignored;
@@ -317,18 +317,11 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   std::vector<RepoFile> weights;
   if (single) weights.push_back(*single);
 
-  // Tokenizer files already here may serve a model installed before; a
-  // failure leaves them.
-  std::set<std::string> keptOnFailure;
-  for (const auto& file : descriptions) {
-    std::error_code missing;
-    if (isTokenizerFile(file.path) && fs::exists(client.localFilePath(checkpoint.repo, file.path), missing)) {
-      keptOnFailure.insert(file.path);
-    }
-  }
-
   fs::path temporary;
-  std::vector<RepoFile> fetched = descriptions;
+  // Where the descriptions arrive: beside the local copy, whose tokenizer
+  // files an installed model loads, until the new model is in place.
+  fs::path staged;
+  std::vector<RepoFile> fetched;
   std::int64_t descriptionBytes = 0, weightBytes = 0;
   // The reuse check hashes the converted folder first; its bytes lead the
   // progress, so a failed check goes on from there.
@@ -362,19 +355,22 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       return target;
     }
     // The descriptions first: they are small, and the index names the shards.
-    client.downloadListedFiles(checkpoint.repo, descriptions);
+    staged = makeTemporaryFolder(models, checkpoint.modelId);
+    const auto stagedClient = makeClient(staged, useBackgroundSession, endpoint);
+    const fs::path described = stagedClient.localRepoLocation(checkpoint.repo);
+    stagedClient.downloadListedFiles(checkpoint.repo, descriptions);
     // Installed only with a tokenizer that loads, before the weights move.
     try {
       if (listed("tokenizer_config.json")) {
-        loadLocalTokenizer(source);
+        loadLocalTokenizer(described);
       } else {
-        BPETokenizer::fromFile(source / "tokenizer.json");
+        BPETokenizer::fromFile(described / "tokenizer.json");
       }
     } catch (const WhisperError& error) {
       throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
     }
     if (index) {
-      for (const auto& name : kestrun::conversion::CheckpointLayout::read(source).shardNames(source / index->path)) {
+      for (const auto& name : kestrun::conversion::CheckpointLayout::read(described).shardNames(described / index->path)) {
         const RepoFile* shard = listed(name);
         if (!shard)
           throw WhisperError::modelsUnavailable(what + " does not list the shard " + name + " that its index names");
@@ -383,6 +379,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       std::vector<RepoFile> used = {descriptions.front(), *index};
       used.insert(used.end(), weights.begin(), weights.end());
       if (reusable(used)) {
+        std::error_code ignored;
+        fs::remove_all(staged, ignored);
         progress.report(checkedBytes + descriptionBytes + 2 * weightBytes);
         return target;
       }
@@ -391,7 +389,16 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // The config is checked before the weights move, so a checkpoint of
     // another kind fails early; headers and shapes are checked before
     // anything is written.
-    const auto layout = kestrun::conversion::CheckpointLayout::read(source);
+    const auto layout = kestrun::conversion::CheckpointLayout::read(described);
+    {
+      // The packages the conversion writes pass what their load checks of
+      // their descriptions (alignment heads among the layers and heads).
+      namespace whisper = platform::mlcore::whisper;
+      const auto& dims = layout.dimensions();
+      whisper::checkDescription(whisper::melSpectrogramDescription(dims.nMels));
+      whisper::checkDescription(whisper::audioEncoderDescription(dims));
+      whisper::checkDescription(whisper::textDecoderDescription(dims, layout.alignmentHeads()));
+    }
 
     setTotal();
     progress.report(checkedBytes);
@@ -411,7 +418,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                       static_cast<std::int64_t>(share * static_cast<double>(weightBytes)));
     };
     Logging::debug("Converting " + checkpoint.repo + " into " + target.string());
-    kestrun::conversion::convertCheckpoint(source, temporary, options);
+    kestrun::conversion::convertCheckpoint(described, temporary, options);
     std::vector<RepoFile> used = {descriptions.front()};
     if (index) used.push_back(*index);
     used.insert(used.end(), weights.begin(), weights.end());
@@ -421,8 +428,15 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       out.close();
       if (!out) throw WhisperError::modelsUnavailable("Cannot write " + (temporary / recordFile).string());
     }
-    placeTokenizerFiles(client, checkpoint.repo, layout.dimensions(), descriptions);
+    placeTokenizerFiles(client, checkpoint.repo, described, layout.dimensions(), descriptions);
 
+    // The descriptions join the local copy, the installed tokenizer files
+    // replaced by ones that load (a failed move of the folder below leaves
+    // the older model with those).
+    fs::create_directories(source);
+    for (const auto& file : descriptions) {
+      if (!index || file.path != index->path) fs::rename(described / file.path, source / file.path);
+    }
     // Into place in one step; an older folder of that name goes only after.
     fs::create_directories(target.parent_path());
     const fs::path old = temporary.string() + ".old";
@@ -441,6 +455,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   } catch (const std::exception& error) {
     std::error_code ignored;
     if (!temporary.empty()) fs::remove_all(temporary, ignored);
+    if (!staged.empty()) fs::remove_all(staged, ignored);
     // A cut or cancelled transfer, or a cancelled conversion, keeps what
     // arrived for the next call; anything else leaves no trace of this
     // checkpoint.
@@ -450,11 +465,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                            dynamic_cast<const CancellationError*>(&error);
     if (cancelled) throw CancellationError();
     if (!hub || (hub->kind() != HubError::Kind::network && hub->kind() != HubError::Kind::unreachable)) {
-      for (const auto& file : fetched) {
-        if (!keptOnFailure.contains(file.path)) {
-          removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
-        }
-      }
+      for (const auto& file : fetched) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
     }
     if (dynamic_cast<const platform::mlcore::MLCoreError*>(&error)) {
       throw WhisperError::modelsUnavailable(what + " cannot be converted: " + error.what());
@@ -467,8 +478,9 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   }
   // The weights live on converted; the tokenizer files stay where the
   // tokenizer is loaded from.
+  std::error_code ignored;
+  fs::remove_all(staged, ignored);
   for (const auto& file : weights) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
-  if (index) removeWithEmptyParents(client.localFilePath(checkpoint.repo, index->path), models);
   progress.report(checkedBytes + descriptionBytes + 2 * weightBytes);
   return target;
 }

@@ -581,6 +581,7 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
       throwOnFailure(outcome, what);
     }
     if (isInterruption(outcome.code) && written > writtenBefore && attempt + 1 < maxAttempts) continue;
+    if (fileSizeOrZero(partial) == 0) discard();  // nothing arrived to continue from
     throwOnFailure(outcome, what);  // keeps the partial file for the next call
   }
 

@@ -136,7 +136,8 @@ class HubClient {
   // "<name>.incomplete" beside it. A transfer cut off by the network is
   // continued from where it stopped (a range request; a service that ignores
   // ranges sends the whole file again), up to maxAttempts transfers; when it
-  // still fails the partial file is kept, so the next call continues it.
+  // still fails the partial file is kept, so the next call continues it
+  // (one that holds nothing is removed).
   // Errors of the service (HTTP status) and failed checks remove it.
   // Returns the local path.
   std::filesystem::path downloadFile(std::string_view repoId, std::string_view path,

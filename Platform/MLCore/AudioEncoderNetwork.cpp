@@ -80,18 +80,7 @@ class AudioEncoderNetwork final : public Network {
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");
     nMels_ = description.dimension("n_mels");
-    if (d_ <= 0 || d_ > 8192 || layers_ <= 0 || layers_ > 128 || heads_ <= 0 || d_ % heads_ != 0 || nMels_ <= 0 || nMels_ > 512) {
-      throw MLCoreError("AudioEncoder: dimensions in model.json are out of range");
-    }
-    Dimensions dims;
-    dims.nMels = nMels_;
-    dims.dModel = d_;
-    dims.encoderLayers = layers_;
-    dims.encoderHeads = heads_;
-    const auto expected = audioEncoderDescription(dims);
-    if (expected.inputs != description.inputs || expected.outputs != description.outputs) {
-      throw MLCoreError("AudioEncoder: model.json declares inputs or outputs other than the network's");
-    }
+    checkDescription(description);
     half_ = weights.isHalf() && !bfloat16;
     element_ = bfloat16 ? Element::bf16 : Element::f32;
     elementSize_ = bfloat16 ? 2 : 4;

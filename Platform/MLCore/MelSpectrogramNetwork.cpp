@@ -21,7 +21,7 @@ namespace platform::mlcore {
 namespace {
 
 using namespace whisper;
-constexpr int kBins = kFftSize / 2 + 1;  // 201
+constexpr int kBins = kFrequencyBins;  // 201
 constexpr int kPad = kFftSize / 2;
 constexpr int kFrameBlock = 64;
 
@@ -29,11 +29,7 @@ class MelSpectrogramNetwork final : public Network {
  public:
   MelSpectrogramNetwork(const ModelDescription& description, const WeightSet& weights, int threads)
       : Network(threads), nMels_(description.dimension("n_mels")) {
-    if (nMels_ <= 0 || nMels_ > 512) throw MLCoreError("MelSpectrogram: n_mels " + std::to_string(nMels_) + " is out of range");
-    const auto expected = melSpectrogramDescription(nMels_);
-    if (expected.inputs != description.inputs || expected.outputs != description.outputs) {
-      throw MLCoreError("MelSpectrogram: model.json declares inputs or outputs other than the network's");
-    }
+    checkDescription(description);
     const Weight filters = weights.float32("mel_filters", {nMels_, kBins});
     filterBank_ = PackedLinear(filters.f32(), static_cast<int>(nMels_), kBins, nullptr, {}, Rest::f32);
     // The DFT as a matrix with the window folded in: columns [0, 201) give the

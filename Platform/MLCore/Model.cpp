@@ -7,6 +7,7 @@
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Network.h"
 #include "Platform/MLCore/WeightSet.h"
+#include "Platform/MLCore/WhisperModels.h"
 #include "Platform/System/System.h"
 
 namespace platform::mlcore {
@@ -23,7 +24,7 @@ std::shared_ptr<Model> Model::load(const std::filesystem::path& package, const M
   }
 }
 
-std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, const ModelConfiguration& configuration) {
+ModelDescription Model::readDescription(const std::filesystem::path& package) {
   std::error_code ec;
   if (!std::filesystem::is_directory(package, ec)) throw MLCoreError("No model package at " + package.string());
   const auto jsonPath = package / "model.json";
@@ -37,10 +38,29 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   std::string text(ModelDescription::maxJsonBytes + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(in.gcount()));
+  return ModelDescription::parse(text, jsonPath.string());
+}
 
+void Model::check(const std::filesystem::path& package) {
+  // In the order load() finds faults.
+  const ModelDescription description = readDescription(package);
+  const WeightSet weights((package / "weights.safetensors").string());
+  const auto& kind = description.kind;
+  if (kind != "MelSpectrogram" && kind != "AudioEncoder" && kind != "TextDecoder") {
+    throw MLCoreError((package / "model.json").string() + ": unknown model kind \"" + kind + "\"");
+  }
+  whisper::checkDescription(description);
+  for (const auto& tensor : whisper::packageTensors(description)) {
+    if (tensor.optional && !weights.contains(tensor.name)) continue;
+    weights.require(tensor.name, tensor.shape);
+  }
+}
+
+std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, const ModelConfiguration& configuration) {
   std::shared_ptr<Model> model(new Model());
   model->path_ = package;
-  model->description_ = ModelDescription::parse(text, jsonPath.string());
+  model->description_ = readDescription(package);
+  const auto jsonPath = package / "model.json";
   int threads = configuration.threadCount;
   if (threads <= 0) threads = std::max(1, platform::system::availableProcessorCount());
   threads = std::min(threads, 256);

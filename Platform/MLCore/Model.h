@@ -54,6 +54,11 @@ class Model {
  public:
   // Loads and checks a package folder. Throws MLCoreError.
   static std::shared_ptr<Model> load(const std::filesystem::path& package, const ModelConfiguration& configuration = {});
+  // Checks a package as load() does without reading its weights: the
+  // description, and the header of its weight file with every tensor the
+  // network reads (name, shape, floating-point type). Time and memory grow
+  // with the description and the header. Throws MLCoreError as load() would.
+  static void check(const std::filesystem::path& package);
   ~Model();
 
   const ModelDescription& description() const noexcept { return description_; }
@@ -67,6 +72,8 @@ class Model {
 
  private:
   Model() = default;
+  // The package's checked model.json.
+  static ModelDescription readDescription(const std::filesystem::path& package);
   static std::shared_ptr<Model> loadPackage(const std::filesystem::path& package, const ModelConfiguration& configuration);
   std::filesystem::path path_;
   ModelDescription description_;

@@ -76,25 +76,7 @@ class TextDecoderNetwork final : public Network {
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");
     vocab_ = description.dimension("vocab_size");
-    if (d_ <= 0 || d_ > 8192 || layers_ <= 0 || layers_ > 128 || heads_ <= 0 || d_ % heads_ != 0 || vocab_ <= 0 ||
-        vocab_ > 1'000'000) {
-      throw MLCoreError("TextDecoder: dimensions in model.json are out of range");
-    }
-    for (const auto& pair : description.alignmentHeads) {
-      if (pair[0] < 0 || pair[0] >= layers_ || pair[1] < 0 || pair[1] >= heads_) {
-        throw MLCoreError("TextDecoder: alignment head [" + std::to_string(pair[0]) + ", " + std::to_string(pair[1]) +
-                          "] does not exist");
-      }
-    }
-    Dimensions dims;
-    dims.dModel = d_;
-    dims.decoderLayers = layers_;
-    dims.decoderHeads = heads_;
-    dims.vocabSize = vocab_;
-    const auto expected = textDecoderDescription(dims, description.alignmentHeads);
-    if (expected.inputs != description.inputs || expected.outputs != description.outputs) {
-      throw MLCoreError("TextDecoder: model.json declares inputs or outputs other than the network's");
-    }
+    checkDescription(description);
     alignmentCount_ = static_cast<int>(description.alignmentHeads.size());
 
     const std::string p0 = "model.decoder.";

@@ -43,6 +43,9 @@ class WeightSet {
   explicit WeightSet(const std::string& path) : file_(SafeTensorsFile::open(path)) {}
 
   bool contains(const std::string& name) const noexcept { return file_.find(name) != nullptr; }
+  // Throws as float32() does for a tensor that is missing, not floating-point
+  // or of another shape; reads none of its data.
+  void require(const std::string& name, const std::vector<std::int64_t>& shape) const { check(name, shape); }
   // The tensor widened to float32. Throws MLCoreError naming the tensor when
   // it is missing, of a non-float dtype or of another shape.
   Weight float32(const std::string& name, const std::vector<std::int64_t>& shape) const;

@@ -4,6 +4,7 @@
 // descriptions; loading checks a package against them.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Platform/MLCore/ModelDescription.h"
@@ -28,8 +29,28 @@ struct Dimensions {
   std::int64_t vocabSize = 0;
 };
 
+inline constexpr std::int64_t kFrequencyBins = kFftSize / 2 + 1;  // of the mel filter bank
+
 ModelDescription melSpectrogramDescription(std::int64_t nMels);
 ModelDescription audioEncoderDescription(const Dimensions& dims);
 ModelDescription textDecoderDescription(const Dimensions& dims, std::vector<std::vector<std::int64_t>> alignmentHeads);
+
+// What the network of a package's kind asks of its description before it
+// reads a weight: dimensions in its range, the inputs and outputs it has,
+// alignment heads among its layers and heads. Throws MLCoreError.
+void checkDescription(const ModelDescription& description);
+
+// One tensor a network reads, by name and shape.
+struct ExpectedTensor {
+  std::string name;
+  std::vector<std::int64_t> shape;
+  std::string package;    // "MelSpectrogram", "AudioEncoder" or "TextDecoder"
+  bool optional = false;  // proj_out: tied to the token embedding when absent
+};
+// Every tensor of the encoder and decoder packages, encoder first, in
+// writing order.
+std::vector<ExpectedTensor> expectedTensors(const Dimensions& dims);
+// The tensors the network of one checked description reads.
+std::vector<ExpectedTensor> packageTensors(const ModelDescription& description);
 
 }  // namespace platform::mlcore::whisper

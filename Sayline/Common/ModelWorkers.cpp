@@ -11,12 +11,12 @@ QThreadPool& modelWorkers() {
   return pool;
 }
 
-QString offlineModelAdvice(const QString& store) {
+QString offlineModelAdvice(const QString& store, const QString& model) {
   return QCoreApplication::translate("ModelStore",
                                      "This computer is offline, so the model cannot be downloaded. To use a model "
-                                     "without internet, convert its checkpoint with the convert-model tool into a "
-                                     "folder named after the model in %1, then choose it again.")
-      .arg(store);
+                                     "without internet, convert its checkpoint with the convert-model tool into the "
+                                     "folder \"%2\" in %1, then choose it again.")
+      .arg(store, model);
 }
 
 }  // namespace sayline

@@ -11,10 +11,11 @@ namespace sayline {
 
 QThreadPool& modelWorkers();
 
-// What to say, in the interface language, when a model cannot be had because
-// the model repository cannot be reached at all: that the computer is
-// offline, and the offline way of getting a model into the model store
-// `store`. The engine's own message goes after it.
-QString offlineModelAdvice(const QString& store);
+// What to say, in the interface language, when the model `model` cannot be
+// had because the model repository cannot be reached at all: that the
+// computer is offline, and the offline way of getting it into the model
+// store `store`, naming the folder it is looked for in. The engine's own
+// message goes after it.
+QString offlineModelAdvice(const QString& store, const QString& model);
 
 }  // namespace sayline

@@ -166,7 +166,7 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
     lastErrorMessage_ = error;
     print("Error loading model: " + error.toStdString());
     const QString store = QString::fromStdString((services_.documentsFolder / modelStorage).string());
-    showToast(offline ? offlineModelAdvice(store) + QLatin1Char('\n') + error
+    showToast(offline ? offlineModelAdvice(store, settings().selectedModel()) + QLatin1Char('\n') + error
                       : QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
   }
 }

@@ -547,7 +547,7 @@ QString Organizer16View::loadError() const {
   if (!loadErrorOffline_) return loadError_;
   const auto store = modelStoreFolder();
   const QString where = store ? QString::fromStdString(store->string()) : QString::fromLatin1(modelStorage);
-  return offlineModelAdvice(where) + QLatin1Char('\n') + loadError_;
+  return offlineModelAdvice(where, selectedModel()) + QLatin1Char('\n') + loadError_;
 }
 
 void Organizer16View::prewarmFailed(const QString& model, bool redownload, const QString& error) {
@@ -638,7 +638,11 @@ bool Organizer16View::deleteModel(const QString& name) {
 }
 
 void Organizer16View::startDownload() {
-  if (isConnected_ || locallyStoredModels().contains(selectedModel())) {
+  // A model the store holds loads without a network: the scan finds it.
+  const auto accuracysFolder = modelFolder(modelForAccuracy());
+  std::error_code error;
+  const bool held = accuracysFolder && fs::is_directory(*accuracysFolder, error);
+  if (isConnected_ || locallyStoredModels().contains(selectedModel()) || held) {
     setModelState(ModelState::downloading);
     fetchModels();
     return;

@@ -185,6 +185,9 @@ class Organizer16View : public QObject {
   void deleteAllModels();
   // Returns false when a folder exists and could not be removed.
   bool deleteModel(const QString& name);
+  // Runs the scan when a network is reported, or when the store holds the
+  // accuracy's model folder or the scan found the model last chosen there;
+  // otherwise raises the offline alert.
   void startDownload();
   bool showsIncompatibilityWarning() const;
   bool showsDownloadBlock() const;

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>هذا الحاسوب غير متصل بالإنترنت، لذا لا يمكن تنزيل النموذج. لاستخدام نموذج دون إنترنت، حوّل نقطة الحفظ الخاصة به بأداة convert-model إلى مجلد يحمل اسم النموذج في %1، ثم اختره مرة أخرى.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>هذا الحاسوب غير متصل بالإنترنت، لذا لا يمكن تنزيل النموذج. لاستخدام نموذج دون إنترنت، حوّل نقطة الحفظ الخاصة به بأداة convert-model إلى المجلد &quot;%2&quot; في %1، ثم اختره مرة أخرى.</translation>
     </message>
 </context>
 <context>

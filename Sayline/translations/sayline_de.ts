@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Dieser Computer ist offline, daher kann das Modell nicht heruntergeladen werden. Um ein Modell ohne Internet zu verwenden, konvertieren Sie seinen Checkpoint mit dem Werkzeug convert-model in einen nach dem Modell benannten Ordner in %1 und wählen Sie es dann erneut aus.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Dieser Computer ist offline, daher kann das Modell nicht heruntergeladen werden. Um ein Modell ohne Internet zu verwenden, konvertieren Sie seinen Checkpoint mit dem Werkzeug convert-model in den Ordner „%2“ in %1 und wählen Sie es dann erneut aus.</translation>
     </message>
 </context>
 <context>

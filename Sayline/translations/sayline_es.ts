@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Este ordenador no tiene conexión, así que no se puede descargar el modelo. Para usar un modelo sin internet, convierta su checkpoint con la herramienta convert-model en una carpeta con el nombre del modelo dentro de %1 y luego vuelva a elegirlo.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Este ordenador no tiene conexión, así que no se puede descargar el modelo. Para usar un modelo sin internet, convierta su checkpoint con la herramienta convert-model en la carpeta «%2» dentro de %1 y luego vuelva a elegirlo.</translation>
     </message>
 </context>
 <context>

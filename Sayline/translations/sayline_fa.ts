@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>این رایانه آفلاین است، بنابراین مدل را نمی‌توان بارگیری کرد. برای استفاده از مدل بدون اینترنت، نقطهٔ ذخیرهٔ آن را با ابزار convert-model به پوشه‌ای به نام مدل در %1 تبدیل کنید و سپس دوباره آن را انتخاب کنید.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>این رایانه آفلاین است، بنابراین مدل را نمی‌توان بارگیری کرد. برای استفاده از مدل بدون اینترنت، نقطهٔ ذخیرهٔ آن را با ابزار convert-model به پوشهٔ «%2» در %1 تبدیل کنید و سپس دوباره آن را انتخاب کنید.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Cet ordinateur est hors ligne, le modèle ne peut donc pas être téléchargé. Pour utiliser un modèle sans internet, convertissez son checkpoint avec l’outil convert-model dans un dossier portant le nom du modèle dans %1, puis choisissez-le à nouveau.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Cet ordinateur est hors ligne, le modèle ne peut donc pas être téléchargé. Pour utiliser un modèle sans internet, convertissez son checkpoint avec l’outil convert-model dans le dossier « %2 » de %1, puis choisissez-le à nouveau.</translation>
     </message>
 </context>
 <context>

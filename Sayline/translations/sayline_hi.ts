@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>यह कंप्यूटर ऑफ़लाइन है, इसलिए मॉडल डाउनलोड नहीं किया जा सकता। इंटरनेट के बिना मॉडल इस्तेमाल करने के लिए, उसके चेकपॉइंट को convert-model टूल से %1 में मॉडल के नाम वाले फ़ोल्डर में बदलें, फिर उसे दोबारा चुनें।</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>यह कंप्यूटर ऑफ़लाइन है, इसलिए मॉडल डाउनलोड नहीं किया जा सकता। इंटरनेट के बिना मॉडल इस्तेमाल करने के लिए, उसके चेकपॉइंट को convert-model टूल से %1 में &quot;%2&quot; फ़ोल्डर में बदलें, फिर उसे दोबारा चुनें।</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Ovo računalo nije povezano s internetom pa se model ne može preuzeti. Da biste koristili model bez interneta, pretvorite njegov checkpoint alatom convert-model u mapu nazvanu po modelu u %1, a zatim ga ponovno odaberite.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Ovo računalo nije povezano s internetom pa se model ne može preuzeti. Da biste koristili model bez interneta, pretvorite njegov checkpoint alatom convert-model u mapu „%2” u %1, a zatim ga ponovno odaberite.</translation>
     </message>
 </context>
 <context>

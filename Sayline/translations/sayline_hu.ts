@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Ez a számítógép offline, ezért a modell nem tölthető le. Ha internet nélkül szeretne modellt használni, alakítsa át az ellenőrzőpontját a convert-model eszközzel egy, a modellről elnevezett mappába itt: %1, majd válassza ki újra.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Ez a számítógép offline, ezért a modell nem tölthető le. Ha internet nélkül szeretne modellt használni, alakítsa át az ellenőrzőpontját a convert-model eszközzel a(z) „%2” mappába itt: %1, majd válassza ki újra.</translation>
     </message>
 </context>
 <context>

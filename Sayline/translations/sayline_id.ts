@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Komputer ini sedang offline, jadi model tidak dapat diunduh. Untuk memakai model tanpa internet, konversikan checkpoint-nya dengan alat convert-model ke folder bernama sesuai model di %1, lalu pilih lagi.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Komputer ini sedang offline, jadi model tidak dapat diunduh. Untuk memakai model tanpa internet, konversikan checkpoint-nya dengan alat convert-model ke folder &quot;%2&quot; di %1, lalu pilih lagi.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Questo computer è offline, quindi il modello non può essere scaricato. Per usare un modello senza internet, converti il suo checkpoint con lo strumento convert-model in una cartella con il nome del modello in %1, poi sceglilo di nuovo.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Questo computer è offline, quindi il modello non può essere scaricato. Per usare un modello senza internet, converti il suo checkpoint con lo strumento convert-model nella cartella «%2» in %1, poi sceglilo di nuovo.</translation>
     </message>
 </context>
 <context>

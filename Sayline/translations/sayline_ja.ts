@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>このコンピューターはオフラインのため、モデルをダウンロードできません。インターネットなしでモデルを使うには、convert-model ツールでチェックポイントを %1 内のモデル名のフォルダーに変換し、もう一度選択してください。</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>このコンピューターはオフラインのため、モデルをダウンロードできません。インターネットなしでモデルを使うには、convert-model ツールでチェックポイントを %1 内のフォルダー「%2」に変換し、もう一度選択してください。</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>이 컴퓨터가 오프라인이라 모델을 다운로드할 수 없습니다. 인터넷 없이 모델을 사용하려면 convert-model 도구로 체크포인트를 %1 안의 모델 이름 폴더로 변환한 다음 다시 선택하세요.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>이 컴퓨터가 오프라인이라 모델을 다운로드할 수 없습니다. 인터넷 없이 모델을 사용하려면 convert-model 도구로 체크포인트를 %1 안의 &quot;%2&quot; 폴더로 변환한 다음 다시 선택하세요.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Deze computer is offline, dus het model kan niet worden gedownload. Om een model zonder internet te gebruiken, zet u het checkpoint met het hulpmiddel convert-model om naar een map met de naam van het model in %1 en kiest u het daarna opnieuw.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Deze computer is offline, dus het model kan niet worden gedownload. Om een model zonder internet te gebruiken, zet u het checkpoint met het hulpmiddel convert-model om naar de map &quot;%2&quot; in %1 en kiest u het daarna opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Ten komputer jest offline, więc nie można pobrać modelu. Aby używać modelu bez internetu, przekonwertuj jego checkpoint narzędziem convert-model do folderu nazwanego jak model w %1, a następnie wybierz go ponownie.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Ten komputer jest offline, więc nie można pobrać modelu. Aby używać modelu bez internetu, przekonwertuj jego checkpoint narzędziem convert-model do folderu „%2” w %1, a następnie wybierz go ponownie.</translation>
     </message>
 </context>
 <context>

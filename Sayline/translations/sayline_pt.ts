@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Este computador está offline, portanto o modelo não pode ser baixado. Para usar um modelo sem internet, converta o checkpoint dele com a ferramenta convert-model em uma pasta com o nome do modelo em %1 e depois escolha-o novamente.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Este computador está offline, portanto o modelo não pode ser baixado. Para usar um modelo sem internet, converta o checkpoint dele com a ferramenta convert-model na pasta &quot;%2&quot; em %1 e depois escolha-o novamente.</translation>
     </message>
 </context>
 <context>

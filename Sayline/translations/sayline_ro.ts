@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Acest computer este offline, așa că modelul nu poate fi descărcat. Pentru a folosi un model fără internet, convertiți checkpoint-ul său cu instrumentul convert-model într-un dosar cu numele modelului în %1, apoi alegeți-l din nou.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Acest computer este offline, așa că modelul nu poate fi descărcat. Pentru a folosi un model fără internet, convertiți checkpoint-ul său cu instrumentul convert-model în dosarul „%2” din %1, apoi alegeți-l din nou.</translation>
     </message>
 </context>
 <context>

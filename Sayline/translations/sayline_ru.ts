@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Этот компьютер не подключён к сети, поэтому модель нельзя загрузить. Чтобы использовать модель без интернета, преобразуйте её контрольную точку инструментом convert-model в папку с именем модели в %1, а затем выберите её снова.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Этот компьютер не подключён к сети, поэтому модель нельзя загрузить. Чтобы использовать модель без интернета, преобразуйте её контрольную точку инструментом convert-model в папку «%2» в %1, а затем выберите её снова.</translation>
     </message>
 </context>
 <context>

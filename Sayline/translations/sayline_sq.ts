@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Ky kompjuter nuk është i lidhur, prandaj modeli nuk mund të shkarkohet. Për të përdorur një model pa internet, konvertoni checkpoint-in e tij me mjetin convert-model në një dosje me emrin e modelit te %1, pastaj zgjidheni përsëri.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Ky kompjuter nuk është i lidhur, prandaj modeli nuk mund të shkarkohet. Për të përdorur një model pa internet, konvertoni checkpoint-in e tij me mjetin convert-model në dosjen &quot;%2&quot; te %1, pastaj zgjidheni përsëri.</translation>
     </message>
 </context>
 <context>

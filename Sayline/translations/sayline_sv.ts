@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Den här datorn är offline, så modellen kan inte laddas ned. För att använda en modell utan internet konverterar du dess checkpoint med verktyget convert-model till en mapp med modellens namn i %1 och väljer den sedan igen.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Den här datorn är offline, så modellen kan inte laddas ned. För att använda en modell utan internet konverterar du dess checkpoint med verktyget convert-model till mappen ”%2” i %1 och väljer den sedan igen.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Kompyuta hii haiko mtandaoni, kwa hivyo modeli haiwezi kupakuliwa. Ili kutumia modeli bila intaneti, geuza checkpoint yake kwa zana ya convert-model kuwa folda yenye jina la modeli ndani ya %1, kisha uichague tena.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Kompyuta hii haiko mtandaoni, kwa hivyo modeli haiwezi kupakuliwa. Ili kutumia modeli bila intaneti, geuza checkpoint yake kwa zana ya convert-model kuwa folda &quot;%2&quot; ndani ya %1, kisha uichague tena.</translation>
     </message>
 </context>
 <context>

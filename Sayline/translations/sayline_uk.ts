@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Цей комп’ютер не під’єднано до мережі, тому модель неможливо завантажити. Щоб використовувати модель без інтернету, перетворіть її контрольну точку інструментом convert-model на теку з назвою моделі в %1, а потім виберіть її знову.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Цей комп’ютер не під’єднано до мережі, тому модель неможливо завантажити. Щоб використовувати модель без інтернету, перетворіть її контрольну точку інструментом convert-model на теку «%2» в %1, а потім виберіть її знову.</translation>
     </message>
 </context>
 <context>

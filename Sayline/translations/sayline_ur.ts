@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>یہ کمپیوٹر آف لائن ہے، اس لیے ماڈل ڈاؤن لوڈ نہیں ہو سکتا۔ انٹرنیٹ کے بغیر ماڈل استعمال کرنے کے لیے، اس کے چیک پوائنٹ کو convert-model ٹول سے %1 میں ماڈل کے نام والے فولڈر میں تبدیل کریں، پھر اسے دوبارہ منتخب کریں۔</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>یہ کمپیوٹر آف لائن ہے، اس لیے ماڈل ڈاؤن لوڈ نہیں ہو سکتا۔ انٹرنیٹ کے بغیر ماڈل استعمال کرنے کے لیے، اس کے چیک پوائنٹ کو convert-model ٹول سے %1 میں &quot;%2&quot; فولڈر میں تبدیل کریں، پھر اسے دوبارہ منتخب کریں۔</translation>
     </message>
 </context>
 <context>

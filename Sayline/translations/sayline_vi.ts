@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Máy tính này đang ngoại tuyến nên không thể tải mô hình xuống. Để dùng mô hình không cần internet, hãy chuyển đổi checkpoint của nó bằng công cụ convert-model vào một thư mục mang tên mô hình trong %1, rồi chọn lại.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Máy tính này đang ngoại tuyến nên không thể tải mô hình xuống. Để dùng mô hình không cần internet, hãy chuyển đổi checkpoint của nó bằng công cụ convert-model vào thư mục &quot;%2&quot; trong %1, rồi chọn lại.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>Kọ̀mpútà yìí kò sí lórí ayélujára, nítorí náà a kò lè ṣe ìgbàsílẹ̀ àwòṣe náà. Láti lo àwòṣe láìsí ayélujára, yí checkpoint rẹ̀ padà pẹ̀lú irinṣẹ́ convert-model sí fódà tí a fi orúkọ àwòṣe náà pè nínú %1, lẹ́yìn náà yàn án lẹ́ẹ̀kan sí i.</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>Kọ̀mpútà yìí kò sí lórí ayélujára, nítorí náà a kò lè ṣe ìgbàsílẹ̀ àwòṣe náà. Láti lo àwòṣe láìsí ayélujára, yí checkpoint rẹ̀ padà pẹ̀lú irinṣẹ́ convert-model sí fódà &quot;%2&quot; nínú %1, lẹ́yìn náà yàn án lẹ́ẹ̀kan sí i.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,8 @@
 <context>
     <name>ModelStore</name>
     <message>
-        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into a folder named after the model in %1, then choose it again.</source>
-        <translation>这台电脑处于离线状态，因此无法下载模型。要在没有互联网的情况下使用模型，请用 convert-model 工具将其检查点转换到 %1 中以模型命名的文件夹，然后再次选择它。</translation>
+        <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
+        <translation>这台电脑处于离线状态，因此无法下载模型。要在没有互联网的情况下使用模型，请用 convert-model 工具将其检查点转换到 %1 中的“%2”文件夹，然后再次选择它。</translation>
     </message>
 </context>
 <context>

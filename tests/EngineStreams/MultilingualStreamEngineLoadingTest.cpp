@@ -192,8 +192,8 @@ TEST_F(StreamEngineLoading, OfflineTheToastSaysSoAndWhereAConvertedModelGoes) {
   startAndWaitForTheLoad();
   const QString toast = state->successMessage();
   EXPECT_TRUE(toast.startsWith("This computer is offline, so the model cannot be downloaded. To use a model without "
-                               "internet, convert its checkpoint with the convert-model tool into a folder named "
-                               "after the model in " +
+                               "internet, convert its checkpoint with the convert-model tool into the folder \"" +
+                               QString::fromLatin1(facade::multilingualModel) + "\" in " +
                                QString::fromStdString(store().string()) + ", then choose it again.\n"))
       << toast.toStdString();
   // The engine's own words follow.

@@ -330,9 +330,14 @@ TEST_F(CheckpointDownload, AlignmentHeadsNestedDeepInEitherConfigAreRefusedNamin
     SCOPED_TRACE(c.file);
     repository.addFile(checkpointRepo, "config.json", c.config);
     repository.addFile(checkpointRepo, "generation_config.json", c.generation);
-    EXPECT_EQ(messageOf([&] { download(); }), "The checkpoint repository openai/whisper-base cannot be converted: " +
-                                                  (localCopy() / c.file).string() +
-                                                  " is nested deeper than 64 levels of arrays and objects");
+    // The descriptions are read where they are staged, before anything is installed.
+    const auto message = messageOf([&] { download(); });
+    EXPECT_TRUE(message.starts_with("The checkpoint repository openai/whisper-base cannot be converted: " +
+                                    (folder.path / "models").string()))
+        << message;
+    EXPECT_TRUE(message.ends_with("/" + std::string(checkpointRepo) + "/" + c.file +
+                                  " is nested deeper than 64 levels of arrays and objects"))
+        << message;
     EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 
     // The tool fails with the same message instead of a crash.
@@ -527,6 +532,13 @@ TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnyt
          repository.addFile(checkpointRepo, "config.json", changed.dump());
        },
        "tensor \"model.encoder.conv1.weight\" has shape [64, 80, 3], the config needs [128, 80, 3]"},
+      {"an alignment head past the decoder's layers",
+       [&] {
+         auto changed = config;
+         changed["alignment_heads"] = nlohmann::json::array({nlohmann::json::array({99, 0})});
+         repository.addFile(checkpointRepo, "config.json", changed.dump());
+       },
+       "TextDecoder: alignment head [99, 0] does not exist"},
       {"a header past the file's end",
        [&] {
          std::string weights(64, ' ');
@@ -683,8 +695,35 @@ TEST_F(CheckpointDownload, AFailedDownloadOfNewWeightsLeavesTheInstalledModelIts
   repository.serveCorrupted("model.safetensors");
   EXPECT_THROW(download(), HubError);
   EXPECT_TRUE(fs::exists(model / "checkpoint.json"));
-  EXPECT_EQ(filesUnder(localCopy()), (std::vector<std::string>{"tokenizer.json", "tokenizer_config.json"}));
+  EXPECT_EQ(filesUnder(localCopy()),
+            (std::vector<std::string>{"config.json", "tokenizer.json", "tokenizer_config.json"}));
 
+  stopHub();
+  const auto engine = facadeFor(model);
+  EXPECT_EQ(engine->modelState(), ModelState::loaded);
+  EXPECT_FALSE(tokensOf(*engine).empty());
+}
+
+TEST_F(CheckpointDownload, ARefusedUpdateLeavesTheInstalledModelAndItsTokenizerAsTheyWere) {
+  stock("f32", 0);
+  const auto model = download();
+  std::map<std::string, std::string> installed;
+  for (const fs::path& where : {model, localCopy()}) {
+    for (const auto& file : filesUnder(where)) installed[(where / file).string()] = readWhole(where / file);
+  }
+  // Republished with other weights and a tokenizer cut short, listed as served.
+  repository.addFile(checkpointRepo, "model.safetensors",
+                     readWhole(testmodels::checkpoint("test", 11, "f16", "multilingual") / "model.safetensors"));
+  const std::string tokenizer = readWhole(facade::tokenizerFile("multilingual"));
+  repository.addFile(checkpointRepo, "tokenizer.json", tokenizer.substr(0, tokenizer.size() / 2));
+  EXPECT_TRUE(messageOf([&] { download(); })
+                  .starts_with("The checkpoint repository openai/whisper-base has a tokenizer that does not load: "));
+
+  std::map<std::string, std::string> after;
+  for (const fs::path& where : {model, localCopy()}) {
+    for (const auto& file : filesUnder(where)) after[(where / file).string()] = readWhole(where / file);
+  }
+  EXPECT_TRUE(after == installed) << "the installed files changed";
   stopHub();
   const auto engine = facadeFor(model);
   EXPECT_EQ(engine->modelState(), ModelState::loaded);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -29,6 +30,9 @@
 #include "Kestrun/Transcription/TranscribeTaskProgress.h"
 #include "support/FacadeModels.h"
 #include "common/LogCapture.h"
+#include "common/LoopbackHttpServer.h"
+#include "Platform/Hub/HubError.h"
+#include "Platform/MLCore/ModelDescription.h"
 
 namespace fs = std::filesystem;
 using namespace kestrun;
@@ -311,6 +315,132 @@ TEST_F(KestrunModels, ABrokenTokenizerBesideAModelIsNamedWhenTheRepositoryHasNon
   EXPECT_TRUE(message.ends_with("), and fetching the tokenizer from openai/whisper-base.en instead failed: Listing the "
                                 "files of openai/whisper-base.en failed with HTTP status 404"))
       << message;
+}
+
+// What a load checks is checked at install: a model whose packages would not
+// load is refused behind a listing that matches what is served, and nothing
+// of it stays.
+TEST_F(KestrunModels, AModelWhosePackagesWouldNotLoadIsRefusedAtInstallAndNothingIsKept) {
+  const std::string model = facade::englishModel;
+  const fs::path source = facade::modelFolder("test", "en");
+  auto decoder = platform::mlcore::ModelDescription::parse(readWhole(source / "TextDecoder.mlmodelc/model.json"), "");
+  decoder.alignmentHeads = {{99, 0}};
+  if (!decoder.output("alignment_heads_weights"))
+    decoder.outputs.push_back({"alignment_heads_weights", platform::mlcore::DataType::float16, {1, 1500}});
+  struct Case {
+    const char* name;
+    std::string path;  // in the model folder
+    std::string served;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {"encoder weights of no bytes", "AudioEncoder.mlmodelc/weights.safetensors", "",
+       "AudioEncoder.mlmodelc/weights.safetensors"},
+      {"encoder weights of junk", "AudioEncoder.mlmodelc/weights.safetensors", std::string(4096, '\x7f'),
+       "AudioEncoder.mlmodelc/weights.safetensors"},
+      {"mel weights of the decoder", "MelSpectrogram.mlmodelc/weights.safetensors",
+       readWhole(source / "TextDecoder.mlmodelc/weights.safetensors"), "missing tensor \"mel_filters\""},
+      {"a decoder naming an alignment head of layer 99", "TextDecoder.mlmodelc/model.json", decoder.toJson(),
+       "TextDecoder: alignment head [99, 0] does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeModelRepository hostile;
+    facade::stockRepository(hostile);
+    hostile.addFile(facade::repoId, model + "/" + c.path, c.served);
+    facade::TemporaryFolder base;
+    const auto message = messageOf([&] { Kestrun::download("base.en", base.path, false, facade::repoId, {}, hostile.baseUrl()); });
+    EXPECT_TRUE(message.starts_with("The model folder openai_whisper-base.en in feldane/kestrun-coreml does not load: "))
+        << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+    EXPECT_EQ(message.find(".incoming"), std::string::npos) << message;
+    EXPECT_EQ(filesUnder(base.path), std::vector<std::string>{});
+  }
+}
+
+// An update is made beside the installed model and takes its place only
+// once accepted: a refused one leaves the installed model as it was, and it
+// loads without the repository.
+TEST_F(KestrunModels, ARefusedUpdateLeavesTheInstalledModelAsItWasAndItLoadsOffline) {
+  FakeModelRepository changing;
+  facade::stockRepository(changing);
+  facade::TemporaryFolder base;
+  const auto download = [&] { return Kestrun::download("base.en", base.path, false, facade::repoId, {}, changing.baseUrl()); };
+  const fs::path model = download();
+  const auto contents = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& file : filesUnder(base.path)) files[file] = readWhole(base.path / file);
+    return files;
+  };
+  const auto installed = contents();
+
+  changing.addFile(facade::repoId, std::string(facade::englishModel) + "/AudioEncoder.mlmodelc/weights.safetensors",
+                   std::string(4096, '\x7f'));
+  EXPECT_TRUE(messageOf(download).starts_with(
+      "The model folder openai_whisper-base.en in feldane/kestrun-coreml does not load: "));
+  EXPECT_TRUE(contents() == installed) << "the installed files changed";
+
+  auto arguments = this->arguments();
+  arguments.tokenizerFolder = base.path;
+  arguments.modelFolder = model.string();
+  arguments.load = true;
+  arguments.modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
+  EXPECT_EQ(Kestrun::create(KestrunConfig(arguments))->modelState(), ModelState::loaded);
+}
+
+// The folder is chosen from one listing, and only what that listing holds
+// is fetched: a listing that changes on the next request leaves no file of
+// it behind.
+TEST_F(KestrunModels, ADownloadListsTheRepositoryOnceAndFetchesOnlyWhatThatListingHeld) {
+  FakeModelRepository changing;
+  facade::stockRepository(changing);
+  const std::string pad = "zzz/" + std::string(facade::englishModel) + "/pad.bin";
+  changing.addFileAfterNextListing(facade::repoId, pad, std::string(1u << 20, 'x'));
+  facade::TemporaryFolder base;
+  const auto model = Kestrun::download("base.en", base.path, false, facade::repoId, {}, changing.baseUrl());
+  EXPECT_EQ(model, base.path / "models/feldane/kestrun-coreml" / facade::englishModel);
+  std::size_t listings = 0;
+  for (const auto& request : changing.requests())
+    listings += request.target.starts_with("/api/models/" + std::string(facade::repoId) + "/tree/");
+  EXPECT_EQ(listings, 1u);
+  EXPECT_TRUE(changing.downloadsOf(pad).empty());
+  for (const auto& file : filesUnder(base.path / "models/feldane/kestrun-coreml"))
+    EXPECT_TRUE(file.starts_with(std::string(facade::englishModel) + "/")) << file;
+}
+
+// A tokenizer service that turns the request away for now is a network
+// error like the others: the download fails with it and keeps what it
+// fetched, and the next try installs the model without fetching it again.
+TEST_F(KestrunModels, ATokenizerServiceAnswering401403Or429KeepsTheDownloadForTheNextTry) {
+  const std::string weights = std::string(facade::englishModel) + "/TextDecoder.mlmodelc/weights.safetensors";
+  for (const int status : {401, 403, 429}) {
+    SCOPED_TRACE(status);
+    FakeModelRepository service;
+    facade::stockRepository(service);
+    service.answerStatus("openai/whisper-base.en", status);
+    facade::TemporaryFolder base;
+    const auto download = [&] { return Kestrun::download("base.en", base.path, false, facade::repoId, {}, service.baseUrl()); };
+    try {
+      download();
+      ADD_FAILURE() << "no error";
+    } catch (const platform::hub::HubError& error) {
+      EXPECT_EQ(error.kind(), platform::hub::HubError::Kind::httpStatus) << error.what();
+      EXPECT_EQ(error.httpStatus(), status);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EXPECT_EQ(service.downloadsOf(weights).size(), 1u);
+
+    service.clearFaults();
+    const fs::path model = download();
+    EXPECT_EQ(service.downloadsOf(weights).size(), 1u) << "fetched again";
+    auto arguments = this->arguments();
+    arguments.tokenizerFolder = base.path;
+    arguments.modelFolder = model.string();
+    arguments.load = true;
+    arguments.modelEndpoint = service.baseUrl();
+    EXPECT_EQ(Kestrun::create(KestrunConfig(arguments))->modelState(), ModelState::loaded);
+  }
 }
 
 // Several matching folders are "Multiple models found"; a search that finds

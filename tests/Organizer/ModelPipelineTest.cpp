@@ -34,7 +34,16 @@ std::shared_ptr<std::vector<Step>> follow(Organizer16View& state) {
 
 }  // namespace
 
-using ModelPipeline = OrganizerFixture;
+struct ModelPipeline : OrganizerFixture {
+  // A set-up at "Standard" whose repository address answers nothing.
+  std::unique_ptr<Organizer16View> makeOutOfReach() {
+    auto made = services();
+    made.modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
+    auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
+    state->setSelectedAccuracy("Standard");
+    return state;
+  }
+};
 
 TEST_F(ModelPipeline, FromAnEmptyStoreTheDownloadButtonEndsWithTheAccuracysModelLoaded) {
   auto state = make();
@@ -155,25 +164,45 @@ TEST_F(ModelPipeline, AppearingLoadsTheAccuracysModelFromTheRepositoryWhenItIsNo
   EXPECT_EQ(output.count("fetchModels"), 1);
 }
 
-TEST_F(ModelPipeline, APrewarmThatFailsTwiceDownloadsTwiceAndEndsUnloadedWithItsError) {
+TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFailedPrewarmRetries) {
+  // The repository's tiny.en would not load: its download is refused, so
+  // nothing is prewarmed and nothing stored.
   auto state = make();
   state->setSelectedAccuracy("Basic");  // English interface: the damaged tiny.en
   state->handlePathUpdate(true);
   state->startDownload();
-  ASSERT_TRUE(waitFor([&] { return output.count("isBusy = false5") == 1; }));
-
-  EXPECT_EQ(output.count("Error prewarming models, retrying: "), 2);
-  EXPECT_EQ(state->modelState(), ModelState::unloaded);
-  EXPECT_GE(state->loadingProgressValue(), 0.7f);
+  ASSERT_TRUE(waitForPipeline(*state));
+  const QString refused = "The model folder " + QString::fromLatin1(organizer::brokenModel) +
+                          " in feldane/kestrun-coreml does not load: ";
+  EXPECT_TRUE(state->loadError().startsWith(refused)) << state->loadError().toStdString();
+  EXPECT_EQ(output.count("HERE DOWNLOADED"), 0);
+  EXPECT_EQ(output.count("Error prewarming models, retrying: "), 0);
+  EXPECT_FALSE(fs::exists(store() / organizer::brokenModel));
   EXPECT_FALSE(state->isBusy());
-  EXPECT_FALSE(state->loadError().isEmpty());
-  EXPECT_FALSE(state->isProgressBarRunning());
-  // Two pipelines, each downloading (files that already match the listing
-  // are checked, not fetched again); there is no third.
-  EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2);
-  EXPECT_EQ(output.count("HERE DOWNLOADED"), 2);
-  // The organizer can try again.
   EXPECT_TRUE(state->showsDownloadBlock());
+
+  // A stored copy that no longer prewarms is downloaded once more; that
+  // download is refused in turn, which ends the retry with its error and
+  // leaves the stored copy as it was. There is no second prewarm.
+  fs::copy(facade::modelFolder("test", "en"), store() / organizer::brokenModel, fs::copy_options::recursive);
+  const fs::path weights = store() / organizer::brokenModel / "AudioEncoder.mlmodelc" / "weights.safetensors";
+  fs::resize_file(weights, 64);
+  const std::string damaged = facade::readWhole(weights);
+  settings.defaults.setStringArray("LocallyStoredModels", {organizer::brokenModel});
+  output.clear();
+  state->loadModel(organizer::brokenModel, false);
+  ASSERT_TRUE(waitFor([&] { return output.count("isBusy = false3") == 1; }));
+  EXPECT_EQ(output.count("Error prewarming models, retrying: "), 1);
+  EXPECT_EQ(output.count("isBusy = false4"), 1);
+  EXPECT_EQ(output.count("isBusy = false5"), 0);
+  EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2);
+  EXPECT_TRUE(state->loadError().startsWith(refused)) << state->loadError().toStdString();
+  EXPECT_EQ(facade::readWhole(weights), damaged);
+  EXPECT_FALSE(state->isBusy());
+  EXPECT_NE(state->modelState(), ModelState::loaded);
+  EXPECT_TRUE(state->showsDownloadBlock());
+  QTest::qWait(200);
+  EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2) << "no third attempt";
 }
 
 TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
@@ -405,19 +434,38 @@ TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTran
   EXPECT_TRUE(kept);
 }
 
+TEST_F(ModelPipeline, WithNoNetworkAtAllAModelConvertedIntoTheStoreLoadsFromTheDownloadButton) {
+  // The README's offline path on a fresh set-up: the system reports no
+  // network, and nothing answers at the repository's address.
+  auto state = makeOutOfReach();
+  state->handlePathUpdate(false);
+  // A model that has to be fetched: the alert, and nothing else.
+  state->startDownload();
+  EXPECT_TRUE(state->showInternetAlert());
+  EXPECT_FALSE(state->isBusy());
+  state->closeInternetAlert();
+
+  // The checkpoint folder converted by the tool into the store under the
+  // accuracy's model id loads from the same button, without a network.
+  ASSERT_TRUE(facade::convertWithTool("en", store() / organizer::englishModel));
+  state->startDownload();
+  EXPECT_FALSE(state->showInternetAlert());
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_TRUE(state->loadError().isEmpty()) << state->loadError().toStdString();
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_EQ(state->kestrun()->modelFolder(), store() / organizer::englishModel);
+  EXPECT_TRUE(state->locallyStoredModels().contains(organizer::englishModel));
+}
+
 TEST_F(ModelPipeline, OfflineTheErrorSaysSoAndAModelConvertedIntoTheStoreLoads) {
-  // Nothing answers at the repository's address.
-  auto made = services();
-  made.modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort());
-  auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
-  state->setSelectedAccuracy("Standard");
+  auto state = makeOutOfReach();
   state->handlePathUpdate(true);
   state->loadModel(state->modelForAccuracy(), false);
   ASSERT_TRUE(waitForPipeline(*state));
   const QString error = state->loadError();
   EXPECT_TRUE(error.startsWith("This computer is offline, so the model cannot be downloaded. To use a model without "
-                               "internet, convert its checkpoint with the convert-model tool into a folder named "
-                               "after the model in " +
+                               "internet, convert its checkpoint with the convert-model tool into the folder \"" +
+                               QString::fromLatin1(organizer::englishModel) + "\" in " +
                                QString::fromStdString(store().string()) + ", then choose it again.\n"))
       << error.toStdString();
   // The engine's own words follow.

@@ -5,7 +5,7 @@
 // and free-space figure, and a loopback model repository holding
 // generated models: "openai_whisper-base.en" and "openai_whisper-base" (the
 // facade suite's), and "openai_whisper-tiny.en", whose encoder weights are
-// damaged behind a consistent listing, so it downloads but cannot be loaded.
+// damaged behind a consistent listing, so its download is refused.
 
 #include <gtest/gtest.h>
 

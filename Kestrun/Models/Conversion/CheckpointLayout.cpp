@@ -104,61 +104,7 @@ CheckpointLayout CheckpointLayout::read(const fs::path& folder) {
   return layout;
 }
 
-std::vector<ExpectedTensor> CheckpointLayout::expectedTensors() const {
-  const std::int64_t d = dims_.dModel;
-  std::vector<ExpectedTensor> tensors;
-  const auto add = [&](const std::string& package, std::string name, std::vector<std::int64_t> shape,
-                       bool optional = false) {
-    tensors.push_back({std::move(name), std::move(shape), package, optional});
-  };
-  // The attention projections of one block; the key projection has no bias.
-  const auto attention = [&](const std::string& package, const std::string& p) {
-    for (const char* proj : {"q_proj", "k_proj", "v_proj", "out_proj"}) {
-      add(package, p + proj + ".weight", {d, d});
-      if (std::string(proj) != "k_proj") add(package, p + proj + ".bias", {d});
-    }
-  };
-  const auto norm = [&](const std::string& package, const std::string& p) {
-    add(package, p + ".weight", {d});
-    add(package, p + ".bias", {d});
-  };
-  const auto feedForward = [&](const std::string& package, const std::string& p) {
-    add(package, p + "fc1.weight", {4 * d, d});
-    add(package, p + "fc1.bias", {4 * d});
-    add(package, p + "fc2.weight", {d, 4 * d});
-    add(package, p + "fc2.bias", {d});
-    norm(package, p + "final_layer_norm");
-  };
-
-  const std::string enc = "AudioEncoder", e = "model.encoder.";
-  add(enc, e + "conv1.weight", {d, dims_.nMels, 3});
-  add(enc, e + "conv1.bias", {d});
-  add(enc, e + "conv2.weight", {d, d, 3});
-  add(enc, e + "conv2.bias", {d});
-  add(enc, e + "embed_positions.weight", {whisper::kAudioContext, d});
-  for (std::int64_t i = 0; i < dims_.encoderLayers; ++i) {
-    const std::string p = e + "layers." + std::to_string(i) + ".";
-    attention(enc, p + "self_attn.");
-    norm(enc, p + "self_attn_layer_norm");
-    feedForward(enc, p);
-  }
-  norm(enc, e + "layer_norm");
-
-  const std::string dec = "TextDecoder", t = "model.decoder.";
-  add(dec, t + "embed_tokens.weight", {dims_.vocabSize, d});
-  add(dec, t + "embed_positions.weight", {whisper::kTextContext, d});
-  for (std::int64_t i = 0; i < dims_.decoderLayers; ++i) {
-    const std::string p = t + "layers." + std::to_string(i) + ".";
-    attention(dec, p + "self_attn.");
-    norm(dec, p + "self_attn_layer_norm");
-    attention(dec, p + "encoder_attn.");
-    norm(dec, p + "encoder_attn_layer_norm");
-    feedForward(dec, p);
-  }
-  norm(dec, t + "layer_norm");
-  add(dec, "proj_out.weight", {dims_.vocabSize, d}, true);
-  return tensors;
-}
+std::vector<ExpectedTensor> CheckpointLayout::expectedTensors() const { return whisper::expectedTensors(dims_); }
 
 std::vector<std::string> CheckpointLayout::shardNames(const fs::path& indexFile) const {
   const auto index = readJson(indexFile);

@@ -20,12 +20,7 @@
 
 namespace kestrun::conversion {
 
-struct ExpectedTensor {
-  std::string name;
-  std::vector<std::int64_t> shape;
-  std::string package;    // "AudioEncoder" or "TextDecoder"
-  bool optional = false;  // proj_out: tied to the token embedding when absent
-};
+using ExpectedTensor = platform::mlcore::whisper::ExpectedTensor;
 
 class CheckpointLayout {
  public:

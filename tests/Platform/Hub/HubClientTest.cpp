@@ -225,6 +225,13 @@ TEST(HubClient, AFailedDownloadLeavesNoFileBehind) {
   }
   EXPECT_FALSE(fs::exists(folder.path / "models/owner/repo/missing.bin"));
   EXPECT_FALSE(fs::exists(folder.path / "models/owner/repo/missing.bin.incomplete"));
+
+  // A redirect the client does not follow delivers nothing, and leaves no
+  // empty partial file.
+  LoopbackHttpServer redirecting(LoopbackHttpServer::Response{.status = 302, .headers = {{"Location", "file:///etc/hostname"}}});
+  EXPECT_THROW(clientFor(redirecting.baseUrl(), folder.path).downloadFile("owner/repo", "moved.bin"), HubError);
+  EXPECT_FALSE(fs::exists(folder.path / "models/owner/repo/moved.bin"));
+  EXPECT_FALSE(fs::exists(folder.path / "models/owner/repo/moved.bin.incomplete"));
 }
 
 TEST(HubClient, RefusesRepositoryIdsAndPathsThatLeaveTheFolder) {

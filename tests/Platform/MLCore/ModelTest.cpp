@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -75,6 +76,47 @@ TEST_F(ModelPackages, BadPackagesAreClearErrors) {
   unknownKind.kind = "Vocoder";
   EXPECT_NE(loadError(melPackage(unknownKind.toJson(), "mel_filters", {80, 201})).find("unknown model kind \"Vocoder\""),
             std::string::npos);
+}
+
+// A check finds what a load would, with the same words, without reading
+// the weights: a download checks what it installs this way.
+TEST_F(ModelPackages, ACheckRefusesWhatALoadRefusesAndPassesWhatItLoads) {
+  const fs::path model = testmodels::modelFolder("test", 11, "f32", "en");
+  auto decoder = ModelDescription::parse(
+      [&] {
+        std::ifstream in(model / "TextDecoder.mlmodelc/model.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+      }(),
+      "");
+  decoder.alignmentHeads = {{99, 0}};
+  if (!decoder.output("alignment_heads_weights"))
+    decoder.outputs.push_back({"alignment_heads_weights", DataType::float16, {1, whisper::kAudioContext}});
+  const fs::path farHead = dir_ / "TextDecoder.mlmodelc";
+  fs::copy(model / "TextDecoder.mlmodelc", farHead, fs::copy_options::recursive);
+  std::ofstream(farHead / "model.json", std::ios::trunc) << decoder.toJson();
+  const fs::path noWeights = dir_ / "AudioEncoder.mlmodelc";
+  fs::copy(model / "AudioEncoder.mlmodelc", noWeights, fs::copy_options::recursive);
+  fs::resize_file(noWeights / "weights.safetensors", 0);
+  auto unknownKind = whisper::melSpectrogramDescription(80);
+  unknownKind.kind = "Vocoder";
+
+  const std::string good = whisper::melSpectrogramDescription(80).toJson();
+  for (const fs::path& refused :
+       {dir_ / "absent.mlmodelc", melPackage(good, "mel_filters", {80, 200}), melPackage(good, "other", {80, 201}),
+        melPackage(unknownKind.toJson(), "mel_filters", {80, 201}), farHead, noWeights}) {
+    const std::string expected = loadError(refused);
+    ASSERT_FALSE(expected.empty()) << refused;
+    try {
+      Model::check(refused);
+      ADD_FAILURE() << refused << " passed the check";
+    } catch (const MLCoreError& error) {
+      EXPECT_EQ(error.what(), expected);
+    }
+  }
+  EXPECT_NE(loadError(farHead).find("TextDecoder: alignment head [99, 0] does not exist"), std::string::npos);
+  for (const char* name : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
+    EXPECT_NO_THROW(Model::check(model / (std::string(name) + ".mlmodelc"))) << name;
+  }
 }
 
 TEST_F(ModelPackages, ModelJsonWithARepeatedNameOrPastItsSizeIsRefused) {

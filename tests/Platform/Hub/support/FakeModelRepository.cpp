@@ -64,9 +64,20 @@ void FakeModelRepository::serveCorrupted(const std::string& path) {
   faults_[path].corrupt = true;
 }
 
+void FakeModelRepository::answerStatus(const std::string& repo, int status) {
+  std::lock_guard lock(mutex_);
+  statuses_[repo] = status;
+}
+
+void FakeModelRepository::addFileAfterNextListing(const std::string& repo, const std::string& path, std::string content) {
+  std::lock_guard lock(mutex_);
+  afterListing_[repo][path] = std::move(content);
+}
+
 void FakeModelRepository::clearFaults() {
   std::lock_guard lock(mutex_);
   faults_.clear();
+  statuses_.clear();
 }
 
 void FakeModelRepository::setIgnoresRanges(bool ignores) {
@@ -97,6 +108,7 @@ LoopbackHttpServer::Response FakeModelRepository::handle(const LoopbackHttpServe
   const std::string listSuffix = "/tree/main?recursive=true";
   if (target.starts_with(listPrefix) && target.ends_with(listSuffix)) {
     const std::string repo = target.substr(listPrefix.size(), target.size() - listPrefix.size() - listSuffix.size());
+    if (const auto status = statuses_.find(repo); status != statuses_.end()) return {.status = status->second};
     const auto found = repositories_.find(repo);
     if (found == repositories_.end()) return notFound;
     auto list = nlohmann::json::array();
@@ -107,11 +119,14 @@ LoopbackHttpServer::Response FakeModelRepository::handle(const LoopbackHttpServe
                       {"lfs", {{"oid", platform::hub::Sha256::hexDigestOf(content)}, {"size", content.size()}}}});
     }
     for (const auto& extra : extras_[repo]) list.push_back({{"type", "file"}, {"path", extra.path}, {"size", extra.size}});
+    for (auto& [path, content] : afterListing_[repo]) found->second[path] = std::move(content);
+    afterListing_.erase(repo);
     return {.status = 200, .body = list.dump()};
   }
   const auto resolve = target.find("/resolve/main/");
   if (resolve == std::string::npos) return notFound;
   const std::string repo = target.substr(1, resolve - 1);
+  if (const auto status = statuses_.find(repo); status != statuses_.end()) return {.status = status->second};
   const std::string path = percentDecoded(target.substr(resolve + std::string("/resolve/main/").size()));
   const auto repository = repositories_.find(repo);
   if (repository == repositories_.end() || !repository->second.count(path)) return notFound;

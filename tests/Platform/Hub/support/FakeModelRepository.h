@@ -47,6 +47,12 @@ class FakeModelRepository {
   void serveTruncated(const std::string& path, std::size_t bytes);
   // Downloads of the file send it with one byte changed (same length).
   void serveCorrupted(const std::string& path);
+  // Every request about the repository (its listing and its files) is
+  // answered with this HTTP status.
+  void answerStatus(const std::string& repo, int status);
+  // Once the repository's next listing is served, the file is added: a
+  // listing that changes between two requests.
+  void addFileAfterNextListing(const std::string& repo, const std::string& path, std::string content);
   void clearFaults();
   void setIgnoresRanges(bool ignores);
 
@@ -72,6 +78,8 @@ class FakeModelRepository {
   std::map<std::string, std::map<std::string, std::string>> repositories_;
   std::map<std::string, std::vector<Extra>> extras_;
   std::map<std::string, Fault> faults_;
+  std::map<std::string, int> statuses_;  // by repository
+  std::map<std::string, std::map<std::string, std::string>> afterListing_;  // by repository, path
   bool ignoresRanges_ = false;
 
   // Last, so it stops before the state its handler reads goes away.
