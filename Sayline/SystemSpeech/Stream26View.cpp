@@ -265,6 +265,7 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   auto* speakingIn = new QLabel(frame);
   row->addWidget(speakingIn);
   inputPicker_ = new QComboBox(frame);
+  paintDropDownList(inputPicker_);
   row->addWidget(inputPicker_, 1);
   swap_ = new QPushButton(QStringLiteral("⇄"), frame);
   StreamButtonStyle::outlined(swap_);
@@ -274,6 +275,7 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   auto* translateTo = new QLabel(frame);
   row->addWidget(translateTo);
   outputPicker_ = new QComboBox(frame);
+  paintDropDownList(outputPicker_);
   row->addWidget(outputPicker_, 1);
   texts_.add([=, this] {
     speakingIn->setText(tr("Speaking in:"));
