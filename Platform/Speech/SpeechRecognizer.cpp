@@ -4,9 +4,11 @@
 
 namespace platform::speech {
 
+std::vector<SpeechLocale> SpeechRecognizer::supportedLocales() { return DictationTranscriber::supportedLocales(); }
+
 std::unique_ptr<SpeechRecognizer> SpeechRecognizer::make(const SpeechLocale& locale, SpeechModelFiles files) {
   const auto language = locale.languageCode();
-  for (const SpeechLocale& supported : DictationTranscriber::supportedLocales()) {
+  for (const SpeechLocale& supported : supportedLocales()) {
     if (language && language == supported.languageCode()) {
       return std::unique_ptr<SpeechRecognizer>(new SpeechRecognizer(locale, std::move(files)));
     }

@@ -4,6 +4,7 @@
 // fixed at construction; thread-safe to share.
 
 #include <memory>
+#include <vector>
 
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechModelFiles.h"
@@ -16,6 +17,8 @@ class SpeechRecognizer {
   // None for a locale whose language has no model here (every language but English).
   static std::unique_ptr<SpeechRecognizer> make(const SpeechLocale& locale,
                                                 SpeechModelFiles files = SpeechModelFiles::standard());
+  // The locales of the models it recognizes with: "en_US".
+  static std::vector<SpeechLocale> supportedLocales();
 
   const SpeechLocale& locale() const { return locale_; }
   // True while the model files are installed.

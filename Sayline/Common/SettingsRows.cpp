@@ -10,6 +10,7 @@
 
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 
 namespace sayline::SettingsRows {
 
@@ -25,6 +26,7 @@ QCheckBox* newSwitch(const Look& look, QWidget* parent) {
   box->setFont(look.font);
   box->setFocusPolicy(Qt::StrongFocus);
   box->setStyleSheet(look.switchStyle);
+  paintCheckBox(box);
   return box;
 }
 

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QCheckBox;
+class QComboBox;
 class QWidget;
 
 namespace sayline {
@@ -21,5 +23,14 @@ void paintText(QWidget* widget, const QColor& color);
 // `widget`'s placeholder texts in `color` (the desktop's half-transparent
 // placeholder does not read on a light field).
 void paintPlaceholder(QWidget* widget, const QColor& color);
+// `picker`'s drop-down list: "SecondaryColor" text on white, the current
+// entry on a light tint of the brand. The list is a popup window in the
+// desktop's colours (dark under a dark theme), and it takes the picker's
+// text colour, dark on the screens' light cards.
+void paintDropDownList(QComboBox* picker);
+// `box`'s box white and its check mark in "SecondaryColor" (its text keeps
+// its colour): a dark desktop's box would hide the mark the light cards'
+// dark text colour gives it.
+void paintCheckBox(QCheckBox* box);
 
 }  // namespace sayline

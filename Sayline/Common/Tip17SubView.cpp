@@ -1,6 +1,5 @@
 #include "Sayline/Common/Tip17SubView.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -28,17 +27,13 @@ const SystemLanguage::MarkedText Tip17SubView::offlineCaptionsMessage = QT_TRANS
     "Tip1Message");
 
 QString Tip17SubView::translated(const char* context, SystemLanguage::MarkedText text) {
-  return QCoreApplication::translate(context, text.source, text.comment);
+  return SystemLanguage::translate(context, text.source, text.comment);
 }
 
 Tip17SubView::Tip17SubView(const char* context, SystemLanguage::MarkedText title, SystemLanguage::MarkedText message,
                            QString imageSystemName, Tips& tips, LinePrinter print, QWidget* parent)
     : Tip17SubView(translated(context, title), translated(context, message), std::move(imageSystemName), tips,
-                   std::move(print), parent) {
-  context_ = context;
-  markedTitle_ = title;
-  markedMessage_ = message;
-}
+                   std::move(print), parent) {}
 
 Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString imageSystemName, Tips& tips,
                            LinePrinter print, QWidget* parent)
@@ -59,11 +54,11 @@ Tip17SubView::Tip17SubView(QString titleText, QString messageText, QString image
   row->addWidget(image);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  auto* title = title_ = new QLabel(tip_.titleText, content_);
+  auto* title = new QLabel(tip_.titleText, content_);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  auto* message = message_ = new QLabel(tip_.messageText, content_);
+  auto* message = new QLabel(tip_.messageText, content_);
   // Dark text of its own: the bubble is white whatever the theme or the
   // style of the screen it sits on.
   for (QLabel* text : {title, message})
@@ -108,14 +103,7 @@ void Tip17SubView::refresh() {
     show();
 }
 
-void Tip17SubView::retranslate() {
-  close_->setAccessibleName(tr("Close"));
-  if (!context_) return;
-  tip_.titleText = translated(context_, markedTitle_);
-  tip_.messageText = translated(context_, markedMessage_);
-  title_->setText(tip_.titleText);
-  message_->setText(tip_.messageText);
-}
+void Tip17SubView::retranslate() { close_->setAccessibleName(tr("Close")); }
 
 void Tip17SubView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();

@@ -4,8 +4,10 @@
 // that shows a CustomizableTip. Prints "Tip Displayed" each time it comes on
 // screen showing the tip.
 //
-// Texts given as marked sources are looked up in the interface language, and
-// again whenever it changes; texts given as strings are shown as they are.
+// Texts given as marked sources are looked up through the string tables in
+// the language the system chose for the application (the session's), not in
+// the interface language, and stay when the interface language changes; texts
+// given as strings are shown as they are.
 //
 // The datastore must outlive the view. Main thread.
 
@@ -55,12 +57,7 @@ class Tip17SubView : public QWidget {
   void refresh();
   void retranslate();
 
-  CustomizableTip tip_;
-  const char* context_ = nullptr;  // set when the texts are marked sources
-  SystemLanguage::MarkedText markedTitle_{};
-  SystemLanguage::MarkedText markedMessage_{};
-  QLabel* title_;
-  QLabel* message_;
+  const CustomizableTip tip_;
   Tips& tips_;
   LinePrinter print_;
   QWidget* content_;

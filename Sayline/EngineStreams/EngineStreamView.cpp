@@ -19,6 +19,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/SettingsRows.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
 #include "Sayline/Server/LocalServerSubView.h"
@@ -105,6 +106,7 @@ QCheckBox* EngineStreamView::newSwitch(QWidget* parent) const {
   box->setFont(traits_.textFont);
   box->setFocusPolicy(Qt::StrongFocus);
   box->setStyleSheet(traits_.switchStyle);
+  paintCheckBox(box);
   return box;
 }
 
@@ -269,6 +271,7 @@ QWidget* EngineStreamView::buildPackArea(QWidget* parent) {
   fifthLabel_ = sharedTexts_.text(newLabel(fifthRow_), QT_TR_NOOP("Language 5:"));
   fifthLabel_->setWordWrap(false);
   fifthPicker_ = new QComboBox(fifthRow_);
+  paintDropDownList(fifthPicker_);
   sharedTexts_.add([w = fifthPicker_] { w->setAccessibleName(tr("Language 5:")); });
   fillLanguageNames(fifthPicker_);
   fifthLabel_->setBuddy(fifthPicker_);
@@ -463,6 +466,7 @@ void EngineStreamView::share() {
 
 QComboBox* EngineStreamView::newLanguagePicker(QWidget* parent, QLabel* buddy, bool input) {
   auto* picker = new QComboBox(parent);
+  paintDropDownList(picker);
   fillLanguageNames(picker);
   buddy->setBuddy(picker);
   connect(picker, &QComboBox::currentIndexChanged, this, [this, picker, input](int index) {

@@ -66,12 +66,9 @@ QToolButton* symbolButton(const QString& symbol, int size, const QString& access
   return StreamScreenParts::symbolButton(symbol, size, accessibleName, parent, color);
 }
 
-// Dark text of its own: the options card is light in every theme.
-QString switchStyle() {
-  return QStringLiteral("QCheckBox { color: %2; }"
-                        "QCheckBox::indicator:checked { background: %1; border-radius: 3px; }")
-      .arg(AppColors::brandColor().name(), AppColors::secondaryColor().name());
-}
+// Dark text of its own: the options card is light in every theme. The box
+// keeps its check mark (a box filled with the brand colour had none).
+QString switchStyle() { return QStringLiteral("QCheckBox { color: %1; }").arg(AppColors::secondaryColor().name()); }
 
 QLineEdit* roundedField(const QString& placeholder, QWidget* parent) {
   auto* field = new QLineEdit(parent);

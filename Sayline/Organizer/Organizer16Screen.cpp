@@ -206,6 +206,7 @@ QFrame* Organizer16Screen::buildStreamCard(QWidget* parent) {
   deviceCaption_ = label(frame, 16, AppColors::mutedTextColor());
   deviceCaption_->setWordWrap(false);
   devicePicker_ = new QComboBox(frame);
+  paintDropDownList(devicePicker_);
   devicePicker_->setFont(sized(devicePicker_->font(), 16));
   devicePicker_->setFocusPolicy(Qt::StrongFocus);
   deviceCaption_->setBuddy(devicePicker_);
@@ -247,6 +248,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   connect(onDeviceTitle_, &TapLabel::tapped, this, [this] { state_.tapOnDeviceTitle(); });
 
   onDeviceSwitch_ = new QCheckBox(frame);
+  paintCheckBox(onDeviceSwitch_);
   onDeviceSwitch_->setFont(sized(onDeviceSwitch_->font(), 18));
   layout->addWidget(onDeviceSwitch_);
   connect(onDeviceSwitch_, &QCheckBox::toggled, this, [this](bool on) {
@@ -264,6 +266,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   accuracyCaption_ = label(accuracyBlock_, 16, AppColors::mutedTextColor());
   accuracyCaption_->setWordWrap(false);
   accuracyPicker_ = new QComboBox(accuracyBlock_);
+  paintDropDownList(accuracyPicker_);
   accuracyPicker_->setFont(sized(accuracyPicker_->font(), 16));
   accuracyPicker_->setFocusPolicy(Qt::StrongFocus);
   accuracyCaption_->setBuddy(accuracyPicker_);
@@ -303,6 +306,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   };
   advancedLayout->addWidget(divider(advanced_));
   chromeSwitch_ = new QCheckBox(advanced_);
+  paintCheckBox(chromeSwitch_);
   chromeSwitch_->setFont(sized(chromeSwitch_->font(), 18));
   advancedLayout->addWidget(chromeSwitch_);
   connect(chromeSwitch_, &QCheckBox::toggled, this, [this](bool on) {
@@ -316,6 +320,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
     caption = label(advanced_, 14, AppColors::secondaryColor());
     caption->setWordWrap(false);
     picker = new QComboBox(advanced_);
+    paintDropDownList(picker);
     picker->setFocusPolicy(Qt::StrongFocus);
     caption->setBuddy(picker);
     row->addWidget(caption);
@@ -333,8 +338,13 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   viewModels_->setFont(sized(viewModels_->font(), 14));
   deleteModels_ = new QPushButton(advanced_);
   deleteModels_->setFont(sized(deleteModels_->font(), 14));
+  paintText(viewModels_, AppColors::secondaryColor());
   paintText(deleteModels_, AppColors::errorTextColor());
   for (QPushButton* button : {viewModels_, deleteModels_}) {
+    // Light buttons on the light card: a dark desktop's button hides the red.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, Qt::white);
+    button->setPalette(palette);
     button->setFocusPolicy(Qt::StrongFocus);
     advancedLayout->addWidget(button);
   }
@@ -416,6 +426,7 @@ QFrame* Organizer16Screen::buildStartCard(QWidget* parent) {
   languageCaption_ = label(languageRow_, 16, AppColors::mutedTextColor());
   languageCaption_->setWordWrap(false);
   languagePicker_ = new QComboBox(languageRow_);
+  paintDropDownList(languagePicker_);
   languagePicker_->setFont(sized(languagePicker_->font(), 16));
   languagePicker_->setFocusPolicy(Qt::StrongFocus);
   languageCaption_->setBuddy(languagePicker_);

@@ -1,6 +1,7 @@
 #include "Sayline/Shell/HelpView.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -8,11 +9,20 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "Sayline/Common/AppColors.h"
+
 namespace sayline {
 namespace {
 
-QPixmap splashPixmap(int width, qreal devicePixelRatio) {
-  QSvgRenderer renderer(QStringLiteral(":/Splash.svg"));
+// The wordmark's colour in the picture: dark, for the light pages it is made for.
+constexpr const char* kWordmarkFill = "fill=\"#1B2A4A\"";
+
+// The logo with its wordmark in `wordmark`: the window under it may be dark.
+QPixmap splashPixmap(int width, qreal devicePixelRatio, const QColor& wordmark) {
+  QFile file(QStringLiteral(":/Splash.svg"));
+  QByteArray picture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  picture.replace(kWordmarkFill, QByteArray("fill=\"") + wordmark.name().toLatin1() + '"');
+  QSvgRenderer renderer(picture);
   const QSize base = renderer.defaultSize();
   const int height = base.isEmpty() ? width : width * base.height() / base.width();
   QPixmap pixmap(QSize(width, height) * devicePixelRatio);
@@ -33,7 +43,7 @@ HelpView::HelpView(IsOpenBinding isOpen, HelpContacts contacts, UrlOpener open, 
   layout->setContentsMargins(16, 16, 16, 16);
 
   logo_ = new QLabel(this);
-  logo_->setPixmap(splashPixmap(150, devicePixelRatioF()));
+  paintLogo();
   logo_->setAlignment(Qt::AlignCenter);
   logo_->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(logo_, 0, Qt::AlignHCenter);
@@ -108,8 +118,13 @@ void HelpView::retranslate() {
   portal_->setText(tr("Customer Portal"));
 }
 
+void HelpView::paintLogo() {
+  logo_->setPixmap(splashPixmap(150, devicePixelRatioF(), AppColors::secondaryColor(palette())));
+}
+
 void HelpView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
+  if (event->type() == QEvent::PaletteChange && logo_) paintLogo();
   QWidget::changeEvent(event);
 }
 

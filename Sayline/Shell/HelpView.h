@@ -1,6 +1,7 @@
 #pragma once
 // The support screen of the Help window: logo, thank-you line, support text
-// and three contact buttons (e-mail, telephone, customer portal).
+// and three contact buttons (e-mail, telephone, customer portal). The window
+// follows the desktop's palette, so the logo's wordmark does too.
 //
 // `isOpen` is told true when the view comes on screen and false when it
 // leaves it (hidden, closed with its window, or destroyed while shown); the
@@ -49,6 +50,7 @@ class HelpView : public QWidget {
   QPushButton* emailButton() const { return email_; }
   QPushButton* callButton() const { return call_; }
   QPushButton* portalButton() const { return portal_; }
+  QLabel* logo() const { return logo_; }
 
   // The link of a contact text, or nothing when the text is not a URL.
   static std::optional<QUrl> contactUrl(const QString& text);
@@ -60,6 +62,8 @@ class HelpView : public QWidget {
 
  private:
   void retranslate();
+  // The logo, its wordmark in the text colour of the window's palette.
+  void paintLogo();
   void openContact(const QString& text);
   void setOpen(bool open);
 
@@ -67,7 +71,7 @@ class HelpView : public QWidget {
   HelpContacts contacts_;
   UrlOpener open_;
   bool shown_ = false;
-  QLabel* logo_;
+  QLabel* logo_ = nullptr;
   QLabel* thanks_;
   QLabel* support_;
   QPushButton* email_;

@@ -85,12 +85,10 @@ Stream26View::Stream26View(std::unique_ptr<Stream26ViewState> state, std::unique
                             Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"), *tips,
                             standardOutputPrinter(), this);
   } else {
-    auto* label = new QLabel(this);
-    texts_.add([label] {
-      const char* context = Tip17SubView::offlineCaptionsContext;
-      label->setText(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsTitle));
-      label->setToolTip(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsMessage));
-    });
+    // In the session's language, as the tip itself.
+    const char* context = Tip17SubView::offlineCaptionsContext;
+    auto* label = new QLabel(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsTitle), this);
+    label->setToolTip(Tip17SubView::translated(context, Tip17SubView::offlineCaptionsMessage));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(hex(onGradient)));
     tip_ = label;
   }
@@ -267,6 +265,7 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   auto* speakingIn = new QLabel(frame);
   row->addWidget(speakingIn);
   inputPicker_ = new QComboBox(frame);
+  paintDropDownList(inputPicker_);
   row->addWidget(inputPicker_, 1);
   swap_ = new QPushButton(QStringLiteral("⇄"), frame);
   StreamButtonStyle::outlined(swap_);
@@ -276,6 +275,7 @@ void Stream26View::buildLanguageRow(QVBoxLayout* column) {
   auto* translateTo = new QLabel(frame);
   row->addWidget(translateTo);
   outputPicker_ = new QComboBox(frame);
+  paintDropDownList(outputPicker_);
   row->addWidget(outputPicker_, 1);
   texts_.add([=, this] {
     speakingIn->setText(tr("Speaking in:"));

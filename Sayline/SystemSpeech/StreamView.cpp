@@ -54,6 +54,9 @@ const QColor kCardFill(242, 243, 246, 240);
 
 }  // namespace
 
+// Pure red reads at 3.4:1 on the light card; this one at 5:1.
+QColor StreamView::shortRunRed() { return QColor(0xCC, 0x00, 0x00); }
+
 StreamView::StreamView(StreamViewState& state, LocalServer* server, std::function<void()> leave, QWidget* parent)
     : QWidget(parent), state_(state), leave_(std::move(leave)) {
   // The brand gradient of the other stream screens.
@@ -221,6 +224,7 @@ QWidget* StreamView::buildExpandedSection() {
   speed_ = new QCheckBox(expanded_);
   speed_->setFocusPolicy(Qt::StrongFocus);
   paintText(speed_, onGradient_);
+  paintCheckBox(speed_);
   connect(speed_, &QCheckBox::toggled, this, [this](bool on) { state_.setMoreSpeedLessAccuracy(on); });
   right->addWidget(cancel_);
   right->addWidget(speed_);
@@ -299,7 +303,7 @@ void StreamView::refresh() {
 
 void StreamView::refreshTexts() {
   transcript_->setText(state_.displayedTranscript());
-  paintText(transcript_, state_.isTranscriptionShort() ? QColor(Qt::red) : AppColors::secondaryColor());
+  paintText(transcript_, state_.isTranscriptionShort() ? shortRunRed() : AppColors::secondaryColor());
   banner_->setText(StreamToast::shown(state_.successMessage(), "StreamView"));
   banner_->setVisible(!state_.successMessage().isEmpty());
   copyStatus_->setText(QCoreApplication::translate("StreamView", state_.copySuccessful().toUtf8().constData()));

@@ -55,6 +55,9 @@ class StreamView : public QWidget {
   // The "Tips" alert while it is open.
   QMessageBox* tipsAlert() const { return tips_; }
   QWidget* shareSheet() const { return shareSheet_; }
+  // The transcript's colour while the current run is short: a red that
+  // reads at 4.5:1 and more on the transcript card.
+  static QColor shortRunRed();
   // Places the translation row under the control row (the view takes it).
   void setTranslationRow(QWidget* row);
   QWidget* translationRow() const { return translationRow_; }

@@ -19,7 +19,6 @@ StreamViewScreen::StreamViewScreen(Dependencies dependencies, const QString& str
                                    const QString& outputLanguage, std::function<void()> leave, QWidget* parent)
     : QWidget(parent), widgetSuite_(widgetSuitePath(dependencies.defaults)) {
   LinePrinter print = dependencies.services.print ? dependencies.services.print : standardOutputPrinter();
-  const QStringList preferred = StreamViewServices::completed(dependencies.services).preferredLanguages();
   server_ = std::make_unique<LocalServer>(ControlKey::loadOrCreate(dependencies.defaults), dependencies.notifier);
   server_->setPrinter(print);
   server_->setCloudServiceAddress(CloudServiceAddress::read(dependencies.defaults));
@@ -37,9 +36,8 @@ StreamViewScreen::StreamViewScreen(Dependencies dependencies, const QString& str
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new StreamView(*state_, server_.get(), std::move(leave), this);
   if (dependencies.translationService) {
-    view_->setTranslationRow(new StreamViewTranslationRow(*state_, *dependencies.translationService, scheduler_,
-                                                          dependencies.defaults,
-                                                          preferred.isEmpty() ? QStringLiteral("en") : preferred.front()));
+    view_->setTranslationRow(
+        new StreamViewTranslationRow(*state_, *dependencies.translationService, scheduler_, dependencies.defaults));
   }
   layout->addWidget(view_);
   ticker_.start();

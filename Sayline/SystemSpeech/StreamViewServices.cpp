@@ -6,14 +6,12 @@
 
 #include "Platform/Audio/RecordPermission.h"
 #include "Sayline/Common/CustomLanguageModelData.h"
-#include "Sayline/Language/SystemLanguage.h"
 
 namespace sayline {
 
 StreamViewServices StreamViewServices::system() {
   StreamViewServices services;
   services.print = standardOutputPrinter();
-  services.preferredLanguages = [] { return SystemLanguage::preferredLanguages(); };
   services.requestRecordPermission = [] { return platform::audio::recordPermissionGranted(); };
   services.customLanguageModelData = CustomLanguageModelData::path();
   services.applicationSupportFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
@@ -30,7 +28,6 @@ StreamViewServices StreamViewServices::system() {
 StreamViewServices StreamViewServices::completed(StreamViewServices services) {
   const StreamViewServices system = StreamViewServices::system();
   if (!services.print) services.print = system.print;
-  if (!services.preferredLanguages) services.preferredLanguages = system.preferredLanguages;
   if (!services.requestRecordPermission) services.requestRecordPermission = system.requestRecordPermission;
   if (services.customLanguageModelData.empty()) services.customLanguageModelData = system.customLanguageModelData;
   if (services.applicationSupportFolder.empty()) services.applicationSupportFolder = system.applicationSupportFolder;

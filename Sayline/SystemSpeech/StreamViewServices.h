@@ -1,7 +1,6 @@
 #pragma once
 // The seams of the basic stream screen's state (StreamViewState): where it
-// prints, the system's preferred languages, the microphone permission, the
-// speech model, the custom language model's files and the clipboard.
+// prints, the microphone permission, the speech model, the custom language model's files and the clipboard.
 // Defaults are the real system's; tests replace single members (an empty
 // member takes the system's).
 //
@@ -20,8 +19,6 @@ namespace sayline {
 
 struct StreamViewServices {
   LinePrinter print;
-  // Language tags, most preferred first ("en-US").
-  std::function<QStringList()> preferredLanguages;
   std::function<bool()> requestRecordPermission;
   // The recognizer's model; none: the installed US English one.
   std::optional<platform::speech::SpeechModelFiles> speechModel;

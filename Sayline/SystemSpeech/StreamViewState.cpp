@@ -484,9 +484,9 @@ void StreamViewState::uploadFinishedHere(bool succeeded, const QString& error) {
   emit uploadFinished(succeeded, error);
 }
 
-QString StreamViewState::firstPreferredLanguage() const {
-  const QStringList preferred = services_.preferredLanguages();
-  return preferred.isEmpty() ? QStringLiteral("en") : preferred.front();
+QString StreamViewState::speakerLanguage() {
+  return QString::fromStdString(sp::SpeechRecognizer::supportedLocales().front().identifier())
+      .replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
 LiteAddRequestModel StreamViewState::makeUploadRecord(bool isActivelyStreaming) const {
@@ -494,7 +494,7 @@ LiteAddRequestModel StreamViewState::makeUploadRecord(bool isActivelyStreaming) 
   record.roomName = streamName_.toLower().toStdString();
   record.description = description_.toStdString();
   record.transcript = displayedTranscript().replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
-  record.inputLanguage = firstPreferredLanguage().toStdString();
+  record.inputLanguage = speakerLanguage().toStdString();
   record.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
   if (!targetText_[1].isEmpty())
     record.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
@@ -566,7 +566,7 @@ LocalServerBindings StreamViewState::serverBindings() const {
   bindings.translation2 = targetText_[1].toStdString();
   // The speaker's language as the uploads send it: nothing on this screen
   // writes "InputLanguage", so the pages would lack the original's language.
-  bindings.inputLanguage = firstPreferredLanguage().toStdString();
+  bindings.inputLanguage = speakerLanguage().toStdString();
   bindings.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
   bindings.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
   bindings.maxRetriesBeforeFailover = 4;

@@ -113,6 +113,10 @@ class StreamViewState : public LocalServerClient {
   const QString& copySuccessful() const { return copySuccessful_; }
   const QString& localUrl() const { return localUrl_; }
   double fontSize() const { return 16.0; }
+  // The speaker's language: the one the recognizer hears ("en-US", its
+  // model's), whatever the desktop's language. The uploads, the local pages
+  // and the translations take it as the original's.
+  static QString speakerLanguage();
 
   bool moreSpeedLessAccuracy() const { return moreSpeedLessAccuracy_; }
   void setMoreSpeedLessAccuracy(bool on);
@@ -207,7 +211,6 @@ class StreamViewState : public LocalServerClient {
   void uploadFinishedHere(bool succeeded, const QString& error);
   void appendToHistory(const QString& text);
   void print(const std::string& line) const { services_.print(line); }
-  QString firstPreferredLanguage() const;
 
   UserDefaults& defaults_;
   UserDefaults* widgetSuite_;

@@ -29,9 +29,9 @@ QString paneHeading(const QString& identifier) {
 
 StreamViewTranslationRow::StreamViewTranslationRow(StreamViewState& state,
                                                    platform::translation::TranslationService& service,
-                                                   Scheduler& scheduler, UserDefaults& defaults,
-                                                   const QString& sourceLanguage, QWidget* parent)
-    : QWidget(parent), state_(state), service_(service), defaults_(defaults), sourceLanguage_(sourceLanguage) {
+                                                   Scheduler& scheduler, UserDefaults& defaults, QWidget* parent)
+    : QWidget(parent), state_(state), service_(service), defaults_(defaults) {
+  const QString sourceLanguage = StreamViewState::speakerLanguage();
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -135,18 +135,15 @@ void StreamViewTranslationRow::refresh() {
   };
   for (const Pane& pane : panes_) showFailure(pane.failure, pane.translator->translator().failure());
 
-  // Instead of an empty row, say which chosen language no pack here serves.
-  QStringList notes;
+  // Instead of an empty row, say that the second language has no pack here;
+  // the first language's row says so for its own, and once is enough.
+  const QString source = StreamViewState::speakerLanguage();
   const auto& availability = service_.availability();
-  const auto unreachable = [&](const QString& target) {
-    return !target.isEmpty() && availability.status(sourceLanguage_.toStdString(), target.toStdString()).status ==
-                                    platform::translation::AvailabilityStatus::unsupported;
-  };
-  if (unreachable(first)) notes.append(unreachableLanguageNote(availability, sourceLanguage_, first));
-  if (secondPack_->state().isTranslationEnabled() && second != first && unreachable(second))
-    notes.append(unreachableLanguageNote(availability, sourceLanguage_, second));
-  unreachable_->setText(notes.join(QLatin1Char('\n')));
-  unreachable_->setVisible(!notes.isEmpty());
+  const bool unreachable = secondPack_->state().isTranslationEnabled() && !second.isEmpty() && second != first &&
+                           availability.status(source.toStdString(), second.toStdString()).status ==
+                               platform::translation::AvailabilityStatus::unsupported;
+  unreachable_->setText(unreachable ? unreachableLanguageNote(availability, source, second) : QString());
+  unreachable_->setVisible(unreachable);
 }
 
 }  // namespace sayline

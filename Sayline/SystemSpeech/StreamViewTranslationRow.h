@@ -3,10 +3,11 @@
 // rows of the first and second translation languages; while a pack is
 // installed and its switch is on, a live translation pane of the current
 // recognition run into "OutputLanguage" or "OutputLanguage2". The panes'
-// translations go to the state as its target texts. The source language is
-// the system's first preferred language. Each pane names its language and
+// translations go to the state as its target texts. Each pane names its language and
 // shows when its translation fails; a chosen language that no pack here
-// serves is named with the languages that can be reached instead.
+// serves is named, once, with the languages that can be reached instead.
+// The source language is the speaker's, the one the recognizer hears
+// (StreamViewState::speakerLanguage).
 //
 // Thread: main thread. `state`, `service`, `scheduler` and `defaults`
 // outlive the row.
@@ -27,8 +28,7 @@ class StreamViewTranslationRow : public QWidget {
   Q_OBJECT
  public:
   StreamViewTranslationRow(StreamViewState& state, platform::translation::TranslationService& service,
-                           Scheduler& scheduler, UserDefaults& defaults, const QString& sourceLanguage,
-                           QWidget* parent = nullptr);
+                           Scheduler& scheduler, UserDefaults& defaults, QWidget* parent = nullptr);
 
   QWidget* setUpColumn() const { return setUp_; }
   PrepareTranslationView* firstPackView() const { return firstPack_; }
@@ -44,7 +44,8 @@ class StreamViewTranslationRow : public QWidget {
   };
   // 0: the first translation language ("OutputLanguage"), 1: the second.
   const Pane& pane(int index) const { return panes_.at(static_cast<std::size_t>(index)); }
-  // Says which chosen language cannot be translated here; hidden when all can.
+  // Says that the second language cannot be translated here (the first
+  // language's row says so for its own); hidden when it can.
   QLabel* unreachableNote() const { return unreachable_; }
 
  protected:
@@ -58,7 +59,6 @@ class StreamViewTranslationRow : public QWidget {
   StreamViewState& state_;
   platform::translation::TranslationService& service_;
   UserDefaults& defaults_;
-  QString sourceLanguage_;
   QWidget* setUp_ = nullptr;
   PrepareTranslationView* firstPack_ = nullptr;
   SecondLanguagePrepareTranslationView* secondPack_ = nullptr;

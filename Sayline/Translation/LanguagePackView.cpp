@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Translation/PackRowStyle.h"
 
 namespace sayline {
@@ -20,9 +21,11 @@ LanguagePackView::LanguagePackView(LanguagePackState* state, double fontSize, QW
       command_(new QLineEdit(this)) {
   state_->setParent(this);
   stylePackRowItem(toggle_, fontSize);
+  paintCheckBox(toggle_);
   stylePackRowItem(pickerLabel_, fontSize);
   // Only the second language's picker is drawn in the secondary colour.
   stylePackRowItem(picker_, fontSize, state_->number() == 2);
+  paintDropDownList(picker_);
   stylePackRowItem(active_, fontSize);
   stylePackRowItem(download_, fontSize);
   picker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);

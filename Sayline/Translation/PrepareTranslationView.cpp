@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Translation/PackRowStyle.h"
 
 namespace sayline {
@@ -27,6 +28,7 @@ PrepareTranslationView::PrepareTranslationView(PrepareTranslationState* state, Q
     stylePackRowItem(item, 16);
     row->addWidget(item);
   }
+  paintCheckBox(toggle_);
   active_->setContentsMargins(8, 0, 8, 0);
   command_->setReadOnly(true);
   row->addWidget(command_);

@@ -23,18 +23,37 @@ using namespace sayline;
 
 namespace {
 
-struct TipInLanguage {
-  const char* language;
-  const char* questionTip;
-  const char* offlineCaptionsTip;
+// The two tips as a first screen and a stream screen show them.
+struct ShownTips {
+  ShownTips(QuestionState& state, const AppEnvironment& environment)
+      : view(state, environment),
+        offline(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle,
+                Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"), environment.tips,
+                environment.print) {
+    view.show();
+  }
+  // The tips' texts and what their callouts show, one after the other.
+  std::string texts() const {
+    QStringList shown{view.languageTip()->tip().titleText, view.languageTip()->tip().messageText,
+                      offline.tip().titleText, offline.tip().messageText};
+    for (const Tip17SubView* tip : {static_cast<const Tip17SubView*>(view.languageTip()), &offline})
+      for (const QLabel* label : tip->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) shown << label->text();
+    return shown.join(" | ").toStdString();
+  }
+  QuestionView view;
+  Tip17SubView offline;
 };
 
-const TipInLanguage kTipsInLanguages[] = {
-    {"ja", "アプリの言語を変更", "インターネットなしで字幕と翻訳を使いますか？"},
-    {"ar", "تغيير لغة التطبيق", "ترجمة نصية وترجمات بدون إنترنت؟"},
-    {"de", "App-Sprache ändern", "Untertitel & Übersetzungen ohne Internet?"},
-    {"en", "Change App Language", "Captions & Translations without internet?"},
-};
+// Chooses each language of the menu in turn, then English again.
+template <class Check>
+void chooseEveryLanguage(QuestionState& state, Check check) {
+  for (const LanguageName& name : LanguageName::all()) {
+    state.chooseLanguage(name);
+    check(name.localeIdentifier);
+  }
+  state.chooseLanguage(LanguageName::all().front());
+}
 
 }  // namespace
 
@@ -56,32 +75,22 @@ TEST(SessionLanguage, CAndPosixLocalesAreNoPreferredLanguage) {
     EXPECT_EQ(SystemLanguage::namedLanguages(each.reported), each.named) << each.reported.join(',').toStdString();
 }
 
-using InterfaceLanguageOfTheTips = QuestionViewFixture;
+using SessionLanguageOfTheTips = QuestionViewFixture;
 
-// The first screen's tip and the stream screens' tip are texts of the screen:
-// choosing a language in the menu changes them at once, whatever the session's language.
-TEST_F(InterfaceLanguageOfTheTips, ChoosingALanguageChangesBothTipsAtOnce) {
+// The first screen's tip and the stream screens' tip are read through the
+// string tables in the session's language: choosing an interface language in
+// the menu leaves them as they are.
+TEST_F(SessionLanguageOfTheTips, ChoosingAnInterfaceLanguageLeavesBothTipsAsTheyAre) {
+  const QStringList session = SystemLanguage::preferredLanguages();
+  if (!session.isEmpty() && !session.front().startsWith("en")) GTEST_SKIP() << "runs in an English session";
   tips.configure(Tips::DisplayFrequency::immediate);
-  QuestionView view(state, environment);
-  Tip17SubView offlineTip(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle,
-                          Tip17SubView::offlineCaptionsMessage, QStringLiteral("bolt.badge.checkmark.fill"), tips,
-                          output.printer());
-  view.show();
-  const QString englishMessage = offlineTip.tip().messageText;
-  for (const TipInLanguage& each : kTipsInLanguages) {
-    const auto& all = LanguageName::all();
-    state.chooseLanguage(*std::find_if(all.begin(), all.end(), [&](const LanguageName& name) {
-      return name.localeIdentifier == QLatin1String(each.language);
-    }));
-    EXPECT_EQ(view.languageTip()->tip().titleText, QString::fromUtf8(each.questionTip)) << each.language;
-    EXPECT_EQ(offlineTip.tip().titleText, QString::fromUtf8(each.offlineCaptionsTip)) << each.language;
-    const bool english = QLatin1String(each.language) == QLatin1String("en");
-    EXPECT_EQ(offlineTip.tip().messageText == englishMessage, english) << each.language;
-    const QList<QLabel*> shown = view.languageTip()->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
-                            [&](QLabel* label) { return label->text() == QString::fromUtf8(each.questionTip); }))
-        << each.language << ": the callout shows the new title";
-  }
+  ShownTips shown(state, environment);
+  const std::string before = shown.texts();
+  EXPECT_NE(before.find("Change App Language"), std::string::npos);
+  EXPECT_NE(before.find("Captions & Translations without internet?"), std::string::npos);
+  chooseEveryLanguage(state, [&](const QString& language) {
+    EXPECT_EQ(shown.texts(), before) << language.toStdString();
+  });
 }
 
 // The attendee side's entry names, tab labels, rating question, invitation and
@@ -125,11 +134,23 @@ TEST_F(SessionLanguageOfTheAttendeeSide, TheInfoTabKeepsTheSessionLanguageWhenTh
 // Run by CTest as SessionLanguage.Japanese, with LANGUAGE=ja.
 using SessionLanguageJapanese = QuestionViewFixture;
 
-TEST_F(SessionLanguageJapanese, TipsFollowTheInterfaceLanguageNotTheSession) {
+// On a Japanese desktop the interface starts in English, and the tip that
+// tells how to change the language reads Japanese, whatever the interface.
+TEST_F(SessionLanguageJapanese, BothTipsReadJapaneseWhateverTheInterfaceLanguage) {
   if (qEnvironmentVariable("LANGUAGE") != QLatin1String("ja")) GTEST_SKIP() << "needs LANGUAGE=ja";
   tips.configure(Tips::DisplayFrequency::immediate);
-  QuestionView view(state, environment);
-  EXPECT_EQ(view.languageTip()->tip().titleText, QStringLiteral("Change App Language"));
+  ShownTips shown(state, environment);
+  EXPECT_EQ(shown.view.languageTip()->tip().titleText, QString::fromUtf8("アプリの言語を変更"));
+  EXPECT_EQ(shown.offline.tip().titleText, QString::fromUtf8("インターネットなしで字幕と翻訳を使いますか？"));
+  EXPECT_FALSE(shown.offline.tip().messageText.startsWith("Are you looking")) << "the message too";
+  const QList<QLabel*> labels = shown.view.languageTip()->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](QLabel* label) { return label->text() == QString::fromUtf8("アプリの言語を変更"); }))
+      << "the callout shows it";
+  const std::string before = shown.texts();
+  chooseEveryLanguage(state, [&](const QString& language) {
+    EXPECT_EQ(shown.texts(), before) << language.toStdString();
+  });
 }
 
 TEST_F(SessionLanguageJapanese, TheAttendeeInfoTabReadsTheSessionLanguageWithAnEnglishInterface) {

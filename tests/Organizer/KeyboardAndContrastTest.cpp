@@ -39,6 +39,12 @@ const ScreenCase kScreens[] = {
        state->setDescription("Keynote by Corvane Pellinor");
        return setUpScreen(std::move(state));
      }},
+    // Ten taps on the engine card's title: its switch and two drop-down lists.
+    {"SetUpWithTheHiddenOptions",
+     [](OrganizerFixture&, std::unique_ptr<Organizer16View> state) {
+       for (int tap = 0; tap < Organizer16View::customTapsNeeded; ++tap) state->tapOnDeviceTitle();
+       return setUpScreen(std::move(state));
+     }},
     // Most of the page below the fold: every control Tab reaches scrolls
     // into view above the bottom bar.
     {"SetUpInASmallWindow",

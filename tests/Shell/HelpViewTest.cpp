@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 #include "Sayline/Shell/HelpView.h"
+#include "Sayline/Shell/SaylineApp.h"
+#include "common/qt/ScreenWalk.h"
 
 using namespace sayline;
 
@@ -52,3 +56,31 @@ TEST(HelpView, ReportsWhetherItIsOnScreen) {
   }
   EXPECT_EQ(reports, (std::vector<bool>{true, false, true, false}));
 }
+
+// The logo's wordmark beside its picture reads on the Help window in every
+// theme: the window follows the desktop's palette, dark ones too.
+class HelpWordmark : public ::testing::TestWithParam<testsupport::Theme> {};
+
+TEST_P(HelpWordmark, ReadsOnTheWindow) {
+  testsupport::ThemeScope themed(GetParam());
+  HelpView view([](bool) {});
+  view.resize(SaylineApp::helpWindowWidth, SaylineApp::helpWindowHeight);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  const QLabel* logo = view.logo();
+  const QSize picture = logo->pixmap().deviceIndependentSize().toSize();
+  // The wordmark takes the right 60 % of the picture (the icon the rest).
+  const QPoint corner = logo->contentsRect().center() - QPoint(picture.width() / 2, picture.height() / 2);
+  const QRect pictureArea(logo->mapTo(&view, corner), picture);
+  const QRect wordmark = pictureArea.adjusted(picture.width() * 2 / 5, 0, 0, 0);
+  const QImage shown = view.grab(wordmark).toImage().convertToFormat(QImage::Format_RGB32);
+  const QColor window = view.palette().color(QPalette::Window);
+  double best = 1.0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      best = std::max(best, testsupport::contrastRatio(shown.pixelColor(x, y), window));
+  EXPECT_GE(best, 4.5) << "on " << window.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, HelpWordmark, ::testing::ValuesIn(testsupport::walkThemes()),
+                         [](const auto& info) { return "In" + testsupport::themeName(info.param); });

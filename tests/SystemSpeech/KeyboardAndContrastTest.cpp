@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QThreadPool>
 #include <memory>
 
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
+#include "Platform/Translation/TranslationService.h"
+#include "Sayline/Common/TimerScheduler.h"
 #include "Sayline/SystemSpeech/StreamView.h"
+#include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
 #include "common/qt/ScreenWalk.h"
 #include "support/Stream26ViewFixture.h"
 #include "support/StreamViewFixture.h"
@@ -18,10 +22,12 @@ using sayline::testsupport::Theme;
 namespace {
 
 // A stream screen as it opens, or with its QR code expanded (the large code
-// and the controls beside it come on screen).
+// and the controls beside it come on screen), or, on the basic screen, with
+// the short start of a run in the transcript (shown red).
 struct StreamScreenCase {
   const char* name;
   bool expandQRCode;
+  const char* heard = nullptr;
   friend void PrintTo(const StreamScreenCase& screen, std::ostream* out) { *out << screen.name; }
 };
 
@@ -43,21 +49,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, Stream26ScreenWalk,
                          testsupport::ScreenThemeName());
 
 class StreamScreenWalk : public streamview_test::StreamViewFixture,
-                         public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {};
+                         public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {
+ protected:
+  platform::translation::TranslationService service;
+  TimerScheduler scheduler;
+  void TearDown() override {
+    StreamViewFixture::TearDown();
+    QThreadPool::globalInstance()->waitForDone();
+  }
+};
 
 TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   const auto& [screen, theme] = GetParam();
   testsupport::ThemeScope themed(theme);
+  // Both translation rows switched on, so "Language 2" shows its picker.
+  settings.defaults.setValue("IsFastTranslationEnabled", true);
+  settings.defaults.setValue("IsTranslation2Enabled", true);
   makeState();
   StreamView view(*state, nullptr);
+  view.setTranslationRow(new StreamViewTranslationRow(*state, service, scheduler, settings.defaults));
   view.resize(800, 640);
   if (screen.expandQRCode) state->setQRCodeExpanded(true);
+  if (screen.heard) hear(screen.heard);
   EXPECT_TRUE(testsupport::walksCleanly(view));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StreamScreenWalk,
                          ::testing::Combine(::testing::Values(StreamScreenCase{"AsItOpens", false},
-                                                              StreamScreenCase{"WithTheQRCodeExpanded", true}),
+                                                              StreamScreenCase{"WithTheQRCodeExpanded", true},
+                                                              StreamScreenCase{"WithARunStarted", false,
+                                                                               "Welcome to the keynote."}),
                                             ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          testsupport::ScreenThemeName());
 

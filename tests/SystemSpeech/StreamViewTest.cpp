@@ -113,12 +113,15 @@ TEST_F(StreamViewTest, TheCurrentRunIsRedUpToSeventyNineCharacters) {
     int length;
     bool red;
   };
+  const QColor red = StreamView::shortRunRed();
+  EXPECT_EQ(red.hue(), 0);
+  EXPECT_EQ(red.saturation(), 255);
   for (const Case each : {Case{1, true}, Case{79, true}, Case{80, false}, Case{200, false}}) {
     hear(std::string(static_cast<std::size_t>(each.length), 'a'));
-    EXPECT_EQ(transcriptColor() == QColor(Qt::red), each.red) << each.length << " characters";
+    EXPECT_EQ(transcriptColor() == red, each.red) << each.length << " characters";
   }
   state->idleRestart();
-  EXPECT_EQ(transcriptColor(), QColor(Qt::red)) << "red again after a restart";
+  EXPECT_EQ(transcriptColor(), red) << "red again after a restart";
   EXPECT_EQ(view->transcriptLabel()->text(), QString(200, 'a'));
 }
 

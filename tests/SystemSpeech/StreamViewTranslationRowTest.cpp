@@ -30,9 +30,9 @@ class StreamViewTranslationRowTest : public StreamViewFixture {
   }
 
   // The screen of the state made before, with its translation row, on screen.
-  sayline::StreamViewTranslationRow* showRow(const QString& sourceLanguage) {
+  sayline::StreamViewTranslationRow* showRow() {
     view = std::make_unique<sayline::StreamView>(*state, nullptr);
-    auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults, sourceLanguage);
+    auto* row = new sayline::StreamViewTranslationRow(*state, service, scheduler, settings.defaults);
     view->setTranslationRow(row);
     view->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -46,7 +46,7 @@ TEST_F(StreamViewTranslationRowTest, AnInstalledSwitchedOnPairTranslatesTheRunIn
   settings.defaults.setValue("IsFastTranslationEnabled", true);
   makeState();  // "OutputLanguage" := "fr" from the set-up
   settings.defaults.setValue("OutputLanguage", "es");
-  auto* row = showRow("en");
+  auto* row = showRow();
 
   EXPECT_TRUE(row->setUpColumn()->isVisible()) << "the pack rows show while idle";
   ASSERT_TRUE(waitFor([&] { return row->pane(0).widget->isVisible(); })) << "installed and switched on";
@@ -77,28 +77,38 @@ TEST_F(StreamViewTranslationRowTest, TheDefaultFrenchIsNamedAsOutOfReachWithWhat
   settings.defaults.setValue("SecondLanguageCode", "ja");
   settings.defaults.setValue("IsTranslation2Enabled", true);
   makeState();  // "OutputLanguage" := "fr" from the set-up
-  auto* row = showRow("en-US");
+  auto* row = showRow();
 
   EXPECT_FALSE(row->pane(0).widget->isVisible());
-  ASSERT_TRUE(row->unreachableNote()->isVisible()) << "not an empty row";
-  const QStringList notes = row->unreachableNote()->text().split(QLatin1Char('\n'));
-  ASSERT_EQ(notes.size(), 2) << row->unreachableNote()->text().toStdString();
-  EXPECT_TRUE(notes[0].startsWith("French cannot be translated from English on this computer.")) << notes[0].toStdString();
-  EXPECT_TRUE(notes[0].contains("Installed: Spanish.")) << notes[0].toStdString();
-  EXPECT_TRUE(notes[0].contains("To install: Catalan (apertium-eng-cat)")) << notes[0].toStdString();
-  EXPECT_TRUE(notes[1].startsWith("Japanese cannot be translated")) << notes[1].toStdString();
+  // Each language that no pack serves is named once, under its own row.
+  const QString french = row->firstPackView()->unreachableNote()->text();
+  ASSERT_TRUE(row->firstPackView()->unreachableNote()->isVisible()) << "not an empty row";
+  EXPECT_TRUE(french.startsWith("French cannot be translated from English on this computer.")) << french.toStdString();
+  EXPECT_TRUE(french.contains("Installed: Spanish.")) << french.toStdString();
+  EXPECT_TRUE(french.contains("To install: Catalan (apertium-eng-cat)")) << french.toStdString();
+  ASSERT_TRUE(row->unreachableNote()->isVisible());
+  EXPECT_TRUE(row->unreachableNote()->text().startsWith("Japanese cannot be translated"))
+      << row->unreachableNote()->text().toStdString();
+  EXPECT_FALSE(row->unreachableNote()->text().contains("French")) << "said once";
 
   // A second language that is switched off is not in the way.
   row->secondPackView()->toggle()->click();
-  ASSERT_TRUE(waitFor([&] { return !row->unreachableNote()->text().contains("Japanese"); }));
-  EXPECT_TRUE(row->unreachableNote()->isVisible());
+  ASSERT_TRUE(waitFor([&] { return !row->unreachableNote()->isVisible(); }));
+  EXPECT_TRUE(row->firstPackView()->unreachableNote()->isVisible());
+
+  // A second language that can be translated leaves the first one's note alone.
+  row->secondPackView()->toggle()->click();
+  row->secondPackView()->state().selectLanguage("es");
+  ASSERT_TRUE(waitFor([&] { return row->secondPackView()->state().isTranslationInstalled(); }));
+  EXPECT_FALSE(row->unreachableNote()->isVisible()) << row->unreachableNote()->text().toStdString();
+  EXPECT_TRUE(row->firstPackView()->unreachableNote()->isVisible());
 }
 
 TEST_F(StreamViewTranslationRowTest, AChainThatDiesShowsAsFailedInThePaneAndThePackRow) {
   settings.defaults.setValue("IsFastTranslationEnabled", true);
   makeState();
   settings.defaults.setValue("OutputLanguage", "es");
-  auto* row = showRow("en");
+  auto* row = showRow();
   ASSERT_TRUE(waitFor([&] { return row->pane(0).widget->isVisible(); }));
   EXPECT_FALSE(row->unreachableNote()->isVisible());
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");

@@ -69,7 +69,6 @@ class StreamViewFixture : public ::testing::Test {
   sayline::StreamViewServices services() {
     sayline::StreamViewServices services;
     services.print = output.printer();
-    services.preferredLanguages = [] { return QStringList{QStringLiteral("en-US"), QStringLiteral("fr-FR")}; };
     services.requestRecordPermission = [] { return true; };
     services.customLanguageModelData = "/nonexistent/customMLData.bin";
     services.applicationSupportFolder = settings.dir.filePath(QStringLiteral("support")).toStdString();

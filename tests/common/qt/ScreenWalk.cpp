@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEngine>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
@@ -50,6 +52,7 @@ std::string nameOf(const QWidget* widget) {
   QString text;
   if (auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+  if (auto* picker = qobject_cast<const QComboBox*>(widget)) text = picker->currentText();
   if (text.isEmpty()) text = widget->accessibleName();
   if (text.isEmpty()) text = widget->objectName();
   text = text.simplified();
@@ -515,6 +518,108 @@ std::vector<QWidget*> tabChain(QWidget& window, const std::vector<QWidget*>& int
   return chain;
 }
 
+// Every text of `traced` (a drawing of `window`) against what lies under it:
+// 4.5:1, 3:1 for large text. Findings name the widget under the text, after
+// `where` when given.
+void measureTexts(QWidget& window, const TracedWindow& traced, const std::string& where,
+                  std::vector<std::string>& lowContrast) {
+  QSet<QString> reported;
+  for (const DrawnText& text : traced.texts) {
+    // Pictographs (an emoji in its own colours) are no text to read.
+    if (std::none_of(text.text.begin(), text.text.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+    const double ratio = inkContrast(traced.whole, traced.withoutTexts, text.area);
+    if (ratio == 0) continue;
+    QWidget* widget = window.childAt(text.area.center());
+    if (!widget) widget = &window;
+    // Disabled controls are exempt, as the contrast guideline exempts them.
+    if (!widget->isEnabled()) continue;
+    const double needed = isLargeText(text.font, window) ? 3.0 : 4.5;
+    if (ratio >= needed) continue;
+    std::ostringstream line;
+    line.precision(2);
+    QString shown = text.text.simplified();
+    if (shown.size() > 40) shown = shown.left(40) + QStringLiteral("…");
+    line << std::fixed << where << nameOf(widget) << " text \"" << shown.toStdString() << "\": " << ratio
+         << ":1, needs " << needed << ":1";
+    const QString finding = QString::fromStdString(line.str());
+    if (reported.contains(finding)) continue;
+    reported.insert(finding);
+    lowContrast.push_back(line.str());
+  }
+}
+
+// Opens each drop-down list of `window` in turn and reads its items on the
+// list's own background (a popup window, which the desktop may draw dark).
+void measureDropDownLists(QWidget& window, std::vector<std::string>& lowContrast) {
+  for (QComboBox* picker : window.findChildren<QComboBox*>()) {
+    if (!isShown(picker) || !picker->isEnabled() || picker->count() == 0) continue;
+    picker->showPopup();
+    QWidget* list = picker->view()->window();
+    if (list == &window || !QTest::qWaitForWindowExposed(list)) {
+      lowContrast.push_back(nameOf(picker) + ": its drop-down list never opened");
+      picker->hidePopup();
+      continue;
+    }
+    waitForAnimations(*list);
+    measureTexts(*list, traceTexts(*list), "the drop-down list of " + nameOf(picker) + ": ", lowContrast);
+    picker->hidePopup();
+    if (!QTest::qWaitFor([list] { return !list->isVisible(); }, kSettleMilliseconds))
+      lowContrast.push_back(nameOf(picker) + ": its drop-down list never closed");
+  }
+}
+
+// The colour most pixels of `image` have.
+QRgb commonestColour(const QImage& image) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  QRgb commonest = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      commonest = it.key();
+    }
+  return commonest;
+}
+
+// Draws each check box of `window` unchecked and checked (without telling the
+// screen) and measures the mark against its box: the box is the colour most
+// of the checked indicator shows, the mark the pixel checking changed that
+// stands out most from it. 3:1, as for other graphics that carry meaning.
+void measureCheckMarks(QWidget& window, std::vector<std::string>& lowContrast) {
+  for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+    if (!isShown(box) || !box->isEnabled()) continue;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect area = QRect(box->mapTo(&window, indicator.topLeft()), indicator.size()) & clippedArea(box, window);
+    if (area.isEmpty()) continue;
+    const bool wasChecked = box->isChecked();
+    QImage unchecked, checked;
+    {
+      const QSignalBlocker quiet(box);
+      box->setChecked(false);
+      unchecked = grabArea(window, area);
+      box->setChecked(true);
+      checked = grabArea(window, area);
+      box->setChecked(wasChecked);
+    }
+    const QRgb fill = commonestColour(checked);
+    double best = 1.0;
+    for (int y = 0; y < checked.height(); ++y)
+      for (int x = 0; x < checked.width(); ++x)
+        if (checked.pixel(x, y) != unchecked.pixel(x, y))
+          best = std::max(best, contrastRatio(QColor(checked.pixel(x, y)), QColor(fill)));
+    if (best >= 3.0) continue;
+    std::ostringstream line;
+    line.precision(2);
+    line << std::fixed << nameOf(box) << " check mark: " << best << ":1 against its box "
+         << QColor(fill).name().toStdString() << ", needs 3.00:1";
+    lowContrast.push_back(line.str());
+  }
+}
+
 }  // namespace
 
 std::string themeName(Theme theme) {
@@ -641,29 +746,7 @@ ScreenFindings walkScreen(QWidget& window) {
   // A selection goes with the text; its colours are the desktop's.
   for (QLineEdit* line : window.findChildren<QLineEdit*>()) line->deselect();
   const TracedWindow traced = traceTexts(window);
-  QSet<QString> reported;
-  for (const DrawnText& text : traced.texts) {
-    // Pictographs (an emoji in its own colours) are no text to read.
-    if (std::none_of(text.text.begin(), text.text.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
-    const double ratio = inkContrast(traced.whole, traced.withoutTexts, text.area);
-    if (ratio == 0) continue;
-    QWidget* widget = window.childAt(text.area.center());
-    if (!widget) widget = &window;
-    // Disabled controls are exempt, as the contrast guideline exempts them.
-    if (!widget->isEnabled()) continue;
-    const double needed = isLargeText(text.font, window) ? 3.0 : 4.5;
-    if (ratio >= needed) continue;
-    std::ostringstream line;
-    line.precision(2);
-    QString shown = text.text.simplified();
-    if (shown.size() > 40) shown = shown.left(40) + QStringLiteral("…");
-    line << std::fixed << nameOf(widget) << " text \"" << shown.toStdString() << "\": " << ratio << ":1, needs "
-         << needed << ":1";
-    const QString finding = QString::fromStdString(line.str());
-    if (reported.contains(finding)) continue;
-    reported.insert(finding);
-    findings.lowContrast.push_back(line.str());
-  }
+  measureTexts(window, traced, {}, findings.lowContrast);
   // Icons that carry meaning read at 3:1, as other graphics do.
   for (const QRect& picture : traced.pictures) {
     QWidget* widget = window.childAt(picture.center());
@@ -676,6 +759,8 @@ ScreenFindings walkScreen(QWidget& window) {
     if (std::find(findings.lowContrast.begin(), findings.lowContrast.end(), line.str()) == findings.lowContrast.end())
       findings.lowContrast.push_back(line.str());
   }
+  measureDropDownLists(window, findings.lowContrast);
+  measureCheckMarks(window, findings.lowContrast);
   findings.clippedText = clippedTexts(window);
   return findings;
 }

@@ -14,6 +14,9 @@
 //   contrast of each text's purest pixel against the pixels under it must
 //   reach 4.5:1 (3:1 for large text), and so must 3:1 every icon of a
 //   button, a tab or a label;
+// - every drop-down list, opened, reads the same way on the list's own
+//   background (a popup the desktop draws), and every check box's mark
+//   reaches 3:1 against its box (each box drawn checked and unchecked);
 // - no label or button is smaller than its text needs (clippedTexts).
 // The application's KeyboardAccess is installed for the walk, as the
 // application installs it.

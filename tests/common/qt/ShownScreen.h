@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Language/LanguageFont.h"
 #include "Sayline/Language/LanguageName.h"
@@ -264,6 +265,16 @@ inline bool followsItsContent(const QWidget* widget) {
   return false;
 }
 
+// Tips read the session's language, not the interface's, so they keep the
+// language the test session runs in: a tip's callout, and the label that
+// stands for the offline-captions tip where a screen has no tips datastore.
+inline bool isTip(const QWidget* widget, const QString& text) {
+  for (const QWidget* each = widget; each; each = each->isWindow() ? nullptr : each->parentWidget())
+    if (each->inherits("sayline::Tip17SubView")) return true;
+  using sayline::Tip17SubView;
+  return text == Tip17SubView::translated(Tip17SubView::offlineCaptionsContext, Tip17SubView::offlineCaptionsTitle);
+}
+
 inline QString screenshotPath(const QString& screen, const QString& language) {
   const QString folder = QString::fromUtf8(SAYLINE_BINARY_DIR) + QStringLiteral("/artifacts/screens");
   QDir().mkpath(folder);
@@ -298,7 +309,8 @@ inline void expectShownIn(const std::vector<QWidget*>& windows, const Snapshot& 
       EXPECT_TRUE(missing.isEmpty()) << what.screen.toStdString() << ": " << shown.where() << " draws boxes for "
                                      << missing.join(u' ').toStdString() << " in \"" << shown.text.toStdString() << '"';
       const auto before = english.find({shown.widget, shown.index});
-      if (before != english.end() && before->second == shown.text && !standsAsItIs(shown.text, what.allowed, what.language))
+      if (before != english.end() && before->second == shown.text &&
+          !standsAsItIs(shown.text, what.allowed, what.language) && !isTip(shown.widget, shown.text))
         untranslated << QStringLiteral("%1: \"%2\"").arg(QString::fromStdString(shown.where()), shown.text);
     }
   }
