@@ -117,9 +117,15 @@ TEST_F(Stream16Recording, AResetEndsTheRunningLoopSoNoPassRunsUntilTheNextStart)
   startStream();
   hear(" a");
   const std::size_t before = engine->sampleCounts().size();
+  // The loop's worker held inside a pass, past its own look at the stop and
+  // before the pass looks at the stream's state; the reset comes then.
+  const auto gate = std::make_shared<enginestreams::Gate>();
+  engine->onNextAudioProcessorCall([gate] { gate->pass(); });
+  ASSERT_TRUE(gate->waitUntilReached(std::chrono::seconds(10))) << "the loop begins a pass";
   state->resetState();
   engine->feed(40000);
-  QTest::qWait(200);
+  gate->open();
+  ASSERT_TRUE(outlivingwork::waitUntilDone(std::chrono::seconds(10))) << "the ended stream's loop ends";
   EXPECT_EQ(engine->sampleCounts().size(), before) << "a loop of the ended stream still ran";
   EXPECT_FALSE(state->loopState().hasPrevResult);
 }
