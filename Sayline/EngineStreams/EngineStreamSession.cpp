@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "Kestrun/Core/Constants.h"
 #include "Sayline/Cloud/CloudStreamSender.h"
@@ -208,17 +209,48 @@ void EngineStreamSession::onAppearSetup() {
 void EngineStreamSession::toggleRecording(bool loop, bool active) {
   if (!isStreamOn()) {
     settings_->setDidAppQuitWhileStreaming(true);
-    uploader_->startStream(streamName_);
-    resetState();
-    startRecording(loop);
+    if (finalPassesOut_ > 0) {
+      // A stop's final pass still works on that stream's audio: the new
+      // stream starts once its words are in, and continues from them.
+      heldStart_ = loop;
+      queuedCapture_ = ++captureRequest_;
+      return;
+    }
+    beginStream(loop);
     return;
   }
   settings_->setDidAppQuitWhileStreaming(false);
+  if (startIsHeld()) {
+    // The held stream never began; the stopped one's records stand.
+    heldStart_.reset();
+    ++captureRequest_;
+    return;
+  }
   stopRealtimeTranscription();
   stopRecording(active);
 }
 
+void EngineStreamSession::beginStream(bool loop) {
+  uploader_->startStream(streamName_);
+  resetState();
+  startRecording(loop);
+}
+
+void EngineStreamSession::startHeldStream() {
+  if (finalPassesOut_ > 0 || !heldStart_) return;
+  const bool held = startIsHeld();
+  const bool loop = *std::exchange(heldStart_, std::nullopt);
+  if (held) beginStream(loop);
+}
+
+QString EngineStreamSession::lastWords() const {
+  return hypothesisText_ == QLatin1String(blankAudio) ? QString() : hypothesisText_;
+}
+
 void EngineStreamSession::resetState() {
+  // After a stop no pass follows the final one: the hypothesis on screen is
+  // the stream's last words, confirmed or not.
+  const QString ending = isRecording_ ? endHypothesisText_ : lastWords();
   // A loop of the ending stream must not run beside the next one.
   loop_->stop();
   setRecording(false);
@@ -235,7 +267,7 @@ void EngineStreamSession::resetState() {
   currentFallbacks_ = 0;
   bufferEnergy_.clear();
   bufferSeconds_ = 0;
-  oldConfirmedText_ += confirmedText_ + endHypothesisText_;
+  oldConfirmedText_ += confirmedText_ + ending;
   confirmedText_.clear();
   hypothesisText_.clear();
   if (profile_.resetClearsEndHypothesis) {
@@ -372,20 +404,25 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish, std::functi
     // must not wait behind a pass, nor be turned away by a busy upload.
     publishPending_ = false;
     LiteAddRequestModel record;
-    const auto url =
-        CloudStreamSender::send(defaults_, *uploader_, [&] { return record = makeUploadRecord(*publish); });
+    // With the words on screen: the final pass may add to them or change them.
+    const auto url = CloudStreamSender::send(defaults_, *uploader_, [&] {
+      return record = uploadRecord(*publish, oldConfirmedText_ + confirmedText_ + lastWords());
+    });
     if (url)
       finalWords =
           std::make_shared<const FinalWords>(FinalWords{*url, record, oldConfirmedText_, uploader_->expectRecord()});
   }
+  ++finalPassesOut_;
   loop_->runFinalPass(
       [link = link_, finalWords, afterFinalPass = std::move(afterFinalPass)](
           const EagerTranscriptionLoop::FinalTexts& texts) {
         if (finalWords) finalWords->follow(texts);
         link->post([afterFinalPass](EngineStreamSession& session) {
+          --session.finalPassesOut_;
           session.drainLoopUpdates();
           emit session.finalPassDone();
           if (afterFinalPass) afterFinalPass();
+          session.startHeldStream();
         });
       },
       generation_);
@@ -416,6 +453,11 @@ LocalServerBindings EngineStreamSession::serverBindings() const {
 }
 
 void EngineStreamSession::onLocalServerStart(std::function<void()> done) {
+  if (startIsHeld()) {
+    // Already starting, once the stopped stream's final pass is in.
+    if (done) done();
+    return;
+  }
   if (!isStreamOn()) {
     toggleRecording(true, true);
     if (done) done();
@@ -498,9 +540,11 @@ void EngineStreamSession::publishTranscript(bool active) {
   if (mayPublish()) uploadTranscript(active);
 }
 
-LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) {
+LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) { return uploadRecord(active, uploadTranscript()); }
+
+LiteAddRequestModel EngineStreamSession::uploadRecord(bool active, const QString& transcript) {
   return EngineStreamUploadRecord::fill(*settings_,
-                                        {streamName_, description_, uploadTranscript(), targetText_, outputLanguage5_,
+                                        {streamName_, description_, transcript, targetText_, outputLanguage5_,
                                          languageSettings_.identifier(), services_.preferredLanguages(),
                                          profile_.multilingualModel},
                                         active);

@@ -184,9 +184,13 @@ class EngineStreamSession : public LocalServerClient {
   // --- Session control ---
   // Starts a stream when none runs (the loop when `loop`), stops it
   // otherwise; the stop's upload carries `active` as isActivelyStreaming.
+  // A start while a stop's final pass is out waits for that pass (a stop in
+  // between drops it), so the new stream continues from its words.
   void toggleRecording(bool loop, bool active);
   // Ends the current stream's loop and capture and clears its transcription
-  // state, carrying its transcript into oldConfirmedText.
+  // state, carrying its transcript into oldConfirmedText: confirmed text and
+  // end hypothesis, or, after a stop, confirmed text and the whole
+  // hypothesis (the stream's last words).
   void resetState();
   // Starts capture (after the queued work before it) when the screen is
   // ready to (readyToCapture).
@@ -198,8 +202,9 @@ class EngineStreamSession : public LocalServerClient {
   // Stops capture and the loop and runs one final pass; `afterFinalPass`
   // runs on this thread once that pass is in. With `publish`, the stream's
   // record (`*publish` as isActivelyStreaming) goes at once with what is
-  // confirmed, and, when the final pass adds words, one more record with
-  // them follows, whether or not the screen is still there.
+  // confirmed and the hypothesis on screen, and, when the final pass
+  // changes them, one more record with its words follows, whether or not the
+  // screen is still there.
   void stopRecording(std::optional<bool> publish = std::nullopt, std::function<void()> afterFinalPass = {});
 
   // --- The local server panel ---
@@ -281,8 +286,9 @@ class EngineStreamSession : public LocalServerClient {
     return {dependencies.defaults, dependencies.languageSettings, dependencies.idleSleepAssertion,
             dependencies.secondTicker, dependencies.services, dependencies.scheduler};
   }
-  // Recording, or a restart between its reset and its queued capture start:
-  // a stop or start pressed in that gap acts on the stream that goes on.
+  // Recording, or a restart between its reset and its queued capture start,
+  // or a start held for a stop's final pass: a stop or start pressed in that
+  // gap acts on the stream that goes on.
   bool isStreamOn() const { return isRecording_ || (queuedCapture_ != 0 && queuedCapture_ == captureRequest_); }
 
   // --- Extension points ---
@@ -327,6 +333,14 @@ class EngineStreamSession : public LocalServerClient {
  private:
   void drainLoopUpdates();
   void applyLoopUpdate(const EagerLoopUpdate& update);
+  // The start of a stream: the uploader's, the reset's, the capture's.
+  void beginStream(bool loop);
+  bool startIsHeld() const { return heldStart_ && isStreamOn() && !isRecording_; }
+  // The held start, once no stop's final pass is out.
+  void startHeldStream();
+  // The hypothesis on screen, but for the blank-audio mark.
+  QString lastWords() const;
+  LiteAddRequestModel uploadRecord(bool active, const QString& transcript);
   void stopCapture();
   void captureFailed(const QString& toast, const std::string& printed);
   void audioBufferArrived();
@@ -371,6 +385,8 @@ class EngineStreamSession : public LocalServerClient {
   // between makes a queued start void.
   std::uint64_t captureRequest_ = 0;
   std::uint64_t queuedCapture_ = 0;  // the request still queued, 0 when none
+  int finalPassesOut_ = 0;  // stops whose final pass is not in yet
+  std::optional<bool> heldStart_;  // the loop flag of a start waiting for them
 
   // The loop's settings, refreshed on this thread, read by its workers.
   struct LoopSettingsBox {
