@@ -174,8 +174,9 @@ void EngineStreamSession::applyLoopUpdate(const EagerLoopUpdate& update) {
     const QString confirmed = QString::fromStdString(update.confirmedText);
     const bool confirmedChanged = confirmed != confirmedText_;
     confirmedText_ = confirmed;
-    confirmedTextsChanged(carried, confirmedChanged);
     hypothesisText_ = QString::fromStdString(update.hypothesisText);
+    // Taken with the end hypothesis as it stood before this pass.
+    confirmedTextsChanged(carried, confirmedChanged);
     if (endHypothesisText_ != hypothesisText_) endHypothesisText_.clear();
   }
   emit textsChanged();
@@ -243,14 +244,15 @@ void EngineStreamSession::startHeldStream() {
   if (held) beginStream(loop);
 }
 
-QString EngineStreamSession::lastWords() const {
+QString EngineStreamSession::transcriptEnd() const {
+  if (isRecording_) return endHypothesisText_;
+  // No pass or tick follows a stop's final pass: the hypothesis on screen is
+  // the stream's last words, confirmed or not.
   return hypothesisText_ == QLatin1String(blankAudio) ? QString() : hypothesisText_;
 }
 
 void EngineStreamSession::resetState() {
-  // After a stop no pass follows the final one: the hypothesis on screen is
-  // the stream's last words, confirmed or not.
-  const QString ending = isRecording_ ? endHypothesisText_ : lastWords();
+  const QString ending = transcriptEnd();
   // A loop of the ending stream must not run beside the next one.
   loop_->stop();
   setRecording(false);
@@ -398,16 +400,16 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish, std::functi
   stopRealtimeTranscription();
   stopCapture();
   ++captureRequest_;
+  // The transcript ends with the words on screen now.
+  confirmedTextsChanged(QString(), false);
   std::shared_ptr<const FinalWords> finalWords;
   if (publish && mayPublish()) {
     // At once, whatever is on the engine or on its way: the stop's record
     // must not wait behind a pass, nor be turned away by a busy upload.
     publishPending_ = false;
     LiteAddRequestModel record;
-    // With the words on screen: the final pass may add to them or change them.
-    const auto url = CloudStreamSender::send(defaults_, *uploader_, [&] {
-      return record = uploadRecord(*publish, oldConfirmedText_ + confirmedText_ + lastWords());
-    });
+    const auto url =
+        CloudStreamSender::send(defaults_, *uploader_, [&] { return record = makeUploadRecord(*publish); });
     if (url)
       finalWords =
           std::make_shared<const FinalWords>(FinalWords{*url, record, oldConfirmedText_, uploader_->expectRecord()});
@@ -540,11 +542,9 @@ void EngineStreamSession::publishTranscript(bool active) {
   if (mayPublish()) uploadTranscript(active);
 }
 
-LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) { return uploadRecord(active, uploadTranscript()); }
-
-LiteAddRequestModel EngineStreamSession::uploadRecord(bool active, const QString& transcript) {
+LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) {
   return EngineStreamUploadRecord::fill(*settings_,
-                                        {streamName_, description_, transcript, targetText_, outputLanguage5_,
+                                        {streamName_, description_, uploadTranscript(), targetText_, outputLanguage5_,
                                          languageSettings_.identifier(), services_.preferredLanguages(),
                                          profile_.multilingualModel},
                                         active);

@@ -14,10 +14,11 @@
 // (protected virtuals), nothing else.
 //
 // The transcript: `oldConfirmedText` is what earlier streams of the screen
-// confirmed (plus their end hypotheses) and the words of this stream that the
-// confirmed list let go of; `confirmedText` the confirmed words of this
-// stream; the upload sends oldConfirmedText + confirmedText +
-// endHypothesisText.
+// confirmed (plus their end hypotheses, or a stopped stream's last words) and
+// the words of this stream that the confirmed list let go of;
+// `confirmedText` the confirmed words of this stream; the upload sends
+// oldConfirmedText + confirmedText + endHypothesisText, or after a stop the
+// hypothesis on screen in place of the end hypothesis (transcriptEnd).
 //
 // Threads: a GUI-thread object; every method is called there and every signal
 // is emitted there. The realtime loop and the language-model preparation run
@@ -148,8 +149,11 @@ class EngineStreamSession : public LocalServerClient {
   const QString& printedText() const { return printedText_; }
   // What the local server serves.
   virtual QString servedTranscript() const = 0;
-  // What the upload sends: old confirmed + confirmed + end hypothesis.
-  QString uploadTranscript() const { return oldConfirmedText_ + confirmedText_ + endHypothesisText_; }
+  // What the upload sends: old confirmed + confirmed + transcriptEnd.
+  QString uploadTranscript() const { return oldConfirmedText_ + confirmedText_ + transcriptEnd(); }
+  // The end hypothesis while recording; else the hypothesis on screen (but
+  // for the blank-audio mark): a stopped stream's last words.
+  QString transcriptEnd() const;
   int hypothesisStagnantCounter() const { return hypothesisStagnantCounter_; }
   int speechIdleCounter() const { return speechIdleCounter_; }
   const std::optional<std::vector<kestrun::AudioDevice>>& audioDevices() const { return audioDevices_; }
@@ -188,9 +192,8 @@ class EngineStreamSession : public LocalServerClient {
   // between drops it), so the new stream continues from its words.
   void toggleRecording(bool loop, bool active);
   // Ends the current stream's loop and capture and clears its transcription
-  // state, carrying its transcript into oldConfirmedText: confirmed text and
-  // end hypothesis, or, after a stop, confirmed text and the whole
-  // hypothesis (the stream's last words).
+  // state, carrying its transcript (confirmed text and transcriptEnd) into
+  // oldConfirmedText.
   void resetState();
   // Starts capture (after the queued work before it) when the screen is
   // ready to (readyToCapture).
@@ -202,9 +205,9 @@ class EngineStreamSession : public LocalServerClient {
   // Stops capture and the loop and runs one final pass; `afterFinalPass`
   // runs on this thread once that pass is in. With `publish`, the stream's
   // record (`*publish` as isActivelyStreaming) goes at once with what is
-  // confirmed and the hypothesis on screen, and, when the final pass
-  // changes them, one more record with its words follows, whether or not the
-  // screen is still there.
+  // confirmed and the words on screen (transcriptEnd), and, when the final
+  // pass changes them, one more record with its words follows, whether or
+  // not the screen is still there.
   void stopRecording(std::optional<bool> publish = std::nullopt, std::function<void()> afterFinalPass = {});
 
   // --- The local server panel ---
@@ -298,8 +301,8 @@ class EngineStreamSession : public LocalServerClient {
   virtual bool readyToCapture() const { return kestrun_ != nullptr; }
   // A loop update arrived, before its texts are taken.
   virtual void takeLoopUpdate(const EagerLoopUpdate&) {}
-  // The confirmed texts changed (`carried`: words the confirmed list let go
-  // of, already added to oldConfirmedText).
+  // The transcript's texts changed (`carried`: words the confirmed list let
+  // go of, already added to oldConfirmedText).
   virtual void confirmedTextsChanged(const QString& carried, bool confirmedChanged) {
     (void)carried;
     (void)confirmedChanged;
@@ -338,9 +341,6 @@ class EngineStreamSession : public LocalServerClient {
   bool startIsHeld() const { return heldStart_ && isStreamOn() && !isRecording_; }
   // The held start, once no stop's final pass is out.
   void startHeldStream();
-  // The hypothesis on screen, but for the blank-audio mark.
-  QString lastWords() const;
-  LiteAddRequestModel uploadRecord(bool active, const QString& transcript);
   void stopCapture();
   void captureFailed(const QString& toast, const std::string& printed);
   void audioBufferArrived();
