@@ -98,8 +98,12 @@ TYPED_TEST(StopThenStart, KeepsTheStoppedStreamsLastWordsWhateverTheGap) {
     ASSERT_TRUE(this->waitForUploads(1));
     const std::size_t before = this->cloud.requests().size();
 
+    // The Stop 0.5 s into the pass on the engine: that pass ends 1 s after
+    // it and the final pass 2.5 s after it, so 0 and 0.7 s fall in the first,
+    // 1.5 s in the final pass and 3 s after both.
+    clock->advanceTo(500ms);
     this->state->toggleRecording(true, false);
-    clock->advanceTo(gap);
+    clock->advanceTo(500ms + gap);
     this->state->toggleRecording(true, false);
     clock->advanceTo(4500ms);  // both passes of the stopped stream are over
     ASSERT_TRUE(this->waitFor([&] { return this->state->isRecording(); })) << "the new stream records";
