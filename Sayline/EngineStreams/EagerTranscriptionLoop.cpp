@@ -154,7 +154,8 @@ void EagerTranscriptionLoop::reapFinished() {
 void EagerTranscriptionLoop::start() {
   stop();
   reapFinished();
-  spawn(true, [this](std::stop_token stop) { realtimeLoop(std::move(stop)); });
+  const std::uint64_t generation = currentGeneration();
+  spawn(true, [this, generation](std::stop_token stop) { realtimeLoop(std::move(stop), generation); });
 }
 
 void EagerTranscriptionLoop::stop() {
@@ -181,13 +182,12 @@ void EagerTranscriptionLoop::runFinalPass(std::function<void(const FinalTexts&)>
   // final words outlive the screen (quitting ends them).
   const std::stop_token cancelledBy = weak_from_this().expired() ? shutdown_.get_token() : outlivingwork::quitToken();
   spawn(false, [this, done = std::move(done), generation, collector, cancelledBy](std::stop_token stop) {
-    bool current = false;
+    bool current = true;
     {
-      std::lock_guard pass(passMutex_);
+      std::lock_guard one(passMutex_);
       kestrun::TaskCancellation::Scope cancellation(cancelledBy);
       try {
-        current = !generation || *generation == currentGeneration();
-        if (current) transcribeCurrentBuffer(stop);
+        current = pass(stop, generation);
       } catch (const std::exception& error) {
         print_(std::string("Error: ") + error.what());
       }
@@ -261,12 +261,13 @@ EagerLoopState EagerTranscriptionLoop::state() const {
   return state;
 }
 
-void EagerTranscriptionLoop::realtimeLoop(std::stop_token stop) {
+void EagerTranscriptionLoop::realtimeLoop(std::stop_token stop, std::uint64_t generation) {
   while (!stop.stop_requested()) {
     try {
-      std::lock_guard pass(passMutex_);
+      std::lock_guard one(passMutex_);
       kestrun::TaskCancellation::Scope cancellation(shutdown_.get_token());
-      transcribeCurrentBuffer(stop);
+      // A reset has begun another stream: this loop's stream is over.
+      if (!pass(stop, generation)) return;
     } catch (const std::exception& error) {
       print_(std::string("Error: ") + error.what());
       return;
@@ -289,45 +290,55 @@ void EagerTranscriptionLoop::wait(const EagerLoopSettings& settings, const std::
   if (!sleep_(duration, stop) || stop.stop_requested()) throw kestrun::CancellationError();
 }
 
-void EagerTranscriptionLoop::transcribeCurrentBuffer(const std::stop_token& stop) {
+void EagerTranscriptionLoop::transcribeCurrentBuffer(const std::stop_token& stop) { pass(stop, std::nullopt); }
+
+bool EagerTranscriptionLoop::pass(const std::stop_token& stop, std::optional<std::uint64_t> forGeneration) {
   const auto engine = this->engine();
-  if (!engine) return;
+  if (!engine) return true;
   const auto processor = engine->audioProcessor();
-  if (!processor) return;
+  if (!processor) return true;
   const EagerLoopSettings settings = settings_();
 
-  const std::vector<float> samples = processor->audioSamples();
-  const int count = static_cast<int>(std::min<std::size_t>(samples.size(), std::numeric_limits<int>::max()));
+  // The stream is fixed before the buffer is looked at: a reset from here on
+  // makes the pass stale, whatever it finds in the buffer.
   std::uint64_t generation;
   int lastBufferSize;
   {
     std::lock_guard lock(mutex_);
+    if (forGeneration && *forGeneration != generation_) return false;
     generation = generation_;
     lastBufferSize = lastBufferSize_;
   }
-  if (lastBufferSize >= count) return wait(settings, stop);
+  const auto skip = [&] {
+    wait(settings, stop);
+    return true;
+  };
+  const std::vector<float> samples = processor->audioSamples();
+  const int count = static_cast<int>(std::min<std::size_t>(samples.size(), std::numeric_limits<int>::max()));
+  if (lastBufferSize >= count) return skip();
 
   const float newSeconds = static_cast<float>(count - lastBufferSize) / sampleRate;
   // Exactly the minimum is not enough.
-  if (!(newSeconds > static_cast<float>(settings.minNextBufferSeconds))) return wait(settings, stop);
+  if (!(newSeconds > static_cast<float>(settings.minNextBufferSeconds))) return skip();
   if (settings.useVAD &&
       !kestrun::Kestrun::isVoiceDetected(processor->relativeEnergy(), newSeconds,
                                           static_cast<float>(settings.silenceThreshold)))
-    return wait(settings, stop);
+    return skip();
 
   {
     std::lock_guard lock(mutex_);
-    if (generation != generation_) return;
+    if (generation != generation_) return true;
     lastBufferSize_ = count;
   }
-  if (!settings.enableEagerDecoding) return;
+  if (!settings.enableEagerDecoding) return true;
 
   const auto merged = transcribeEagerMode(*engine, samples, settings, generation);
   std::lock_guard lock(mutex_);
-  if (generation != generation_) return;  // reset while the engine worked: this pass is stale
+  if (generation != generation_) return true;  // reset while the engine worked: this pass is stale
   if (settings.keptResults > 0) updateStatistics(merged, samples.size());
   if (!settings.confirmedWordsTrim) cutConfirmedWords(settings);
   dropAgreedAudio(*processor);
+  return true;
 }
 
 std::optional<kestrun::TranscriptionResult> EagerTranscriptionLoop::transcribeEagerMode(

@@ -74,8 +74,9 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   void setEngine(std::shared_ptr<kestrun::Kestrun> engine);
   std::shared_ptr<kestrun::Kestrun> engine() const;
 
-  // Starts the loop on a worker. A loop already running is stopped first;
-  // its pass in flight completes before the new loop's first pass.
+  // Starts the loop on a worker for the current generation; it ends once a
+  // reset has begun another. A loop already running is stopped first; its
+  // pass in flight completes before the new loop's first pass.
   void start();
   // Asks the loop to end; returns at once. The pass in flight completes
   // (its wait ends at once).
@@ -122,7 +123,10 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
     FinalTexts texts;
   };
 
-  void realtimeLoop(std::stop_token stop);
+  void realtimeLoop(std::stop_token stop, std::uint64_t generation);
+  // One pass for `generation` (none: the current one). False, having done
+  // nothing, when a reset had begun another before the pass took its stream.
+  bool pass(const std::stop_token& stop, std::optional<std::uint64_t> generation);
   void wait(const EagerLoopSettings& settings, const std::stop_token& stop);
   // The merge of the kept results with the confirmed words; none without
   // word timestamps or when the loop keeps no results.

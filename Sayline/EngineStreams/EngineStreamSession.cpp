@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "Kestrun/Core/Constants.h"
 #include "Sayline/Cloud/CloudStreamSender.h"
@@ -173,8 +174,9 @@ void EngineStreamSession::applyLoopUpdate(const EagerLoopUpdate& update) {
     const QString confirmed = QString::fromStdString(update.confirmedText);
     const bool confirmedChanged = confirmed != confirmedText_;
     confirmedText_ = confirmed;
-    confirmedTextsChanged(carried, confirmedChanged);
     hypothesisText_ = QString::fromStdString(update.hypothesisText);
+    // Taken with the end hypothesis as it stood before this pass.
+    confirmedTextsChanged(carried, confirmedChanged);
     if (endHypothesisText_ != hypothesisText_) endHypothesisText_.clear();
   }
   emit textsChanged();
@@ -208,17 +210,49 @@ void EngineStreamSession::onAppearSetup() {
 void EngineStreamSession::toggleRecording(bool loop, bool active) {
   if (!isStreamOn()) {
     settings_->setDidAppQuitWhileStreaming(true);
-    uploader_->startStream(streamName_);
-    resetState();
-    startRecording(loop);
+    if (finalPassesOut_ > 0) {
+      // A stop's final pass still works on that stream's audio: the new
+      // stream starts once its words are in, and continues from them.
+      heldStart_ = loop;
+      queuedCapture_ = ++captureRequest_;
+      return;
+    }
+    beginStream(loop);
     return;
   }
   settings_->setDidAppQuitWhileStreaming(false);
+  if (startIsHeld()) {
+    // The held stream never began; the stopped one's records stand.
+    heldStart_.reset();
+    ++captureRequest_;
+    return;
+  }
   stopRealtimeTranscription();
   stopRecording(active);
 }
 
+void EngineStreamSession::beginStream(bool loop) {
+  uploader_->startStream(streamName_);
+  resetState();
+  startRecording(loop);
+}
+
+void EngineStreamSession::startHeldStream() {
+  if (finalPassesOut_ > 0 || !heldStart_) return;
+  const bool held = startIsHeld();
+  const bool loop = *std::exchange(heldStart_, std::nullopt);
+  if (held) beginStream(loop);
+}
+
+QString EngineStreamSession::transcriptEnd() const {
+  if (isRecording_) return endHypothesisText_;
+  // No pass or tick follows a stop's final pass: the hypothesis on screen is
+  // the stream's last words, confirmed or not.
+  return hypothesisText_ == QLatin1String(blankAudio) ? QString() : hypothesisText_;
+}
+
 void EngineStreamSession::resetState() {
+  const QString ending = transcriptEnd();
   // A loop of the ending stream must not run beside the next one.
   loop_->stop();
   setRecording(false);
@@ -235,7 +269,7 @@ void EngineStreamSession::resetState() {
   currentFallbacks_ = 0;
   bufferEnergy_.clear();
   bufferSeconds_ = 0;
-  oldConfirmedText_ += confirmedText_ + endHypothesisText_;
+  oldConfirmedText_ += confirmedText_ + ending;
   confirmedText_.clear();
   hypothesisText_.clear();
   if (profile_.resetClearsEndHypothesis) {
@@ -366,6 +400,8 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish, std::functi
   stopRealtimeTranscription();
   stopCapture();
   ++captureRequest_;
+  // The transcript ends with the words on screen now.
+  confirmedTextsChanged(QString(), false);
   std::shared_ptr<const FinalWords> finalWords;
   if (publish && mayPublish()) {
     // At once, whatever is on the engine or on its way: the stop's record
@@ -378,14 +414,17 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish, std::functi
       finalWords =
           std::make_shared<const FinalWords>(FinalWords{*url, record, oldConfirmedText_, uploader_->expectRecord()});
   }
+  ++finalPassesOut_;
   loop_->runFinalPass(
       [link = link_, finalWords, afterFinalPass = std::move(afterFinalPass)](
           const EagerTranscriptionLoop::FinalTexts& texts) {
         if (finalWords) finalWords->follow(texts);
         link->post([afterFinalPass](EngineStreamSession& session) {
+          --session.finalPassesOut_;
           session.drainLoopUpdates();
           emit session.finalPassDone();
           if (afterFinalPass) afterFinalPass();
+          session.startHeldStream();
         });
       },
       generation_);
@@ -416,6 +455,11 @@ LocalServerBindings EngineStreamSession::serverBindings() const {
 }
 
 void EngineStreamSession::onLocalServerStart(std::function<void()> done) {
+  if (startIsHeld()) {
+    // Already starting, once the stopped stream's final pass is in.
+    if (done) done();
+    return;
+  }
   if (!isStreamOn()) {
     toggleRecording(true, true);
     if (done) done();

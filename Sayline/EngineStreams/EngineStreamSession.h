@@ -14,10 +14,11 @@
 // (protected virtuals), nothing else.
 //
 // The transcript: `oldConfirmedText` is what earlier streams of the screen
-// confirmed (plus their end hypotheses) and the words of this stream that the
-// confirmed list let go of; `confirmedText` the confirmed words of this
-// stream; the upload sends oldConfirmedText + confirmedText +
-// endHypothesisText.
+// confirmed (plus their end hypotheses, or a stopped stream's last words) and
+// the words of this stream that the confirmed list let go of;
+// `confirmedText` the confirmed words of this stream; the upload sends
+// oldConfirmedText + confirmedText + endHypothesisText, or after a stop the
+// hypothesis on screen in place of the end hypothesis (transcriptEnd).
 //
 // Threads: a GUI-thread object; every method is called there and every signal
 // is emitted there. The realtime loop and the language-model preparation run
@@ -148,8 +149,11 @@ class EngineStreamSession : public LocalServerClient {
   const QString& printedText() const { return printedText_; }
   // What the local server serves.
   virtual QString servedTranscript() const = 0;
-  // What the upload sends: old confirmed + confirmed + end hypothesis.
-  QString uploadTranscript() const { return oldConfirmedText_ + confirmedText_ + endHypothesisText_; }
+  // What the upload sends: old confirmed + confirmed + transcriptEnd.
+  QString uploadTranscript() const { return oldConfirmedText_ + confirmedText_ + transcriptEnd(); }
+  // The end hypothesis while recording; else the hypothesis on screen (but
+  // for the blank-audio mark): a stopped stream's last words.
+  QString transcriptEnd() const;
   int hypothesisStagnantCounter() const { return hypothesisStagnantCounter_; }
   int speechIdleCounter() const { return speechIdleCounter_; }
   const std::optional<std::vector<kestrun::AudioDevice>>& audioDevices() const { return audioDevices_; }
@@ -184,9 +188,12 @@ class EngineStreamSession : public LocalServerClient {
   // --- Session control ---
   // Starts a stream when none runs (the loop when `loop`), stops it
   // otherwise; the stop's upload carries `active` as isActivelyStreaming.
+  // A start while a stop's final pass is out waits for that pass (a stop in
+  // between drops it), so the new stream continues from its words.
   void toggleRecording(bool loop, bool active);
   // Ends the current stream's loop and capture and clears its transcription
-  // state, carrying its transcript into oldConfirmedText.
+  // state, carrying its transcript (confirmed text and transcriptEnd) into
+  // oldConfirmedText.
   void resetState();
   // Starts capture (after the queued work before it) when the screen is
   // ready to (readyToCapture).
@@ -198,8 +205,9 @@ class EngineStreamSession : public LocalServerClient {
   // Stops capture and the loop and runs one final pass; `afterFinalPass`
   // runs on this thread once that pass is in. With `publish`, the stream's
   // record (`*publish` as isActivelyStreaming) goes at once with what is
-  // confirmed, and, when the final pass adds words, one more record with
-  // them follows, whether or not the screen is still there.
+  // confirmed and the words on screen (transcriptEnd), and, when the final
+  // pass changes them, one more record with its words follows, whether or
+  // not the screen is still there.
   void stopRecording(std::optional<bool> publish = std::nullopt, std::function<void()> afterFinalPass = {});
 
   // --- The local server panel ---
@@ -281,8 +289,9 @@ class EngineStreamSession : public LocalServerClient {
     return {dependencies.defaults, dependencies.languageSettings, dependencies.idleSleepAssertion,
             dependencies.secondTicker, dependencies.services, dependencies.scheduler};
   }
-  // Recording, or a restart between its reset and its queued capture start:
-  // a stop or start pressed in that gap acts on the stream that goes on.
+  // Recording, or a restart between its reset and its queued capture start,
+  // or a start held for a stop's final pass: a stop or start pressed in that
+  // gap acts on the stream that goes on.
   bool isStreamOn() const { return isRecording_ || (queuedCapture_ != 0 && queuedCapture_ == captureRequest_); }
 
   // --- Extension points ---
@@ -292,8 +301,8 @@ class EngineStreamSession : public LocalServerClient {
   virtual bool readyToCapture() const { return kestrun_ != nullptr; }
   // A loop update arrived, before its texts are taken.
   virtual void takeLoopUpdate(const EagerLoopUpdate&) {}
-  // The confirmed texts changed (`carried`: words the confirmed list let go
-  // of, already added to oldConfirmedText).
+  // The transcript's texts changed (`carried`: words the confirmed list let
+  // go of, already added to oldConfirmedText).
   virtual void confirmedTextsChanged(const QString& carried, bool confirmedChanged) {
     (void)carried;
     (void)confirmedChanged;
@@ -327,6 +336,11 @@ class EngineStreamSession : public LocalServerClient {
  private:
   void drainLoopUpdates();
   void applyLoopUpdate(const EagerLoopUpdate& update);
+  // The start of a stream: the uploader's, the reset's, the capture's.
+  void beginStream(bool loop);
+  bool startIsHeld() const { return heldStart_ && isStreamOn() && !isRecording_; }
+  // The held start, once no stop's final pass is out.
+  void startHeldStream();
   void stopCapture();
   void captureFailed(const QString& toast, const std::string& printed);
   void audioBufferArrived();
@@ -371,6 +385,8 @@ class EngineStreamSession : public LocalServerClient {
   // between makes a queued start void.
   std::uint64_t captureRequest_ = 0;
   std::uint64_t queuedCapture_ = 0;  // the request still queued, 0 when none
+  int finalPassesOut_ = 0;  // stops whose final pass is not in yet
+  std::optional<bool> heldStart_;  // the loop flag of a start waiting for them
 
   // The loop's settings, refreshed on this thread, read by its workers.
   struct LoopSettingsBox {

@@ -107,7 +107,7 @@ bool Stream16State::mayPublish() const {
 }
 
 void Stream16State::updateServedTranscript() {
-  const QString served = withApostrophes(oldConfirmedText() + confirmedText() + endHypothesisText());
+  const QString served = withApostrophes(uploadTranscript());
   if (served == iOS18confirmedText_) return;
   iOS18confirmedText_ = served;
   emit bindingsChanged();

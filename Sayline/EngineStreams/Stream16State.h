@@ -9,9 +9,10 @@
 // role (a backup device publishes nothing; becoming the primary starts the
 // stream) and the backup connection check's state.
 //
-// The transcript: as the session's; `iOS18confirmedText` is old + confirmed
-// + end hypothesis with double quotes as apostrophes: what the local server
-// serves and the translators read.
+// The transcript: as the session's; `iOS18confirmedText` is what the upload
+// sends (old + confirmed + end hypothesis, or a stopped stream's last words)
+// with double quotes as apostrophes: what the local server serves and the
+// translators read.
 //
 // Threads: a GUI-thread object; see EngineStreamSession.
 

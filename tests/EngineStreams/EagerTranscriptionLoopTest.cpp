@@ -492,6 +492,28 @@ TEST_F(EagerLoop, AFinalPassForAStreamThatWasResetIsLeftOut) {
   EXPECT_EQ(engine->sampleCounts().size(), 1u);
 }
 
+TEST_F(EagerLoop, AResetWhileAFinalPassBeginsLeavesThatPassOut) {
+  engine->script({words({"a", "b", "c"})});
+  engine->feed(17600);
+  // The final pass held at its first step; the reset comes then.
+  std::promise<void> looking;
+  std::promise<void> resetDone;
+  engine->onNextAudioProcessorCall([&] {
+    looking.set_value();
+    resetDone.get_future().wait();
+  });
+  std::promise<void> done;
+  loop->runFinalPass([&done](const auto&) { done.set_value(); }, loop->state().generation);
+  ASSERT_EQ(looking.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  loop->reset();
+  resetDone.set_value();
+  ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  loop->join();
+  EXPECT_TRUE(engine->sampleCounts().empty()) << "the old stream's buffer is not transcribed";
+  EXPECT_EQ(loop->state().lastBufferSize, 0) << "nor does it hold back the new stream's passes";
+  EXPECT_FALSE(loop->state().hasPrevResult);
+}
+
 TEST_F(EagerLoop, DestroyingTheLoopCancelsTheEngineWorkOfARunningPass) {
   std::promise<void> entered;
   std::atomic<bool> sawCancellation{false};

@@ -99,7 +99,7 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
   const std::string transcript = state->uploadTranscript().toStdString();
   const std::string confirmed = (state->oldConfirmedText() + state->confirmedText()).toStdString();
   int words = 0;
-  EXPECT_EQ(transcript.substr(0, transcript.size() - state->endHypothesisText().size()),
+  EXPECT_EQ(transcript.substr(0, transcript.size() - state->transcriptEnd().size()),
             spokenWordsAsLongAs(confirmed, &words));
   EXPECT_GT(words, int(kSessionSamples / kSpokenWordSamples) - 10);
   EXPECT_EQ(cloud.lastRecord()->transcript, transcript);

@@ -48,7 +48,7 @@ TEST_F(StreamSession, AHeaderStopUploadsAtOnceAsInactiveAndTheFinalPassWordsFoll
   const auto records = cloud.records();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_FALSE(records[0].isActivelyStreaming);
-  EXPECT_EQ(records[0].transcript, "") << "the stop's record: nothing was confirmed yet";
+  EXPECT_EQ(records[0].transcript, " a b c") << "the stop's record: nothing confirmed yet, the hypothesis on screen";
   EXPECT_FALSE(records[1].isActivelyStreaming);
   EXPECT_EQ(records[1].transcript, " a b c d") << "the final pass's words, its hypothesis included";
   EXPECT_FALSE(state->settings().didAppQuitWhileStreaming());
@@ -126,7 +126,7 @@ TEST_F(StreamSession, APanelStartWhileRecordingStopsAndStartsAgainCarryingTheTra
   ASSERT_TRUE(waitFor([&] { return microphone->starts == starts + 1 && state->isRecording(); }));
   ASSERT_TRUE(waitForUploads(1));
   EXPECT_TRUE(cloud.records().front().isActivelyStreaming) << "the stream goes on";
-  EXPECT_EQ(state->oldConfirmedText(), " a");
+  EXPECT_EQ(state->oldConfirmedText(), " a b c d") << "the stopped stream's confirmed text and last hypothesis";
   EXPECT_EQ(state->confirmedText(), "");
   EXPECT_TRUE(state->settings().didAppQuitWhileStreaming());
 }

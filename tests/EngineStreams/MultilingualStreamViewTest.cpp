@@ -387,7 +387,7 @@ TEST_F(StreamScreen, TappingTheTranscriptCopiesThisStreamsConfirmedTextAndEndHyp
   hearOnScreen(" b c d");
   // A panel start while streaming stops and starts again, carrying the text over.
   sayline::localServerCallbacks(viewState()).onStart([] {});
-  ASSERT_TRUE(waitFor([&] { return viewState().isRecording() && viewState().oldConfirmedText() == " a"; }));
+  ASSERT_TRUE(waitFor([&] { return viewState().isRecording() && viewState().oldConfirmedText() == " a b c d"; }));
   engine->script({words({"e", "f"})});
   hearOnScreen(" e f");
   tick(5);  // the unchanged hypothesis becomes the end hypothesis

@@ -76,7 +76,9 @@ TEST_F(Stream16Served, ThePanelStartsTheStreamItsTranscriptIsServedWithApostroph
   EXPECT_FALSE(state->isRecording());
   ASSERT_TRUE(waitForUploads(1));
   EXPECT_TRUE(cloud.lastRecord()->isActivelyStreaming) << "a remote stop leaves the stream announced";
-  EXPECT_EQ(cloud.lastRecord()->transcript, " say 'hi'");
+  EXPECT_EQ(cloud.lastRecord()->transcript, " say 'hi' now please thanks") << "with the hypothesis on screen";
+  const auto stopped = nlohmann::json::parse(call("GET", "/stream/LiteGetStream", false).body);
+  EXPECT_EQ(stopped["transcript"], cloud.lastRecord()->transcript) << "the local pages show the same last words";
 }
 
 TEST_F(Stream16Served, ATranslatorPagesTranslationsReachTheStateOnlyUnderKnownCodes) {

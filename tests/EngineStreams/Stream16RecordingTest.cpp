@@ -35,7 +35,7 @@ TEST_F(Stream16Recording, RecordingHoldsTheInhibitorAndTheQuitFlagAndStoppingUpl
   ASSERT_TRUE(waitForUploads(1));
   EXPECT_EQ(cloud.requests().size(), 1u);
   EXPECT_FALSE(cloud.lastRecord()->isActivelyStreaming);
-  EXPECT_EQ(cloud.lastRecord()->transcript, " a");
+  EXPECT_EQ(cloud.lastRecord()->transcript, " a b c d") << "what is confirmed and the hypothesis on screen";
   EXPECT_EQ(microphone->stops.load() >= 1, true);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Stream16Recording, AStopAndAStartCarryTheTextAndARestartOrSwapEmptiesIt) 
   state->toggleRecording(true, false);
   ASSERT_TRUE(waitFor([&] { return cloud.requests().size() == 1; }));
   startStream();
-  EXPECT_EQ(state->oldConfirmedText(), " a") << "the stopped stream's confirmed text";
+  EXPECT_EQ(state->oldConfirmedText(), " a b c d") << "the stopped stream's confirmed text and last hypothesis";
   state->restartTapped();
   EXPECT_EQ(state->oldConfirmedText(), "");
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
@@ -117,9 +117,15 @@ TEST_F(Stream16Recording, AResetEndsTheRunningLoopSoNoPassRunsUntilTheNextStart)
   startStream();
   hear(" a");
   const std::size_t before = engine->sampleCounts().size();
+  // The loop's worker held inside a pass, past its own look at the stop and
+  // before the pass looks at the stream's state; the reset comes then.
+  const auto gate = std::make_shared<enginestreams::Gate>();
+  engine->onNextAudioProcessorCall([gate] { gate->pass(); });
+  ASSERT_TRUE(gate->waitUntilReached(std::chrono::seconds(10))) << "the loop begins a pass";
   state->resetState();
   engine->feed(40000);
-  QTest::qWait(200);
+  gate->open();
+  ASSERT_TRUE(outlivingwork::waitUntilDone(std::chrono::seconds(10))) << "the ended stream's loop ends";
   EXPECT_EQ(engine->sampleCounts().size(), before) << "a loop of the ended stream still ran";
   EXPECT_FALSE(state->loopState().hasPrevResult);
 }
@@ -212,7 +218,7 @@ TEST_F(Stream16Recording, ThePanelStartRestartsARunningStreamAfterAnActiveStopUp
   EXPECT_EQ(microphone->starts, 2);
   ASSERT_TRUE(waitForUploads(1));
   EXPECT_TRUE(cloud.records().front().isActivelyStreaming);
-  EXPECT_EQ(cloud.records().front().transcript, " a");
+  EXPECT_EQ(cloud.records().front().transcript, " a b c d");
 }
 
 TEST_F(Stream16Recording, ThePanelStopStopsARunningStreamAnnouncedActiveAndIdleDoesNothing) {

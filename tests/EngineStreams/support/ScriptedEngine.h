@@ -86,6 +86,22 @@ class ScriptedEngine : public kestrun::Kestrun {
     return sampleCounts_;
   }
 
+  // `hook` runs once, in the next call for the audio input: the first step
+  // of a pass, before it looks at the buffer or the loop's state.
+  void onNextAudioProcessorCall(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    nextAudioProcessorCall_ = std::move(hook);
+  }
+  std::shared_ptr<kestrun::AudioProcessing> audioProcessor() const override {
+    std::function<void()> hook;
+    {
+      std::lock_guard lock(mutex_);
+      hook = std::exchange(nextAudioProcessorCall_, nullptr);
+    }
+    if (hook) hook();
+    return Kestrun::audioProcessor();
+  }
+
   std::vector<kestrun::TranscriptionResult> transcribe(const std::vector<float>& audio,
                                                        const std::optional<kestrun::DecodingOptions>& options,
                                                        kestrun::TranscriptionCallback callback) override {
@@ -110,6 +126,7 @@ class ScriptedEngine : public kestrun::Kestrun {
   mutable std::mutex mutex_;
   std::vector<kestrun::DecodingOptions> options_;
   std::vector<std::size_t> sampleCounts_;
+  mutable std::function<void()> nextAudioProcessorCall_;
 };
 
 }  // namespace enginestreams
