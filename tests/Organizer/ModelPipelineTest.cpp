@@ -419,7 +419,14 @@ TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTran
   made.modelEndpoint = slow.baseUrl();
   auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
   state->loadModel(organizer::englishModel, true);
-  ASSERT_TRUE(waitFor([&] { return slow.fileRequests() > 0; }, 30000));
+  // Some bytes have arrived (a transfer stopped before its first byte keeps no partial file).
+  const auto partialKept = [&] {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(store(), ignored))
+      if (entry.path().extension() == ".incomplete" && fs::file_size(entry.path(), ignored) > 0) return true;
+    return false;
+  };
+  ASSERT_TRUE(waitFor([&] { return slow.fileRequests() > 0 && partialKept(); }, 30000));
 
   // The file would take a minute to arrive; leaving does not wait for it.
   const auto leaving = std::chrono::steady_clock::now();
@@ -428,10 +435,7 @@ TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTran
   // The transfer itself stops soon after, and what arrived stays for the
   // next download to continue.
   EXPECT_TRUE(waitFor([&] { return slow.activeReplies() == 0; }, 20000));
-  bool kept = false;
-  for (const auto& entry : fs::recursive_directory_iterator(store()))
-    kept = kept || entry.path().extension() == ".incomplete";
-  EXPECT_TRUE(kept);
+  EXPECT_TRUE(partialKept());
 }
 
 TEST_F(ModelPipeline, WithNoNetworkAtAllAModelConvertedIntoTheStoreLoadsFromTheDownloadButton) {
