@@ -28,6 +28,8 @@ namespace {
 
 // How long a closing connection keeps reading what the client still sends.
 constexpr std::chrono::milliseconds lingerTime{2'000};
+// The most one read of a body takes from the socket.
+constexpr std::uint64_t bodyReadSize = 64 * 1024;
 
 bool sameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -41,6 +43,22 @@ bool isFramingHeader(std::string_view name) {
 // A header name or value with CR, LF or NUL would split the reply.
 bool isSafeHeaderText(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// The one transfer coding this server reads is "chunked", alone and in one
+// field. Any other (a list such as "chunked, identity", an unknown name)
+// leaves the body's end unknown: read as no body, the rest of it would be
+// taken for the next request.
+bool hasUnreadableTransferCoding(const bhttp::request_parser<bhttp::string_body>::value_type& message) {
+  std::size_t fields = 0;
+  bool chunked = true;
+  for (const auto& field : message) {
+    if (field.name() != bhttp::field::transfer_encoding) continue;
+    ++fields;
+    const auto value = field.value();
+    chunked = chunked && sameName(std::string_view(value.data(), value.size()), "chunked");
+  }
+  return fields > 1 || !chunked;
 }
 
 bool isParseError(const error_code& error) {
@@ -147,6 +165,12 @@ void HttpSession::readRequest() {
 
 void HttpSession::onHeader() {
   const auto& message = parser_->get();
+  if (hasUnreadableTransferCoding(message)) {
+    closeAfterReply_ = true;
+    beginReply();
+    replyText(400, "Bad Request");
+    return;
+  }
   const HttpRouter& router = host_.router();
   const std::string_view target(message.target().data(), message.target().size());
   const std::string_view method(message.method_string().data(), message.method_string().size());
@@ -191,26 +215,30 @@ void HttpSession::onHeader() {
     }
     bodyLimit = std::min<std::uint64_t>(route_->options.maxBodyBytes, host_.options().maxBodyBytes);
   }
+  // A route that takes no body refuses any announced, whatever its framing:
+  // a chunked one is never read, not even its first chunk's size line.
   const auto announced = parser_->content_length();
-  if (announced && *announced > bodyLimit) {
+  if ((announced && *announced > bodyLimit) || (bodyLimit == 0 && parser_->chunked())) {
     refuse(HttpResponse{413, {{"Content-Type", "text/plain; charset=utf-8"}}, "Payload Too Large"});
     return;
   }
-  // A chunked body is counted against the route's limit as it arrives.
   parser_->body_limit(bodyLimit);
   if (parser_->is_done()) {
     handleRequest();
     return;
   }
+  bodyLimit_ = bodyLimit;
+  bodyRead_ = 0;
+  parser_->eager(true);
   readBody();
 }
 
 void HttpSession::readBody() {
-  parser_->eager(true);
   if (buffer_.size() > 0) {
     error_code error;
-    std::size_t used = parser_->put(buffer_.data(), error);
+    const std::size_t used = parser_->put(buffer_.data(), error);
     buffer_.consume(used);
+    bodyRead_ += used;
     if (!error && parser_->is_done()) {
       handleRequest();
       return;
@@ -220,8 +248,23 @@ void HttpSession::readBody() {
       return;
     }
   }
-  bhttp::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](const error_code& error, std::size_t) {
-    self->onRead(error);
+  // The route's limit bounds every byte after the header block, not only the
+  // body's data: chunk sizes, extensions and trailers too, which the parser
+  // takes only whole and so leaves buffered meanwhile.
+  const std::uint64_t taken = bodyRead_ + buffer_.size();
+  if (taken >= bodyLimit_) {
+    onRead(bhttp::error::body_limit);
+    return;
+  }
+  const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(bodyLimit_ - taken, bodyReadSize));
+  socket_.async_read_some(buffer_.prepare(room), [self = shared_from_this()](const error_code& error, std::size_t bytes) {
+    if (self->state_ == State::closed) return;
+    if (error) {
+      self->onRead(error);
+      return;
+    }
+    self->buffer_.commit(bytes);
+    self->readBody();
   });
 }
 

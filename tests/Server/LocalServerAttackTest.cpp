@@ -96,14 +96,18 @@ TEST_F(LocalServerAttack, IdleConnectionsOfOneClientNeitherStarveOthersNorStay) 
 }
 
 // A header block announcing a body, sent without the body: the server must
-// answer it from the headers alone.
+// answer it from the headers alone, whatever the framing (a chunked body
+// could be an extension or a trailer that never ends).
 struct AnnouncedBody {
   const char* name;
   const char* requestLine;
   bool withKey;
-  std::size_t length;
+  std::string framing;  // the header that announces the body, and any other
   unsigned status;
 };
+
+std::string length(std::size_t bytes) { return "Content-Length: " + std::to_string(bytes); }
+const std::string chunked = "Transfer-Encoding: chunked";
 
 class LocalServerBodies : public LocalServerHarness, public ::testing::WithParamInterface<AnnouncedBody> {};
 
@@ -112,7 +116,7 @@ TEST_P(LocalServerBodies, AreRefusedAtTheirHeadersUnlessTheRouteTakesThem) {
   const AnnouncedBody& body = GetParam();
   std::string head = std::string(body.requestLine) + "\r\nHost: a\r\nContent-Type: application/json\r\n";
   if (body.withKey) head += std::string(ControlKey::headerName) + ": " + key.text() + "\r\n";
-  head += "Content-Length: " + std::to_string(body.length) + "\r\n\r\n";
+  head += body.framing + "\r\n\r\n";
   const auto port = server.port();
   const TestReply reply = whileServing([=] {
     TestClient client(port, 3s);
@@ -126,15 +130,24 @@ TEST_P(LocalServerBodies, AreRefusedAtTheirHeadersUnlessTheRouteTakesThem) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LocalServerBodies,
     ::testing::Values(
-        AnnouncedBody{"TranslateWithoutTheKey", "POST /translate HTTP/1.1", false, 4 * 1024 * 1024 - 1, 403},
+        AnnouncedBody{"TranslateWithoutTheKey", "POST /translate HTTP/1.1", false, length(4 * 1024 * 1024 - 1), 403},
         AnnouncedBody{"TranslateOverItsLimit", "POST /translate HTTP/1.1", true,
-                      LocalTranslationModel::maxBodyBytes + 1, 413},
-        AnnouncedBody{"LocalTranslationWithoutTheKey", "POST /localTranslation HTTP/1.1", false, 1000, 403},
+                      length(LocalTranslationModel::maxBodyBytes + 1), 413},
+        AnnouncedBody{"LocalTranslationWithoutTheKey", "POST /localTranslation HTTP/1.1", false, length(1000), 403},
         AnnouncedBody{"LocalTranslationOverItsLimit", "POST /localTranslation HTTP/1.1", true,
-                      LocalTranslationRoute::maxBodyBytes + 1, 413},
-        AnnouncedBody{"ToACommand", "GET /start HTTP/1.1", true, 1000, 413},
-        AnnouncedBody{"ToTheSnapshot", "GET /stream/LiteGetStream HTTP/1.1", false, 1000, 413},
-        AnnouncedBody{"ToNoRoute", "POST /upload HTTP/1.1", false, 4 * 1024 * 1024 - 1, 404}),
+                      length(LocalTranslationRoute::maxBodyBytes + 1), 413},
+        AnnouncedBody{"ToACommand", "GET /start HTTP/1.1", true, length(1000), 413},
+        AnnouncedBody{"ToTheSnapshot", "GET /stream/LiteGetStream HTTP/1.1", false, length(1000), 413},
+        AnnouncedBody{"ToNoRoute", "POST /upload HTTP/1.1", false, length(4 * 1024 * 1024 - 1), 404},
+        AnnouncedBody{"ChunkedToTheSnapshot", "GET /stream/LiteGetStream HTTP/1.1", false, chunked, 413},
+        AnnouncedBody{"ChunkedToAPage", "GET /index.html HTTP/1.1", false, chunked, 413},
+        AnnouncedBody{"ChunkedToInform", "GET /inform HTTP/1.1", false, chunked, 413},
+        AnnouncedBody{"ChunkedToPromptResult", "GET /promptResult HTTP/1.1", false, chunked, 413},
+        AnnouncedBody{"ChunkedToACommand", "GET /start HTTP/1.1", true, chunked, 413},
+        AnnouncedBody{"ChunkedPreflight", "OPTIONS /translate HTTP/1.1", false,
+                      "Origin: http://192.168.1.20:8080\r\n" + chunked, 413},
+        AnnouncedBody{"TranslateInAnUnreadableCoding", "POST /translate HTTP/1.1", true,
+                      "Transfer-Encoding: chunked, identity", 400}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
