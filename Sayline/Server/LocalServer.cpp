@@ -445,14 +445,15 @@ HttpRouter LocalServer::makeRouter() {
   router.addDeferred(
       "GET", "inform",
       [this, gate = gate_, cloud = cloudAddress_](const HttpRequest& request, HttpResponder responder) {
-        // Any web page could make this machine primary with a plain GET (an
-        // image, a script, a frame): only the event's own caption pages and
-        // clients that are no browser may.
-        if (!mayInform(request)) {
-          responder.send(textReply("Forbidden", 403));
-          return;
-        }
-        gate->post([this, cloud, responder] {
+        gate->post([this, cloud, request, responder] {
+          // Any web page could make this machine primary with a plain GET (an
+          // image, a script, a frame), or through a name of its own site
+          // pointed at this machine: only the event's own caption pages and
+          // clients that are no browser may.
+          if (!mayInform(request, {machineHostName(), bindings_.backupIPAddress})) {
+            responder.send(textReply("Forbidden", 403));
+            return;
+          }
           emit informReceived();
           const auto becomePrimary = [this] {
             if (bindings_.deviceRole == primaryDeviceRole) return;
