@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +15,7 @@
 #include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppMetrics.h"
+#include "Sayline/Common/ChildProcess.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Translation/LanguageNames.h"
 
@@ -62,7 +62,7 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
         clipboard->setText(text);
       }
     };
-  if (!services_.openUrl) services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  if (!services_.openUrl) services_.openUrl = [](const QUrl& url) { openWithDesktopHandler(url); };
   pipeline_ = std::make_unique<Stream26Pipeline>(*this, services_.pipeline);
   connect(&defaults_, &UserDefaults::valueChanged, this, &Stream26ViewState::storeChanged);
   connect(uploader_.get(), &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);

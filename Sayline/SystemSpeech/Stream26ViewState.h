@@ -65,7 +65,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     std::function<QList<ReachableLanguage>(const QString& source)> translationLanguages;
     // Empty: the system clipboard.
     std::function<void(const QString&)> copyText;
-    // Opens an address with the desktop's default handler; empty: QDesktopServices.
+    // Opens an address with the desktop's default handler; empty: openWithDesktopHandler.
     std::function<void(const QUrl&)> openUrl;
     BrowserLauncher browser;
     std::filesystem::path memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
