@@ -220,13 +220,13 @@ void LocalServer::start() {
   server_ = std::move(server);
   pageAddress_.reset();
   renderPages(address);
-  // Only now: an address shown while nothing listens would send people
-  // to a dead link.
-  localUrl_ = QString::fromStdString(*address);
-  emit localUrlChanged(localUrl_);
   clock_.start();
   stopWatch_.start();
+  // Only now: an address shown while nothing listens would send people
+  // to a dead link. Once running, so its port can be shown with it.
+  localUrl_ = QString::fromStdString(*address);
   setState(State::running);
+  emit localUrlChanged(localUrl_);
 }
 
 platform::http::HttpServerOptions LocalServer::serverOptions(const LocalServerSettings& settings) {

@@ -115,7 +115,7 @@ bool Stream26ViewState::isTranscriptRightToLeft() const {
 QString Stream26ViewState::publicStreamURL() const { return settings_.webRoot() + encoded(streamName_.toLower()); }
 
 QString Stream26ViewState::qrCodeAddress() const {
-  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamURL(), localUrl_);
+  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamURL(), localUrl_, localPort());
 }
 
 QString Stream26ViewState::shareText() const {
@@ -140,8 +140,7 @@ QString Stream26ViewState::tipsMessage() const {
                     tr("Tap on the transcript to copy it to your clipboard at any time."),
                     tr("If there is no speech detected, try to restart the app.")};
   if (!localUrl_.isEmpty())
-    lines << tr("Local webpage url: ") + QLatin1Char('\n') + QLatin1String("http://") + localUrl_ +
-                 QLatin1String(":8080/index.html");
+    lines << tr("Local webpage url: ") + QLatin1Char('\n') + StreamPageAddress::localCaptionPage(localUrl_, localPort());
   else
     lines << tr("To enable offline captions using a local url, connect to a router");
   return lines.join(QLatin1Char('\n'));

@@ -104,7 +104,7 @@ TEST_F(Stream26Screen, TheQRCodesLeadWhereTheCaptionsAre) {
   Stream26View& screen = makeView(QStringLiteral("Main Hall"));
   screen.show();
   ASSERT_TRUE(waitFor([&] { return !screen.state().localUrl().isEmpty(); }));
-  const QString local = QStringLiteral("http://127.0.0.1:8080/index.html");
+  const QString local = QStringLiteral("http://127.0.0.1:%1/index.html").arg(screen.server().port());
   EXPECT_EQ(codes(screen), std::pair(local, local));
 }
 
@@ -339,7 +339,8 @@ TEST_F(Stream26Screen, TheLocalPageTipAndTheTipsFollowTheServersAddress) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   ASSERT_TRUE(waitFor([&] { return screen.state().localUrl() == "127.0.0.1"; }, 5000)) << "the panel's server found it";
   EXPECT_TRUE(screen.localPageTip()->isVisible());
-  EXPECT_TRUE(screen.state().tipsMessage().endsWith("Local webpage url: \nhttp://127.0.0.1:8080/index.html"));
+  EXPECT_TRUE(screen.state().tipsMessage().endsWith(
+      QStringLiteral("Local webpage url: \nhttp://127.0.0.1:%1/index.html").arg(screen.server().port())));
   EXPECT_TRUE(screen.state().tipsMessage().startsWith("Text in red is the confirmed text that is displayed to users.\n"));
 }
 
@@ -420,7 +421,8 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   ASSERT_NE(tips, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(tips));
   QTest::qWait(200);
-  EXPECT_TRUE(tips->text().contains(QStringLiteral(":8080/index.html"))) << tips->text().toStdString();
+  EXPECT_TRUE(tips->text().contains(QStringLiteral(":%1/index.html").arg(screen.server().port())))
+      << tips->text().toStdString();
   EXPECT_TRUE(sayline::testsupport::saveFirstRunStep(tips->screen()->grabWindow(tips->winId()).toImage(),
                                                      QStringLiteral("4-tips-local-caption-link")));
   tips->close();
