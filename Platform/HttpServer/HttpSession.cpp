@@ -1,6 +1,7 @@
 #include "Platform/HttpServer/HttpSession.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <limits>
 
@@ -30,6 +31,11 @@ namespace {
 constexpr std::chrono::milliseconds lingerTime{2'000};
 // The most one read of a body takes from the socket.
 constexpr std::uint64_t bodyReadSize = 64 * 1024;
+
+// Where closing connections drop what their clients still send: one for all
+// the connections of an I/O thread, which perform their reads, rather than
+// 4 KiB held by each of thousands of connections.
+thread_local std::array<char, 4096> discardBuffer;
 
 bool sameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -72,6 +78,8 @@ HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, SessionHost& host)
     : socket_(std::move(socket)), host_(host) {
   error_code ignored;
   socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+  // Reads that find nothing return at once (readAvailable).
+  socket_.non_blocking(true, ignored);
   const auto firstRequestTimeout = host_.options().firstRequestTimeout;
   if (firstRequestTimeout.count() > 0) firstRequestDeadline_ = std::chrono::steady_clock::now() + firstRequestTimeout;
 }
@@ -119,9 +127,37 @@ void HttpSession::readNext() {
   state_ = State::idle;
   idleSince_ = std::chrono::steady_clock::now();
   deadline_ = std::min(idleSince_ + options.idleTimeout, firstRequestDeadline_);
-  socket_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](const error_code& error, std::size_t bytes) {
-    self->onFirstBytes(error, bytes);
+  // The first request of a new connection is read at once: it usually came
+  // with the connection. A later one waits until the reactor reports it, as
+  // every other connection's does: read at once, a client that always has its
+  // next request ready would be served again and again within one turn of
+  // the I/O thread, and what only the reactor reports (new connections, the
+  // sweep's timer) would wait behind thousands of such requests.
+  if (requestSerial_ == 0) {
+    readAvailable();
+  } else {
+    waitForRequest();
+  }
+}
+
+void HttpSession::waitForRequest() {
+  socket_.async_wait(boost::asio::ip::tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
+    if (error || self->state_ != State::idle) {
+      self->finish();
+      return;
+    }
+    self->readAvailable();
   });
+}
+
+void HttpSession::readAvailable() {
+  error_code error;
+  const std::size_t bytes = socket_.read_some(buffer_.prepare(1024), error);
+  if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
+    waitForRequest();
+    return;
+  }
+  onFirstBytes(error, bytes);
 }
 
 void HttpSession::onFirstBytes(const error_code& error, std::size_t bytes) {
@@ -433,7 +469,7 @@ void HttpSession::lingerAndClose(std::chrono::milliseconds linger) {
 }
 
 void HttpSession::discardInput() {
-  socket_.async_read_some(boost::asio::buffer(discardBuffer_), [self = shared_from_this()](const error_code& error, std::size_t) {
+  socket_.async_read_some(boost::asio::buffer(discardBuffer), [self = shared_from_this()](const error_code& error, std::size_t) {
     if (error || self->state_ == State::closed) {
       self->finish();
     } else {

@@ -23,7 +23,6 @@
 // pending operations keep one too. Responders hold only weak references.
 // Thread: every member runs on the I/O thread.
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -71,6 +70,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   enum class State { idle, reading, handling, writing, closing, closed };
 
   void readNext();
+  // Waits until the reactor reports the next request's first bytes.
+  void waitForRequest();
+  // Reads what has arrived, or waits when nothing has.
+  void readAvailable();
   void onFirstBytes(const boost::system::error_code& error, std::size_t bytes);
   void readRequest();
   // The header block is in: finds the route, admits the request or refuses
@@ -113,7 +116,6 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::chrono::steady_clock::time_point idleSince_;
   // Until a first request has been read: when it must have been.
   std::chrono::steady_clock::time_point firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
-  std::array<char, 4096> discardBuffer_{};
   SessionHost& host_;
 
   State state_ = State::idle;

@@ -11,6 +11,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -93,6 +94,80 @@ TEST_F(LocalServerAttack, IdleConnectionsOfOneClientNeitherStarveOthersNorStay) 
   const auto deadline = attackedAt + LocalServerLimits::firstRequestTimeout + 2s;
   EXPECT_EQ(whileServing([&] { return stillOpenAt(attacker, deadline); }), 0u);
   for (int fd : attacker) ::close(fd);
+}
+
+const std::string snapshotRequest = "GET /stream/LiteGetStream HTTP/1.1\r\nHost: a\r\n\r\n";
+
+// Asks for the snapshot on `fd` and reads the whole reply; whether it was a 200.
+bool snapshotServed(int fd) {
+  if (::send(fd, snapshotRequest.data(), snapshotRequest.size(), MSG_NOSIGNAL) <= 0) return false;
+  std::string reply;
+  char buffer[4096];
+  for (;;) {
+    const auto headEnd = reply.find("\r\n\r\n");
+    if (headEnd != std::string::npos) {
+      const auto length = reply.find("Content-Length: ");
+      if (length == std::string::npos || length > headEnd) return false;
+      if (reply.size() >= headEnd + 4 + std::stoul(reply.substr(length + 16))) break;
+    }
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    if (got <= 0) return false;
+    reply.append(buffer, static_cast<std::size_t>(got));
+  }
+  return reply.rfind("HTTP/1.1 200", 0) == 0;
+}
+
+// A kept-alive connection from 127.0.0.`host` that has had one snapshot;
+// -1 when it was not served.
+int servedConnection(std::uint16_t port, int host) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  const timeval timeout{5, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + static_cast<std::uint32_t>(host - 1));
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 || !snapshotServed(fd)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+TEST_F(LocalServerAttack, EveryMachineOfAFullNetworkKeepsItsShare) {
+  // More than the 4,096 connections a server once served in all: machines
+  // turned away would come straight back, and their returns would fill the
+  // listening queue ahead of every new client.
+  constexpr int machines = 66;
+  constexpr std::size_t connections = machines * LocalServerLimits::connectionsPerClient;
+  if (platform::http::raiseOpenFileLimit() < 2 * connections + 1024) {
+    GTEST_SKIP() << "the descriptor limit is too low for both ends of the network";
+  }
+  startServer();
+  const auto port = server.port();
+  const std::vector<int> held = whileServing([=] {
+    std::vector<int> sockets;
+    for (int machine = 0; machine < machines; ++machine) {
+      for (std::size_t i = 0; i < LocalServerLimits::connectionsPerClient; ++i) {
+        sockets.push_back(servedConnection(port, 10 + machine));
+      }
+    }
+    return sockets;
+  });
+  EXPECT_EQ(std::count(held.begin(), held.end(), -1), 0) << "connections turned away";
+  // None made room for a later one: each is served again.
+  const long servedAgain = whileServing([&] {
+    return std::count_if(held.begin(), held.end(), [](int fd) { return fd >= 0 && snapshotServed(fd); });
+  });
+  EXPECT_EQ(servedAgain, static_cast<long>(connections));
+  for (int fd : held) {
+    if (fd >= 0) ::close(fd);
+  }
 }
 
 // A header block announcing a body, sent without the body: the server must

@@ -276,6 +276,53 @@ TEST(HttpServerLimits, ServesEachClientAddressOnlyItsShareOfConnections) {
   EXPECT_EQ(statusOnceServed(server->port()), 200u);
 }
 
+TEST(HttpServerLimits, AConnectionOverItsAddressesShareWaitsForIts503WhileOthersAreServed) {
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnectionsPerAddress = 1;
+  options.refusalDelay = 600ms;
+  auto server = startLoopbackServer(echoRouter(), options);
+  TestClient greedy(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  ASSERT_EQ(greedy.request("GET", "/read").status, 200u);
+
+  // Its next connection is held, so it cannot come straight back...
+  TestClient over(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  const auto sent = std::chrono::steady_clock::now();
+  over.sendRaw("GET /read HTTP/1.1\r\nHost: a\r\n\r\n");
+  // ...while another machine is served at once.
+  TestClient other(server->port(), 10s, "127.0.0.1", "127.0.0.3");
+  EXPECT_EQ(other.request("GET", "/read").status, 200u);
+  const TestReply refused = over.readReply();
+  EXPECT_EQ(refused.status, 503u);
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, options.refusalDelay);
+  EXPECT_FALSE(refused.keepAlive);
+  EXPECT_TRUE(over.closedByServerWithin(5s));
+}
+
+TEST(HttpServerLimits, HeldConnectionsUseOnlySpareDescriptorsAndGiveWayToServedOnes) {
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnections = 3;
+  options.maxConnectionsPerAddress = 1;
+  options.refusalDelay = 60s;
+  auto server = startLoopbackServer(echoRouter(), options);
+  TestClient greedy(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  ASSERT_EQ(greedy.request("GET", "/read").status, 200u);
+  // Two of its further connections fill the spare places and are held...
+  std::vector<std::unique_ptr<TestClient>> held;
+  for (int i = 0; i < 2; ++i) {
+    held.push_back(std::make_unique<TestClient>(server->port(), 3s, "127.0.0.1", "127.0.0.2"));
+    held.back()->sendRaw("GET /read HTTP/1.1\r\nHost: a\r\n\r\n");
+  }
+  // ...and a third finds none: refused at once.
+  TestClient third(server->port(), 3s, "127.0.0.1", "127.0.0.2");
+  EXPECT_EQ(third.request("GET", "/read").status, 503u);
+
+  // A new machine is served, and the connection held longest makes room.
+  TestClient newcomer(server->port(), 3s, "127.0.0.1", "127.0.0.3");
+  EXPECT_EQ(newcomer.request("GET", "/read").status, 200u);
+  EXPECT_EQ(held.front()->readReply().status, 503u);
+  EXPECT_TRUE(held.front()->closedByServerWithin(3s));
+}
+
 TEST(HttpServerLimits, ANewClientTakesThePlaceOfAnIdleConnectionOfTheGreediestClient) {
   HttpServerOptions options = loopbackOptions();
   options.maxConnections = 6;
