@@ -7,18 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <QTest>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <set>
 #include <stop_token>
 #include <string>
 #include <thread>
 
 #include "Platform/Hub/HubClient.h"
+#include "common/ChildProbe.h"
 #include "common/TemporaryFolder.h"
 #include "common/TricklingHttpServer.h"
 
@@ -27,22 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::set<int> descriptorsOf(pid_t pid) {
-  std::set<int> found;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
-    found.insert(std::stoi(entry.path().filename().string()));
-  }
-  return found;
-}
-
-std::string commandOf(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
-  std::string name;
-  std::getline(in, name);
-  return name;
-}
 
 // Puts `folder` first on the search path while it lives.
 class SearchPathFirst {
@@ -78,40 +61,21 @@ TEST(ChildProcess, ALinkOpenedDuringADownloadHoldsNoneOfTheAppsDescriptors) {
     } catch (const platform::hub::HubError&) {
     }
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return repository.activeReplies() == 1; }, 10000));
+  const bool downloadBegan = QTest::qWaitFor([&] { return repository.activeReplies() == 1; }, 10000);
 
-  // The desktop's handler notes its process id and then becomes a long
-  // sleep, whose descriptors are what it inherited.
-  TemporaryFolder bin;
-  const fs::path opener = bin.path / "xdg-open";
-  std::ofstream(opener) << "#!/bin/sh\necho $$ > \"" << (bin.path / "pid.part").string() << "\"\nmv \""
-                        << (bin.path / "pid.part").string() << "\" \"" << (bin.path / "pid").string()
-                        << "\"\nexec sleep 30\n";
-  fs::permissions(opener, fs::perms::owner_all);
+  ChildProbe handler("xdg-open");
   {
-    const SearchPathFirst path(bin.path);
+    const SearchPathFirst path(handler.folder());
     EXPECT_TRUE(openWithDesktopHandler(QUrl(QStringLiteral("https://sayline.app/tutorial"))));
   }
-
-  pid_t pid = 0;
-  const bool started = QTest::qWaitFor([&] { return fs::exists(bin.path / "pid"); }, 10000);
-  if (started) std::ifstream(bin.path / "pid") >> pid;
-  std::set<int> held;
-  bool settled = false;
-  if (pid > 0 && QTest::qWaitFor([&] { return commandOf(pid) == "sleep"; }, 10000)) {
-    // Right after the exec the loader briefly holds its own files: an
-    // inherited descriptor is one that is still there once it has settled.
-    settled = QTest::qWaitFor([&] { return (held = descriptorsOf(pid)) == std::set<int>{0, 1, 2}; }, 3000);
-    ::kill(pid, SIGKILL);
-  }
+  const std::optional<std::set<int>> held = handler.heldDescriptors();
   const bool downloading = repository.activeReplies() == 1;
   stop.request_stop();
   download.join();
 
-  ASSERT_TRUE(started) << "the handler did not start";
-  EXPECT_TRUE(downloading) << "the download ended before the handler had started";
-  EXPECT_TRUE(settled);
-  EXPECT_EQ(held, (std::set<int>{0, 1, 2}));
+  ASSERT_TRUE(downloadBegan && downloading) << "the link was not opened during the download";
+  ASSERT_TRUE(held.has_value()) << "the handler did not start";
+  EXPECT_EQ(*held, (std::set<int>{0, 1, 2}));
 }
 
 }  // namespace
