@@ -148,7 +148,8 @@ QString Stream26ViewState::tipsMessage() const {
 
 QString Stream26ViewState::chromeAlertMessage() const {
   // The page posts translations back, which needs the control key.
-  const std::string page = "http://" + localUrl_.toStdString() + ":8080/translation.html";
+  const std::string page =
+      "http://" + localUrl_.toStdString() + ":" + std::to_string(localPort()) + "/translation.html";
   return tr("Download the latest version from ") + QLatin1String(browserDownloadAddress) +
          tr(". If you already have it installed, go to this URL in your Chrome browser:  ") +
          QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(page));
@@ -505,7 +506,9 @@ void Stream26ViewState::openTutorial() {
 }
 
 void Stream26ViewState::openTranslatorPage() {
-  const QUrl url(QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(translatorPage)));
+  // The page on this machine's own server, which may listen on another port than the default one.
+  const std::string page = "http://localhost:" + std::to_string(localPort()) + "/translation.html";
+  const QUrl url(QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(page)));
   if (services_.browser.open(url, defaults_)) return;
   showChromeAlert_ = true;
   emit layoutChanged();

@@ -50,7 +50,6 @@ namespace sayline {
 class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost {
   Q_OBJECT
  public:
-  static constexpr const char* translatorPage = "http://localhost:8080/translation.html";
   static constexpr const char* browserDownloadAddress = "https://www.google.com/chrome/";
   static constexpr const char* runSeparator = "\n";
 

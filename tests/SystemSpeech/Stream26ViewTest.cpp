@@ -331,7 +331,13 @@ TEST_F(Stream26Screen, LeavingStopsTheTickAndReleasesTheAssertion) {
   EXPECT_FALSE(assertion.isHeld());
 }
 
-TEST_F(Stream26Screen, TheLocalPageTipAndTheTipsFollowTheServersAddress) {
+TEST_F(Stream26Screen, TheLocalPageTipTheTipsAndTheTranslatorLinksFollowTheServersAddressAndPort) {
+  QStringList opened;
+  services.browser = sayline::BrowserLauncher([](const QString& name) { return QStringLiteral("/usr/bin/") + name; },
+                                              [&](const QString&, const QStringList& arguments) {
+                                                opened << arguments;
+                                                return true;
+                                              });
   Stream26View& screen = makeView();
   EXPECT_EQ(screen.state().localUrl(), "");
   EXPECT_TRUE(screen.state().tipsMessage().endsWith("To enable offline captions using a local url, connect to a router"));
@@ -342,6 +348,15 @@ TEST_F(Stream26Screen, TheLocalPageTipAndTheTipsFollowTheServersAddress) {
   EXPECT_TRUE(screen.state().tipsMessage().endsWith(
       QStringLiteral("Local webpage url: \nhttp://127.0.0.1:%1/index.html").arg(screen.server().port())));
   EXPECT_TRUE(screen.state().tipsMessage().startsWith("Text in red is the confirmed text that is displayed to users.\n"));
+  // The translator page is on the same server, so on the same port.
+  const QString key = QString::fromStdString(sayline::ControlKey::loadOrCreate(settings.defaults).text());
+  EXPECT_TRUE(screen.state().chromeAlertMessage().endsWith(
+      QStringLiteral("  http://127.0.0.1:%1/translation.html#key=%2").arg(screen.server().port()).arg(key)))
+      << screen.state().chromeAlertMessage().toStdString();
+  screen.state().openTranslatorPage();
+  EXPECT_EQ(opened, QStringList{QStringLiteral("http://localhost:%1/translation.html#key=%2")
+                                    .arg(screen.server().port())
+                                    .arg(key)});
 }
 
 TEST_F(Stream26Screen, AnUnusableInputDeviceIsReportedInTheBanner) {
