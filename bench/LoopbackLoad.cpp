@@ -15,7 +15,9 @@
 //       With F "length" (the default): POSTs to TARGET announcing a B-byte
 //       body and sends all of it but the last byte. With F "extension": GETs
 //       TARGET with a chunked body whose first chunk-size line carries an
-//       extension of B bytes that never ends. Then holds every connection
+//       extension of B bytes that never ends; with F "trailer", a chunked
+//       body that ends at once, then a trailer field of B bytes that never
+//       ends. Then holds every connection
 //       for S seconds and closes them. Prints "connections C answered A"
 //       (answered: the server replied or closed before all was sent).
 // Common options: --host (default 127.0.0.1), --target (default
@@ -66,7 +68,7 @@ struct Options {
 [[noreturn]] void usage() {
   std::cerr << "usage: loopback_load load|probe|stall --port P [--host H] [--target T] [--sources A:N] [--source A]\n"
                "       [--per-source N] [--seconds S] [--threads T] [--interval-ms I] [--bytes B]\n"
-               "       [--framing length|extension]\n";
+               "       [--framing length|extension|trailer]\n";
   std::exit(2);
 }
 
@@ -106,7 +108,7 @@ Options parse(int argc, char** argv) {
     }
   }
   if (options.port == 0 || (options.mode != "load" && options.mode != "probe" && options.mode != "stall") ||
-      (options.framing != "length" && options.framing != "extension")) {
+      (options.framing != "length" && options.framing != "extension" && options.framing != "trailer")) {
     usage();
   }
   return options;
@@ -334,14 +336,15 @@ int runProbe(const Options& options) {
 }
 
 int runStall(const Options& options) {
-  const bool extension = options.framing == "extension";
+  const bool chunked = options.framing != "length";
   const std::string head =
-      extension ? "GET " + options.target + " HTTP/1.1\r\nHost: " + options.host +
-                      "\r\nTransfer-Encoding: chunked\r\n\r\n1;x="
+      chunked ? "GET " + options.target + " HTTP/1.1\r\nHost: " + options.host +
+                    "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                    (options.framing == "extension" ? "1;x=" : "0\r\nX-Trailer: ")
                 : "POST " + options.target + " HTTP/1.1\r\nHost: " + options.host +
                       "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(options.bytes) +
                       "\r\n\r\n";
-  const std::string body(extension ? options.bytes : options.bytes > 0 ? options.bytes - 1 : 0, 'a');
+  const std::string body(chunked ? options.bytes : options.bytes > 0 ? options.bytes - 1 : 0, 'a');
   struct Stalled {
     int fd;
     std::size_t sent;
