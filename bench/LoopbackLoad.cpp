@@ -11,11 +11,15 @@
 //       One GET TARGET on a fresh connection every I ms (default 20) from A:
 //       what a new client sees. Prints "requests N failures F p50 X p99 Y
 //       max Z" (milliseconds; a failure is anything but a 200 within 10 s).
-//   loopback_load stall --port P --sources FIRST:COUNT --per-source N --bytes B --seconds S
-//       POSTs to TARGET announcing a B-byte body, sends all of it but the
-//       last byte, then holds every connection for S seconds and closes
-//       them. Prints "connections C answered A" (answered: the server
-//       replied or closed before the body was in).
+//   loopback_load stall --port P --sources FIRST:COUNT --per-source N --bytes B --seconds S [--framing F]
+//       With F "length" (the default): POSTs to TARGET announcing a B-byte
+//       body and sends all of it but the last byte. With F "extension": GETs
+//       TARGET with a chunked body whose first chunk-size line carries an
+//       extension of B bytes that never ends; with F "trailer", a chunked
+//       body that ends at once, then a trailer field of B bytes that never
+//       ends. Then holds every connection
+//       for S seconds and closes them. Prints "connections C answered A"
+//       (answered: the server replied or closed before all was sent).
 // Common options: --host (default 127.0.0.1), --target (default
 // /stream/LiteGetStream).
 
@@ -58,11 +62,13 @@ struct Options {
   int threads = 1;
   int intervalMs = 20;
   std::size_t bytes = 0;
+  std::string framing = "length";
 };
 
 [[noreturn]] void usage() {
   std::cerr << "usage: loopback_load load|probe|stall --port P [--host H] [--target T] [--sources A:N] [--source A]\n"
-               "       [--per-source N] [--seconds S] [--threads T] [--interval-ms I] [--bytes B]\n";
+               "       [--per-source N] [--seconds S] [--threads T] [--interval-ms I] [--bytes B]\n"
+               "       [--framing length|extension|trailer]\n";
   std::exit(2);
 }
 
@@ -95,11 +101,16 @@ Options parse(int argc, char** argv) {
       options.intervalMs = std::stoi(value);
     } else if (flag == "--bytes") {
       options.bytes = std::stoull(value);
+    } else if (flag == "--framing") {
+      options.framing = value;
     } else {
       usage();
     }
   }
-  if (options.port == 0 || (options.mode != "load" && options.mode != "probe" && options.mode != "stall")) usage();
+  if (options.port == 0 || (options.mode != "load" && options.mode != "probe" && options.mode != "stall") ||
+      (options.framing != "length" && options.framing != "extension" && options.framing != "trailer")) {
+    usage();
+  }
   return options;
 }
 
@@ -325,9 +336,15 @@ int runProbe(const Options& options) {
 }
 
 int runStall(const Options& options) {
-  const std::string head = "POST " + options.target + " HTTP/1.1\r\nHost: " + options.host +
-                           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(options.bytes) + "\r\n\r\n";
-  const std::string body(options.bytes > 0 ? options.bytes - 1 : 0, 'a');
+  const bool chunked = options.framing != "length";
+  const std::string head =
+      chunked ? "GET " + options.target + " HTTP/1.1\r\nHost: " + options.host +
+                    "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                    (options.framing == "extension" ? "1;x=" : "0\r\nX-Trailer: ")
+                : "POST " + options.target + " HTTP/1.1\r\nHost: " + options.host +
+                      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(options.bytes) +
+                      "\r\n\r\n";
+  const std::string body(chunked ? options.bytes : options.bytes > 0 ? options.bytes - 1 : 0, 'a');
   struct Stalled {
     int fd;
     std::size_t sent;

@@ -11,8 +11,8 @@
 // Besides crashes, it checks what clients and the app rely on: the server
 // answers or closes (it never leaves a connection hanging); what it sends
 // begins with a status line; a guarded route runs only for an input that
-// carries the key; "inform" runs only without an "Origin" or with a
-// local-network one; the body decoder fails only with TranslationBodyError
+// carries the key; "inform" runs only with a "Host" and without an "Origin"
+// or with a local-network one; the body decoder fails only with TranslationBodyError
 // and what it accepts survives being written back as JSON and read again; a
 // vendor path never resolves to a file outside its folder; and after every
 // input the server still serves a new connection.
@@ -156,12 +156,13 @@ class Server {
     router.addDeferred(
         "GET", "inform",
         [this](const HttpRequest& request, HttpResponder responder) {
-          if (!sayline::mayInform(request)) {
+          if (!sayline::mayInform(request, {"fuzzhost", "backup.example"})) {
             responder.send(text(403, "Forbidden"));
             return;
           }
           const std::string* origin = request.header("Origin");
           check(origin == nullptr || origin->rfind("http://", 0) == 0);
+          check(request.header("Host") != nullptr);
           ran.informed = true;
           responder.send(HttpResponse{200, {{"Access-Control-Allow-Origin", "*"}}, "Success"});
         },

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -359,6 +360,7 @@ class HttpServer::Impl final : public SessionHost {
   std::chrono::milliseconds sweepInterval() const {
     auto shortest = std::min({options_.idleTimeout, options_.readTimeout, options_.writeTimeout});
     if (options_.firstRequestTimeout.count() > 0) shortest = std::min(shortest, options_.firstRequestTimeout);
+    if (options_.refusalDelay.count() > 0) shortest = std::min(shortest, options_.refusalDelay);
     return std::clamp(shortest / 8, std::chrono::milliseconds(10), std::chrono::milliseconds(250));
   }
 
@@ -371,6 +373,7 @@ class HttpServer::Impl final : public SessionHost {
       for (const auto& [key, entry] : sessions_) expired_.push_back(entry.session);
       for (const auto& session : expired_) session->checkDeadline(now);
       expired_.clear();
+      releaseHeld(now);
       scheduleSweep();
     });
   }
@@ -397,10 +400,19 @@ class HttpServer::Impl final : public SessionHost {
   void adopt(Descriptor accepted, const asio::ip::address& peer) {
     auto found = perAddress_.find(peer);
     const std::size_t fromPeer = found == perAddress_.end() ? 0 : found->second;
-    if ((options_.maxConnectionsPerAddress > 0 && fromPeer >= options_.maxConnectionsPerAddress) ||
-        (sessions_.size() >= servingLimit_ && !closeIdleConnectionFor(fromPeer))) {
+    if (options_.maxConnectionsPerAddress > 0 && fromPeer >= options_.maxConnectionsPerAddress) {
+      refuseLater(std::move(accepted));
+      return;
+    }
+    if (sessions_.size() >= servingLimit_ && !closeIdleConnectionFor(fromPeer)) {
       refuse(accepted.get());
       return;
+    }
+    // Held connections give way to served ones: together they keep within
+    // the descriptors the connections may use.
+    if (sessions_.size() + held_.size() >= servingLimit_ && !held_.empty()) {
+      refuse(held_.front().socket.get());
+      held_.pop_front();
     }
     tcp::socket socket(ioContext_);
     error_code error;
@@ -440,6 +452,30 @@ class HttpServer::Impl final : public SessionHost {
     return true;
   }
 
+  // A connection over its address's share: answered 503 once
+  // options.refusalDelay has passed. A refused client that comes straight
+  // back would otherwise wait in the listening queue again at once, and so
+  // many of them fill it that another client's connection waits behind all
+  // of their refusals, or is dropped and tried again only a second later.
+  // Held without being read, as far as the descriptors the connections may
+  // use allow; else answered at once.
+  void refuseLater(Descriptor accepted) {
+    if (options_.refusalDelay.count() <= 0 || sessions_.size() + held_.size() >= servingLimit_) {
+      refuse(accepted.get());
+      return;
+    }
+    held_.push_back(Held{std::move(accepted), std::chrono::steady_clock::now() + options_.refusalDelay});
+  }
+
+  // Answers the held connections whose time has come (all of them when
+  // `until` is max) and closes them.
+  void releaseHeld(std::chrono::steady_clock::time_point until) {
+    while (!held_.empty() && held_.front().until <= until) {
+      refuse(held_.front().socket.get());
+      held_.pop_front();
+    }
+  }
+
   // Answers 503; the caller closes at once: a refused client that comes
   // straight back must cost little, and must not hold a descriptor meanwhile.
   static void refuse(int socket) {
@@ -468,6 +504,7 @@ class HttpServer::Impl final : public SessionHost {
     }
     listenClosed_.notify_all();
     for (const auto& retry : acceptRetries_) retry->cancel();
+    releaseHeld(std::chrono::steady_clock::time_point::max());
     signals_.clear(ignored);  // gives the signals back their default action
     // clear() leaves the wait pending, and a pending wait keeps the I/O
     // thread running for ever.
@@ -507,8 +544,15 @@ class HttpServer::Impl final : public SessionHost {
   asio::steady_timer sweepTimer_{ioContext_};
   asio::signal_set signals_{ioContext_};
 
+  // A connection over its address's share, waiting for its refusal.
+  struct Held {
+    Descriptor socket;
+    std::chrono::steady_clock::time_point until;
+  };
+
   // I/O thread only.
   std::unordered_map<HttpSession*, SessionEntry> sessions_;  // the connections served
+  std::deque<Held> held_;  // in the order they came, so in the order they are due
   PeerCounts perAddress_;
   std::size_t servingLimit_ = 0;  // options.maxConnections, or fewer for the descriptor limit
   std::vector<std::shared_ptr<HttpSession>> expired_;  // the sweep's list, kept to reuse its storage

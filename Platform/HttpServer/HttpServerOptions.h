@@ -41,13 +41,21 @@ struct HttpServerOptions {
   // answer rather than waiting for an accept that fails.
   std::size_t maxConnections = 4096;
   // Open connections served at once from one client address; a further one
-  // from that address is answered 503 and closed at once, so one client
-  // cannot hold every connection. 0: no bound. Default: 0.
+  // from that address is answered 503 and closed (after refusalDelay), so one
+  // client cannot hold every connection. 0: no bound. Default: 0.
   std::size_t maxConnectionsPerAddress = 0;
+  // How long a connection over its address's share is held, unread, before
+  // its 503: a client that comes straight back when refused then cannot fill
+  // the listening queue, where every other client's new connection would wait
+  // behind its returns. Held connections use the descriptors of connections
+  // not being served, and give way to a new connection that is served; when
+  // there are none to spare, the 503 comes at once. The sweep below checks
+  // it. 0: at once. Default: 0.
+  std::chrono::milliseconds refusalDelay{0};
 
-  // The time-outs below are checked by one periodic sweep, so a
-  // connection may outlive its time-out by an eighth of the shortest of them
-  // (at least 10 ms, at most 250 ms).
+  // The time-outs below, and refusalDelay above, are checked by one periodic
+  // sweep, so a connection may outlive its time-out by an eighth of the
+  // shortest of them (at least 10 ms, at most 250 ms).
   // A connection with no request begun for this long (after connecting or
   // after its last reply) is closed. Default: 30 s.
   std::chrono::milliseconds idleTimeout{30'000};

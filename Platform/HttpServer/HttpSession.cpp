@@ -1,6 +1,7 @@
 #include "Platform/HttpServer/HttpSession.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <limits>
 
@@ -28,6 +29,13 @@ namespace {
 
 // How long a closing connection keeps reading what the client still sends.
 constexpr std::chrono::milliseconds lingerTime{2'000};
+// The most one read of a body takes from the socket.
+constexpr std::uint64_t bodyReadSize = 64 * 1024;
+
+// Where closing connections drop what their clients still send: one for all
+// the connections of an I/O thread, which perform their reads, rather than
+// 4 KiB held by each of thousands of connections.
+thread_local std::array<char, 4096> discardBuffer;
 
 bool sameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -43,6 +51,22 @@ bool isSafeHeaderText(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+// The one transfer coding this server reads is "chunked", alone and in one
+// field. Any other (a list such as "chunked, identity", an unknown name)
+// leaves the body's end unknown: read as no body, the rest of it would be
+// taken for the next request.
+bool hasUnreadableTransferCoding(const bhttp::request_parser<bhttp::string_body>::value_type& message) {
+  std::size_t fields = 0;
+  bool chunked = true;
+  for (const auto& field : message) {
+    if (field.name() != bhttp::field::transfer_encoding) continue;
+    ++fields;
+    const auto value = field.value();
+    chunked = chunked && sameName(std::string_view(value.data(), value.size()), "chunked");
+  }
+  return fields > 1 || !chunked;
+}
+
 bool isParseError(const error_code& error) {
   return error.category() == bhttp::make_error_code(bhttp::error::bad_method).category() &&
          error != bhttp::error::end_of_stream && error != bhttp::error::partial_message;
@@ -54,6 +78,8 @@ HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, SessionHost& host)
     : socket_(std::move(socket)), host_(host) {
   error_code ignored;
   socket_.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+  // Reads that find nothing return at once (readAvailable).
+  socket_.non_blocking(true, ignored);
   const auto firstRequestTimeout = host_.options().firstRequestTimeout;
   if (firstRequestTimeout.count() > 0) firstRequestDeadline_ = std::chrono::steady_clock::now() + firstRequestTimeout;
 }
@@ -101,9 +127,37 @@ void HttpSession::readNext() {
   state_ = State::idle;
   idleSince_ = std::chrono::steady_clock::now();
   deadline_ = std::min(idleSince_ + options.idleTimeout, firstRequestDeadline_);
-  socket_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](const error_code& error, std::size_t bytes) {
-    self->onFirstBytes(error, bytes);
+  // The first request of a new connection is read at once: it usually came
+  // with the connection. A later one waits until the reactor reports it, as
+  // every other connection's does: read at once, a client that always has its
+  // next request ready would be served again and again within one turn of
+  // the I/O thread, and what only the reactor reports (new connections, the
+  // sweep's timer) would wait behind thousands of such requests.
+  if (requestSerial_ == 0) {
+    readAvailable();
+  } else {
+    waitForRequest();
+  }
+}
+
+void HttpSession::waitForRequest() {
+  socket_.async_wait(boost::asio::ip::tcp::socket::wait_read, [self = shared_from_this()](const error_code& error) {
+    if (error || self->state_ != State::idle) {
+      self->finish();
+      return;
+    }
+    self->readAvailable();
   });
+}
+
+void HttpSession::readAvailable() {
+  error_code error;
+  const std::size_t bytes = socket_.read_some(buffer_.prepare(1024), error);
+  if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
+    waitForRequest();
+    return;
+  }
+  onFirstBytes(error, bytes);
 }
 
 void HttpSession::onFirstBytes(const error_code& error, std::size_t bytes) {
@@ -147,6 +201,12 @@ void HttpSession::readRequest() {
 
 void HttpSession::onHeader() {
   const auto& message = parser_->get();
+  if (hasUnreadableTransferCoding(message)) {
+    closeAfterReply_ = true;
+    beginReply();
+    replyText(400, "Bad Request");
+    return;
+  }
   const HttpRouter& router = host_.router();
   const std::string_view target(message.target().data(), message.target().size());
   const std::string_view method(message.method_string().data(), message.method_string().size());
@@ -191,26 +251,30 @@ void HttpSession::onHeader() {
     }
     bodyLimit = std::min<std::uint64_t>(route_->options.maxBodyBytes, host_.options().maxBodyBytes);
   }
+  // A route that takes no body refuses any announced, whatever its framing:
+  // a chunked one is never read, not even its first chunk's size line.
   const auto announced = parser_->content_length();
-  if (announced && *announced > bodyLimit) {
+  if ((announced && *announced > bodyLimit) || (bodyLimit == 0 && parser_->chunked())) {
     refuse(HttpResponse{413, {{"Content-Type", "text/plain; charset=utf-8"}}, "Payload Too Large"});
     return;
   }
-  // A chunked body is counted against the route's limit as it arrives.
   parser_->body_limit(bodyLimit);
   if (parser_->is_done()) {
     handleRequest();
     return;
   }
+  bodyLimit_ = bodyLimit;
+  bodyRead_ = 0;
+  parser_->eager(true);
   readBody();
 }
 
 void HttpSession::readBody() {
-  parser_->eager(true);
   if (buffer_.size() > 0) {
     error_code error;
-    std::size_t used = parser_->put(buffer_.data(), error);
+    const std::size_t used = parser_->put(buffer_.data(), error);
     buffer_.consume(used);
+    bodyRead_ += used;
     if (!error && parser_->is_done()) {
       handleRequest();
       return;
@@ -220,8 +284,23 @@ void HttpSession::readBody() {
       return;
     }
   }
-  bhttp::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](const error_code& error, std::size_t) {
-    self->onRead(error);
+  // The route's limit bounds every byte after the header block, not only the
+  // body's data: chunk sizes, extensions and trailers too, which the parser
+  // takes only whole and so leaves buffered meanwhile.
+  const std::uint64_t taken = bodyRead_ + buffer_.size();
+  if (taken >= bodyLimit_) {
+    onRead(bhttp::error::body_limit);
+    return;
+  }
+  const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(bodyLimit_ - taken, bodyReadSize));
+  socket_.async_read_some(buffer_.prepare(room), [self = shared_from_this()](const error_code& error, std::size_t bytes) {
+    if (self->state_ == State::closed) return;
+    if (error) {
+      self->onRead(error);
+      return;
+    }
+    self->buffer_.commit(bytes);
+    self->readBody();
   });
 }
 
@@ -390,7 +469,7 @@ void HttpSession::lingerAndClose(std::chrono::milliseconds linger) {
 }
 
 void HttpSession::discardInput() {
-  socket_.async_read_some(boost::asio::buffer(discardBuffer_), [self = shared_from_this()](const error_code& error, std::size_t) {
+  socket_.async_read_some(boost::asio::buffer(discardBuffer), [self = shared_from_this()](const error_code& error, std::size_t) {
     if (error || self->state_ == State::closed) {
       self->finish();
     } else {

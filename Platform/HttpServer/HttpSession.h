@@ -11,7 +11,11 @@
 // read or write. Limits: a header
 // or body over its limit is answered 413, unreadable input 400; both close
 // the connection. The route, its admission check and its body limit are
-// settled once the header block is in, before any body is read. Closing after a reply shuts the sending side and reads
+// settled once the header block is in, before any body is read: a route
+// that takes none refuses one announced by either framing, and a route's body
+// limit bounds everything read after the header block (chunk framing,
+// extensions and trailers included). A transfer coding other than "chunked"
+// alone is unreadable input. Closing after a reply shuts the sending side and reads
 // what the client still sends for a short while, so the client sees the
 // reply rather than a reset.
 //
@@ -19,7 +23,6 @@
 // pending operations keep one too. Responders hold only weak references.
 // Thread: every member runs on the I/O thread.
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -67,11 +70,16 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   enum class State { idle, reading, handling, writing, closing, closed };
 
   void readNext();
+  // Waits until the reactor reports the next request's first bytes.
+  void waitForRequest();
+  // Reads what has arrived, or waits when nothing has.
+  void readAvailable();
   void onFirstBytes(const boost::system::error_code& error, std::size_t bytes);
   void readRequest();
   // The header block is in: finds the route, admits the request or refuses
   // it, and reads the body the route takes.
   void onHeader();
+  // Reads the body, taking at most bodyLimit_ bytes after the header block.
   void readBody();
   void onRead(const boost::system::error_code& error);
   // Answers a request before its body was read; a body still to come closes
@@ -108,11 +116,14 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::chrono::steady_clock::time_point idleSince_;
   // Until a first request has been read: when it must have been.
   std::chrono::steady_clock::time_point firstRequestDeadline_ = std::chrono::steady_clock::time_point::max();
-  std::array<char, 4096> discardBuffer_{};
   SessionHost& host_;
 
   State state_ = State::idle;
   bool closeAfterReply_ = false;
+  // While a body is read: the route's limit on what follows the header
+  // block, and how much of it the parser has taken.
+  std::uint64_t bodyLimit_ = 0;
+  std::uint64_t bodyRead_ = 0;
   // About the request being answered.
   std::uint64_t requestSerial_ = 0;
   unsigned version_ = 11;

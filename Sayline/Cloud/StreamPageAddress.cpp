@@ -31,13 +31,18 @@ QString invitation(const QString& webRoot, const QString& streamName) {
   return QCoreApplication::translate("MultilingualStreamView", invitationText) + publicStreamUrl(webRoot, streamName);
 }
 
-QString localCaptionPage(const QString& localAddress) {
-  if (localAddress.isEmpty()) return {};
-  return QStringLiteral("http://") + localAddress + QStringLiteral(":8080/index.html");
+QString localCaptionHostPath(const QString& localAddress, std::uint16_t port) {
+  return localAddress + QLatin1Char(':') + QString::number(port) + QStringLiteral("/index.html");
 }
 
-QString qrCodeAddress(const UserDefaults& defaults, const QString& publicPage, const QString& localAddress) {
-  return CloudServiceAddress::isConfigured(defaults) ? publicPage : localCaptionPage(localAddress);
+QString localCaptionPage(const QString& localAddress, std::uint16_t port) {
+  if (localAddress.isEmpty()) return {};
+  return QStringLiteral("http://") + localCaptionHostPath(localAddress, port);
+}
+
+QString qrCodeAddress(const UserDefaults& defaults, const QString& publicPage, const QString& localAddress,
+                      std::uint16_t localPort) {
+  return CloudServiceAddress::isConfigured(defaults) ? publicPage : localCaptionPage(localAddress, localPort);
 }
 
 }  // namespace sayline::StreamPageAddress

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <cstdint>
 
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/UserDefaults.h"
@@ -39,13 +40,16 @@ QString questionsPageUrl(const QString& webRoot, const QString& uid, const QStri
 // The invitation followed by the public stream address.
 QString invitation(const QString& webRoot, const QString& streamName);
 
-// The caption page of this computer's local server:
-// "http://<address>:8080/index.html"; empty while the address is unknown.
-QString localCaptionPage(const QString& localAddress);
+// The caption page of this computer's local server, which listens on `port`,
+// without its scheme: "<address>:<port>/index.html".
+QString localCaptionHostPath(const QString& localAddress, std::uint16_t port);
+// The same with "http://" before it; empty while the address is unknown.
+QString localCaptionPage(const QString& localAddress, std::uint16_t port);
 // What a stream screen's QR codes carry. With a cloud stream service set up,
 // the public stream page; without one nothing is uploaded and that page never
 // gets the stream, so the local caption page (empty while this computer's
 // address is unknown).
-QString qrCodeAddress(const UserDefaults& defaults, const QString& publicPage, const QString& localAddress);
+QString qrCodeAddress(const UserDefaults& defaults, const QString& publicPage, const QString& localAddress,
+                      std::uint16_t localPort);
 
 }  // namespace sayline::StreamPageAddress

@@ -88,7 +88,7 @@ QString EngineStreamView::publicStreamUrl() const {
 }
 
 QString EngineStreamView::qrCodeAddress() const {
-  return StreamPageAddress::qrCodeAddress(environment_.defaults, publicStreamUrl(), localUrl());
+  return StreamPageAddress::qrCodeAddress(environment_.defaults, publicStreamUrl(), localUrl(), session_->localPort());
 }
 
 QString EngineStreamView::localUrl() const { return panel_ ? panel_->localUrl() : QString(); }
@@ -154,7 +154,7 @@ QString EngineStreamView::tipsText() const {
                  tr("If there is no speech detected, try to restart the app.") + QLatin1Char('\n');
   const QString address = localUrl();
   if (!address.isEmpty())
-    text += localPageLine(address);
+    text += localPageLine(address, session_->localPort());
   else
     text += tr("To enable offline captions using a local url, connect to a router");
   return text;

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -207,7 +208,7 @@ class EngineStreamView : public QWidget {
   // The tips button of the toolbar, a child of `bar`.
   virtual QAbstractButton* newTipsButton(QWidget* bar) = 0;
   // The tips' line giving the local caption page at `address`.
-  virtual QString localPageLine(const QString& address) const = 0;
+  virtual QString localPageLine(const QString& address, std::uint16_t port) const = 0;
   // What the live translators translate.
   virtual QString translationSource() const = 0;
   // A live translator was made for translation `index` (0 to 3).

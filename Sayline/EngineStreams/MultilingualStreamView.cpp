@@ -151,8 +151,8 @@ QAbstractButton* MultilingualStreamView::newTipsButton(QWidget* bar) {
   return info_;
 }
 
-QString MultilingualStreamView::localPageLine(const QString& address) const {
-  return tr("Local webpage url:") + QLatin1Char(' ') + address + QStringLiteral(":8080/index.html");
+QString MultilingualStreamView::localPageLine(const QString& address, std::uint16_t port) const {
+  return tr("Local webpage url:") + QLatin1Char(' ') + StreamPageAddress::localCaptionHostPath(address, port);
 }
 
 // --- Header ---

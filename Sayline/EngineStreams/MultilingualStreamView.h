@@ -92,7 +92,7 @@ class MultilingualStreamView : public EngineStreamScreen<MultilingualStreamState
   void refreshTranscript() override;
   QString translationSource() const override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
-  QString localPageLine(const QString& address) const override;
+  QString localPageLine(const QString& address, std::uint16_t port) const override;
   void livePaneMade(int index, LiveTranslatorView* pane) override;
 
  private:

@@ -171,9 +171,8 @@ QAbstractButton* Stream16View::newTipsButton(QWidget* bar) {
   return tips_;
 }
 
-QString Stream16View::localPageLine(const QString& address) const {
-  return tr("Local webpage url: ") + QLatin1Char('\n') + QStringLiteral("http://") + address +
-         QStringLiteral(":8080/index.html");
+QString Stream16View::localPageLine(const QString& address, std::uint16_t port) const {
+  return tr("Local webpage url: ") + QLatin1Char('\n') + StreamPageAddress::localCaptionPage(address, port);
 }
 
 // --- Control card ---

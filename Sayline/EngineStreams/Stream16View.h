@@ -126,7 +126,7 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   void refreshTranscript() override;
   QString translationSource() const override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
-  QString localPageLine(const QString& address) const override;
+  QString localPageLine(const QString& address, std::uint16_t port) const override;
   void qrCodeExpanded() override;
 
  private:

@@ -48,28 +48,28 @@ void FailoverNotifier::inform(const std::string& emailAddress, const QString& ba
     return;
   }
   const auto now = clock_();
-  if (lastNoticeTaken_ && now - *lastNoticeTaken_ < noticeInterval) {
-    reply(successReply);
+  if (lastNoticeStarted_ && now - *lastNoticeStarted_ < noticeInterval) {
+    reply(lastNoticeReply_);
     return;
   }
+  // A failed notice holds the window too: a caption page retries "inform"
+  // while the service is out of reach, and each try would print the address
+  // again.
+  lastNoticeStarted_ = now;
   noticeOnItsWay_ = true;
   waiting_.push_back(std::move(reply));
   // Personal data: once per notice sent, not for every "inform" it covers.
   print_(emailAddress);
-  sender_.post(*url, noticeTimeout, [this, alive = alive_, now](const NoticeSender::Outcome& outcome) {
-    if (*alive) finish(outcome, now);
+  sender_.post(*url, noticeTimeout, [this, alive = alive_](const NoticeSender::Outcome& outcome) {
+    if (*alive) finish(outcome);
   });
 }
 
-void FailoverNotifier::finish(const NoticeSender::Outcome& outcome, std::chrono::steady_clock::time_point startedAt) {
+void FailoverNotifier::finish(const NoticeSender::Outcome& outcome) {
   noticeOnItsWay_ = false;
-  if (outcome.delivered) {
-    lastNoticeTaken_ = startedAt;
-  } else {
-    print_("Error sending inform notification: " + outcome.error);
-  }
-  const std::string& text = outcome.delivered ? successReply : notSentReply;
-  for (auto& reply : std::exchange(waiting_, {})) reply(text);
+  if (!outcome.delivered) print_("Error sending inform notification: " + outcome.error);
+  lastNoticeReply_ = outcome.delivered ? successReply : notSentReply;
+  for (auto& reply : std::exchange(waiting_, {})) reply(lastNoticeReply_);
 }
 
 }  // namespace sayline

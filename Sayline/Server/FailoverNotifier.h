@@ -18,10 +18,12 @@
 //   "Failure: Email notification could not be sent" and the line
 //   "Error sending inform notification: <reason>".
 // At most one notice goes out per ten minutes, counted from the start of the
-// last notice the service took: within that window an "inform" replies
-// "Success" at once (the organizer has been told); while a notice is on its
-// way, further "inform"s wait for its outcome and share its reply. A notice
-// that failed does not hold the window, so the next "inform" tries again.
+// last notice, whether the service took it or could not be reached: within
+// that window an "inform" replies at once with that notice's reply ("Success"
+// when the organizer has been told), and sends and prints nothing; while a
+// notice is on its way, further "inform"s wait for its outcome and share its
+// reply. So the address is printed at most once per window, even on a
+// network without the service, where fail-over happens most.
 //
 // Keep one notifier for the application's life so the window holds across
 // panels. Thread: main thread only; the role change and the replies are called
@@ -71,12 +73,13 @@ class FailoverNotifier {
   static std::optional<QUrl> noticeUrl(const QString& baseAddress, const std::string& emailAddress);
 
  private:
-  void finish(const NoticeSender::Outcome& outcome, std::chrono::steady_clock::time_point startedAt);
+  void finish(const NoticeSender::Outcome& outcome);
 
   NoticeSender& sender_;
   Clock clock_;
   LinePrinter print_;
-  std::optional<std::chrono::steady_clock::time_point> lastNoticeTaken_;
+  std::optional<std::chrono::steady_clock::time_point> lastNoticeStarted_;
+  std::string lastNoticeReply_;
   bool noticeOnItsWay_ = false;
   std::vector<Reply> waiting_;
   // Outlives `this` inside the sender's completion only as a flag.

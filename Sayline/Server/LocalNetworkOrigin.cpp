@@ -1,8 +1,11 @@
 #include "Sayline/Server/LocalNetworkOrigin.h"
 
 #include <arpa/inet.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -33,7 +36,47 @@ bool isPort(std::string_view text) {
   return value <= 65535;
 }
 
+bool sameText(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
 }  // namespace
+
+std::string machineHostName() {
+  std::array<char, 256> name{};
+  if (::gethostname(name.data(), name.size() - 1) != 0) return {};
+  return name.data();
+}
+
+bool isOwnHost(std::string_view host, const OwnHostNames& names) {
+  std::string_view name = host;
+  std::string_view port;
+  if (!host.empty() && host.front() == '[') {
+    const auto close = host.find(']');
+    if (close == std::string_view::npos) return false;
+    std::array<std::uint8_t, 16> address{};
+    if (inet_pton(AF_INET6, std::string(host.substr(1, close - 1)).c_str(), address.data()) != 1) return false;
+    port = host.substr(close + 1);
+    return port.empty() || (port.front() == ':' && isPort(port.substr(1)));
+  }
+  const auto colon = host.find(':');
+  if (colon != std::string_view::npos) {
+    name = host.substr(0, colon);
+    if (!isPort(host.substr(colon + 1))) return false;
+  }
+  if (name.empty()) return false;
+  std::array<std::uint8_t, 4> address{};
+  if (inet_pton(AF_INET, std::string(name).c_str(), address.data()) == 1) return true;
+  if (sameText(name, "localhost")) return true;
+  const std::string_view machine = names.machine;
+  if (!machine.empty()) {
+    const std::string local = std::string(machine.substr(0, machine.find('.'))) + ".local";
+    if (sameText(name, machine) || sameText(name, local)) return true;
+  }
+  return !names.backup.empty() && sameText(name, names.backup);
+}
 
 bool isLocalNetworkOrigin(std::string_view origin) {
   constexpr std::string_view scheme = "http://";
@@ -57,7 +100,12 @@ bool isLocalNetworkOrigin(std::string_view origin) {
   return v6 ? isLocalIPv6(hostText) : isLocalIPv4(hostText);
 }
 
-bool mayInform(const platform::http::HttpRequest& request) {
+bool mayInform(const platform::http::HttpRequest& request, const OwnHostNames& names) {
+  // A page of a site whose name now leads here is same-origin with this
+  // server: it sends neither "Origin" nor fetch metadata that would tell it
+  // apart, and may set any header. Only the name it asked for does.
+  const std::string* host = request.header("Host");
+  if (host == nullptr || !isOwnHost(*host, names)) return false;
   // A cross-origin CORS request names its page, and any other request that
   // names one is judged by it too.
   if (const std::string* origin = request.header("Origin")) return isLocalNetworkOrigin(*origin);

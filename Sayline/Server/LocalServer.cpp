@@ -220,13 +220,13 @@ void LocalServer::start() {
   server_ = std::move(server);
   pageAddress_.reset();
   renderPages(address);
-  // Only now: an address shown while nothing listens would send people
-  // to a dead link.
-  localUrl_ = QString::fromStdString(*address);
-  emit localUrlChanged(localUrl_);
   clock_.start();
   stopWatch_.start();
+  // Only now: an address shown while nothing listens would send people
+  // to a dead link. Once running, so its port can be shown with it.
+  localUrl_ = QString::fromStdString(*address);
   setState(State::running);
+  emit localUrlChanged(localUrl_);
 }
 
 platform::http::HttpServerOptions LocalServer::serverOptions(const LocalServerSettings& settings) {
@@ -445,14 +445,15 @@ HttpRouter LocalServer::makeRouter() {
   router.addDeferred(
       "GET", "inform",
       [this, gate = gate_, cloud = cloudAddress_](const HttpRequest& request, HttpResponder responder) {
-        // Any web page could make this machine primary with a plain GET (an
-        // image, a script, a frame): only the event's own caption pages and
-        // clients that are no browser may.
-        if (!mayInform(request)) {
-          responder.send(textReply("Forbidden", 403));
-          return;
-        }
-        gate->post([this, cloud, responder] {
+        gate->post([this, cloud, request, responder] {
+          // Any web page could make this machine primary with a plain GET (an
+          // image, a script, a frame), or through a name of its own site
+          // pointed at this machine: only the event's own caption pages and
+          // clients that are no browser may.
+          if (!mayInform(request, {machineHostName(), bindings_.backupIPAddress})) {
+            responder.send(textReply("Forbidden", 403));
+            return;
+          }
           emit informReceived();
           const auto becomePrimary = [this] {
             if (bindings_.deviceRole == primaryDeviceRole) return;

@@ -22,7 +22,9 @@
 // "promptResult" and "inform" are open and
 // allow any origin, and so are the vendor files; but a browser's "inform"
 // is taken only from a caption page of this network, never from a request
-// another page makes the browser send (mayInform; else 403, nothing changes).
+// another page makes the browser send, and only for a "Host" that names this
+// machine as its own network does, with the backup name of the current
+// bindings (mayInform; else 403, nothing changes).
 //
 // Threads: a LocalServer lives on the GUI thread; every method is called
 // there, and callbacks, signals and the FailoverNotifier run there. The I/O

@@ -40,10 +40,17 @@ void attachLocalServer(LocalServer& server, LocalServerClient& client) {
   server.setBindings(client.serverBindings());
   QObject::connect(&client, &LocalServerClient::bindingsChanged, &server,
                    [&server, &client] { server.setBindings(client.serverBindings()); });
-  QObject::connect(&server, &LocalServer::localUrlChanged, &client, &LocalServerClient::setLocalUrl);
+  // The port before the address: the client shows both when the address comes.
+  QObject::connect(&server, &LocalServer::localUrlChanged, &client, [&server, &client](const QString& address) {
+    client.localPort_ = server.port();
+    client.setLocalUrl(address);
+  });
   QObject::connect(&server, &LocalServer::deviceRoleChanged, &client, &LocalServerClient::setDeviceRole);
   QObject::connect(&server, &LocalServer::aiInputChanged, &client, &LocalServerClient::onPrompt);
-  if (!server.localUrl().isEmpty()) client.setLocalUrl(server.localUrl());
+  if (!server.localUrl().isEmpty()) {
+    if (server.port() != 0) client.localPort_ = server.port();
+    client.setLocalUrl(server.localUrl());
+  }
 }
 
 }  // namespace sayline

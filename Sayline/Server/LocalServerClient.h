@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerBindings.h"
@@ -45,11 +46,18 @@ class LocalServerClient : public QObject {
 
   // The server's address once it listens. Default: nothing.
   virtual void setLocalUrl(const QString& address);
+  // The port the server listened on when its address last came to
+  // setLocalUrl (it may not be the default one); the default port before.
+  std::uint16_t localPort() const { return localPort_; }
   // The role "inform" set. Default: nothing (a screen without fail-over).
   virtual void setDeviceRole(const QString& role);
 
  signals:
   void bindingsChanged();
+
+ private:
+  friend void attachLocalServer(LocalServer& server, LocalServerClient& client);
+  std::uint16_t localPort_ = LocalServerSettings::defaultPort;
 };
 
 // The server's callbacks for `client`; a callback that runs after the client
@@ -57,10 +65,10 @@ class LocalServerClient : public QObject {
 LocalServer::Callbacks localServerCallbacks(LocalServerClient& client);
 
 // Gives `server` the client's settings, callbacks and bindings, keeps the
-// bindings current and passes the server's address (at once when it already
-// has one), role changes and prompts to the client. Either may go first: the
-// connections go with it, and the callbacks of a client that is gone only
-// finish.
+// bindings current and passes the server's address and port (at once when it
+// already has them), role changes and prompts to the client. Either may go
+// first: the connections go with it, and the callbacks of a client that is
+// gone only finish.
 void attachLocalServer(LocalServer& server, LocalServerClient& client);
 
 }  // namespace sayline

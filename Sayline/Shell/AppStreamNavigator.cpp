@@ -1,7 +1,6 @@
 #include "Sayline/Shell/AppStreamNavigator.h"
 
-#include <QDesktopServices>
-
+#include "Sayline/Common/ChildProcess.h"
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
 #include "Sayline/EngineStreams/Stream16View.h"
 #include "Sayline/Server/ControlKey.h"
@@ -47,7 +46,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .controlKey = ControlKey::loadOrCreate(environment_.defaults),
           .serverSettings = LocalServerSettings{},
           .services = std::move(services),
-          .openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+          .openUrl = openWithDesktopHandler,
           .secondTicker = &EngineStreamSession::secondTicker(),
       };
       environment.serverSettings.port = LocalServerSettings::readPort(environment_.defaults);
@@ -68,7 +67,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .controlKey = ControlKey::loadOrCreate(environment_.defaults),
           .serverSettings = LocalServerSettings{},
           .services = Stream16Services::completed(std::move(services)),
-          .openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+          .openUrl = openWithDesktopHandler,
           .secondTicker = &EngineStreamSession::secondTicker(),
       };
       environment.serverSettings.port = LocalServerSettings::readPort(environment_.defaults);

@@ -7,7 +7,6 @@
 // leaves it (hidden, closed with its window, or destroyed while shown); the
 // application keeps at most one Help window open with it.
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "Sayline/Common/ChildProcess.h"
 #include "Sayline/Common/ProductWebSite.h"
 
 namespace sayline {
@@ -43,7 +43,7 @@ class HelpView : public QWidget {
   using UrlOpener = std::function<bool(const QUrl&)>;
 
   explicit HelpView(IsOpenBinding isOpen, HelpContacts contacts = {},
-                    UrlOpener open = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+                    UrlOpener open = openWithDesktopHandler,
                     QWidget* parent = nullptr);
   ~HelpView() override;
 

@@ -1,7 +1,6 @@
 #include "Sayline/Shell/QuestionView.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -12,6 +11,7 @@
 
 #include "Platform/Text/LineBreaks.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/ChildProcess.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Language/LanguageFont.h"
 
@@ -77,7 +77,7 @@ QuestionView::QuestionView(QuestionState& state, const AppEnvironment& environme
                                                       std::move(organizerServices));
   streamNavigator_ = std::make_unique<AppStreamNavigator>(environment);
   organizer_ = new Organizer16Screen(*organizerState_, streamNavigator_.get(), this);
-  attendee_ = new AttendeeScreen(environment, [](const QUrl& url) { return QDesktopServices::openUrl(url); }, this);
+  attendee_ = new AttendeeScreen(environment, openWithDesktopHandler, this);
   stack_->addWidget(rolePage_);
   stack_->addWidget(organizer_);
   stack_->addWidget(attendee_);

@@ -12,6 +12,7 @@
 #include "Platform/HttpServer/FileLimit.h"
 #include "Platform/Metrics/MetricManager.h"
 #include "Platform/Reporting/Reporter.h"
+#include "Sayline/Common/ChildProcess.h"
 #include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Shell/SingleInstance.h"
 
@@ -150,7 +151,7 @@ void SaylineApp::openHelpWindow() {
   layout->setContentsMargins(0, 0, 0, 0);
   const HelpContacts contacts = configuration_.helpContacts.value_or(HelpContacts::fromStore(defaults_));
   layout->addWidget(new HelpView([this](bool open) { helpOpened_ = open; }, contacts,
-                                 [](const QUrl& url) { return QDesktopServices::openUrl(url); }, window));
+                                 openWithDesktopHandler, window));
   auto* close = new QAction(window);
   close->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(close, &QAction::triggered, window, &QWidget::close);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +15,7 @@
 #include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppMetrics.h"
+#include "Sayline/Common/ChildProcess.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Translation/LanguageNames.h"
 
@@ -62,7 +62,7 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
         clipboard->setText(text);
       }
     };
-  if (!services_.openUrl) services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  if (!services_.openUrl) services_.openUrl = [](const QUrl& url) { openWithDesktopHandler(url); };
   pipeline_ = std::make_unique<Stream26Pipeline>(*this, services_.pipeline);
   connect(&defaults_, &UserDefaults::valueChanged, this, &Stream26ViewState::storeChanged);
   connect(uploader_.get(), &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);
@@ -115,7 +115,7 @@ bool Stream26ViewState::isTranscriptRightToLeft() const {
 QString Stream26ViewState::publicStreamURL() const { return settings_.webRoot() + encoded(streamName_.toLower()); }
 
 QString Stream26ViewState::qrCodeAddress() const {
-  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamURL(), localUrl_);
+  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamURL(), localUrl_, localPort());
 }
 
 QString Stream26ViewState::shareText() const {
@@ -140,8 +140,7 @@ QString Stream26ViewState::tipsMessage() const {
                     tr("Tap on the transcript to copy it to your clipboard at any time."),
                     tr("If there is no speech detected, try to restart the app.")};
   if (!localUrl_.isEmpty())
-    lines << tr("Local webpage url: ") + QLatin1Char('\n') + QLatin1String("http://") + localUrl_ +
-                 QLatin1String(":8080/index.html");
+    lines << tr("Local webpage url: ") + QLatin1Char('\n') + StreamPageAddress::localCaptionPage(localUrl_, localPort());
   else
     lines << tr("To enable offline captions using a local url, connect to a router");
   return lines.join(QLatin1Char('\n'));
@@ -149,7 +148,8 @@ QString Stream26ViewState::tipsMessage() const {
 
 QString Stream26ViewState::chromeAlertMessage() const {
   // The page posts translations back, which needs the control key.
-  const std::string page = "http://" + localUrl_.toStdString() + ":8080/translation.html";
+  const std::string page =
+      "http://" + localUrl_.toStdString() + ":" + std::to_string(localPort()) + "/translation.html";
   return tr("Download the latest version from ") + QLatin1String(browserDownloadAddress) +
          tr(". If you already have it installed, go to this URL in your Chrome browser:  ") +
          QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(page));
@@ -506,7 +506,9 @@ void Stream26ViewState::openTutorial() {
 }
 
 void Stream26ViewState::openTranslatorPage() {
-  const QUrl url(QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(translatorPage)));
+  // The page on this machine's own server, which may listen on another port than the default one.
+  const std::string page = "http://localhost:" + std::to_string(localPort()) + "/translation.html";
+  const QUrl url(QString::fromStdString(ControlKey::loadOrCreate(defaults_).organizerLink(page)));
   if (services_.browser.open(url, defaults_)) return;
   showChromeAlert_ = true;
   emit layoutChanged();

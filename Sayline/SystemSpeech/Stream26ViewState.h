@@ -50,7 +50,6 @@ namespace sayline {
 class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost {
   Q_OBJECT
  public:
-  static constexpr const char* translatorPage = "http://localhost:8080/translation.html";
   static constexpr const char* browserDownloadAddress = "https://www.google.com/chrome/";
   static constexpr const char* runSeparator = "\n";
 
@@ -65,7 +64,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     std::function<QList<ReachableLanguage>(const QString& source)> translationLanguages;
     // Empty: the system clipboard.
     std::function<void(const QString&)> copyText;
-    // Opens an address with the desktop's default handler; empty: QDesktopServices.
+    // Opens an address with the desktop's default handler; empty: openWithDesktopHandler.
     std::function<void(const QUrl&)> openUrl;
     BrowserLauncher browser;
     std::filesystem::path memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;

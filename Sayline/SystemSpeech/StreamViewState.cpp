@@ -113,7 +113,7 @@ QString StreamViewState::publicStreamPage() const {
 }
 
 QString StreamViewState::qrCodeAddress() const {
-  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamPage(), localUrl_);
+  return StreamPageAddress::qrCodeAddress(defaults_, publicStreamPage(), localUrl_, localPort());
 }
 
 QString StreamViewState::shareText() const {
@@ -131,7 +131,7 @@ QString StreamViewState::localPageInfo() const {
                  breakAfter;
   if (!localUrl_.isEmpty())
     text += QCoreApplication::translate("StreamView", "Local webpage url:", "Local IP Address") + QLatin1Char(' ') +
-            localUrl_ + QStringLiteral(":8080/index.html");
+            StreamPageAddress::localCaptionHostPath(localUrl_, localPort());
   else
     text += QCoreApplication::translate(
         "StreamView", "To enable offline captions using a local url, connect to a router", "Connect to router");

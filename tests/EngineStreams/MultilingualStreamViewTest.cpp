@@ -276,7 +276,8 @@ TEST_F(StreamScreen, InfoShowsTheHintsAndTheLocalAddressOnceTheServerKnowsIt) {
   EXPECT_FALSE(screen.tipView()->isVisibleTo(&screen)) << "no address, no tip";
   screen.show();
   ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
-  EXPECT_EQ(screen.infoText(), hints + "Local webpage url: 192.168.1.20:8080/index.html");
+  EXPECT_EQ(screen.infoText(),
+            hints + QStringLiteral("Local webpage url: 192.168.1.20:%1/index.html").arg(screen.server().port()));
   EXPECT_TRUE(screen.tipView()->isVisibleTo(&screen));
 
   screen.infoButton()->click();

@@ -190,7 +190,9 @@ TEST_F(Stream16Screen, WithoutACloudServiceTheQRCodesCarryTheLocalCaptionPage) {
   auto& screen = makeView(QStringLiteral("Keynote"));
   screen.show();
   ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
-  const QString expected = QStringLiteral("http://%1:8080/index.html").arg(screen.serverPanel()->localUrl());
+  // The port the server listens on (a free one here), not the default one.
+  const QString expected =
+      QStringLiteral("http://%1:%2/index.html").arg(screen.serverPanel()->localUrl()).arg(screen.server().port());
   EXPECT_EQ(decodeWithZbar(screen.smallQRCode()->image()), expected);
   screen.smallQRButton()->click();
   EXPECT_EQ(decodeWithZbar(screen.largeQRCode()->image()), expected);
@@ -202,7 +204,8 @@ TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddress
   EXPECT_TRUE(screen.tipView()->isHidden());
   screen.show();
   ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
-  EXPECT_TRUE(screen.tipsText().endsWith("Local webpage url: \nhttp://192.168.1.20:8080/index.html"))
+  EXPECT_TRUE(screen.tipsText().endsWith(
+      QStringLiteral("Local webpage url: \nhttp://192.168.1.20:%1/index.html").arg(screen.server().port())))
       << screen.tipsText().toStdString();
   EXPECT_TRUE(screen.tipsText().startsWith("Text in red is the confirmed text that is displayed to users.\n"));
   EXPECT_FALSE(screen.tipView()->isHidden());

@@ -3,10 +3,12 @@
 // still do, from the failing primary's page and from the moved page.
 import assert from 'node:assert/strict';
 import http from 'node:http';
+import os from 'node:os';
 import { after, before, test } from 'node:test';
 import { closeAll, launchBrowser, newPage, serverPool, waitUntil } from './support/harness.mjs';
 
 let browser;
+let named;
 let backup;
 let foreign;
 let foreignOrigin;
@@ -29,6 +31,7 @@ before(async () => {
 });
 
 after(async () => {
+  await named?.close();
   await closeAll(browser, ...servers);
   await new Promise((resolve) => foreign?.close(resolve));
 });
@@ -79,6 +82,56 @@ test('the caption pages of the event still make the backup primary', async () =>
   await waitUntil(() => informs() - before === 2, 5000, 'the inform of the moved page');
   await waitUntil(() => moved.consoleLines.some((line) => line.includes('inform: Success')), 5000, 'its answer');
   await backup.waitForEvent('deviceRole', 5000, (e) => e.role === 'Primary Device');
+  await failing.close();
+  await moved.close();
+});
+
+// A site's name that its name server has pointed at the backup after the
+// site's page loaded (DNS rebinding): the page is then same-origin with the
+// backup and may set any header. Chromium's resolver rules stand in for the
+// name server; the event's own names lead to the same machine.
+const machineName = os.hostname().split('.')[0].toLowerCase();
+const names = {
+  'rebound.test': '127.0.0.1',
+  'stage-backup.test': '127.0.0.1',
+  [`${machineName}.local`]: '127.0.0.1',
+};
+
+test('a page on a name rebound to the backup cannot make it primary', async () => {
+  named ??= await launchBrowser({ names });
+  const before = informs();
+  const rolesBefore = roleChanges();
+  const page = await newPage(named);
+  await page.goto(`http://rebound.test:${backup.port}/rebound`);
+  const status = await page.evaluate(async () => {
+    const reply = await fetch('/inform', { cache: 'no-store', headers: { 'X-Sayline-Inform': '1' } });
+    return reply.status;
+  });
+  assert.equal(status, 403);
+  await sleep(300);
+  assert.equal(informs(), before);
+  assert.equal(roleChanges(), rolesBefore);
+  await page.close();
+});
+
+test('the caption pages reach the backup by the names the organizer and the machine give it', async () => {
+  named ??= await launchBrowser({ names });
+  const primary = await server({ bind: '127.0.0.2' });
+  const before = informs();
+  await backup.setBindings({ backupIPAddress: 'stage-backup.test' });
+
+  // The failing primary's page tells the backup by the name the organizer set.
+  const failing = await newPage(named);
+  await failing.goto(`${primary.origin}/index.html`);
+  await failing.evaluate((origin) => informBackup(origin), `http://stage-backup.test:${backup.port}`);
+  await waitUntil(() => informs() - before === 1, 5000, 'the inform by the organizer\'s name');
+  await waitUntil(() => failing.consoleLines.some((line) => line.includes('inform: Success')), 5000, 'its answer');
+
+  // The moved page tells its own machine by the machine's ".local" name.
+  const moved = await newPage(named);
+  await moved.goto(`http://${machineName}.local:${backup.port}/index.html?fromBackup=true`);
+  await waitUntil(() => informs() - before === 2, 5000, 'the inform by the machine\'s own name');
+  await waitUntil(() => moved.consoleLines.some((line) => line.includes('inform: Success')), 5000, 'its answer');
   await failing.close();
   await moved.close();
 });

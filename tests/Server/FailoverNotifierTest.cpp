@@ -132,21 +132,34 @@ TEST_F(FailoverNotifierTest, AtMostOneNoticeInTenMinutes) {
   EXPECT_EQ(output.lines(), std::vector<std::string>(2, "ana@example.org"));
 }
 
-TEST_F(FailoverNotifierTest, UnreachableCloudIsReportedAndDoesNotHoldTheWindow) {
+TEST_F(FailoverNotifierTest, UnreachableCloudIsReportedOnceAndHoldsTheWindowToo) {
+  // The offline network where fail-over happens: the caption pages go on
+  // calling "inform" while the service cannot be reached.
   const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::closedPort());
   const auto failed = inform("ana@example.org", closed);
   waitForReply(*failed);
   EXPECT_EQ(failed->reply, "Failure: Email notification could not be sent");
   EXPECT_TRUE(failed->becamePrimary);
-  const auto lines = output.lines();
+  for (int call = 0; call < 19; ++call) {
+    now += 20s;
+    const auto again = inform("ana@example.org", closed);
+    EXPECT_EQ(again->reply, FailoverNotifier::notSentReply);
+    EXPECT_TRUE(again->becamePrimary);
+  }
+  auto lines = output.lines();
   ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "ana@example.org");
   EXPECT_EQ(lines[1].rfind("Error sending inform notification: ", 0), 0u) << lines[1];
 
+  // Ten minutes after the failed notice began, the next "inform" tries again.
+  now += 10min - 19 * 20s;
   LoopbackHttpServer cloud(jsonReply());
   const auto retried = inform("ana@example.org", base(cloud));
   waitForReply(*retried);
   EXPECT_EQ(retried->reply, "Success");
   EXPECT_EQ(cloud.requests().size(), 1u);
+  lines = output.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ana@example.org"), 2);
 }
 
 TEST_F(FailoverNotifierTest, CloudErrorStatusIsAFailure) {

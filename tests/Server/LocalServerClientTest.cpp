@@ -28,7 +28,10 @@ class FakeClient : public LocalServerClient {
     base.roomName = "fake room";
     return base;
   }
-  void setLocalUrl(const QString& address) override { addresses << address; }
+  void setLocalUrl(const QString& address) override {
+    addresses << address;
+    ports.push_back(localPort());
+  }
   void setDeviceRole(const QString& role) override { roles << role; }
 
   void serve(std::string transcript) {
@@ -38,6 +41,7 @@ class FakeClient : public LocalServerClient {
 
   std::vector<std::string> calls;
   QStringList prompts, addresses, roles;
+  std::vector<std::uint16_t> ports;  // localPort as each address came
   LocalServerBindings bindings;
 
  private:
@@ -79,6 +83,7 @@ TEST_F(LocalServerClientTest, EveryRouteOfTheScreenReachesTheAttachedClient) {
   EXPECT_EQ(client->prompts, QStringList{"Summarise"});
 
   EXPECT_EQ(client->addresses, QStringList{QString::fromStdString(localAddress)}) << "the address comes back once the server listens";
+  EXPECT_EQ(client->ports, std::vector<std::uint16_t>{server.port()}) << "with the port it listens on, a free one here";
   get("/inform");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !client->roles.isEmpty(); }, 5000));
   EXPECT_EQ(client->roles, QStringList{"Primary Device"});
@@ -101,6 +106,7 @@ TEST_F(LocalServerClientTest, AClientAttachedToARunningServerLearnsItsAddressAtO
   startServer();
   attachLocalServer(server, *client);
   EXPECT_EQ(client->addresses, QStringList{QString::fromStdString(localAddress)});
+  EXPECT_EQ(client->ports, std::vector<std::uint16_t>{server.port()});
 }
 
 TEST_F(LocalServerClientTest, ActionsAfterTheClientIsGoneOnlyFinish) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Sayline/Server/LocalNetworkOrigin.h"
 #include "Sayline/Server/StreamSnapshot.h"
 #include "common/LoopbackHttpServer.h"
 #include "support/LocalServerHarness.h"
@@ -383,6 +384,58 @@ INSTANTIATE_TEST_SUITE_P(
         InformOriginCase{"ScriptOnAPageOfThisServer",
                          {{"User-Agent", kBrowser}, {"Sec-Fetch-Site", "same-origin"}, {"Sec-Fetch-Mode", "no-cors"}},
                          false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A page of a site whose name now leads to this machine (DNS rebinding) is
+// same-origin with it: it sends no "Origin" and may set the fail-over header.
+// Only the name it asked for tells it apart, so "inform" is taken only for
+// names that reach this machine through its own network.
+struct InformHostCase {
+  const char* name;
+  std::string host;  // empty: no "Host" at all
+  bool accepted;
+};
+
+class LocalServerInformHost : public LocalServerRoutes, public ::testing::WithParamInterface<InformHostCase> {};
+
+TEST_P(LocalServerInformHost, OnlyThisNetworksOwnNamesMakeThisDevicePrimary) {
+  LocalServerBindings bindings;
+  bindings.backupIPAddress = "Stage-Backup.lan";
+  server.setBindings(bindings);
+  QSignalSpy informSpy(&server, &LocalServer::informReceived);
+  const std::string host = GetParam().host;
+  const std::string request = host.empty() ? "GET /inform HTTP/1.0\r\nX-Sayline-Inform: 1\r\n\r\n"
+                                           : "GET /inform HTTP/1.1\r\nHost: " + host +
+                                                 "\r\nX-Sayline-Inform: 1\r\nConnection: close\r\n\r\n";
+  const auto port = server.port();
+  const TestReply reply = whileServing([=] {
+    TestClient client(port);
+    client.sendRaw(request);
+    return client.readReply();
+  });
+  EXPECT_EQ(reply.status, GetParam().accepted ? 200u : 403u);
+  EXPECT_EQ(informSpy.count(), GetParam().accepted ? 1 : 0);
+  EXPECT_EQ(server.bindings().deviceRole, GetParam().accepted ? "Primary Device" : "");
+}
+
+std::string machineName() { return machineHostName(); }
+std::string machineLocalName() { return machineName().substr(0, machineName().find('.')) + ".local"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalServerInformHost,
+    ::testing::Values(InformHostCase{"IPv4Address", "192.168.1.21:8080", true},
+                      InformHostCase{"IPv4AddressWithoutPort", "10.0.0.7", true},
+                      InformHostCase{"IPv6Address", "[fe80::1]:8080", true},
+                      InformHostCase{"Localhost", "LocalHost:8080", true},
+                      InformHostCase{"ThisMachinesName", machineName() + ":8080", true},
+                      InformHostCase{"ThisMachinesLocalName", machineLocalName() + ":8080", true},
+                      InformHostCase{"TheBackupNameTheOrganizerSet", "stage-backup.lan:8080", true},
+                      InformHostCase{"ARebindableName", "rebind.example:8080", false},
+                      InformHostCase{"AnAddressInsideAName", "192.168.1.21.nip.io:8080", false},
+                      InformHostCase{"LocalhostAsASubdomain", "localhost.attacker.example", false},
+                      InformHostCase{"AnotherLocalName", "someone-else.local:8080", false},
+                      InformHostCase{"BadPort", "127.0.0.1:80800", false},
+                      InformHostCase{"NoHost", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A backup machine whose notices go to `cloudAddress` for `email`, serving.

@@ -104,7 +104,7 @@ TEST_F(Stream26Screen, TheQRCodesLeadWhereTheCaptionsAre) {
   Stream26View& screen = makeView(QStringLiteral("Main Hall"));
   screen.show();
   ASSERT_TRUE(waitFor([&] { return !screen.state().localUrl().isEmpty(); }));
-  const QString local = QStringLiteral("http://127.0.0.1:8080/index.html");
+  const QString local = QStringLiteral("http://127.0.0.1:%1/index.html").arg(screen.server().port());
   EXPECT_EQ(codes(screen), std::pair(local, local));
 }
 
@@ -331,7 +331,13 @@ TEST_F(Stream26Screen, LeavingStopsTheTickAndReleasesTheAssertion) {
   EXPECT_FALSE(assertion.isHeld());
 }
 
-TEST_F(Stream26Screen, TheLocalPageTipAndTheTipsFollowTheServersAddress) {
+TEST_F(Stream26Screen, TheLocalPageTipTheTipsAndTheTranslatorLinksFollowTheServersAddressAndPort) {
+  QStringList opened;
+  services.browser = sayline::BrowserLauncher([](const QString& name) { return QStringLiteral("/usr/bin/") + name; },
+                                              [&](const QString&, const QStringList& arguments) {
+                                                opened << arguments;
+                                                return true;
+                                              });
   Stream26View& screen = makeView();
   EXPECT_EQ(screen.state().localUrl(), "");
   EXPECT_TRUE(screen.state().tipsMessage().endsWith("To enable offline captions using a local url, connect to a router"));
@@ -339,8 +345,18 @@ TEST_F(Stream26Screen, TheLocalPageTipAndTheTipsFollowTheServersAddress) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
   ASSERT_TRUE(waitFor([&] { return screen.state().localUrl() == "127.0.0.1"; }, 5000)) << "the panel's server found it";
   EXPECT_TRUE(screen.localPageTip()->isVisible());
-  EXPECT_TRUE(screen.state().tipsMessage().endsWith("Local webpage url: \nhttp://127.0.0.1:8080/index.html"));
+  EXPECT_TRUE(screen.state().tipsMessage().endsWith(
+      QStringLiteral("Local webpage url: \nhttp://127.0.0.1:%1/index.html").arg(screen.server().port())));
   EXPECT_TRUE(screen.state().tipsMessage().startsWith("Text in red is the confirmed text that is displayed to users.\n"));
+  // The translator page is on the same server, so on the same port.
+  const QString key = QString::fromStdString(sayline::ControlKey::loadOrCreate(settings.defaults).text());
+  EXPECT_TRUE(screen.state().chromeAlertMessage().endsWith(
+      QStringLiteral("  http://127.0.0.1:%1/translation.html#key=%2").arg(screen.server().port()).arg(key)))
+      << screen.state().chromeAlertMessage().toStdString();
+  screen.state().openTranslatorPage();
+  EXPECT_EQ(opened, QStringList{QStringLiteral("http://localhost:%1/translation.html#key=%2")
+                                    .arg(screen.server().port())
+                                    .arg(key)});
 }
 
 TEST_F(Stream26Screen, AnUnusableInputDeviceIsReportedInTheBanner) {
@@ -420,7 +436,8 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   ASSERT_NE(tips, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(tips));
   QTest::qWait(200);
-  EXPECT_TRUE(tips->text().contains(QStringLiteral(":8080/index.html"))) << tips->text().toStdString();
+  EXPECT_TRUE(tips->text().contains(QStringLiteral(":%1/index.html").arg(screen.server().port())))
+      << tips->text().toStdString();
   EXPECT_TRUE(sayline::testsupport::saveFirstRunStep(tips->screen()->grabWindow(tips->winId()).toImage(),
                                                      QStringLiteral("4-tips-local-caption-link")));
   tips->close();

@@ -172,9 +172,11 @@ export async function closeAll(browser, ...servers) {
 
 // The Debian Chromium, headless, kept off outside DNS. The loopback
 // addresses the tests serve on, and "localhost", stay reachable (the rule
-// maps IP literals too).
-export async function launchBrowser() {
-  const args = ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE 127.0.0.2, EXCLUDE [::1], EXCLUDE localhost',
+// maps IP literals too). `names` maps further host names to addresses
+// ({ 'stage.test': '127.0.0.1' }), as a name server would.
+export async function launchBrowser({ names = {} } = {}) {
+  const mapped = Object.entries(names).map(([name, address]) => `MAP ${name} ${address}, `).join('');
+  const args = [`--host-resolver-rules=${mapped}MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE 127.0.0.2, EXCLUDE [::1], EXCLUDE localhost`,
     '--disable-gpu',
     '--disable-dev-shm-usage', '--no-first-run', '--no-default-browser-check'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');

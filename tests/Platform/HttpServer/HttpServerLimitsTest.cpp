@@ -160,8 +160,76 @@ INSTANTIATE_TEST_SUITE_P(
                                       "GET /read HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n", 413},
                     BodyAtHeadersCase{"ToNoRoute", postHead("/nowhere", 100000), 404},
                     BodyAtHeadersCase{"ChunkedToARouteThatTakesNone",
-                                      "GET /read HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n", 413}),
+                                      "GET /read HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n", 413},
+                    // Not even a chunk's size line: it could go on for ever.
+                    BodyAtHeadersCase{"OnlyAChunkedHeadToARouteThatTakesNone",
+                                      "GET /read HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n", 413},
+                    BodyAtHeadersCase{"ChunkExtensionToARouteThatTakesNone",
+                                      "GET /read HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n1;x=", 413}),
     [](const testing::TestParamInfo<BodyAtHeadersCase>& info) { return std::string(info.param.name); });
+
+// A chunked body whose framing never ends (a chunk extension, a trailer):
+// the route's limit counts it like data, so it is answered 413 once that
+// much has come, not buffered until the read deadline.
+struct EndlessFramingCase {
+  const char* name;
+  std::string start;  // sent once, then `filler` until the server answers
+  std::string filler;
+};
+
+class EndlessChunkFraming : public testing::TestWithParam<EndlessFramingCase> {};
+
+TEST_P(EndlessChunkFraming, IsCountedAgainstTheRoutesLimit) {
+  auto server = startLoopbackServer(echoRouter());
+  TestClient client(server->port(), 3s);
+  client.sendRaw("POST /guarded HTTP/1.1\r\nHost: a\r\nX-Pass: yes\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                 GetParam().start);
+  // Twice the limit: within what the sockets buffer, so sending never waits.
+  for (std::size_t sent = 0; sent < 2 * guardedBodyLimit; sent += GetParam().filler.size()) {
+    client.sendRaw(GetParam().filler);
+  }
+  const TestReply reply = client.readReply();
+  EXPECT_EQ(reply.status, 413u);
+  EXPECT_FALSE(reply.keepAlive);
+  EXPECT_TRUE(client.closedByServerWithin(5s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Framing, EndlessChunkFraming,
+    testing::Values(EndlessFramingCase{"Extension", "1;name=", std::string(100, 'e')},
+                    EndlessFramingCase{"Trailer", "1\r\nb\r\n0\r\nX-Trailer: ", std::string(100, 't')},
+                    EndlessFramingCase{"ManyTrailers", "0\r\n", "X-Trailer: t\r\n"},
+                    EndlessFramingCase{"EmptyChunkLines", "1\r\nb\r\n", "1\r\nb\r\n"}),
+    [](const testing::TestParamInfo<EndlessFramingCase>& info) { return std::string(info.param.name); });
+
+// A transfer coding this server cannot read leaves a body's end unknown: the
+// request is answered 400 and its connection closed, so nothing after it is
+// taken for a request of its own.
+class UnreadableTransferCoding : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnreadableTransferCoding, IsAnswered400AndEndsTheConnection) {
+  auto server = startLoopbackServer(echoRouter());
+  TestClient client(server->port(), 3s);
+  client.sendRaw(std::string("POST /translate HTTP/1.1\r\nHost: a\r\n") + GetParam() +
+                 "\r\n\r\n0\r\n\r\nGET /read HTTP/1.1\r\nHost: a\r\n\r\n");
+  const TestReply reply = client.readReply();
+  EXPECT_EQ(reply.status, 400u);
+  EXPECT_FALSE(reply.keepAlive);
+  EXPECT_TRUE(client.closedByServerWithin(5s));
+}
+
+std::string codingName(const testing::TestParamInfo<const char*>& info) {
+  static const char* const names[] = {"ChunkedThenIdentity", "UnknownName", "Identity",
+                                      "GzipThenChunked", "TwoFields", "WithContentLength"};
+  return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Codings, UnreadableTransferCoding,
+                         testing::Values("Transfer-Encoding: chunked, identity", "Transfer-Encoding: xchunked",
+                                         "Transfer-Encoding: identity", "Transfer-Encoding: gzip, chunked",
+                                         "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked",
+                                         "Transfer-Encoding: chunked\r\nContent-Length: 5"),
+                         codingName);
 
 TEST(HttpServerLimits, AnswersConnectionsOverTheLimit503UntilOneCloses) {
   HttpServerOptions options = loopbackOptions();
@@ -206,6 +274,53 @@ TEST(HttpServerLimits, ServesEachClientAddressOnlyItsShareOfConnections) {
   // A closed connection gives its address its share back.
   greedy.pop_back();
   EXPECT_EQ(statusOnceServed(server->port()), 200u);
+}
+
+TEST(HttpServerLimits, AConnectionOverItsAddressesShareWaitsForIts503WhileOthersAreServed) {
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnectionsPerAddress = 1;
+  options.refusalDelay = 600ms;
+  auto server = startLoopbackServer(echoRouter(), options);
+  TestClient greedy(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  ASSERT_EQ(greedy.request("GET", "/read").status, 200u);
+
+  // Its next connection is held, so it cannot come straight back...
+  TestClient over(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  const auto sent = std::chrono::steady_clock::now();
+  over.sendRaw("GET /read HTTP/1.1\r\nHost: a\r\n\r\n");
+  // ...while another machine is served at once.
+  TestClient other(server->port(), 10s, "127.0.0.1", "127.0.0.3");
+  EXPECT_EQ(other.request("GET", "/read").status, 200u);
+  const TestReply refused = over.readReply();
+  EXPECT_EQ(refused.status, 503u);
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, options.refusalDelay);
+  EXPECT_FALSE(refused.keepAlive);
+  EXPECT_TRUE(over.closedByServerWithin(5s));
+}
+
+TEST(HttpServerLimits, HeldConnectionsUseOnlySpareDescriptorsAndGiveWayToServedOnes) {
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnections = 3;
+  options.maxConnectionsPerAddress = 1;
+  options.refusalDelay = 60s;
+  auto server = startLoopbackServer(echoRouter(), options);
+  TestClient greedy(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  ASSERT_EQ(greedy.request("GET", "/read").status, 200u);
+  // Two of its further connections fill the spare places and are held...
+  std::vector<std::unique_ptr<TestClient>> held;
+  for (int i = 0; i < 2; ++i) {
+    held.push_back(std::make_unique<TestClient>(server->port(), 3s, "127.0.0.1", "127.0.0.2"));
+    held.back()->sendRaw("GET /read HTTP/1.1\r\nHost: a\r\n\r\n");
+  }
+  // ...and a third finds none: refused at once.
+  TestClient third(server->port(), 3s, "127.0.0.1", "127.0.0.2");
+  EXPECT_EQ(third.request("GET", "/read").status, 503u);
+
+  // A new machine is served, and the connection held longest makes room.
+  TestClient newcomer(server->port(), 3s, "127.0.0.1", "127.0.0.3");
+  EXPECT_EQ(newcomer.request("GET", "/read").status, 200u);
+  EXPECT_EQ(held.front()->readReply().status, 503u);
+  EXPECT_TRUE(held.front()->closedByServerWithin(3s));
 }
 
 TEST(HttpServerLimits, ANewClientTakesThePlaceOfAnIdleConnectionOfTheGreediestClient) {
