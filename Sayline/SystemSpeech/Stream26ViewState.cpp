@@ -293,7 +293,9 @@ void Stream26ViewState::toggleRecording() {
 void Stream26ViewState::startStopPressed() {
   // A stop from the button also tells the service the stream has ended, as
   // on the other stream screens: else attendees see it live for good.
-  toggleRecordingWithMetrics(false);
+  const bool stopping = isRecording();
+  toggleRecording();
+  if (stopping) publishUnlessBackup(false);
 }
 
 void Stream26ViewState::toggleRecordingWithMetrics(bool isActivelyStreaming) {

@@ -155,9 +155,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   // --- Recording ---
   // Stops at once when recording; otherwise starts on the next turn of the event loop.
   void toggleRecording();
-  // The start/stop button: toggleRecordingWithMetrics(false). The stream
-  // counts as interrupted ("DidAppQuitWhileStreaming") from its start to
-  // its stop, and its stop publishes the ended record.
+  // The start/stop button: toggleRecording, whose stop also publishes the
+  // ended record, as the other stream screens' buttons do.
   void startStopPressed();
   void toggleRecordingWithMetrics(bool isActivelyStreaming);
   void deviceRoleChanged(const QString& role);
