@@ -220,6 +220,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
 
  private:
   void startNewRun();
+  // Stops at once; the record (unless this is the backup device) goes when
+  // the recognizer has finished what it still holds, with those words.
+  void stopAndPublish(bool isActivelyStreaming);
   void uploadFinishedHere(bool succeeded, const QString& error);
   void setupMemoryPressureSource();
   void print(const std::string& line) const;
@@ -239,6 +242,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString targetText_[4];
   QString submittedTranslation_[4];
   QString submittedTranscript_;
+  int endedRecordsOnTheirWay_ = 0;  // stops whose record the recognizer still works on
   StreamUploader::Owner uploader_ = StreamUploader::make();
 
   std::map<QString, QString> availableLanguages_;

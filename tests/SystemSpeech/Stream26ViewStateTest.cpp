@@ -226,7 +226,8 @@ TEST_F(RunsTest, AStopAndStartBeginsAnEmptyTranscript) {
 }
 
 // The stand-in holds a sentence until it has heard 0.95 s of silence: a Stop
-// 0.2 s after the words finalizes it into the text and the ended record.
+// 0.2 s after the words finalizes it into the text and the ended record,
+// which goes once the recognizer has finished.
 TEST_F(RunsTest, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
   Stream26ViewState& subject = makeState();
   startRecording();
@@ -236,8 +237,8 @@ TEST_F(RunsTest, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
 
   subject.startStopPressed();
   EXPECT_FALSE(subject.isRecording());
-  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
   ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); }, 5000)) << "the stop sends the ended record";
+  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
   EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
   EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
 }
