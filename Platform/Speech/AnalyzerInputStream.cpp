@@ -33,4 +33,9 @@ std::optional<AnalyzerInput> AnalyzerInputStream::next(std::stop_token stop) {
   return input;
 }
 
+bool AnalyzerInputStream::hasUnread() const {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty();
+}
+
 }  // namespace platform::speech

@@ -27,11 +27,13 @@ class AnalyzerInputStream {
   // Consumer end. The next input, or none at the end of the stream or when
   // `stop` is requested (queued inputs are then left unread).
   std::optional<AnalyzerInput> next(std::stop_token stop = {});
+  // Inputs are queued that the consumer has not taken yet.
+  bool hasUnread() const;
 
  private:
   AnalyzerInputStream() = default;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<AnalyzerInput> queue_;
   bool finished_ = false;

@@ -4,12 +4,16 @@
 
 namespace sayline {
 
+std::optional<QUrl> CloudStreamSender::address(const UserDefaults& defaults) {
+  if (!CloudServiceAddress::isConfigured(defaults)) return std::nullopt;
+  return QUrl(CloudServiceAddress::read(defaults) + QLatin1String(uploadPath));
+}
+
 std::optional<QUrl> CloudStreamSender::send(const UserDefaults& defaults, StreamUploader& uploader,
                                             const std::function<LiteAddRequestModel()>& record) {
-  if (!CloudServiceAddress::isConfigured(defaults)) return std::nullopt;
-  const QUrl address(CloudServiceAddress::read(defaults) + QLatin1String(uploadPath));
-  uploader.submit(address, QByteArray::fromStdString(record().encode()));
-  return address;
+  const std::optional<QUrl> url = address(defaults);
+  if (url) uploader.submit(*url, QByteArray::fromStdString(record().encode()));
+  return url;
 }
 
 }  // namespace sayline

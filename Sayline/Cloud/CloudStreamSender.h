@@ -20,6 +20,8 @@ namespace sayline {
 struct CloudStreamSender {
   static constexpr const char* uploadPath = "/stream/LiteSmartTranslationAdd";
 
+  // The address records go to; none when no service is set up.
+  static std::optional<QUrl> address(const UserDefaults& defaults);
   // `record` is called only when a service is set up. Returns the address
   // the record was handed in for; none when no service is set up.
   static std::optional<QUrl> send(const UserDefaults& defaults, StreamUploader& uploader,

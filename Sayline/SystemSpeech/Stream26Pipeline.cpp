@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <deque>
+#include <stop_token>
 
 #include "Platform/Audio/AudioError.h"
 #include "Platform/Audio/RecordPermission.h"
@@ -14,6 +16,7 @@
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Platform/Text/TextTransforms.h"
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
 #include "Sayline/SystemSpeech/SpeechCaptureTap.h"
 
@@ -44,18 +47,90 @@ struct Stream26Pipeline::ResultsTask {
   bool cancelled = false;
   bool isDictation = false;
   std::string history;
+  std::string words;  // the history and the volatile text given last, shown or not
   std::string language;
   DictationPause pause;
+  // Once stopped: told when the recognizer is done.
+  Finished finished;
+  bool done = false;
+
+  // A final joins the history (a dictation final with the mark its pause calls for).
+  void addFinal(const std::string& text, double now) {
+    history += isDictation ? sp::punctuateSegment(text, language, pause.before(now)) : text;
+    words = history;
+  }
+  void setVolatile(const std::string& text) { words = history + text; }
+  // A result of a recording no pipeline shows any more.
+  void take(const sp::SpeechTranscriptionResult& result, double now) {
+    const std::string text = isDictation ? platform::text::trimmingWhitespaceAndNewlines(result.text) : result.text;
+    if (isDictation && text.empty()) return;
+    if (result.isFinal) {
+      addFinal(text, now);
+    } else {
+      setVolatile(text);
+    }
+    if (isDictation) pause.resultHandled(now);
+  }
+};
+
+// Where the recordings' threads post, on the main thread. The pipeline owns
+// it; when the pipeline goes while stopped recordings still finish, it stays
+// (under the application) until the last of them is done, so their words
+// still reach their `finished`.
+class Stream26Pipeline::Receiver : public QObject {
+ public:
+  ~Receiver() override { link->cut(); }
+
+  void take(const std::shared_ptr<ResultsTask>& task, sp::SpeechTranscriptionResult result) {
+    if (task->cancelled) return;
+    if (pipeline) {
+      pipeline->consumeResult(task, std::move(result));
+    } else {
+      task->take(result, wallClockSeconds({}));
+    }
+  }
+
+  // Stopped recordings are told in the order they stopped.
+  void recognizerDone(const std::shared_ptr<ResultsTask>& task) {
+    task->done = true;
+    while (!stopped.empty() && stopped.front()->done) {
+      const std::shared_ptr<ResultsTask> next = std::move(stopped.front());
+      stopped.pop_front();
+      if (next->finished) next->finished(next->words);
+      // Let go here: it may hold a screen's pointer.
+      next->finished = nullptr;
+    }
+    if (pipeline) {
+      pipeline->changed();
+    } else if (stopped.empty()) {
+      deleteLater();
+    }
+  }
+
+  Stream26Pipeline* pipeline = nullptr;  // none once it has gone
+  std::deque<std::shared_ptr<ResultsTask>> stopped;  // still finishing, in the order they stopped
+  const SpeechWorkerLink link = std::make_shared<WorkerLink<QObject>>(this);
 };
 
 Stream26Pipeline::Stream26Pipeline(Stream26PipelineHost& host, Services services, QObject* parent)
-    : QObject(parent), host_(host), services_(std::move(services)), inventory_(services_.reservationsFile) {
+    : QObject(parent),
+      host_(host),
+      services_(std::move(services)),
+      inventory_(services_.reservationsFile),
+      receiver_(new Receiver) {
+  receiver_->pipeline = this;
   lastUpdateTime_ = now();
 }
 
 Stream26Pipeline::~Stream26Pipeline() {
-  link_->cut();
+  receiver_->pipeline = nullptr;
   teardown();
+  // Stopped recordings still finishing keep it (under the application) until they are done.
+  if (receiver_->stopped.empty() || !QCoreApplication::instance()) {
+    delete receiver_;
+  } else {
+    receiver_->setParent(QCoreApplication::instance());
+  }
 }
 
 double Stream26Pipeline::now() const { return wallClockSeconds(services_.now); }
@@ -128,6 +203,8 @@ void Stream26Pipeline::startRecording() {
   // Starts are serialised: one set-up at a time, none over a running recording.
   if (isStarting_ || isRecording_) return;
   isStarting_ = true;
+  // A stopped recording still finishing is told its words; the screen shows this one's.
+  shown_.reset();
   struct StartingMark {
     bool& flag;
     ~StartingMark() { flag = false; }
@@ -284,10 +361,7 @@ void Stream26Pipeline::captureFailed(std::uint64_t recording, const std::string&
 
 // --- stop -------------------------------------------------------------------
 
-void Stream26Pipeline::stopRecording() {
-  // A failure taken in while the held speech finishes stops nothing twice.
-  if (!isRecording_ || isStopping_) return;
-  isStopping_ = true;
+void Stream26Pipeline::endInput() {
   if (engine_) {
     engine_->stop();
     engine_->removeTap();
@@ -296,31 +370,69 @@ void Stream26Pipeline::stopRecording() {
   print(analyzer_ ? "" : "No analyzer");
   print(transcriptionThread_.joinable() ? "" : "No transcriptionTask");
   print(analysisThread_.joinable() ? "" : "No analysisTask");
-  finishHeldSpeech();
-  isStopping_ = false;
-  // A failure while finishing may have ended the recording already.
-  if (isRecording_) teardown();
+  // The analyzer reads what is queued, then finalizes: the words it still
+  // holds (a sentence waits for the pause after it) come out as finals.
+  if (inputBuilder_) inputBuilder_->finish();
+}
+
+void Stream26Pipeline::stopRecording(Finished finished) {
+  // A failure taken in while a restart waits stops nothing twice.
+  if (!isRecording_ || isStopping_) return;
+  endInput();
+  inputBuilder_.reset();
+  if (tap_) tap_->detachInput();
+  finishInTheBackground(std::move(finished));
+  isRecording_ = false;
+  changed();
+}
+
+void Stream26Pipeline::finishInTheBackground(Finished finished) {
+  std::shared_ptr<ResultsTask> task = std::move(resultsTask_);
+  if (!task) task = std::make_shared<ResultsTask>();
+  task->finished = std::move(finished);
+  receiver_->stopped.push_back(task);
+  auto threads = std::make_shared<std::vector<std::jthread>>();
+  threads->push_back(std::move(analysisThread_));
+  threads->push_back(std::move(transcriptionThread_));
+  outlivingwork::start("speech-finish", [threads, analyzer = std::move(analyzer_), link = receiver_->link, task] {
+    {
+      // Quitting does not wait for the backlog.
+      const std::stop_callback quit(outlivingwork::quitToken(), [&analyzer] {
+        if (analyzer) analyzer->cancelAndFinishNow();
+      });
+      std::vector<std::jthread>& both = *threads;
+      if (both[0].joinable()) both[0].join();
+      // Ends the results of an analyzer that did not end them itself.
+      if (analyzer) analyzer->cancelAndFinishNow();
+      if (both[1].joinable()) both[1].join();
+    }
+    // After every result they posted.
+    link->post([task](QObject& receiver) { static_cast<Receiver&>(receiver).recognizerDone(task); });
+  });
+  analyzer_ = nullptr;
 }
 
 void Stream26Pipeline::restartRecording() {
-  if (isRecording_) {
+  if (isRecording_ && !isStopping_) {
     isRestarting_ = true;
-    stopRecording();
+    isStopping_ = true;
+    endInput();
+    finishHeldSpeech();
+    isStopping_ = false;
+    // A failure while finishing may have ended the recording already.
+    if (isRecording_) teardown();
   }
   startRecording();
 }
 
 void Stream26Pipeline::finishHeldSpeech() {
-  // The analyzer reads what is queued, then finalizes: the words it still
-  // holds (a sentence waits for the pause after it) come out as finals.
-  if (inputBuilder_) inputBuilder_->finish();
   if (analysisThread_.joinable()) analysisThread_.join();
   // Ends the results of an analyzer that did not end them itself.
   if (analyzer_) analyzer_->cancelAndFinishNow();
   if (transcriptionThread_.joinable()) transcriptionThread_.join();
-  // Both threads post to this object: take in their last results (and a
+  // Both threads post to the receiver: take in their last results (and a
   // failure) before the recording is torn down.
-  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  QCoreApplication::sendPostedEvents(receiver_, QEvent::MetaCall);
 }
 
 void Stream26Pipeline::teardown() {
@@ -348,14 +460,15 @@ void Stream26Pipeline::teardown() {
 // --- results ----------------------------------------------------------------
 
 void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
+  auto task = std::make_shared<ResultsTask>();
   if (isRestarting_) {
     // A restart or swap continues the same transcript, one blank after its words.
+    task->words = finalizedTextHistory_;
     if (!finalizedTextHistory_.empty() && finalizedTextHistory_.back() != ' ') finalizedTextHistory_ += " ";
     isRestarting_ = false;
   } else {
     finalizedTextHistory_.clear();
   }
-  auto task = std::make_shared<ResultsTask>();
   task->recording = recording_;
   task->history = finalizedTextHistory_;
   task->pause = DictationPause(now());
@@ -363,12 +476,17 @@ void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module
   const bool transcriber = isSpeechTranscriber && dynamic_cast<sp::SpeechTranscriber*>(module.get()) != nullptr;
   task->isDictation = !transcriber && dynamic_cast<sp::DictationTranscriber*>(module.get()) != nullptr;
   resultsTask_ = task;
+  shown_ = task;
   changed();
   if (!transcriber && !task->isDictation) return;
+  // The receiver runs these while it lives; its pipeline may be gone by then.
+  Receiver* const receiver = receiver_;
   transcriptionThread_ = startResultsThread(
-      link_, module->results(),
-      [this, task](sp::SpeechTranscriptionResult result) { consumeResult(task, std::move(result)); },
-      [this, task](const sp::SpeechError& error) { resultsFailed(task, error); });
+      receiver->link, module->results(),
+      [receiver, task](sp::SpeechTranscriptionResult result) { receiver->take(task, std::move(result)); },
+      [receiver, task](const sp::SpeechError& error) {
+        if (receiver->pipeline) receiver->pipeline->resultsFailed(task, error);
+      });
 }
 
 void Stream26Pipeline::consumeResult(const std::shared_ptr<ResultsTask>& task, sp::SpeechTranscriptionResult result) {
@@ -382,12 +500,15 @@ void Stream26Pipeline::consumeResult(const std::shared_ptr<ResultsTask>& task, s
 
 void Stream26Pipeline::consumeTranscriberResult(ResultsTask& task, const sp::SpeechTranscriptionResult& result) {
   if (result.isFinal) {
-    task.history += result.text;
+    task.addFinal(result.text, 0);
+    if (!shows(task)) return;
     finalizedTextHistory_ = task.history;
     transcribedText_ = task.history;
     changed();
     return;
   }
+  task.setVolatile(result.text);
+  if (!shows(task)) return;
   const double current = now();
   if (current - lastUpdateTime_ > transcriberThrottleSeconds) {
     lastUpdateTime_ = current;
@@ -401,20 +522,25 @@ void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::Speec
   if (text.empty()) return;
   const double current = now();
   if (result.isFinal) {
-    task.history += sp::punctuateSegment(text, task.language, task.pause.before(current));
-    finalizedTextHistory_ = task.history;
-    transcribedText_ = task.history;
-    changed();
+    task.addFinal(text, current);
+    if (shows(task)) {
+      finalizedTextHistory_ = task.history;
+      transcribedText_ = task.history;
+      changed();
+    }
     task.pause.resultHandled(now());
     return;
   }
-  const double reading = now();
-  if (reading - lastUpdateTime_ > dictationThrottleSeconds) {
-    lastUpdateTime_ = reading;
-    transcribedText_ = task.history + text;
-    changed();
-  } else {
-    print("THROTTLED");
+  task.setVolatile(text);
+  if (shows(task)) {
+    const double reading = now();
+    if (reading - lastUpdateTime_ > dictationThrottleSeconds) {
+      lastUpdateTime_ = reading;
+      transcribedText_ = task.history + text;
+      changed();
+    } else {
+      print("THROTTLED");
+    }
   }
   task.pause.resultHandled(current);
 }
@@ -433,10 +559,12 @@ void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, c
 // --- analysis ---------------------------------------------------------------
 
 void Stream26Pipeline::startAnalysisTask() {
+  Receiver* const receiver = receiver_;
   analysisThread_ = startAnalysisThread(
-      link_, analyzer_, inputBuilder_,
-      [this, recording = recording_](const std::optional<sp::SpeechError>& speechError, const std::string& description) {
-        handleAnalysisError(recording, speechError, description);
+      receiver->link, analyzer_, inputBuilder_,
+      [receiver, recording = recording_](const std::optional<sp::SpeechError>& speechError,
+                                         const std::string& description) {
+        if (receiver->pipeline) receiver->pipeline->handleAnalysisError(recording, speechError, description);
       });
 }
 

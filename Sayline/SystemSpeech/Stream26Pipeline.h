@@ -11,10 +11,13 @@
 // The capture tap runs on the sound server's event thread and only converts,
 // corrects the time and hands the buffer to the analyzer's input stream. The
 // analysis and the reading of results run on threads of their own per
-// recording, which post back to the main thread through a link the
-// destructor cuts. A stop waits for them (they finish the held sentence
-// first); a recording torn down otherwise, or by the destructor, hands them
-// to outliving work, so leaving never waits for the recognizer.
+// recording, which post back to the main thread. A stop does not wait for
+// them: outliving work waits until the analyzer has read what is queued and
+// finalized the sentence it holds, while the results keep coming in on the
+// main thread, also after the pipeline has gone. A restart waits for them
+// (its next recording continues their text). A recording torn down
+// otherwise, or by the destructor, is cancelled and its threads are handed to
+// outliving work, so leaving never waits for the recognizer.
 
 #include <QObject>
 
@@ -68,20 +71,31 @@ class Stream26Pipeline : public QObject {
 
   // `host` must outlive the pipeline.
   Stream26Pipeline(Stream26PipelineHost& host, Services services, QObject* parent = nullptr);
+  // Told once a stopped recording's recognizer has finished, with the
+  // recording's last words: all it finalized (the volatile text it gave last
+  // when it could not finalize). On the main thread; stopped recordings are
+  // told in the order they stopped.
+  using Finished = std::function<void(const std::string& words)>;
+
   // Cancels a running recording without console lines and returns at once:
-  // its threads end (and free the recognizer) as outliving work.
+  // its threads end (and free the recognizer) as outliving work. Stopped
+  // recordings still finishing go on and are told as if it were there.
   ~Stream26Pipeline() override;
 
   void setUpAudioInput();
+  // Also while a stopped recording is finishing; its words then no longer
+  // reach the transcript, only its `finished`.
   void startRecording();
-  // Ends a running recording. Before it ends, its input ends and the
-  // analyzer finalizes what it holds, so the words of the last sentence
-  // (held until the pause after it) join the transcript; the caller waits
-  // while the analyzer reads what is still queued (at about a fifth of real
-  // time).
-  void stopRecording();
+  // Ends a running recording and returns at once: capture ends and so does
+  // the analyzer's input. The analyzer goes on reading what is still queued
+  // (at about a fifth of real time) and finalizes the sentence it holds until
+  // the pause after it; those words join the transcript until another
+  // recording starts, and then `finished` (may be empty) is told. Nothing
+  // happens, and `finished` is never told, when nothing is recording.
+  void stopRecording(Finished finished = {});
   // Stop and start again, keeping the transcript of this recording (swap and
-  // restart actions). Starts when nothing is recording.
+  // restart actions): waits until the stopped recording's words are in.
+  // Starts when nothing is recording.
   void restartRecording();
   void releaseOldestReservedLocale();
   // The lines the pipeline shows in place of a transcript while it starts or
@@ -113,6 +127,7 @@ class Stream26Pipeline : public QObject {
  private:
   struct Tap;
   struct ResultsTask;
+  class Receiver;
 
   void startTranscriberSession(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   void startDictationFallback();
@@ -126,9 +141,16 @@ class Stream26Pipeline : public QObject {
   void captureFailed(std::uint64_t recording, const std::string& message);
   void handleAnalysisError(std::uint64_t recording, const std::optional<platform::speech::SpeechError>& speechError,
                            const std::string& description);
-  // Ends the input, waits for the analysis and results threads to end and
-  // takes in the results they posted.
+  // Stops capture and ends the analyzer's input.
+  void endInput();
+  // Waits for the analysis and results threads to end and takes in the
+  // results they posted.
   void finishHeldSpeech();
+  // Hands the stopped recording's threads to outliving work that tells
+  // `finished` once they have ended.
+  void finishInTheBackground(Finished finished);
+  // Whether the pipeline shows `task`'s words: from its set-up until the next start.
+  bool shows(const ResultsTask& task) const { return shown_.get() == &task; }
   // Ends the recording without waiting for its threads.
   void teardown();
   void setTranscribedText(std::string text);
@@ -146,10 +168,11 @@ class Stream26Pipeline : public QObject {
   std::shared_ptr<platform::speech::AnalyzerInputStream> inputBuilder_;
   std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer_;
   std::shared_ptr<ResultsTask> resultsTask_;
+  std::shared_ptr<ResultsTask> shown_;
   std::jthread transcriptionThread_;
   std::jthread analysisThread_;
-  // The threads post through it; cut first by the destructor.
-  const SpeechWorkerLink link_ = std::make_shared<WorkerLink<QObject>>(this);
+  // Where the threads post; outlives the pipeline while a stopped recording finishes.
+  Receiver* receiver_;
   std::uint64_t recording_ = 0;  // counts recordings, so late posts of an old one are told apart
 
   std::optional<std::uint32_t> selectedInputID_;

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -293,14 +294,17 @@ void Stream26ViewState::toggleRecording() {
 void Stream26ViewState::startStopPressed() {
   // A stop from the button also tells the service the stream has ended, as
   // on the other stream screens: else attendees see it live for good.
-  toggleRecordingWithMetrics(false);
+  if (isRecording()) {
+    stopAndPublish(false);
+  } else {
+    toggleRecording();
+  }
 }
 
 void Stream26ViewState::toggleRecordingWithMetrics(bool isActivelyStreaming) {
   if (isRecording()) {
     settings_.setDidAppQuitWhileStreaming(false);
-    toggleRecording();
-    publishUnlessBackup(isActivelyStreaming);
+    stopAndPublish(isActivelyStreaming);
   } else {
     settings_.setDidAppQuitWhileStreaming(true);
     const auto& metrics = appMetricsLogHandle();
@@ -329,10 +333,61 @@ void Stream26ViewState::restartIfRecording() {
   if (isRecording()) pipeline_->restartRecording();
 }
 
+namespace {
+
+// The record a stop publishes once the recognizer has finished; the screen
+// may be gone by then.
+struct EndedRecord {
+  QUrl url;
+  LiteAddRequestModel record;
+  std::shared_ptr<StreamUploader::PendingRecord> pending;
+  std::function<void()> released;
+
+  EndedRecord() = default;
+  EndedRecord(const EndedRecord&) = delete;
+  EndedRecord& operator=(const EndedRecord&) = delete;
+  // Once told or given up: after the record has reached the uploader.
+  ~EndedRecord() { released(); }
+};
+
+}  // namespace
+
+void Stream26ViewState::stopAndPublish(bool isActivelyStreaming) {
+  const bool backup = settings_.deviceRole() == QLatin1String(Stream26Settings::backupDevice);
+  const std::optional<QUrl> url = backup ? std::nullopt : CloudStreamSender::address(defaults_);
+  if (!url) {
+    pipeline_->stopRecording();
+    return;
+  }
+  // The recognizer finishes its backlog off this thread; the record goes
+  // when it is done and holds every word it finished.
+  ++endedRecordsOnTheirWay_;
+  QPointer<Stream26ViewState> self(this);
+  auto ended = std::make_shared<EndedRecord>();
+  ended->url = *url;
+  ended->record = makeUploadRecord(isActivelyStreaming);
+  ended->pending = uploader_->expectRecord();
+  ended->released = [self] {
+    // Queued behind the record's own way into the uploader.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self] {
+          if (self) --self->endedRecordsOnTheirWay_;
+        },
+        Qt::QueuedConnection);
+  };
+  pipeline_->stopRecording([self, ended](const std::string& words) {
+    ended->record.transcript = words;
+    ended->pending->deliver(ended->url, QByteArray::fromStdString(ended->record.encode()));
+    if (self) self->print(ended->url.toString().toStdString());
+  });
+}
+
 // --- Publishing ---
 
 void Stream26ViewState::translationTick() {
-  if (!isRecording()) return;
+  // A new run publishes after the stopped run's ended record.
+  if (!isRecording() || endedRecordsOnTheirWay_ > 0) return;
   const QString text = transcript();
   bool changed = text != submittedTranscript_;
   for (int i = 0; i < 4 && !changed; ++i) changed = targetText_[i] != submittedTranslation_[i];

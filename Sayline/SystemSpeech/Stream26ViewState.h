@@ -154,9 +154,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   // --- Recording ---
   // Stops at once when recording; otherwise starts on the next turn of the event loop.
   void toggleRecording();
-  // The start/stop button: toggleRecordingWithMetrics(false). The stream
-  // counts as interrupted ("DidAppQuitWhileStreaming") from its start to
-  // its stop, and its stop publishes the ended record.
+  // The start/stop button: toggleRecording, whose stop also publishes the
+  // ended record, as the other stream screens' buttons do.
   void startStopPressed();
   void toggleRecordingWithMetrics(bool isActivelyStreaming);
   void deviceRoleChanged(const QString& role);
@@ -220,6 +219,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
 
  private:
   void startNewRun();
+  // Stops at once; the record (unless this is the backup device) goes when
+  // the recognizer has finished what it still holds, with those words.
+  void stopAndPublish(bool isActivelyStreaming);
   void uploadFinishedHere(bool succeeded, const QString& error);
   void setupMemoryPressureSource();
   void print(const std::string& line) const;
@@ -239,6 +241,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString targetText_[4];
   QString submittedTranslation_[4];
   QString submittedTranscript_;
+  int endedRecordsOnTheirWay_ = 0;  // stops whose record the recognizer still works on
   StreamUploader::Owner uploader_ = StreamUploader::make();
 
   std::map<QString, QString> availableLanguages_;

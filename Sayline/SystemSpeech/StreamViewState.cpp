@@ -454,10 +454,19 @@ void StreamViewState::secondTick() {
   if (isRecording_) {
     // A change turned away while a start or stop ran goes now, without counting as speech.
     if (publishPending_) uploadTranscript();
+    // A recognizer still reading what it heard is no pause: on a slow machine
+    // its words come seconds after the speech, and a restart now would cut
+    // them off this run and its translation.
+    if (recognizerIsBehind()) return;
     if (++speechIdleCounter_ >= idleTicksBeforeRestart) idleRestart();
     return;
   }
   speechIdleCounter_ = 0;
+}
+
+bool StreamViewState::recognizerIsBehind() {
+  std::lock_guard lock(requestMutex_);
+  return request_ && request_->audio()->hasUnread();
 }
 
 void StreamViewState::uploadTranscript() {

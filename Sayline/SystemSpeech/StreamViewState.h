@@ -210,6 +210,8 @@ class StreamViewState : public LocalServerClient {
   void submit(bool isActivelyStreaming);
   void uploadFinishedHere(bool succeeded, const QString& error);
   void appendToHistory(const QString& text);
+  // Captured audio waits for the recognizer.
+  bool recognizerIsBehind();
   void print(const std::string& line) const { services_.print(line); }
 
   UserDefaults& defaults_;

@@ -9,6 +9,7 @@
 #include <future>
 #include <iostream>
 
+#include "Sayline/Server/LocalTranslationModel.h"
 #include "support/SpeechRecordings.h"
 #include "support/Stream26Fixture.h"
 #include "support/StreamViewFixture.h"
@@ -102,3 +103,79 @@ TEST_F(StreamViewStopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
   EXPECT_LT(leave(state, "StreamView", backWhileRecording), 100);
   EXPECT_TRUE(speaker.get());
 }
+
+// The Rapid screen's Stop while PocketSphinx still has seconds of speech
+// queued (handed over faster than it decodes): the window is back at once,
+// and the ended record that follows holds every sentence the recognizer
+// finished, whether the organizer then waits, starts again at once (the new
+// run publishes only after that record) or leaves the screen.
+enum class AfterTheStop { wait, startAgain, leave };
+
+class Stream26StopWithABacklog : public stream26_test::Stream26Fixture,
+                                 public ::testing::WithParamInterface<AfterTheStop> {};
+
+TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
+  constexpr int sentences = 5;  // about 19 s of speech: seconds of decoding
+  std::string expected;
+  for (int i = 0; i < sentences; ++i) expected += (i ? " " : "") + std::string("Go forward ten meters.");
+  makeState();
+  startRecording();
+  for (int i = 0; i < sentences; ++i) ASSERT_NO_FATAL_FAILURE(feed(speech_test::goForwardThenSilence()));
+  QTest::qWait(200);
+
+  QElapsedTimer sinceStop;
+  sinceStop.start();
+  state->startStopPressed();
+  const qint64 stopTook = sinceStop.elapsed();
+  std::cout << "[ figures  ] Stream26View: the stop with a backlog took " << stopTook << " ms" << std::endl;
+  EXPECT_LT(stopTook, 100);
+  EXPECT_FALSE(state->isRecording());
+  if (GetParam() == AfterTheStop::startAgain) {
+    state->startStopPressed();
+    ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+    EXPECT_EQ(state->transcript(), "") << "the new run starts empty";
+    sayline::LocalTranslationModel translated;
+    translated.translation = "hola";
+    state->applyLocalTranslations(translated);  // the new run has something to publish
+  }
+  if (GetParam() == AfterTheStop::leave) leave(state, "Stream26View", "Stop with a backlog, then Back");
+
+  const auto ended = [&]() -> std::optional<sayline::LiteAddRequestModel> {
+    for (const auto& record : cloud.records()) {
+      if (!record.isActivelyStreaming) return record;
+    }
+    return std::nullopt;
+  };
+  // The screen's tick, as long as it is there.
+  ASSERT_TRUE(waitFor([&] {
+    if (state) state->translationTick();
+    return ended().has_value();
+  })) << "no ended record";
+  std::cout << "[ figures  ] Stream26View: the ended record arrived " << sinceStop.elapsed()
+            << " ms after the stop" << std::endl;
+  EXPECT_EQ(ended()->transcript, expected);
+  EXPECT_FALSE(cloud.records().front().isActivelyStreaming) << "the stopped stream's record goes first";
+  if (GetParam() == AfterTheStop::wait) {
+    EXPECT_EQ(state->transcript().toStdString(), expected);
+  }
+  if (GetParam() == AfterTheStop::startAgain) {
+    ASSERT_TRUE(waitFor([&] {
+      state->translationTick();
+      return cloud.records().size() >= 2;
+    })) << "the new run publishes after the ended record";
+    EXPECT_TRUE(cloud.records().back().isActivelyStreaming);
+    EXPECT_EQ(cloud.records().back().transcript, "");
+    EXPECT_EQ(cloud.records().back().translation, "hola");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, Stream26StopWithABacklog,
+                         ::testing::Values(AfterTheStop::wait, AfterTheStop::startAgain, AfterTheStop::leave),
+                         [](const ::testing::TestParamInfo<AfterTheStop>& info) {
+                           switch (info.param) {
+                             case AfterTheStop::wait: return std::string("Wait");
+                             case AfterTheStop::startAgain: return std::string("StartAgain");
+                             case AfterTheStop::leave: return std::string("Leave");
+                           }
+                           return std::string();
+                         });

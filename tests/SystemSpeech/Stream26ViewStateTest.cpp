@@ -226,7 +226,8 @@ TEST_F(RunsTest, AStopAndStartBeginsAnEmptyTranscript) {
 }
 
 // The stand-in holds a sentence until it has heard 0.95 s of silence: a Stop
-// 0.2 s after the words finalizes it into the text and the ended record.
+// 0.2 s after the words finalizes it into the text and the ended record,
+// which goes once the recognizer has finished.
 TEST_F(RunsTest, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
   Stream26ViewState& subject = makeState();
   startRecording();
@@ -236,8 +237,8 @@ TEST_F(RunsTest, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
 
   subject.startStopPressed();
   EXPECT_FALSE(subject.isRecording());
-  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
   ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); }, 5000)) << "the stop sends the ended record";
+  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
   EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
   EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
 }
@@ -367,14 +368,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoRestartTest,
                            return std::string(info.param.name);
                          });
 
-TEST_F(LifecycleTest, AStreamStartedWithTheButtonIsRestartedAndARecordingScreenIsLeftRunning) {
+// Only the automatic start and the local server's stop write
+// "DidAppQuitWhileStreaming"; the start/stop button leaves it as it is.
+TEST_F(LifecycleTest, TheButtonLeavesTheInterruptedFlagAloneAndARecordingScreenIsLeftRunning) {
   settings.defaults.setValue("IsShowingStream16View", true);
   settings.defaults.setValue("AutoRestartSwitch", true);
   Stream26ViewState& subject = makeState();
   subject.startStopPressed();
   ASSERT_TRUE(waitFor([&] { return subject.isRecording(); }));
-  EXPECT_TRUE(settings.defaults.boolValue("DidAppQuitWhileStreaming", false)) << "a crash now would restart it";
+  EXPECT_FALSE(settings.defaults.contains("DidAppQuitWhileStreaming")) << "the button's start";
 
+  settings.defaults.setValue("DidAppQuitWhileStreaming", true);
   subject.onAppearAction();
   QTest::qWait(200);
   EXPECT_TRUE(subject.isRecording());
@@ -382,7 +386,9 @@ TEST_F(LifecycleTest, AStreamStartedWithTheButtonIsRestartedAndARecordingScreenI
 
   subject.startStopPressed();
   EXPECT_FALSE(subject.isRecording());
-  EXPECT_FALSE(settings.defaults.boolValue("DidAppQuitWhileStreaming", true)) << "a deliberate stop is no crash";
+  EXPECT_TRUE(settings.defaults.boolValue("DidAppQuitWhileStreaming", false)) << "the button's stop";
+  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); }, 5000)) << "the button's stop still ends the stream";
+  EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
 }
 
 TEST_F(LifecycleTest, LanguagesComeFromTheSpeechLayerAndFixTheSpeakerLanguage) {

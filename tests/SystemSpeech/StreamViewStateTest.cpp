@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "Sayline/Cloud/CloudStreamSender.h"
+#include "support/SpeechRecordings.h"
 #include "support/StreamViewFixture.h"
 
 using namespace streamview_test;
@@ -239,6 +240,35 @@ TEST_F(StreamViewStateTest, SixteenQuietTicksRestartRecognitionKeepingTheEarlier
   for (const auto& record : cloud.records()) EXPECT_FALSE(record.transcript.empty()) << "no blank over the attendees' text";
   EXPECT_EQ(cloud.records().back().transcript, "first part. second part");
   EXPECT_EQ(state->serverBindings().transcript, "first part. second part") << "the local pages keep the earlier run";
+}
+
+// On a slow machine the recognizer reads what it heard seconds after the
+// speech. Ticks while captured audio still waits for it are no pause: a
+// restart then would cut the words off the run they belong to, and off its
+// translation. Here the speech reaches it far faster than it decodes.
+TEST_F(StreamViewStateTest, TicksWhileTheRecognizerIsBehindTheSpeechAreNoPause) {
+  makeState();
+  start();
+  std::vector<float> speech;
+  for (int i = 0; i < 5; ++i) {
+    const std::vector<float> sentence = speech_test::goForwardThenSilence();
+    speech.insert(speech.end(), sentence.begin(), sentence.end());
+  }
+  ASSERT_TRUE(writeToPipeSource(microphone, speech));
+  ASSERT_TRUE(waitFor([&] { return !state->transcription().isEmpty(); }, 30000)) << "its first words";
+  tick(StreamViewState::idleTicksBeforeRestart + 1);
+  EXPECT_TRUE(state->isRecording()) << "seconds of speech still wait for the recognizer";
+  EXPECT_EQ(state->lastRecordedTranscript().toStdString(), "");
+
+  // Once it has caught up, sixteen quiet ticks restart it, every sentence kept.
+  ASSERT_TRUE(waitFor(
+      [&] {
+        tick();
+        return !state->isRecording();
+      },
+      60000));
+  EXPECT_EQ(state->lastRecordedTranscript().count(QStringLiteral("forward ten meters")), 5)
+      << state->lastRecordedTranscript().toStdString();
 }
 
 TEST_F(StreamViewStateTest, AStopDuringTheRestartPauseCallsTheRestartOff) {
