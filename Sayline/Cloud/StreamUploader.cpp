@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Sayline/Cloud/LastAttempts.h"
 #include "Sayline/Common/StreamToast.h"
 
 namespace sayline {
@@ -81,7 +82,7 @@ QString StreamUploader::failureDescription(QNetworkReply::NetworkError error, co
 }
 
 void StreamUploader::submit(const QUrl& url, const QByteArray& body) {
-  if (inFlight_ || retryTimer_.isActive()) {
+  if (quitting_ || inFlight_ || retryTimer_.isActive()) {
     waiting_ = Record{url, body};
     return;
   }
@@ -89,7 +90,7 @@ void StreamUploader::submit(const QUrl& url, const QByteArray& body) {
 }
 
 void StreamUploader::startStream(const QString& streamName) {
-  streamName_ = streamName.toLower();
+  streamName_ = streamName;
   if (retryTimer_.isActive()) {
     retryTimer_.stop();
     waiting_.reset();
@@ -103,7 +104,7 @@ void StreamUploader::supersedeOwnerless(const QString& streamName) {
   auto& list = ownerless();
   std::vector<QPointer<StreamUploader>> superseded;
   for (auto left = list.begin(); left != list.end();) {
-    if (!left->isNull() && (*left)->streamName_ != name) {
+    if (!left->isNull() && (*left)->streamName_.toLower() != name) {
       ++left;
       continue;
     }
@@ -128,17 +129,47 @@ void StreamUploader::dropOwnerless() {
   ownerless().clear();
 }
 
-void StreamUploader::send(Record record) {
-  QNetworkRequest request(record.url);
+void StreamUploader::handOverAtQuit(LastAttempts& lastAttempts) {
+  const std::vector<QPointer<StreamUploader>> left = ownerless();
+  for (const QPointer<StreamUploader>& uploader : left) {
+    if (!uploader) continue;
+    uploader->quitting_ = true;
+    // Only this uploader's queued calls (a worker's record handed in), not
+    // the rest of the GUI thread's events.
+    QCoreApplication::sendPostedEvents(uploader, QEvent::MetaCall);
+    if (!uploader) continue;
+    if (auto record = uploader->takeUndelivered())
+      lastAttempts.send(uploader->streamName_, record->url, record->body);
+  }
+}
+
+std::optional<StreamUploader::Record> StreamUploader::takeUndelivered() {
+  retryTimer_.stop();
+  std::optional<Record> record = std::exchange(waiting_, std::nullopt);
+  if (QNetworkReply* reply = std::exchange(inFlight_, nullptr)) {
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    if (!record && !current_.dropOnFailure) record = current_;
+  }
+  return record;
+}
+
+QNetworkRequest StreamUploader::recordRequest(const QUrl& url) {
+  QNetworkRequest request(url);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(contentType));
   request.setRawHeader("Accept", contentType);
   request.setTransferTimeout(timeoutMilliseconds);
   // A redirect would drop the body of a POST; treat it as the failure it is.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  return request;
+}
+
+void StreamUploader::send(Record record) {
   const bool wasBusy = isBusy();
   if (record.attempts++ == 0) emit sending(record.url, record.body);
   current_ = std::move(record);
-  inFlight_ = session_.post(request, current_.body);
+  inFlight_ = session_.post(recordRequest(current_.url), current_.body);
   connect(inFlight_, &QNetworkReply::finished, this, &StreamUploader::complete);
   if (!wasBusy) emit busyChanged(true);
 }

@@ -22,6 +22,9 @@
 // not yet delivered stays with the uploader, which lives on (as a child of
 // the application) until the record is taken or a new stream of the same
 // name starts; records of other streams are none of a new stream's business.
+// At quit, once the screens have gone, what these uploaders still hold gets
+// one more attempt (handOverAtQuit, LastAttempts) instead of waiting out a
+// back-off that the process would not live through.
 //
 // Thread: main thread; the network session lives on it. A PendingRecord may
 // be settled from any thread.
@@ -29,6 +32,7 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -42,6 +46,8 @@
 #include "Sayline/Common/WorkerLink.h"
 
 namespace sayline {
+
+class LastAttempts;
 
 class StreamUploader : public QObject {
   Q_OBJECT
@@ -98,6 +104,14 @@ class StreamUploader : public QObject {
   static void supersedeOwnerless(const QString& streamName);
   // Drops what every uploader of a gone screen still holds.
   static void dropOwnerless();
+  // At quit, on the GUI thread, without its event loop: the records that
+  // uploaders of gone screens hold (the newest of each, including one a
+  // worker has just handed in) go to `lastAttempts`; a record handed in
+  // later waits for the next call.
+  static void handOverAtQuit(LastAttempts& lastAttempts);
+
+  // A POST of a record to `url` with the headers and time-out above.
+  static QNetworkRequest recordRequest(const QUrl& url);
 
   // A transfer is on its way.
   bool isBusy() const { return inFlight_ != nullptr; }
@@ -132,6 +146,8 @@ class StreamUploader : public QObject {
   void complete();
   void retryNow();
   void finishOnItsOwn();
+  // The newest record not yet delivered, taken out; a transfer on its way ends unheard.
+  std::optional<Record> takeUndelivered();
   bool hasUndelivered() const { return inFlight_ || waiting_ || expected_ > 0; }
   void expectationSettled(std::optional<std::pair<QUrl, QByteArray>> record);
 
@@ -143,7 +159,8 @@ class StreamUploader : public QObject {
   std::chrono::milliseconds retryDelay_ = firstRetryDelay;
   bool inOutage_ = false;
   bool ownerGone_ = false;
-  QString streamName_;  // lower-cased, as the service keys its records
+  bool quitting_ = false;  // records handed in are kept for handOverAtQuit
+  QString streamName_;  // as the stream was named; the service keys it lower-cased
   int expected_ = 0;  // PendingRecords not yet settled
   const std::shared_ptr<WorkerLink<StreamUploader>> link_ = std::make_shared<WorkerLink<StreamUploader>>(this);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Kestrun/Core/Constants.h"
@@ -30,6 +31,16 @@ bool isKnownLanguageTag(const std::string& tag) {
     start = next;
   }
   return true;
+}
+
+// A code a page posted, for a printed line: quoted, with control characters
+// escaped so it cannot forge lines; a language tag is short, so a long one is cut.
+std::string quotedForLog(const std::string& code) {
+  constexpr std::size_t longest = 40;
+  std::string shown =
+      nlohmann::json(code.substr(0, longest)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (code.size() > longest) shown += "...";
+  return shown;
 }
 
 QString withApostrophes(QString text) { return text.replace(QLatin1Char('"'), QLatin1Char('\'')); }
@@ -153,13 +164,17 @@ void Stream16State::applyRelayedTranslations(const LocalTranslationModel& model)
   for (int i = 0; i < 4; ++i) {
     // A page on the network can post anything; only a known language (or
     // none: the page emptied the slot) reaches the settings, the translators
-    // and the cloud.
-    if (!codes[i]->empty() && !isKnownLanguageTag(*codes[i])) {
-      print("Relayed translation " + std::to_string(i + 1) + " left out: unknown language code");
-      continue;
+    // and the cloud. An unknown one empties the slot: its earlier text is in
+    // another language than the page now translates into.
+    QString text = QString::fromStdString(*translations[i]);
+    QString code = QString::fromStdString(*codes[i]);
+    if (!code.isEmpty() && !isKnownLanguageTag(*codes[i])) {
+      print("Relayed translation " + std::to_string(i + 1) + " emptied: unknown language code " +
+            quotedForLog(*codes[i]));
+      text.clear();
+      code.clear();
     }
-    setTargetText(i + 1, QString::fromStdString(*translations[i]));
-    const QString code = QString::fromStdString(*codes[i]);
+    setTargetText(i + 1, text);
     if ((stored.*getters[i])() != code) (stored.*setters[i])(code);
   }
 }

@@ -12,6 +12,8 @@
 #include "Platform/HttpServer/FileLimit.h"
 #include "Platform/Metrics/MetricManager.h"
 #include "Platform/Reporting/Reporter.h"
+#include "Sayline/Cloud/LastAttempts.h"
+#include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/ChildProcess.h"
 #include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Shell/SingleInstance.h"
@@ -202,10 +204,19 @@ int SaylineApp::main(int argc, char** argv) {
   return status;
 }
 
-bool SaylineApp::finishOutlivingWork() {
+bool SaylineApp::finishOutlivingWork(const LinePrinter& print) {
+  const auto deadline = std::chrono::steady_clock::now() + quitWaitLimit;
+  // The records go first, so their answers come while the work winds down.
+  LastAttempts lastAttempts(print);
+  StreamUploader::handOverAtQuit(lastAttempts);
   // Work the screens left running is cancelled and ends within a layer of
   // the network; a pass that does not is not waited for past the limit.
-  return outlivingwork::finish(quitWaitLimit);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  const bool ended = outlivingwork::finish(std::max(left, std::chrono::milliseconds(0)));
+  // A record a final pass handed in meanwhile.
+  StreamUploader::handOverAtQuit(lastAttempts);
+  lastAttempts.finish(deadline);
+  return ended;
 }
 
 }  // namespace sayline

@@ -35,7 +35,8 @@ class SaylineApp : public QObject {
  public:
   static constexpr int helpWindowWidth = 320;
   static constexpr int helpWindowHeight = 420;
-  // How long quitting waits for work the screens left running.
+  // How long quitting waits, in all, for work the screens left running and
+  // for the cloud records' last attempts.
   static constexpr std::chrono::milliseconds quitWaitLimit{3000};
 
   struct Configuration {
@@ -54,10 +55,12 @@ class SaylineApp : public QObject {
   // Process entry: builds the QApplication and this object, opens the main
   // window and runs until the application quits.
   static int main(int argc, char** argv);
-  // The last step of quitting, once the screens are gone: asks the work they
-  // left running to stop (a stop's final pass gives up its words) and waits
-  // for it at most quitWaitLimit. True when none runs any more.
-  static bool finishOutlivingWork();
+  // The last step of quitting, once the screens are gone: gives each cloud
+  // record they left undelivered one more attempt, asks the work they left
+  // running to stop (a stop's final pass gives up its words), and waits for
+  // both at most quitWaitLimit in all; a stream whose record the service did
+  // not take is printed with its name. True when no such work runs any more.
+  static bool finishOutlivingWork(const LinePrinter& print = standardOutputPrinter());
 
   // Options of the reporting client: the address comes from the setting
   // "ReportingAddress" (empty by default, so nothing is sent); personal data

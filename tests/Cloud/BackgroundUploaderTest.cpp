@@ -30,10 +30,13 @@ bool upload(BackgroundUploader& uploader, const std::string& address, const QByt
   uploader.setBusy(true);
   const QThread* mainThread = QThread::currentThread();
   bool finishedOnMainThread = false;
-  QObject::connect(&uploader, &BackgroundUploader::transferFinished, &uploader,
-                   [&] { finishedOnMainThread = QThread::currentThread() == mainThread; }, Qt::DirectConnection);
+  // Lives only for this call: a later upload on the same uploader must not reach this frame.
+  const QMetaObject::Connection watch =
+      QObject::connect(&uploader, &BackgroundUploader::transferFinished, &uploader,
+                       [&] { finishedOnMainThread = QThread::currentThread() == mainThread; }, Qt::DirectConnection);
   uploader.post(jsonRequest(address, timeoutMilliseconds), body);
   EXPECT_TRUE(finished.wait(15000));
+  QObject::disconnect(watch);
   EXPECT_TRUE(finishedOnMainThread);
   EXPECT_FALSE(uploader.isBusy());
   return !finished.isEmpty() && finished.takeFirst().at(0).toBool();

@@ -13,13 +13,17 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
+#include "Sayline/Cloud/LastAttempts.h"
 #include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Language/LanguageName.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/TricklingHttpServer.h"
+#include "common/qt/LineCapture.h"
 
 using namespace sayline;
 
@@ -212,6 +216,83 @@ TEST(StreamUploader, ANewStreamDropsARecordWaitingForARetryAndOnesLeftUnderItsNa
   EXPECT_EQ(cloud.bodies().back(), "{\"morning\":1}");
   EXPECT_EQ(count("{\"old\":1}"), oldSent) << "superseded: never sent again";
   EXPECT_EQ(count("{\"mine\":1}"), mineSent);
+}
+
+// Quitting: what uploaders of gone screens hold goes once more, off the GUI
+// thread's event loop (these tests never run it meanwhile).
+
+TEST(StreamUploaderAtQuit, ARecordOnItsWayAndOneAWorkerHasJustHandedInGoOnceMore) {
+  StreamUploader::dropOwnerless();
+  SwitchableCloud cloud;
+  QPointer<StreamUploader> onItsWay;
+  {
+    StreamUploader::Owner owner = StreamUploader::make();
+    owner->startStream(QStringLiteral("Morning"));
+    owner->submit(cloud.url(), "{\"morning\":1}");
+    ASSERT_TRUE(owner->isBusy());
+    onItsWay = owner.get();
+  }
+  // A stop's final words, handed in by a worker after the screen went; the
+  // GUI thread has not run the hand-in yet.
+  std::shared_ptr<StreamUploader::PendingRecord> pending;
+  {
+    StreamUploader::Owner owner = StreamUploader::make();
+    owner->startStream(QStringLiteral("Main Hall"));
+    pending = owner->expectRecord();
+  }
+  std::thread([&] { pending->deliver(cloud.url(), "{\"final\":1}"); }).join();
+  pending.reset();
+
+  LineCapture output;
+  LastAttempts lastAttempts(output.printer());
+  StreamUploader::handOverAtQuit(lastAttempts);
+  EXPECT_TRUE(lastAttempts.finish(std::chrono::steady_clock::now() + std::chrono::seconds(3)));
+  const auto bodies = cloud.bodies();
+  ASSERT_FALSE(bodies.empty());
+  EXPECT_EQ(std::count(bodies.begin(), bodies.end(), "{\"final\":1}"), 1);
+  EXPECT_GE(std::count(bodies.begin(), bodies.end(), "{\"morning\":1}"), 1);
+  EXPECT_EQ(output.lines(), std::vector<std::string>());
+  ASSERT_FALSE(onItsWay.isNull());
+  EXPECT_FALSE(onItsWay->isBusy()) << "its own transfer ended unheard";
+  StreamUploader::dropOwnerless();
+}
+
+TEST(StreamUploaderAtQuit, RecordsOfOneStreamGoOneAtATimeTheNewestReplacingOneNotYetGone) {
+  LoopbackHttpServer cloud(jsonReply());
+  const QUrl url(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd")));
+  LineCapture output;
+  LastAttempts lastAttempts(output.printer());
+  for (const char* body : {"{\"n\":1}", "{\"n\":2}", "{\"n\":3}"})
+    lastAttempts.send(QStringLiteral("Main Hall"), url, body);
+  lastAttempts.send(QStringLiteral("Morning"), url, "{\"other\":1}");
+  EXPECT_TRUE(lastAttempts.finish(std::chrono::steady_clock::now() + std::chrono::seconds(3)));
+  std::vector<std::string> mainHall;
+  for (const auto& request : cloud.requests())
+    if (request.body.rfind("{\"n\"", 0) == 0) mainHall.push_back(request.body);
+  EXPECT_EQ(mainHall, (std::vector<std::string>{"{\"n\":1}", "{\"n\":3}"}));
+  EXPECT_EQ(cloud.requests().size(), 3u);
+  EXPECT_EQ(output.lines(), std::vector<std::string>());
+}
+
+TEST(StreamUploaderAtQuit, WhatTheServiceDoesNotTakeByTheDeadlineIsPrintedWithItsStreamName) {
+  LoopbackHttpServer refusing({.status = 500, .body = "{}", .contentType = "application/json"});
+  // Answers the head, then never the body.
+  TricklingHttpServer silent([](const std::string&) {
+    return TricklingHttpServer::Reply{.contentLength = 2, .trickleInterval = std::chrono::seconds(60)};
+  });
+  LineCapture output;
+  LastAttempts lastAttempts(output.printer());
+  lastAttempts.send(QStringLiteral("Main Hall"), QUrl(QString::fromStdString(refusing.address("/"))), "{}");
+  lastAttempts.send(QStringLiteral("Morning"), QUrl(QString::fromStdString(silent.baseUrl() + "/")), "{}");
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(lastAttempts.finish(std::chrono::steady_clock::now() + std::chrono::milliseconds(800)));
+  EXPECT_GE(clock.elapsed(), 700);
+  EXPECT_LT(clock.elapsed(), 2000) << "the deadline holds";
+  auto lines = output.lines();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Not delivered at quit: stream \"Main Hall\": HTTP status 500",
+                                             "Not delivered at quit: stream \"Morning\": The request timed out."}));
 }
 
 }  // namespace

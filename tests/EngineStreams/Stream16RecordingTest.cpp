@@ -276,6 +276,39 @@ TEST_F(Stream16Recording, RelayedTranslationsAreCopiedInChromeModeWhenTheirLangu
   EXPECT_EQ(settings.defaults.stringValue("OutputLanguage2", "?"), "");
 }
 
+TEST_F(Stream16Recording, ARelayedTranslationWhoseCodeIsRefusedEmptiesItsSlotAndSaysWhichCode) {
+  settings.defaults.setValue("UsingChrome", true);
+  makeState();
+  for (const char* refused : {"xx-YY", "FR-fr"}) {
+    LocalTranslationModel model;
+    model.translation = "Salut";
+    model.outputLanguage = "fr";
+    model.translation2 = "Hola";
+    model.outputLanguage2 = "es";
+    state->applyRelayedTranslations(model);
+    ASSERT_EQ(state->targetText(1), "Salut");
+    output.clear();
+
+    model.translation = "Bonjour";
+    model.outputLanguage = refused;
+    state->applyRelayedTranslations(model);
+    EXPECT_EQ(state->targetText(1), "") << refused << ": the slot empties as an emptied slot does";
+    EXPECT_EQ(settings.defaults.stringValue("OutputLanguage", "?"), "") << refused;
+    EXPECT_EQ(state->targetText(2), "Hola") << "the other slots stand";
+    EXPECT_EQ(output.lines(), std::vector<std::string>{"Relayed translation 1 emptied: unknown language code \"" +
+                                                       std::string(refused) + "\""});
+  }
+
+  // The code comes from a page on the network: printed escaped, on one line.
+  output.clear();
+  LocalTranslationModel forged;
+  forged.translation = "x";
+  forged.outputLanguage = "xx\nUpload completed";
+  state->applyRelayedTranslations(forged);
+  EXPECT_EQ(output.lines(),
+            std::vector<std::string>{"Relayed translation 1 emptied: unknown language code \"xx\\nUpload completed\""});
+}
+
 TEST_F(Stream16Recording, TheSwapExchangesTheLanguagesOnlyOnTheSmallMultilingualModel) {
   settings.defaults.setValue("SelectedInputLanguage", "German");
   settings.defaults.setValue("SelectedOutputLanguage", "Spanish");
