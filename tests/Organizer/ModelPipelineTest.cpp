@@ -419,14 +419,8 @@ TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTran
   made.modelEndpoint = slow.baseUrl();
   auto state = std::make_unique<Organizer16View>(settings.defaults, language, made);
   state->loadModel(organizer::englishModel, true);
-  // Some bytes have arrived (a transfer stopped before its first byte keeps no partial file).
-  const auto partialKept = [&] {
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(store(), ignored))
-      if (entry.path().extension() == ".incomplete" && fs::file_size(entry.path(), ignored) > 0) return true;
-    return false;
-  };
-  ASSERT_TRUE(waitFor([&] { return slow.fileRequests() > 0 && partialKept(); }, 30000));
+  // Some bytes are on their way (a transfer stopped before its first byte keeps no partial file).
+  ASSERT_TRUE(waitFor([&] { return slow.bytesSent() >= 5; }, 30000));
 
   // The file would take a minute to arrive; leaving does not wait for it.
   const auto leaving = std::chrono::steady_clock::now();
@@ -435,7 +429,10 @@ TEST_F(ModelPipeline, LeavingTheSetUpDuringADownloadReturnsAtOnceAndStopsTheTran
   // The transfer itself stops soon after, and what arrived stays for the
   // next download to continue.
   EXPECT_TRUE(waitFor([&] { return slow.activeReplies() == 0; }, 20000));
-  EXPECT_TRUE(partialKept());
+  bool kept = false;
+  for (const auto& entry : fs::recursive_directory_iterator(store()))
+    kept = kept || (entry.path().extension() == ".incomplete" && fs::file_size(entry.path()) > 0);
+  EXPECT_TRUE(kept);
 }
 
 TEST_F(ModelPipeline, WithNoNetworkAtAllAModelConvertedIntoTheStoreLoadsFromTheDownloadButton) {

@@ -97,5 +97,6 @@ void TricklingHttpServer::answer(int client) {
           std::chrono::milliseconds(20), due - std::chrono::steady_clock::now()));
     }
     if (!sendAll(client, reply.trickleChunk)) return;
+    ++trickled_;
   }
 }

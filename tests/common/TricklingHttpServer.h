@@ -42,6 +42,8 @@ class TricklingHttpServer {
   // Requests received so far, and how many replies are still sending.
   std::vector<std::string> targets() const;
   int activeReplies() const { return active_; }
+  // Trickled chunks sent so far, over all replies.
+  std::size_t trickled() const { return trickled_; }
 
  private:
   void accept();
@@ -52,6 +54,7 @@ class TricklingHttpServer {
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<int> active_{0};
+  std::atomic<std::size_t> trickled_{0};
   mutable std::mutex mutex_;
   std::vector<std::string> targets_;
   std::vector<std::thread> replies_;

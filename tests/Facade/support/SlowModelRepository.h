@@ -26,6 +26,8 @@ class SlowModelRepository {
     return count;
   }
   int activeReplies() const { return server_.activeReplies(); }
+  // Bytes of model files sent so far.
+  std::size_t bytesSent() const { return server_.trickled(); }
 
   static constexpr std::size_t fileSize = 1'000'000;
 
