@@ -209,13 +209,6 @@ void replaceFolder(const fs::path& fetched, const fs::path& installed, const fs:
   }
 }
 
-std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // Fetches the listed files beside the installed ones, checks the chosen
 // model folder as its load will, and only then puts every fetched folder in
 // place, the chosen one last. A failure that a later call may pass keeps

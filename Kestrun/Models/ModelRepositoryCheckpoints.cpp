@@ -321,6 +321,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   // Where the descriptions arrive: beside the local copy, whose tokenizer
   // files an installed model loads, until the new model is in place.
   fs::path staged;
+  fs::path described;  // where the staged descriptions lie
   std::vector<RepoFile> fetched;
   std::int64_t descriptionBytes = 0, weightBytes = 0;
   // The reuse check hashes the converted folder first; its bytes lead the
@@ -357,7 +358,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // The descriptions first: they are small, and the index names the shards.
     staged = makeTemporaryFolder(models, checkpoint.modelId);
     const auto stagedClient = makeClient(staged, useBackgroundSession, endpoint);
-    const fs::path described = stagedClient.localRepoLocation(checkpoint.repo);
+    described = stagedClient.localRepoLocation(checkpoint.repo);
     stagedClient.downloadListedFiles(checkpoint.repo, descriptions);
     // Installed only with a tokenizer that loads, before the weights move.
     try {
@@ -468,7 +469,9 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       for (const auto& file : fetched) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
     }
     if (dynamic_cast<const platform::mlcore::MLCoreError*>(&error)) {
-      throw WhisperError::modelsUnavailable(what + " cannot be converted: " + error.what());
+      // Named where the checkpoint's files were to be kept.
+      throw WhisperError::modelsUnavailable(what + " cannot be converted: " +
+                                            replacedAll(error.what(), described.string(), source.string()));
     }
     if (const auto* filesystem = dynamic_cast<const fs::filesystem_error*>(&error)) {
       throw WhisperError::modelsUnavailable("Cannot put the model " + checkpoint.modelId +

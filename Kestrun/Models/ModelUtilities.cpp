@@ -256,4 +256,12 @@ std::pair<std::string, std::vector<std::string>> defaultAndDisabledModels(std::s
   return {std::move(support.defaultModel), std::move(support.disabled)};
 }
 
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 }  // namespace kestrun

@@ -68,6 +68,10 @@ WhisperTokenizerWrapper loadLocalTokenizer(const std::filesystem::path& folder);
 // "~" expanded to the home folder; a relative path joined to the current folder.
 std::string resolveAbsolutePath(std::string_view path);
 
+// `text` with every `from` replaced by `to`: a message about files fetched
+// into a staging folder names them where they were to be installed.
+std::string replacedAll(std::string text, const std::string& from, const std::string& to);
+
 // "cpuOnly", "cpuAndGPU", "all", "cpuAndNeuralEngine"; "unknown" otherwise.
 std::string_view description(ComputeUnits units);
 

@@ -330,14 +330,9 @@ TEST_F(CheckpointDownload, AlignmentHeadsNestedDeepInEitherConfigAreRefusedNamin
     SCOPED_TRACE(c.file);
     repository.addFile(checkpointRepo, "config.json", c.config);
     repository.addFile(checkpointRepo, "generation_config.json", c.generation);
-    // The descriptions are read where they are staged, before anything is installed.
-    const auto message = messageOf([&] { download(); });
-    EXPECT_TRUE(message.starts_with("The checkpoint repository openai/whisper-base cannot be converted: " +
-                                    (folder.path / "models").string()))
-        << message;
-    EXPECT_TRUE(message.ends_with("/" + std::string(checkpointRepo) + "/" + c.file +
-                                  " is nested deeper than 64 levels of arrays and objects"))
-        << message;
+    EXPECT_EQ(messageOf([&] { download(); }), "The checkpoint repository openai/whisper-base cannot be converted: " +
+                                                  (localCopy() / c.file).string() +
+                                                  " is nested deeper than 64 levels of arrays and objects");
     EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 
     // The tool fails with the same message instead of a crash.
