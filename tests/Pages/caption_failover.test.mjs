@@ -69,7 +69,8 @@ test('a page opened with "fromBackup" informs its own machine on load', async ()
   const before = informs();
   await page.goto(`${backup.origin}/index.html?fromBackup=true`);
   await waitUntil(() => informs() - before === 1, 5000, 'the inform on load');
-  assert.ok(page.requests.includes(`${backup.origin}/inform`), 'sent to the page\'s own host');
+  // The browser's report of the request may come after the server's.
+  await waitUntil(() => page.requests.includes(`${backup.origin}/inform`), 5000, 'the inform sent to the page\'s own host');
   await waitUntil(() => page.consoleLines.some((l) => l.includes('inform: Success')), 5000, 'the logged answer');
   await page.goto(`${backup.origin}/index.html`);
   await sleep(500);

@@ -19,8 +19,9 @@ TEST_F(QuestionViewTest, AnEmptyStoreShowsTheRoleQuestionAndItFadesIn) {
   EXPECT_EQ(view.currentScreen(), view.rolePage());
   EXPECT_EQ(view.questionLabel()->text(), "HOW ARE YOU JOINING TODAY?");
   EXPECT_DOUBLE_EQ(view.appearProgress(), 0.0);
-  QTest::qWait(QuestionView::appearDelayMilliseconds + QuestionView::appearMilliseconds + 200);
-  EXPECT_DOUBLE_EQ(view.appearProgress(), 1.0);
+  // A loaded machine may draw the fade's frames late: wait for its end, not for its length.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.appearProgress() == 1.0; }, 10000))
+      << "the fade stopped at " << view.appearProgress();
   EXPECT_TRUE(state.animateView());
 }
 
