@@ -297,7 +297,7 @@ QFrame* Organizer16Screen::buildOnDeviceCard(QWidget* parent) {
   auto* advancedLayout = new QVBoxLayout(advanced_);
   advancedLayout->setContentsMargins(0, 0, 0, 0);
   advancedLayout->setSpacing(12);
-  const auto divider = [this](QWidget* into) {
+  const auto divider = [](QWidget* into) {
     auto* line = new QFrame(into);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);

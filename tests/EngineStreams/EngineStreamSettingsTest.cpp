@@ -146,7 +146,8 @@ void expectDefaults(const Reads& reads, QVariant DefaultRow::*column, const User
     EXPECT_EQ(read->second, expected) << shown(read->second) << " instead of " << shown(expected);
     EXPECT_FALSE(store.contains(QString::fromLatin1(row.key))) << "reading a default writes nothing";
   }
-  for (const auto& [key, value] : reads) {
+  for (const auto& entry : reads) {
+    const auto& key = entry.first;
     const bool listed = std::any_of(std::begin(kDefaults), std::end(kDefaults), [&](const DefaultRow& row) {
       return key == row.key && (row.*column).isValid();
     });

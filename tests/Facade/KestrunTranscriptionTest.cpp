@@ -287,7 +287,7 @@ class LateReportProbe {
 
  private:
   std::shared_ptr<LateReports> reports_;
-  std::uint64_t padding_ = 0;  // keeps the flag clear of what the allocator writes into freed memory
+  [[maybe_unused]] std::uint64_t padding_ = 0;  // keeps the flag clear of what the allocator writes into freed memory
   bool alive_ = true;
 };
 
