@@ -170,10 +170,8 @@ void Stream26ViewState::onAppearAction() {
   setupMemoryPressureSource();
 
   const QString output = settings_.selectedOutputLanguage();
-  if (!output.isEmpty() && output.size() <= 3 && !availableLanguages_.empty()) {
-    // A code with no match keeps what is stored.
-    if (const auto match = mapSpeechLanguage(output, availableLanguages_)) settings_.setSelectedOutputLanguage(*match);
-  }
+  if (!output.isEmpty() && output.size() <= 3 && !availableLanguages_.empty())
+    settings_.setSelectedOutputLanguage(mapSpeechLanguage(output, availableLanguages_).value_or(QStringLiteral("es_ES")));
 }
 
 void Stream26ViewState::onDisappearAction() {
