@@ -39,6 +39,7 @@
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/LocalServerClient.h"
+#include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
@@ -68,8 +69,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     std::function<void(const QUrl&)> openUrl;
     BrowserLauncher browser;
     std::filesystem::path memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
-    // The port of the backup device's caption server.
-    int backupCaptionPort = BackupConnectionCheck::backupPort;
+    // The port of the backup device's caption server; none: the one this
+    // app's server listens on ("LocalServerPort").
+    std::optional<int> backupCaptionPort;
   };
 
   struct Dependencies {
@@ -253,7 +255,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString localUrl_;
   bool isQRCodeExpanded_ = false;
   bool showChromeAlert_ = false;
-  BackupConnectionCheck connectionCheck_{services_.backupCaptionPort};
+  BackupConnectionCheck connectionCheck_{services_.backupCaptionPort.value_or(LocalServerSettings::readPort(defaults_))};
 };
 
 }  // namespace sayline
