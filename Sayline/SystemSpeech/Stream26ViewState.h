@@ -124,11 +124,15 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   bool isTranscriptRightToLeft() const;
   // The web root followed by the lower-cased stream name, percent-encoded.
   QString publicStreamURL() const;
-  // What the QR codes carry: the public page with a cloud service set up,
-  // else the local caption page (empty until the address is known).
+  // What the QR codes carry, and Copy and the invitation share: the public
+  // page with a cloud service set up, else the local caption page (empty
+  // until the address is known).
   QString qrCodeAddress() const;
-  // The JSON text of the one-element list holding the invitation.
+  // The JSON text of the one-element list holding the invitation, read in
+  // the language the system chose for the app (as the tips are).
   QString shareText() const;
+  // True when there is an address to share; else the banner says how to get one.
+  bool offerShare();
   QString questionsPageAddress() const;
   QString tutorialAddress() const;
   QString tipsMessage() const;
