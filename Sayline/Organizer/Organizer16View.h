@@ -66,8 +66,6 @@ class Organizer16View : public QObject {
 
   static constexpr const char* multilingualModel = "openai_whisper-small";
   static constexpr const char* largeMultilingualModel = "openai_whisper-large-v3-v20240930";
-  static constexpr const char* repoName = "feldane/kestrun-coreml";
-  static constexpr const char* modelStorage = "huggingface/models/feldane/kestrun-coreml";
   static constexpr const char* noAudioInput = "No Audio Input";
   static constexpr float specializationProgressRatio = 0.7f;
   static constexpr qint64 recommendedFreeBytes = 1'999'999'999;  // more than this shows the engine controls
