@@ -103,6 +103,10 @@ Organizer16View::Organizer16View(UserDefaults& defaults, LanguageSetting& langua
       return documents;
     };
   if (!services_.print) services_.print = [](const std::string&) {};
+  if (!services_.createEngine)
+    services_.createEngine = [](const kestrun::KestrunConfig& config) -> std::shared_ptr<kestrun::Kestrun> {
+      return kestrun::Kestrun::create(config);
+    };
   disabledModels_ = toQt(kestrun::Kestrun::recommendedModelSupport().disabled);
   link_ = std::make_shared<WorkerLink<Organizer16View>>(this);
   progressTimer_.setInterval(kProgressStepMilliseconds);
@@ -422,6 +426,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
   const std::string id = model.toStdString();
   const fs::path base = downloadBase();
   const std::string endpoint = services_.modelEndpoint;
+  const auto createEngine = services_.createEngine;
 
   // The worker touches this object only through what it posts: the state
   // may go while it runs.
@@ -435,7 +440,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
     kestrun::TaskCancellation::Scope scope(ticket->stop.get_token());
     try {
       checkStop();
-      std::shared_ptr<kestrun::Kestrun> engine = kestrun::Kestrun::create(config);
+      std::shared_ptr<kestrun::Kestrun> engine = createEngine(config);
       post([this, engine] {
         kestrun_ = engine;
         emit changed();

@@ -55,6 +55,8 @@ class Organizer16View : public QObject {
     std::function<std::optional<std::filesystem::path>()> documentsFolder;  // empty: the XDG documents folder
     // Address of the model repository service.
     std::string modelEndpoint = std::string(kestrun::defaultModelEndpoint);
+    // Makes the pipeline's engine, on its worker; empty: kestrun::Kestrun::create.
+    std::function<std::shared_ptr<kestrun::Kestrun>(const kestrun::KestrunConfig&)> createEngine;
     // Monotonic seconds, for the progress curve.
     std::function<double()> now;  // empty: the steady clock
     std::function<platform::audio::InputDeviceList()> listInputDevices = platform::audio::listInputDevices;
