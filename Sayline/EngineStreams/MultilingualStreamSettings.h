@@ -30,9 +30,11 @@ namespace sayline {
 
 #define SAYLINE_MULTILINGUAL_BOOL_SETTINGS(X, C)
 
-#define SAYLINE_MULTILINGUAL_INT_SETTINGS(X, C)                                          \
-  X(C, encoderComputeUnits, setEncoderComputeUnits, SettingKeys::encoderComputeUnits, ModelStore::defaultComputeUnits) \
-  X(C, decoderComputeUnits, setDecoderComputeUnits, SettingKeys::decoderComputeUnits, ModelStore::defaultComputeUnits)
+#define SAYLINE_MULTILINGUAL_INT_SETTINGS(X, C)                                   \
+  X(C, encoderComputeUnits, setEncoderComputeUnits, SettingKeys::encoderComputeUnits, \
+    ModelStore::defaultComputeUnits)                                                \
+  X(C, decoderComputeUnits, setDecoderComputeUnits, SettingKeys::decoderComputeUnits, \
+    ModelStore::defaultComputeUnits)
 
 #define SAYLINE_MULTILINGUAL_TEXT_SETTINGS(X, C) \
   X(C, repoName, setRepoName, "repoName", ModelStore::repository)

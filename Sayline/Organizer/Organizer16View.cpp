@@ -145,12 +145,16 @@ bool Organizer16View::isOrganizer() const { return defaults_.boolValue(kIsOrgani
 QString Organizer16View::roomName() const { return defaults_.stringValue(kRoomName, QString()); }
 QStringList Organizer16View::selectedModelArray() const { return defaults_.stringArray(kSelectedModelArray, {}); }
 QStringList Organizer16View::locallyStoredModels() const { return defaults_.stringArray(kLocallyStoredModels, {}); }
-int Organizer16View::encoderComputeUnits() const { return defaults_.intValue(kEncoderComputeUnits, ModelStore::defaultComputeUnits); }
+int Organizer16View::encoderComputeUnits() const {
+  return defaults_.intValue(kEncoderComputeUnits, ModelStore::defaultComputeUnits);
+}
 void Organizer16View::setEncoderComputeUnits(int raw) {
   defaults_.setValue(kEncoderComputeUnits, raw);
   emit changed();
 }
-int Organizer16View::decoderComputeUnits() const { return defaults_.intValue(kDecoderComputeUnits, ModelStore::defaultComputeUnits); }
+int Organizer16View::decoderComputeUnits() const {
+  return defaults_.intValue(kDecoderComputeUnits, ModelStore::defaultComputeUnits);
+}
 void Organizer16View::setDecoderComputeUnits(int raw) {
   defaults_.setValue(kDecoderComputeUnits, raw);
   emit changed();
@@ -551,7 +555,7 @@ void Organizer16View::pipelineFailed(const QString& error, bool offline) {
 QString Organizer16View::loadError() const {
   if (!loadErrorOffline_) return loadError_;
   const auto store = modelStoreFolder();
-  const QString where = store ? QString::fromStdString(store->string()) : QString::fromStdString(ModelStore::folder({}).string());
+  const QString where = QString::fromStdString((store ? *store : ModelStore::folder({})).string());
   return offlineModelAdvice(where, selectedModel()) + QLatin1Char('\n') + loadError_;
 }
 

@@ -225,9 +225,10 @@ void LocalServer::start() {
   } catch (const std::exception& error) {
     print_(error.what());
     const auto& servers = serversOfThisApp();
-    portHeldByThisApp_ = running_.port != 0 && std::any_of(servers.begin(), servers.end(), [this](const LocalServer* other) {
-                           return other != this && other->port() == running_.port;
-                         });
+    portHeldByThisApp_ =
+        running_.port != 0 && std::any_of(servers.begin(), servers.end(), [this](const LocalServer* other) {
+          return other != this && other->port() == running_.port;
+        });
     setState(State::failed);
     return;
   }

@@ -479,7 +479,8 @@ void Stream26View::showTips() {
 
 void Stream26View::showShareSheet() {
   if (!state_->offerShare()) return;
-  auto* box = new QMessageBox(QMessageBox::NoIcon, state_->qrCodeAddress(), state_->shareText(), QMessageBox::NoButton, this);
+  auto* box =
+      new QMessageBox(QMessageBox::NoIcon, state_->qrCodeAddress(), state_->shareText(), QMessageBox::NoButton, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box->addButton(tr("OK"), QMessageBox::RejectRole);

@@ -174,7 +174,8 @@ void Stream26ViewState::onAppearAction() {
 
   const QString output = settings_.selectedOutputLanguage();
   if (!output.isEmpty() && output.size() <= 3 && !availableLanguages_.empty())
-    settings_.setSelectedOutputLanguage(mapSpeechLanguage(output, availableLanguages_).value_or(QStringLiteral("es_ES")));
+    settings_.setSelectedOutputLanguage(
+        mapSpeechLanguage(output, availableLanguages_).value_or(QStringLiteral("es_ES")));
 }
 
 void Stream26ViewState::onDisappearAction() {

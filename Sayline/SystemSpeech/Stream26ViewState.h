@@ -259,7 +259,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString localUrl_;
   bool isQRCodeExpanded_ = false;
   bool showChromeAlert_ = false;
-  BackupConnectionCheck connectionCheck_{services_.backupCaptionPort.value_or(LocalServerSettings::readPort(defaults_))};
+  BackupConnectionCheck connectionCheck_{
+      services_.backupCaptionPort.value_or(LocalServerSettings::readPort(defaults_))};
 };
 
 }  // namespace sayline
