@@ -87,20 +87,24 @@ class AudioEncoderNetwork final : public Network {
     rest_ = bfloat16 ? Rest::bf16 : half_ ? Rest::f16 : Rest::f32;
     const int d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const std::string e = "model.encoder.";
+    // Weights to pack are read into the load's scratch: only the packed
+    // copies are kept, in the load's model memory.
+    ModelMemory& memory = weights.memory();
     {
       // conv1's weight [d][mel][tap] is already a [d, mel * 3] product weight.
-      const Weight w = weights.float32(e + "conv1.weight", {d_, nMels_, 3});
-      const Weight b = weights.float32(e + "conv1.bias", {d_});
-      conv1_ = PackedLinear(w.f32(), d, 3 * nm, b.f32(), {.bias = true, .gelu = true}, rest_, element_);
+      const float* w = weights.widened(e + "conv1.weight", {d_, nMels_, 3}, 0);
+      const float* b = weights.widened(e + "conv1.bias", {d_}, 1);
+      conv1_ = PackedLinear(w, d, 3 * nm, b, {.bias = true, .gelu = true}, rest_, element_, &memory);
     }
     {
-      const Weight w = weights.float32(e + "conv2.weight", {d_, d_, 3});
-      const Weight b = weights.float32(e + "conv2.bias", {d_});
-      std::vector<float> tap(static_cast<std::size_t>(d_ * d_));
+      const float* w = weights.widened(e + "conv2.weight", {d_, d_, 3}, 0);
+      const float* b = weights.widened(e + "conv2.bias", {d_}, 1);
+      const std::size_t taps = static_cast<std::size_t>(d_ * d_);
+      float* tap = memory.scratch(2, taps);
       const Epilogue epilogues[3] = {{}, {.accumulate = true}, {.bias = true, .accumulate = true, .gelu = true}};
       for (int k = 0; k < 3; ++k) {
-        for (std::size_t i = 0; i < tap.size(); ++i) tap[i] = w.f32()[i * 3 + k];
-        conv2_[k] = PackedLinear(tap.data(), d, d, b.f32(), epilogues[k], rest_);
+        for (std::size_t i = 0; i < taps; ++i) tap[i] = w[i * 3 + k];
+        conv2_[k] = PackedLinear(tap, d, d, b, epilogues[k], rest_, Element::f32, &memory);
       }
     }
     positions_ = weights.stored(e + "embed_positions.weight", {kAudioContext, d_});
@@ -109,22 +113,19 @@ class AudioEncoderNetwork final : public Network {
       EncoderLayer l;
       l.attnNormGain = weights.float32(p + "self_attn_layer_norm.weight", {d_});
       l.attnNormShift = weights.float32(p + "self_attn_layer_norm.bias", {d_});
-      std::vector<float> qkv(static_cast<std::size_t>(3 * d_ * d_)), bias(static_cast<std::size_t>(3 * d_), 0.f);
+      float* qkv = memory.scratch(0, static_cast<std::size_t>(3 * d_ * d_));
+      std::vector<float> bias(static_cast<std::size_t>(3 * d_), 0.f);
       const char* names[] = {"q_proj", "k_proj", "v_proj"};
       for (int j = 0; j < 3; ++j) {
-        const Weight w = weights.float32(p + "self_attn." + names[j] + ".weight", {d_, d_});
-        std::copy_n(w.f32(), d_ * d_, qkv.data() + j * d_ * d_);
-        if (j != 1) {
-          const Weight b = weights.float32(p + "self_attn." + names[j] + ".bias", {d_});
-          std::copy_n(b.f32(), d_, bias.data() + j * d_);
-        }
+        weights.read(p + "self_attn." + names[j] + ".weight", {d_, d_}, false, qkv + j * d_ * d_);
+        if (j != 1) weights.read(p + "self_attn." + names[j] + ".bias", {d_}, false, bias.data() + j * d_);
       }
       // The scores' scale rides on the query projection, with log2 e for a
       // softmax in base 2: q comes out ready.
       const float scale = 1.4426950408889634f / std::sqrt(static_cast<float>(d_ / heads_));
-      for (std::int64_t i = 0; i < d_ * d_; ++i) qkv[static_cast<std::size_t>(i)] *= scale;
+      for (std::int64_t i = 0; i < d_ * d_; ++i) qkv[i] *= scale;
       for (std::int64_t i = 0; i < d_; ++i) bias[static_cast<std::size_t>(i)] *= scale;
-      l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, rest_);
+      l.qkv = PackedLinear(qkv, 3 * d, d, bias.data(), {.bias = true}, rest_, Element::f32, &memory);
       l.out = linear(weights, p + "self_attn.out_proj", d_, d_, {.bias = true, .accumulate = true});
       l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
       l.mlpNormShift = weights.float32(p + "final_layer_norm.bias", {d_});
@@ -153,6 +154,22 @@ class AudioEncoderNetwork final : public Network {
       if (li + 1 < blocks_.size()) s.add(blocks_[li + 1].qkv);
     }
     for (const auto& s : stages_) stageSize_ = std::max(stageSize_, s.size);
+
+    // The kernels of every product for the row counts of a window (blocks
+    // and the rest of the audio frames), made now: the first window would
+    // wait for them.
+    std::vector<std::function<void()>> jobs;
+    for (const int rows : {kRowBlock, static_cast<int>(kAudioContext) % kRowBlock}) {
+      if (rows == 0) continue;
+      const auto packed = [&](const PackedLinear& p) { jobs.emplace_back([&p, rows] { p.prepare(rows); }); };
+      packed(conv1_);
+      for (const auto& tap : conv2_) packed(tap);
+      for (const auto& l : blocks_) {
+        for (const PackedLinear* p : {&l.qkv, &l.out, &l.fc1, &l.fc2}) packed(*p);
+      }
+      for (const Matmul* m : {&scores_, &mix_}) jobs.emplace_back([m, rows] { m->prepare(rows); });
+    }
+    runOnPool(jobs);
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs, const PredictionOptions& options) const override {
@@ -173,9 +190,9 @@ class AudioEncoderNetwork final : public Network {
  private:
   PackedLinear linear(const WeightSet& weights, const std::string& name, std::int64_t n, std::int64_t k, Epilogue epilogue,
                       Element out = Element::f32) const {
-    const Weight w = weights.float32(name + ".weight", {n, k});
-    const Weight b = weights.float32(name + ".bias", {n});
-    return PackedLinear(w.f32(), static_cast<int>(n), static_cast<int>(k), b.f32(), epilogue, rest_, out);
+    const float* w = weights.widened(name + ".weight", {n, k}, 0);
+    const float* b = weights.widened(name + ".bias", {n}, 1);
+    return PackedLinear(w, static_cast<int>(n), static_cast<int>(k), b, epilogue, rest_, out, &weights.memory());
   }
 
   // Stores n product inputs from `values` at element `index` of `base`:

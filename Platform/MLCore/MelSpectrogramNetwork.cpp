@@ -30,11 +30,11 @@ class MelSpectrogramNetwork final : public Network {
   MelSpectrogramNetwork(const ModelDescription& description, const WeightSet& weights, int threads)
       : Network(threads), nMels_(description.dimension("n_mels")) {
     checkDescription(description);
-    const Weight filters = weights.float32("mel_filters", {nMels_, kBins});
-    filterBank_ = PackedLinear(filters.f32(), static_cast<int>(nMels_), kBins, nullptr, {}, Rest::f32);
+    const float* filters = weights.widened("mel_filters", {nMels_, kBins}, 0);
+    filterBank_ = PackedLinear(filters, static_cast<int>(nMels_), kBins, nullptr, {}, Rest::f32, Element::f32, &weights.memory());
     // The DFT as a matrix with the window folded in: columns [0, 201) give the
     // real parts, [201, 402) the imaginary parts.
-    dft_ = AlignedBuffer(sizeof(float) * kFftSize * 2 * kBins);
+    dft_ = weights.memory().keep(sizeof(float) * kFftSize * 2 * kBins);
     float* d = dft_.as<float>();
     for (int n = 0; n < kFftSize; ++n) {
       const double window = 0.5 - 0.5 * std::cos(2.0 * M_PI * n / kFftSize);
@@ -45,6 +45,14 @@ class MelSpectrogramNetwork final : public Network {
       }
     }
     transform_ = Matmul(kFftSize, 2 * kBins);
+    // The kernels for the row counts of a window, made now.
+    std::vector<std::function<void()>> jobs;
+    for (const int rows : {kFrameBlock, static_cast<int>(kFrameCount) % kFrameBlock}) {
+      if (rows == 0) continue;
+      jobs.emplace_back([this, rows] { transform_.prepare(rows); });
+      jobs.emplace_back([this, rows] { filterBank_.prepare(rows); });
+    }
+    runOnPool(jobs);
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs, const PredictionOptions&) const override {

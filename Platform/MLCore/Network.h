@@ -2,7 +2,10 @@
 // Internal: the native implementation behind one Model.
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Platform/MLCore/FeatureProvider.h"
@@ -31,6 +34,21 @@ class Network {
   // Between two layers: ends a cancelled prediction.
   static void cancelledBetweenLayers(const PredictionOptions& options) {
     if (options.cancelled && options.cancelled()) throw PredictionCancelled();
+  }
+  // Runs `jobs` spread over the pool, the first failure thrown once all are
+  // done (a pool task must not throw).
+  void runOnPool(const std::vector<std::function<void()>>& jobs) const {
+    std::exception_ptr failure;
+    std::mutex failed;
+    pool_.parallelFor(static_cast<std::int64_t>(jobs.size()), [&](std::int64_t i) {
+      try {
+        jobs[static_cast<std::size_t>(i)]();
+      } catch (...) {
+        std::lock_guard lock(failed);
+        if (!failure) failure = std::current_exception();
+      }
+    });
+    if (failure) std::rethrow_exception(failure);
   }
   // Splits [0, rows) into chunks of at least `minRows` and runs fn(begin, end) on the pool.
   template <class F> void parallelRows(std::size_t rows, std::size_t minRows, F&& fn) const {

@@ -57,11 +57,17 @@ struct DecoderLayer {
 };
 
 // Cross-attention keys and values of one encoder output: per layer K^T and
-// V^T, [d][audio frames], in the weights' precision.
+// V^T, [d][audio frames], in the weights' precision, all in one buffer (in
+// large pages: a few faults rather than one per small page).
 struct CrossCache {
   std::uint64_t storageId = 0;
   std::uint64_t version = 0;
-  std::vector<AlignedBuffer> keys, values;
+  AlignedBuffer data;
+  std::size_t matrix = 0;  // bytes of one K^T or V^T
+  // K^T (kv 0) or V^T (kv 1) of a layer.
+  template <class T> T* of(std::size_t layer, std::size_t kv) const {
+    return reinterpret_cast<T*>(data.as<std::byte>() + (2 * layer + kv) * matrix);
+  }
 };
 
 struct StepWorkspace {
@@ -94,13 +100,9 @@ class TextDecoderNetwork final : public Network {
       l.selfNormShift = weights.float32(p + "self_attn_layer_norm.bias", {d_});
       l.qkv = stack(weights, {p + "self_attn.q_proj.weight", p + "self_attn.k_proj.weight", p + "self_attn.v_proj.weight"});
       l.qkvBias.shape = {3 * d_};
-      l.qkvBias.data = AlignedBuffer(sizeof(float) * 3 * d_);
-      {
-        Weight bq = weights.float32(p + "self_attn.q_proj.bias", {d_});
-        Weight bv = weights.float32(p + "self_attn.v_proj.bias", {d_});
-        std::copy_n(bq.f32(), d_, l.qkvBias.data.as<float>());
-        std::copy_n(bv.f32(), d_, l.qkvBias.data.as<float>() + 2 * d_);
-      }
+      l.qkvBias.data = weights.memory().keep(sizeof(float) * 3 * d_);  // zeroed: k has no bias
+      weights.read(p + "self_attn.q_proj.bias", {d_}, false, l.qkvBias.data.as<float>());
+      weights.read(p + "self_attn.v_proj.bias", {d_}, false, l.qkvBias.data.as<float>() + 2 * d_);
       l.selfOut = weights.as(p + "self_attn.out_proj.weight", {d_, d_}, half_);
       l.selfOutBias = weights.float32(p + "self_attn.out_proj.bias", {d_});
       l.crossNormGain = weights.float32(p + "encoder_attn_layer_norm.weight", {d_});
@@ -126,7 +128,14 @@ class TextDecoderNetwork final : public Network {
     finalGain_ = weights.float32(p0 + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(p0 + "layer_norm.bias", {d_});
     crossProjection_ = Matmul(static_cast<int>(d_), static_cast<int>(kAudioContext));
-    release(acquire());  // the first step's buffers exist from load on
+    // The kernels of the cross-attention projection's row counts, and the
+    // first step's buffers, exist from load on.
+    std::vector<std::function<void()>> jobs;
+    for (const int rows : {kChannelBlock, static_cast<int>(d_ % kChannelBlock)}) {
+      if (rows > 0) jobs.emplace_back([this, rows] { crossProjection_.prepare(rows); });
+    }
+    runOnPool(jobs);
+    release(acquire());
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& in, const PredictionOptions& options) const override {
@@ -162,16 +171,9 @@ class TextDecoderNetwork final : public Network {
     Weight w;
     w.isHalf = half_;
     w.shape = {static_cast<std::int64_t>(names.size()) * d_, d_};
-    const std::size_t block = static_cast<std::size_t>(d_ * d_);
-    w.data = AlignedBuffer(block * names.size() * (half_ ? 2 : 4));
-    for (std::size_t j = 0; j < names.size(); ++j) {
-      Weight part = weights.as(names[j], {d_, d_}, half_);
-      if (half_) {
-        std::copy_n(part.f16(), block, w.data.as<std::uint16_t>() + j * block);
-      } else {
-        std::copy_n(part.f32(), block, w.data.as<float>() + j * block);
-      }
-    }
+    const std::size_t block = static_cast<std::size_t>(d_ * d_) * (half_ ? 2 : 4);
+    w.data = weights.memory().keep(block * names.size());
+    for (std::size_t j = 0; j < names.size(); ++j) weights.read(names[j], {d_, d_}, half_, w.data.as<std::byte>() + j * block);
     return w;
   }
 
@@ -234,10 +236,8 @@ class TextDecoderNetwork final : public Network {
     const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext;
     if (!cache) {
       cache = std::make_shared<CrossCache>();
-      for (std::size_t li = 0; li < blocks_.size(); ++li) {
-        cache->keys.emplace_back(d * T * (half_ ? 2 : 4));
-        cache->values.emplace_back(d * T * (half_ ? 2 : 4));
-      }
+      cache->matrix = d * T * (half_ ? 2 : 4);
+      cache->data = AlignedBuffer::forOverwrite(2 * blocks_.size() * cache->matrix);  // the pass writes all of it
     }
     cache->storageId = encoder.storageId();
     cache->version = encoder.version();
@@ -268,7 +268,6 @@ class TextDecoderNetwork final : public Network {
         rowsOfW = wide;
       }
       crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
-      const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
       for (std::size_t r = 0; r < rows; ++r) {
         float* row = out + r * T;
         if (kv == 1) {
@@ -276,9 +275,9 @@ class TextDecoderNetwork final : public Network {
           for (std::size_t j = 0; j < T; ++j) row[j] += bias;
         }
         if (half_) {
-          floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
+          floatToHalf(row, cache->of<std::uint16_t>(li, kv) + (c0 + r) * T, T);
         } else {
-          std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
+          std::copy_n(row, T, cache->of<float>(li, kv) + (c0 + r) * T);
         }
       }
     });
@@ -394,8 +393,6 @@ class TextDecoderNetwork final : public Network {
       // Cross-attention over the encoder output.
       kernels::layerNorm(x, l.crossNormGain.f32(), l.crossNormShift.f32(), h, d);
       parallelRows(d, 16, [&](std::size_t b, std::size_t e) { matVec(l.crossQuery, h, l.crossQueryBias.f32(), q, d, b, e); });
-      const AlignedBuffer& kt = cross.keys[li];
-      const AlignedBuffer& vt = cross.values[li];
       pool().parallelFor(static_cast<std::int64_t>(heads), [&](std::int64_t hi) {
         const std::size_t c0 = static_cast<std::size_t>(hi) * dh;
         float* sc = scores + static_cast<std::size_t>(hi) * scoreStride();
@@ -403,15 +400,15 @@ class TextDecoderNetwork final : public Network {
         float* coeffs = sc + T;
         for (std::size_t c = 0; c < dh; ++c) coeffs[c] = q[c0 + c] * scale;
         if (half_) {
-          kernels::weightedRowSumF16(coeffs, kt.as<std::uint16_t>() + c0 * T, T, dh, sc, T);
+          kernels::weightedRowSumF16(coeffs, cross.of<std::uint16_t>(li, 0) + c0 * T, T, dh, sc, T);
         } else {
-          kernels::weightedRowSum(coeffs, kt.as<float>() + c0 * T, T, dh, sc, T);
+          kernels::weightedRowSum(coeffs, cross.of<float>(li, 0) + c0 * T, T, dh, sc, T);
         }
         kernels::softmax(sc, T);
         if (half_) {
-          kernels::rowDotsF16(vt.as<std::uint16_t>() + c0 * T, T, dh, sc, T, attn + c0);
+          kernels::rowDotsF16(cross.of<std::uint16_t>(li, 1) + c0 * T, T, dh, sc, T, attn + c0);
         } else {
-          kernels::rowDots(vt.as<float>() + c0 * T, T, dh, sc, T, attn + c0);
+          kernels::rowDots(cross.of<float>(li, 1) + c0 * T, T, dh, sc, T, attn + c0);
         }
       });
       for (int head : l.alignmentHeads) {

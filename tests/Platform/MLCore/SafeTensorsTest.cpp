@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
 
+#include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/WeightSet.h"
 
@@ -215,6 +217,89 @@ TEST_F(SafeTensorsFiles, TensorsWithoutElementsReadAndWriteAsEmpty) {
   const auto written = SafeTensorsFile::open(path);
   ASSERT_NE(written.find("none"), nullptr);
   EXPECT_TRUE(written.toFloat(*written.find("none")).empty());
+}
+
+// Weights are read from the file in blocks and converted as they come: every
+// float type into either width, tensors longer than a block and data at an
+// odd offset give what the whole tensor widened at once gives.
+TEST_F(SafeTensorsFiles, WeightsReadInEitherWidthFromEveryFloatType) {
+  const std::size_t n = 10007;  // past several blocks of every type
+  std::vector<float> values(n);
+  for (std::size_t i = 0; i < n; ++i) values[i] = std::ldexp(static_cast<float>(i % 997) - 498.f, static_cast<int>(i % 9) - 6);
+  const auto bytesOf = [&](TensorType type) {
+    std::vector<std::byte> out(n * elementSize(type));
+    for (std::size_t i = 0; i < n; ++i) {
+      if (type == TensorType::F32) std::memcpy(&out[4 * i], &values[i], 4);
+      if (type == TensorType::F64) {
+        const double d = values[i];
+        std::memcpy(&out[8 * i], &d, 8);
+      }
+      if (type == TensorType::F16) {
+        const std::uint16_t h = floatToHalf(values[i]);
+        std::memcpy(&out[2 * i], &h, 2);
+      }
+      if (type == TensorType::BF16) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &values[i], 4);
+        const auto b = static_cast<std::uint16_t>(bits >> 16);
+        std::memcpy(&out[2 * i], &b, 2);
+      }
+    }
+    return out;
+  };
+  SafeTensorsWriter writer;
+  for (const TensorType type : {TensorType::F32, TensorType::F16, TensorType::BF16, TensorType::F64}) {
+    writer.add(std::string(toString(type)), type, {static_cast<std::int64_t>(n)}, bytesOf(type));
+  }
+  const auto path = (dir_ / "types.safetensors").string();
+  writer.write(path);
+  // An F16 tensor one byte into the data.
+  const auto half = bytesOf(TensorType::F16);
+  const fs::path odd = withHeader(R"({"odd":{"dtype":"F16","shape":[)" + std::to_string(n) + R"(],"data_offsets":[1,)" +
+                                      std::to_string(1 + half.size()) + "]}}",
+                                  0);
+  {
+    std::fstream out(odd, std::ios::binary | std::ios::in | std::ios::out | std::ios::ate);
+    out.put('\0');
+    out.write(reinterpret_cast<const char*>(half.data()), static_cast<std::streamsize>(half.size()));
+  }
+
+  for (const auto& file : {path, odd.string()}) {
+    const WeightSet weights(file);
+    const auto source = SafeTensorsFile::open(file);
+    for (const auto& tensor : source.tensors()) {
+      const std::vector<float> wide = source.toFloat(tensor);
+      const Weight f32 = weights.as(tensor.name, tensor.shape, false);
+      const Weight f16 = weights.as(tensor.name, tensor.shape, true);
+      const float* scratch = weights.widened(tensor.name, tensor.shape, 0);
+      for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(f32.f32()[i], wide[i]) << tensor.name << " " << i;
+        ASSERT_EQ(f16.f16()[i], floatToHalf(wide[i])) << tensor.name << " " << i;
+        ASSERT_EQ(scratch[i], wide[i]) << tensor.name << " " << i;
+      }
+    }
+  }
+}
+
+// A weight file cut short after it was opened (replaced in place while a
+// model loads) fails the load with an error; read through the mapping, the
+// pages past the new end would kill the process.
+TEST_F(SafeTensorsFiles, AFileCutShortWhileLoadingIsAnError) {
+  std::vector<float> values(1 << 18, 1.5f);
+  SafeTensorsWriter writer;
+  writer.addFloat32("w", {static_cast<std::int64_t>(values.size())}, values.data());
+  const auto path = (dir_ / "cut.safetensors").string();
+  writer.write(path);
+  const WeightSet weights(path);
+  fs::resize_file(path, fs::file_size(path) / 2);
+  for (const bool half : {false, true}) {
+    try {
+      weights.as("w", {static_cast<std::int64_t>(values.size())}, half);
+      ADD_FAILURE() << "read past the end of the file";
+    } catch (const MLCoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("shorter than when it was opened"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(SafeTensorsFiles, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
