@@ -241,7 +241,9 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
 
   bool null() override { return scalar(Scalar{}); }
   bool boolean(bool value) override { return scalar(Scalar{.kind = Scalar::Kind::boolean, .truth = value}); }
-  bool number_integer(number_integer_t value) override { return scalar(Scalar{.kind = Scalar::Kind::integer, .number = value}); }
+  bool number_integer(number_integer_t value) override {
+    return scalar(Scalar{.kind = Scalar::Kind::integer, .number = value});
+  }
   bool number_unsigned(number_unsigned_t value) override {
     // As a document reads it as a signed id: values past the signed range wrap.
     return scalar(Scalar{.kind = Scalar::Kind::integer, .number = static_cast<std::int64_t>(value)});
@@ -255,13 +257,8 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return close(); }
   bool key(string_t& key) override {
     Frame& frame = frames_.back();
-    switch (frame.role) {
-      case Role::root: frame.field = key == "model" ? Field::model : key == "added_tokens" ? Field::addedTokens : Field::other; break;
-      case Role::model: frame.field = key == "type" ? Field::type : key == "vocab" ? Field::vocab : key == "merges" ? Field::merges : Field::other; break;
-      case Role::addedToken: frame.field = key == "id" ? Field::id : key == "content" ? Field::content : key == "special" ? Field::special : Field::other; break;
-      case Role::vocabulary: pendingToken_ = keep(key); break;
-      default: break;
-    }
+    if (frame.role == Role::vocabulary) pendingToken_ = keep(key);
+    frame.next = targetOfKey(frame.role, key);
     return true;
   }
   // The bounded reader reports parse errors itself.
@@ -272,12 +269,13 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
   enum class Shape : std::uint8_t { absent, null, object, array, other };
   // The containers open around the value being read.
   enum class Role : std::uint8_t { root, model, vocabulary, merges, mergePair, added, addedToken, other };
-  enum class Field : std::uint8_t { other, model, addedTokens, type, vocab, merges, id, content, special };
-  // What the value being read is to the tokenizer.
-  enum class Target : std::uint8_t { root, model, type, vocab, vocabularyId, merges, merge, pairPart, added, addedToken, id, content, special, other };
+  // What a value is to the tokenizer.
+  enum class Target : std::uint8_t {
+    root, model, type, vocab, vocabularyId, merges, merge, pairPart, added, addedToken, id, content, special, other
+  };
   struct Frame {
     Role role;
-    Field field = Field::other;
+    Target next = Target::other;  // of the value after the last key
   };
   struct Text {
     std::uint32_t at = 0, length = 0;
@@ -310,24 +308,32 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
     const std::string* text = nullptr;
   };
 
+  // What the value of `key` is to the tokenizer in an object of `role`.
+  static Target targetOfKey(Role role, std::string_view key) {
+    static constexpr struct {
+      Role role;
+      std::string_view key;
+      Target target;
+    } known[] = {{Role::root, "model", Target::model},       {Role::root, "added_tokens", Target::added},
+                 {Role::model, "type", Target::type},        {Role::model, "vocab", Target::vocab},
+                 {Role::model, "merges", Target::merges},    {Role::addedToken, "id", Target::id},
+                 {Role::addedToken, "content", Target::content}, {Role::addedToken, "special", Target::special}};
+    if (role == Role::vocabulary) return Target::vocabularyId;
+    for (const auto& k : known) {
+      if (k.role == role && k.key == key) return k.target;
+    }
+    return Target::other;
+  }
+
+  // What the value being read is to the tokenizer.
   Target target() const {
     if (frames_.empty()) return Target::root;
-    const Frame& frame = frames_.back();
-    switch (frame.role) {
-      case Role::root: return frame.field == Field::model ? Target::model : frame.field == Field::addedTokens ? Target::added : Target::other;
-      case Role::model:
-        return frame.field == Field::type ? Target::type : frame.field == Field::vocab ? Target::vocab
-             : frame.field == Field::merges ? Target::merges : Target::other;
-      case Role::vocabulary: return Target::vocabularyId;
+    switch (const Frame& frame = frames_.back(); frame.role) {
       case Role::merges: return Target::merge;
       case Role::mergePair: return Target::pairPart;
       case Role::added: return Target::addedToken;
-      case Role::addedToken:
-        return frame.field == Field::id ? Target::id : frame.field == Field::content ? Target::content
-             : frame.field == Field::special ? Target::special : Target::other;
-      case Role::other: return Target::other;
+      default: return frame.next;  // in an object: what its key said
     }
-    return Target::other;
   }
 
   // A value that is not an array or an object.
@@ -341,11 +347,13 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
         typeIsBPE_ = value.kind == Scalar::Kind::string && *value.text == "BPE";
         break;
       case Target::vocab: resetVocabulary(shape); break;
-      case Target::vocabularyId: vocabulary_.push_back({pendingToken_, value.number, value.kind == Scalar::Kind::integer}); break;
+      case Target::vocabularyId:
+        vocabulary_.push_back({pendingToken_, value.number, value.kind == Scalar::Kind::integer});
+        break;
       case Target::merges: resetMerges(shape); break;
       case Target::merge:
-        mergeList_.push_back(value.kind == Scalar::Kind::string ? MergeEntry{.form = MergeEntry::text, .left = keepMerge(*value.text)}
-                                                          : MergeEntry{});
+        mergeList_.emplace_back();
+        if (value.kind == Scalar::Kind::string) mergeList_.back() = {.form = MergeEntry::text, .left = keepMerge(*value.text)};
         break;
       case Target::pairPart: pairPart(value.kind == Scalar::Kind::string ? value.text : nullptr); break;
       case Target::added: resetAdded(shape); break;
@@ -477,7 +485,9 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
   template <class Where>
   static int checkedId(const Id& id, Where&& where) {
     if (!id.integer) throw malformed(where() + " has an id that is not an integer");
-    if (id.value < 0 || id.value > maxTokenId) throw malformed(where() + " has an id out of range: " + std::to_string(id.value));
+    if (id.value < 0 || id.value > maxTokenId) {
+      throw malformed(where() + " has an id out of range: " + std::to_string(id.value));
+    }
     return static_cast<int>(id.value);
   }
 
@@ -496,7 +506,8 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
     int largestId = -1;
     for (const std::uint32_t i : order) {
       const auto& entry = vocabulary_[i];
-      largestId = std::max(largestId, checkedId(entry.idOf(), [&] { return "vocabulary entry \"" + std::string(textOf(entry.token)) + "\""; }));
+      const auto where = [&] { return "vocabulary entry \"" + std::string(textOf(entry.token)) + "\""; };
+      largestId = std::max(largestId, checkedId(entry.idOf(), where));
     }
     if (hasAdded_) {
       count += addedList_.size();
@@ -586,7 +597,9 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
       tokenizer.addedIds_ = openTable<std::int32_t>(addedList_.size(), -1);
       for (const auto& added : addedList_) {
         if (!added.object) throw malformed("an added token is not an object");
-        if (!added.hasContent || !added.contentIsText || !added.hasId) throw malformed("an added token lacks \"id\" or \"content\"");
+        if (!added.hasContent || !added.contentIsText || !added.hasId) {
+          throw malformed("an added token lacks \"id\" or \"content\"");
+        }
         const std::string_view text = textOf(added.content);
         const int id = checkedId(added.id, [&] { return "added token \"" + std::string(text) + "\""; });
         Entry& entry = entries[static_cast<std::size_t>(id)];
