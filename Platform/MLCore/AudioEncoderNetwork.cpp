@@ -6,9 +6,10 @@
 // accumulating taps over conv1's even and odd output rows, so it needs no
 // input window of its own), the projections with their bias, GELU and
 // residual sum folded into the product, and attention as per-head products
-// over a head's columns of the queries and its own keys and values. A window
-// needs two pool passes per layer: attention, then everything row-local up to
-// the next layer's projections.
+// over a dense copy of a block of a head's queries and its own keys and
+// values (oneDNN gives strided operands general kernels, slower, and made at
+// their first run). A window needs two pool passes per layer: attention, then
+// everything row-local up to the next layer's projections.
 //
 // Weights of a float16 package stay in float16, packed; each pool pass
 // widens the weights of the next row-local pass into one layer's scratch
@@ -137,8 +138,8 @@ class AudioEncoderNetwork final : public Network {
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
 
     const int dh = d / static_cast<int>(heads_);
-    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32, d, 0);
-    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_, 0, d);
+    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32);
+    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_);
 
     // What each pass widens: the convolutions and the first projections,
     // then per layer its row-local weights and the next layer's projections.
@@ -170,6 +171,15 @@ class AudioEncoderNetwork final : public Network {
       for (const Matmul* m : {&scores_, &mix_}) jobs.emplace_back([m, rows] { m->prepare(rows); });
     }
     runOnPool(jobs);
+    // The first window's workspace and output memory, made and touched now: a
+    // window would fault their pages in as it went.
+    auto ws = makeWorkspace();
+    touch({&ws->x, &ws->q, &ws->k, &ws->v, &ws->weights, &ws->ownConv1});
+    release(std::move(ws));
+    {
+      // An array's memory is kept for the next array of its size.
+      const MultiArray output({1, d_, 1, kAudioContext}, DataType::float32);
+    }
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs, const PredictionOptions& options) const override {
@@ -233,12 +243,12 @@ class AudioEncoderNetwork final : public Network {
     return ws;
   }
 
-  // Per-thread scratch of one task, in floats: a row block's products and
-  // one query block's scores.
+  // Per-thread scratch of one task, in floats: a row block's products, or
+  // one query block's scores and its queries and output for one head.
   float* taskScratch() const {
-    const std::size_t d = static_cast<std::size_t>(d_);
+    const std::size_t d = static_cast<std::size_t>(d_), dh = d / static_cast<std::size_t>(heads_);
     const std::size_t rows = kRowBlock * std::max<std::size_t>(3 * static_cast<std::size_t>(nMels_), 5 * d);
-    const std::size_t need = std::max(rows, std::size_t(kQueryBlock) * kAudioContext);
+    const std::size_t need = std::max(rows, std::size_t(kQueryBlock) * (kAudioContext + dh));
     thread_local AlignedBuffer scratch;
     if (scratch.size() < need * sizeof(float)) scratch = AlignedBuffer(need * sizeof(float));
     return scratch.as<float>();
@@ -379,8 +389,13 @@ class AudioEncoderNetwork final : public Network {
         const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
         const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = (std::size_t(q0) * du + std::size_t(head) * dh) * es;
         float* s = taskScratch();
+        // The head's queries of the block, then its output, dense beside the
+        // scores.
+        std::byte* dense = reinterpret_cast<std::byte*>(s + std::size_t(kQueryBlock) * T);
+        const std::size_t rowBytes = std::size_t(dh) * es;
+        for (int r = 0; r < rows; ++r) std::memcpy(dense + r * rowBytes, q + rowsAt + std::size_t(r) * du * es, rowBytes);
         float sums[kQueryBlock];
-        scores_.run(rows, q + rowsAt, k + at, s);
+        scores_.run(rows, dense, k + at, s);
         for (int r = 0; r < rows; ++r) sums[r] = kernels::exp2Shifted(s + std::size_t(r) * T, T);
         if (element_ == Element::bf16) {
           // Normalised before rounding: the mix's output is bfloat16 too.
@@ -390,15 +405,17 @@ class AudioEncoderNetwork final : public Network {
             for (int j = 0; j < T; ++j) row[j] *= inv;
           }
           asInputs(s, std::size_t(rows) * T);
-          mix_.run(rows, s, v + at, q + rowsAt);
+          mix_.run(rows, s, v + at, dense);
+          for (int r = 0; r < rows; ++r) std::memcpy(q + rowsAt + std::size_t(r) * du * es, dense + r * rowBytes, rowBytes);
         } else {
           // The softmax's division comes after the mix, on dh values a row
           // instead of T.
-          float* out = reinterpret_cast<float*>(q + rowsAt);
-          mix_.run(rows, s, v + at, out);
+          const float* out = reinterpret_cast<const float*>(dense);
+          float* target = reinterpret_cast<float*>(q + rowsAt);
+          mix_.run(rows, s, v + at, dense);
           for (int r = 0; r < rows; ++r) {
             const float inv = 1.f / sums[r];
-            for (int c = 0; c < dh; ++c) out[std::size_t(r) * du + c] *= inv;
+            for (int c = 0; c < dh; ++c) target[std::size_t(r) * du + c] = out[std::size_t(r) * dh + c] * inv;
           }
         }
       });

@@ -136,6 +136,10 @@ class TextDecoderNetwork final : public Network {
     }
     runOnPool(jobs);
     release(acquire());
+    // Memory for the first encoder output's keys and values, touched now: the
+    // first window would fault it in.
+    spareCross_ = makeCrossCache();
+    touch({&spareCross_->data});
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& in, const PredictionOptions& options) const override {
@@ -175,6 +179,13 @@ class TextDecoderNetwork final : public Network {
     w.data = weights.memory().keep(block * names.size());
     for (std::size_t j = 0; j < names.size(); ++j) weights.read(names[j], {d_, d_}, half_, w.data.as<std::byte>() + j * block);
     return w;
+  }
+
+  std::shared_ptr<CrossCache> makeCrossCache() const {
+    auto cache = std::make_shared<CrossCache>();
+    cache->matrix = static_cast<std::size_t>(d_) * kAudioContext * (half_ ? 2 : 4);
+    cache->data = AlignedBuffer::forOverwrite(2 * blocks_.size() * cache->matrix);  // the pass writes all of it
+    return cache;
   }
 
   // Per head: the scores over the audio frames, then the scaled query and the
@@ -222,23 +233,21 @@ class TextDecoderNetwork final : public Network {
         }
       }
     }
-    // The entry that this one will push out lends its buffers when nobody
-    // holds it: a live stream brings a new encoder output every pass, and
-    // fresh memory costs page faults each time.
+    // The memory made at load, or the entry that this one will push out when
+    // nobody holds it: a live stream brings a new encoder output every pass,
+    // and fresh memory costs page faults each time.
     std::shared_ptr<CrossCache> cache;
     {
       std::lock_guard lock(mutex_);
-      if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
+      if (spareCross_) {
+        cache = std::move(spareCross_);
+      } else if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
         cache = std::move(crossCaches_.back());
         crossCaches_.pop_back();
       }
     }
     const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext;
-    if (!cache) {
-      cache = std::make_shared<CrossCache>();
-      cache->matrix = d * T * (half_ ? 2 : 4);
-      cache->data = AlignedBuffer::forOverwrite(2 * blocks_.size() * cache->matrix);  // the pass writes all of it
-    }
+    if (!cache) cache = makeCrossCache();
     cache->storageId = encoder.storageId();
     cache->version = encoder.version();
     // Per layer K^T and V^T [d][T] = W [d][d] x encoder output [d][T], in
@@ -455,6 +464,7 @@ class TextDecoderNetwork final : public Network {
   mutable std::mutex mutex_;
   mutable SpareStore<std::unique_ptr<StepWorkspace>> spares_{4};
   mutable std::list<std::shared_ptr<CrossCache>> crossCaches_;
+  mutable std::shared_ptr<CrossCache> spareCross_;  // under mutex_
 };
 
 }  // namespace

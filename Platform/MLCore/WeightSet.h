@@ -53,9 +53,9 @@ class ModelMemory {
 
   // Room for `bytes`, zeroed, kept as long as the returned buffer.
   AlignedBuffer keep(std::size_t bytes);
-  // Room for `floats` floats for one step of the load: the same memory for
-  // every call with that slot (0 to kScratchSlots - 1), valid until the next
-  // one, freed with this object.
+  // Room for `floats` floats for one step of the load, in the memory of slot
+  // `slot` (0 to kScratchSlots - 1): valid until the next call with that
+  // slot, freed with this object.
   float* scratch(int slot, std::size_t floats);
 
  private:
