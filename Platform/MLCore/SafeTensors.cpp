@@ -418,21 +418,14 @@ void SafeTensorsFile::read(const TensorInfo& tensor, std::size_t offset, std::si
 }
 
 std::vector<float> SafeTensorsFile::toFloat(const TensorInfo& tensor) const {
-  std::vector<float> out(static_cast<std::size_t>(tensor.count()));
-  toFloat(tensor, 0, out.size(), out.data());
-  return out;
-}
-
-void SafeTensorsFile::toFloat(const TensorInfo& tensor, std::size_t first, std::size_t count, float* out) const {
   if (tensor.type != TensorType::F32 && tensor.type != TensorType::F16 && tensor.type != TensorType::BF16 &&
       tensor.type != TensorType::F64) {
     throw MLCoreError(path_ + ": tensor \"" + tensor.name + "\" has dtype " + std::string(toString(tensor.type)) +
                       ", not a floating-point type");
   }
-  const auto raw = bytes(tensor);
-  const std::size_t size = elementSize(tensor.type);
-  if (count == 0 || first + count > raw.size() / size) return;
-  widenToFloat(tensor.type, raw.data() + first * size, count, out);
+  std::vector<float> out(static_cast<std::size_t>(tensor.count()));
+  widenToFloat(tensor.type, bytes(tensor).data(), out.size(), out.data());
+  return out;
 }
 
 void SafeTensorsWriter::add(std::string name, TensorType type, std::vector<std::int64_t> shape, std::vector<std::byte> data) {

@@ -77,9 +77,6 @@ class SafeTensorsFile {
   // The tensor's elements widened to float (F16, BF16, F32, F64); throws for
   // other types.
   std::vector<float> toFloat(const TensorInfo& tensor) const;
-  // Elements [first, first + count) of the tensor widened into `out`; throws
-  // as above, and writes nothing for a range past the tensor's end.
-  void toFloat(const TensorInfo& tensor, std::size_t first, std::size_t count, float* out) const;
 
  private:
   SafeTensorsFile() = default;
