@@ -77,6 +77,7 @@ class AudioEncoderNetwork final : public Network {
  public:
   AudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads, bool bfloat16)
       : Network(threads) {
+    weights.readOn(&pool());
     d_ = description.dimension("d_model");
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");

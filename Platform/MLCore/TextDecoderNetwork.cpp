@@ -78,6 +78,7 @@ struct StepWorkspace {
 class TextDecoderNetwork final : public Network {
  public:
   TextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) : Network(threads) {
+    weights.readOn(&pool());
     d_ = description.dimension("d_model");
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");

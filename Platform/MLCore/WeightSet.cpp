@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/MultiArray.h"
+#include "Platform/MLCore/ThreadPool.h"
 
 namespace platform::mlcore {
 
@@ -147,8 +150,24 @@ const float* WeightSet::widened(const std::string& name, const std::vector<std::
 void WeightSet::copy(const TensorInfo& t, bool half, void* into) const {
   const auto n = static_cast<std::size_t>(t.count());
   if (n == 0) return;
-  if (half && t.type == TensorType::F16) return file_.read(t, 0, n * 2, into);
-  if (!half && t.type == TensorType::F32) return file_.read(t, 0, n * 4, into);
+  if ((half && t.type == TensorType::F16) || (!half && t.type == TensorType::F32)) {
+    const std::size_t bytes = n * elementSize(t.type);
+    constexpr std::size_t kPiece = 2u << 20;
+    if (!pool_ || bytes < 4 * kPiece) return file_.read(t, 0, bytes, into);
+    std::exception_ptr failure;
+    std::mutex failed;
+    pool_->parallelFor(static_cast<std::int64_t>((bytes + kPiece - 1) / kPiece), [&](std::int64_t i) {
+      const std::size_t at = static_cast<std::size_t>(i) * kPiece;
+      try {
+        file_.read(t, at, std::min(kPiece, bytes - at), static_cast<std::byte*>(into) + at);
+      } catch (...) {
+        std::lock_guard lock(failed);
+        if (!failure) failure = std::current_exception();
+      }
+    });
+    if (failure) std::rethrow_exception(failure);
+    return;
+  }
   // Converted in blocks as they are read.
   const std::size_t size = elementSize(t.type);
   alignas(64) std::byte raw[16384];

@@ -12,6 +12,8 @@
 
 namespace platform::mlcore {
 
+class ThreadPool;
+
 // Aligned, owned storage for numeric data. Move-only. Buffers of 2 MiB or
 // more lie in memory of their own that asks for large pages: each small page
 // first touched costs a fault (and, on some virtual machines, a trip to the
@@ -81,6 +83,10 @@ class WeightSet {
   explicit WeightSet(const std::string& path) : file_(SafeTensorsFile::open(path)) {}
 
   ModelMemory& memory() const noexcept { return memory_; }
+  // Large tensors read as they are stored are read in pieces spread over
+  // `pool` (the loading network's; null: on the calling thread): several
+  // threads fault fresh memory in faster than one.
+  void readOn(ThreadPool* pool) const noexcept { pool_ = pool; }
 
   bool contains(const std::string& name) const noexcept { return file_.find(name) != nullptr; }
   // Throws as float32() does for a tensor that is missing, not floating-point
@@ -107,6 +113,7 @@ class WeightSet {
   void copy(const TensorInfo& t, bool half, void* into) const;
   SafeTensorsFile file_;
   mutable ModelMemory memory_;
+  mutable ThreadPool* pool_ = nullptr;
 };
 
 }  // namespace platform::mlcore

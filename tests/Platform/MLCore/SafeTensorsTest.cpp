@@ -15,6 +15,7 @@
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/ThreadPool.h"
 #include "Platform/MLCore/WeightSet.h"
 
 namespace platform::mlcore {
@@ -281,23 +282,39 @@ TEST_F(SafeTensorsFiles, WeightsReadInEitherWidthFromEveryFloatType) {
   }
 }
 
-// A weight file cut short after it was opened (replaced in place while a
-// model loads) fails the load with an error; read through the mapping, the
-// pages past the new end would kill the process.
-TEST_F(SafeTensorsFiles, AFileCutShortWhileLoadingIsAnError) {
-  std::vector<float> values(1 << 18, 1.5f);
+// A large tensor is read in pieces on the loading network's pool, a small one
+// on the calling thread: either way the values as stored. A weight file cut
+// short after it was opened (replaced in place while a model loads) fails the
+// load with an error, from any piece; read through the mapping, the pages
+// past the new end would kill the process.
+TEST_F(SafeTensorsFiles, LargeTensorsReadInPiecesAndAFileCutShortIsAnError) {
+  std::vector<float> large(3u << 20), small(1u << 10);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<float>(i % 4099) - 2000.f;
+  for (std::size_t i = 0; i < small.size(); ++i) small[i] = 0.5f * static_cast<float>(i);
   SafeTensorsWriter writer;
-  writer.addFloat32("w", {static_cast<std::int64_t>(values.size())}, values.data());
+  writer.addFloat32("small", {static_cast<std::int64_t>(small.size())}, small.data());
+  writer.addFloat32("large", {static_cast<std::int64_t>(large.size())}, large.data());
   const auto path = (dir_ / "cut.safetensors").string();
   writer.write(path);
+  ThreadPool pool(4);
+  for (ThreadPool* on : {static_cast<ThreadPool*>(nullptr), &pool}) {
+    const WeightSet weights(path);
+    weights.readOn(on);
+    EXPECT_EQ(std::memcmp(weights.float32("small", {1 << 10}).f32(), small.data(), small.size() * 4), 0);
+    EXPECT_EQ(std::memcmp(weights.float32("large", {3 << 20}).f32(), large.data(), large.size() * 4), 0);
+  }
+
   const WeightSet weights(path);
-  fs::resize_file(path, fs::file_size(path) / 2);
-  for (const bool half : {false, true}) {
-    try {
-      weights.as("w", {static_cast<std::int64_t>(values.size())}, half);
-      ADD_FAILURE() << "read past the end of the file";
-    } catch (const MLCoreError& e) {
-      EXPECT_NE(std::string(e.what()).find("shorter than when it was opened"), std::string::npos) << e.what();
+  fs::resize_file(path, fs::file_size(path) - large.size() * 4 / 3);
+  for (ThreadPool* on : {static_cast<ThreadPool*>(nullptr), &pool}) {
+    weights.readOn(on);
+    for (const bool half : {false, true}) {
+      try {
+        weights.as("large", {3 << 20}, half);
+        ADD_FAILURE() << "read past the end of the file";
+      } catch (const MLCoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("shorter than when it was opened"), std::string::npos) << e.what();
+      }
     }
   }
 }
