@@ -158,20 +158,27 @@ class AudioEncoderNetwork final : public Network {
     for (const auto& s : stages_) stageSize_ = std::max(stageSize_, s.size);
 
     // The kernels of every product for the row counts of a window (blocks
-    // and the rest of the audio frames), made now: the first window would
-    // wait for them.
-    std::vector<std::function<void()>> jobs;
+    // and the rest of the audio frames), and what each pool thread keeps for
+    // them, made now: the first window would wait for them.
+    std::vector<std::function<void()>> kernels, perThread;
     for (const int rows : {kRowBlock, static_cast<int>(kAudioContext) % kRowBlock}) {
       if (rows == 0) continue;
-      const auto packed = [&](const PackedLinear& p) { jobs.emplace_back([&p, rows] { p.prepare(rows); }); };
-      packed(conv1_);
-      for (const auto& tap : conv2_) packed(tap);
+      const auto add = [&](const auto& product) {
+        kernels.emplace_back([&product, rows] { product.prepare(rows); });
+        perThread.emplace_back([&product, rows] { product.prepareThisThread(rows); });
+      };
+      add(conv1_);
+      for (const auto& tap : conv2_) add(tap);
       for (const auto& l : blocks_) {
-        for (const PackedLinear* p : {&l.qkv, &l.out, &l.fc1, &l.fc2}) packed(*p);
+        for (const PackedLinear* p : {&l.qkv, &l.out, &l.fc1, &l.fc2}) add(*p);
       }
-      for (const Matmul* m : {&scores_, &mix_}) jobs.emplace_back([m, rows] { m->prepare(rows); });
+      add(scores_);
+      add(mix_);
     }
-    runOnPool(jobs);
+    runOnPool(kernels, [&] {
+      for (const auto& prepare : perThread) prepare();
+      taskScratch();
+    });
     // The first window's workspace and output memory, made and touched now: a
     // window would fault their pages in as it went.
     auto ws = makeWorkspace();

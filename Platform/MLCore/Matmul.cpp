@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -126,6 +127,14 @@ class MatmulPlan {
     entry(m);
   }
 
+  void prepareThisThread(int m, bool withBias) const {
+    useSingleThreadedOneDnn();
+    const Entry& e = entry(m);
+    binding(e, withBias);
+    if (const std::size_t bytes = e.scratch.get_size(); bytes > 0) std::memset(threadScratch(bytes), 0, bytes);
+    threadStream();
+  }
+
   void run(int m, const void* x, const void* w, const float* bias, void* out) const {
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
@@ -227,6 +236,8 @@ Matmul::~Matmul() = default;
 
 void Matmul::run(int m, const void* x, const void* w, void* out) const { plan_->run(m, x, w, nullptr, out); }
 
+void Matmul::prepareThisThread(int m) const { plan_->prepareThisThread(m, false); }
+
 void Matmul::prepare(int m) const {
   plan_->prepare(m);
   // Some kernels (the general products that attention's shapes take) are
@@ -290,6 +301,8 @@ PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epil
 }
 
 void PackedLinear::prepare(int m) const { plan_->prepare(m); }
+
+void PackedLinear::prepareThisThread(int m) const { plan_->prepareThisThread(m, bias_.get() != nullptr); }
 
 void PackedLinear::widen(float* into, std::size_t begin, std::size_t end) const noexcept {
   halfToFloat(weights_.as<const std::uint16_t>() + begin, into + begin, end - begin);

@@ -48,6 +48,10 @@ class Matmul {
   // run (a network's first pass would wait for dozens of them), by running
   // one product of zeros.
   void prepare(int m) const;
+  // Makes what the calling thread keeps for products of `m` rows (the
+  // operands' bindings, its scratch room, touched) now rather than at its
+  // first product.
+  void prepareThisThread(int m) const;
 
  private:
   std::unique_ptr<MatmulPlan> plan_;
@@ -84,9 +88,9 @@ class PackedLinear {
   // `packed`: the widened weights when they rest in float16, else ignored
   // (nullptr).
   void run(int m, const void* x, void* out, const float* packed = nullptr) const;
-  // Makes the kernels of products of `m` rows now rather than at their first
-  // run.
+  // As Matmul's.
   void prepare(int m) const;
+  void prepareThisThread(int m) const;
 
  private:
   std::unique_ptr<MatmulPlan> plan_;

@@ -35,19 +35,22 @@ class Network {
   static void cancelledBetweenLayers(const PredictionOptions& options) {
     if (options.cancelled && options.cancelled()) throw PredictionCancelled();
   }
-  // Runs `jobs` spread over the pool, the first failure thrown once all are
-  // done (a pool task must not throw).
-  void runOnPool(const std::vector<std::function<void()>>& jobs) const {
+  // Runs `jobs` spread over the pool, then `onEachThread` on every thread of
+  // it (what a thread keeps for itself, made at load); the first failure is
+  // thrown once all are done (a pool task must not throw).
+  void runOnPool(const std::vector<std::function<void()>>& jobs, const std::function<void()>& onEachThread = {}) const {
     std::exception_ptr failure;
     std::mutex failed;
-    pool_.parallelFor(static_cast<std::int64_t>(jobs.size()), [&](std::int64_t i) {
+    const auto guarded = [&](const std::function<void()>& fn) {
       try {
-        jobs[static_cast<std::size_t>(i)]();
+        fn();
       } catch (...) {
         std::lock_guard lock(failed);
         if (!failure) failure = std::current_exception();
       }
-    });
+    };
+    pool_.parallelFor(static_cast<std::int64_t>(jobs.size()), [&](std::int64_t i) { guarded(jobs[static_cast<std::size_t>(i)]); });
+    if (onEachThread && !failure) pool_.onEveryThread([&] { guarded(onEachThread); });
     if (failure) std::rethrow_exception(failure);
   }
   // Writes zeros over fresh `buffers` in pieces spread over the pool, so that

@@ -129,13 +129,17 @@ class TextDecoderNetwork final : public Network {
     finalGain_ = weights.float32(p0 + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(p0 + "layer_norm.bias", {d_});
     crossProjection_ = Matmul(static_cast<int>(d_), static_cast<int>(kAudioContext));
-    // The kernels of the cross-attention projection's row counts, and the
-    // first step's buffers, exist from load on.
+    // The kernels of the cross-attention projection's row counts, what each
+    // pool thread keeps for it, and the first step's buffers exist from load
+    // on.
+    std::vector<int> rowCounts{kChannelBlock};
+    if (d_ % kChannelBlock != 0) rowCounts.push_back(static_cast<int>(d_ % kChannelBlock));
     std::vector<std::function<void()>> jobs;
-    for (const int rows : {kChannelBlock, static_cast<int>(d_ % kChannelBlock)}) {
-      if (rows > 0) jobs.emplace_back([this, rows] { crossProjection_.prepare(rows); });
-    }
-    runOnPool(jobs);
+    for (const int rows : rowCounts) jobs.emplace_back([this, rows] { crossProjection_.prepare(rows); });
+    runOnPool(jobs, [&] {
+      for (const int rows : rowCounts) crossProjection_.prepareThisThread(rows);
+      crossScratch();
+    });
     release(acquire());
     // Memory for the first encoder output's keys and values, touched now: the
     // first window would fault it in.
@@ -180,6 +184,15 @@ class TextDecoderNetwork final : public Network {
     w.data = weights.memory().keep(block * names.size());
     for (std::size_t j = 0; j < names.size(); ++j) weights.read(names[j], {d_, d_}, half_, w.data.as<std::byte>() + j * block);
     return w;
+  }
+
+  // Per-thread scratch of one task of the cross-attention projection: its
+  // output, then its rows of the weights widened.
+  float* crossScratch() const {
+    thread_local AlignedBuffer scratch;
+    const std::size_t need = sizeof(float) * kChannelBlock * (static_cast<std::size_t>(d_) + kAudioContext);
+    if (scratch.size() < need) scratch = AlignedBuffer(need);
+    return scratch.as<float>();
   }
 
   std::shared_ptr<CrossCache> makeCrossCache() const {
@@ -267,10 +280,7 @@ class TextDecoderNetwork final : public Network {
       const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
       const DecoderLayer& l = blocks_[li];
       const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
-      thread_local AlignedBuffer scratch;
-      const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
-      if (scratch.size() < need) scratch = AlignedBuffer(need);
-      float* out = scratch.as<float>();
+      float* out = crossScratch();
       float* wide = out + kChannelBlock * T;
       const float* rowsOfW = w.f32() + c0 * d;
       if (half_) {
