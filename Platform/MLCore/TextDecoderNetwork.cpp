@@ -18,6 +18,7 @@
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <vector>
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/Kernels.h"
@@ -141,10 +142,13 @@ class TextDecoderNetwork final : public Network {
       crossScratch();
     });
     release(acquire());
-    // Memory for the first encoder output's keys and values, touched now: the
-    // first window would fault it in.
-    spareCross_ = makeCrossCache();
-    touch({&spareCross_->data});
+    // Memory for the keys and values of as many encoder outputs as are kept,
+    // touched now: the first windows would fault it in (from the next on, a
+    // window reuses the memory of the one it pushes out).
+    for (std::size_t i = 0; i < kCrossCacheEntries; ++i) {
+      spareCross_.push_back(makeCrossCache());
+      touch({&spareCross_.back()->data});
+    }
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& in, const PredictionOptions& options) const override {
@@ -253,8 +257,9 @@ class TextDecoderNetwork final : public Network {
     std::shared_ptr<CrossCache> cache;
     {
       std::lock_guard lock(mutex_);
-      if (spareCross_) {
-        cache = std::move(spareCross_);
+      if (!spareCross_.empty()) {
+        cache = std::move(spareCross_.back());
+        spareCross_.pop_back();
       } else if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
         cache = std::move(crossCaches_.back());
         crossCaches_.pop_back();
@@ -475,7 +480,7 @@ class TextDecoderNetwork final : public Network {
   mutable std::mutex mutex_;
   mutable SpareStore<std::unique_ptr<StepWorkspace>> spares_{4};
   mutable std::list<std::shared_ptr<CrossCache>> crossCaches_;
-  mutable std::shared_ptr<CrossCache> spareCross_;  // under mutex_
+  mutable std::vector<std::shared_ptr<CrossCache>> spareCross_;  // under mutex_
 };
 
 }  // namespace
