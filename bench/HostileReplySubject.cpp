@@ -1,0 +1,135 @@
+// The application side of bench/HostileModelFilesBench's reply cases: one
+// attendee screen state (or the upload reply's decoder) reads one reply of a
+// loopback cloud service that the benchmark serves, while a timer on the GUI
+// thread notes how long that thread was kept from running it.
+//
+//   hostile_reply_subject event-list URL       the event list's fetch
+//   hostile_reply_subject transcript URL       one transcript poll
+//   hostile_reply_subject upload-reply URL     a GET whose body the upload's
+//                                              reply decoder reads, chunk by chunk
+//
+// Prints "seconds S peak_MiB P stall_ms T read R": the time until the state
+// had taken the reply in, the process's peak resident memory, the longest
+// gap between two beats of a 2 ms timer on the GUI thread, and whether the
+// reply was read as what it claims to be (1) or refused (0).
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "Platform/System/System.h"
+#include "Sayline/Attendee/ConferenceState.h"
+#include "Sayline/Attendee/TranscriptState.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/ResponseModel.h"
+#include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Settings/UserDefaults.h"
+
+namespace {
+
+// The longest time the GUI thread went without running a 2 ms timer.
+class StallWatch {
+ public:
+  StallWatch() {
+    clock_.start();
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      longest_ = std::max(longest_, now - last_);
+      last_ = now;
+    });
+    timer_.start(2);
+  }
+  double longestMilliseconds() const { return static_cast<double>(longest_) / 1e6; }
+
+ private:
+  QElapsedTimer clock_;
+  QTimer timer_;
+  qint64 last_ = 0;
+  qint64 longest_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 3) {
+    std::cerr << "usage: hostile_reply_subject event-list|transcript|upload-reply URL\n";
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const QString url = QString::fromUtf8(argv[2]);
+  QTemporaryDir folder;
+  sayline::UserDefaults defaults(folder.filePath(QStringLiteral("settings.conf")));
+  defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey), url);
+  const auto silent = [](const std::string&) {};
+
+  bool read = false;
+  const auto start = std::chrono::steady_clock::now();
+  double seconds = 0;
+  // Started once the event loop runs, so that the watch sees only the read.
+  std::unique_ptr<StallWatch> watch;
+  const auto finish = [&] {
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A last beat, so that a stall at the very end is seen too.
+    QTimer::singleShot(20, &app, [&] { app.quit(); });
+  };
+
+  sayline::ConferenceState conference(defaults, silent);
+  sayline::RefreshTicker ticker;
+  sayline::LiteAddRequestModel details;
+  details.roomName = "Main hall";
+  sayline::TranscriptState transcript(details, defaults, nullptr, ticker, silent);
+  QNetworkAccessManager session;
+
+  if (mode == "event-list") {
+    QObject::connect(&conference, &sayline::ConferenceState::fetchFinished, [&] {
+      read = conference.numberOfLiveStreams() > 0;
+      finish();
+    });
+    QTimer::singleShot(0, [&] {
+      watch = std::make_unique<StallWatch>();
+      conference.refreshLiveStreams();
+    });
+  } else if (mode == "transcript") {
+    QObject::connect(&transcript, &sayline::TranscriptState::pollFinished, [&] {
+      read = !transcript.displayedTranscript().isEmpty();
+      finish();
+    });
+    QTimer::singleShot(0, [&] {
+      watch = std::make_unique<StallWatch>();
+      transcript.pollStream();
+    });
+  } else if (mode == "upload-reply") {
+    QTimer::singleShot(0, [&] {
+      watch = std::make_unique<StallWatch>();
+      QNetworkReply* reply = session.get(QNetworkRequest(QUrl(url)));
+      // As the uploader reads a reply: each delivery by itself.
+      QObject::connect(reply, &QNetworkReply::readyRead, [&read, reply] {
+        const QByteArray bytes = reply->readAll();
+        read = sayline::ResponseModel::decode(std::string_view(bytes.constData(), bytes.size())).has_value() || read;
+      });
+      QObject::connect(reply, &QNetworkReply::finished, [&, reply] {
+        reply->deleteLater();
+        finish();
+      });
+    });
+  } else {
+    std::cerr << "hostile_reply_subject: unknown mode " << mode << "\n";
+    return 2;
+  }
+  app.exec();
+  std::printf("seconds %.4f peak_MiB %.1f stall_ms %.1f read %d\n", seconds,
+              static_cast<double>(platform::system::peakResidentMemoryBytes()) / (1024.0 * 1024.0),
+              watch ? watch->longestMilliseconds() : 0.0, read ? 1 : 0);
+  return 0;
+}
