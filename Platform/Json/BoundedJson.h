@@ -44,4 +44,9 @@ struct JsonLimits {
 nlohmann::json parseBounded(std::string_view text, const std::string& origin, const JsonLimits& limits,
                             const nlohmann::json::parser_callback_t& callback = nullptr);
 
+// Checks that `text` is JSON within `limits` without keeping any of it: time
+// grows with the text, memory with the depth only. Throws JsonError as
+// parseBounded does.
+void acceptBounded(std::string_view text, const std::string& origin, const JsonLimits& limits);
+
 }  // namespace platform::json
