@@ -345,7 +345,7 @@ class HostileRepository {
         const auto& [sha256, gitId] = ids_.at(file.content.get());
         nlohmann::json entry = {{"type", "file"}, {"path", file.path}, {"size", file.content->size()}};
         if (file.kept == Kept::largeFile) {
-          entry["oid"] = platform::hub::Sha1::gitBlobIdOf("version https://git-lfs.github.com/spec/v1\n");
+          entry["oid"] = platform::hub::Sha1::gitBlobIdOf("pointer to " + sha256);  // the git object of its pointer
           entry["lfs"] = {{"oid", sha256}, {"size", file.content->size()}};
         } else {
           entry["oid"] = gitId;

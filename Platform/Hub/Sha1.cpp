@@ -1,7 +1,5 @@
 #include "Platform/Hub/Sha1.h"
 
-#include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -14,14 +12,11 @@ constexpr std::uint32_t rotl(std::uint32_t x, int n) { return (x << n) | (x >> (
 
 }  // namespace
 
-Sha1::Sha1() : state_{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0} {}
+Sha1::Sha1() : BlockHash({0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0}) {}
 
 void Sha1::compress(const std::uint8_t* block) {
   std::uint32_t w[80];
-  for (int i = 0; i < 16; ++i) {
-    w[i] = (std::uint32_t(block[4 * i]) << 24) | (std::uint32_t(block[4 * i + 1]) << 16) |
-           (std::uint32_t(block[4 * i + 2]) << 8) | std::uint32_t(block[4 * i + 3]);
-  }
+  readWords(block, w);
   for (int i = 16; i < 80; ++i) w[i] = rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
   auto [a, b, c, d, e] = state_;
   for (int i = 0; i < 80; ++i) {
@@ -51,41 +46,6 @@ void Sha1::compress(const std::uint8_t* block) {
   state_[2] += c;
   state_[3] += d;
   state_[4] += e;
-}
-
-void Sha1::update(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  length_ += size;
-  if (buffered_ > 0) {
-    const std::size_t take = std::min(size, buffer_.size() - buffered_);
-    std::memcpy(buffer_.data() + buffered_, bytes, take);
-    buffered_ += take;
-    bytes += take;
-    size -= take;
-    if (buffered_ < buffer_.size()) return;
-    compress(buffer_.data());
-    buffered_ = 0;
-  }
-  for (; size >= 64; size -= 64, bytes += 64) compress(bytes);
-  std::memcpy(buffer_.data(), bytes, size);
-  buffered_ = size;
-}
-
-std::string Sha1::hexDigest() {
-  const std::uint64_t bits = length_ * 8;
-  const std::uint8_t one = 0x80;
-  update(&one, 1);
-  const std::uint8_t zero = 0;
-  while (buffered_ != 56) update(&zero, 1);
-  std::uint8_t tail[8];
-  for (int i = 0; i < 8; ++i) tail[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
-  update(tail, 8);
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string out;
-  for (const auto word : state_) {
-    for (int shift = 28; shift >= 0; shift -= 4) out.push_back(hex[(word >> shift) & 0xF]);
-  }
-  return out;
 }
 
 std::string Sha1::hexDigestOf(std::string_view bytes) {

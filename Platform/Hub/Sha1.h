@@ -6,21 +6,20 @@
 // to tell whether a file already on disk is the listed one, never to accept
 // a download. Not thread-safe; use one object per stream.
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "Platform/Hub/BlockHash.h"
+
 namespace platform::hub {
 
-class Sha1 {
+// update(data, size) feeds bytes; hexDigest() gives the lower-case hex of
+// the digest and ends the stream.
+class Sha1 : public detail::BlockHash<Sha1, 5> {
  public:
   Sha1();
-  void update(const void* data, std::size_t size);
-  // Lower-case hex of the digest. Ends the stream: call update() no more.
-  std::string hexDigest();
 
   static std::string hexDigestOf(std::string_view bytes);
   // The git object id of `bytes` as a file's content.
@@ -30,12 +29,8 @@ class Sha1 {
   static std::string gitBlobIdOfFile(const std::filesystem::path& file);
 
  private:
+  friend class detail::BlockHash<Sha1, 5>;
   void compress(const std::uint8_t* block);
-
-  std::array<std::uint32_t, 5> state_;
-  std::array<std::uint8_t, 64> buffer_{};
-  std::size_t buffered_ = 0;
-  std::uint64_t length_ = 0;
 };
 
 }  // namespace platform::hub
