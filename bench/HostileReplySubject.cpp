@@ -8,10 +8,14 @@
 //   hostile_reply_subject upload-reply URL     a GET whose body the upload's
 //                                              reply decoder reads, chunk by chunk
 //
-// Prints "seconds S peak_MiB P stall_ms T read R": the time until the state
-// had taken the reply in, the process's peak resident memory, the longest
-// gap between two beats of a 2 ms timer on the GUI thread, and whether the
-// reply was read as what it claims to be (1) or refused (0).
+// Prints "seconds S peak_MiB P stall_ms T gui_cpu_ms C read R": the time
+// until the state had taken the reply in, the process's peak resident
+// memory, the longest gap between two beats of a 2 ms timer on the GUI
+// thread, the processor time the GUI thread spent meanwhile (on a loaded
+// machine the gap also holds the time the thread waited for a processor),
+// and whether the reply was read as what it claims to be (1) or refused (0).
+
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,6 +62,12 @@ class StallWatch {
   qint64 longest_ = 0;
 };
 
+double threadCpuMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,10 +86,12 @@ int main(int argc, char** argv) {
   bool read = false;
   const auto start = std::chrono::steady_clock::now();
   double seconds = 0;
+  double cpuAtStart = 0, guiCpu = 0;
   // Started once the event loop runs, so that the watch sees only the read.
   std::unique_ptr<StallWatch> watch;
   const auto finish = [&] {
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    guiCpu = threadCpuMilliseconds() - cpuAtStart;
     // A last beat, so that a stall at the very end is seen too.
     QTimer::singleShot(20, &app, [&] { app.quit(); });
   };
@@ -98,6 +110,7 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(0, [&] {
       watch = std::make_unique<StallWatch>();
+      cpuAtStart = threadCpuMilliseconds();
       conference.refreshLiveStreams();
     });
   } else if (mode == "transcript") {
@@ -107,11 +120,13 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(0, [&] {
       watch = std::make_unique<StallWatch>();
+      cpuAtStart = threadCpuMilliseconds();
       transcript.pollStream();
     });
   } else if (mode == "upload-reply") {
     QTimer::singleShot(0, [&] {
       watch = std::make_unique<StallWatch>();
+      cpuAtStart = threadCpuMilliseconds();
       QNetworkReply* reply = session.get(QNetworkRequest(QUrl(url)));
       // As the uploader reads a reply: each delivery by itself.
       QObject::connect(reply, &QNetworkReply::readyRead, [&read, reply] {
@@ -128,8 +143,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   app.exec();
-  std::printf("seconds %.4f peak_MiB %.1f stall_ms %.1f read %d\n", seconds,
+  std::printf("seconds %.4f peak_MiB %.1f stall_ms %.1f gui_cpu_ms %.1f read %d\n", seconds,
               static_cast<double>(platform::system::peakResidentMemoryBytes()) / (1024.0 * 1024.0),
-              watch ? watch->longestMilliseconds() : 0.0, read ? 1 : 0);
+              watch ? watch->longestMilliseconds() : 0.0, guiCpu, read ? 1 : 0);
   return 0;
 }
