@@ -574,8 +574,7 @@ void BM_HostileReply(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
     int fds[2];
     if (pipe(fds) != 0) return state.SkipWithError("no pipe");
-    const std::string url = c.mode == "upload-reply" ? cloud.address("/reply") : cloud.baseUrl();
-    const int rc = testmodels::run({besideThisProgram("hostile_reply_subject").string(), c.mode, url}, fds[1]);
+    const int rc = testmodels::run({besideThisProgram("hostile_reply_subject").string(), c.mode, cloud.baseUrl()}, fds[1]);
     close(fds[1]);
     char buffer[512] = {};
     const auto n = read(fds[0], buffer, sizeof buffer - 1);

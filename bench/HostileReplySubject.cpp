@@ -8,6 +8,9 @@
 //   hostile_reply_subject upload-reply URL     a GET whose body the upload's
 //                                              reply decoder reads, chunk by chunk
 //
+// The state first reads an address where nothing listens, so that the
+// figures leave out what a session's first request sets up.
+//
 // Prints "seconds S peak_MiB P stall_ms T gui_cpu_ms C read R": the time
 // until the state had taken the reply in, the process's peak resident
 // memory, the longest gap between two beats of a 2 ms timer on the GUI
@@ -26,6 +29,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -80,16 +85,31 @@ int main(int argc, char** argv) {
   const QString url = QString::fromUtf8(argv[2]);
   QTemporaryDir folder;
   sayline::UserDefaults defaults(folder.filePath(QStringLiteral("settings.conf")));
-  defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey), url);
   const auto silent = [](const std::string&) {};
 
+  // The warm-up's address.
+  const QString nowhere = QStringLiteral("http://127.0.0.1:1");
+  defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey), nowhere);
+  bool warming = true;
+
   bool read = false;
-  const auto start = std::chrono::steady_clock::now();
+  auto start = std::chrono::steady_clock::now();
   double seconds = 0;
   double cpuAtStart = 0, guiCpu = 0;
-  // Started once the event loop runs, so that the watch sees only the read.
   std::unique_ptr<StallWatch> watch;
-  const auto finish = [&] {
+  std::function<void()> operation;  // the read, of the address in the settings
+  const auto measure = [&] {
+    warming = false;
+    defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey), url);
+    watch = std::make_unique<StallWatch>();
+    start = std::chrono::steady_clock::now();
+    cpuAtStart = threadCpuMilliseconds();
+    operation();
+  };
+  // Ends the warm-up, or the measured read.
+  const auto finish = [&](bool readAsClaimed) {
+    if (warming) return QTimer::singleShot(0, &app, measure);
+    read = readAsClaimed;
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     guiCpu = threadCpuMilliseconds() - cpuAtStart;
     // A last beat, so that a stall at the very end is seen too.
@@ -104,44 +124,33 @@ int main(int argc, char** argv) {
   QNetworkAccessManager session;
 
   if (mode == "event-list") {
-    QObject::connect(&conference, &sayline::ConferenceState::fetchFinished, [&] {
-      read = conference.numberOfLiveStreams() > 0;
-      finish();
-    });
-    QTimer::singleShot(0, [&] {
-      watch = std::make_unique<StallWatch>();
-      cpuAtStart = threadCpuMilliseconds();
-      conference.refreshLiveStreams();
-    });
+    QObject::connect(&conference, &sayline::ConferenceState::fetchFinished,
+                     [&] { finish(conference.numberOfLiveStreams() > 0); });
+    operation = [&] { conference.refreshLiveStreams(); };
   } else if (mode == "transcript") {
-    QObject::connect(&transcript, &sayline::TranscriptState::pollFinished, [&] {
-      read = !transcript.displayedTranscript().isEmpty();
-      finish();
-    });
-    QTimer::singleShot(0, [&] {
-      watch = std::make_unique<StallWatch>();
-      cpuAtStart = threadCpuMilliseconds();
-      transcript.pollStream();
-    });
+    QObject::connect(&transcript, &sayline::TranscriptState::pollFinished,
+                     [&] { finish(!transcript.displayedTranscript().isEmpty()); });
+    operation = [&] { transcript.pollStream(); };
   } else if (mode == "upload-reply") {
-    QTimer::singleShot(0, [&] {
-      watch = std::make_unique<StallWatch>();
-      cpuAtStart = threadCpuMilliseconds();
-      QNetworkReply* reply = session.get(QNetworkRequest(QUrl(url)));
+    operation = [&] {
+      QNetworkReply* reply =
+          session.get(QNetworkRequest(QUrl(sayline::CloudServiceAddress::read(defaults) + QStringLiteral("/reply"))));
       // As the uploader reads a reply: each delivery by itself.
-      QObject::connect(reply, &QNetworkReply::readyRead, [&read, reply] {
+      auto decoded = std::make_shared<bool>(false);
+      QObject::connect(reply, &QNetworkReply::readyRead, [decoded, reply] {
         const QByteArray bytes = reply->readAll();
-        read = sayline::ResponseModel::decode(std::string_view(bytes.constData(), bytes.size())).has_value() || read;
+        *decoded = sayline::ResponseModel::decode(std::string_view(bytes.constData(), bytes.size())).has_value() || *decoded;
       });
-      QObject::connect(reply, &QNetworkReply::finished, [&, reply] {
+      QObject::connect(reply, &QNetworkReply::finished, [&, decoded, reply] {
         reply->deleteLater();
-        finish();
+        finish(*decoded);
       });
-    });
+    };
   } else {
     std::cerr << "hostile_reply_subject: unknown mode " << mode << "\n";
     return 2;
   }
+  QTimer::singleShot(0, &app, [&] { operation(); });
   app.exec();
   std::printf("seconds %.4f peak_MiB %.1f stall_ms %.1f gui_cpu_ms %.1f read %d\n", seconds,
               static_cast<double>(platform::system::peakResidentMemoryBytes()) / (1024.0 * 1024.0),
