@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace platform::hub::detail {
 
@@ -33,6 +34,13 @@ class BlockHash {
     for (; size >= 64; size -= 64, bytes += 64) static_cast<Hash*>(this)->compress(bytes);
     std::memcpy(buffer_.data(), bytes, size);
     buffered_ = size;
+  }
+
+  // The lower-case hex digest of `bytes`.
+  static std::string hexDigestOf(std::string_view bytes) {
+    Hash hash;
+    hash.update(bytes.data(), bytes.size());
+    return hash.hexDigest();
   }
 
   // Lower-case hex of the digest. Ends the stream: call update() no more.

@@ -48,12 +48,6 @@ void Sha1::compress(const std::uint8_t* block) {
   state_[4] += e;
 }
 
-std::string Sha1::hexDigestOf(std::string_view bytes) {
-  Sha1 hash;
-  hash.update(bytes.data(), bytes.size());
-  return hash.hexDigest();
-}
-
 std::string Sha1::gitBlobIdOf(std::string_view bytes) {
   Sha1 hash;
   const std::string header = "blob " + std::to_string(bytes.size());

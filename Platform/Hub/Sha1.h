@@ -21,7 +21,6 @@ class Sha1 : public detail::BlockHash<Sha1, 5> {
  public:
   Sha1();
 
-  static std::string hexDigestOf(std::string_view bytes);
   // The git object id of `bytes` as a file's content.
   static std::string gitBlobIdOf(std::string_view bytes);
   // The same of a file's content; throws HubError (fileSystem) when the file

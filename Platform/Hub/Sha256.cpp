@@ -59,12 +59,6 @@ void Sha256::compress(const std::uint8_t* block) {
   state_[7] += h;
 }
 
-std::string Sha256::hexDigestOf(std::string_view bytes) {
-  Sha256 hash;
-  hash.update(bytes.data(), bytes.size());
-  return hash.hexDigest();
-}
-
 std::string Sha256::hexDigestOfFile(const std::filesystem::path& file) { return hexDigestOfFile(file, {}); }
 
 std::string Sha256::hexDigestOfFile(const std::filesystem::path& file,

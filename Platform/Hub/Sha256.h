@@ -19,7 +19,6 @@ class Sha256 : public detail::BlockHash<Sha256, 8> {
  public:
   Sha256();
 
-  static std::string hexDigestOf(std::string_view bytes);
   // Throws HubError (fileSystem) when the file cannot be read.
   static std::string hexDigestOfFile(const std::filesystem::path& file);
   // The same, calling `chunkRead` with the size of every chunk (at most
