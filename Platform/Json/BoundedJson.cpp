@@ -1,7 +1,6 @@
 #include "Platform/Json/BoundedJson.h"
 
 namespace platform::json {
-
 namespace {
 
 // The limits as the text is read: called before a container opens (with the
@@ -92,6 +91,33 @@ void parseBounded(std::string_view text, const std::string& origin, const JsonLi
   } catch (const nlohmann::json::exception& error) {
     throw bounds.invalid(error);
   }
+}
+
+namespace {
+
+// Keeps nothing: the bounds around it do the checking.
+class Acceptor final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+}  // namespace
+
+void acceptBounded(std::string_view text, const std::string& origin, const JsonLimits& limits) {
+  Acceptor acceptor;
+  parseBounded(text, origin, limits, acceptor);
 }
 
 }  // namespace platform::json

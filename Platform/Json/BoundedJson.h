@@ -51,4 +51,9 @@ nlohmann::json parseBounded(std::string_view text, const std::string& origin, co
 void parseBounded(std::string_view text, const std::string& origin, const JsonLimits& limits,
                   nlohmann::json_sax<nlohmann::json>& handler);
 
+// Checks that `text` is JSON within `limits` without keeping any of it: time
+// grows with the text, memory with the depth only. Throws JsonError as
+// parseBounded does.
+void acceptBounded(std::string_view text, const std::string& origin, const JsonLimits& limits);
+
 }  // namespace platform::json
