@@ -1,10 +1,25 @@
 #include "Sayline/Common/CardColumn.h"
 
 #include <QFrame>
+#include <QLinearGradient>
+#include <QPalette>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "Sayline/Common/AppColors.h"
+
 namespace sayline {
+
+void fillWithBrandGradient(QWidget* screen) {
+  screen->setAutoFillBackground(true);
+  QPalette background = screen->palette();
+  QLinearGradient gradient(QPointF(1, 0), QPointF(0, 1));
+  gradient.setCoordinateMode(QGradient::ObjectMode);
+  gradient.setColorAt(0, AppColors::brandGradientLight());
+  gradient.setColorAt(1, AppColors::brandColor());
+  background.setBrush(QPalette::Window, QBrush(gradient));
+  screen->setPalette(background);
+}
 
 CardColumn newCardColumn(QWidget* parent, const QString& name) {
   CardColumn page;

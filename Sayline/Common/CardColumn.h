@@ -23,4 +23,9 @@ struct CardColumn {
 
 CardColumn newCardColumn(QWidget* parent, const QString& name);
 
+// Fills `screen` with the stream screens' background, the brand gradient
+// from its top trailing corner to its bottom leading one: light in every
+// theme, so the screens' texts are dark in every theme too.
+void fillWithBrandGradient(QWidget* screen);
+
 }  // namespace sayline

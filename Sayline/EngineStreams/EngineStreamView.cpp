@@ -18,6 +18,7 @@
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/ScreenAlert.h"
 #include "Sayline/Common/SettingsRows.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/Tip17SubView.h"
@@ -163,9 +164,8 @@ QString EngineStreamView::tipsText() const {
 void EngineStreamView::showTips() {
   if (session_->isRecording()) return;
   if (tipsAlert_) tipsAlert_->deleteLater();
-  auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), tipsText(), QMessageBox::NoButton, this);
+  QMessageBox* alert = ScreenAlert::newMessageBox(tr("Tips"), tipsText(), this);
   if (panel_) panel_->addOrganizerLinks(*alert);
-  alert->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* tutorial = alert->addButton(tr("Tutorial"), QMessageBox::ActionRole);
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
@@ -245,7 +245,7 @@ void EngineStreamView::refreshToolbarAndCount() {
   restart_->setVisible(recording);
   tipsButton_->setVisible(!recording);
   if (recording && tipsAlert_) tipsAlert_->close();
-  tip_->setVisible(!localUrl().isEmpty());
+  tip_->setOffered(!localUrl().isEmpty());
   smallQrButton_->setVisible(!isQRCodeExpanded_);
   const QString address = qrCodeAddress();
   smallQr_->setUrl(address);
