@@ -4,11 +4,24 @@
 #include <QLinearGradient>
 #include <QPalette>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
 
 namespace sayline {
+
+void scrollIntoViewSoon(QWidget* widget, int margin, bool focused) {
+  QTimer::singleShot(0, widget, [widget, margin, focused] {
+    if (focused && !widget->hasFocus()) return;
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+      if (auto* page = qobject_cast<QScrollArea*>(up)) {
+        page->ensureWidgetVisible(widget, margin, margin);
+        return;
+      }
+    }
+  });
+}
 
 void fillWithBrandGradient(QWidget* screen) {
   screen->setAutoFillBackground(true);

@@ -17,6 +17,7 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/CardColumn.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/ScreenAlert.h"
 #include "Sayline/Common/SettingsRows.h"
@@ -229,7 +230,8 @@ void EngineStreamView::setQRCodeExpanded(bool expanded) {
   refresh();
   if (expanded && largeQrButton_) {
     largeQrButton_->setFocus();
-    qrCodeExpanded();
+    // The code lies below the fold: the page brings it into sight.
+    scrollIntoViewSoon(largeQrButton_, 8, true);
   }
   if (!expanded && smallQrButton_) smallQrButton_->setFocus();
 }

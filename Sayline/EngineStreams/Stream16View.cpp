@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -136,7 +135,6 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
 
   const CardColumn page = newCardColumn(this, QStringLiteral("Stream16Column"));
   QScrollArea* scroll = page.scroll;
-  page_ = scroll;
   QWidget* column = page.content;
   QVBoxLayout* layout = page.layout;
 
@@ -252,14 +250,6 @@ QFrame* Stream16View::buildControlCard() {
   section->addWidget(capsule_, 0, Qt::AlignHCenter);
   row->addLayout(section);
   return frame;
-}
-
-void Stream16View::qrCodeExpanded() {
-  // The card lies below the fold: once its layout settles, the page scrolls
-  // the focused code into sight.
-  QTimer::singleShot(0, this, [this] {
-    if (largeQrButton_->hasFocus()) page_->ensureWidgetVisible(largeQrButton_, 8, 8);
-  });
 }
 
 // --- Translation routing ---

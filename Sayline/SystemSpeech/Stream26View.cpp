@@ -210,7 +210,11 @@ void Stream26View::buildControlCard(QVBoxLayout* column) {
   });
   compactQR_->setFlat(true);
   compactQR_->setIconSize(QSize(50, 50));
-  connect(compactQR_, &QPushButton::clicked, this, [this] { state_->setQRCodeExpanded(true); });
+  connect(compactQR_, &QPushButton::clicked, this, [this] {
+    state_->setQRCodeExpanded(true);
+    // The card lies at the end of the column: the page brings the code into sight.
+    scrollIntoViewSoon(largeQR_, 16);
+  });
   row->addWidget(startStop_, 1);
   row->addWidget(compactQR_);
   column->addWidget(frame);

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
@@ -103,7 +102,6 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   // it is taller than the window, and squeezed into it, it cut the large QR
   // code and the notes of the translation rows.
   const CardColumn page = newCardColumn(this, QStringLiteral("streamViewColumn"));
-  page_ = page.scroll;
   QVBoxLayout* layout = page.layout;
   layout_ = layout;
   layout->setAlignment(Qt::AlignHCenter);
@@ -147,8 +145,8 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   layout->addWidget(banner_);
   copyStatus_ = messageLine(this);
   layout->addWidget(copyStatus_);
-  page_->setWidget(page.content);
-  outer->addWidget(page_, 1);
+  page.scroll->setWidget(page.content);
+  outer->addWidget(page.scroll, 1);
 
   connect(&state_, &StreamViewState::recordingChanged, this, &StreamView::refresh);
   connect(&state_, &StreamViewState::optionsChanged, this, &StreamView::refresh);
@@ -307,11 +305,7 @@ void StreamView::refresh() {
   expanded_->setVisible(state_.isQRCodeExpanded());
   // An opened code comes into view whole, where a phone can read it, once
   // the column has made room for it.
-  if (state_.isQRCodeExpanded() && !qrCodeOpened_) {
-    QTimer::singleShot(0, this, [this] {
-      if (state_.isQRCodeExpanded()) page_->ensureWidgetVisible(largeQR_, 0, kQRCodeMargin);
-    });
-  }
+  if (state_.isQRCodeExpanded() && !qrCodeOpened_) scrollIntoViewSoon(largeQR_, kQRCodeMargin);
   qrCodeOpened_ = state_.isQRCodeExpanded();
   {
     const QSignalBlocker blocker(speed_);

@@ -102,9 +102,7 @@ class StreamView : public QWidget {
   QMessageBox* tips_ = nullptr;
   QWidget* shareSheet_ = nullptr;
   QWidget* translationRow_ = nullptr;
-  // The scrolling column under the top bar, and its layout.
-  QScrollArea* page_ = nullptr;
-  QVBoxLayout* layout_ = nullptr;
+  QVBoxLayout* layout_ = nullptr;  // the scrolling column's
   int translationRowIndex_ = 0;
   bool qrCodeOpened_ = false;  // the large QR code was open at the last refresh
 };

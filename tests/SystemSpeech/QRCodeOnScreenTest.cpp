@@ -1,7 +1,8 @@
-// The basic stream screen's large QR code as a phone sees it: the screen in
-// the main window at its minimum size, opened on the code, photographed (a
-// grab of the window) and read back with zbar, in every interface language,
-// with and without the Spanish translation pane.
+// The system-recognizer screens' large QR codes as a phone sees them: the
+// screen in the main window at its minimum size, opened on the code,
+// photographed (a grab of the window) and read back with zbar. The basic
+// screen in every interface language, with and without the Spanish
+// translation pane; the system-analyzer screen in English and German.
 
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "common/qt/QRCodeDecoding.h"
 #include "common/qt/ScreenWalk.h"
 #include "support/BasicScreen.h"
+#include "support/Stream26ViewFixture.h"
 #include "support/StreamViewFixture.h"
 
 using namespace streamview_test;
@@ -59,18 +61,9 @@ TEST_P(StreamViewQRCodeOnScreen, ScansAtTheMinimumWindowSizeInEveryInterfaceLang
     QTest::qWait(50);  // the relayouts after the texts change
     basic.view().smallQRCode()->setFocus();
     QTest::keyClick(basic.view().smallQRCode(), Qt::Key_Space);
-    QString read;
-    QRect where;
-    for (int attempt = 0; attempt < 5 && read != address; ++attempt) {
-      QTest::qWait(100);
-      const QWidget* code = basic.view().largeQRCode();
-      where = QRect(code->mapTo(&window, QPoint(0, 0)), code->size());
-      read = sayline::testsupport::decodeWithZbar(
-          window.grab().toImage().copy(where.adjusted(-12, -12, 12, 12) & window.rect()));
-    }
-    EXPECT_EQ(read.toStdString(), address.toStdString())
-        << each.localeIdentifier.toStdString() << ": the code at " << where.x() << "," << where.y() << " "
-        << where.width() << "x" << where.height();
+    EXPECT_EQ(sayline::testsupport::readOffScreen(window, *basic.view().largeQRCode(), address).toStdString(),
+              address.toStdString())
+        << each.localeIdentifier.toStdString();
     EXPECT_EQ(window.size(), QSize(sayline::MainWindow::minimumWidth, sayline::MainWindow::minimumHeight))
         << each.localeIdentifier.toStdString() << ": the screen keeps the window at its minimum size";
   }
@@ -78,5 +71,34 @@ TEST_P(StreamViewQRCodeOnScreen, ScansAtTheMinimumWindowSizeInEveryInterfaceLang
 
 INSTANTIATE_TEST_SUITE_P(Panes, StreamViewQRCodeOnScreen, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WithTheSpanishPane" : "WithoutIt"; });
+
+class Stream26QRCodeOnScreen : public stream26_test::Stream26ViewFixture {
+ protected:
+  sayline::LanguageSetting language;
+  sayline::InterfaceTranslator translator{language};
+  sayline::Tips tips{settings.defaults};
+};
+
+TEST_F(Stream26QRCodeOnScreen, ScansAtTheMinimumWindowSizeInEnglishAndGerman) {
+  if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
+  sayline::Stream26View& view = makeView();
+  sayline::testsupport::InMainWindow placed(view, {settings.defaults, language, tips, lines.printer()},
+                                            {sayline::MainWindow::minimumWidth, sayline::MainWindow::minimumHeight});
+  sayline::MainWindow& window = placed.window();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QString address = view.state().qrCodeAddress();
+  ASSERT_FALSE(address.isEmpty());
+  for (const char* code : {"en", "de"}) {
+    view.closeQRButton()->click();
+    language.setLocale(QLocale(QString::fromLatin1(code)));
+    QTest::qWait(50);
+    view.compactQRButton()->click();
+    EXPECT_EQ(sayline::testsupport::readOffScreen(window, *view.largeQRCode(), address).toStdString(),
+              address.toStdString())
+        << code;
+  }
+  language.setLocale(QLocale(QStringLiteral("en")));
+}
 
 }  // namespace
