@@ -485,7 +485,8 @@ void Stream26View::showTips() {
 }
 
 void Stream26View::showShareSheet() {
-  QMessageBox* box = ScreenAlert::newMessageBox(state_->publicStreamURL(), state_->shareText(), this);
+  if (!state_->offerShare()) return;
+  QMessageBox* box = ScreenAlert::newMessageBox(state_->qrCodeAddress(), state_->shareText(), this);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box->addButton(tr("OK"), QMessageBox::RejectRole);
   box->open();

@@ -338,7 +338,7 @@ void StreamView::showTips() {
 void StreamView::showShareSheet() {
   if (shareSheet_) return;
   auto* sheet = new QDialog(this);
-  sheet->setWindowTitle(state_.publicStreamPage());
+  sheet->setWindowTitle(state_.qrCodeAddress());
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   ScreenAlert::useOwnColours(sheet);
   auto* layout = new QVBoxLayout(sheet);
