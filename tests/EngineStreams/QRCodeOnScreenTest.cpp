@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "Sayline/Common/AppEnvironment.h"
@@ -27,7 +28,10 @@ void expectTheCodeScansOnScreen(Fixture& fixture) {
       {sayline::MainWindow::minimumWidth, sayline::MainWindow::minimumHeight});
   sayline::MainWindow& window = placed.window();
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // Active, as under the organizer's click: the opened code takes the focus.
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   // The codes carry the address they will keep once the server has one.
   ASSERT_TRUE(fixture.waitFor([&] { return !view.serverPanel()->localUrl().isEmpty(); }));
   for (const char* code : {"en", "de"}) {
