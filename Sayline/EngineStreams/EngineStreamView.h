@@ -214,8 +214,6 @@ class EngineStreamView : public QWidget {
   virtual QString translationSource() const = 0;
   // A live translator was made for translation `index` (0 to 3).
   virtual void livePaneMade(int /*index*/, LiveTranslatorView* /*pane*/) {}
-  // After the large QR code opened and took the focus.
-  virtual void qrCodeExpanded() {}
 
   // --- Parts: each screen calls these while it builds ---
   // A plain label and a switch in the screen's style.

@@ -147,6 +147,12 @@ class StreamViewState : public LocalServerClient {
   // --- Translations (index 1 or 2) ---
   void setTargetText(int index, const QString& text);
   QString targetText(int index) const;
+  // Whether a pane translates into the language now (the translation row
+  // says so). The caption pages are offered a translation's language only
+  // while it is translated or has text: a language no pair serves would give
+  // its readers an empty box.
+  void setTranslationServed(int index, bool served);
+  bool isTranslationOffered(int index) const;
 
   // --- Recognition ---
   void startRecording();
@@ -236,6 +242,7 @@ class StreamViewState : public LocalServerClient {
   QString printedText_;
   int speechIdleCounter_ = 0;
   QString targetText_[2];
+  bool translationServed_[2] = {false, false};
   bool moreSpeedLessAccuracy_ = true;
   bool isQRCodeExpanded_ = false;
   platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;

@@ -82,7 +82,7 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
 
   const auto snapshot = nlohmann::json::parse(get("/stream/LiteGetStream").body);
   EXPECT_EQ(snapshot["transcript"], "Go forward ten meters.");
-  EXPECT_EQ(snapshot["outputLanguage"], "fr");
+  EXPECT_EQ(snapshot["outputLanguage"], "") << "no pane translates into French: the pages do not offer it";
 
   tick();
   ASSERT_TRUE(waitFor([&] {

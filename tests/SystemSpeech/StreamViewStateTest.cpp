@@ -401,6 +401,9 @@ TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
   EXPECT_TRUE(values.isActivelyStreaming);
   EXPECT_FALSE(values.speedPlus);
   EXPECT_EQ(values.cloudWebRoot, "https://web.example/");
+  // A language is served while a pane translates into it, or has its text.
+  EXPECT_EQ(state->serverBindings().outputLanguage, "") << "no pane translates into French";
+  state->setTranslationServed(1, true);
   state->setTargetText(2, "hola");
   const auto bindings = state->serverBindings();
   EXPECT_EQ(bindings.inputLanguage, "en-US") << "the speaker's language, as the uploads send it";
