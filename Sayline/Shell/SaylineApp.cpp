@@ -190,17 +190,20 @@ int SaylineApp::main(int argc, char** argv) {
       break;
     case SingleInstance::Role::running: break;
   }
-  int status;
-  {
-    SaylineApp app;
-    app.openMainWindow();
-    QObject::connect(&instance, &SingleInstance::linkReceived, &app, &SaylineApp::openLink);
-    if (!link.isEmpty()) app.openLink(link);
-    QObject::connect(&application, &QCoreApplication::aboutToQuit,
-                     [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
-    status = application.exec();
-  }
-  finishOutlivingWork();
+  SaylineApp app;
+  app.openMainWindow();
+  QObject::connect(&instance, &SingleInstance::linkReceived, &app, &SaylineApp::openLink);
+  if (!link.isEmpty()) app.openLink(link);
+  QObject::connect(&application, &QCoreApplication::aboutToQuit,
+                   [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
+  return app.exec();
+}
+
+int SaylineApp::exec() {
+  const int status = QApplication::exec();
+  delete helpWindow_.data();
+  for (auto& window : mainWindows_) delete window.data();
+  finishOutlivingWork(configuration_.print);
   return status;
 }
 

@@ -53,8 +53,12 @@ class SaylineApp : public QObject {
   ~SaylineApp() override;
 
   // Process entry: builds the QApplication and this object, opens the main
-  // window and runs until the application quits.
+  // window and runs until the application quits (exec).
   static int main(int argc, char** argv);
+  // Runs the event loop until the application quits, then closes what is
+  // still open (the screens go with their windows) and waits, at most
+  // quitWaitLimit, for what they left behind. Returns the loop's status.
+  int exec();
   // The last step of quitting, once the screens are gone: gives each cloud
   // record they left undelivered one more attempt, asks the work they left
   // running to stop (a stop's final pass gives up its words), and waits for

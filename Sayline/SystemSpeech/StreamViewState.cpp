@@ -274,7 +274,8 @@ void StreamViewState::startRecording() {
         link->post([run, result, error](StreamViewState& state) {
           if (state.run_ == run) state.handleRecognitionResult(result, error);
         });
-      });
+      },
+      services_.makeAnalyzer);
 
   setRecording(true);
   idleSleepAssertion_.acquire();
