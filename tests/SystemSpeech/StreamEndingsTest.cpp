@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <fcntl.h>
@@ -34,6 +35,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -255,9 +257,7 @@ class EngineScreen : public Screen {
   // final pass make it " a b c d e f". Passes last 1 s on the work clock;
   // the Stop comes 0.5 s into the one on the engine.
   void speakWithABacklog() override {
-    engine_->script({enginestreams::words({"a", "b", "c"}), enginestreams::words({"a", "b", "c", "d"}),
-                     enginestreams::words({"a", "b", "c", "d", "e"}),
-                     enginestreams::words({"a", "b", "c", "d", "e", "f"})});
+    hearByTheAudio({"a", "b", "c", "d", "e", "f"});
     hear(" a b c");
     hear(" b c d");
     auto passes = passes_;
@@ -269,7 +269,7 @@ class EngineScreen : public Screen {
     };
     const std::size_t before = engine_->sampleCounts().size();
     engine_->feed(17600);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine_->sampleCounts().size() > before; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine_->sampleCounts().size() > before && w.clock.waiting() > 0; }, 10000))
         << "a pass is on the engine";
     engine_->feed(17600);  // what the final pass finds
     w.clock.advanceBy(500ms);
@@ -283,9 +283,9 @@ class EngineScreen : public Screen {
     return (state_->oldConfirmedText() + state_->confirmedText() + state_->hypothesisText()).toStdString();
   }
   void speakAsTheNewStream() override {
+    w.clock.runFree();
     engine_->onTranscribe = nullptr;
-    engine_->script({enginestreams::words({"golf", "hotel", "india"}),
-                     enginestreams::words({"golf", "hotel", "india", "juliett"})});
+    hearByTheAudio({"golf", "hotel", "india", "juliett"});
     hear(" golf hotel india");
     hear(" hotel india juliett");
   }
@@ -305,6 +305,14 @@ class EngineScreen : public Screen {
         << "hypothesis \"" << state_->hypothesisText().toStdString() << "\", expected \"" << hypothesis << "\"";
   }
   typename State::Dependencies makeDependencies(Services services);
+  // Each pass hears as many of `words` as its audio holds: three in one
+  // pass's worth, one more for each further one (whichever passes run).
+  void hearByTheAudio(std::vector<std::string> words) {
+    engine_->answer = [words](const std::vector<float>& samples, const kestrun::DecodingOptions&) {
+      const std::size_t count = std::min(words.size(), samples.size() / 17600 + 2);
+      return enginestreams::words(std::vector<std::string>(words.begin(), words.begin() + std::ptrdiff_t(count)));
+    };
+  }
 
   const char* model_;
   std::function<void(Services&, const std::string&)> placeModel_;
@@ -465,6 +473,20 @@ qint64 quitTheApplication(World& w, Screen& screen) {
   return clock.elapsed();
 }
 
+// A press of the window's button that may not return until scripted work
+// is done (a window that freezes for the recognizer): the work clock then
+// runs free, so the press ends, and the stall shows on the meter.
+void press(WorkClock& clock, const std::function<void()>& action) {
+  std::atomic<bool> returned{false};
+  std::jthread watchdog([&](std::stop_token stop) {
+    const auto until = std::chrono::steady_clock::now() + 300ms;
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(5ms);
+    if (!returned) clock.runFree();
+  });
+  action();
+  returned = true;
+}
+
 // --- The rows ---
 
 std::unique_ptr<Screen> makeScreen(ScreenKind kind, World& w) {
@@ -572,7 +594,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
 
   switch (row.scenario) {
     case Scenario::stopThenBack: {
-      screen->stop();
+      press(w.clock, [&] { screen->stop(); });
       screen->leave();
       expectNoStall("at Stop and Back");
       w.clock.runFree();
@@ -580,9 +602,9 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       break;
     }
     case Scenario::stopThenStart: {
-      screen->stop();
+      press(w.clock, [&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
-      screen->pressStart();
+      press(w.clock, [&] { screen->pressStart(); });
       w.clock.runFree();
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
@@ -600,7 +622,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       break;
     }
     case Scenario::stopThenQuit: {
-      screen->stop();
+      press(w.clock, [&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
       expectNoStall("at Stop");
       const qint64 took = quitTheApplication(w, *screen);
@@ -617,11 +639,13 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     case Scenario::restart:
     case Scenario::swap: {
       w.clock.runFree();  // the backlog decodes meanwhile
-      if (row.scenario == Scenario::restart) {
-        screen->restart();
-      } else {
-        screen->swap();
-      }
+      press(w.clock, [&] {
+        if (row.scenario == Scenario::restart) {
+          screen->restart();
+        } else {
+          screen->swap();
+        }
+      });
       QTest::qWait(50);
       expectNoStall(row.scenario == Scenario::restart ? "at Restart" : "at Swap");
       ASSERT_NO_FATAL_FAILURE(screen->speakAfterTheRestart());
@@ -630,7 +654,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return wordsOf(screen->shown()) == wordsOf(expected); }, 10000))
             << "shown: " << screen->shown();
       }
-      screen->stop();
+      press(w.clock, [&] { screen->stop(); });
       EXPECT_TRUE(QTest::qWaitFor(
           [&] {
             const auto ended = endedRecords();
@@ -642,7 +666,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     }
     case Scenario::outageStopQuit:
     case Scenario::outageStopQuitServiceBack: {
-      screen->stop();
+      press(w.clock, [&] { screen->stop(); });
       w.clock.runFree();
       // The service refused the ended record once its words were all in.
       ASSERT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
@@ -671,8 +695,8 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       // The outage lasts until the stream's back-off has grown to 8 times
       // its first delay: four refusals of its record.
       ASSERT_TRUE(QTest::qWaitFor([&] { return w.cloud.requests().size() >= 4; }, 60000));
-      screen->stop();
-      screen->pressStart();
+      press(w.clock, [&] { screen->stop(); });
+      press(w.clock, [&] { screen->pressStart(); });
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
       screen->tick();

@@ -39,9 +39,10 @@ class ScriptedSpeech : public std::enable_shared_from_this<ScriptedSpeech> {
     Analyzer(std::shared_ptr<platform::speech::SpeechModule> module, WorkClock& clock, ms decodeTime)
         : SpeechAnalyzer({module}), module_(std::move(module)), decoder_(clock, decodeTime) {}
 
-    void hear(std::string phrase) {
+    // Heard at `at` on the work clock: its decoding may begin then.
+    void hear(std::string phrase, WorkClock::ms at) {
       std::lock_guard lock(mutex_);
-      heard_.push_back(std::move(phrase));
+      heard_.push_back({std::move(phrase), at});
       changed_.notify_all();
     }
 
@@ -54,7 +55,7 @@ class ScriptedSpeech : public std::enable_shared_from_this<ScriptedSpeech> {
         changed_.notify_all();
       });
       for (;;) {
-        std::string phrase;
+        Heard phrase;
         {
           std::unique_lock lock(mutex_);
           changed_.wait(lock, [&] { return cancelled_ || !heard_.empty() || inputEnded_; });
@@ -62,13 +63,13 @@ class ScriptedSpeech : public std::enable_shared_from_this<ScriptedSpeech> {
           if (heard_.empty()) break;  // the input has ended and everything heard is decoded
           phrase = heard_.front();
         }
-        if (!decoder_.work([this] { return isCancelled(); })) break;
+        if (!decoder_.work([this] { return isCancelled(); }, phrase.at)) break;
         {
           std::lock_guard lock(mutex_);
           heard_.pop_front();
         }
         platform::speech::SpeechTranscriptionResult result;
-        result.text = (first_ ? "" : " ") + phrase;
+        result.text = (first_ ? "" : " ") + phrase.text;
         result.isFinal = true;
         first_ = false;
         module_->results()->deliver(std::move(result));
@@ -97,7 +98,11 @@ class ScriptedSpeech : public std::enable_shared_from_this<ScriptedSpeech> {
     WorkClock::Worker decoder_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::string> heard_;
+    struct Heard {
+      std::string text;
+      WorkClock::ms at{0};
+    };
+    std::deque<Heard> heard_;
     bool inputEnded_ = false;
     bool cancelled_ = false;
     bool first_ = true;
@@ -109,7 +114,7 @@ class ScriptedSpeech : public std::enable_shared_from_this<ScriptedSpeech> {
       auto analyzer = std::make_shared<Analyzer>(std::move(module), self->clock_, self->decodeTime_);
       std::lock_guard lock(self->mutex_);
       self->latest_ = analyzer;
-      for (auto& phrase : self->early_) analyzer->hear(std::move(phrase));
+      for (auto& phrase : self->early_) analyzer->hear(std::move(phrase), self->clock_.now());
       self->early_.clear();
       return analyzer;
     };
@@ -126,7 +131,7 @@ class ScriptedSpeech : public std::enable_shared_from_this<ScriptedSpeech> {
         return;
       }
     }
-    analyzer->hear(phrase);
+    analyzer->hear(phrase, clock_.now());
   }
 
  private:

@@ -37,11 +37,26 @@ class WorkClock {
   // when `cancelled` says so (asked every few milliseconds of real time).
   bool waitUntil(ms until, const std::function<bool()>& cancelled = {}) {
     std::unique_lock lock(mutex_);
+    ++waiting_;
+    const struct Done {
+      int& waiting;
+      ~Done() { --waiting; }
+    } done{waiting_};
     while (now_ < until) {
-      if (cancelled && cancelled()) return false;
+      if (cancelled) {
+        lock.unlock();
+        const bool stop = cancelled();  // may throw
+        lock.lock();
+        if (stop) return false;
+      }
       changed_.wait_for(lock, ms(5));
     }
     return true;
+  }
+  // Workers waiting on the clock now.
+  int waiting() const {
+    std::lock_guard lock(mutex_);
+    return waiting_;
   }
 
   // Pieces of work of one worker, each `length` long, back to back on the
@@ -50,11 +65,12 @@ class WorkClock {
   class Worker {
    public:
     Worker(WorkClock& clock, ms length) : clock_(clock), length_(length) {}
-    bool work(const std::function<bool()>& cancelled = {}) {
+    // A piece that could begin at `from` (none: now).
+    bool work(const std::function<bool()>& cancelled = {}, std::optional<ms> from = std::nullopt) {
       ms end;
       {
         std::lock_guard lock(mutex_);
-        end = std::max(clock_.now(), lastEnd_.value_or(ms(0))) + length_;
+        end = std::max(from.value_or(clock_.now()), lastEnd_.value_or(ms(0))) + length_;
         lastEnd_ = end;
       }
       return clock_.waitUntil(end, cancelled);
@@ -110,6 +126,7 @@ class WorkClock {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   ms now_{0};
+  int waiting_ = 0;
   std::mutex runnerMutex_;
   std::jthread runner_;
 };
