@@ -165,11 +165,14 @@ struct World {
   WorkClock clock;
   GuiStallMeter stalls;
   std::unique_ptr<PulseAudioDaemon> daemon;
-  sayline::SaylineApp app{sayline::SaylineApp::Configuration{.settingsFile = appSettings.path(),
-                                                             .startReporting = false,
-                                                             .reportsFolder = folder.path / "reports",
-                                                             .helpContacts = std::nullopt,
-                                                             .print = output.printer()}};
+  // Its outbox is the screens' (see firstRetryDelay).
+  sayline::SaylineApp app{sayline::SaylineApp::Configuration{
+      .settingsFile = appSettings.path(),
+      .startReporting = false,
+      .reportsFolder = folder.path / "reports",
+      .helpContacts = std::nullopt,
+      .print = output.printer(),
+      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 3200ms, .sendingAtQuit = 500ms}}};
 };
 
 // --- Each screen, as the rows drive it ---
@@ -434,25 +437,27 @@ class BasicScreen : public RecognizerScreen {
 
 template <class State, class Services>
 typename State::Dependencies EngineScreen<State, Services>::makeDependencies(Services services) {
-  return typename State::Dependencies{w.settings.defaults, w.language, w.assertion, &w.ticker, std::move(services),
-                                      nullptr};
+  return typename State::Dependencies{w.settings.defaults, w.language,         w.assertion, w.app.outbox(),
+                                      &w.ticker,          std::move(services), nullptr};
 }
 
 std::unique_ptr<sayline::Stream26ViewState> Stream26Screen::makeState(sayline::Stream26ViewState::Services services) {
   return std::make_unique<sayline::Stream26ViewState>(
-      sayline::Stream26ViewState::Dependencies{w.settings.defaults, w.assertion, std::move(services)}, streamName,
+      sayline::Stream26ViewState::Dependencies{w.settings.defaults, w.assertion, w.app.outbox(), std::move(services)},
+      streamName,
       QStringLiteral("Keynote"));
 }
 
 std::unique_ptr<sayline::StreamViewState> BasicScreen::makeState(sayline::StreamViewServices services) {
   return std::make_unique<sayline::StreamViewState>(
-      sayline::StreamViewState::Dependencies{w.settings.defaults, &widgetSuite_, w.language, w.assertion, &w.ticker,
-                                             std::move(services)},
+      sayline::StreamViewState::Dependencies{w.settings.defaults, &widgetSuite_, w.language, w.assertion,
+                                             w.app.outbox(), &w.ticker, std::move(services)},
       streamName, QStringLiteral("Keynote"), QStringLiteral("fr"));
 }
 
-// How long a record the service refused first waits for its next attempt.
-constexpr ms firstRetryDelay = 1000ms;
+// How long a record the service refused first waits for its next attempt
+// (the application's outbox as World sets it up).
+constexpr ms firstRetryDelay = 200ms;
 
 // Work the screens left behind uses the row's clock and engine: it ends
 // before they go.
