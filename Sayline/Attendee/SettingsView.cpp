@@ -23,8 +23,8 @@ const char* const kRatingQuestion = QT_TRANSLATE_NOOP("SettingsView", "Do you li
 
 const char* const SettingsView::invitationKey = QT_TRANSLATE_NOOP(
     "SettingsView",
-    "Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can "
-    "install a special free version through here: ");
+    "Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free "
+    "version through here: ");
 
 SettingsView::SettingsView(SettingsState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setAutoFillBackground(true);

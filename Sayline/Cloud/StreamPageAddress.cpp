@@ -27,8 +27,8 @@ QString questionsPageUrl(const QString& webRoot, const QString& uid, const QStri
          encoded(streamName.toLower());
 }
 
-QString invitation(const QString& webRoot, const QString& streamName) {
-  return QCoreApplication::translate("MultilingualStreamView", invitationText) + publicStreamUrl(webRoot, streamName);
+QString invitation(const QString& address) {
+  return QCoreApplication::translate("MultilingualStreamView", invitationText) + address;
 }
 
 QString localCaptionHostPath(const QString& localAddress, std::uint16_t port) {

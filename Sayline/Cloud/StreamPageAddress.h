@@ -37,8 +37,8 @@ QString publicStreamUrl(const QString& webRoot, const QString& streamName);
 // "questions/?uid=<uid>&streamName=<name in lower case>" under the root, both
 // values percent-encoded.
 QString questionsPageUrl(const QString& webRoot, const QString& uid, const QString& streamName);
-// The invitation followed by the public stream address.
-QString invitation(const QString& webRoot, const QString& streamName);
+// The invitation followed by `address`, the stream's address to share.
+QString invitation(const QString& address);
 
 // The caption page of this computer's local server, which listens on `port`,
 // without its scheme: "<address>:<port>/index.html".

@@ -1,17 +1,14 @@
 #include "Sayline/Common/EngineConfiguration.h"
 
+#include "Sayline/Common/ModelStore.h"
 #include "Sayline/Settings/SettingKeys.h"
 
 namespace sayline {
 
-namespace {
-constexpr int kDefaultComputeUnits = 3;
-}  // namespace
-
 kestrun::KestrunConfig engineConfiguration(const UserDefaults& settings, const std::filesystem::path& downloadBase,
                                            const std::string& modelEndpoint) {
   const auto units = [&](const char* key) {
-    return kestrun::computeUnits(settings.intValue(QString::fromLatin1(key), kDefaultComputeUnits));
+    return kestrun::computeUnits(settings.intValue(QString::fromLatin1(key), ModelStore::defaultComputeUnits));
   };
   return kestrun::KestrunConfig({
       .downloadBase = downloadBase,

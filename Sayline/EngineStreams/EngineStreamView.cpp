@@ -451,14 +451,22 @@ QToolButton* EngineStreamView::newCloseQRButton(QWidget* parent, const QString& 
   return closeQr_;
 }
 
+bool EngineStreamView::offerShare() {
+  if (!qrCodeAddress().isEmpty()) return true;
+  session_->showToast(tr("To enable offline captions using a local url, connect to a router"));
+  return false;
+}
+
 void EngineStreamView::copyStreamURL() {
-  StreamScreenParts::replaceClipboardText(publicStreamUrl());
+  if (!offerShare()) return;
+  StreamScreenParts::replaceClipboardText(qrCodeAddress());
   session_->showToast(tr("URL Copied Successfully"));
 }
 
 void EngineStreamView::share() {
+  if (!offerShare()) return;
   // This desktop has no share sheet: the invitation goes to the clipboard.
-  StreamScreenParts::replaceClipboardText(StreamPageAddress::invitation(webRoot(), session_->streamName()));
+  StreamScreenParts::replaceClipboardText(StreamPageAddress::invitation(qrCodeAddress()));
   session_->showToast(tr("Invitation Copied Successfully"));
 }
 

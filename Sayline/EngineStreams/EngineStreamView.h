@@ -128,8 +128,9 @@ class EngineStreamView : public QWidget {
   void showTips();
   QString tipsText() const;
   QString publicStreamUrl() const;
-  // What the QR codes carry: the public page with a cloud service set up,
-  // else the local caption page (empty until the address is known).
+  // What the QR codes carry, and Copy and the invitation share: the public
+  // page with a cloud service set up, else the local caption page (empty
+  // until the address is known).
   QString qrCodeAddress() const;
 
   // --- What is on screen (for tests and accessibility checks) ---
@@ -312,6 +313,8 @@ class EngineStreamView : public QWidget {
   QLabel* message_ = nullptr;
 
  private:
+  // True when there is an address to share; else the banner says how to get one.
+  bool offerShare();
   void noteInstalled(int number, bool installed);
   QComboBox* newLanguagePicker(QWidget* parent, QLabel* buddy, bool input);
   void fillLanguageNames(QComboBox* picker) const;

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include "Kestrun/Core/Models.h"
+#include "Sayline/Common/ModelStore.h"
 #include "Sayline/EngineStreams/EngineStreamSettings.h"
 
 namespace sayline {
@@ -29,12 +30,14 @@ namespace sayline {
 
 #define SAYLINE_MULTILINGUAL_BOOL_SETTINGS(X, C)
 
-#define SAYLINE_MULTILINGUAL_INT_SETTINGS(X, C)                                          \
-  X(C, encoderComputeUnits, setEncoderComputeUnits, SettingKeys::encoderComputeUnits, 3) \
-  X(C, decoderComputeUnits, setDecoderComputeUnits, SettingKeys::decoderComputeUnits, 3)
+#define SAYLINE_MULTILINGUAL_INT_SETTINGS(X, C)                                   \
+  X(C, encoderComputeUnits, setEncoderComputeUnits, SettingKeys::encoderComputeUnits, \
+    ModelStore::defaultComputeUnits)                                                \
+  X(C, decoderComputeUnits, setDecoderComputeUnits, SettingKeys::decoderComputeUnits, \
+    ModelStore::defaultComputeUnits)
 
 #define SAYLINE_MULTILINGUAL_TEXT_SETTINGS(X, C) \
-  X(C, repoName, setRepoName, "repoName", "feldane/kestrun-coreml")
+  X(C, repoName, setRepoName, "repoName", ModelStore::repository)
 
 class MultilingualStreamSettings : public EngineStreamSettings {
  public:

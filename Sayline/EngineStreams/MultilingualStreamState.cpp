@@ -6,17 +6,12 @@
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubError.h"
 #include "Sayline/Common/EngineConfiguration.h"
+#include "Sayline/Common/ModelStore.h"
 #include "Sayline/Common/ModelWorkers.h"
 
 namespace sayline {
 
 namespace {
-
-constexpr const char* kModelRepository = "feldane/kestrun-coreml";
-
-std::filesystem::path downloadBaseIn(const std::filesystem::path& documents) {
-  return documents.empty() ? std::filesystem::path("huggingface") : documents / "huggingface";
-}
 
 EngineStreamSession::Profile multilingualProfile(const MultilingualStreamServices& services) {
   const QString permission = QString::fromUtf8(QT_TRANSLATE_NOOP("StreamToast", "Microphone access was not granted."));
@@ -109,7 +104,7 @@ void MultilingualStreamState::loadModel(bool retry) {
   const std::string model = stored.selectedModel().toStdString();
   const bool isStored = stored.locallyStoredModels().contains(stored.selectedModel());
   const std::string repo = stored.repoName().toStdString();
-  const std::filesystem::path downloadBase = downloadBaseIn(services_.documentsFolder);
+  const std::filesystem::path downloadBase = ModelStore::downloadBase(services_.documentsFolder);
   // The engine's default places, made explicit so the documents folder is the injected one.
   const kestrun::KestrunConfig config = engineConfiguration(defaults_, downloadBase, services_.modelEndpoint);
 
@@ -126,7 +121,7 @@ void MultilingualStreamState::loadModel(bool retry) {
       engine = createEngine(config);
       // The stored name becomes a path only as one folder inside the model store.
       const std::filesystem::path folder =
-          !retry && isStored ? kestrun::Kestrun::localModelFolder(kModelRepository, model, downloadBase)
+          !retry && isStored ? kestrun::Kestrun::localModelFolder(ModelStore::repository, model, downloadBase)
                              : downloadModel(model, repo, downloadBase, endpoint);
       engine->setModelFolder(folder);
       try {
@@ -165,7 +160,7 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
   if (!error.isEmpty()) {
     lastErrorMessage_ = error;
     print("Error loading model: " + error.toStdString());
-    const QString store = QString::fromStdString((services_.documentsFolder / modelStorage).string());
+    const QString store = QString::fromStdString(ModelStore::folder(services_.documentsFolder).string());
     showToast(offline ? offlineModelAdvice(store, settings().selectedModel()) + QLatin1Char('\n') + error
                       : QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
   }

@@ -33,7 +33,6 @@ class MultilingualStreamState : public EngineStreamSession {
   Q_OBJECT
  public:
   static constexpr const char* multilingualModel = "openai_whisper-large-v3-v20240930";
-  static constexpr const char* modelStorage = "huggingface/models/feldane/kestrun-coreml";
 
   using Dependencies = EngineStreamDependencies<MultilingualStreamServices>;
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Kestrun/Core/Constants.h"
+#include "Sayline/Server/LocalServerSettings.h"
 
 namespace sayline {
 
@@ -86,7 +87,8 @@ Stream16State::Stream16State(Completed, Dependencies dependencies, QString strea
                               dependencies.defaults,
                               QString::fromStdString(kestrun::Kestrun::recommendedModelSupport().defaultModel)),
                           std::move(streamName), std::move(description),
-                          std::move(outputLanguage), std::move(engine), parent) {}
+                          std::move(outputLanguage), std::move(engine), parent),
+      connectionCheck_(LocalServerSettings::readPort(dependencies.defaults)) {}
 
 Stream16State::~Stream16State() { endSession(); }
 

@@ -106,6 +106,7 @@ class Stream16State : public EngineStreamSession {
   QString iOS18confirmedText_;
   EagerLoopStatistics statistics_;
   QString localUrl_;
+  // On the port in "LocalServerPort", where this app's server listens.
   BackupConnectionCheck connectionCheck_;
 };
 

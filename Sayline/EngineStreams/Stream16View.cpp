@@ -112,7 +112,7 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
                          std::move(leave), parent),
       own_(std::move(environment.own)) {
   setObjectName(QStringLiteral("Stream16View"));
-  state().connectionCheck().setPort(own_.backupPort);
+  if (own_.backupPort) state().connectionCheck().setPort(*own_.backupPort);
   state().connectionCheck().setTimeout(own_.connectionTimeout);
 
   setAutoFillBackground(true);

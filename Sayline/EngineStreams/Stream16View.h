@@ -39,6 +39,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Sayline/Common/BrowserLauncher.h"
 #include "Sayline/Common/QRCodeView.h"
@@ -66,8 +67,9 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   // backup machine's connection check.
   struct Own {
     BrowserLauncher browser;
-    // The port the backup machine's caption page is checked on.
-    int backupPort = BackupConnectionCheck::backupPort;
+    // The port the backup machine's caption page is checked on; none: the
+    // one this app's server listens on ("LocalServerPort").
+    std::optional<int> backupPort;
     std::chrono::milliseconds connectionTimeout = BackupConnectionCheck::defaultTimeout;
   };
   // The screen's one-second beat, when none is given: the process-wide one

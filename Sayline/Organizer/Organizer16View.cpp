@@ -15,6 +15,7 @@
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Sayline/Common/EngineConfiguration.h"
+#include "Sayline/Common/ModelStore.h"
 #include "Sayline/Common/ModelWorkers.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 #include "Sayline/Settings/SettingKeys.h"
@@ -40,7 +41,6 @@ const QString kSelectedAccuracy = QStringLiteral("SelectedAccuracy");
 const QString kSelectedOutputLanguage = QString::fromLatin1(SettingKeys::selectedOutputLanguage);
 const QString kSelectedAudioInput = QString::fromLatin1(SettingKeys::selectedAudioInput);
 
-constexpr int kDefaultComputeUnits = 3;
 constexpr float kSpecializationTarget = 0.9f;
 constexpr double kSpecializationTime = 240.0;
 constexpr int kProgressStepMilliseconds = 100;
@@ -103,6 +103,10 @@ Organizer16View::Organizer16View(UserDefaults& defaults, LanguageSetting& langua
       return documents;
     };
   if (!services_.print) services_.print = [](const std::string&) {};
+  if (!services_.createEngine)
+    services_.createEngine = [](const kestrun::KestrunConfig& config) -> std::shared_ptr<kestrun::Kestrun> {
+      return kestrun::Kestrun::create(config);
+    };
   disabledModels_ = toQt(kestrun::Kestrun::recommendedModelSupport().disabled);
   link_ = std::make_shared<WorkerLink<Organizer16View>>(this);
   progressTimer_.setInterval(kProgressStepMilliseconds);
@@ -141,12 +145,16 @@ bool Organizer16View::isOrganizer() const { return defaults_.boolValue(kIsOrgani
 QString Organizer16View::roomName() const { return defaults_.stringValue(kRoomName, QString()); }
 QStringList Organizer16View::selectedModelArray() const { return defaults_.stringArray(kSelectedModelArray, {}); }
 QStringList Organizer16View::locallyStoredModels() const { return defaults_.stringArray(kLocallyStoredModels, {}); }
-int Organizer16View::encoderComputeUnits() const { return defaults_.intValue(kEncoderComputeUnits, kDefaultComputeUnits); }
+int Organizer16View::encoderComputeUnits() const {
+  return defaults_.intValue(kEncoderComputeUnits, ModelStore::defaultComputeUnits);
+}
 void Organizer16View::setEncoderComputeUnits(int raw) {
   defaults_.setValue(kEncoderComputeUnits, raw);
   emit changed();
 }
-int Organizer16View::decoderComputeUnits() const { return defaults_.intValue(kDecoderComputeUnits, kDefaultComputeUnits); }
+int Organizer16View::decoderComputeUnits() const {
+  return defaults_.intValue(kDecoderComputeUnits, ModelStore::defaultComputeUnits);
+}
 void Organizer16View::setDecoderComputeUnits(int raw) {
   defaults_.setValue(kDecoderComputeUnits, raw);
   emit changed();
@@ -277,12 +285,12 @@ void Organizer16View::handlePathUpdate(bool satisfied) {
 std::optional<fs::path> Organizer16View::modelStoreFolder() const {
   const auto documents = services_.documentsFolder();
   if (!documents) return std::nullopt;
-  return *documents / modelStorage;
+  return ModelStore::folder(*documents);
 }
 
 std::filesystem::path Organizer16View::downloadBase() const {
   const auto documents = services_.documentsFolder();
-  return documents ? *documents / "huggingface" : platform::hub::HubClient::defaultDownloadBase();
+  return ModelStore::downloadBase(documents.value_or(fs::path()));
 }
 
 std::optional<fs::path> Organizer16View::modelFolder(const QString& name) const {
@@ -347,7 +355,7 @@ void Organizer16View::fetchRemoteModels() {
     std::optional<std::vector<std::string>> models;
     try {
       kestrun::TaskCancellation::Scope scope(stop);
-      models = kestrun::Kestrun::fetchRemoteModelSupport(repoName, {"*"}, base, endpoint);
+      models = kestrun::Kestrun::fetchRemoteModelSupport(ModelStore::repository, {"*"}, base, endpoint);
     } catch (const std::exception&) {
       return;  // the list keeps what it had
     }
@@ -422,6 +430,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
   const std::string id = model.toStdString();
   const fs::path base = downloadBase();
   const std::string endpoint = services_.modelEndpoint;
+  const auto createEngine = services_.createEngine;
 
   // The worker touches this object only through what it posts: the state
   // may go while it runs.
@@ -435,7 +444,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
     kestrun::TaskCancellation::Scope scope(ticket->stop.get_token());
     try {
       checkStop();
-      std::shared_ptr<kestrun::Kestrun> engine = kestrun::Kestrun::create(config);
+      std::shared_ptr<kestrun::Kestrun> engine = createEngine(config);
       post([this, engine] {
         kestrun_ = engine;
         emit changed();
@@ -444,7 +453,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
       if (needsDownload) {
         double lastPosted = -1;
         folder = kestrun::Kestrun::download(
-            id, base, false, repoName,
+            id, base, false, ModelStore::repository,
             [&](const kestrun::DownloadProgress& progress) {
               const double fraction = progress.fractionCompleted();
               if (fraction - lastPosted < 0.001 && fraction < 1.0) return;  // spare the main thread
@@ -546,7 +555,7 @@ void Organizer16View::pipelineFailed(const QString& error, bool offline) {
 QString Organizer16View::loadError() const {
   if (!loadErrorOffline_) return loadError_;
   const auto store = modelStoreFolder();
-  const QString where = store ? QString::fromStdString(store->string()) : QString::fromLatin1(modelStorage);
+  const QString where = QString::fromStdString((store ? *store : ModelStore::folder({})).string());
   return offlineModelAdvice(where, selectedModel()) + QLatin1Char('\n') + loadError_;
 }
 

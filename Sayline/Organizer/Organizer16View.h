@@ -55,6 +55,8 @@ class Organizer16View : public QObject {
     std::function<std::optional<std::filesystem::path>()> documentsFolder;  // empty: the XDG documents folder
     // Address of the model repository service.
     std::string modelEndpoint = std::string(kestrun::defaultModelEndpoint);
+    // Makes the pipeline's engine, on its worker; empty: kestrun::Kestrun::create.
+    std::function<std::shared_ptr<kestrun::Kestrun>(const kestrun::KestrunConfig&)> createEngine;
     // Monotonic seconds, for the progress curve.
     std::function<double()> now;  // empty: the steady clock
     std::function<platform::audio::InputDeviceList()> listInputDevices = platform::audio::listInputDevices;
@@ -66,8 +68,6 @@ class Organizer16View : public QObject {
 
   static constexpr const char* multilingualModel = "openai_whisper-small";
   static constexpr const char* largeMultilingualModel = "openai_whisper-large-v3-v20240930";
-  static constexpr const char* repoName = "feldane/kestrun-coreml";
-  static constexpr const char* modelStorage = "huggingface/models/feldane/kestrun-coreml";
   static constexpr const char* noAudioInput = "No Audio Input";
   static constexpr float specializationProgressRatio = 0.7f;
   static constexpr qint64 recommendedFreeBytes = 1'999'999'999;  // more than this shows the engine controls

@@ -1,7 +1,9 @@
 #pragma once
 // The fail-over settings' "Check Connection": one GET of the backup
 // machine's caption page ("http://<address>:<port>/index.html") with a
-// time-out, and its result as the screens show it: not checked, checking,
+// time-out, on the port this app's own server listens on ("LocalServerPort":
+// the backup runs the same app, and the caption pages fail over to it on
+// that port), and its result as the screens show it: not checked, checking,
 // succeeded (a status from 200 to 299) or failed (any other status, a
 // redirect, no answer, a transport error, the time-out, or an address that
 // is not usable, which fails at once without a request).
@@ -28,11 +30,10 @@ namespace sayline {
 class BackupConnectionCheck : public QObject {
   Q_OBJECT
  public:
-  static constexpr int backupPort = 8080;
   static constexpr std::chrono::milliseconds defaultTimeout{5000};
 
   // `port`: where the backup machine's caption page is asked for.
-  explicit BackupConnectionCheck(int port = backupPort, std::chrono::milliseconds timeout = defaultTimeout,
+  explicit BackupConnectionCheck(int port, std::chrono::milliseconds timeout = defaultTimeout,
                                  QObject* parent = nullptr);
   ~BackupConnectionCheck() override;
 
@@ -41,7 +42,7 @@ class BackupConnectionCheck : public QObject {
   // characters (253 in all) whose last label is not all digits.
   static bool usableAddress(const QString& address);
   // The caption page of `address` on `port`; none when the address is not usable.
-  static std::optional<QUrl> captionPageUrl(const QString& address, int port = backupPort);
+  static std::optional<QUrl> captionPageUrl(const QString& address, int port);
   // What the local pages may use as the backup address: `typed` when it is
   // usable, else empty (no backup).
   static QString servedAddress(const QString& typed) { return usableAddress(typed) ? typed : QString(); }

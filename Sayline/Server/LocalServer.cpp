@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -34,6 +36,12 @@ using platform::http::HttpRouter;
 constexpr std::array<const char*, 7> kPages = {"index.html", "black.html",   "translation.html", "index2.html",
                                                "url.html",   "smart.html",   "control.html"};
 constexpr std::chrono::milliseconds kStopPoll{20};
+
+// Every server of this process (GUI thread): each window's stream screen has its own.
+std::set<const LocalServer*>& serversOfThisApp() {
+  static std::set<const LocalServer*> servers;
+  return servers;
+}
 
 // The assistant routes: the JSON as text, or 204 when it could not be made.
 HttpResponse optionalTextReply(std::optional<std::string> text) {
@@ -136,6 +144,7 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
       key_(std::move(key)),
       notifier_(notifier),
       print_(standardOutputPrinter()) {
+  serversOfThisApp().insert(this);
   clock_.setInterval(1000);
   connect(&clock_, &QTimer::timeout, this, &LocalServer::publishSnapshot);
   // The pages name this machine's address, which may change while serving.
@@ -152,6 +161,7 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
 }
 
 LocalServer::~LocalServer() {
+  serversOfThisApp().erase(this);
   // Commands still queued for this object can no longer run: they are
   // dropped with it, which answers their requests at once.
   gate_->close();
@@ -214,6 +224,11 @@ void LocalServer::start() {
     server->start();
   } catch (const std::exception& error) {
     print_(error.what());
+    const auto& servers = serversOfThisApp();
+    portHeldByThisApp_ =
+        running_.port != 0 && std::any_of(servers.begin(), servers.end(), [this](const LocalServer* other) {
+          return other != this && other->port() == running_.port;
+        });
     setState(State::failed);
     return;
   }

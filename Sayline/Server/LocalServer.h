@@ -138,6 +138,9 @@ class LocalServer : public QObject {
   void stop();
 
   State state() const { return state_; }
+  // After a failed start: whether the port is held by another server of
+  // this app (the stream screen of another window), not by another program.
+  bool portHeldByThisApp() const { return state_ == State::failed && portHeldByThisApp_; }
   // The bound port while running, else 0.
   std::uint16_t port() const;
   // The address found by the last successful start; empty before.
@@ -200,6 +203,7 @@ class LocalServer : public QObject {
 
   State state_ = State::stopped;
   bool startWhenStopped_ = false;
+  bool portHeldByThisApp_ = false;
   QString localUrl_;
   int displayMode_ = 0;
   std::string aiInput_;

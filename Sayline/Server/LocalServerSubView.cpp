@@ -32,6 +32,11 @@ constexpr auto portProblem =
     QT_TRANSLATE_NOOP("sayline::LocalServerSubView",
                       "Captions are not shared on the local network: port %1 is used by another program. Close that "
                       "program, then open this screen again.");
+constexpr auto portOfOtherWindow =
+    QT_TRANSLATE_NOOP("sayline::LocalServerSubView",
+                      "Captions are not shared on the local network from this window: this app's other window "
+                      "already shares its captions on port %1. Leave the stream screen there, then open this screen "
+                      "again.");
 
 constexpr auto linkCopied = QT_TRANSLATE_NOOP("sayline::LocalServerSubView", "Link Copied Successfully");
 // As long as the stream screens' banners show their copy confirmations.
@@ -158,7 +163,8 @@ void LocalServerSubView::refreshLinks() {
   showLink(assistantLink_, server_.organizerLink(QString::fromLatin1(assistantPage)));
   organizerBox_->setVisible(!controlLink().isEmpty());
   const bool failed = server_.state() == LocalServer::State::failed;
-  if (failed) problem_->setText(tr(portProblem).arg(server_.settings().port));
+  if (failed)
+    problem_->setText(tr(server_.portHeldByThisApp() ? portOfOtherWindow : portProblem).arg(server_.settings().port));
   problem_->setVisible(failed);
 }
 

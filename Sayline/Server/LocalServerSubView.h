@@ -4,7 +4,8 @@
 // and assistant pages with the control key, marked organizer-only, each with
 // a copy button that confirms for a moment under them; hidden until the
 // server listens), a plain-words notice
-// while the server cannot listen (its port is taken) and the assistant view,
+// while the server cannot listen (its port is taken, by another program or
+// by this app's other window) and the assistant view,
 // which answers the assistant page's prompts with the language model; the
 // server runs while the panel is shown.
 //

@@ -42,8 +42,8 @@
 #define SAYLINE_DEFINE_INT_SETTING(Class, name, setter, key, fallback)                  \
   int Class::name() const { return defaults_.intValue(QLatin1String(key), fallback); } \
   void Class::setter(int value) { defaults_.setValue(QLatin1String(key), value); }
-#define SAYLINE_DEFINE_TEXT_SETTING(Class, name, setter, key, fallback)                                        \
-  QString Class::name() const { return defaults_.stringValue(QLatin1String(key), QStringLiteral(fallback)); } \
+#define SAYLINE_DEFINE_TEXT_SETTING(Class, name, setter, key, fallback)                                           \
+  QString Class::name() const { return defaults_.stringValue(QLatin1String(key), QString::fromUtf8(fallback)); } \
   void Class::setter(const QString& value) { defaults_.setValue(QLatin1String(key), value); }
 
 // Inside the class body: every getter/setter pair of the four tables.

@@ -478,7 +478,9 @@ void Stream26View::showTips() {
 }
 
 void Stream26View::showShareSheet() {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, state_->publicStreamURL(), state_->shareText(), QMessageBox::NoButton, this);
+  if (!state_->offerShare()) return;
+  auto* box =
+      new QMessageBox(QMessageBox::NoIcon, state_->qrCodeAddress(), state_->shareText(), QMessageBox::NoButton, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box->addButton(tr("OK"), QMessageBox::RejectRole);

@@ -17,6 +17,7 @@
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppMetrics.h"
 #include "Sayline/Common/ChildProcess.h"
+#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Translation/LanguageNames.h"
 
@@ -118,8 +119,10 @@ QString Stream26ViewState::qrCodeAddress() const {
 }
 
 QString Stream26ViewState::shareText() const {
-  const QString invitation = tr("Hi! Follow along my stream in real-time at: ") + settings_.webRoot() +
-                             encoded(streamName_.toLower());
+  static const char* const invitationText =
+      QT_TRANSLATE_NOOP("sayline::Stream26ViewState", "Hi! Follow along my stream in real-time at: ");
+  const QString invitation =
+      SystemLanguage::translate(staticMetaObject.className(), invitationText) + qrCodeAddress();
   // Slashes escaped as the platform's encoder writes them.
   QString json = QString::fromUtf8(QJsonDocument(QJsonArray{invitation}).toJson(QJsonDocument::Compact));
   json.replace(QLatin1String("/"), QLatin1String("\\/"));
@@ -168,10 +171,9 @@ void Stream26ViewState::onAppearAction() {
   setupMemoryPressureSource();
 
   const QString output = settings_.selectedOutputLanguage();
-  if (!output.isEmpty() && output.size() <= 3 && !availableLanguages_.empty()) {
-    // A code with no match keeps what is stored.
-    if (const auto match = mapSpeechLanguage(output, availableLanguages_)) settings_.setSelectedOutputLanguage(*match);
-  }
+  if (!output.isEmpty() && output.size() <= 3 && !availableLanguages_.empty())
+    settings_.setSelectedOutputLanguage(
+        mapSpeechLanguage(output, availableLanguages_).value_or(QStringLiteral("es_ES")));
 }
 
 void Stream26ViewState::onDisappearAction() {
@@ -519,8 +521,15 @@ void Stream26ViewState::copyTranscript() {
   showToast(QString::fromLatin1(QT_TR_NOOP("Transcript Copied Successfully")));
 }
 
+bool Stream26ViewState::offerShare() {
+  if (!qrCodeAddress().isEmpty()) return true;
+  showToast(QString::fromLatin1(QT_TR_NOOP("To enable offline captions using a local url, connect to a router")));
+  return false;
+}
+
 void Stream26ViewState::copyStreamURL() {
-  services_.copyText(publicStreamURL());
+  if (!offerShare()) return;
+  services_.copyText(qrCodeAddress());
   showToast(QString::fromLatin1(QT_TR_NOOP("URL Copied Successfully")));
 }
 

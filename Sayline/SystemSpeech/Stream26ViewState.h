@@ -46,6 +46,7 @@
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/LocalServerClient.h"
+#include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
@@ -75,8 +76,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     std::function<void(const QUrl&)> openUrl;
     BrowserLauncher browser;
     std::filesystem::path memoryPressureFile = platform::system::MemoryPressureSource::defaultPath;
-    // The port of the backup device's caption server.
-    int backupCaptionPort = BackupConnectionCheck::backupPort;
+    // The port of the backup device's caption server; none: the one this
+    // app's server listens on ("LocalServerPort").
+    std::optional<int> backupCaptionPort;
   };
 
   struct Dependencies {
@@ -133,11 +135,15 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   bool isTranscriptRightToLeft() const;
   // The web root followed by the lower-cased stream name, percent-encoded.
   QString publicStreamURL() const;
-  // What the QR codes carry: the public page with a cloud service set up,
-  // else the local caption page (empty until the address is known).
+  // What the QR codes carry, and Copy and the invitation share: the public
+  // page with a cloud service set up, else the local caption page (empty
+  // until the address is known).
   QString qrCodeAddress() const;
-  // The JSON text of the one-element list holding the invitation.
+  // The JSON text of the one-element list holding the invitation, read in
+  // the language the system chose for the app (as the tips are).
   QString shareText() const;
+  // True when there is an address to share; else the banner says how to get one.
+  bool offerShare();
   QString questionsPageAddress() const;
   QString tutorialAddress() const;
   QString tipsMessage() const;
@@ -266,7 +272,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString localUrl_;
   bool isQRCodeExpanded_ = false;
   bool showChromeAlert_ = false;
-  BackupConnectionCheck connectionCheck_{services_.backupCaptionPort};
+  BackupConnectionCheck connectionCheck_{
+      services_.backupCaptionPort.value_or(LocalServerSettings::readPort(defaults_))};
 };
 
 }  // namespace sayline

@@ -324,7 +324,7 @@ void StreamView::showTips() {
 void StreamView::showShareSheet() {
   if (shareSheet_) return;
   auto* sheet = new QDialog(this);
-  sheet->setWindowTitle(state_.publicStreamPage());
+  sheet->setWindowTitle(state_.qrCodeAddress());
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(sheet);
   auto* text = new QPlainTextEdit(state_.shareText(), sheet);

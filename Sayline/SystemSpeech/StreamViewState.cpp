@@ -12,6 +12,7 @@
 #include "Sayline/Cloud/CloudStreamSender.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/OutlivingWork.h"
+#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Settings/SettingKeys.h"
 #include "Sayline/Settings/SettingsArray.h"
 
@@ -160,9 +161,18 @@ QString StreamViewState::qrCodeAddress() const {
 }
 
 QString StreamViewState::shareText() const {
+  static const SystemLanguage::MarkedText invitation =
+      QT_TRANSLATE_NOOP3("StreamView", "Hi! Follow along my stream in real-time at: ", "ShareSheet");
   return SettingsArray::rawValue(
-      {QCoreApplication::translate("StreamView", "Hi! Follow along my stream in real-time at: ", "ShareSheet") +
-       publicStreamPage()});
+      {SystemLanguage::translate("StreamView", invitation.source, invitation.comment) + qrCodeAddress()});
+}
+
+bool StreamViewState::offerShare() {
+  if (!qrCodeAddress().isEmpty()) return true;
+  // Shown as it is: the banner looks its keys up without this text's comment.
+  showToast(QCoreApplication::translate(
+      "StreamView", "To enable offline captions using a local url, connect to a router", "Connect to router"));
+  return false;
 }
 
 QString StreamViewState::localPageInfo() const {
@@ -182,7 +192,8 @@ QString StreamViewState::localPageInfo() const {
 }
 
 void StreamViewState::copyStreamURL() {
-  services_.setClipboardText(publicStreamPage());
+  if (!offerShare()) return;
+  services_.setClipboardText(qrCodeAddress());
   showToast(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "URL Copied Successfully")));
 }
 

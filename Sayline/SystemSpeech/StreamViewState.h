@@ -138,11 +138,16 @@ class StreamViewState : public LocalServerClient {
 
   // The public stream page: the web root and the lower-cased stream name, percent-encoded.
   QString publicStreamPage() const;
-  // What the QR codes carry: the public page with a cloud service set up,
-  // else the local caption page (empty until the address is known).
+  // What the QR codes carry, and Copy and the invitation share: the public
+  // page with a cloud service set up, else the local caption page (empty
+  // until the address is known).
   QString qrCodeAddress() const;
-  // The share sheet's item: the JSON text of a one-element list holding the invitation.
+  // The share sheet's item: the JSON text of a one-element list holding the
+  // invitation, read in the language the system chose for the app (as the
+  // tips are).
   QString shareText() const;
+  // True when there is an address to share; else the banner says how to get one.
+  bool offerShare();
   // The "Tips" alert's message.
   QString localPageInfo() const;
   void copyStreamURL();

@@ -183,10 +183,6 @@
         <translation>قيّم التطبيق</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>مرحبًا! لقد نزّلت VelmoraConf- الـ Tindral لأجهزة iPhone، وأعتقد حقًا أنه يجب عليك تجربته. يمكنك تثبيت إصدار مجاني خاص من هنا: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>هل أعجبك هذا التطبيق؟</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>مرحبًا! لقد نزّلت Sayline لنظام Linux، وأعتقد حقًا أنه يجب عليك تجربته. يمكنك تثبيت إصدار مجاني خاص من هنا: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>تم نسخ الرابط بنجاح</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>لا تتم مشاركة التسميات التوضيحية على الشبكة المحلية من هذه النافذة: نافذة أخرى من هذا التطبيق تشارك تسمياتها التوضيحية بالفعل على المنفذ %1. اترك شاشة البث هناك، ثم افتح هذه الشاشة مرة أخرى.</translation>
     </message>
 </context>
 <context>

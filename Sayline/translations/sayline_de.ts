@@ -183,10 +183,6 @@
         <translation>App bewerten</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Hallo! Ich habe VelmoraConf heruntergeladen – das Tindral für iPhones – und finde wirklich, dass Sie es sich ansehen sollten. Eine spezielle kostenlose Version können Sie hier installieren: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Gefällt Ihnen diese App?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Hallo! Ich habe Sayline für Linux heruntergeladen und finde wirklich, dass Sie es sich ansehen sollten. Eine spezielle kostenlose Version können Sie hier installieren: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Untertitel werden aus diesem Fenster nicht im lokalen Netzwerk geteilt: Das andere Fenster dieser App teilt seine Untertitel bereits über Port %1. Verlassen Sie dort den Stream-Bildschirm und öffnen Sie diesen Bildschirm dann erneut.</translation>
     </message>
 </context>
 <context>

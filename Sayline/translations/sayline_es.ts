@@ -183,10 +183,6 @@
         <translation>Valorar la app</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>¡Hola! Me he descargado VelmoraConf, el Tindral para iPhone, y de verdad creo que debería probarlo. Puede instalar una versión especial gratuita desde aquí: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>¿Le gusta esta app?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>¡Hola! Me he descargado Sayline para Linux y de verdad creo que debería probarlo. Puede instalar una versión especial gratuita desde aquí: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Enlace copiado correctamente</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Los subtítulos no se comparten en la red local desde esta ventana: la otra ventana de esta aplicación ya comparte sus subtítulos en el puerto %1. Salga allí de la pantalla de transmisión y vuelva a abrir esta pantalla.</translation>
     </message>
 </context>
 <context>

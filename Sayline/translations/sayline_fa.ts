@@ -183,10 +183,6 @@
         <translation>به برنامه امتیاز دهید</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>سلام! من VelmoraConf- همان Tindral برای iPhone را دانلود کردم و واقعاً فکر می‌کنم شما هم باید آن را امتحان کنید. می‌توانید یک نسخه رایگان ویژه را از اینجا نصب کنید: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>آیا این برنامه را دوست دارید؟</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>اطلاعات</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>سلام! من Sayline برای Linux را دانلود کردم و واقعاً فکر می‌کنم شما هم باید آن را امتحان کنید. می‌توانید یک نسخه رایگان ویژه را از اینجا نصب کنید: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>پیوند با موفقیت کپی شد</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>زیرنویس‌ها از این پنجره در شبکهٔ محلی به اشتراک گذاشته نمی‌شوند: پنجرهٔ دیگر این برنامه هم‌اکنون زیرنویس‌های خود را روی درگاه %1 به اشتراک می‌گذارد. صفحهٔ پخش را در آنجا ترک کنید و سپس این صفحه را دوباره باز کنید.</translation>
     </message>
 </context>
 <context>

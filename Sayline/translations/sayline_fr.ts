@@ -39,7 +39,7 @@
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
-        <translation>Apertium s'arrête aussitôt sous la locale %1, que cet ordinateur n'a pas générée. Générez-la (sudo dpkg-reconfigure locales) ou lancez Sayline avec LANG=C.UTF-8.</translation>
+        <translation>Apertium s&apos;arrête aussitôt sous la locale %1, que cet ordinateur n&apos;a pas générée. Générez-la (sudo dpkg-reconfigure locales) ou lancez Sayline avec LANG=C.UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -183,10 +183,6 @@
         <translation>Noter l’app</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Bonjour&#xa0;! J’ai téléchargé VelmoraConf, le Tindral pour iPhone, et je pense vraiment que vous devriez l’essayer. Vous pouvez installer une version spéciale gratuite ici&#xa0;: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Vous aimez cette app&#xa0;?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFOS</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Bonjour&#xa0;! J’ai téléchargé Sayline pour Linux et je pense vraiment que vous devriez l’essayer. Vous pouvez installer une version spéciale gratuite ici&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -299,11 +299,11 @@
     </message>
     <message>
         <source>Recording from %1 ended: %2</source>
-        <translation>L'enregistrement depuis %1 s'est arrêté : %2</translation>
+        <translation>L&apos;enregistrement depuis %1 s&apos;est arrêté : %2</translation>
     </message>
     <message>
         <source>the default input</source>
-        <translation>l'entrée par défaut</translation>
+        <translation>l&apos;entrée par défaut</translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Lien copié</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Les sous-titres de cette fenêtre ne sont pas partagés sur le réseau local : l’autre fenêtre de cette application partage déjà ses sous-titres sur le port %1. Quittez l’écran de diffusion de cette fenêtre, puis rouvrez cet écran.</translation>
     </message>
 </context>
 <context>

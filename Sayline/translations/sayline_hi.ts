@@ -183,10 +183,6 @@
         <translation>ऐप को रेट करें</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>नमस्ते! मैंने VelmoraConf- यानी iPhone के लिए Tindral डाउनलोड किया है और मुझे सच में लगता है कि आपको इसे ज़रूर आज़माना चाहिए। आप यहाँ से एक विशेष मुफ़्त संस्करण इंस्टॉल कर सकते हैं: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>क्या आपको यह ऐप पसंद है?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>जानकारी</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>नमस्ते! मैंने Linux के लिए Sayline डाउनलोड किया है और मुझे सच में लगता है कि आपको इसे ज़रूर आज़माना चाहिए। आप यहाँ से एक विशेष मुफ़्त संस्करण इंस्टॉल कर सकते हैं: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>लिंक सफलतापूर्वक कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>इस विंडो से कैप्शन स्थानीय नेटवर्क पर साझा नहीं हो रहे हैं: इस ऐप की दूसरी विंडो पहले से पोर्ट %1 पर अपने कैप्शन साझा कर रही है। वहाँ स्ट्रीम स्क्रीन छोड़ें, फिर यह स्क्रीन दोबारा खोलें।</translation>
     </message>
 </context>
 <context>

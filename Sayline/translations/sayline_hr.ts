@@ -183,10 +183,6 @@
         <translation>Ocijenite aplikaciju</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Bok! Koristim VelmoraConf – Tindral za iPhone – i stvarno vam preporučujem da je isprobate. Posebnu besplatnu verziju možete instalirati ovdje: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Sviđa li Vam se ova aplikacija?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFORMACIJE</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Bok! Koristim Sayline za Linux i stvarno vam preporučujem da ga isprobate. Posebnu besplatnu verziju možete instalirati ovdje: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Poveznica je kopirana</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Titlovi se iz ovog prozora ne dijele na lokalnoj mreži: drugi prozor ove aplikacije već dijeli svoje titlove na priključku %1. Tamo napustite zaslon prijenosa, a zatim ponovno otvorite ovaj zaslon.</translation>
     </message>
 </context>
 <context>

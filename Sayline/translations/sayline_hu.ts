@@ -183,10 +183,6 @@
         <translation>Értékelje az alkalmazást</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Szia! Letöltöttem a VelmoraConfot – az iPhone-os Tindralt –, és tényleg érdemes kipróbálnia. Egy különleges ingyenes verziót itt telepíthet: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Tetszik ez az alkalmazás?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFORMÁCIÓ</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Szia! Letöltöttem a Sayline-t Linuxra, és tényleg érdemes kipróbálnia. Egy különleges ingyenes verziót itt telepíthet: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Hivatkozás másolva</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>A feliratok ebből az ablakból nem érhetők el a helyi hálózaton: az alkalmazás másik ablaka már megosztja a feliratait a(z) %1 porton. Ott lépjen ki a közvetítés képernyőjéről, majd nyissa meg újra ezt a képernyőt.</translation>
     </message>
 </context>
 <context>

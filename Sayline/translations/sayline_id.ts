@@ -183,10 +183,6 @@
         <translation>Beri Nilai Aplikasi</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Hai! Saya mengunduh VelmoraConf - Tindral untuk iPhone dan menurut saya Anda wajib mencobanya. Anda dapat memasang versi gratis khusus melalui tautan ini: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Apakah Anda menyukai aplikasi ini?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Hai! Saya mengunduh Sayline untuk Linux dan menurut saya Anda wajib mencobanya. Anda dapat memasang versi gratis khusus melalui tautan ini: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Tautan Berhasil Disalin</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Teks dari jendela ini tidak dibagikan di jaringan lokal: jendela lain aplikasi ini sudah membagikan teksnya di port %1. Tinggalkan layar siaran di sana, lalu buka layar ini lagi.</translation>
     </message>
 </context>
 <context>

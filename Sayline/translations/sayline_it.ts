@@ -183,10 +183,6 @@
         <translation>Valuta l&apos;app</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Ciao! Ho scaricato VelmoraConf, il Tindral per iPhone, e penso davvero che dovresti provarlo. Puoi installare una versione speciale gratuita da qui: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Le piace questa app?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Ciao! Ho scaricato Sayline per Linux e penso davvero che dovresti provarlo. Puoi installare una versione speciale gratuita da qui: </translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>the default input</source>
-        <translation>l'ingresso predefinito</translation>
+        <translation>l&apos;ingresso predefinito</translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Link copiato</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>I sottotitoli di questa finestra non sono condivisi sulla rete locale: l&apos;altra finestra di questa app condivide già i suoi sottotitoli sulla porta %1. Esci lì dalla schermata della diretta, poi riapri questa schermata.</translation>
     </message>
 </context>
 <context>

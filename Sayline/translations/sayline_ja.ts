@@ -183,10 +183,6 @@
         <translation>アプリを評価</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>こんにちは！iPhone 向けの Tindral、VelmoraConf をダウンロードしました。ぜひ試してみてください。こちらから特別な無料版をインストールできます: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>このアプリは気に入りましたか？</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>情報</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>こんにちは！Linux 向けの Sayline をダウンロードしました。ぜひ試してみてください。こちらから特別な無料版をインストールできます: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>リンクをコピーしました</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>このウィンドウの字幕はローカルネットワークで共有できません: このアプリの別のウィンドウがすでにポート %1 で字幕を共有しています。そちらの配信画面を閉じてから、この画面を開き直してください。</translation>
     </message>
 </context>
 <context>

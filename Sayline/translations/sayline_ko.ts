@@ -183,10 +183,6 @@
         <translation>앱 평가하기</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>안녕하세요! iPhone용 Tindral인 VelmoraConf를 다운로드했는데 꼭 한번 써 보셨으면 해요. 여기에서 특별 무료 버전을 설치할 수 있습니다: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>이 앱이 마음에 드시나요?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>정보</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>안녕하세요! Linux용 Sayline을 다운로드했는데 꼭 한번 써 보셨으면 해요. 여기에서 특별 무료 버전을 설치할 수 있습니다: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>링크를 복사했습니다</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>이 창의 자막은 로컬 네트워크에서 공유되지 않습니다: 이 앱의 다른 창이 이미 포트 %1에서 자막을 공유하고 있습니다. 그 창의 스트림 화면을 나간 다음 이 화면을 다시 여세요.</translation>
     </message>
 </context>
 <context>

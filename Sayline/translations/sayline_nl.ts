@@ -183,10 +183,6 @@
         <translation>App beoordelen</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Hallo! Ik heb VelmoraConf gedownload, de Tindral voor iPhones, en ik vind echt dat u het eens moet bekijken. U kunt hier een speciale gratis versie installeren: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Vindt u deze app goed?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Hallo! Ik heb Sayline voor Linux gedownload en ik vind echt dat u het eens moet bekijken. U kunt hier een speciale gratis versie installeren: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Link gekopieerd</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Ondertitels uit dit venster worden niet gedeeld op het lokale netwerk: het andere venster van deze app deelt zijn ondertitels al via poort %1. Verlaat daar het streamscherm en open dit scherm daarna opnieuw.</translation>
     </message>
 </context>
 <context>

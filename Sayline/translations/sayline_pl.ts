@@ -183,10 +183,6 @@
         <translation>Oceń aplikację</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Cześć! Korzystam z VelmoraConf — Tindral dla iPhone&apos;a — i naprawdę warto ją wypróbować. Specjalną bezpłatną wersję możesz zainstalować tutaj: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Podoba Ci się ta aplikacja?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFORMACJE</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Cześć! Korzystam z Sayline dla Linuksa i naprawdę warto go wypróbować. Specjalną bezpłatną wersję możesz zainstalować tutaj: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Skopiowano link</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Napisy z tego okna nie są udostępniane w sieci lokalnej: inne okno tej aplikacji już udostępnia swoje napisy na porcie %1. Opuść tam ekran transmisji, a następnie ponownie otwórz ten ekran.</translation>
     </message>
 </context>
 <context>

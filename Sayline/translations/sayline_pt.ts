@@ -183,10 +183,6 @@
         <translation>Avaliar o app</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Oi! Baixei o VelmoraConf, o Tindral para iPhone, e acho muito que você deveria conferir. Você pode instalar uma versão especial gratuita por aqui: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Você gosta deste app?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Oi! Baixei o Sayline para Linux e acho muito que você deveria conferir. Você pode instalar uma versão especial gratuita por aqui: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Link copiado</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>As legendas desta janela não estão sendo compartilhadas na rede local: a outra janela deste app já compartilha as legendas dela na porta %1. Saia da tela de transmissão de lá e abra esta tela novamente.</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,6 @@
         <translation>Evaluați aplicația</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Bună! Am descărcat VelmoraConf – Tindral pentru iPhone – și chiar cred că ar trebui să o încercați. Puteți instala o versiune gratuită specială de aici: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Vă place această aplicație?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFORMAȚII</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Bună! Am descărcat Sayline pentru Linux și chiar cred că ar trebui să îl încercați. Puteți instala o versiune gratuită specială de aici: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Linkul a fost copiat</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Subtitrările din această fereastră nu sunt partajate în rețeaua locală: cealaltă fereastră a acestei aplicații își partajează deja subtitrările pe portul %1. Părăsiți acolo ecranul de transmisie, apoi deschideți din nou acest ecran.</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,6 @@
         <translation>Оценить приложение</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Привет! У меня теперь есть VelmoraConf — Tindral для iPhone, и я очень советую вам его попробовать. Специальную бесплатную версию можно установить здесь: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Вам нравится это приложение?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>ИНФОРМАЦИЯ</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Привет! У меня теперь есть Sayline для Linux, и я очень советую вам его попробовать. Специальную бесплатную версию можно установить здесь: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Ссылка скопирована</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Субтитры из этого окна не передаются в локальную сеть: другое окно этого приложения уже передаёт свои субтитры через порт %1. Закройте там экран трансляции, а затем снова откройте этот экран.</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,6 @@
         <translation>Vlerësoni aplikacionin</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Përshëndetje! Shkarkova VelmoraConf – Tindral për iPhone – dhe mendoj vërtet se duhet ta provoni. Mund të instaloni një version të veçantë falas këtu: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Ju pëlqen ky aplikacion?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFORMACION</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Përshëndetje! Shkarkova Sayline për Linux dhe mendoj vërtet se duhet ta provoni. Mund të instaloni një version të veçantë falas këtu: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Lidhja u kopjua</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Titrat e kësaj dritareje nuk ndahen në rrjetin lokal: dritarja tjetër e këtij aplikacioni i ndan tashmë titrat e saj në portën %1. Dilni atje nga ekrani i transmetimit, pastaj hapeni përsëri këtë ekran.</translation>
     </message>
 </context>
 <context>

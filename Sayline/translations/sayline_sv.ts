@@ -183,10 +183,6 @@
         <translation>Betygsätt appen</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Hej! Jag har laddat ned VelmoraConf – Tindral för iPhone – och tycker verkligen att du ska testa den. Du kan installera en särskild gratisversion här: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Gillar du den här appen?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Hej! Jag har laddat ned Sayline för Linux och tycker verkligen att du ska testa det. Du kan installera en särskild gratisversion här: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Länken har kopierats</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Undertexter från det här fönstret delas inte på det lokala nätverket: appens andra fönster delar redan sina undertexter på port %1. Lämna strömningsskärmen där och öppna sedan den här skärmen igen.</translation>
     </message>
 </context>
 <context>

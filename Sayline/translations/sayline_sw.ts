@@ -183,10 +183,6 @@
         <translation>Kadiria programu</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Habari! Nimepakua VelmoraConf- Tindral ya iPhone na kwa kweli nadhani unapaswa kuijaribu. Unaweza kusakinisha toleo maalum la bure kupitia hapa: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Je, unaipenda programu hii?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>MAELEZO</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Habari! Nimepakua Sayline ya Linux na kwa kweli nadhani unapaswa kuijaribu. Unaweza kusakinisha toleo maalum la bure kupitia hapa: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Kiungo kimenakiliwa</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Manukuu ya dirisha hili hayashirikiwi kwenye mtandao wa ndani: dirisha lingine la programu hii tayari linashiriki manukuu yake kwenye mlango %1. Ondoka kwenye skrini ya mtiririko huko, kisha fungua skrini hii tena.</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
-        <translation>Apertium одразу зупиняється з локаллю %1, яку не згенеровано на цьому комп'ютері. Згенеруйте її (sudo dpkg-reconfigure locales) або запустіть Sayline з LANG=C.UTF-8.</translation>
+        <translation>Apertium одразу зупиняється з локаллю %1, яку не згенеровано на цьому комп&apos;ютері. Згенеруйте її (sudo dpkg-reconfigure locales) або запустіть Sayline з LANG=C.UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -183,10 +183,6 @@
         <translation>Оцінити застосунок</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Привіт! Тепер у мене є VelmoraConf — Tindral для iPhone, і я дуже раджу вам його спробувати. Спеціальну безкоштовну версію можна встановити тут: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Вам подобається цей застосунок?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>ІНФОРМАЦІЯ</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Привіт! Тепер у мене є Sayline для Linux, і я дуже раджу вам його спробувати. Спеціальну безкоштовну версію можна встановити тут: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Посилання скопійовано</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Субтитри з цього вікна не передаються в локальну мережу: інше вікно цього застосунку вже передає свої субтитри через порт %1. Закрийте там екран трансляції, а потім знову відкрийте цей екран.</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,6 @@
         <translation>ایپ کی درجہ بندی کریں</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>ہیلو! میں نے VelmoraConf- یعنی iPhone کے لیے Tindral ڈاؤن لوڈ کیا ہے اور میرا خیال ہے کہ آپ کو بھی اسے ضرور آزمانا چاہیے۔ آپ یہاں سے ایک خاص مفت ورژن انسٹال کر سکتے ہیں: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>کیا آپ کو یہ ایپ پسند ہے؟</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>ہیلو! میں نے Linux کے لیے Sayline ڈاؤن لوڈ کیا ہے اور میرا خیال ہے کہ آپ کو بھی اسے ضرور آزمانا چاہیے۔ آپ یہاں سے ایک خاص مفت ورژن انسٹال کر سکتے ہیں: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>لنک کامیابی سے کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>اس ونڈو سے کیپشن مقامی نیٹ ورک پر شیئر نہیں ہو رہے: اس ایپ کی دوسری ونڈو پہلے ہی پورٹ %1 پر اپنے کیپشن شیئر کر رہی ہے۔ وہاں اسٹریم اسکرین چھوڑیں، پھر یہ اسکرین دوبارہ کھولیں۔</translation>
     </message>
 </context>
 <context>

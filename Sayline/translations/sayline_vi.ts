@@ -183,10 +183,6 @@
         <translation>Đánh giá ứng dụng</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Chào bạn! Mình đã tải VelmoraConf - Tindral dành cho iPhone và thật sự nghĩ bạn nên thử. Bạn có thể cài đặt phiên bản miễn phí đặc biệt qua đây: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Bạn có thích ứng dụng này không?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>THÔNG TIN</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Chào bạn! Mình đã tải Sayline dành cho Linux và thật sự nghĩ bạn nên thử. Bạn có thể cài đặt phiên bản miễn phí đặc biệt qua đây: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>Đã sao chép liên kết</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>Phụ đề của cửa sổ này không được chia sẻ trên mạng cục bộ: cửa sổ khác của ứng dụng này đã chia sẻ phụ đề của nó trên cổng %1. Hãy rời màn hình phát trực tiếp ở đó, rồi mở lại màn hình này.</translation>
     </message>
 </context>
 <context>

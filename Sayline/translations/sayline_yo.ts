@@ -183,10 +183,6 @@
         <translation>Ṣe ìdíyelé áàpù</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>Báwo! Mo ṣe ìgbàsílẹ̀ VelmoraConf- Tindral fún iPhone, mo sì rò gan-an pé ó yẹ kí o wò ó. O lè fi ẹ̀dà ọ̀fẹ́ àkànṣe kan sórí ẹ̀rọ láti ibí: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>Ṣé o fẹ́ràn áàpù yìí?</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>ÌSỌFÚNNI</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>Báwo! Mo ṣe ìgbàsílẹ̀ Sayline fún Linux, mo sì rò gan-an pé ó yẹ kí o wò ó. O lè fi ẹ̀dà ọ̀fẹ́ àkànṣe kan sórí ẹ̀rọ láti ibí: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>A ti ṣe àdàkọ ìjápọ̀ náà ní àṣeyọrí</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>A kò pín àkọlé ti fèrèsé yìí lórí nẹ́tíwọ̀ọ̀kì àdúgbò: fèrèsé mìíràn ti áàpù yìí ti ń pín àkọlé rẹ̀ lórí pọ́ọ̀tì %1. Fi ojú-ìwé ìgbóhùnsáfẹ́fẹ́ sílẹ̀ níbẹ̀, lẹ́yìn náà ṣí ojú-ìwé yìí lẹ́ẹ̀kan sí i.</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,6 @@
         <translation>为应用评分</translation>
     </message>
     <message>
-        <source>Hi! I downloaded VelmoraConf- the Tindral for iPhones and I really think you should check it out. You can install a special free version through here: </source>
-        <translation>嗨！我下载了 VelmoraConf——iPhone 版的 Tindral，真心推荐你试试。你可以通过这里安装特别免费版: </translation>
-    </message>
-    <message>
         <source>Do you like this app?</source>
         <translation>您喜欢这个应用吗？</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>INFO</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>Hi! I downloaded Sayline for Linux and I really think you should check it out. You can install a special free version through here: </source>
+        <translation>嗨！我下载了 Linux 版的 Sayline，真心推荐你试试。你可以通过这里安装特别免费版: </translation>
     </message>
 </context>
 <context>
@@ -727,6 +727,10 @@
     <message>
         <source>Link Copied Successfully</source>
         <translation>链接已成功复制</translation>
+    </message>
+    <message>
+        <source>Captions are not shared on the local network from this window: this app&apos;s other window already shares its captions on port %1. Leave the stream screen there, then open this screen again.</source>
+        <translation>此窗口的字幕未在本地网络共享：此应用的另一个窗口已在端口 %1 上共享其字幕。请离开那里的直播屏幕，然后重新打开此屏幕。</translation>
     </message>
 </context>
 <context>

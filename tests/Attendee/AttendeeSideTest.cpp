@@ -159,7 +159,10 @@ TEST(SettingsStateTest, ShareOpensTheSheetAndClosingItResets) {
   view.show();
   view.rows()[1]->click();
   ASSERT_NE(view.shareSheet(), nullptr);
-  EXPECT_TRUE(view.sharedText().startsWith(QStringLiteral("[\"Hi! I downloaded")));
+  EXPECT_EQ(view.sharedText(), QStringLiteral("[\"Hi! I downloaded Sayline for Linux and I really think you should "
+                                              "check it out. You can install a special free version through here: "
+                                              "sayline.app\"]"))
+      << "it names this app and this platform";
   view.shareSheet()->reject();
   EXPECT_FALSE(state.showShareSheet());
 }

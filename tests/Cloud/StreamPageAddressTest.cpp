@@ -59,8 +59,9 @@ TEST(StreamPagesWebRoot, ComesFromTheStoreEndsInASlashAndFallsBackToTheDefault) 
   EXPECT_EQ(StreamPageAddress::webRoot(settings.defaults), "https://sayline.app/");
 }
 
-TEST(ShareInvitation, IsTheInvitationFollowedByThePublicAddress) {
-  EXPECT_EQ(StreamPageAddress::invitation(QStringLiteral("https://sayline.app/"), QStringLiteral("Main Hall")),
+TEST(ShareInvitation, IsTheInvitationFollowedByTheAddressShared) {
+  EXPECT_EQ(StreamPageAddress::invitation(
+                StreamPageAddress::publicStreamUrl(QStringLiteral("https://sayline.app/"), QStringLiteral("Main Hall"))),
             "Hi! Follow along my stream in real-time at: https://sayline.app/main%20hall");
 }
 

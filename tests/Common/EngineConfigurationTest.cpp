@@ -9,6 +9,7 @@
 
 #include "Kestrun/Kestrun.h"
 #include "Sayline/Common/EngineConfiguration.h"
+#include "Sayline/Common/ModelStore.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/TempSettings.h"
 
@@ -63,6 +64,23 @@ TEST(EngineConfiguration, AnEngineCreatedFromItHasNoModelsAndTouchesNoFiles) {
   EXPECT_EQ(engine->modelCompute(), ModelComputeOptions(ComputeUnits::cpuAndGPU, ComputeUnits::cpuOnly,
                                                         ComputeUnits::cpuAndNeuralEngine, ComputeUnits::cpuOnly));
   EXPECT_TRUE(std::filesystem::is_empty(base.path));
+}
+
+// The store the set-up lists and the multilingual screen loads from is where
+// the engine's download leaves the repository's models.
+TEST(ModelStore, IsWhereTheEnginesDownloadLeavesTheRepositorysModels) {
+  namespace fs = std::filesystem;
+  const std::pair<fs::path, fs::path> cases[] = {
+      {"/home/ada/Documents", "/home/ada/Documents/huggingface/models/feldane/kestrun-coreml"},
+      {"", "huggingface/models/feldane/kestrun-coreml"},  // no documents folder
+  };
+  for (const auto& [documents, store] : cases) {
+    EXPECT_EQ(sayline::ModelStore::folder(documents), store) << documents;
+    EXPECT_EQ(kestrun::Kestrun::localModelFolder(sayline::ModelStore::repository, "openai_whisper-small",
+                                                 sayline::ModelStore::downloadBase(documents)),
+              store / "openai_whisper-small")
+        << documents;
+  }
 }
 
 }  // namespace

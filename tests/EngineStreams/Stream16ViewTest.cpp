@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
@@ -196,6 +197,29 @@ TEST_F(Stream16Screen, WithoutACloudServiceTheQRCodesCarryTheLocalCaptionPage) {
   EXPECT_EQ(decodeWithZbar(screen.smallQRCode()->image()), expected);
   screen.smallQRButton()->click();
   EXPECT_EQ(decodeWithZbar(screen.largeQRCode()->image()), expected);
+}
+
+// Copy and the invitation share what the codes carry: without a cloud
+// stream service, this computer's caption page once its address is known.
+TEST_F(Stream16Screen, WithoutACloudServiceCopyAndShareCarryTheLocalCaptionPage) {
+  settings.defaults.remove(QString::fromLatin1(CloudServiceAddress::settingsKey));
+  auto& screen = makeView(QStringLiteral("Keynote"));
+  screen.smallQRButton()->click();
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  screen.copyButton()->click();
+  screen.shareButton()->click();
+  EXPECT_EQ(clipboardText(), "before") << "no link yet: nothing to copy";
+  EXPECT_EQ(screen.messageLine()->text(), "To enable offline captions using a local url, connect to a router");
+  screen.show();
+  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
+  const QString expected =
+      QStringLiteral("http://%1:%2/index.html").arg(screen.serverPanel()->localUrl()).arg(screen.server().port());
+  EXPECT_EQ(screen.qrCodeAddress(), expected);
+  screen.copyButton()->click();
+  EXPECT_EQ(clipboardText(), expected);
+  EXPECT_EQ(screen.messageLine()->text(), "URL Copied Successfully");
+  screen.shareButton()->click();
+  EXPECT_EQ(clipboardText(), "Hi! Follow along my stream in real-time at: " + expected);
 }
 
 TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddressAndTheTipComesWithIt) {

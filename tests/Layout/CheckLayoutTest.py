@@ -94,6 +94,40 @@ class EngineIncludes(unittest.TestCase):
         self.assertEqual(code, 1, output)
         self.assertIn("Kestrun/Kestrun.h: includes Kestrun/Decoding/TextDecoding.h: reaches", output)
 
+    def test_the_engine_links_every_platform_layer_it_includes(self):
+        engine_source = '#include "Platform/Json/BoundedJson.h"\n#include <Platform/Hub/HubClient.h>\n'
+        layers = {"Platform/Json/CMakeLists.txt": "add_library(platform_json STATIC BoundedJson.cpp)\n",
+                  "Platform/Hub/CMakeLists.txt": "add_library(platform_hub STATIC HubClient.cpp)\n"}
+
+        def tree(links):
+            def setup(root):
+                for name, text in layers.items():
+                    (root / name).parent.mkdir(parents=True, exist_ok=True)
+                    (root / name).write_text(text)
+                (root / "Kestrun" / "Models" / "Reader.cpp").write_text(engine_source)
+                (root / "Kestrun" / "CMakeLists.txt").write_text(
+                    (root / "Kestrun" / "CMakeLists.txt").read_text() +
+                    f"target_link_libraries(kestrun PRIVATE {links})\n")
+            return setup
+
+        listing = (source / "Kestrun" / "CMakeLists.txt").read_text(encoding="utf-8")
+        self.assertIn("platform_json", listing, "the engine's own link names the JSON layer")
+        for links, missing in (("platform_json platform_hub", None), ("platform_hub", "platform_json")):
+            with self.subTest(links):
+                def unlinked(root, setup=tree(links)):
+                    # Only the links this case names: the copied list drops its own.
+                    cmake = root / "Kestrun" / "CMakeLists.txt"
+                    cmake.write_text(cmake.read_text().replace("platform_json", "").replace("platform_hub", ""))
+                    setup(root)
+                code, output = check('#include "Kestrun/Kestrun.h"\n', setup=unlinked)
+                if missing is None:
+                    self.assertEqual(code, 0, output)
+                else:
+                    self.assertEqual(code, 1, output)
+                    self.assertIn("Kestrun/Models/Reader.cpp: includes Platform/Json/BoundedJson.h: kestrun does not "
+                                  "link platform_json", output)
+                    self.assertNotIn("HubClient", output)
+
     def test_the_build_stops_on_an_internal_include(self):
         cmake = shutil.which("cmake")
         if not cmake:

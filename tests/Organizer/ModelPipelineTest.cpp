@@ -205,6 +205,35 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2) << "no third attempt";
 }
 
+TEST_F(ModelPipeline, APrewarmThatFailsTwiceDownloadsTwiceAndEndsUnloadedAndNotBusy) {
+  // The repository's model downloads and passes its checks each time, but
+  // the engine cannot specialise it for this machine.
+  struct ColdEngine : kestrun::Kestrun {
+    using Kestrun::Kestrun;
+    void prewarmModels() override { throw std::runtime_error("the models cannot be specialised"); }
+  };
+  auto made = services();
+  made.createEngine = [](const kestrun::KestrunConfig& config) -> std::shared_ptr<kestrun::Kestrun> {
+    return kestrun::Kestrun::create<ColdEngine>(config);
+  };
+  Organizer16View state(settings.defaults, language, made);
+  state.setSelectedAccuracy("Standard");
+  state.handlePathUpdate(true);
+  state.startDownload();
+  ASSERT_TRUE(waitFor([&] { return output.count("isBusy = false5") == 1; }));
+
+  EXPECT_EQ(output.count("Error prewarming models, retrying: the models cannot be specialised"), 2);
+  EXPECT_EQ(output.count("HERE DOWNLOADED"), 2) << "the retry downloads again";
+  EXPECT_EQ(output.count("isBusy = false4"), 1);
+  EXPECT_EQ(state.modelState(), ModelState::unloaded);
+  EXPECT_GE(state.loadingProgressValue(), 0.7f);
+  EXPECT_FALSE(state.isBusy());
+  EXPECT_FALSE(state.isProgressBarRunning());
+  EXPECT_TRUE(state.showsDownloadBlock()) << "the organizer can try again";
+  QTest::qWait(200);
+  EXPECT_EQ(output.count("Selected Model: " + std::string(organizer::englishModel)), 2) << "no third attempt";
+}
+
 TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
   struct Case {
     const char* name;

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Core/ProcessInfo.h"
+#include "Sayline/Common/ModelStore.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Organizer/Organizer16View.h"
 #include "common/TemporaryFolder.h"
@@ -115,7 +116,7 @@ class OrganizerFixture : public ::testing::Test {
     return daemon;
   }
 
-  std::filesystem::path store() const { return documents.path / sayline::Organizer16View::modelStorage; }
+  std::filesystem::path store() const { return sayline::ModelStore::folder(documents.path); }
 
   // Runs the event loop until `done` holds (false after `milliseconds`).
   static bool waitFor(const std::function<bool()>& done, int milliseconds = 120000) {

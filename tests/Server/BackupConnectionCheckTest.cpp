@@ -23,7 +23,7 @@ class BackupAddress : public ::testing::TestWithParam<AddressCase> {};
 TEST_P(BackupAddress, OnlyADottedIPv4AddressOrAHostNameFormsTheCaptionPageAddress) {
   const AddressCase& c = GetParam();
   EXPECT_EQ(BackupConnectionCheck::usableAddress(QString::fromUtf8(c.address)), c.usable);
-  const auto url = BackupConnectionCheck::captionPageUrl(QString::fromUtf8(c.address));
+  const auto url = BackupConnectionCheck::captionPageUrl(QString::fromUtf8(c.address), 8080);
   ASSERT_EQ(url.has_value(), c.usable);
   if (c.usable) {
     EXPECT_EQ(url->toString(), QStringLiteral("http://%1:8080/index.html").arg(c.address));

@@ -191,29 +191,69 @@ TEST_F(LocalServerSubViewTest, ShowsOrganizerLinksOnlyWhileServing) {
   EXPECT_EQ(later.text(), "Connect to a router");
 }
 
-TEST_F(LocalServerSubViewTest, APortAnotherProgramHoldsIsSaidOnScreenInPlainWords) {
+// Who holds the port this panel's server is to listen on, and what the panel
+// says about it.
+struct PortHolderCase {
+  const char* name;
+  bool thisAppsOtherWindow;  // else another program
+  const char* notice;
+};
+
+class PortHolder : public LocalServerSubViewTest, public ::testing::WithParamInterface<PortHolderCase> {};
+
+TEST_P(PortHolder, APortThatIsTakenIsSaidOnScreenInPlainWordsNamingItsHolder) {
   const auto* problem = panel->findChild<QLabel*>(QStringLiteral("localServerProblem"));
   ASSERT_NE(problem, nullptr);
-  auto occupant = std::make_unique<platform::http::HttpServer>(loopbackOptions(), platform::http::HttpRouter{});
-  occupant->start();
+  std::unique_ptr<platform::http::HttpServer> program;
+  // The stream screen of the app's first window: a server and panel of its own in this process.
+  std::unique_ptr<LocalServer> firstWindowServer;
+  std::unique_ptr<LocalServerSubView> firstWindowPanel;
+  std::uint16_t port = 0;
+  if (GetParam().thisAppsOtherWindow) {
+    firstWindowServer = std::make_unique<LocalServer>(key, notifier);
+    firstWindowServer->setSettings(loopbackSettings());
+    firstWindowServer->setAddressLookup([] { return std::optional<std::string>("192.0.2.10"); });
+    firstWindowServer->setPrinter(output.printer());
+    firstWindowPanel = std::make_unique<LocalServerSubView>(*firstWindowServer);
+    firstWindowPanel->show();
+    ASSERT_EQ(firstWindowServer->state(), State::running);
+    port = firstWindowServer->port();
+  } else {
+    program = std::make_unique<platform::http::HttpServer>(loopbackOptions(), platform::http::HttpRouter{});
+    program->start();
+    port = program->port();
+  }
   auto settings = loopbackSettings();
-  settings.port = occupant->port();
+  settings.port = port;
   server.setSettings(settings);
 
   panel->show();
   ASSERT_EQ(server.state(), State::failed);
+  EXPECT_EQ(server.portHeldByThisApp(), GetParam().thisAppsOtherWindow);
   EXPECT_TRUE(problem->isVisible());
-  EXPECT_EQ(problem->text(), QStringLiteral("Captions are not shared on the local network: port %1 is used by another "
-                                            "program. Close that program, then open this screen again.")
-                                 .arg(settings.port));
+  EXPECT_EQ(problem->text(), QString::fromUtf8(GetParam().notice).arg(port));
 
   // Once the port is free, opening the screen again serves and the notice goes.
-  occupant.reset();
+  program.reset();
+  firstWindowPanel.reset();
+  firstWindowServer.reset();
   panel->hide();
   panel->show();
   ASSERT_EQ(server.state(), State::running);
   EXPECT_FALSE(problem->isVisible());
+  EXPECT_FALSE(server.portHeldByThisApp());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, PortHolder,
+    ::testing::Values(PortHolderCase{"AnotherProgram", false,
+                                     "Captions are not shared on the local network: port %1 is used by another "
+                                     "program. Close that program, then open this screen again."},
+                      PortHolderCase{"ThisAppsOtherWindow", true,
+                                     "Captions are not shared on the local network from this window: this app's "
+                                     "other window already shares its captions on port %1. Leave the stream screen "
+                                     "there, then open this screen again."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An organizer who has nothing but the link on screen can stop the stream:
 // the control page reads the key from the fragment and sends it with the

@@ -458,7 +458,7 @@ TEST_P(OutputFixTest, AppearingMapsAShortOutputCode) {
 INSTANTIATE_TEST_SUITE_P(Cases, OutputFixTest,
                          ::testing::Values(OutputFixCase{"ShortCodeBecomesItsFirstLocale", "es", true, "es_ES"},
                                            OutputFixCase{"UpperCaseCodeToo", "ES", true, "es_ES"},
-                                           OutputFixCase{"NoMatchKeepsTheStoredCode", "zz", true, "zz"},
+                                           OutputFixCase{"NoMatchStoresSpanishOfSpain", "zz", true, "es_ES"},
                                            OutputFixCase{"EmptyStaysEmpty", "", true, ""},
                                            OutputFixCase{"FullIdentifierStays", "fr_FR", true, "fr_FR"},
                                            OutputFixCase{"NothingBeforeTheTableIsLoaded", "es", false, "es"}),

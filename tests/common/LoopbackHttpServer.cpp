@@ -34,14 +34,17 @@ bool sendAll(int socket, const std::string& data) {
   return true;
 }
 
-int bindLoopback(int& port) {
+int bindLoopback(int& port, const std::string& host = "127.0.0.1") {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error("socket failed");
   int yes = 1;
   ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1 || (ntohl(address.sin_addr.s_addr) >> 24) != 127) {
+    ::close(fd);
+    throw std::runtime_error("not a loopback address: " + host);
+  }
   address.sin_port = 0;
   if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     ::close(fd);
@@ -87,8 +90,9 @@ std::string percentDecoded(const std::string& text) {
   return out;
 }
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler)) {
-  listener_ = bindLoopback(port_);
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, std::string host)
+    : handler_(std::move(handler)), host_(std::move(host)) {
+  listener_ = bindLoopback(port_, host_);
   if (::listen(listener_, 16) != 0) {
     ::close(listener_);
     throw std::runtime_error("listen failed");
@@ -96,8 +100,8 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(han
   thread_ = std::thread([this] { serve(); });
 }
 
-LoopbackHttpServer::LoopbackHttpServer(Response reply)
-    : LoopbackHttpServer(Handler([reply = std::move(reply)](const Request&) { return reply; })) {}
+LoopbackHttpServer::LoopbackHttpServer(Response reply, std::string host)
+    : LoopbackHttpServer(Handler([reply = std::move(reply)](const Request&) { return reply; }), std::move(host)) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() {
   stopping_ = true;
@@ -106,7 +110,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 std::string LoopbackHttpServer::address(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+  return "http://" + host_ + ":" + std::to_string(port_) + path;
 }
 
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const {

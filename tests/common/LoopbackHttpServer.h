@@ -1,5 +1,5 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests, on a thread of its own:
+// A small HTTP/1.1 server on 127.0.0.1 (or another loopback address) for tests, on a thread of its own:
 // one request per connection, answered by a handler (or with one fixed reply),
 // then the connection closes. Listens on a free port from construction until
 // destruction, which stops and joins the thread.
@@ -40,15 +40,16 @@ class LoopbackHttpServer {
   };
   using Handler = std::function<Response(const Request&)>;
 
-  explicit LoopbackHttpServer(Handler handler);
+  // `host`: the loopback address (127.x.y.z) it listens on.
+  explicit LoopbackHttpServer(Handler handler, std::string host = "127.0.0.1");
   // Every request gets the same reply.
-  explicit LoopbackHttpServer(Response reply);
+  explicit LoopbackHttpServer(Response reply, std::string host = "127.0.0.1");
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   int port() const { return port_; }
-  // "http://127.0.0.1:PORT" followed by `path`.
+  // "http://HOST:PORT" followed by `path`.
   std::string address(const std::string& path = "/") const;
   std::string baseUrl() const { return address(""); }
 
@@ -64,6 +65,7 @@ class LoopbackHttpServer {
   void answer(int client);
 
   Handler handler_;
+  std::string host_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};

@@ -19,7 +19,7 @@ class Stream16ViewFixture : public enginestreams::EngineStreamViewFixture<Stream
   // Browsers "installed" (by program name) and the starts asked for.
   std::map<QString, QString> installedBrowsers;
   std::vector<std::pair<QString, QStringList>> browserStarts;
-  int backupPort = 8080;
+  std::optional<int> backupPort;  // none: the screen's own
   std::chrono::milliseconds connectionTimeout{5000};
 
  protected:
