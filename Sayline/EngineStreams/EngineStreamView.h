@@ -72,6 +72,7 @@ struct EngineStreamEnvironment {
   LanguageSetting& languageSettings;
   Tips& tips;
   platform::power::IdleSleepAssertion& idleSleepAssertion;
+  StreamOutbox& outbox;
   platform::translation::TranslationService& translationService;
   // The translators' and the message line's clock.
   Scheduler& scheduler;
@@ -90,12 +91,13 @@ struct EngineStreamEnvironment {
   RefreshTicker* beat() const { return secondTicker ? secondTicker : &EngineStreamSession::secondTicker(); }
   // What the screen's state is made with.
   EngineStreamDependencies<Services> stateDependencies() const {
-    return {defaults, languageSettings, idleSleepAssertion, beat(), services, &scheduler};
+    return {defaults, languageSettings, idleSleepAssertion, outbox, beat(), services, &scheduler};
   }
   // What every screen's widgets take.
   EngineStreamEnvironment<EngineStreamServices> common() const {
-    return {defaults,   languageSettings, tips,     idleSleepAssertion, translationService, scheduler,
-            failoverNotifier, controlKey, serverSettings, services, openUrl, beat()};
+    return {defaults,         languageSettings, tips,           idleSleepAssertion, outbox, translationService,
+            scheduler,        failoverNotifier, controlKey,     serverSettings,     services, openUrl,
+            beat()};
   }
 };
 

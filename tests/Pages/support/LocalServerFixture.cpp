@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
       [](const platform::power::InhibitRequest&, std::string*) -> std::optional<platform::power::InhibitLock> {
         return std::nullopt;
       }};
+  sayline::StreamOutbox basicOutbox;
   std::unique_ptr<sayline::StreamViewState> basicScreen;
   if (flag(argc, argv, "basic-screen")) {
     basicDefaults = std::make_unique<sayline::UserDefaults>(basicFolder.filePath(QStringLiteral("settings.conf")));
@@ -215,8 +216,8 @@ int main(int argc, char** argv) {
     services.print = [](const std::string& line) { std::cerr << line << std::endl; };
     services.requestRecordPermission = [] { return false; };
     basicScreen = std::make_unique<sayline::StreamViewState>(
-        sayline::StreamViewState::Dependencies{*basicDefaults, nullptr, basicLanguage, basicAssertion, nullptr,
-                                               std::move(services)},
+        sayline::StreamViewState::Dependencies{*basicDefaults, nullptr, basicLanguage, basicAssertion, basicOutbox,
+                                               nullptr, std::move(services)},
         QString::fromStdString(settings.roomName), QStringLiteral("Keynote"), QStringLiteral("fr"));
     basicDefaults->setValue(QStringLiteral("OutputLanguage2"), QStringLiteral("es"));
     basicScreen->setTranslationServed(2, true);

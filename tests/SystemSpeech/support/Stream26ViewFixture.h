@@ -30,7 +30,7 @@ class Stream26ViewFixture : public stream26_test::Stream26Fixture {
     server->setSettings(serverSettings);
     server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
     server->setPrinter(lines.printer());
-    auto logic = std::make_unique<sayline::Stream26ViewState>(sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, services},
+    auto logic = std::make_unique<sayline::Stream26ViewState>(sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, outbox, services},
                                                      name, QStringLiteral("Keynote"));
     view = std::make_unique<sayline::Stream26View>(std::move(logic), std::move(server), [this] { ++leaves; }, tips);
     view->resize(900, 1400);

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "Sayline/Cloud/StreamUploader.h"
 #include "common/qt/DesktopPalette.h"
 
 namespace {
@@ -62,16 +61,5 @@ class QtApplicationEnvironment : public ::testing::Environment {
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
-// A record a test's screen left to be delivered must not reach a later
-// test's loopback service that happens to get the same port.
-class OwnerlessUploads : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { sayline::StreamUploader::dropOwnerless(); }
-};
-
-const bool listening = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new OwnerlessUploads);
-  return true;
-}();
 
 }  // namespace
