@@ -397,16 +397,30 @@ class HttpServer::Impl final : public SessionHost {
     servingLimit_ = std::min(options_.maxConnections, usable);
   }
 
-  void adopt(Descriptor accepted, const asio::ip::address& peer) {
+  // `decidedAgain`: the connection already waited once for the replies being
+  // sent to end (see closeIdleConnectionFor).
+  void adopt(Descriptor accepted, const asio::ip::address& peer, bool decidedAgain = false) {
     auto found = perAddress_.find(peer);
     const std::size_t fromPeer = found == perAddress_.end() ? 0 : found->second;
     if (options_.maxConnectionsPerAddress > 0 && fromPeer >= options_.maxConnectionsPerAddress) {
       refuseLater(std::move(accepted));
       return;
     }
-    if (sessions_.size() >= servingLimit_ && !closeIdleConnectionFor(fromPeer)) {
-      refuse(accepted.get());
-      return;
+    if (sessions_.size() >= servingLimit_) {
+      const Room room = closeIdleConnectionFor(fromPeer);
+      if (room == Room::onceRepliesEnd && !decidedAgain) {
+        // Decided again after the handlers already queued, among them the
+        // ends of replies that went out in this turn.
+        auto waiting = std::make_shared<Descriptor>(std::move(accepted));
+        asio::post(ioContext_, [this, waiting, peer] {
+          if (!stopping_) adopt(std::move(*waiting), peer, true);
+        });
+        return;
+      }
+      if (room != Room::made) {
+        refuse(accepted.get());
+        return;
+      }
     }
     // Held connections give way to served ones: together they keep within
     // the descriptors the connections may use.
@@ -426,30 +440,44 @@ class HttpServer::Impl final : public SessionHost {
     session->start();
   }
 
+  // Whether closeIdleConnectionFor made room: `onceRepliesEnd` when none of
+  // the connections that could give way is idle but one is sending a reply.
+  // A reply that went out whole in this turn of the I/O thread is seen to
+  // end only after the turn, so when a burst of clients is taken in one
+  // turn, a greedy client's kept-alive connections that wait for nothing
+  // would still look busy to a newcomer taken after them.
+  enum class Room { made, none, onceRepliesEnd };
+
   // Makes room for a new connection from a client that holds `fromPeer`:
   // closes the connection idle longest among those of the client holding the
   // most, if that client holds at least two more. Kept-alive connections that
   // wait for nothing give way to a new client, while a client as greedy as
-  // the others cannot push them out. False when none qualifies.
-  bool closeIdleConnectionFor(std::size_t fromPeer) {
+  // the others cannot push them out.
+  Room closeIdleConnectionFor(std::size_t fromPeer) {
     // Clients that come straight back when refused ask this again and
     // again: a look at the clients is cheaper than one at every connection.
     const bool anyGreedier = std::any_of(perAddress_.begin(), perAddress_.end(),
                                          [&](const auto& peer) { return peer.second >= fromPeer + 2; });
-    if (!anyGreedier) return false;
+    if (!anyGreedier) return Room::none;
     HttpSession* victim = nullptr;
     std::size_t victimPeer = 0;
+    bool replying = false;
     for (const auto& [key, entry] : sessions_) {
       const std::size_t held = entry.peer->second;
-      if (held < fromPeer + 2 || held < victimPeer || !entry.session->isIdle()) continue;
+      if (held < fromPeer + 2) continue;
+      if (!entry.session->isIdle()) {
+        replying = replying || entry.session->isWriting();
+        continue;
+      }
+      if (held < victimPeer) continue;
       if (victim == nullptr || held > victimPeer || entry.session->idleSince() < victim->idleSince()) {
         victim = entry.session.get();
         victimPeer = held;
       }
     }
-    if (victim == nullptr) return false;
+    if (victim == nullptr) return replying ? Room::onceRepliesEnd : Room::none;
     victim->forceClose();
-    return true;
+    return Room::made;
   }
 
   // A connection over its address's share: answered 503 once

@@ -65,6 +65,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   // reply; and since when.
   bool isIdle() const { return state_ == State::idle || state_ == State::closing; }
   std::chrono::steady_clock::time_point idleSince() const { return idleSince_; }
+  // Whether a reply is being sent. One that went out whole is seen to have
+  // ended only once the I/O thread has finished its current handler.
+  bool isWriting() const { return state_ == State::writing; }
 
  private:
   enum class State { idle, reading, handling, writing, closing, closed };

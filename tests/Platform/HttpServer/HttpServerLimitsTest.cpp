@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Platform/HttpServer/FileLimit.h"
@@ -343,6 +345,51 @@ TEST(HttpServerLimits, ANewClientTakesThePlaceOfAnIdleConnectionOfTheGreediestCl
   // A client that already holds as many as the greediest one pushes no one out.
   TestClient more(server->port(), 10s, "127.0.0.1", "127.0.0.2");
   EXPECT_EQ(more.request("GET", "/read").status, 503u);
+}
+
+// The server's thread sees a reply end only in its next turn. Here it is held
+// in a route until a greedy client's six connections and a newcomer's are
+// queued, so it takes all seven in one turn: the six replies go out, and the
+// newcomer comes before the server has seen any of them end.
+TEST(HttpServerLimits, ANewClientTakesThePlaceOfAConnectionWhoseReplyWentOutInTheSameTurn) {
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  HttpRouter router = echoRouter();
+  router.add("GET", "hold", [&](const HttpRequest&) {
+    entered.set_value();
+    released.wait();
+    return textReply("held");
+  });
+  HttpServerOptions options = loopbackOptions();
+  options.maxConnections = 7;
+  auto server = startLoopbackServer(std::move(router), options);
+  // Whatever fails below, the server's thread is let go.
+  struct Release {
+    std::promise<void>& promise;
+    bool done = false;
+    void now() {
+      if (!std::exchange(done, true)) promise.set_value();
+    }
+    ~Release() { now(); }
+  } letGo{release};
+
+  TestClient holder(server->port(), 10s, "127.0.0.1", "127.0.0.4");
+  holder.sendRaw("GET /hold HTTP/1.1\r\nHost: a\r\n\r\n");
+  ASSERT_EQ(entered.get_future().wait_for(10s), std::future_status::ready);
+  std::vector<std::unique_ptr<TestClient>> greedy;
+  for (int i = 0; i < 6; ++i) {
+    greedy.push_back(std::make_unique<TestClient>(server->port(), 10s, "127.0.0.1", "127.0.0.2"));
+    greedy.back()->sendRaw("GET /read HTTP/1.1\r\nHost: a\r\n\r\n");
+  }
+  TestClient newcomer(server->port(), 10s, "127.0.0.1", "127.0.0.3");
+  newcomer.sendRaw("GET /read HTTP/1.1\r\nHost: a\r\n\r\n");
+  letGo.now();
+  EXPECT_EQ(holder.readReply().status, 200u);
+  for (const auto& client : greedy) EXPECT_EQ(client->readReply().status, 200u);
+
+  EXPECT_EQ(newcomer.readReply().status, 200u);
+  EXPECT_TRUE(greedy.front()->closedByServerWithin(5s));
 }
 
 // A server in a child process of its own, whose limit of open descriptors is
