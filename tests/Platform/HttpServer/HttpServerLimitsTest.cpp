@@ -11,11 +11,13 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -596,6 +598,26 @@ TEST(HttpServerLimits, ClosesAConnectionThatSendsItsRequestTooSlowly) {
   EXPECT_TRUE(closed);
 }
 
+// Whether the server's end of the loopback connection from `clientPort` has
+// left the established state (or is gone), as the kernel's table of TCP
+// connections shows it. A client that reads nothing sees the server's close
+// only after the data queued before it, so it asks the kernel instead.
+bool serverEndClosed(std::uint16_t serverPort, std::uint16_t clientPort) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);  // the column names
+  auto port = [](const std::string& endpoint) {
+    return static_cast<std::uint16_t>(std::stoul(endpoint.substr(endpoint.find(':') + 1), nullptr, 16));
+  };
+  while (std::getline(table, line)) {
+    std::istringstream row(line);
+    std::string slot, local, remote, state;
+    row >> slot >> local >> remote >> state;
+    if (port(local) == serverPort && port(remote) == clientPort) return state != "01";
+  }
+  return true;
+}
+
 TEST(HttpServerLimits, ClosesAConnectionThatDoesNotReadItsReply) {
   HttpServerOptions options = loopbackOptions();
   options.writeTimeout = 200ms;
@@ -605,10 +627,16 @@ TEST(HttpServerLimits, ClosesAConnectionThatDoesNotReadItsReply) {
 
   TestClient stalled(server->port());
   stalled.sendRaw("GET /large HTTP/1.1\r\nHost: a\r\n\r\n");
-  std::this_thread::sleep_for(1s);
-  // Had the server still been writing, draining would let it finish and the
-  // connection would stay open for the next request.
-  EXPECT_TRUE(stalled.closedByServerWithin(5s));
+  // Nothing is read before the server has closed its end: a client that
+  // drained earlier would let the reply go out whole and stay connected.
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  bool closed = false;
+  while (!(closed = serverEndClosed(server->port(), stalled.localPort())) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(closed);
+  EXPECT_TRUE(stalled.closedByServerWithin(20s));
 }
 
 }  // namespace

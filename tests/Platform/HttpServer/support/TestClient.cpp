@@ -84,6 +84,8 @@ TestReply TestClient::request(std::string_view method, std::string_view target,
   return readReply(method == "HEAD");
 }
 
+std::uint16_t TestClient::localPort() const { return state_->stream.socket().local_endpoint().port(); }
+
 void TestClient::sendRaw(std::string_view bytes) {
   error_code result;
   state_->stream.expires_after(state_->timeout);

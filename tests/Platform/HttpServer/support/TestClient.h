@@ -45,6 +45,8 @@ class TestClient {
   // Whether the server closes the connection (end of stream or reset) within
   // the time-out, reading and dropping whatever arrives before.
   bool closedByServerWithin(std::chrono::milliseconds timeout);
+  // The port this end of the connection is bound to.
+  std::uint16_t localPort() const;
 
  private:
   struct State;
