@@ -288,9 +288,11 @@ TEST(HttpServerLimits, AConnectionOverItsAddressesShareWaitsForIts503WhileOthers
   TestClient greedy(server->port(), 10s, "127.0.0.1", "127.0.0.2");
   ASSERT_EQ(greedy.request("GET", "/read").status, 200u);
 
-  // Its next connection is held, so it cannot come straight back...
-  TestClient over(server->port(), 10s, "127.0.0.1", "127.0.0.2");
+  // Its next connection is held, so it cannot come straight back... The
+  // server counts the wait from taking the connection in, which may come
+  // before the client's connect returns: the time is read before it.
   const auto sent = std::chrono::steady_clock::now();
+  TestClient over(server->port(), 10s, "127.0.0.1", "127.0.0.2");
   over.sendRaw("GET /read HTTP/1.1\r\nHost: a\r\n\r\n");
   // ...while another machine is served at once.
   TestClient other(server->port(), 10s, "127.0.0.1", "127.0.0.3");
