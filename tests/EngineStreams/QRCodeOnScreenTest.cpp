@@ -24,7 +24,7 @@ void expectTheCodeScansOnScreen(Fixture& fixture) {
   sayline::InterfaceTranslator translator{fixture.language};
   auto& view = fixture.makeView();
   sayline::testsupport::InMainWindow placed(
-      view, {fixture.settings.defaults, fixture.language, fixture.tips, fixture.output.printer()},
+      view, {fixture.settings.defaults, fixture.language, fixture.tips, fixture.outbox, fixture.output.printer()},
       {sayline::MainWindow::minimumWidth, sayline::MainWindow::minimumHeight});
   sayline::MainWindow& window = placed.window();
   window.show();

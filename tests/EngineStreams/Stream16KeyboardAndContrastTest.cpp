@@ -67,7 +67,7 @@ TEST_P(Stream16ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   tips.configure(sayline::Tips::DisplayFrequency::immediate);  // as the application does: tips show
   enginestreams::switchOnEveryTranslationRow(settings.defaults);
   sayline::Stream16View& view = makeView();
-  sayline::testsupport::InMainWindow placed(view, {settings.defaults, language, tips, output.printer()},
+  sayline::testsupport::InMainWindow placed(view, {settings.defaults, language, tips, outbox, output.printer()},
                                             sayline::testsupport::wholeScreenSize());
   const std::vector<DialogOpener> dialogs = screen.make(*this);
   EXPECT_TRUE(sayline::testsupport::walksCleanly(placed.window(), dialogs));

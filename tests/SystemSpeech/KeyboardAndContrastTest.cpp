@@ -62,7 +62,7 @@ TEST_P(Stream26ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   services.browser = sayline::BrowserLauncher([](const QString&) { return QString(); },
                                               [](const QString&, const QStringList&) { return false; });
   makeView();
-  testsupport::InMainWindow placed(*view, {settings.defaults, language, tips, lines.printer()},
+  testsupport::InMainWindow placed(*view, {settings.defaults, language, tips, outbox, lines.printer()},
                                    testsupport::wholeScreenSize());
   std::vector<testsupport::DialogOpener> dialogs{
       {"Tips box", [&] { view->infoButton()->click(); }},
@@ -98,7 +98,7 @@ TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   makeState();
   streamview_test::BasicScreen basic(*state, settings.defaults, output.printer());
   StreamView& view = basic.view();
-  testsupport::InMainWindow placed(view, {settings.defaults, language, tips, output.printer()},
+  testsupport::InMainWindow placed(view, {settings.defaults, language, tips, outbox, output.printer()},
                                    testsupport::wholeScreenSize());
   std::vector<testsupport::DialogOpener> dialogs{{"Tips box", [&] { view.toolbarButton()->click(); }}};
   if (screen.expandQRCode) {
@@ -145,7 +145,7 @@ TEST_P(StreamScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
   settings.defaults.setValue("IsTranslation2Enabled", true);
   makeState();
   streamview_test::BasicScreen basic(*state, settings.defaults, output.printer());
-  testsupport::InMainWindow placed(basic.view(), {settings.defaults, language, tips, output.printer()},
+  testsupport::InMainWindow placed(basic.view(), {settings.defaults, language, tips, outbox, output.printer()},
                                    {MainWindow::minimumWidth, MainWindow::minimumHeight});
   if (GetParam().expandQRCode) state->setQRCodeExpanded(true);
   EXPECT_TRUE(testsupport::textsFitInEveryLanguage(placed.window(), std::nullopt));

@@ -43,7 +43,7 @@ TEST_P(StreamViewQRCodeOnScreen, ScansAtTheMinimumWindowSizeInEveryInterfaceLang
   }
   makeState();
   BasicScreen basic(*state, settings.defaults, output.printer());
-  sayline::testsupport::InMainWindow placed(basic.view(), {settings.defaults, language, tips, output.printer()},
+  sayline::testsupport::InMainWindow placed(basic.view(), {settings.defaults, language, tips, outbox, output.printer()},
                                             {sayline::MainWindow::minimumWidth, sayline::MainWindow::minimumHeight});
   sayline::MainWindow& window = placed.window();
   window.show();
@@ -82,7 +82,7 @@ class Stream26QRCodeOnScreen : public stream26_test::Stream26ViewFixture {
 TEST_F(Stream26QRCodeOnScreen, ScansAtTheMinimumWindowSizeInEnglishAndGerman) {
   if (!sayline::testsupport::zbarInstalled()) GTEST_SKIP() << "zbarimg is not installed";
   sayline::Stream26View& view = makeView();
-  sayline::testsupport::InMainWindow placed(view, {settings.defaults, language, tips, lines.printer()},
+  sayline::testsupport::InMainWindow placed(view, {settings.defaults, language, tips, outbox, lines.printer()},
                                             {sayline::MainWindow::minimumWidth, sayline::MainWindow::minimumHeight});
   sayline::MainWindow& window = placed.window();
   window.show();
