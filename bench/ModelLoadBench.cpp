@@ -78,29 +78,13 @@ struct Stage {
 
 fs::path tokenizerFile() { return testmodels::sharedDir() / "data/whisper-assets/tokenizer-multilingual.json"; }
 
-// Keeps nothing of what it reads.
-struct Discard final : nlohmann::json_sax<nlohmann::json> {
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-};
-
 // The tokenizer's parse alone, as the build at hand reads the file: the same
 // program is built on commits from before the tokenizer read events.
-template <class Handler>
-void parseTokenizer(const std::string& text, const platform::json::JsonLimits& limits, Handler& handler) {
-  if constexpr (requires { platform::json::parseBounded(text, std::string(), limits, handler); }) {
-    platform::json::parseBounded(text, "tokenizer", limits, handler);
+template <class Limits>
+void parseTokenizer(const std::string& text, const Limits& limits) {
+  // Found by the limits' namespace, where the build has it.
+  if constexpr (requires { acceptBounded(text, std::string(), limits); }) {
+    acceptBounded(text, "tokenizer", limits);
   } else {
     benchmark::DoNotOptimize(platform::json::parseBounded(text, "tokenizer", limits));
   }
@@ -174,8 +158,7 @@ int loadChild(const std::string& dims, int threads, int windows) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   platform::json::JsonLimits limits;
   limits.maxValues = kestrun::BPETokenizer::maxJsonValues;
-  Discard discard;
-  parseTokenizer(text, limits, discard);
+  parseTokenizer(text, limits);
   stage.record(figures, "tokenizer_parse");
   figures["tokenizer_tables_ms"] = std::max(0.0, figures["tokenizer_ms"] - figures["tokenizer_parse_ms"]);
 

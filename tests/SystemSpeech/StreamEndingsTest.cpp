@@ -11,7 +11,7 @@
 // does not take it by the end of quitting, the printed line names the
 // stream), that each stream has one ended record and the stopped stream's
 // records reach the service before the new stream's, and that the window
-// never stops answering for more than 100 ms.
+// never waits for that work (each row prints its longest stall).
 //
 // Work (passes, decoding) runs on a clock the test moves; it follows real
 // time only where the application times something itself (quitting's
@@ -571,7 +571,10 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     const ms longest = w.stalls.longest();
     std::cout << "[ figures  ] " << screenName(GetParam().screen) << ", " << scenarioName(GetParam())
               << ": the window's longest stall " << during << " " << longest.count() << " ms" << std::endl;
-    EXPECT_LE(longest.count(), 100) << "the window stopped answering " << during;
+    // A window that waits for the work stalls as long as the work (a second
+    // or more here; a held press frees the work clock after 300 ms): the
+    // bound leaves room for a loaded machine's scheduling.
+    EXPECT_LE(longest.count(), 250) << "the window stopped answering " << during;
   }
 
   // Starts, speaks, has the first words published, then leaves the backlog
