@@ -91,14 +91,20 @@ class StreamOutbox::Courier : public QObject {
     lanes_[entry.key].streams.push_back(id);
   }
 
-  void publish(std::uint64_t id, const QUrl& url, const QByteArray& body, bool last) {
+  // The stream's entry while it still takes records. Nothing goes after its
+  // last record: a stream that hands in more is told it is not busy.
+  Entry* takingRecords(std::uint64_t id) {
     Entry* entry = find(id);
-    if (!entry) return;
-    if (entry->ended) {
-      // Nothing goes after the stream's last record.
+    if (entry && entry->ended) {
       if (!entry->inFlight) emit entry->events->busyChanged(false);
-      return;
+      return nullptr;
     }
+    return entry;
+  }
+
+  void publish(std::uint64_t id, const QUrl& url, const QByteArray& body, bool last) {
+    Entry* entry = takingRecords(id);
+    if (!entry) return;
     entry->ended = last;
     if (!entry->waiting && !entry->waitingSince) entry->waitingSince = Clock::now();
     entry->waiting = Record{url, body};
@@ -106,12 +112,8 @@ class StreamOutbox::Courier : public QObject {
   }
 
   void end(std::uint64_t id, const QUrl& url, const QByteArray& body, OutboxStream::Finish finish) {
-    Entry* entry = find(id);
+    Entry* entry = takingRecords(id);
     if (!entry) return;
-    if (entry->ended) {
-      if (!entry->inFlight) emit entry->events->busyChanged(false);
-      return;
-    }
     entry->ended = true;
     // The ended record replaces what has not gone yet; younger streams of
     // the name wait for it.
