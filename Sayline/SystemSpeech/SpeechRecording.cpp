@@ -34,14 +34,17 @@ SpeechRecording::SpeechRecording(std::uint64_t number, bool isDictation, std::st
 
 SpeechRecording::~SpeechRecording() {
   if (!analysisThread_.joinable() && !resultsThread_.joinable()) return;
-  if (joinIfEnded()) return;
   // Nobody owes its words any more: it stops, and its threads end (and
   // free the recognizer) as outliving work.
   cancel();
+  letThreadsGo();
+}
+
+void SpeechRecording::letThreadsGo() {
   std::vector<std::jthread> threads;
   threads.push_back(std::move(analysisThread_));
   threads.push_back(std::move(resultsThread_));
-  retireThreads(threads, std::move(analyzer_));
+  retireThreads(threads, analyzer_);
 }
 
 std::optional<std::string> SpeechRecording::take(const sp::SpeechTranscriptionResult& result) {
@@ -112,15 +115,15 @@ bool SpeechRecording::hasEnded() const {
   return ended_;
 }
 
-bool SpeechRecording::joinIfEnded() {
+bool SpeechRecording::releaseIfEnded() {
   if (!hasEnded()) return false;
   std::unique_lock lock(threadsMutex_, std::try_to_lock);
   // Another caller joins them.
   if (!lock.owns_lock()) return true;
-  // Nothing more comes of an analyzer whose results have ended.
+  // Nothing more comes of an analyzer whose results have ended; it may still
+  // be inside a decoding step, which is not waited for here.
   if (analyzer_) analyzer_->cancelAndFinishNow();
-  join(analysisThread_);
-  join(resultsThread_);
+  letThreadsGo();
   return true;
 }
 

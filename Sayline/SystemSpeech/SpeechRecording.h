@@ -67,10 +67,11 @@ class SpeechRecording {
   // Waits until the recognizer has read what it heard and finalized the
   // sentence it held (`stop` cancels it at once), then joins both threads.
   void finish(const std::stop_token& stop = {});
-  // Once its results have ended: joins both threads (at once, they are
-  // ending) unless another caller is joining them. False, doing nothing,
-  // while they have not ended.
-  bool joinIfEnded();
+  // Once its results have ended: stops the analyzer and hands both threads
+  // to outliving work (the analysis may still be inside a decoding step)
+  // unless another caller is joining them. False, doing nothing, while they
+  // have not ended.
+  bool releaseIfEnded();
 
   // Two texts of one run, one recording's after another's.
   static std::string joined(const std::string& earlier, const std::string& later);
@@ -88,6 +89,9 @@ class SpeechRecording {
   bool cancelled_ = false;
   bool ended_ = false;
   std::function<void()> listener_;
+
+  // Hands both threads, with the analyzer they use, to outliving work.
+  void letThreadsGo();
 
   std::mutex threadsMutex_;  // held while the threads are joined
   std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer_;

@@ -410,8 +410,8 @@ void Stream26Pipeline::resultTaken(const std::shared_ptr<SpeechRecording>& recor
 }
 
 void Stream26Pipeline::recognizerEnded(const std::shared_ptr<SpeechRecording>& recording) {
-  // Its threads are ending: joined at once (or by its backlog, which may be at it).
-  recording->joinIfEnded();
+  // Its threads are ending: let go (or joined by its backlog, which may be at it).
+  recording->releaseIfEnded();
   if (inRun(*recording)) showRun();
 }
 
