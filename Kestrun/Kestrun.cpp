@@ -23,6 +23,7 @@
 #include "Kestrun/Decoding/CompressionRatio.h"
 #include "Kestrun/Models/FeatureExtractor.h"
 #include "Kestrun/Decoding/GreedyTokenSampler.h"
+#include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Kestrun/Core/ProcessInfo.h"
 #include "Kestrun/Decoding/SegmentSeeker.h"
@@ -187,6 +188,14 @@ void Kestrun::loadModels(bool prewarmMode) {
     const auto folder = modelFolder();
     if (!folder) throw WhisperError::modelsUnavailable("Model folder is not set.");
     Logging::debug("Loading models from " + folder->string() + " with prewarmMode: " + (prewarmMode ? "true" : "false"));
+    // An update killed while the folder was set aside left it there.
+    if (std::error_code missing; !fs::exists(*folder, missing)) {
+      try {
+        restoreSetAside(*folder);
+      } catch (const fs::filesystem_error& error) {
+        Logging::error("Cannot put back the model folder " + folder->string() + ": " + error.what());
+      }
+    }
 
     const auto melURL = detectModelURL(*folder, "MelSpectrogram");
     const auto encoderURL = detectModelURL(*folder, "AudioEncoder");

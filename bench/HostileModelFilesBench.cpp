@@ -5,9 +5,33 @@
 //
 // Counters: seconds, peak_MiB (of the reading process, about 10 MiB of which
 // is the program itself), refused (1 when the engine refused the file).
+//
+// BM_HostileRepository: a whole repository served on loopback (many support
+// files, a shard index out of proportion to its model, model folders of many
+// small files) and what one call of the engine costs against it, in a child
+// process: seconds (of the first call), again_seconds (of a second call),
+// fetches (file transfers of both), left_MiB (what the calls left on disk).
+//
+// BM_HostileReply: replies from elsewhere that the application reads as JSON.
+// The attendee screens' states read a hostile cloud reply in
+// hostile_reply_subject, which reports stall_ms, the longest time its GUI
+// thread could not run; a hostile page POSTs "translate" bodies to the
+// application's local server (local_server_subject) while another client
+// polls the live snapshot, whose longest wait is stall_ms, and the server's
+// resident memory is taken at its peak and a second after (rss_after_MiB).
+// Every case should cost under 200 ms of stall and 100 MiB, or be refused as
+// fast.
 
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +41,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Kestrun/Kestrun.h"
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
@@ -25,9 +52,12 @@
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Platform/Hub/HubClient.h"
+#include "Platform/Hub/Sha1.h"
+#include "Platform/Hub/Sha256.h"
 #include "Platform/MLCore/ModelDescription.h"
 #include "Platform/MLCore/WhisperModels.h"
 #include "Platform/System/System.h"
+#include "common/LoopbackHttpServer.h"
 #include "common/TemporaryFolder.h"
 #include "common/TestModels.h"
 #include "support/BenchSupport.h"
@@ -258,12 +288,431 @@ void BM_HostileFile(benchmark::State& state, const std::string& name) {
   state.counters["refused"] = refused;
 }
 
+
+// ---- Whole repositories ----------------------------------------------------
+
+// A model repository service on loopback in the Hub API's shape. Like the
+// real service, it lists a file kept in large-file storage with its SHA-256
+// and any other only with its git object id. Equal contents share one copy.
+class HostileRepository {
+ public:
+  enum class Kept { largeFile, git };
+
+  HostileRepository()
+      : server_([this](const LoopbackHttpServer::Request& request) { return answer(request); }) {}
+
+  void add(const std::string& repo, const std::string& path, std::shared_ptr<const std::string> content, Kept kept) {
+    const auto key = content.get();
+    auto& ids = ids_[key];
+    if (ids.first.empty()) ids = {platform::hub::Sha256::hexDigestOf(*content), platform::hub::Sha1::gitBlobIdOf(*content)};
+    repositories_[repo].push_back({path, std::move(content), kept});
+  }
+  void add(const std::string& repo, const std::string& path, std::string content, Kept kept) {
+    add(repo, path, std::make_shared<const std::string>(std::move(content)), kept);
+  }
+  // Every file under `folder` as `prefix`/its path: weights in large-file
+  // storage, descriptions in git.
+  void addFolder(const std::string& repo, const std::string& prefix, const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      const auto relative = fs::relative(entry.path(), folder).generic_string();
+      add(repo, prefix + "/" + relative, readWhole(entry.path()),
+          relative.ends_with(".safetensors") ? Kept::largeFile : Kept::git);
+    }
+  }
+  std::string baseUrl() const { return server_.baseUrl(); }
+  std::size_t fetches() const {
+    std::size_t count = 0;
+    for (const auto& target : server_.targets()) count += target.find("/resolve/") != std::string::npos;
+    return count;
+  }
+
+ private:
+  struct File {
+    std::string path;
+    std::shared_ptr<const std::string> content;
+    Kept kept;
+  };
+
+  LoopbackHttpServer::Response answer(const LoopbackHttpServer::Request& request) {
+    const std::string listPrefix = "/api/models/", listSuffix = "/tree/main?recursive=true";
+    const std::string& target = request.target;
+    if (target.starts_with(listPrefix) && target.ends_with(listSuffix)) {
+      const auto found = repositories_.find(target.substr(listPrefix.size(), target.size() - listPrefix.size() - listSuffix.size()));
+      if (found == repositories_.end()) return {.status = 404};
+      auto list = nlohmann::json::array();
+      for (const auto& file : found->second) {
+        const auto& [sha256, gitId] = ids_.at(file.content.get());
+        nlohmann::json entry = {{"type", "file"}, {"path", file.path}, {"size", file.content->size()}};
+        if (file.kept == Kept::largeFile) {
+          entry["oid"] = platform::hub::Sha1::gitBlobIdOf("pointer to " + sha256);  // the git object of its pointer
+          entry["lfs"] = {{"oid", sha256}, {"size", file.content->size()}};
+        } else {
+          entry["oid"] = gitId;
+        }
+        list.push_back(std::move(entry));
+      }
+      return {.status = 200, .body = list.dump(), .contentType = "application/json"};
+    }
+    const auto resolve = target.find("/resolve/main/");
+    if (resolve == std::string::npos) return {.status = 404};
+    const auto found = repositories_.find(target.substr(1, resolve - 1));
+    if (found == repositories_.end()) return {.status = 404};
+    const std::string path = percentDecoded(target.substr(resolve + 14));
+    for (const auto& file : found->second) {
+      if (file.path == path) return {.status = 200, .body = *file.content};
+    }
+    return {.status = 404};
+  }
+
+  // Filled before the first request; read-only while the server runs.
+  std::map<std::string, std::vector<File>> repositories_;
+  std::map<const std::string*, std::pair<std::string, std::string>> ids_;
+  LoopbackHttpServer server_;
+};
+
+constexpr const char* storeRepo = "feldane/kestrun-coreml";
+
+void addTokenizer(HostileRepository& repository, const std::string& repo) {
+  repository.add(repo, "tokenizer.json", readWhole(testmodels::sharedDir() / "data/whisper-assets/tokenizer-multilingual.json"),
+                 HostileRepository::Kept::git);
+  repository.add(repo, "tokenizer_config.json", R"({"model_max_length": 448})", HostileRepository::Kept::git);
+}
+
+// The generated model of the tests' size, as the repository's folder
+// "openai_whisper-base" in this system's format, with `extra` files of one
+// byte in it.
+void addModelFolder(HostileRepository& repository, int extra) {
+  repository.add(storeRepo, "config.json", supportConfig(1), HostileRepository::Kept::git);
+  repository.addFolder(storeRepo, "openai_whisper-base", benchsupport::modelFolder("test"));
+  const auto byte = std::make_shared<const std::string>("x");
+  char name[64];
+  for (int i = 0; i < extra; ++i) {
+    std::snprintf(name, sizeof name, "openai_whisper-base/notes/%05d.txt", i);
+    repository.add(storeRepo, name, byte, HostileRepository::Kept::git);
+  }
+  addTokenizer(repository, "openai/whisper-base");
+}
+
+// A Whisper config.json at the largest dimensions a checkpoint may have.
+std::string largestCheckpointConfig() {
+  return R"({"num_mel_bins": 128, "d_model": 8192, "encoder_layers": 128, "encoder_attention_heads": 1024,)"
+         R"( "decoder_layers": 128, "decoder_attention_heads": 1024, "vocab_size": 1000000,)"
+         R"( "max_source_positions": 1500, "max_target_positions": 448})";
+}
+
+struct RepositoryCase {
+  std::function<void(HostileRepository&)> stock;
+  // In the child: the calls, against the repository at URL with FOLDER as
+  // download base; prints its counters as "name value" pairs.
+  std::function<void(const std::string& url, const fs::path& folder)> run;
+};
+
+double secondsOf(const std::function<void()>& call, bool& refused) {
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    call();
+  } catch (const std::exception&) {
+    refused = true;
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double mebibytesUnder(const fs::path& folder) {
+  std::uintmax_t bytes = 0;
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::recursive_directory_iterator();
+       entry.increment(error)) {
+    if (entry->is_regular_file(error)) bytes += entry->file_size(error);
+  }
+  return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// A download of the model folder, twice: the second finds the first's files.
+void downloadModelTwice(const std::string& url, const fs::path& folder) {
+  bool refused = false;
+  const auto download = [&] {
+    kestrun::ModelRepository::download("openai_whisper-base", folder, false, storeRepo, {}, url);
+  };
+  const double first = secondsOf(download, refused);
+  const double again = secondsOf(download, refused);
+  std::cout << "seconds " << first << " again_seconds " << again << " refused " << refused << " left_MiB "
+            << mebibytesUnder(folder) << std::endl;
+}
+
+const std::map<std::string, RepositoryCase>& repositoryCases() {
+  static const std::map<std::string, RepositoryCase> table = {
+      {"support_config_1000_matches_of_1MiB",
+       {[](HostileRepository& repository) {
+          repository.add(storeRepo, "config.json", supportConfig(1), HostileRepository::Kept::git);
+          const auto mebibyte = std::make_shared<const std::string>(std::string(1u << 20, ' '));
+          char name[64];
+          for (int i = 0; i < 1'000; ++i) {
+            std::snprintf(name, sizeof name, "config-%04d.json", i);
+            repository.add(storeRepo, name, mebibyte, HostileRepository::Kept::git);
+          }
+        },
+        [](const std::string& url, const fs::path& folder) {
+          bool refused = false;
+          const auto fetch = [&] {
+            if (kestrun::ModelRepository::fetchSupportConfig(storeRepo, folder, url).repoName != "n")
+              throw std::runtime_error("the built-in configuration served");
+          };
+          const double first = secondsOf(fetch, refused);
+          const double again = secondsOf(fetch, refused);
+          std::cout << "seconds " << first << " again_seconds " << again << " refused " << refused << " left_MiB "
+                    << mebibytesUnder(folder) << std::endl;
+        }}},
+      {"shard_index_5000_shards_of_64B_largest_config",
+       {[](HostileRepository& repository) {
+          const std::string repo = "openai/whisper-base";
+          repository.add(repo, "config.json", largestCheckpointConfig(), HostileRepository::Kept::git);
+          addTokenizer(repository, repo);
+          repository.add(repo, "model.safetensors.index.json", shardIndex(5'000), HostileRepository::Kept::git);
+          const auto shard = std::make_shared<const std::string>(std::string(64, '\0'));
+          char name[64];
+          for (int i = 0; i < 5'000; ++i) {
+            std::snprintf(name, sizeof name, "model-%06d-of-%06d.safetensors", i + 1, 5'000);
+            repository.add(repo, name, shard, HostileRepository::Kept::largeFile);
+          }
+        },
+        [](const std::string& url, const fs::path& folder) {
+          bool refused = false;
+          const double seconds = secondsOf(
+              [&] {
+                kestrun::ModelRepository::downloadCheckpoint({"openai_whisper-base", "openai/whisper-base"}, folder, false,
+                                                             storeRepo, {}, url);
+              },
+              refused);
+          std::cout << "seconds " << seconds << " refused " << refused << " left_MiB " << mebibytesUnder(folder) << std::endl;
+        }}},
+      {"model_folder_10000_files_of_1B", {[](HostileRepository& repository) { addModelFolder(repository, 10'000); },
+                                          downloadModelTwice}},
+      {"model_folder_500_files_of_1B", {[](HostileRepository& repository) { addModelFolder(repository, 500); },
+                                        downloadModelTwice}},
+  };
+  return table;
+}
+
+void BM_HostileRepository(benchmark::State& state, const std::string& name) {
+  TemporaryFolder folder;
+  HostileRepository repository;
+  repositoryCases().at(name).stock(repository);
+  std::map<std::string, double> counters;
+  for (auto _ : state) {
+    const auto printed =
+        benchsupport::runThisProgram({"--hostile-repository-child", name, repository.baseUrl(), folder.path.string()});
+    if (!printed) {
+      state.SkipWithError("child failed");
+      return;
+    }
+    std::istringstream in(*printed);
+    std::string counter;
+    double value = 0;
+    while (in >> counter >> value) counters[counter] = value;
+  }
+  for (const auto& [counter, value] : counters) state.counters[counter] = value;
+  state.counters["fetches"] = static_cast<double>(repository.fetches());
+}
+
+int repositoryChild(const std::string& name, const std::string& url, const fs::path& folder) {
+  repositoryCases().at(name).run(url, folder);
+  std::cout << "peak_MiB " << static_cast<double>(platform::system::peakResidentMemoryBytes()) / (1024.0 * 1024.0)
+            << std::endl;
+  return 0;
+}
+
+// ---- Replies the application reads -----------------------------------------
+
+fs::path besideThisProgram(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
+
+// Arrays nested `bytes` deep, or `bytes` of numbers in one array.
+std::string deepReply(std::size_t bytes) { return std::string(bytes, '['); }
+std::string numbersReply(std::size_t bytes) {
+  std::string text = "[0";
+  text.reserve(bytes);
+  while (text.size() + 3 <= bytes) text += ",0";
+  return text + "]";
+}
+// Stream records of `transcriptBytes` each, `count` of them (one record
+// alone when `count` is 0).
+std::string recordsReply(int count, std::size_t transcriptBytes) {
+  const auto record = [&](int i) {
+    return nlohmann::json{{"timestamp", "2025-03-03T10:15:00.0000000"}, {"roomName", "Hall " + std::to_string(i)},
+                          {"description", "Talk"}, {"transcript", std::string(transcriptBytes, 'w')},
+                          {"translation", ""}, {"inputLanguage", "en"}, {"outputLanguage", "fr"},
+                          {"isActivelyStreaming", true}}
+        .dump();
+  };
+  if (count == 0) return record(0);
+  std::string text = "[";
+  for (int i = 0; i < count; ++i) text += (i ? "," : "") + record(i);
+  return text + "]";
+}
+
+struct ReplyCase {
+  std::string mode;  // of hostile_reply_subject
+  std::function<std::string()> reply;
+};
+
+const std::map<std::string, ReplyCase>& replyCases() {
+  static const std::map<std::string, ReplyCase> table = {
+      {"event_list_64MiB_deep_nesting", {"event-list", [] { return deepReply(64u << 20); }}},
+      {"event_list_64MiB_of_numbers", {"event-list", [] { return numbersReply(64u << 20); }}},
+      {"event_list_500_records_of_16kB", {"event-list", [] { return recordsReply(500, 16'000); }}},
+      {"transcript_poll_64MiB_deep_nesting", {"transcript", [] { return deepReply(64u << 20); }}},
+      {"transcript_poll_one_record_of_3MB", {"transcript", [] { return recordsReply(0, 3'000'000); }}},
+      {"upload_reply_64MiB_deep_nesting", {"upload-reply", [] { return deepReply(64u << 20); }}},
+  };
+  return table;
+}
+
+void BM_HostileReply(benchmark::State& state, const std::string& name) {
+  const auto& c = replyCases().at(name);
+  LoopbackHttpServer cloud(LoopbackHttpServer::Response{.status = 200, .body = c.reply(), .contentType = "application/json"});
+  std::map<std::string, double> counters;
+  for (auto _ : state) {
+    int fds[2];
+    if (pipe(fds) != 0) return state.SkipWithError("no pipe");
+    const int rc = testmodels::run({besideThisProgram("hostile_reply_subject").string(), c.mode, cloud.baseUrl()}, fds[1]);
+    close(fds[1]);
+    char buffer[512] = {};
+    const auto n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (rc != 0 || n <= 0) return state.SkipWithError("subject failed");
+    std::istringstream in(std::string(buffer, static_cast<std::size_t>(n)));
+    std::string counter;
+    double value = 0;
+    while (in >> counter >> value) counters[counter] = value;
+  }
+  for (const auto& [counter, value] : counters) state.counters[counter] = value;
+}
+
+// One HTTP/1.1 exchange on a fresh connection to 127.0.0.1:port; the status
+// of the answer, 0 when none came.
+int exchange(int port, const std::string& request) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int status = 0;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    std::size_t sent = 0;
+    while (sent < request.size()) {
+      const auto n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<std::size_t>(n);
+    }
+    std::string answer;
+    char buffer[16384];
+    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    if (answer.starts_with("HTTP/1.1 ")) status = std::atoi(answer.c_str() + 9);
+  }
+  ::close(fd);
+  return status;
+}
+
+// VmHWM or VmRSS of a process, in MiB.
+double memoryOf(pid_t pid, const std::string& key) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+  }
+  return 0;
+}
+
+// `clients` hostile pages POST a deeply nested body of 4,000,000 bytes to
+// "translate" at once, with the control key, while another client polls the
+// live snapshot every 5 ms.
+void BM_HostileTranslateBody(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  const fs::path subject = besideThisProgram("local_server_subject");
+  int fds[2];
+  if (!fs::exists(subject) || pipe(fds) != 0) return state.SkipWithError("no local_server_subject");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::execl(subject.c_str(), subject.c_str(), "--print-key", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  FILE* out = ::fdopen(fds[0], "r");
+  int port = 0;
+  char key[256] = {};
+  if (std::fscanf(out, "port %d key %255s", &port, key) != 2) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return state.SkipWithError("the subject did not start");
+  }
+  std::atomic<bool> polling{true};
+  std::atomic<std::int64_t> longestMicroseconds{0};
+  std::thread other([&] {
+    const std::string poll = "GET /stream/LiteGetStream HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    while (polling) {
+      const auto start = std::chrono::steady_clock::now();
+      exchange(port, poll);
+      const auto took =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+      if (took > longestMicroseconds) longestMicroseconds = took;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string body = deepReply(4'000'000);
+  const std::string post = "POST /translate HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: "
+                           "application/json\r\nX-Sayline-Key: " + std::string(key) +
+                           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  double seconds = 0;
+  int refused = 0;
+  for (auto _ : state) {
+    std::atomic<int> badRequests{0};
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> pages;
+    for (int i = 0; i < clients; ++i) pages.emplace_back([&] { badRequests += exchange(port, post) == 400; });
+    for (auto& page : pages) page.join();
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    refused = badRequests == clients;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  polling = false;
+  other.join();
+  state.counters["seconds"] = seconds;
+  state.counters["refused"] = refused;
+  state.counters["stall_ms"] = static_cast<double>(longestMicroseconds) / 1000.0;
+  state.counters["peak_MiB"] = memoryOf(pid, "VmHWM");
+  state.counters["rss_after_MiB"] = memoryOf(pid, "VmRSS");
+  ::kill(pid, SIGTERM);
+  ::waitpid(pid, nullptr, 0);
+  std::fclose(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--hostile-file-child") return child(argv[2], argv[3]);
+  if (argc == 5 && std::string(argv[1]) == "--hostile-repository-child") return repositoryChild(argv[2], argv[3], argv[4]);
   for (const auto& [name, unused] : cases()) {
     benchmark::RegisterBenchmark(("BM_HostileFile/" + name).c_str(), BM_HostileFile, name)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const auto& [name, unused] : repositoryCases()) {
+    benchmark::RegisterBenchmark(("BM_HostileRepository/" + name).c_str(), BM_HostileRepository, name)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  // The application's side, where it is built.
+  if (fs::exists(besideThisProgram("hostile_reply_subject"))) {
+    for (const auto& [name, unused] : replyCases()) {
+      benchmark::RegisterBenchmark(("BM_HostileReply/" + name).c_str(), BM_HostileReply, name)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_HostileTranslateBody", BM_HostileTranslateBody)
+        ->Arg(1)
+        ->Arg(16)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Kestrun/Core/ProcessInfo.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
@@ -96,12 +98,14 @@ bool mayPassLater(const platform::hub::HubError& error) {
 }
 
 // A model folder in this system's format is installed only when the
-// tokenizer its load will ask for loads: the one beside it, else the one of
-// its size in the local store, else fetched as the load would fetch it.
+// tokenizer its load will ask for loads (the one beside it, else the one of
+// its size in the local store, else fetched as the load would fetch it) and
+// fits its decoder's vocabulary.
 void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, std::string_view repo,
                              const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
                              std::string_view endpoint) {
   const std::string what = "The model folder " + chosen + " in " + std::string(repo);
+  int vocabulary = 0;
   const ModelVariant variant = [&] {
     try {
       const auto decoder = packageDescription(folder, "TextDecoder");
@@ -112,19 +116,28 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
       if (!logits || !embed || *logits <= 0 || *embed <= 0 || *logits > largest || *embed > largest) {
         throw platform::mlcore::MLCoreError("its decoder or encoder gives no vocabulary or width");
       }
-      return detectVariant(static_cast<int>(*logits), static_cast<int>(*embed));
+      vocabulary = static_cast<int>(*logits);
+      return detectVariant(vocabulary, static_cast<int>(*embed));
     } catch (const platform::mlcore::MLCoreError& error) {
       throw WhisperError::modelsUnavailable(what + " does not describe its models: " + error.what());
     }
   }();
+  fs::path source;
+  const auto tokenizer = [&] {
+    try {
+      return loadTokenizer(variant, downloadBase, useBackgroundSession, endpoint, folder, &source);
+    } catch (const WhisperError& error) {
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
+    } catch (const platform::hub::HubError& error) {
+      // The files stay for a later call, and the error goes on as it is.
+      if (mayPassLater(error)) throw;
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.what());
+    }
+  }();
   try {
-    loadTokenizer(variant, downloadBase, useBackgroundSession, endpoint, folder);
+    checkTokenizerFitsModel(tokenizer, vocabulary, source / "tokenizer.json");
   } catch (const WhisperError& error) {
-    throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
-  } catch (const platform::hub::HubError& error) {
-    // The files stay for a later call, and the error goes on as it is.
-    if (mayPassLater(error)) throw;
-    throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.what());
+    throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not fit its model: " + error.message());
   }
 }
 
@@ -192,28 +205,11 @@ void checkPackagesAtInstall(const fs::path& folder, const std::string& what) {
   }
 }
 
-// Puts a fetched folder where the installed one of that name is; the
-// installed one goes `aside` first and comes back when the move fails.
-void replaceFolder(const fs::path& fetched, const fs::path& installed, const fs::path& aside) {
-  std::error_code error;
-  const bool replacing = fs::exists(fs::symlink_status(installed, error));
-  if (replacing) {
-    fs::create_directories(aside.parent_path());
-    fs::rename(installed, aside);
-  }
-  try {
-    fs::rename(fetched, installed);
-  } catch (const fs::filesystem_error&) {
-    if (replacing) fs::rename(aside, installed, error);
-    throw;
-  }
-}
-
 // Fetches the listed files beside the installed ones, checks the chosen
 // model folder as its load will, and only then puts every fetched folder in
-// place, the chosen one last. A failure that a later call may pass keeps
-// what arrived for it; any other leaves nothing, and the installed folders
-// stay as they were.
+// place, the chosen one last, each in one step. A failure that a later call
+// may pass keeps what arrived for it; any other leaves nothing, and the
+// installed folders stay as they were.
 fs::path installListedFolders(const platform::hub::HubClient& client, std::string_view repo,
                               const std::vector<platform::hub::RepoFile>& files, const std::string& chosen,
                               const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
@@ -223,9 +219,14 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   const auto incomingClient = makeClient(incomingRoot, useBackgroundSession, endpoint);
   const fs::path incoming = incomingClient.localRepoLocation(repo);
   const std::string what = "The model folder " + chosen + " in " + std::string(repo);
+  // Named where the model was to be installed.
+  const auto named = [&](const std::string& message) { return replacedAll(message, incoming.string(), local.string()); };
   const auto discard = [&] {
-    std::error_code ignored;
-    fs::remove_all(incomingRoot, ignored);
+    try {
+      FolderMoves::current().removeAll(incomingRoot);
+    } catch (const fs::filesystem_error&) {
+      // Left for the next update to clean.
+    }
   };
   try {
     prepareIncoming(local, incoming, files);
@@ -238,20 +239,27 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     });
     checkPackagesAtInstall(incoming / chosen, what);
     checkTokenizerAtInstall(incoming / chosen, chosen, repo, downloadBase, useBackgroundSession, endpoint);
-    const fs::path aside = incomingRoot / ".replaced";
     auto folders = folderNames(files);
     folders.erase(chosen);
-    for (const auto& folder : folders) replaceFolder(incoming / folder, local / folder, aside / folder);
-    replaceFolder(incoming / chosen, local / chosen, aside / chosen);
+    std::vector<std::string> order(folders.begin(), folders.end());
+    order.push_back(chosen);
+    for (const auto& folder : order) {
+      const fs::path installed = local / folder;
+      // Out of the incoming copy first: after a kill, what is left there
+      // is never taken for files of a download to continue.
+      fs::create_directories(swapPath(installed).parent_path());
+      FolderMoves::current().rename(incoming / folder, swapPath(installed));
+      putFolderInPlace(swapPath(installed), installed);
+    }
   } catch (const platform::hub::HubError& error) {
-    if (!mayPassLater(error)) discard();
-    throw;
+    if (mayPassLater(error)) throw;
+    discard();
+    throw platform::hub::HubError(error.kind(), named(error.what()), error.httpStatus());
   } catch (const CancellationError&) {
     throw;
   } catch (const WhisperError& error) {
     discard();
-    // Named where the model was to be installed.
-    throw WhisperError::modelsUnavailable(replacedAll(error.message(), incoming.string(), local.string()));
+    throw WhisperError::modelsUnavailable(named(error.message()));
   } catch (const fs::filesystem_error& error) {
     discard();
     throw WhisperError::modelsUnavailable("Cannot put the model folder " + chosen + " in place: " + error.what());
@@ -261,6 +269,18 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   }
   discard();
   return local / chosen;
+}
+
+// Removes the files of the repository's top folder that "config*" matches,
+// but config.json: fetched beside it, they are never read.
+void removeUnreadConfigFiles(const fs::path& folder) {
+  std::error_code error;
+  std::vector<fs::path> unread;
+  for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name != "config.json" && name.starts_with("config") && !entry->is_directory(error)) unread.push_back(entry->path());
+  }
+  for (const auto& file : unread) fs::remove(file, error);
 }
 
 }  // namespace
@@ -309,21 +329,42 @@ ModelSupportConfig ModelRepository::fetchSupportConfig(std::string_view repo, co
       return "The " + path + " of " + std::string(repo) + " is " + std::to_string(size) + " bytes, above the limit of " +
              std::to_string(maxSupportConfigBytes);
     };
-    // Every file of the top folder that "config*" matches ("*" stops at
-    // "/" here), each held to the size of a configuration before its first
-    // byte: one listed larger, or without a size, is skipped.
+    // Files of the top folder that "config*" matches ("*" stops at "/"
+    // here), config.json first, each held to the size of a configuration
+    // before its first byte (one listed larger, or without a size, is
+    // skipped), all of them to a few files and bytes.
+    auto listed = client.listFiles(repo, {"config*"});
+    std::stable_partition(listed.begin(), listed.end(), [](const auto& file) { return file.path == "config.json"; });
     std::vector<platform::hub::RepoFile> files;
-    for (auto& file : client.listFiles(repo, {"config*"})) {
+    std::vector<std::string> beyond;
+    std::uintmax_t bytes = 0;
+    for (auto& file : listed) {
       if (file.path.find('/') != std::string::npos) continue;
-      if (file.size >= 0 && file.size <= static_cast<std::int64_t>(maxSupportConfigBytes)) {
-        files.push_back(std::move(file));
+      if (file.size < 0 || file.size > static_cast<std::int64_t>(maxSupportConfigBytes)) {
+        const std::string why = file.size < 0 ? "The " + file.path + " of " + std::string(repo) + " has no listed size"
+                                              : tooLarge(file.path, file.size);
+        if (file.path == "config.json") throw std::runtime_error(why);
+        Logging::info(why + "; not fetched");
         continue;
       }
-      const std::string why = file.size < 0 ? "The " + file.path + " of " + std::string(repo) + " has no listed size"
-                                            : tooLarge(file.path, file.size);
-      if (file.path == "config.json") throw std::runtime_error(why);
-      Logging::info(why + "; not fetched");
+      if (files.size() == maxSupportConfigFiles || bytes + static_cast<std::uintmax_t>(file.size) > maxSupportConfigTotalBytes) {
+        beyond.push_back(file.path);
+        continue;
+      }
+      bytes += static_cast<std::uintmax_t>(file.size);
+      files.push_back(std::move(file));
     }
+    if (!beyond.empty()) {
+      Logging::info("The " + beyond.front() + " of " + std::string(repo) +
+                    (beyond.size() > 1 ? " and " + std::to_string(beyond.size() - 1) + " more files" : std::string()) +
+                    " that \"config*\" matches are not fetched: more than " + std::to_string(maxSupportConfigFiles) +
+                    " files or " + std::to_string(maxSupportConfigTotalBytes) + " bytes in all");
+    }
+    const fs::path local = client.localRepoLocation(repo);
+    struct RemovesUnread {
+      const fs::path& folder;
+      ~RemovesUnread() { removeUnreadConfigFiles(folder); }
+    } keepsOnlyWhatIsRead{local};
     const fs::path folder = client.downloadListedFiles(repo, std::move(files));
     std::error_code error;
     const auto size = fs::file_size(folder / "config.json", error);
@@ -343,6 +384,9 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
                                    const DownloadProgressCallback& progressCallback, std::string_view endpoint) {
   try {
     const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
+    // Before anything else: a model that a killed update left aside loads
+    // again even when this download fails.
+    cleanInterruptedSwaps(client.localRepoLocation(repo));
     const std::string firstPattern = "*" + std::string(variant) + "/*";
     // Where the repository holds nothing this system can load, the public
     // checkpoint stands in; without one the model is not supported here.
@@ -382,6 +426,14 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
     if (folderNames(firstFiles).contains(std::string(incomingName))) {
       throw WhisperError::modelsUnavailable("The repository " + std::string(repo) + " has a folder named " +
                                             std::string(incomingName) + ", which downloads keep for themselves");
+    }
+    std::map<std::string, std::size_t> listedFiles;
+    for (const auto& file : firstFiles) ++listedFiles[file.path.substr(0, file.path.find('/'))];
+    for (const auto& [folder, count] : listedFiles) {
+      if (count <= maxModelFolderFiles) continue;
+      throw WhisperError::modelsUnavailable("The model folder " + folder + " in " + std::string(repo) + " lists " +
+                                            std::to_string(count) + " files, more than the " +
+                                            std::to_string(maxModelFolderFiles) + " a model folder may hold");
     }
     Logging::debug("Downloading model " + chosen + "...");
     return installListedFolders(client, repo, firstFiles, chosen, downloadBase, useBackgroundSession, endpoint,

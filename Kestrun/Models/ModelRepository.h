@@ -48,13 +48,23 @@ struct ModelRepository {
   // maxSupportConfigBytes.
   static constexpr std::uintmax_t maxSupportConfigBytes = 1u << 20;
   static constexpr std::size_t maxSupportConfigValues = 1u << 18;
+  // What "config*" may fetch in one call, config.json first: a real
+  // repository has that one file.
+  static constexpr std::size_t maxSupportConfigFiles = 8;
+  static constexpr std::uintmax_t maxSupportConfigTotalBytes = 2u << 20;
+  // A model folder in this system's format holds a dozen files.
+  static constexpr std::size_t maxModelFolderFiles = 512;
 
   // The repository's "config.json", or the built-in configuration when it
   // cannot be fetched or read, is listed without a size or larger than
-  // maxSupportConfigBytes (the error is logged). Fetches every file of the
+  // maxSupportConfigBytes (the error is logged). Fetches the files of the
   // repository's top folder that "config*" matches, "*" stopping at "/"
-  // here; another match listed without a size or larger than
-  // maxSupportConfigBytes is not fetched (logged at info level).
+  // here: config.json first, then others up to maxSupportConfigFiles files
+  // and maxSupportConfigTotalBytes in all; a match listed without a size,
+  // larger than maxSupportConfigBytes or past those bounds is not fetched
+  // (logged at info level). A file already there with its listed size and
+  // checksum is not fetched again, and of the matches only config.json, the
+  // file read, stays on disk.
   static ModelSupportConfig fetchSupportConfig(std::string_view repo, const std::optional<std::filesystem::path>& downloadBase,
                                                std::string_view endpoint = defaultEndpoint);
   // The configuration in the text of a repository's "config.json", read
@@ -68,7 +78,10 @@ struct ModelRepository {
   // Finds the one model folder whose name ends with `variant` ("*variant/*",
   // then "*openai*variant/*", both matched in one listing of the
   // repository), downloads the files of that listing matching the first
-  // pattern and returns the local folder of the chosen one. When the
+  // pattern and returns the local folder of the chosen one. A folder that
+  // lists more than maxModelFolderFiles files is refused before any is
+  // fetched; a listed file already installed with its listed size and
+  // checksum is not fetched again. When the
   // repository does not exist (HTTP 401 or 404), or no folder matches, or
   // the one that matches is not in this system's format, the variant's
   // public checkpoint is downloaded and converted instead
@@ -79,7 +92,12 @@ struct ModelRepository {
   // folder ... does not load: " and the fault), and the tokenizer its load
   // will take (loadTokenizer: beside the model, in the local store or
   // fetched; "The model folder ... has a tokenizer that does not load: " and
-  // the tokenizer's error). A failure leaves the installed folders as they
+  // the tokenizer's error), which must fit the decoder's vocabulary
+  // (checkTokenizerFitsModel; "... has a tokenizer that does not fit its
+  // model: " and why). Each folder then takes the installed one's place in
+  // one step (putFolderInPlace), so that a kill at any instant leaves a
+  // model that loads; what an earlier, killed update left is cleaned first
+  // (cleanInterruptedSwaps). A failure leaves the installed folders as they
   // were and keeps nothing it fetched, unless it may pass on a later call:
   // a stop, a cut or unreachable link, a service (the tokenizer's among
   // them) that fails or turns the request away for now (HTTP 401, 403, 429
@@ -127,7 +145,14 @@ struct ModelRepository {
   // holds every converted file with the size and SHA-256 recorded at its
   // conversion, is returned after the listing and that check; one that
   // differs is fetched and converted again. Temporary conversion folders of
-  // this model that a killed process left behind are removed first. Progress runs once from 0 to 1 over transfer
+  // this model that a killed process left behind are removed first, and a
+  // model folder such a process had moved aside is put back where nothing
+  // replaced it. The tokenizer must fit the config's vocabulary
+  // (checkTokenizerFitsModel), and the shards an index names must be listed
+  // with sizes that can hold the config's tensors (every shard one tensor at
+  // least, all of them every tensor at two bytes an element) before any is
+  // fetched; the disk must have room for the weights and their conversion
+  // before the weights are fetched. Progress runs once from 0 to 1 over transfer
   // and conversion and never goes back. The descriptions arrive in a
   // folder of their own and replace those of the local copy (the tokenizer
   // files an installed model loads) only when the converted folder is put

@@ -7,11 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Logging.h"
@@ -19,15 +22,18 @@
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
 #include "Kestrun/Models/Conversion/ModelConverter.h"
+#include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Kestrun/Models/ModelUtilities.h"
 #include "Kestrun/Text/BPETokenizer.h"
+#include "Kestrun/Text/WhisperTokenizerWrapper.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/Hub/Sha256.h"
 #include "Platform/Json/BoundedJson.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/WhisperModels.h"
+#include "Platform/System/DiskSpace.h"
 
 namespace kestrun {
 namespace fs = std::filesystem;
@@ -162,30 +168,42 @@ bool isDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Removes the temporary folders of `modelId` (and the older folders they
-// were to replace) that a process left behind when it was killed: those of a
-// process that no longer runs, and those of the earlier naming without a
-// process id. Folders of other models, and of running processes, stay.
-void removeStaleConversions(const fs::path& models, const std::string& modelId) {
+// Removes the temporary folders of `modelId` that a process left behind
+// when it was killed: those of a process that no longer runs, and those of
+// the earlier naming without a process id. An older model folder that such
+// a process had moved aside (".old", an earlier way of replacing one) goes
+// back to `target` when nothing took its place. Folders of other models, and
+// of running processes, stay.
+void removeStaleConversions(const fs::path& models, const std::string& modelId, const fs::path& target) {
   const std::string prefix = ".converting-" + modelId + "-";
   std::error_code error;
+  std::vector<fs::path> stale;
   for (const auto& entry : fs::directory_iterator(models, error)) {
     std::string rest = entry.path().filename().string();
     if (!rest.starts_with(prefix)) continue;
     rest.erase(0, prefix.size());
     if (rest.ends_with(".old")) rest.resize(rest.size() - 4);
     const auto dash = rest.find('-');
-    bool stale = false;
+    bool gone = false;
     if (dash == std::string::npos) {
-      stale = isDigits(rest);  // no process id
+      gone = isDigits(rest);  // no process id
     } else if (dash < 10 && isDigits(rest.substr(0, dash)) && isDigits(rest.substr(dash + 1))) {
       const auto pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
-      stale = pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+      gone = pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
     }
-    if (!stale) continue;
+    if (gone) stale.push_back(entry.path());
+  }
+  FolderMoves& moves = FolderMoves::current();
+  for (const auto& folder : stale) {
     std::error_code ignored;
-    fs::remove_all(entry.path(), ignored);
-    Logging::debug("Removed the unfinished conversion " + entry.path().string());
+    if (folder.string().ends_with(".old") && !fs::exists(fs::symlink_status(target, ignored))) {
+      fs::create_directories(target.parent_path());
+      moves.rename(folder, target);
+      Logging::debug("Put back the model folder " + target.string() + " that an unfinished conversion had moved aside");
+      continue;
+    }
+    moves.removeAll(folder);
+    Logging::debug("Removed the unfinished conversion " + folder.string());
   }
 }
 
@@ -223,7 +241,7 @@ void placeTokenizerFiles(const HubClient& client, const std::string& checkpointR
     const fs::path copying = folder / (file.path + ".copying");
     try {
       fs::copy_file(described / file.path, copying, fs::copy_options::overwrite_existing);
-      fs::rename(copying, folder / file.path);
+      FolderMoves::current().rename(copying, folder / file.path);
     } catch (...) {
       std::error_code ignored;
       fs::remove(copying, ignored);
@@ -232,6 +250,44 @@ void placeTokenizerFiles(const HubClient& client, const std::string& checkpointR
   }
   Logging::debug("Placed the tokenizer files of " + checkpointRepo + " where the tokenizer of " + lookupRepo +
                  " is looked for");
+}
+
+// The least bytes the tensors a checkpoint of `layout` must hold take (two
+// an element, the narrowest type the conversion reads), and those of its
+// smallest one.
+std::pair<std::uint64_t, std::uint64_t> leastTensorBytes(const kestrun::conversion::CheckpointLayout& layout) {
+  std::uint64_t all = 0, smallest = std::numeric_limits<std::uint64_t>::max();
+  for (const auto& tensor : layout.expectedTensors()) {
+    if (tensor.optional) continue;
+    std::uint64_t elements = 1;
+    for (const auto d : tensor.shape) elements *= static_cast<std::uint64_t>(d);
+    all += 2 * elements;
+    smallest = std::min(smallest, 2 * elements);
+  }
+  return {all, smallest};
+}
+
+// Shards listed too small to hold a model of `layout` are refused before any
+// is fetched: each holds a tensor at least (after the 8 bytes of its header's
+// length), and all of them every tensor.
+void checkShardSizes(const std::vector<RepoFile>& shards, const kestrun::conversion::CheckpointLayout& layout,
+                     const std::string& what) {
+  const auto [all, smallest] = leastTensorBytes(layout);
+  std::uint64_t listed = 0;
+  for (const auto& shard : shards) {
+    if (shard.size < 0) throw WhisperError::modelsUnavailable(what + " lists no size for the shard " + shard.path);
+    if (static_cast<std::uint64_t>(shard.size) < 8 + smallest) {
+      throw WhisperError::modelsUnavailable(what + " lists the shard " + shard.path + " at " + std::to_string(shard.size) +
+                                            " bytes, fewer than the smallest tensor of its config.json takes (" +
+                                            std::to_string(8 + smallest) + " bytes)");
+    }
+    listed += static_cast<std::uint64_t>(shard.size);
+  }
+  if (listed < all) {
+    throw WhisperError::modelsUnavailable(what + " lists shards of " + std::to_string(listed) +
+                                          " bytes in all, fewer than the " + std::to_string(all) +
+                                          " bytes the tensors of its config.json take");
+  }
 }
 
 // Reports one progress from 0 to `total` that never goes back.
@@ -291,7 +347,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
   const fs::path target = localModelFolder(repo, checkpoint.modelId, downloadBase);
   const fs::path models = client.options().downloadBase / "models";
-  removeStaleConversions(models, checkpoint.modelId);
+  cleanInterruptedSwaps(target.parent_path());
+  removeStaleConversions(models, checkpoint.modelId, target);
   const fs::path source = client.localRepoLocation(checkpoint.repo);
   const auto listing = client.listFiles(checkpoint.repo);
   const auto byPath = filesByPath(listing);
@@ -360,23 +417,33 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     const auto stagedClient = makeClient(staged, useBackgroundSession, endpoint);
     described = stagedClient.localRepoLocation(checkpoint.repo);
     stagedClient.downloadListedFiles(checkpoint.repo, descriptions);
-    // Installed only with a tokenizer that loads, before the weights move.
+    // The config is checked before the weights move, so a checkpoint of
+    // another kind fails early.
+    const auto layout = kestrun::conversion::CheckpointLayout::read(described);
+    // Installed only with a tokenizer that loads and fits the model, before
+    // the weights move.
     try {
-      if (listed("tokenizer_config.json")) {
-        loadLocalTokenizer(described);
-      } else {
-        BPETokenizer::fromFile(described / "tokenizer.json");
+      const auto tokenizer = listed("tokenizer_config.json")
+                                 ? loadLocalTokenizer(described)
+                                 : WhisperTokenizerWrapper(std::make_shared<const BPETokenizer>(
+                                       BPETokenizer::fromFile(described / "tokenizer.json")));
+      try {
+        checkTokenizerFitsModel(tokenizer, static_cast<int>(layout.dimensions().vocabSize), source / "tokenizer.json");
+      } catch (const WhisperError& error) {
+        throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not fit its model: " + error.message());
       }
     } catch (const WhisperError& error) {
+      if (error.message().starts_with(what)) throw;
       throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
     }
     if (index) {
-      for (const auto& name : kestrun::conversion::CheckpointLayout::read(described).shardNames(described / index->path)) {
+      for (const auto& name : layout.shardNames(described / index->path)) {
         const RepoFile* shard = listed(name);
         if (!shard)
           throw WhisperError::modelsUnavailable(what + " does not list the shard " + name + " that its index names");
         weights.push_back(*shard);
       }
+      checkShardSizes(weights, layout, what);
       std::vector<RepoFile> used = {descriptions.front(), *index};
       used.insert(used.end(), weights.begin(), weights.end());
       if (reusable(used)) {
@@ -387,18 +454,31 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       }
     }
     fetched.insert(fetched.end(), weights.begin(), weights.end());
-    // The config is checked before the weights move, so a checkpoint of
-    // another kind fails early; headers and shapes are checked before
-    // anything is written.
-    const auto layout = kestrun::conversion::CheckpointLayout::read(described);
     {
       // The packages the conversion writes pass what their load checks of
-      // their descriptions (alignment heads among the layers and heads).
+      // their descriptions (alignment heads among the layers and heads);
+      // headers and shapes are checked before anything is written.
       namespace whisper = platform::mlcore::whisper;
       const auto& dims = layout.dimensions();
       whisper::checkDescription(whisper::melSpectrogramDescription(dims.nMels));
       whisper::checkDescription(whisper::audioEncoderDescription(dims));
       whisper::checkDescription(whisper::textDecoderDescription(dims, layout.alignmentHeads()));
+    }
+    {
+      // Room for the weights still to come and for their conversion (about
+      // as large), before the first byte of them.
+      std::uint64_t needed = 0;
+      for (const auto& file : weights) {
+        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0));
+        std::error_code missing;
+        const auto present = fs::file_size(client.localFilePath(checkpoint.repo, file.path), missing);
+        needed += size + (missing || present != size ? size : 0);
+      }
+      const auto free = platform::system::availableDiskBytes(models);
+      if (free && needed > *free) {
+        throw WhisperError::modelsUnavailable(platform::system::diskFullMessage(
+            models, "the download and conversion of " + checkpoint.repo, needed));
+      }
     }
 
     setTotal();
@@ -436,23 +516,12 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // the older model with those).
     fs::create_directories(source);
     for (const auto& file : descriptions) {
-      if (!index || file.path != index->path) fs::rename(described / file.path, source / file.path);
+      if (!index || file.path != index->path) FolderMoves::current().rename(described / file.path, source / file.path);
     }
     // Into place in one step; an older folder of that name goes only after.
     fs::create_directories(target.parent_path());
-    const fs::path old = temporary.string() + ".old";
-    const bool replacing = fs::exists(target);
-    if (replacing) fs::rename(target, old);
-    try {
-      fs::rename(temporary, target);
-    } catch (const fs::filesystem_error&) {
-      std::error_code kept;
-      if (replacing) fs::rename(old, target, kept);  // the older folder stays usable
-      throw;
-    }
+    putFolderInPlace(temporary, target);
     temporary.clear();
-    std::error_code ignored;
-    if (replacing) fs::remove_all(old, ignored);
   } catch (const std::exception& error) {
     std::error_code ignored;
     if (!temporary.empty()) fs::remove_all(temporary, ignored);

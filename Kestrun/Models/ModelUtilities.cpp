@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Text/SpecialTokens.h"
 #include "Platform/Json/BoundedJson.h"
 
 namespace kestrun {
@@ -189,10 +191,11 @@ WhisperTokenizerWrapper loadLocalTokenizer(const fs::path& folder) {
 
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<fs::path>& tokenizerFolder,
                                       bool useBackgroundSession, std::string_view endpoint,
-                                      const std::optional<fs::path>& modelFolder) {
+                                      const std::optional<fs::path>& modelFolder, fs::path* source) {
   std::string modelFolderFailure;
   if (modelFolder) {
     if (auto tokenizer = tryLocalTokenizer(*modelFolder, "Loading tokenizer from the model folder", &modelFolderFailure)) {
+      if (source) *source = *modelFolder;
       return *tokenizer;
     }
   }
@@ -203,6 +206,7 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
   options.useBackgroundSession = useBackgroundSession;
   options.stopToken = TaskCancellation::token();
   const platform::hub::HubClient client(std::move(options));
+  if (source) *source = client.localRepoLocation(repo);
 
   if (auto tokenizer = tryLocalTokenizer(client.localRepoLocation(repo), "Loading tokenizer from local folder")) {
     return *tokenizer;
@@ -221,6 +225,42 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
   } catch (const WhisperError& error) {
     if (modelFolderFailure.empty()) throw;
     throw WhisperError(error.kind(), led(error.message()));
+  }
+}
+
+void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const fs::path& file) {
+  const auto outside = " outside the model's vocabulary of " + std::to_string(vocabularySize) + " tokens";
+  // `texts`: the names the vocabulary may give the token, the first the
+  // one it is known by.
+  const auto check = [&](std::initializer_list<std::string_view> texts, int id) {
+    if (id >= 0 && id < vocabularySize) return;
+    for (const auto text : texts) {
+      if (tokenizer.convertTokenToId(text) == id) {
+        throw WhisperError::modelsUnavailable(file.string() + " gives " + std::string(text) + " the id " +
+                                              std::to_string(id) + "," + outside);
+      }
+    }
+    throw WhisperError::modelsUnavailable(file.string() + " has no " + std::string(*texts.begin()) + ", and the id " +
+                                          std::to_string(id) + " that stands in for it is" + outside);
+  };
+  const SpecialTokens& special = tokenizer.specialTokens();
+  check({"<|startoftranscript|>"}, special.startOfTranscriptToken);
+  check({"<|startofprev|>"}, special.startOfPreviousToken);
+  check({"<|en|>"}, special.englishToken);
+  check({"<|transcribe|>"}, special.transcribeToken);
+  check({"<|translate|>"}, special.translateToken);
+  check({"<|notimestamps|>"}, special.noTimestampsToken);
+  check({"<|0.00|>"}, special.timeTokenBegin);
+  check({"<|endoftext|>"}, special.endToken);
+  check({"<|nospeech|>", "<|nocaptions|>"}, special.noSpeechToken);
+  for (const int id : tokenizer.allLanguageTokens()) {
+    const auto text = tokenizer.convertIdToToken(id);
+    if (text) check({*text}, id);
+  }
+  const int held = tokenizer.tokenizer()->vocabularySize();
+  if (held > vocabularySize) {
+    throw WhisperError::modelsUnavailable(file.string() + " holds " + std::to_string(held) +
+                                          " tokens, more than the model's vocabulary of " + std::to_string(vocabularySize));
   }
 }
 

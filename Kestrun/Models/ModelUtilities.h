@@ -55,10 +55,25 @@ std::string_view tokenizerRepo(ModelVariant variant);
 // is the failure's own, unless the model folder holds tokenizer files that
 // do not load: then it opens with that file's path and why ("... does not
 // load (...), and fetching the tokenizer from REPO instead failed: ...").
+// `source`, when given, receives the folder the tokenizer was read from.
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<std::filesystem::path>& tokenizerFolder,
                                       bool useBackgroundSession,
                                       std::string_view endpoint = platform::hub::defaultEndpoint,
-                                      const std::optional<std::filesystem::path>& modelFolder = std::nullopt);
+                                      const std::optional<std::filesystem::path>& modelFolder = std::nullopt,
+                                      std::filesystem::path* source = nullptr);
+
+// Whether a tokenizer can serve a decoder of `vocabularySize` logits: every
+// special token the decoder is fed or reads its logits by (start of
+// transcript, of previous text, task, language and timestamp tokens, end
+// of text, no speech, no timestamps) and every language token has an id
+// below it, and the tokenizer holds no more tokens than it. Throws
+// WhisperError (modelsUnavailable) naming `file` (the tokenizer.json it came
+// from) and the token: "FILE gives <|startoftranscript|> the id 99999,
+// outside the model's vocabulary of 51865 tokens", "FILE has no <|nospeech|>,
+// and the id 50362 that stands in for it is outside ...", "FILE holds 51865
+// tokens, more than the model's vocabulary of 51864".
+void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize,
+                             const std::filesystem::path& file);
 
 // The tokenizer of the "tokenizer.json" and "tokenizer_config.json" in
 // `folder`. Throws WhisperError (tokenizerUnavailable, "Tokenizer is

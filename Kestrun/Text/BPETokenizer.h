@@ -20,7 +20,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kestrun {
@@ -70,27 +69,41 @@ class BPETokenizer {
 
  private:
   enum class Kind : std::uint8_t { none, model, added, addedSpecial };
+  // Texts lie back to back in text_: built without one allocation per token.
   struct Entry {
+    std::uint32_t token = 0;  // as spelled in the file
+    std::uint32_t tokenLength = 0;
+    std::uint32_t bytes = 0;  // what decoding writes
+    std::uint32_t bytesLength = 0;
     Kind kind = Kind::none;
-    std::string token;  // as spelled in the file
-    std::string bytes;  // what decoding writes
   };
   struct Merge {
     int rank = 0;
     int id = 0;
   };
+  struct MergeSlot {
+    std::uint64_t pair = ~0ull;  // never a pair of ids in range
+    Merge merge;
+  };
+  class Builder;
 
   BPETokenizer() = default;
   void mergePiece(std::string_view piece, std::vector<int>& out) const;
   void mergeLongPiece(std::string_view piece, std::vector<int>& out) const;
   const Merge* findMerge(int left, int right) const;
+  std::string_view tokenOf(const Entry& entry) const { return std::string_view(text_).substr(entry.token, entry.tokenLength); }
+  std::string_view bytesOf(const Entry& entry) const { return std::string_view(text_).substr(entry.bytes, entry.bytesLength); }
+  // The id of a model or added token text, or -1.
+  int findId(const std::vector<std::int32_t>& index, std::string_view token) const;
 
+  std::string text_;
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, int> modelIds_;
-  std::unordered_map<std::string, int> addedIds_;
+  // Ids by their text, in open addressing (-1: free; a power of two long).
+  std::vector<std::int32_t> modelIds_;
+  std::vector<std::int32_t> addedIds_;
   // The file chooses the ids, so pair keys are mixed with a seed drawn per
-  // process before bucketing: with the identity hash, keys chosen to share a
-  // bucket would make building quadratic.
+  // process before they pick a slot: with the identity hash, keys chosen to
+  // collide would make building quadratic.
   struct PairHash {
     static std::uint64_t seed() noexcept;
     std::size_t operator()(std::uint64_t key) const noexcept {
@@ -102,7 +115,8 @@ class BPETokenizer {
       return static_cast<std::size_t>(key ^ (key >> 31));
     }
   };
-  std::unordered_map<std::uint64_t, Merge, PairHash> merges_;
+  // Merges by pair, in open addressing (a power of two long).
+  std::vector<MergeSlot> merges_;
   int byteIds_[256] = {};
 };
 

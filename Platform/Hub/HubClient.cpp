@@ -1,6 +1,7 @@
 #include "Platform/Hub/HubClient.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -8,9 +9,11 @@
 #include <mutex>
 #include <sstream>
 
+#include "Platform/Hub/Sha1.h"
 #include "Platform/Hub/Sha256.h"
 #include "Platform/Json/BoundedJson.h"
 #include "Platform/System/CloseOnExecCurlSocket.h"
+#include "Platform/System/DiskSpace.h"
 #include "Platform/System/OutputFile.h"
 
 #include <curl/curl.h>
@@ -80,6 +83,7 @@ struct Request {
   const std::stop_token* stop = nullptr;  // set by perform
   CURL* handle = nullptr;           // set while the transfer runs
   bool started = false;
+  std::int64_t announced = -1;  // the body's length as its headers say, -1 when they do not
   bool cancelled = false;       // the stop token ended the transfer
   bool deadlinePassed = false;  // the deadline ended it
 };
@@ -100,6 +104,10 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
     request->started = true;
     long status = 0;
     curl_easy_getinfo(request->handle, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(request->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+      request->announced = static_cast<std::int64_t>(length);
+    }
     if (request->onFirstBytes && !request->onFirstBytes(status)) return 0;
   }
   return request->sink(data, size * count) ? size * count : 0;
@@ -239,8 +247,8 @@ void throwOnFailure(const Outcome& outcome, const std::string& what) {
   throw HubError(HubError::Kind::network, what + " failed: " + outcome.error);
 }
 
-bool isSha256Text(std::string_view text) {
-  if (text.size() != 64) return false;
+bool isHexText(std::string_view text, std::size_t length) {
+  if (text.size() != length) return false;
   for (const char c : text) {
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
   }
@@ -258,6 +266,20 @@ std::int64_t fileSizeOrZero(const std::filesystem::path& file) {
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
   return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+// Whether the file at `local` is provably the listed one: its listed size
+// and checksum (the SHA-256 of large-file storage, else the git object id).
+bool isListedFile(const std::filesystem::path& local, const RepoFile& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(local, error) || file.size < 0 || fileSizeOrZero(local) != file.size) return false;
+  try {
+    if (!file.sha256.empty()) return Sha256::hexDigestOfFile(local) == lowerCase(file.sha256);
+    if (!file.gitBlobId.empty()) return Sha1::gitBlobIdOfFile(local) == lowerCase(file.gitBlobId);
+  } catch (const HubError&) {
+    // Unreadable: fetched again.
+  }
+  return false;
 }
 
 // Transfers that died on the way (as opposed to refused ones) are worth continuing.
@@ -406,9 +428,13 @@ void HubClient::parseFileList(std::string_view body, const std::string& what, st
     const auto lfs = entry.find("lfs");
     if (lfs != entry.end() && lfs->is_object()) {
       const auto oid = lfs->find("oid");
-      if (oid != lfs->end() && oid->is_string() && isSha256Text(oid->get_ref<const std::string&>())) {
+      if (oid != lfs->end() && oid->is_string() && isHexText(oid->get_ref<const std::string&>(), 64)) {
         file.sha256 = lowerCase(oid->get_ref<const std::string&>());
       }
+    } else if (const auto oid = entry.find("oid"); oid != entry.end() && oid->is_string() &&
+                                                   isHexText(oid->get_ref<const std::string&>(), 40)) {
+      // Kept in git: its object id is a checksum of its content.
+      file.gitBlobId = lowerCase(oid->get_ref<const std::string&>());
     }
     files.push_back(std::move(file));
   };
@@ -488,7 +514,8 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
 
 std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const RepoFile& expected,
                                                 const ProgressCallback& progress,
-                                                std::chrono::steady_clock::time_point latest) const {
+                                                std::chrono::steady_clock::time_point latest,
+                                                std::int64_t bytesAfter) const {
   namespace fs = std::filesystem;
   const auto target = localFilePath(repoId, expected.path);
   const std::string what = "Downloading " + expected.path + " of " + std::string(repoId);
@@ -513,6 +540,20 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
   const std::string url = baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) +
                           "/" + percentEncode(expected.path, true);
 
+  // A write that failed: a full disk says so, with what the rest of the
+  // download needs there; anything else names the file.
+  const auto cannotWrite = [&](int errorNumber, std::int64_t written, std::int64_t total) {
+    const std::int64_t rest = total >= 0 ? std::max<std::int64_t>(total - written, 0) : -1;
+    const auto free = platform::system::availableDiskBytes(partial);
+    const bool full = platform::system::isDiskFull(errorNumber) || (free && rest >= 0 && *free < static_cast<std::uint64_t>(rest));
+    discard();
+    if (!full) return HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
+    return HubError(HubError::Kind::fileSystem,
+                    platform::system::diskFullMessage(
+                        target.parent_path(), "the rest of " + expected.path + (bytesAfter > 0 ? " and the files after it" : ""),
+                        rest >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(rest + bytesAfter)) : std::nullopt));
+  };
+
   for (int attempt = 0;; ++attempt) {
     std::int64_t offset = fs::exists(partial, error) ? fileSizeOrZero(partial) : 0;
     if (options_.stopToken.stop_requested()) throw HubError(HubError::Kind::cancelled, what + " was cancelled");
@@ -523,9 +564,11 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
     if (expectedSize >= 0 && offset == expectedSize && offset > 0) break;  // an earlier transfer got it all
 
     // Held for the whole transfer: a program started meanwhile must not inherit it.
+    errno = 0;
     platform::system::OutputFile out(partial, std::ios::binary | (offset > 0 ? std::ios::app : std::ios::trunc));
-    if (!out) throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
+    if (!out) throw cannotWrite(errno, offset, expectedSize);
     std::int64_t written = offset;
+    int writeError = 0;
     bool tooLarge = false;
     const ProgressCallback report = [&](std::int64_t, std::int64_t transferTotal) {
       if (!progress) return;
@@ -538,9 +581,14 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
                         tooLarge = true;
                         return false;
                       }
+                      errno = 0;
                       out.write(data, static_cast<std::streamsize>(size));
+                      if (!out) {
+                        writeError = errno;
+                        return false;
+                      }
                       written += static_cast<std::int64_t>(size);
-                      return static_cast<bool>(out);
+                      return true;
                     },
                     &report, nullptr};
     request.deadline = deadline;
@@ -558,7 +606,9 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
     }
     const std::int64_t writtenBefore = written;
     const Outcome outcome = perform(request, options_);
+    errno = 0;
     out.close();
+    if (out.fail() && writeError == 0) writeError = errno;
     const bool fileOk = !out.fail() || outcome.code != CURLE_OK;
     if (outcome.code == CURLE_OK && fileOk) break;
     if (tooLarge) {
@@ -569,8 +619,8 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
                          (expectedSize >= 0 ? " bytes" : " bytes allowed for a file of this kind without a listed size"));
     }
     if (outcome.code == CURLE_WRITE_ERROR || outcome.code == CURLE_OK) {
-      discard();
-      throw HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
+      const std::int64_t total = expectedSize >= 0 ? expectedSize : (request.announced >= 0 ? offset + request.announced : -1);
+      throw cannotWrite(writeError, written, total);
     }
     if (outcome.code == CURLE_HTTP_RETURNED_ERROR && outcome.status == 416 && offset > 0 && attempt + 1 < maxAttempts) {
       discard();  // the partial file is not a prefix the service knows: start over
@@ -640,16 +690,26 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
   for (const auto& file : files) refuseOversized(repoId, file);
   std::vector<RepoFile> missing;
   std::int64_t total = 0;
+  // What the disk must still take: the listed sizes less what cut
+  // transfers left to continue.
+  std::int64_t needed = 0;
   for (auto& file : files) {
     const auto local = localFilePath(repoId, file.path);
-    std::error_code error;
     // A local copy counts only when it provably is the listed file: same size
     // and same checksum. Without a listed checksum it is fetched again.
-    const bool present = fs::is_regular_file(local, error) && file.size >= 0 && fileSizeOrZero(local) == file.size &&
-                         !file.sha256.empty() && Sha256::hexDigestOfFile(local) == lowerCase(file.sha256);
-    if (present) continue;
+    if (isListedFile(local, file)) continue;
     total += std::max<std::int64_t>(file.size, 0);
+    if (file.size > 0) {
+      auto partial = local;
+      partial += ".incomplete";
+      needed += file.size - std::min(file.size, fileSizeOrZero(partial));
+    }
     missing.push_back(std::move(file));
+  }
+  const auto location = localRepoLocation(repoId);
+  if (const auto free = platform::system::availableDiskBytes(location); free && needed > 0 && static_cast<std::uint64_t>(needed) > *free) {
+    throw HubError(HubError::Kind::fileSystem,
+                   platform::system::diskFullMessage(location, "the download", static_cast<std::uint64_t>(needed)));
   }
   // One deadline for them all: each file's own allowance would let a long
   // list of dripping files add up without bound.
@@ -657,16 +717,17 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
   std::int64_t done = 0;
   if (progress) progress(0, total);
   for (const auto& file : missing) {
+    const std::int64_t size = std::max<std::int64_t>(file.size, 0);
     downloadFileBy(
         repoId, file,
         [&](std::int64_t received, std::int64_t) {
           if (progress) progress(done + received, total);
         },
-        deadline);
-    done += std::max<std::int64_t>(file.size, 0);
+        deadline, total - done - size);
+    done += size;
     if (progress) progress(done, total);
   }
-  return localRepoLocation(repoId);
+  return location;
 }
 
 }  // namespace platform::hub

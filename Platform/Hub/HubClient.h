@@ -15,6 +15,12 @@
 // listing gives one, its SHA-256 match (HubError::Kind::integrity otherwise,
 // with the partial file removed).
 //
+// A download that the disk cannot hold fails with HubError::Kind::fileSystem
+// and a message that says the disk is full, where, and how much the download
+// needs there (platform::system::diskFullMessage): before anything is
+// fetched when the listed sizes already do not fit, else when a write finds
+// the disk full.
+//
 // Untrusted services cost bounded time and disk: every transfer must keep a
 // minimum rate and end by a deadline, and a file may not grow past its listed
 // size nor its kind's limit, whatever the listing says. Bounds of a whole
@@ -75,6 +81,10 @@ struct RepoFile {
   std::string path;        // relative to the repository root, "/"-separated
   std::int64_t size = -1;  // bytes, -1 when the service did not say
   std::string sha256;      // lower-case hex of the content's SHA-256, empty when not listed
+  // For a file the repository keeps in git rather than in large-file
+  // storage (the service lists no SHA-256 for those): lower-case hex of its
+  // git object id (Sha1::gitBlobIdOf its content), empty when not listed.
+  std::string gitBlobId;
   friend bool operator==(const RepoFile&, const RepoFile&) = default;
 };
 
@@ -104,7 +114,8 @@ class HubClient {
 
   // Appends to `files` the files of one page of a listing answer (a JSON
   // array), in order: entries of type "file" whose path is safe, with their
-  // size and SHA-256 where given. `entries` counts the page's elements on top
+  // size and SHA-256 (of large-file storage) where given, else their git
+  // object id where given. `entries` counts the page's elements on top
   // of the pages before. Throws HubError (invalidResponse, message starting
   // with `what`) when the text is not a JSON array, nests deeper than the
   // bounded reader allows (platform::json::JsonLimits), an element holds more
@@ -146,10 +157,12 @@ class HubClient {
                                      const ProgressCallback& progress = {}) const;
 
   // Downloads every file matching a glob pattern that is not already present
-  // with its listed size and SHA-256 (files listed without a checksum are
-  // always fetched again), one after the other, and returns
-  // localRepoLocation(repoId). `progress` sees the bytes of all those files
-  // together (received, total of the listed sizes).
+  // with its listed size and checksum (its SHA-256, else its git object id;
+  // files listed with neither are always fetched again), one after the
+  // other, and returns localRepoLocation(repoId). `progress` sees the bytes
+  // of all those files together (received, total of the listed sizes).
+  // Files whose listed sizes exceed the space left on the disk are not
+  // fetched: the call fails before the first transfer.
   std::filesystem::path downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
                                       const ProgressCallback& progress = {}) const;
   // The same for entries the caller took from listFiles(repoId) itself.
@@ -173,9 +186,10 @@ class HubClient {
 
  private:
   std::string baseUrl() const;
-  // downloadFile, ending by `latest` at the latest.
+  // downloadFile, ending by `latest` at the latest; `bytesAfter` more are
+  // to be fetched after it (for the space a full disk would need).
   std::filesystem::path downloadFileBy(std::string_view repoId, const RepoFile& expected, const ProgressCallback& progress,
-                                       std::chrono::steady_clock::time_point latest) const;
+                                       std::chrono::steady_clock::time_point latest, std::int64_t bytesAfter = 0) const;
   // deadlineBaseSeconds plus `bytes` at deadlineBytesPerSecond.
   std::chrono::seconds deadlineAllowance(std::int64_t bytes) const;
   // Throws integrity for a file listed larger than fileSizeLimit.

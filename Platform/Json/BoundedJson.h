@@ -44,4 +44,16 @@ struct JsonLimits {
 nlohmann::json parseBounded(std::string_view text, const std::string& origin, const JsonLimits& limits,
                             const nlohmann::json::parser_callback_t& callback = nullptr);
 
+// The same read without a document: `handler` sees every event once it has
+// been counted, for a reader that keeps only what it needs (a document of a
+// large file costs many times its size). Throws as above; what the handler
+// throws passes through unchanged.
+void parseBounded(std::string_view text, const std::string& origin, const JsonLimits& limits,
+                  nlohmann::json_sax<nlohmann::json>& handler);
+
+// Checks that `text` is JSON within `limits` without keeping any of it: time
+// grows with the text, memory with the depth only. Throws JsonError as
+// parseBounded does.
+void acceptBounded(std::string_view text, const std::string& origin, const JsonLimits& limits);
+
 }  // namespace platform::json

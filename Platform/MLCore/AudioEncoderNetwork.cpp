@@ -6,9 +6,10 @@
 // accumulating taps over conv1's even and odd output rows, so it needs no
 // input window of its own), the projections with their bias, GELU and
 // residual sum folded into the product, and attention as per-head products
-// over a head's columns of the queries and its own keys and values. A window
-// needs two pool passes per layer: attention, then everything row-local up to
-// the next layer's projections.
+// over a dense copy of a block of a head's queries and its own keys and
+// values (oneDNN gives strided operands general kernels, slower, and made at
+// their first run). A window needs two pool passes per layer: attention, then
+// everything row-local up to the next layer's projections.
 //
 // Weights of a float16 package stay in float16, packed; each pool pass
 // widens the weights of the next row-local pass into one layer's scratch
@@ -76,6 +77,7 @@ class AudioEncoderNetwork final : public Network {
  public:
   AudioEncoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads, bool bfloat16)
       : Network(threads) {
+    weights.readOn(&pool());
     d_ = description.dimension("d_model");
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");
@@ -87,20 +89,24 @@ class AudioEncoderNetwork final : public Network {
     rest_ = bfloat16 ? Rest::bf16 : half_ ? Rest::f16 : Rest::f32;
     const int d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const std::string e = "model.encoder.";
+    // Weights to pack are read into the load's scratch: only the packed
+    // copies are kept, in the load's model memory.
+    ModelMemory& memory = weights.memory();
     {
       // conv1's weight [d][mel][tap] is already a [d, mel * 3] product weight.
-      const Weight w = weights.float32(e + "conv1.weight", {d_, nMels_, 3});
-      const Weight b = weights.float32(e + "conv1.bias", {d_});
-      conv1_ = PackedLinear(w.f32(), d, 3 * nm, b.f32(), {.bias = true, .gelu = true}, rest_, element_);
+      const float* w = weights.widened(e + "conv1.weight", {d_, nMels_, 3}, 0);
+      const float* b = weights.widened(e + "conv1.bias", {d_}, 1);
+      conv1_ = PackedLinear(w, d, 3 * nm, b, {.bias = true, .gelu = true}, rest_, element_, &memory);
     }
     {
-      const Weight w = weights.float32(e + "conv2.weight", {d_, d_, 3});
-      const Weight b = weights.float32(e + "conv2.bias", {d_});
-      std::vector<float> tap(static_cast<std::size_t>(d_ * d_));
+      const float* w = weights.widened(e + "conv2.weight", {d_, d_, 3}, 0);
+      const float* b = weights.widened(e + "conv2.bias", {d_}, 1);
+      const std::size_t taps = static_cast<std::size_t>(d_ * d_);
+      float* tap = memory.scratch(2, taps);
       const Epilogue epilogues[3] = {{}, {.accumulate = true}, {.bias = true, .accumulate = true, .gelu = true}};
       for (int k = 0; k < 3; ++k) {
-        for (std::size_t i = 0; i < tap.size(); ++i) tap[i] = w.f32()[i * 3 + k];
-        conv2_[k] = PackedLinear(tap.data(), d, d, b.f32(), epilogues[k], rest_);
+        for (std::size_t i = 0; i < taps; ++i) tap[i] = w[i * 3 + k];
+        conv2_[k] = PackedLinear(tap, d, d, b, epilogues[k], rest_, Element::f32, &memory);
       }
     }
     positions_ = weights.stored(e + "embed_positions.weight", {kAudioContext, d_});
@@ -109,22 +115,19 @@ class AudioEncoderNetwork final : public Network {
       EncoderLayer l;
       l.attnNormGain = weights.float32(p + "self_attn_layer_norm.weight", {d_});
       l.attnNormShift = weights.float32(p + "self_attn_layer_norm.bias", {d_});
-      std::vector<float> qkv(static_cast<std::size_t>(3 * d_ * d_)), bias(static_cast<std::size_t>(3 * d_), 0.f);
+      float* qkv = memory.scratch(0, static_cast<std::size_t>(3 * d_ * d_));
+      std::vector<float> bias(static_cast<std::size_t>(3 * d_), 0.f);
       const char* names[] = {"q_proj", "k_proj", "v_proj"};
       for (int j = 0; j < 3; ++j) {
-        const Weight w = weights.float32(p + "self_attn." + names[j] + ".weight", {d_, d_});
-        std::copy_n(w.f32(), d_ * d_, qkv.data() + j * d_ * d_);
-        if (j != 1) {
-          const Weight b = weights.float32(p + "self_attn." + names[j] + ".bias", {d_});
-          std::copy_n(b.f32(), d_, bias.data() + j * d_);
-        }
+        weights.read(p + "self_attn." + names[j] + ".weight", {d_, d_}, false, qkv + j * d_ * d_);
+        if (j != 1) weights.read(p + "self_attn." + names[j] + ".bias", {d_}, false, bias.data() + j * d_);
       }
       // The scores' scale rides on the query projection, with log2 e for a
       // softmax in base 2: q comes out ready.
       const float scale = 1.4426950408889634f / std::sqrt(static_cast<float>(d_ / heads_));
-      for (std::int64_t i = 0; i < d_ * d_; ++i) qkv[static_cast<std::size_t>(i)] *= scale;
+      for (std::int64_t i = 0; i < d_ * d_; ++i) qkv[i] *= scale;
       for (std::int64_t i = 0; i < d_; ++i) bias[static_cast<std::size_t>(i)] *= scale;
-      l.qkv = PackedLinear(qkv.data(), 3 * d, d, bias.data(), {.bias = true}, rest_);
+      l.qkv = PackedLinear(qkv, 3 * d, d, bias.data(), {.bias = true}, rest_, Element::f32, &memory);
       l.out = linear(weights, p + "self_attn.out_proj", d_, d_, {.bias = true, .accumulate = true});
       l.mlpNormGain = weights.float32(p + "final_layer_norm.weight", {d_});
       l.mlpNormShift = weights.float32(p + "final_layer_norm.bias", {d_});
@@ -136,8 +139,8 @@ class AudioEncoderNetwork final : public Network {
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
 
     const int dh = d / static_cast<int>(heads_);
-    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32, d, 0);
-    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_, 0, d);
+    scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32);
+    mix_ = Matmul(static_cast<int>(kAudioContext), dh, element_, element_);
 
     // What each pass widens: the convolutions and the first projections,
     // then per layer its row-local weights and the next layer's projections.
@@ -153,6 +156,38 @@ class AudioEncoderNetwork final : public Network {
       if (li + 1 < blocks_.size()) s.add(blocks_[li + 1].qkv);
     }
     for (const auto& s : stages_) stageSize_ = std::max(stageSize_, s.size);
+
+    // The kernels of every product for the row counts of a window (blocks
+    // and the rest of the audio frames), and what each pool thread keeps for
+    // them, made now: the first window would wait for them.
+    std::vector<std::function<void()>> kernels, perThread;
+    for (const int rows : {kRowBlock, static_cast<int>(kAudioContext) % kRowBlock}) {
+      if (rows == 0) continue;
+      const auto add = [&](const auto& product) {
+        kernels.emplace_back([&product, rows] { product.prepare(rows); });
+        perThread.emplace_back([&product, rows] { product.prepareThisThread(rows); });
+      };
+      add(conv1_);
+      for (const auto& tap : conv2_) add(tap);
+      for (const auto& l : blocks_) {
+        for (const PackedLinear* p : {&l.qkv, &l.out, &l.fc1, &l.fc2}) add(*p);
+      }
+      add(scores_);
+      add(mix_);
+    }
+    runOnPool(kernels, [&] {
+      for (const auto& prepare : perThread) prepare();
+      taskScratch();
+    });
+    // The first window's workspace and output memory, made and touched now: a
+    // window would fault their pages in as it went.
+    auto ws = makeWorkspace();
+    touch({&ws->x, &ws->q, &ws->k, &ws->v, &ws->weights, &ws->ownConv1});
+    release(std::move(ws));
+    {
+      // An array's memory is kept for the next array of its size.
+      const MultiArray output({1, d_, 1, kAudioContext}, DataType::float32);
+    }
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs, const PredictionOptions& options) const override {
@@ -173,9 +208,9 @@ class AudioEncoderNetwork final : public Network {
  private:
   PackedLinear linear(const WeightSet& weights, const std::string& name, std::int64_t n, std::int64_t k, Epilogue epilogue,
                       Element out = Element::f32) const {
-    const Weight w = weights.float32(name + ".weight", {n, k});
-    const Weight b = weights.float32(name + ".bias", {n});
-    return PackedLinear(w.f32(), static_cast<int>(n), static_cast<int>(k), b.f32(), epilogue, rest_, out);
+    const float* w = weights.widened(name + ".weight", {n, k}, 0);
+    const float* b = weights.widened(name + ".bias", {n}, 1);
+    return PackedLinear(w, static_cast<int>(n), static_cast<int>(k), b, epilogue, rest_, out, &weights.memory());
   }
 
   // Stores n product inputs from `values` at element `index` of `base`:
@@ -216,12 +251,12 @@ class AudioEncoderNetwork final : public Network {
     return ws;
   }
 
-  // Per-thread scratch of one task, in floats: a row block's products and
-  // one query block's scores.
+  // Per-thread scratch of one task, in floats: a row block's products, or
+  // one query block's scores and its queries and output for one head.
   float* taskScratch() const {
-    const std::size_t d = static_cast<std::size_t>(d_);
+    const std::size_t d = static_cast<std::size_t>(d_), dh = d / static_cast<std::size_t>(heads_);
     const std::size_t rows = kRowBlock * std::max<std::size_t>(3 * static_cast<std::size_t>(nMels_), 5 * d);
-    const std::size_t need = std::max(rows, std::size_t(kQueryBlock) * kAudioContext);
+    const std::size_t need = std::max(rows, std::size_t(kQueryBlock) * (kAudioContext + dh));
     thread_local AlignedBuffer scratch;
     if (scratch.size() < need * sizeof(float)) scratch = AlignedBuffer(need * sizeof(float));
     return scratch.as<float>();
@@ -362,8 +397,13 @@ class AudioEncoderNetwork final : public Network {
         const int q0 = block * kQueryBlock, rows = std::min(kQueryBlock, T - q0);
         const std::size_t at = std::size_t(head) * T * dh * es, rowsAt = (std::size_t(q0) * du + std::size_t(head) * dh) * es;
         float* s = taskScratch();
+        // The head's queries of the block, then its output, dense beside the
+        // scores.
+        std::byte* dense = reinterpret_cast<std::byte*>(s + std::size_t(kQueryBlock) * T);
+        const std::size_t rowBytes = std::size_t(dh) * es;
+        for (int r = 0; r < rows; ++r) std::memcpy(dense + r * rowBytes, q + rowsAt + std::size_t(r) * du * es, rowBytes);
         float sums[kQueryBlock];
-        scores_.run(rows, q + rowsAt, k + at, s);
+        scores_.run(rows, dense, k + at, s);
         for (int r = 0; r < rows; ++r) sums[r] = kernels::exp2Shifted(s + std::size_t(r) * T, T);
         if (element_ == Element::bf16) {
           // Normalised before rounding: the mix's output is bfloat16 too.
@@ -373,15 +413,17 @@ class AudioEncoderNetwork final : public Network {
             for (int j = 0; j < T; ++j) row[j] *= inv;
           }
           asInputs(s, std::size_t(rows) * T);
-          mix_.run(rows, s, v + at, q + rowsAt);
+          mix_.run(rows, s, v + at, dense);
+          for (int r = 0; r < rows; ++r) std::memcpy(q + rowsAt + std::size_t(r) * du * es, dense + r * rowBytes, rowBytes);
         } else {
           // The softmax's division comes after the mix, on dh values a row
           // instead of T.
-          float* out = reinterpret_cast<float*>(q + rowsAt);
-          mix_.run(rows, s, v + at, out);
+          const float* out = reinterpret_cast<const float*>(dense);
+          float* target = reinterpret_cast<float*>(q + rowsAt);
+          mix_.run(rows, s, v + at, dense);
           for (int r = 0; r < rows; ++r) {
             const float inv = 1.f / sums[r];
-            for (int c = 0; c < dh; ++c) out[std::size_t(r) * du + c] *= inv;
+            for (int c = 0; c < dh; ++c) target[std::size_t(r) * du + c] = out[std::size_t(r) * dh + c] * inv;
           }
         }
       });

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -114,6 +115,25 @@ class MatmulPlan {
   }
 
   const memory::desc& weights() const noexcept { return weights_; }
+  // Elements (float32 room) of the operands of a product of `m` rows.
+  std::size_t inputElements(int m) const noexcept { return std::size_t(m - 1) * inStride_ + k_; }
+  std::size_t weightElements() const noexcept { return (weights_.get_size() + 3) / 4; }
+  std::size_t outputElements(int m) const noexcept { return std::size_t(m - 1) * outStride_ + n_; }
+
+  void prepare(int m) const {
+    // Made on this thread as run() would make it: with OpenMP held to one
+    // thread, or the kernels would be planned for a team.
+    useSingleThreadedOneDnn();
+    entry(m);
+  }
+
+  void prepareThisThread(int m, bool withBias) const {
+    useSingleThreadedOneDnn();
+    const Entry& e = entry(m);
+    binding(e, withBias);
+    if (const std::size_t bytes = e.scratch.get_size(); bytes > 0) std::memset(threadScratch(bytes), 0, bytes);
+    threadStream();
+  }
 
   void run(int m, const void* x, const void* w, const float* bias, void* out) const {
     useSingleThreadedOneDnn();
@@ -216,6 +236,16 @@ Matmul::~Matmul() = default;
 
 void Matmul::run(int m, const void* x, const void* w, void* out) const { plan_->run(m, x, w, nullptr, out); }
 
+void Matmul::prepareThisThread(int m) const { plan_->prepareThisThread(m, false); }
+
+void Matmul::prepare(int m) const {
+  plan_->prepare(m);
+  // Some kernels (the general products that attention's shapes take) are
+  // made at their first run: one on zeros makes them.
+  std::vector<float> x(plan_->inputElements(m)), w(plan_->weightElements()), out(plan_->outputElements(m));
+  run(m, x.data(), w.data(), out.data());
+}
+
 // The row count whose preferred layout the packed weights take: a row block
 // of the networks; other counts read the same layout.
 constexpr int kTypicalRows = 64;
@@ -225,35 +255,54 @@ PackedLinear::PackedLinear(PackedLinear&&) noexcept = default;
 PackedLinear& PackedLinear::operator=(PackedLinear&&) noexcept = default;
 PackedLinear::~PackedLinear() = default;
 
-PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epilogue epilogue, Rest rest, Element out)
+PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epilogue epilogue, Rest rest, Element out,
+                           ModelMemory* modelMemory)
     : rest_(rest) {
   const Type in = rest == Rest::bf16 ? Type::bf16 : Type::f32;
   const memory::desc packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
   plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue, in, typeOf(out));
-  AlignedBuffer target(packed.get_size());
+  const std::size_t bytes = packed.get_size();
+  count_ = bytes / (rest == Rest::bf16 ? 2 : 4);
+  const auto kept = [modelMemory](std::size_t size) {
+    return modelMemory ? modelMemory->keep(size) : AlignedBuffer::forOverwrite(size);
+  };
+  // The packing writes every element, a padded layout's padding included.
+  const bool keptAsPacked = rest != Rest::f16;
+  AlignedBuffer own;
+  void* target = nullptr;
+  if (keptAsPacked) {
+    weights_ = kept(bytes);
+    target = weights_.get();
+  } else if (modelMemory) {
+    target = modelMemory->scratch(ModelMemory::kPackingSlot, count_);
+  } else {
+    own = AlignedBuffer::forOverwrite(bytes);
+    target = own.get();
+  }
   try {
     // W^T as [K, N] is W read with strides (1, K); the reorder converts to
     // bfloat16 too.
     memory source(memory::desc({k, n}, Type::f32, memory::dims{1, k}), cpu(), const_cast<float*>(w));
-    memory packedMemory(packed, cpu(), target.get());
+    memory packedMemory(packed, cpu(), target);
     dnnl::stream stream(cpu());
     dnnl::reorder(source, packedMemory).execute(stream, source, packedMemory);
     stream.wait();
   } catch (const dnnl::error& e) {
     fail("packing", e);
   }
-  count_ = packed.get_size() / (rest == Rest::bf16 ? 2 : 4);
-  if (rest == Rest::f16) {
-    weights_ = AlignedBuffer(count_ * sizeof(std::uint16_t));
-    floatToHalf(target.as<float>(), weights_.as<std::uint16_t>(), count_);
-  } else {
-    weights_ = std::move(target);
+  if (!keptAsPacked) {
+    weights_ = kept(count_ * sizeof(std::uint16_t));
+    floatToHalf(static_cast<const float*>(target), weights_.as<std::uint16_t>(), count_);
   }
   if (epilogue.bias) {
-    bias_ = AlignedBuffer(sizeof(float) * static_cast<std::size_t>(n));
+    bias_ = kept(sizeof(float) * static_cast<std::size_t>(n));
     std::copy_n(bias, n, bias_.as<float>());
   }
 }
+
+void PackedLinear::prepare(int m) const { plan_->prepare(m); }
+
+void PackedLinear::prepareThisThread(int m) const { plan_->prepareThisThread(m, bias_.get() != nullptr); }
 
 void PackedLinear::widen(float* into, std::size_t begin, std::size_t end) const noexcept {
   halfToFloat(weights_.as<const std::uint16_t>() + begin, into + begin, end - begin);

@@ -44,6 +44,14 @@ class Matmul {
   ~Matmul();
 
   void run(int m, const void* x, const void* w, void* out) const;
+  // Makes the kernels of products of `m` rows now rather than at their first
+  // run (a network's first pass would wait for dozens of them), by running
+  // one product of zeros.
+  void prepare(int m) const;
+  // Makes what the calling thread keeps for products of `m` rows (the
+  // operands' bindings, its scratch room, touched) now rather than at its
+  // first product.
+  void prepareThisThread(int m) const;
 
  private:
   std::unique_ptr<MatmulPlan> plan_;
@@ -62,7 +70,10 @@ class PackedLinear {
  public:
   PackedLinear();
   // `w` holds N rows of K values; `bias`, when the epilogue has one, N values.
-  PackedLinear(const float* w, int n, int k, const float* bias, Epilogue epilogue, Rest rest, Element out = Element::f32);
+  // With `modelMemory`, the packed weights lie in it and are packed through
+  // its scratch.
+  PackedLinear(const float* w, int n, int k, const float* bias, Epilogue epilogue, Rest rest, Element out = Element::f32,
+               ModelMemory* modelMemory = nullptr);
   PackedLinear(PackedLinear&&) noexcept;
   PackedLinear& operator=(PackedLinear&&) noexcept;
   ~PackedLinear();
@@ -77,6 +88,9 @@ class PackedLinear {
   // `packed`: the widened weights when they rest in float16, else ignored
   // (nullptr).
   void run(int m, const void* x, void* out, const float* packed = nullptr) const;
+  // As Matmul's.
+  void prepare(int m) const;
+  void prepareThisThread(int m) const;
 
  private:
   std::unique_ptr<MatmulPlan> plan_;

@@ -30,11 +30,11 @@ class MelSpectrogramNetwork final : public Network {
   MelSpectrogramNetwork(const ModelDescription& description, const WeightSet& weights, int threads)
       : Network(threads), nMels_(description.dimension("n_mels")) {
     checkDescription(description);
-    const Weight filters = weights.float32("mel_filters", {nMels_, kBins});
-    filterBank_ = PackedLinear(filters.f32(), static_cast<int>(nMels_), kBins, nullptr, {}, Rest::f32);
+    const float* filters = weights.widened("mel_filters", {nMels_, kBins}, 0);
+    filterBank_ = PackedLinear(filters, static_cast<int>(nMels_), kBins, nullptr, {}, Rest::f32, Element::f32, &weights.memory());
     // The DFT as a matrix with the window folded in: columns [0, 201) give the
     // real parts, [201, 402) the imaginary parts.
-    dft_ = AlignedBuffer(sizeof(float) * kFftSize * 2 * kBins);
+    dft_ = weights.memory().keep(sizeof(float) * kFftSize * 2 * kBins);
     float* d = dft_.as<float>();
     for (int n = 0; n < kFftSize; ++n) {
       const double window = 0.5 - 0.5 * std::cos(2.0 * M_PI * n / kFftSize);
@@ -45,6 +45,31 @@ class MelSpectrogramNetwork final : public Network {
       }
     }
     transform_ = Matmul(kFftSize, 2 * kBins);
+    // The kernels for the row counts of a window, and what each pool thread
+    // keeps for them, made now.
+    std::vector<int> rowCounts{kFrameBlock};
+    if (kFrameCount % kFrameBlock != 0) rowCounts.push_back(static_cast<int>(kFrameCount % kFrameBlock));
+    std::vector<std::function<void()>> jobs;
+    for (const int rows : rowCounts) {
+      jobs.emplace_back([this, rows] { transform_.prepare(rows); });
+      jobs.emplace_back([this, rows] { filterBank_.prepare(rows); });
+    }
+    runOnPool(jobs, [&] {
+      for (const int rows : rowCounts) {
+        transform_.prepareThisThread(rows);
+        filterBank_.prepareThisThread(rows);
+      }
+      frameScratch();
+    });
+  }
+
+  // Per-thread scratch of one block of frames: the frames, their spectra and
+  // their powers.
+  static float* frameScratch() {
+    thread_local AlignedBuffer scratch;
+    const std::size_t need = sizeof(float) * kFrameBlock * (kFftSize + 3 * kBins);
+    if (scratch.size() < need) scratch = AlignedBuffer(need);
+    return scratch.as<float>();
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& inputs, const PredictionOptions&) const override {
@@ -59,10 +84,7 @@ class MelSpectrogramNetwork final : public Network {
     pool().parallelFor(blocks, [&](std::int64_t block) {
       const std::size_t b = static_cast<std::size_t>(block) * kFrameBlock;
       const std::size_t e = std::min<std::size_t>(kFrameCount, b + kFrameBlock), rows = e - b;
-      thread_local AlignedBuffer scratch;
-      const std::size_t need = sizeof(float) * kFrameBlock * (kFftSize + 3 * kBins);
-      if (scratch.size() < need) scratch = AlignedBuffer(need);
-      float* frames = scratch.as<float>();
+      float* frames = frameScratch();
       float* spectrum = frames + kFrameBlock * kFftSize;
       float* power = spectrum + kFrameBlock * 2 * kBins;
       // Frame t covers padded samples [160 t, 160 t + 400); padded index i

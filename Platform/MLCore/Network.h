@@ -2,7 +2,11 @@
 // Internal: the native implementation behind one Model.
 
 #include <algorithm>
+#include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Platform/MLCore/FeatureProvider.h"
@@ -10,10 +14,9 @@
 #include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/ModelDescription.h"
 #include "Platform/MLCore/ThreadPool.h"
+#include "Platform/MLCore/WeightSet.h"
 
 namespace platform::mlcore {
-
-class WeightSet;
 
 class Network {
  public:
@@ -31,6 +34,37 @@ class Network {
   // Between two layers: ends a cancelled prediction.
   static void cancelledBetweenLayers(const PredictionOptions& options) {
     if (options.cancelled && options.cancelled()) throw PredictionCancelled();
+  }
+  // Runs `jobs` spread over the pool, then `onEachThread` on every thread of
+  // it (what a thread keeps for itself, made at load); the first failure is
+  // thrown once all are done (a pool task must not throw).
+  void runOnPool(const std::vector<std::function<void()>>& jobs, const std::function<void()>& onEachThread = {}) const {
+    std::exception_ptr failure;
+    std::mutex failed;
+    const auto guarded = [&](const std::function<void()>& fn) {
+      try {
+        fn();
+      } catch (...) {
+        std::lock_guard lock(failed);
+        if (!failure) failure = std::current_exception();
+      }
+    };
+    pool_.parallelFor(static_cast<std::int64_t>(jobs.size()), [&](std::int64_t i) { guarded(jobs[static_cast<std::size_t>(i)]); });
+    if (onEachThread && !failure) pool_.onEveryThread([&] { guarded(onEachThread); });
+    if (failure) std::rethrow_exception(failure);
+  }
+  // Writes zeros over fresh `buffers` in pieces spread over the pool, so that
+  // their pages are in (several threads fault large pages in faster than one)
+  // before a prediction needs them.
+  void touch(std::initializer_list<const AlignedBuffer*> buffers) const {
+    constexpr std::size_t kPiece = 2u << 20;
+    std::vector<std::pair<std::byte*, std::size_t>> pieces;
+    for (const AlignedBuffer* b : buffers) {
+      for (std::size_t at = 0; at < b->size(); at += kPiece) pieces.emplace_back(b->as<std::byte>() + at, std::min(kPiece, b->size() - at));
+    }
+    pool_.parallelFor(static_cast<std::int64_t>(pieces.size()), [&](std::int64_t i) {
+      std::memset(pieces[static_cast<std::size_t>(i)].first, 0, pieces[static_cast<std::size_t>(i)].second);
+    });
   }
   // Splits [0, rows) into chunks of at least `minRows` and runs fn(begin, end) on the pool.
   template <class F> void parallelRows(std::size_t rows, std::size_t minRows, F&& fn) const {

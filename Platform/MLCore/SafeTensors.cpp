@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -290,6 +291,7 @@ SafeTensorsFile& SafeTensorsFile::operator=(SafeTensorsFile&& other) noexcept {
     map_ = std::exchange(other.map_, nullptr);
     mapSize_ = std::exchange(other.mapSize_, 0);
     data_ = std::exchange(other.data_, nullptr);
+    fd_ = std::move(other.fd_);
     tensors_ = std::move(other.tensors_);
     metadata_ = std::move(other.metadata_);
   }
@@ -305,7 +307,7 @@ SafeTensorsFile SafeTensorsFile::open(const std::string& path, const SafeTensors
   file.path_ = path;
   // Non-blocking, so that a named pipe or a device at the path is refused
   // below instead of waiting for a writer; no effect on a regular file.
-  const platform::system::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  platform::system::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) throw MLCoreError(path + ": cannot open: " + std::strerror(errno));
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw MLCoreError(path + ": not a regular file");
@@ -332,6 +334,7 @@ SafeTensorsFile SafeTensorsFile::open(const std::string& path, const SafeTensors
   HeaderReader reader(path, dataSize, limits);
   const char* headerBegin = reinterpret_cast<const char*>(file.map_ + 8);
   nlohmann::json::sax_parse(headerBegin, headerBegin + headerLength, &reader);
+  file.fd_ = std::move(fd);
   file.tensors_ = std::move(reader.tensors);
   file.metadata_ = std::move(reader.metadata);
 
@@ -358,41 +361,70 @@ std::span<const std::byte> SafeTensorsFile::bytes(const TensorInfo& tensor) cons
   return {data_ + tensor.begin, static_cast<std::size_t>(tensor.end - tensor.begin)};
 }
 
-std::vector<float> SafeTensorsFile::toFloat(const TensorInfo& tensor) const {
-  const auto raw = bytes(tensor);
-  const auto n = static_cast<std::size_t>(tensor.count());
-  std::vector<float> out(n);
-  // An empty vector's data() may be null, which memcpy must never be given.
-  switch (tensor.type) {
+void widenToFloat(TensorType type, const std::byte* raw, std::size_t count, float* out) noexcept {
+  if (count == 0) return;  // the sources may be null
+  switch (type) {
     case TensorType::F32:
-      if (n > 0) std::memcpy(out.data(), raw.data(), n * 4);
+      std::memcpy(out, raw, count * 4);
       break;
     case TensorType::F16: {
-      if (n == 0) break;
-      std::vector<std::uint16_t> h(n);
-      std::memcpy(h.data(), raw.data(), n * 2);
-      halfToFloat(h.data(), out.data(), n);
+      // Through aligned memory in blocks: the data may lie at any offset.
+      std::uint16_t block[1024];
+      for (std::size_t i = 0; i < count; i += std::size(block)) {
+        const std::size_t n = std::min(std::size(block), count - i);
+        std::memcpy(block, raw + 2 * i, n * 2);
+        halfToFloat(block, out + i, n);
+      }
       break;
     }
     case TensorType::BF16:
-      for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t i = 0; i < count; ++i) {
         std::uint16_t b;
-        std::memcpy(&b, raw.data() + 2 * i, 2);
+        std::memcpy(&b, raw + 2 * i, 2);
         const std::uint32_t bits = static_cast<std::uint32_t>(b) << 16;
         std::memcpy(&out[i], &bits, 4);
       }
       break;
     case TensorType::F64:
-      for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t i = 0; i < count; ++i) {
         double d;
-        std::memcpy(&d, raw.data() + 8 * i, 8);
+        std::memcpy(&d, raw + 8 * i, 8);
         out[i] = static_cast<float>(d);
       }
       break;
     default:
-      throw MLCoreError(path_ + ": tensor \"" + tensor.name + "\" has dtype " + std::string(toString(tensor.type)) +
-                        ", not a floating-point type");
+      break;
   }
+}
+
+void SafeTensorsFile::read(const TensorInfo& tensor, std::size_t offset, std::size_t length, void* into) const {
+  const auto data = bytes(tensor);
+  if (offset > data.size() || length > data.size() - offset) {
+    throw MLCoreError(path_ + ": bytes past the end of tensor \"" + tensor.name + "\" asked for");
+  }
+  auto at = static_cast<off_t>(data.data() - map_) + static_cast<off_t>(offset);
+  auto* out = static_cast<std::byte*>(into);
+  while (length > 0) {
+    const ssize_t n = ::pread(fd_.get(), out, length, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      throw MLCoreError(path_ + ": cannot read tensor \"" + tensor.name + "\": " +
+                        (n < 0 ? std::string(std::strerror(errno)) : std::string("the file is shorter than when it was opened")));
+    }
+    out += n;
+    at += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+std::vector<float> SafeTensorsFile::toFloat(const TensorInfo& tensor) const {
+  if (tensor.type != TensorType::F32 && tensor.type != TensorType::F16 && tensor.type != TensorType::BF16 &&
+      tensor.type != TensorType::F64) {
+    throw MLCoreError(path_ + ": tensor \"" + tensor.name + "\" has dtype " + std::string(toString(tensor.type)) +
+                      ", not a floating-point type");
+  }
+  std::vector<float> out(static_cast<std::size_t>(tensor.count()));
+  widenToFloat(tensor.type, bytes(tensor).data(), out.size(), out.data());
   return out;
 }
 

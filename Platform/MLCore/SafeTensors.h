@@ -18,12 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "Platform/System/FileDescriptor.h"
+
 namespace platform::mlcore {
 
 enum class TensorType { F64, F32, F16, BF16, I64, I32, I16, I8, U8, BOOL };
 
 std::string_view toString(TensorType type) noexcept;
 std::size_t elementSize(TensorType type) noexcept;
+// Widens `count` elements of a floating-point `type` (F16, BF16, F32, F64) at
+// `raw`, which may lie at any address, into `out`; other types write nothing.
+void widenToFloat(TensorType type, const std::byte* raw, std::size_t count, float* out) noexcept;
 
 struct TensorInfo {
   std::string name;
@@ -63,6 +68,12 @@ class SafeTensorsFile {
   const TensorInfo* find(const std::string& name) const noexcept;
   // The raw bytes of a tensor of this file (checked at open).
   std::span<const std::byte> bytes(const TensorInfo& tensor) const noexcept;
+  // Copies `length` of a tensor's bytes from byte `offset` of it into `into`,
+  // read from the file rather than through the mapping (on some virtual
+  // machines every page first touched through a mapping costs a trip to the
+  // host). Throws MLCoreError for a range past the tensor and when the file
+  // no longer holds the bytes (it shrank since it was opened).
+  void read(const TensorInfo& tensor, std::size_t offset, std::size_t length, void* into) const;
   // The tensor's elements widened to float (F16, BF16, F32, F64); throws for
   // other types.
   std::vector<float> toFloat(const TensorInfo& tensor) const;
@@ -73,6 +84,7 @@ class SafeTensorsFile {
   const std::byte* map_ = nullptr;
   std::size_t mapSize_ = 0;
   const std::byte* data_ = nullptr;
+  platform::system::FileDescriptor fd_;
   std::vector<TensorInfo> tensors_;
   std::map<std::string, std::string> metadata_;
 };

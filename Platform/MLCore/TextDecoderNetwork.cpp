@@ -18,6 +18,7 @@
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <vector>
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/Kernels.h"
@@ -57,11 +58,17 @@ struct DecoderLayer {
 };
 
 // Cross-attention keys and values of one encoder output: per layer K^T and
-// V^T, [d][audio frames], in the weights' precision.
+// V^T, [d][audio frames], in the weights' precision, all in one buffer (in
+// large pages: a few faults rather than one per small page).
 struct CrossCache {
   std::uint64_t storageId = 0;
   std::uint64_t version = 0;
-  std::vector<AlignedBuffer> keys, values;
+  AlignedBuffer data;
+  std::size_t matrix = 0;  // bytes of one K^T or V^T
+  // K^T (kv 0) or V^T (kv 1) of a layer.
+  template <class T> T* of(std::size_t layer, std::size_t kv) const {
+    return reinterpret_cast<T*>(data.as<std::byte>() + (2 * layer + kv) * matrix);
+  }
 };
 
 struct StepWorkspace {
@@ -72,6 +79,7 @@ struct StepWorkspace {
 class TextDecoderNetwork final : public Network {
  public:
   TextDecoderNetwork(const ModelDescription& description, const WeightSet& weights, int threads) : Network(threads) {
+    weights.readOn(&pool());
     d_ = description.dimension("d_model");
     layers_ = description.dimension("layers");
     heads_ = description.dimension("heads");
@@ -94,13 +102,9 @@ class TextDecoderNetwork final : public Network {
       l.selfNormShift = weights.float32(p + "self_attn_layer_norm.bias", {d_});
       l.qkv = stack(weights, {p + "self_attn.q_proj.weight", p + "self_attn.k_proj.weight", p + "self_attn.v_proj.weight"});
       l.qkvBias.shape = {3 * d_};
-      l.qkvBias.data = AlignedBuffer(sizeof(float) * 3 * d_);
-      {
-        Weight bq = weights.float32(p + "self_attn.q_proj.bias", {d_});
-        Weight bv = weights.float32(p + "self_attn.v_proj.bias", {d_});
-        std::copy_n(bq.f32(), d_, l.qkvBias.data.as<float>());
-        std::copy_n(bv.f32(), d_, l.qkvBias.data.as<float>() + 2 * d_);
-      }
+      l.qkvBias.data = weights.memory().keep(sizeof(float) * 3 * d_);  // zeroed: k has no bias
+      weights.read(p + "self_attn.q_proj.bias", {d_}, false, l.qkvBias.data.as<float>());
+      weights.read(p + "self_attn.v_proj.bias", {d_}, false, l.qkvBias.data.as<float>() + 2 * d_);
       l.selfOut = weights.as(p + "self_attn.out_proj.weight", {d_, d_}, half_);
       l.selfOutBias = weights.float32(p + "self_attn.out_proj.bias", {d_});
       l.crossNormGain = weights.float32(p + "encoder_attn_layer_norm.weight", {d_});
@@ -126,7 +130,25 @@ class TextDecoderNetwork final : public Network {
     finalGain_ = weights.float32(p0 + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(p0 + "layer_norm.bias", {d_});
     crossProjection_ = Matmul(static_cast<int>(d_), static_cast<int>(kAudioContext));
-    release(acquire());  // the first step's buffers exist from load on
+    // The kernels of the cross-attention projection's row counts, what each
+    // pool thread keeps for it, and the first step's buffers exist from load
+    // on.
+    std::vector<int> rowCounts{kChannelBlock};
+    if (d_ % kChannelBlock != 0) rowCounts.push_back(static_cast<int>(d_ % kChannelBlock));
+    std::vector<std::function<void()>> jobs;
+    for (const int rows : rowCounts) jobs.emplace_back([this, rows] { crossProjection_.prepare(rows); });
+    runOnPool(jobs, [&] {
+      for (const int rows : rowCounts) crossProjection_.prepareThisThread(rows);
+      crossScratch();
+    });
+    release(acquire());
+    // Memory for the keys and values of as many encoder outputs as are kept,
+    // touched now: the first windows would fault it in (from the next on, a
+    // window reuses the memory of the one it pushes out).
+    for (std::size_t i = 0; i < kCrossCacheEntries; ++i) {
+      spareCross_.push_back(makeCrossCache());
+      touch({&spareCross_.back()->data});
+    }
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& in, const PredictionOptions& options) const override {
@@ -162,17 +184,26 @@ class TextDecoderNetwork final : public Network {
     Weight w;
     w.isHalf = half_;
     w.shape = {static_cast<std::int64_t>(names.size()) * d_, d_};
-    const std::size_t block = static_cast<std::size_t>(d_ * d_);
-    w.data = AlignedBuffer(block * names.size() * (half_ ? 2 : 4));
-    for (std::size_t j = 0; j < names.size(); ++j) {
-      Weight part = weights.as(names[j], {d_, d_}, half_);
-      if (half_) {
-        std::copy_n(part.f16(), block, w.data.as<std::uint16_t>() + j * block);
-      } else {
-        std::copy_n(part.f32(), block, w.data.as<float>() + j * block);
-      }
-    }
+    const std::size_t block = static_cast<std::size_t>(d_ * d_) * (half_ ? 2 : 4);
+    w.data = weights.memory().keep(block * names.size());
+    for (std::size_t j = 0; j < names.size(); ++j) weights.read(names[j], {d_, d_}, half_, w.data.as<std::byte>() + j * block);
     return w;
+  }
+
+  // Per-thread scratch of one task of the cross-attention projection: its
+  // output, then its rows of the weights widened.
+  float* crossScratch() const {
+    thread_local AlignedBuffer scratch;
+    const std::size_t need = sizeof(float) * kChannelBlock * (static_cast<std::size_t>(d_) + kAudioContext);
+    if (scratch.size() < need) scratch = AlignedBuffer(need);
+    return scratch.as<float>();
+  }
+
+  std::shared_ptr<CrossCache> makeCrossCache() const {
+    auto cache = std::make_shared<CrossCache>();
+    cache->matrix = static_cast<std::size_t>(d_) * kAudioContext * (half_ ? 2 : 4);
+    cache->data = AlignedBuffer::forOverwrite(2 * blocks_.size() * cache->matrix);  // the pass writes all of it
+    return cache;
   }
 
   // Per head: the scores over the audio frames, then the scaled query and the
@@ -220,25 +251,22 @@ class TextDecoderNetwork final : public Network {
         }
       }
     }
-    // The entry that this one will push out lends its buffers when nobody
-    // holds it: a live stream brings a new encoder output every pass, and
-    // fresh memory costs page faults each time.
+    // The memory made at load, or the entry that this one will push out when
+    // nobody holds it: a live stream brings a new encoder output every pass,
+    // and fresh memory costs page faults each time.
     std::shared_ptr<CrossCache> cache;
     {
       std::lock_guard lock(mutex_);
-      if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
+      if (!spareCross_.empty()) {
+        cache = std::move(spareCross_.back());
+        spareCross_.pop_back();
+      } else if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
         cache = std::move(crossCaches_.back());
         crossCaches_.pop_back();
       }
     }
     const std::size_t d = static_cast<std::size_t>(d_), T = kAudioContext;
-    if (!cache) {
-      cache = std::make_shared<CrossCache>();
-      for (std::size_t li = 0; li < blocks_.size(); ++li) {
-        cache->keys.emplace_back(d * T * (half_ ? 2 : 4));
-        cache->values.emplace_back(d * T * (half_ ? 2 : 4));
-      }
-    }
+    if (!cache) cache = makeCrossCache();
     cache->storageId = encoder.storageId();
     cache->version = encoder.version();
     // Per layer K^T and V^T [d][T] = W [d][d] x encoder output [d][T], in
@@ -257,10 +285,7 @@ class TextDecoderNetwork final : public Network {
       const std::size_t c0 = std::size_t(task) % channelBlocks * kChannelBlock, rows = std::min(d - c0, std::size_t(kChannelBlock));
       const DecoderLayer& l = blocks_[li];
       const Weight& w = kv == 0 ? l.crossKey : l.crossValue;
-      thread_local AlignedBuffer scratch;
-      const std::size_t need = sizeof(float) * kChannelBlock * (d + T);
-      if (scratch.size() < need) scratch = AlignedBuffer(need);
-      float* out = scratch.as<float>();
+      float* out = crossScratch();
       float* wide = out + kChannelBlock * T;
       const float* rowsOfW = w.f32() + c0 * d;
       if (half_) {
@@ -268,7 +293,6 @@ class TextDecoderNetwork final : public Network {
         rowsOfW = wide;
       }
       crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
-      const AlignedBuffer& target = kv == 0 ? cache->keys[li] : cache->values[li];
       for (std::size_t r = 0; r < rows; ++r) {
         float* row = out + r * T;
         if (kv == 1) {
@@ -276,9 +300,9 @@ class TextDecoderNetwork final : public Network {
           for (std::size_t j = 0; j < T; ++j) row[j] += bias;
         }
         if (half_) {
-          floatToHalf(row, target.as<std::uint16_t>() + (c0 + r) * T, T);
+          floatToHalf(row, cache->of<std::uint16_t>(li, kv) + (c0 + r) * T, T);
         } else {
-          std::copy_n(row, T, target.as<float>() + (c0 + r) * T);
+          std::copy_n(row, T, cache->of<float>(li, kv) + (c0 + r) * T);
         }
       }
     });
@@ -394,8 +418,6 @@ class TextDecoderNetwork final : public Network {
       // Cross-attention over the encoder output.
       kernels::layerNorm(x, l.crossNormGain.f32(), l.crossNormShift.f32(), h, d);
       parallelRows(d, 16, [&](std::size_t b, std::size_t e) { matVec(l.crossQuery, h, l.crossQueryBias.f32(), q, d, b, e); });
-      const AlignedBuffer& kt = cross.keys[li];
-      const AlignedBuffer& vt = cross.values[li];
       pool().parallelFor(static_cast<std::int64_t>(heads), [&](std::int64_t hi) {
         const std::size_t c0 = static_cast<std::size_t>(hi) * dh;
         float* sc = scores + static_cast<std::size_t>(hi) * scoreStride();
@@ -403,15 +425,15 @@ class TextDecoderNetwork final : public Network {
         float* coeffs = sc + T;
         for (std::size_t c = 0; c < dh; ++c) coeffs[c] = q[c0 + c] * scale;
         if (half_) {
-          kernels::weightedRowSumF16(coeffs, kt.as<std::uint16_t>() + c0 * T, T, dh, sc, T);
+          kernels::weightedRowSumF16(coeffs, cross.of<std::uint16_t>(li, 0) + c0 * T, T, dh, sc, T);
         } else {
-          kernels::weightedRowSum(coeffs, kt.as<float>() + c0 * T, T, dh, sc, T);
+          kernels::weightedRowSum(coeffs, cross.of<float>(li, 0) + c0 * T, T, dh, sc, T);
         }
         kernels::softmax(sc, T);
         if (half_) {
-          kernels::rowDotsF16(vt.as<std::uint16_t>() + c0 * T, T, dh, sc, T, attn + c0);
+          kernels::rowDotsF16(cross.of<std::uint16_t>(li, 1) + c0 * T, T, dh, sc, T, attn + c0);
         } else {
-          kernels::rowDots(vt.as<float>() + c0 * T, T, dh, sc, T, attn + c0);
+          kernels::rowDots(cross.of<float>(li, 1) + c0 * T, T, dh, sc, T, attn + c0);
         }
       });
       for (int head : l.alignmentHeads) {
@@ -458,6 +480,7 @@ class TextDecoderNetwork final : public Network {
   mutable std::mutex mutex_;
   mutable SpareStore<std::unique_ptr<StepWorkspace>> spares_{4};
   mutable std::list<std::shared_ptr<CrossCache>> crossCaches_;
+  mutable std::vector<std::shared_ptr<CrossCache>> spareCross_;  // under mutex_
 };
 
 }  // namespace

@@ -73,6 +73,30 @@ void ThreadPool::parallelFor(std::int64_t count, const std::function<void(std::i
     for (std::int64_t i = 0; i < count; ++i) fn(i);
     return;
   }
+  run(count, fn);
+}
+
+void ThreadPool::onEveryThread(const std::function<void()>& fn) {
+  bool idle = false;
+  if (workers_.empty() || !busy_.compare_exchange_strong(idle, true, std::memory_order_acquire)) {
+    fn();
+    return;
+  }
+  // One index per thread: each holds on to its index until all have run fn,
+  // so no thread can take a second.
+  const int threads = threadCount();
+  std::atomic<int> ran{0};
+  run(threads, [&](std::int64_t) {
+    fn();
+    // Asleep while waiting: the threads yet to come may need these cores.
+    if (ran.fetch_add(1, std::memory_order_acq_rel) + 1 == threads) return ran.notify_all();
+    for (int seen = ran.load(std::memory_order_acquire); seen < threads; seen = ran.load(std::memory_order_acquire)) {
+      ran.wait(seen, std::memory_order_acquire);
+    }
+  });
+}
+
+void ThreadPool::run(std::int64_t count, const std::function<void(std::int64_t)>& fn) {
   const std::uint64_t g = generation_.load(std::memory_order_relaxed) + 1;
   Slot& slot = slots_[g & 1];
   slot.generation.store(~0ull, std::memory_order_seq_cst);

@@ -32,6 +32,12 @@ class ThreadPool {
   // returns when all calls are done. fn must not throw.
   void parallelFor(std::int64_t count, const std::function<void(std::int64_t)>& fn);
 
+  // Calls fn once on every thread of the pool, the caller's included, so
+  // that what a thread keeps for itself (scratch memory) is made before the
+  // first loop needs it. When the pool is busy, on the calling thread only.
+  // fn must not throw.
+  void onEveryThread(const std::function<void()>& fn);
+
  private:
   // One published loop. Two slots alternate so that a late worker of an old
   // loop can never see a half-written new one.
@@ -46,6 +52,9 @@ class ThreadPool {
 
   void workerLoop(int index);
   static void runShare(Slot& slot);
+  // Publishes a loop to the workers, takes its share and waits for the
+  // rest; the caller holds busy_, which this releases.
+  void run(std::int64_t count, const std::function<void(std::int64_t)>& fn);
 
   std::vector<std::thread> workers_;
   std::atomic<bool> busy_{false};

@@ -1,6 +1,6 @@
 #pragma once
-// Internal: the checked tensors of one model package, copied out of the
-// mapped weight file into aligned memory owned by the network.
+// Internal: the checked tensors of one model package, read out of the weight
+// file into aligned memory owned by the network.
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,21 +12,59 @@
 
 namespace platform::mlcore {
 
-// Aligned, owned storage for numeric data.
+class ThreadPool;
+
+// Aligned, owned storage for numeric data. Move-only. Buffers of 2 MiB or
+// more lie in memory of their own that asks for large pages: each small page
+// first touched costs a fault (and, on some virtual machines, a trip to the
+// host), and large ones are touched 512 times fewer.
 class AlignedBuffer {
  public:
   AlignedBuffer() = default;
   explicit AlignedBuffer(std::size_t bytes);  // zeroed; throws MLCoreError when out of memory
-  void* get() const noexcept { return data_.get(); }
+  // For contents the caller writes in full before anything reads them (a
+  // copy of weights): only the slack past `bytes`, which vector kernels may
+  // read, is zeroed. Filling the rest would touch every page twice.
+  static AlignedBuffer forOverwrite(std::size_t bytes);
+  AlignedBuffer(AlignedBuffer&& other) noexcept;
+  AlignedBuffer& operator=(AlignedBuffer&& other) noexcept;
+  AlignedBuffer(const AlignedBuffer&) = delete;
+  AlignedBuffer& operator=(const AlignedBuffer&) = delete;
+
+  void* get() const noexcept { return data_; }
   std::size_t size() const noexcept { return size_; }
-  template <class T> T* as() const noexcept { return static_cast<T*>(data_.get()); }
+  template <class T> T* as() const noexcept { return static_cast<T*>(data_); }
 
  private:
-  struct Free {
-    void operator()(void* p) const noexcept { std::free(p); }
-  };
-  std::unique_ptr<void, Free> data_;
+  friend class ModelMemory;
+  AlignedBuffer(std::size_t bytes, bool zeroed);
+  void* data_ = nullptr;
   std::size_t size_ = 0;
+  std::shared_ptr<void> owner_;  // frees the memory that data_ lies in
+};
+
+// Memory for what one network keeps of its weights, carved out of blocks in
+// large pages (a network's many small tensors would each start on small
+// pages of their own), and scratch for the steps of its load. Not
+// thread-safe.
+class ModelMemory {
+ public:
+  static constexpr int kScratchSlots = 4;
+  // The slot that PackedLinear packs through.
+  static constexpr int kPackingSlot = kScratchSlots - 1;
+
+  // Room for `bytes`, zeroed, kept as long as the returned buffer.
+  AlignedBuffer keep(std::size_t bytes);
+  // Room for `floats` floats for one step of the load, in the memory of slot
+  // `slot` (0 to kScratchSlots - 1): valid until the next call with that
+  // slot, freed with this object.
+  float* scratch(int slot, std::size_t floats);
+
+ private:
+  std::shared_ptr<void> block_;
+  std::byte* next_ = nullptr;
+  std::size_t left_ = 0;
+  AlignedBuffer scratch_[kScratchSlots];
 };
 
 // One weight tensor in float32 or float16.
@@ -38,9 +76,17 @@ struct Weight {
   const std::uint16_t* f16() const noexcept { return data.as<const std::uint16_t>(); }
 };
 
+// Weights are copied into memory of the load's ModelMemory (memory()), which
+// the networks also take their packed weights and load scratch from.
 class WeightSet {
  public:
   explicit WeightSet(const std::string& path) : file_(SafeTensorsFile::open(path)) {}
+
+  ModelMemory& memory() const noexcept { return memory_; }
+  // Large tensors read as they are stored are read in pieces spread over
+  // `pool` (the loading network's; null: on the calling thread): several
+  // threads fault fresh memory in faster than one.
+  void readOn(ThreadPool* pool) const noexcept { pool_ = pool; }
 
   bool contains(const std::string& name) const noexcept { return file_.find(name) != nullptr; }
   // Throws as float32() does for a tensor that is missing, not floating-point
@@ -53,12 +99,21 @@ class WeightSet {
   Weight stored(const std::string& name, const std::vector<std::int64_t>& shape) const;
   // The tensor as float16 or float32 by choice.
   Weight as(const std::string& name, const std::vector<std::int64_t>& shape, bool half) const;
+  // The same values written to `into` (room for every element) instead.
+  void read(const std::string& name, const std::vector<std::int64_t>& shape, bool half, void* into) const;
+  // The tensor widened to float32 in load scratch `slot` (see
+  // ModelMemory::scratch): for weights that are packed, not kept as read.
+  const float* widened(const std::string& name, const std::vector<std::int64_t>& shape, int slot) const;
   // Whether the file's floating-point tensors are float16.
   bool isHalf() const noexcept;
 
  private:
   const TensorInfo& check(const std::string& name, const std::vector<std::int64_t>& shape) const;
+  // The tensor's elements, as float16 or float32, into `into`.
+  void copy(const TensorInfo& t, bool half, void* into) const;
   SafeTensorsFile file_;
+  mutable ModelMemory memory_;
+  mutable ThreadPool* pool_ = nullptr;
 };
 
 }  // namespace platform::mlcore

@@ -42,11 +42,11 @@ std::string joined(const std::string& finished, const std::string& current) {
 
 SpeechRecognitionTask::SpeechRecognitionTask(const SpeechLocale& locale, const SpeechModelFiles& files,
                                              std::shared_ptr<SpeechAudioBufferRecognitionRequest> request,
-                                             ResultHandler handler)
+                                             ResultHandler handler, const AnalyzerFactory& makeAnalyzer)
     : request_(std::move(request)),
       handler_(std::move(handler)),
       module_(moduleFor(locale, files, *request_)),
-      analyzer_({module_}) {
+      analyzer_(makeAnalyzer ? makeAnalyzer(module_) : std::make_shared<SpeechAnalyzer>(std::vector{module_})) {
   std::promise<std::optional<SpeechError>> outcome;
   auto reported = outcome.get_future();
   resultsThread_ = std::jthread([this, reported = std::move(reported)](std::stop_token stop) mutable {
@@ -77,17 +77,17 @@ std::optional<SpeechRecognitionResult> SpeechRecognitionTask::finishAndWait() {
 
 void SpeechRecognitionTask::cancel() {
   cancelled_ = true;
-  analyzer_.cancelAndFinishNow();
+  analyzer_->cancelAndFinishNow();
   resultsThread_.request_stop();
 }
 
 void SpeechRecognitionTask::analyze(std::promise<std::optional<SpeechError>> outcome) {
   try {
-    const auto last = analyzer_.analyzeSequence(*request_->audio());
+    const auto last = analyzer_->analyzeSequence(*request_->audio());
     if (last) {
-      analyzer_.finalizeAndFinish(*last);
+      analyzer_->finalizeAndFinish(*last);
     } else {
-      analyzer_.cancelAndFinishNow();
+      analyzer_->cancelAndFinishNow();
     }
     outcome.set_value(std::nullopt);
   } catch (const SpeechError& error) {

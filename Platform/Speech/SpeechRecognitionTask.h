@@ -29,9 +29,14 @@ class SpeechRecognitionTask {
   using ResultHandler =
       std::function<void(const std::optional<SpeechRecognitionResult>&, const std::optional<SpeechError>&)>;
 
+  // What the task's analyzer is made of from its module; empty: the
+  // PocketSphinx analyzer.
+  using AnalyzerFactory = std::function<std::shared_ptr<SpeechAnalyzer>(std::shared_ptr<SpeechModule>)>;
+
   // Made by SpeechRecognizer::recognitionTask.
   SpeechRecognitionTask(const SpeechLocale& locale, const SpeechModelFiles& files,
-                        std::shared_ptr<SpeechAudioBufferRecognitionRequest> request, ResultHandler handler);
+                        std::shared_ptr<SpeechAudioBufferRecognitionRequest> request, ResultHandler handler,
+                        const AnalyzerFactory& makeAnalyzer = {});
   ~SpeechRecognitionTask();
   SpeechRecognitionTask(const SpeechRecognitionTask&) = delete;
   SpeechRecognitionTask& operator=(const SpeechRecognitionTask&) = delete;
@@ -54,7 +59,7 @@ class SpeechRecognitionTask {
   std::shared_ptr<SpeechAudioBufferRecognitionRequest> request_;
   ResultHandler handler_;
   std::shared_ptr<SpeechModule> module_;
-  SpeechAnalyzer analyzer_;
+  std::shared_ptr<SpeechAnalyzer> analyzer_;
   std::atomic<bool> cancelled_{false};
   std::optional<SpeechRecognitionResult> final_;  // written by the results thread before it ends
   std::jthread analysisThread_;

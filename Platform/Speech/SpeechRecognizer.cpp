@@ -17,8 +17,10 @@ std::unique_ptr<SpeechRecognizer> SpeechRecognizer::make(const SpeechLocale& loc
 }
 
 std::unique_ptr<SpeechRecognitionTask> SpeechRecognizer::recognitionTask(
-    std::shared_ptr<SpeechAudioBufferRecognitionRequest> request, SpeechRecognitionTask::ResultHandler handler) const {
-  return std::make_unique<SpeechRecognitionTask>(locale_, files_, std::move(request), std::move(handler));
+    std::shared_ptr<SpeechAudioBufferRecognitionRequest> request, SpeechRecognitionTask::ResultHandler handler,
+    const SpeechRecognitionTask::AnalyzerFactory& makeAnalyzer) const {
+  return std::make_unique<SpeechRecognitionTask>(locale_, files_, std::move(request), std::move(handler),
+                                                 makeAnalyzer);
 }
 
 }  // namespace platform::speech

@@ -29,7 +29,8 @@ class SpeechRecognizer {
   // Starts recognizing `request`'s audio (it takes the request's settings
   // now). See SpeechRecognitionTask for when `handler` is called.
   std::unique_ptr<SpeechRecognitionTask> recognitionTask(std::shared_ptr<SpeechAudioBufferRecognitionRequest> request,
-                                                         SpeechRecognitionTask::ResultHandler handler) const;
+                                                         SpeechRecognitionTask::ResultHandler handler,
+                                                         const SpeechRecognitionTask::AnalyzerFactory& makeAnalyzer = {}) const;
 
  private:
   SpeechRecognizer(SpeechLocale locale, SpeechModelFiles files) : locale_(std::move(locale)), files_(std::move(files)) {}

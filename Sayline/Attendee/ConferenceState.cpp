@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "Sayline/Attendee/CloudReply.h"
-#include "Sayline/Cloud/RecordDecodingError.h"
 
 namespace sayline {
 namespace {
@@ -14,27 +13,14 @@ namespace {
 // Requests wait as long as the platform's default session would.
 constexpr int kRequestTimeoutMilliseconds = 60000;
 
-// The readable records of a JSON array, in order; nothing when the body is
-// not a JSON array.
-std::optional<std::vector<LiteGetResponseModel>> readableRecords(const QByteArray& body) {
-  const nlohmann::json parsed = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
-  std::vector<LiteGetResponseModel> records;
-  records.reserve(parsed.size());
-  for (const nlohmann::json& element : parsed) {
-    try {
-      records.push_back(LiteGetResponseModel::fromJson(element));
-    } catch (const RecordDecodingError&) {
-      // One bad record costs only its own row.
-    }
-  }
-  return records;
-}
-
 }  // namespace
 
 ConferenceState::ConferenceState(UserDefaults& defaults, LinePrinter print, QObject* parent)
-    : QObject(parent), defaults_(defaults), print_(std::move(print)) {}
+    : QObject(parent), defaults_(defaults), print_(std::move(print)) {
+  // One reader: replies are taken in the order they arrived.
+  readers_.setMaxThreadCount(1);
+  readers_.setObjectName(QStringLiteral("event-list-reader"));
+}
 
 void ConferenceState::refreshLiveStreams() {
   setBusy(true);
@@ -51,16 +37,31 @@ void ConferenceState::fetchLiveStreams() {
   QNetworkRequest request{QUrl(address)};
   request.setTransferTimeout(kRequestTimeoutMilliseconds);
   QNetworkReply* reply = session_.get(request);
+  CloudReply::limit(*reply, static_cast<qint64>(LiteGetResponseModel::maxListBytes));
   connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 
 void ConferenceState::finish(QNetworkReply* reply) {
   reply->deleteLater();
-  const CloudReply result = CloudReply::read(*reply);
-  if (result.failure) {
-    print_(result.failure->toStdString());
-    secondaryErrorMessage_ = *result.failure;
-  } else if (auto records = readableRecords(result.body)) {
+  // Failures too pass the reader, so that replies are taken in the order
+  // they arrived.
+  readers_.start([this, result = CloudReply::read(*reply)] {
+    std::optional<std::vector<LiteGetResponseModel>> records;
+    if (!result.failure && !result.tooLarge) {
+      records = LiteGetResponseModel::decodeReadable(std::string_view(result.body.constData(), result.body.size()));
+    }
+    auto taken = std::make_shared<decltype(records)>(std::move(records));
+    QMetaObject::invokeMethod(
+        this, [this, failure = result.failure, taken] { take(failure, std::move(*taken)); }, Qt::QueuedConnection);
+  });
+}
+
+void ConferenceState::take(const std::optional<QString>& failure,
+                           std::optional<std::vector<LiteGetResponseModel>> records) {
+  if (failure) {
+    print_(failure->toStdString());
+    secondaryErrorMessage_ = *failure;
+  } else if (records) {
     numberOfLiveStreams_ = static_cast<int>(records->size());
     liveStreams_ = std::move(*records);
     secondaryErrorMessage_.clear();

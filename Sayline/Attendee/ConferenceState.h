@@ -13,12 +13,20 @@
 // Without a cloud service address nothing is fetched: the fetch ends at once
 // and serviceConfigured() tells the view why the list stays empty.
 //
-// Thread: main thread. The base address is read from the store at each fetch.
+// A reply is read within the list's bounds (LiteGetResponseModel): one that
+// brings more bytes is ended as it arrives, and counts as unreadable.
+//
+// Thread: main thread; replies are read on a thread of this object's own,
+// one after the other in the order they arrived, and their records taken
+// in on the main thread. The base address is read from the store at each
+// fetch.
 
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Sayline/Cloud/CloudServiceAddress.h"
@@ -57,6 +65,9 @@ class ConferenceState : public QObject {
 
  private:
   void finish(QNetworkReply* reply);
+  // On the main thread, what a reply held: its failure, else its records
+  // (none when unreadable).
+  void take(const std::optional<QString>& failure, std::optional<std::vector<LiteGetResponseModel>> records);
   void endFetch();
   void setBusy(bool busy);
 
@@ -67,6 +78,9 @@ class ConferenceState : public QObject {
   int numberOfLiveStreams_ = 0;
   bool isBusy_ = false;
   QString secondaryErrorMessage_;
+  // Reads replies off the main thread; its destruction waits for the one
+  // being read.
+  QThreadPool readers_;
 };
 
 }  // namespace sayline

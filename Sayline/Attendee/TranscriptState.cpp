@@ -7,7 +7,6 @@
 
 #include "Sayline/Attendee/CloudReply.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
-#include "Sayline/Cloud/LiteGetResponseModel.h"
 #include "Sayline/Cloud/RecordDecodingError.h"
 
 namespace sayline {
@@ -25,6 +24,8 @@ TranscriptState::TranscriptState(LiteAddRequestModel streamDetails, UserDefaults
       defaults_(defaults),
       widgetSuite_(widgetSuite),
       print_(std::move(print)) {
+  readers_.setMaxThreadCount(1);
+  readers_.setObjectName(QStringLiteral("transcript-reader"));
   // The argument as received, then the stored field.
   print_(streamDetails_.encode());
   print_(streamDetails_.encode());
@@ -86,27 +87,37 @@ void TranscriptState::pollStream() {
   QNetworkRequest request(streamAddress());
   request.setTransferTimeout(kRequestTimeoutMilliseconds);
   QNetworkReply* reply = session_.get(request);
+  CloudReply::limit(*reply, static_cast<qint64>(LiteGetResponseModel::maxRecordBytes));
   connect(reply, &QNetworkReply::finished, this, [this, reply] { finishPoll(reply); });
 }
 
 void TranscriptState::finishPoll(QNetworkReply* reply) {
   reply->deleteLater();
-  const CloudReply result = CloudReply::read(*reply);
-  if (result.failure) {
-    secondaryErrorMessage_ = *result.failure;
-  } else {
-    try {
-      const LiteGetResponseModel record =
-          LiteGetResponseModel::decode(std::string_view(result.body.constData(), result.body.size()));
-      secondaryErrorMessage_.clear();
-      // An empty transcript neither clears the screen nor ends captions.
-      if (!record.transcript.empty()) {
-        const QString transcript = QString::fromStdString(record.transcript);
-        if (transcript != displayedTranscript_) displayedTranscript_ = transcript;
-        if (!record.isActivelyStreaming) markStreamStopped();
+  readers_.start([this, result = CloudReply::read(*reply)] {
+    std::optional<LiteGetResponseModel> record;
+    if (!result.failure && !result.tooLarge) {
+      try {
+        record = LiteGetResponseModel::decode(std::string_view(result.body.constData(), result.body.size()));
+      } catch (const RecordDecodingError&) {
+        // An unreadable body is treated like no answer, without a message.
       }
-    } catch (const RecordDecodingError&) {
-      // An unreadable body is treated like no answer, without a message.
+    }
+    QMetaObject::invokeMethod(
+        this, [this, failure = result.failure, record = std::move(record)] { takePoll(failure, record); },
+        Qt::QueuedConnection);
+  });
+}
+
+void TranscriptState::takePoll(const std::optional<QString>& failure, std::optional<LiteGetResponseModel> record) {
+  if (failure) {
+    secondaryErrorMessage_ = *failure;
+  } else if (record) {
+    secondaryErrorMessage_.clear();
+    // An empty transcript neither clears the screen nor ends captions.
+    if (!record->transcript.empty()) {
+      const QString transcript = QString::fromStdString(record->transcript);
+      if (transcript != displayedTranscript_) displayedTranscript_ = transcript;
+      if (!record->isActivelyStreaming) markStreamStopped();
     }
   }
   isBusy_ = false;

@@ -9,14 +9,22 @@
 //
 // Failures: a poll that gets no answer (or an HTTP error status) shows the
 // failure's description as secondaryErrorMessage and keeps everything else;
-// the next readable reply clears it. An unreadable body changes nothing.
+// the next readable reply clears it. An unreadable body changes nothing; a
+// reply is read within one record's bounds (LiteGetResponseModel), and one
+// that brings more bytes is ended as it arrives and counts as unreadable.
 //
-// Thread: main thread. `defaults`, `widgetSuite` and `ticker` outlive this
-// object; `widgetSuite` may be null (suite unavailable).
+// Thread: main thread; a reply is read on a thread of this object's own and
+// its record taken in on the main thread. `defaults`, `widgetSuite` and
+// `ticker` outlive this object; `widgetSuite` may be null (suite
+// unavailable).
 
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
+#include <optional>
+
+#include "Sayline/Cloud/LiteGetResponseModel.h"
 
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Common/RefreshTicker.h"
@@ -74,6 +82,8 @@ class TranscriptState : public QObject {
 
  private:
   void finishPoll(QNetworkReply* reply);
+  // On the main thread, what the poll's reply held.
+  void takePoll(const std::optional<QString>& failure, std::optional<LiteGetResponseModel> record);
   void storeWidgetState(const char* state);
 
   LiteAddRequestModel streamDetails_;
@@ -88,6 +98,9 @@ class TranscriptState : public QObject {
   QString displayedTranscript_;
   QString secondaryErrorMessage_;
   QString printedText_;
+  // Reads replies off the main thread; its destruction waits for the one
+  // being read.
+  QThreadPool readers_;
 };
 
 }  // namespace sayline

@@ -9,10 +9,10 @@ std::optional<QUrl> CloudStreamSender::address(const UserDefaults& defaults) {
   return QUrl(CloudServiceAddress::read(defaults) + QLatin1String(uploadPath));
 }
 
-std::optional<QUrl> CloudStreamSender::send(const UserDefaults& defaults, StreamUploader& uploader,
+std::optional<QUrl> CloudStreamSender::send(const UserDefaults& defaults, OutboxStream& stream,
                                             const std::function<LiteAddRequestModel()>& record) {
   const std::optional<QUrl> url = address(defaults);
-  if (url) uploader.submit(*url, QByteArray::fromStdString(record().encode()));
+  if (url) stream.publish(*url, QByteArray::fromStdString(record().encode()));
   return url;
 }
 

@@ -37,12 +37,13 @@ LiteGetResponseModel LiteGetResponseModel::fromJson(const nlohmann::json& object
 }
 
 LiteGetResponseModel LiteGetResponseModel::decode(std::string_view json) {
-  return fromJson(recordfields::parseObject<nlohmann::json>(json));
+  const auto parsed = recordfields::parseReply(json, maxRecordBytes, maxRecordValues);
+  if (!parsed.is_object()) throw RecordDecodingError("Expected a JSON object");
+  return fromJson(parsed);
 }
 
 std::vector<LiteGetResponseModel> LiteGetResponseModel::decodeArray(std::string_view json) {
-  const auto parsed = nlohmann::json::parse(json, nullptr, false);
-  if (parsed.is_discarded()) throw RecordDecodingError("The data is not valid JSON");
+  const auto parsed = recordfields::parseReply(json, maxListBytes, maxListValues);
   if (!parsed.is_array()) throw RecordDecodingError("Expected a JSON array");
   std::vector<LiteGetResponseModel> records;
   records.reserve(parsed.size());
@@ -51,6 +52,26 @@ std::vector<LiteGetResponseModel> LiteGetResponseModel::decodeArray(std::string_
       records.push_back(fromJson(parsed[index]));
     } catch (const RecordDecodingError& error) {
       throw RecordDecodingError("Element " + std::to_string(index) + ": " + error.what());
+    }
+  }
+  return records;
+}
+
+std::optional<std::vector<LiteGetResponseModel>> LiteGetResponseModel::decodeReadable(std::string_view json) {
+  nlohmann::json parsed;
+  try {
+    parsed = recordfields::parseReply(json, maxListBytes, maxListValues);
+  } catch (const RecordDecodingError&) {
+    return std::nullopt;
+  }
+  if (!parsed.is_array()) return std::nullopt;
+  std::vector<LiteGetResponseModel> records;
+  records.reserve(parsed.size());
+  for (const nlohmann::json& element : parsed) {
+    try {
+      records.push_back(fromJson(element));
+    } catch (const RecordDecodingError&) {
+      // One bad record costs only its own row.
     }
   }
   return records;

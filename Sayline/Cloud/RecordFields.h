@@ -1,13 +1,32 @@
 #pragma once
 // Reading required fields of the cloud records (internal to their sources).
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "Platform/Json/BoundedJson.h"
 #include "Sayline/Cloud/RecordDecodingError.h"
 
 namespace sayline::recordfields {
+
+// A reply from outside, read within bounds fit for what it carries: refused
+// unread past `maxBytes`, and while it is read past the bounded reader's
+// depth or `maxValues` values.
+inline nlohmann::json parseReply(std::string_view text, std::size_t maxBytes, std::size_t maxValues) {
+  if (text.size() > maxBytes) {
+    throw RecordDecodingError("The reply is larger than " + std::to_string(maxBytes) + " bytes");
+  }
+  platform::json::JsonLimits limits;
+  limits.maxValues = maxValues;
+  try {
+    return platform::json::parseBounded(text, "The reply", limits);
+  } catch (const platform::json::JsonError& error) {
+    if (error.kind() == platform::json::JsonError::Kind::invalid) throw RecordDecodingError("The data is not valid JSON");
+    throw RecordDecodingError(error.what());
+  }
+}
 
 template <typename Json>
 Json parseObject(std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 // What every screen of a window receives from the application: the shared
-// store, interface language, tips datastore and output. All references outlive
-// the screens.
+// store, interface language, tips datastore, the outbox of the stream
+// screens' cloud records and output. All references outlive the screens.
 
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Common/Tips.h"
@@ -10,10 +10,13 @@
 
 namespace sayline {
 
+class StreamOutbox;
+
 struct AppEnvironment {
   UserDefaults& defaults;
   LanguageSetting& languageSettings;
   Tips& tips;
+  StreamOutbox& outbox;
   LinePrinter print;
 };
 

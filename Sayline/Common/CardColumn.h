@@ -23,4 +23,15 @@ struct CardColumn {
 
 CardColumn newCardColumn(QWidget* parent, const QString& name);
 
+// Once the page has laid out what just came on it, scrolls the page that
+// holds `widget` (its nearest scroll area) so that it shows whole, with
+// `margin` pixels around it, while it still has the focus when `focused`:
+// an opened QR code below the fold, which no phone could read there.
+void scrollIntoViewSoon(QWidget* widget, int margin, bool focused = false);
+
+// Fills `screen` with the stream screens' background, the brand gradient
+// from its top trailing corner to its bottom leading one: light in every
+// theme, so the screens' texts are dark in every theme too.
+void fillWithBrandGradient(QWidget* screen);
+
 }  // namespace sayline

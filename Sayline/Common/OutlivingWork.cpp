@@ -11,7 +11,6 @@ namespace sayline::outlivingwork {
 namespace {
 
 struct Registry {
-  std::stop_source quit;
   std::mutex mutex;
   std::condition_variable changed;
   int running = 0;
@@ -24,8 +23,6 @@ Registry& registry() {
 }
 
 }  // namespace
-
-std::stop_token quitToken() { return registry().quit.get_token(); }
 
 Count::Count() {
   Registry& shared = registry();
@@ -56,11 +53,6 @@ bool waitUntilDone(std::chrono::milliseconds limit) {
   Registry& shared = registry();
   std::unique_lock lock(shared.mutex);
   return shared.changed.wait_for(lock, limit, [&] { return shared.running == 0; });
-}
-
-bool finish(std::chrono::milliseconds limit) {
-  registry().quit.request_stop();
-  return waitUntilDone(limit);
 }
 
 }  // namespace sayline::outlivingwork

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/ScreenAlert.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 
@@ -40,9 +41,8 @@ QToolButton* newInfoButton(const QString& symbol, int size, QWidget* parent) {
 }
 
 void showInfo(QWidget* parent, const QString& title, const QString& message, const QFont& font) {
-  auto* alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, parent);
+  QMessageBox* alert = ScreenAlert::newMessageBox(title, message, parent);
   alert->addButton(QCoreApplication::translate(kContext, kOk), QMessageBox::RejectRole)->setFont(font);
-  alert->setAttribute(Qt::WA_DeleteOnClose);
   alert->setFont(font);
   alert->open();
 }

@@ -30,8 +30,8 @@ QCheckBox* newSwitch(const Look& look, QWidget* parent);
 // secondary colour; the caller names it.
 QToolButton* newInfoButton(const QString& symbol, int size, QWidget* parent);
 
-// Opens an information alert over `parent` with one "OK" button, in `font`;
-// it deletes itself when closed.
+// Opens an information alert over `parent` with one "OK" button, in `font`
+// and the desktop's colours (ScreenAlert); it deletes itself when closed.
 void showInfo(QWidget* parent, const QString& title, const QString& message, const QFont& font);
 
 // Shows a stored value without writing it back: the box checked without a

@@ -8,7 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Settings/SettingKeys.h"
 
 namespace sayline {
@@ -73,6 +75,8 @@ StreamOptionRows::StreamOptionRows(UserDefaults& defaults, Texts texts, Look loo
   connect(link_, &QToolButton::clicked, this, &StreamOptionRows::questionsPageRequested);
   prompt_ = screenTexts_.placeholder(new QLineEdit(extras_), texts.prompt);
   prompt_->setInputMethodHints(Qt::ImhNoPredictiveText);
+  // The desktop's placeholder colour is made for its own fields, not the light cards'.
+  paintPlaceholder(prompt_, AppColors::mutedTextColor());
   connect(prompt_, &QLineEdit::textEdited, this,
           [this](const QString& text) { defaults_.setValue(key(SettingKeys::customQuestionPrompt), text); });
   extras->addWidget(link_);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtGlobal>
 
 namespace sayline::SymbolIcon {
 namespace {
@@ -15,7 +16,12 @@ bool exists(const QString& name) { return QFile::exists(resourcePath(name)); }
 
 QPixmap pixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio) {
   QFile file(resourcePath(name));
-  if (size <= 0 || !file.open(QIODevice::ReadOnly)) return {};
+  if (size <= 0) return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    // A button with a symbol that is not shipped would stay blank without a word.
+    qWarning("SymbolIcon: no symbol named \"%s\"", qPrintable(name));
+    return {};
+  }
   QByteArray svg = file.readAll();
   svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
   QSvgRenderer renderer(svg);

@@ -9,7 +9,8 @@
 
 namespace sayline::SymbolIcon {
 
-// Empty pixmap for an unknown name. `size` is in device-independent pixels.
+// Empty pixmap for an unknown name, which is reported as a warning. `size` is
+// in device-independent pixels.
 QPixmap pixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio = 1.0);
 QIcon icon(const QString& name, const QColor& color, int size = 24);
 bool exists(const QString& name);

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPalette>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "Sayline/Common/AppColors.h"
@@ -42,17 +44,31 @@ void paintPlaceholder(QWidget* widget, const QColor& color) {
 
 void paintDropDownList(QComboBox* picker) {
   const QColor text = AppColors::secondaryColor();
-  const QColor current = AppColors::laidOn(AppColors::withOpacity(AppColors::brandColor(), 0.25), Qt::white);
-  picker->view()->setStyleSheet(QStringLiteral("QAbstractItemView { color: %1; background: white; selection-color: %1;"
-                                               " selection-background-color: %2; }")
-                                    .arg(hex(text), hex(current)));
+  // The current entry (the one the arrow keys move, which the mouse
+  // follows) is filled: marked by the style's thin frame alone, it stood out
+  // from the white list at 2.6:1. Items drawn as list items take the marks.
+  picker->setItemDelegate(new QStyledItemDelegate(picker));
+  picker->view()->setStyleSheet(
+      QStringLiteral("QAbstractItemView { color: %1; background: white; selection-color: white;"
+                     " selection-background-color: %1; }"
+                     " QAbstractItemView::item { padding: 2px 6px; }"
+                     " QAbstractItemView::item:selected, QAbstractItemView::item:focus { color: white; background: %1; }")
+          .arg(hex(text)));
 }
 
-void paintCheckBox(QCheckBox* box) {
-  QPalette palette = box->palette();
+namespace {
+
+void paintIndicator(QWidget* button) {
+  QPalette palette = button->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, AppColors::secondaryColor());
-  box->setPalette(palette);
+  button->setPalette(palette);
 }
+
+}  // namespace
+
+void paintCheckBox(QCheckBox* box) { paintIndicator(box); }
+
+void paintRadioButton(QRadioButton* option) { paintIndicator(option); }
 
 }  // namespace sayline

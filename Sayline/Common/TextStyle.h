@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QWidget;
 
 namespace sayline {
@@ -24,13 +25,16 @@ void paintText(QWidget* widget, const QColor& color);
 // placeholder does not read on a light field).
 void paintPlaceholder(QWidget* widget, const QColor& color);
 // `picker`'s drop-down list: "SecondaryColor" text on white, the current
-// entry on a light tint of the brand. The list is a popup window in the
-// desktop's colours (dark under a dark theme), and it takes the picker's
-// text colour, dark on the screens' light cards.
+// entry in white on "SecondaryColor", marked by more than a thin frame. The
+// list is a popup window in the desktop's colours (dark under a dark theme),
+// and it takes the picker's text colour, dark on the screens' light cards.
 void paintDropDownList(QComboBox* picker);
 // `box`'s box white and its check mark in "SecondaryColor" (its text keeps
 // its colour): a dark desktop's box would hide the mark the light cards'
 // dark text colour gives it.
 void paintCheckBox(QCheckBox* box);
+// The same for a radio button's circle and its dot, which would otherwise
+// look the same selected and not.
+void paintRadioButton(QRadioButton* option);
 
 }  // namespace sayline

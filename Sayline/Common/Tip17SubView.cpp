@@ -93,8 +93,14 @@ void Tip17SubView::pointUp() {
   update();
 }
 
+void Tip17SubView::setOffered(bool offered) {
+  if (offered_ == offered) return;
+  offered_ = offered;
+  refresh();
+}
+
 void Tip17SubView::refresh() {
-  const bool shouldShow = tips_.shouldDisplay(QString::fromLatin1(CustomizableTip::identity));
+  const bool shouldShow = offered_ && tips_.shouldDisplay(QString::fromLatin1(CustomizableTip::identity));
   showingTip_ = shouldShow;
   // A widget without parent would become a window of its own when shown.
   if (!shouldShow)

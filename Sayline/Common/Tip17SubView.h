@@ -43,6 +43,12 @@ class Tip17SubView : public QWidget {
   bool isShowingTip() const { return showingTip_; }
   QToolButton* closeButton() const { return close_; }
 
+  // Whether the screen offers the tip now (a stream screen's once its local
+  // caption page has an address). It shows while offered and not dismissed:
+  // a screen that offers it again never brings back a closed tip. Offered
+  // unless the screen says otherwise.
+  void setOffered(bool offered);
+
   // Placed in a row of its own under a toolbar: the arrow on the top edge
   // points up at the control the tip is about, and the texts get a wider
   // column so the callout stays low.
@@ -65,6 +71,7 @@ class Tip17SubView : public QWidget {
   QVBoxLayout* outer_;
   QWidget* column_;
   bool arrowUp_ = false;
+  bool offered_ = true;
   bool showingTip_ = false;
 };
 

@@ -170,34 +170,54 @@ bool EagerTranscriptionLoop::isRunning() const {
                      [](const auto& w) { return w->isLoop && !w->finished && !w->stop.stop_requested(); });
 }
 
+// Gathers what the recomputes after a final pass was made ready produce.
+struct EagerTranscriptionLoop::FinalPass::Collector {
+  FinalTexts texts;
+};
+
+EagerTranscriptionLoop::FinalPass::FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation)
+    : loop_(loop), keep_(loop.weak_from_this().lock()), generation_(generation),
+      collector_(std::make_shared<Collector>()) {
+  std::lock_guard lock(loop_.mutex_);
+  loop_.finalCollectors_.push_back(collector_);
+}
+
+EagerTranscriptionLoop::FinalPass::~FinalPass() {
+  std::lock_guard lock(loop_.mutex_);
+  std::erase(loop_.finalCollectors_, collector_);
+}
+
+EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(const std::stop_token& stop) {
+  bool current = true;
+  {
+    std::lock_guard one(loop_.passMutex_);
+    kestrun::TaskCancellation::Scope cancellation(stop);
+    try {
+      current = loop_.pass(stop, generation_);
+    } catch (const std::exception& error) {
+      loop_.print_(std::string("Error: ") + error.what());
+    }
+  }
+  std::lock_guard lock(loop_.mutex_);
+  std::erase(loop_.finalCollectors_, collector_);
+  if (!current || (generation_ && *generation_ != loop_.generation_)) return std::nullopt;
+  return std::move(collector_->texts);
+}
+
+std::shared_ptr<EagerTranscriptionLoop::FinalPass> EagerTranscriptionLoop::prepareFinalPass(
+    std::optional<std::uint64_t> generation) {
+  return std::shared_ptr<FinalPass>(new FinalPass(*this, generation));
+}
+
 void EagerTranscriptionLoop::runFinalPass(std::function<void(const FinalTexts&)> done,
                                           std::optional<std::uint64_t> generation) {
   reapFinished();
-  auto collector = std::make_shared<FinalCollector>();
-  {
-    std::lock_guard lock(mutex_);
-    finalCollectors_.push_back(collector);
-  }
-  // A shared loop's final pass is not cancelled with the loop: a stop's
-  // final words outlive the screen (quitting ends them).
-  const std::stop_token cancelledBy = weak_from_this().expired() ? shutdown_.get_token() : outlivingwork::quitToken();
-  spawn(false, [this, done = std::move(done), generation, collector, cancelledBy](std::stop_token stop) {
-    bool current = true;
-    {
-      std::lock_guard one(passMutex_);
-      kestrun::TaskCancellation::Scope cancellation(cancelledBy);
-      try {
-        current = pass(stop, generation);
-      } catch (const std::exception& error) {
-        print_(std::string("Error: ") + error.what());
-      }
-    }
-    FinalTexts texts;
-    {
-      std::lock_guard lock(mutex_);
-      std::erase(finalCollectors_, collector);
-      if (current && (!generation || *generation == generation_)) texts = std::move(collector->texts);
-    }
+  auto finalPass = prepareFinalPass(generation);
+  spawn(false, [this, finalPass, done = std::move(done)](std::stop_token) mutable {
+    const FinalTexts texts = finalPass->run(shutdown_.get_token());
+    // The pass's hold on a shared loop ends before `done`: a worker never
+    // ends the loop it runs for.
+    finalPass.reset();
     if (done) done(texts);
   });
 }

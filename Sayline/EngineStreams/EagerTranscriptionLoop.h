@@ -22,7 +22,9 @@
 // loop's workers. Every public operation may be called from any thread.
 // Destruction cancels the engine work of a running pass and joins the
 // workers; a loop owned by a shared_ptr is retired instead (retire), and its
-// workers hold it until they end.
+// workers hold it until they end. A final pass made ready with
+// prepareFinalPass runs on whichever thread runs it (a stream's ended record
+// is finished on a thread of the outbox) and holds a shared loop alive.
 //
 // Failure: engine errors are logged ("[EagerMode] Error: ..."), handed to the
 // receiver in an update's engineError, and leave the loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
@@ -82,20 +84,43 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   // (its wait ends at once).
   void stop();
   bool isRunning() const;
-  // The texts after the last recompute since runFinalPass was called, with
-  // every word cut from the confirmed list meanwhile in carriedOverText;
-  // none when nothing was recomputed or a reset came in between.
+  // The texts after the last recompute since the final pass was made ready,
+  // with every word cut from the confirmed list meanwhile in
+  // carriedOverText; none when nothing was recomputed or a reset came in
+  // between.
   using FinalTexts = std::optional<EagerLoopUpdate>;
-  // One pass on a worker of its own once the passes before it are done;
-  // `done` is called on that worker afterwards. With `generation`, the pass
-  // is left out when a reset has started another generation by then (its
-  // buffer belongs to the stream that ended). A retired loop's final pass
-  // still runs; quitting the application cancels its engine work.
+  // One pass over what the buffer holds, after the passes before it. With
+  // `generation`, the pass is left out when a reset has started another
+  // generation by then (its buffer belongs to the stream that ended).
+  class FinalPass {
+   public:
+    ~FinalPass();
+    FinalPass(const FinalPass&) = delete;
+    FinalPass& operator=(const FinalPass&) = delete;
+    // Runs the pass on the calling thread once the passes before it are
+    // done; `stop` cancels its engine work (within a step of the model) and
+    // its wait. Once.
+    FinalTexts run(const std::stop_token& stop);
+
+   private:
+    friend class EagerTranscriptionLoop;
+    struct Collector;
+    FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation);
+    EagerTranscriptionLoop& loop_;
+    std::shared_ptr<EagerTranscriptionLoop> keep_;  // a shared loop lives while its final pass may run
+    const std::optional<std::uint64_t> generation_;
+    std::shared_ptr<Collector> collector_;
+  };
+  // Ready now: what the loop recomputes from here on is the final pass's.
+  std::shared_ptr<FinalPass> prepareFinalPass(std::optional<std::uint64_t> generation = std::nullopt);
+  // The final pass on a worker of the loop; `done` is called on that worker
+  // afterwards. Cancelled with the loop (destruction or retire).
   void runFinalPass(std::function<void(const FinalTexts&)> done = {},
                     std::optional<std::uint64_t> generation = std::nullopt);
   // For a loop owned by a shared_ptr whose owner goes: stops the loop,
-  // cancels the engine work of a loop pass and returns at once; the workers
-  // end on their own (a final pass completes), counted by outlivingwork.
+  // cancels the engine work of its passes and returns at once; the workers
+  // wind down on their own, counted by outlivingwork. A final pass running
+  // elsewhere (prepareFinalPass) goes on.
   void retire();
   // Clears the confirmation state and the texts and starts a new
   // generation; a pass in flight then changes nothing. Returns the new
@@ -117,10 +142,6 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
     std::thread thread;
     bool isLoop = false;
     std::atomic<bool> finished{false};
-  };
-  // Gathers what the recomputes after a final pass was asked for produce.
-  struct FinalCollector {
-    FinalTexts texts;
   };
 
   void realtimeLoop(std::stop_token stop, std::uint64_t generation);
@@ -175,7 +196,7 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   int currentFallbacks_ = 0;
   std::string carriedOverText_;  // cut words not yet handed out
   std::vector<std::optional<kestrun::TranscriptionResult>> eagerResults_;  // oldest first
-  std::vector<std::shared_ptr<FinalCollector>> finalCollectors_;
+  std::vector<std::shared_ptr<FinalPass::Collector>> finalCollectors_;
 
   std::mutex passMutex_;  // one pass at a time
   std::stop_source shutdown_;  // cancels a loop pass's engine work on destruction or retirement

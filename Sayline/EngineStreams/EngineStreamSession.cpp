@@ -59,6 +59,7 @@ EngineStreamSession::EngineStreamSession(EngineStreamDependencies<EngineStreamSe
       description_(std::move(description)),
       kestrun_(std::move(engine)),
       banner_(dependencies.scheduler),
+      outbox_(dependencies.outbox),
       loop_(std::make_shared<EagerTranscriptionLoop>(
           [box = loopSettings_] {
             std::lock_guard lock(box->mutex);
@@ -92,15 +93,6 @@ EngineStreamSession::EngineStreamSession(EngineStreamDependencies<EngineStreamSe
   });
   if (dependencies.secondTicker)
     connect(dependencies.secondTicker, &RefreshTicker::fired, this, &EngineStreamSession::commitTick);
-  // The history and the printed address follow what goes out.
-  connect(uploader_.get(), &StreamUploader::sending, this, [this](const QUrl& url, const QByteArray& body) {
-    apiCallHistory_.append(body.toStdString());
-    emit apiCallHistoryChanged();
-    print(url.toString().toStdString());
-  });
-  connect(uploader_.get(), &StreamUploader::finished, this, &EngineStreamSession::uploadFinishedHere);
-  // The service's failures are retried by the uploader; the banner tells of each outage once.
-  connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
   connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(successMessage()); });
 }
 
@@ -114,7 +106,7 @@ void EngineStreamSession::endSession() {
   memoryPressureSource_.reset();
   // Never waits: a pass on the engine is cancelled and ends on its own.
   loop_->retire();
-  if (isRecording_) stopCapture();
+  if (isRecording()) stopCapture();
   idleSleepAssertion_.release();
 }
 
@@ -146,8 +138,12 @@ QString EngineStreamSession::targetText(int index) const {
 }
 
 void EngineStreamSession::setRecording(bool recording) {
-  if (isRecording_ == recording) return;
-  isRecording_ = recording;
+  if (isRecording() == recording) return;
+  if (recording) {
+    lifecycle_.recording();
+  } else {
+    lifecycle_.stopped(false);
+  }
   emit recordingChanged(recording);
 }
 
@@ -210,42 +206,54 @@ void EngineStreamSession::onAppearSetup() {
 void EngineStreamSession::toggleRecording(bool loop, bool active) {
   if (!isStreamOn()) {
     settings_->setDidAppQuitWhileStreaming(true);
-    if (finalPassesOut_ > 0) {
+    if (lifecycle_.is(StreamPhase::stopping)) {
       // A stop's final pass still works on that stream's audio: the new
       // stream starts once its words are in, and continues from them.
-      heldStart_ = loop;
-      queuedCapture_ = ++captureRequest_;
+      heldLoop_ = loop;
+      lifecycle_.holdStart();
       return;
     }
     beginStream(loop);
     return;
   }
   settings_->setDidAppQuitWhileStreaming(false);
-  if (startIsHeld()) {
-    // The held stream never began; the stopped one's records stand.
-    heldStart_.reset();
-    ++captureRequest_;
+  if (lifecycle_.is(StreamPhase::startHeld)) {
+    // The held stream never began; the stopped one's record stands.
+    lifecycle_.dropHeldStart();
     return;
   }
   stopRealtimeTranscription();
   stopRecording(active);
 }
 
+void EngineStreamSession::openStream() {
+  stream_ = outbox_.openStream(streamName_);
+  OutboxStreamEvents* events = stream_->events();
+  // The history and the printed address follow what goes out.
+  connect(events, &OutboxStreamEvents::sending, this, [this](const QUrl& url, const QByteArray& body) {
+    apiCallHistory_.append(body.toStdString());
+    emit apiCallHistoryChanged();
+    print(url.toString().toStdString());
+  });
+  connect(events, &OutboxStreamEvents::finished, this, &EngineStreamSession::uploadFinishedHere);
+  // The service's failures are retried by the outbox; the banner tells of each outage once.
+  connect(events, &OutboxStreamEvents::outageBegan, this, [this](const QString& error) { showToast(error); });
+}
+
 void EngineStreamSession::beginStream(bool loop) {
-  uploader_->startStream(streamName_);
+  openStream();
   resetState();
   startRecording(loop);
 }
 
-void EngineStreamSession::startHeldStream() {
-  if (finalPassesOut_ > 0 || !heldStart_) return;
-  const bool held = startIsHeld();
-  const bool loop = *std::exchange(heldStart_, std::nullopt);
-  if (held) beginStream(loop);
+void EngineStreamSession::finalPassIn() {
+  drainLoopUpdates();
+  emit finalPassDone();
+  if (lifecycle_.wordsIn()) beginStream(heldLoop_);
 }
 
 QString EngineStreamSession::transcriptEnd() const {
-  if (isRecording_) return endHypothesisText_;
+  if (isRecording()) return endHypothesisText_;
   // No pass or tick follows a stop's final pass: the hypothesis on screen is
   // the stream's last words, confirmed or not.
   return hypothesisText_ == QLatin1String(blankAudio) ? QString() : hypothesisText_;
@@ -255,11 +263,13 @@ void EngineStreamSession::resetState() {
   const QString ending = transcriptEnd();
   // A loop of the ending stream must not run beside the next one.
   loop_->stop();
-  setRecording(false);
+  // Its capture and any start of it queued ends here.
+  const bool wasRecording = isRecording();
+  if (lifecycle_.isOn()) lifecycle_.stopped(false);
+  if (wasRecording) emit recordingChanged(false);
   idleSleepAssertion_.release();
   isTranscribing_ = false;
   stopCapture();
-  ++captureRequest_;
   // Updates the loop made before the reset still belong to the ending stream.
   const std::uint64_t generation = loop_->reset();
   drainLoopUpdates();
@@ -284,14 +294,11 @@ void EngineStreamSession::resetState() {
 void EngineStreamSession::startRecording(bool loop) {
   if (!kestrun_) engineMissing();
   if (!readyToCapture()) return;
-  const std::uint64_t request = ++captureRequest_;
-  queuedCapture_ = request;
+  const std::uint64_t ticket = lifecycle_.starting();
   QMetaObject::invokeMethod(
       this,
-      [this, request, loop] {
-        if (request != captureRequest_) return;
-        queuedCapture_ = 0;
-        beginAudioCapture(loop);
+      [this, ticket, loop] {
+        if (lifecycle_.isCurrent(ticket)) beginAudioCapture(loop);
       },
       Qt::QueuedConnection);
 }
@@ -303,12 +310,16 @@ void EngineStreamSession::stopRealtimeTranscription() {
 
 void EngineStreamSession::captureFailed(const QString& toast, const std::string& printed) {
   // "DidAppQuitWhileStreaming" stays as the start set it: the next launch tries again.
+  if (lifecycle_.is(StreamPhase::starting)) lifecycle_.stopped(false);
   showToast(toast);
   print(printed);
 }
 
 void EngineStreamSession::beginAudioCapture(bool loop) {
-  if (!readyToCapture()) return;
+  if (!readyToCapture()) {
+    if (lifecycle_.is(StreamPhase::starting)) lifecycle_.stopped(false);
+    return;
+  }
   if (!services_.requestRecordPermission()) return captureFailed(profile_.permissionToast, profile_.permissionPrinted);
 
   const QString selected = settings_->selectedAudioInput();
@@ -367,67 +378,58 @@ void EngineStreamSession::stopCapture() {
 
 namespace {
 
-// The words a stop's final pass adds, sent as one more record of the ended
-// stream: on the uploader's thread, whether or not the screen is still there.
-struct FinalWords {
-  QUrl url;
-  LiteAddRequestModel record;  // as the stop sent it
-  QString oldConfirmedText;
-  std::shared_ptr<StreamUploader::PendingRecord> pending;
-
-  void follow(const EagerTranscriptionLoop::FinalTexts& texts) const {
-    if (!texts) return;  // nothing recomputed: the stop's record holds it all
-    // No pass comes after this one: its whole hypothesis is the stream's
-    // last words, confirmed or not.
+// The ended record with the words of the stop's final pass: no pass or tick
+// comes after it, so its whole hypothesis is the stream's last words,
+// confirmed or not. The record as the stop made it when the pass
+// recomputed nothing.
+QByteArray withFinalWords(const LiteAddRequestModel& atStop, const QString& oldConfirmedText,
+                          const EagerTranscriptionLoop::FinalTexts& texts) {
+  LiteAddRequestModel record = atStop;
+  if (texts) {
     QString hypothesis = QString::fromStdString(texts->hypothesisText);
     if (hypothesis == QLatin1String(EngineStreamSession::blankAudio)) hypothesis.clear();
-    const QString transcript = oldConfirmedText + QString::fromStdString(texts->carriedOverText) +
-                               QString::fromStdString(texts->confirmedText) + hypothesis;
-    LiteAddRequestModel next = record;
-    next.transcript = EngineStreamUploadRecord::transcriptText(transcript);
-    if (next.transcript == record.transcript) return;
-    pending->deliver(url, QByteArray::fromStdString(next.encode()));
+    record.transcript = EngineStreamUploadRecord::transcriptText(oldConfirmedText +
+                                                                 QString::fromStdString(texts->carriedOverText) +
+                                                                 QString::fromStdString(texts->confirmedText) + hypothesis);
   }
-};
+  return QByteArray::fromStdString(record.encode());
+}
 
 }  // namespace
 
-void EngineStreamSession::stopRecording(std::optional<bool> publish, std::function<void()> afterFinalPass) {
+void EngineStreamSession::stopRecording(std::optional<bool> publish) {
   // The texts as the loop last published them.
   drainLoopUpdates();
-  setRecording(false);
+  const bool wasRecording = isRecording();
+  // Its final pass's words are out until the pass is in.
+  lifecycle_.stopped(true);
+  if (wasRecording) emit recordingChanged(false);
   idleSleepAssertion_.release();
   stopRealtimeTranscription();
   stopCapture();
-  ++captureRequest_;
   // The transcript ends with the words on screen now.
   confirmedTextsChanged(QString(), false);
-  std::shared_ptr<const FinalWords> finalWords;
-  if (publish && mayPublish()) {
-    // At once, whatever is on the engine or on its way: the stop's record
-    // must not wait behind a pass, nor be turned away by a busy upload.
-    publishPending_ = false;
-    LiteAddRequestModel record;
-    const auto url =
-        CloudStreamSender::send(defaults_, *uploader_, [&] { return record = makeUploadRecord(*publish); });
-    if (url)
-      finalWords =
-          std::make_shared<const FinalWords>(FinalWords{*url, record, oldConfirmedText_, uploader_->expectRecord()});
+  const auto told = [link = link_] {
+    link->post([](EngineStreamSession& session) { session.finalPassIn(); });
+  };
+  const std::optional<QUrl> url = publish && mayPublish() ? CloudStreamSender::address(defaults_) : std::nullopt;
+  if (!url) {
+    // Nothing is owed to the service: the pass is the screen's alone.
+    loop_->runFinalPass([told](const EagerTranscriptionLoop::FinalTexts&) { told(); }, generation_);
+    return;
   }
-  ++finalPassesOut_;
-  loop_->runFinalPass(
-      [link = link_, finalWords, afterFinalPass = std::move(afterFinalPass)](
-          const EagerTranscriptionLoop::FinalTexts& texts) {
-        if (finalWords) finalWords->follow(texts);
-        link->post([afterFinalPass](EngineStreamSession& session) {
-          --session.finalPassesOut_;
-          session.drainLoopUpdates();
-          emit session.finalPassDone();
-          if (afterFinalPass) afterFinalPass();
-          session.startHeldStream();
-        });
-      },
-      generation_);
+  // The stream's ended record: the outbox runs the final pass and sends it
+  // with the pass's words; a busy upload never turns it away.
+  publishPending_ = false;
+  if (!stream_) openStream();
+  const LiteAddRequestModel atStop = makeUploadRecord(*publish);
+  stream_->end(*url, QByteArray::fromStdString(atStop.encode()),
+               [finalPass = loop_->prepareFinalPass(generation_), atStop, oldConfirmed = oldConfirmedText_, told](
+                   std::stop_token stop, const std::function<void(const QByteArray&)>&) {
+                 const EagerTranscriptionLoop::FinalTexts texts = finalPass->run(stop);
+                 told();
+                 return withFinalWords(atStop, oldConfirmed, texts);
+               });
 }
 
 // --- The local server panel ---
@@ -455,23 +457,15 @@ LocalServerBindings EngineStreamSession::serverBindings() const {
 }
 
 void EngineStreamSession::onLocalServerStart(std::function<void()> done) {
-  if (startIsHeld()) {
-    // Already starting, once the stopped stream's final pass is in.
-    if (done) done();
-    return;
-  }
-  if (!isStreamOn()) {
+  // Already starting, once the stopped stream's final pass is in.
+  if (!lifecycle_.is(StreamPhase::startHeld)) {
+    const bool wasOn = isStreamOn();
     toggleRecording(true, true);
-    if (done) done();
-    return;
+    // Stopped (its ended record marked active): the start again waits for
+    // that stream's final pass.
+    if (wasOn) toggleRecording(true, true);
   }
-  // Stop (its upload marked active) and, once that stream's final pass is in, start again.
-  settings_->setDidAppQuitWhileStreaming(false);
-  stopRealtimeTranscription();
-  stopRecording(true, [this, done = std::move(done)] {
-    if (!isStreamOn()) toggleRecording(true, true);
-    if (done) done();
-  });
+  if (done) done();
 }
 
 void EngineStreamSession::onLocalServerStop(std::function<void()> done) {
@@ -497,7 +491,7 @@ void EngineStreamSession::swapSelectedLanguages() {
 }
 
 void EngineStreamSession::restartTapped() {
-  if (!isRecording_) return;
+  if (!isRecording()) return;
   resetState();
   oldConfirmedText_.clear();
   endHypothesisText_.clear();
@@ -508,7 +502,7 @@ void EngineStreamSession::restartTapped() {
 // --- Tick and upload ---
 
 void EngineStreamSession::commitTick() {
-  if (!isRecording_) {
+  if (!isRecording()) {
     speechIdleCounter_ = 0;
     return;
   }
@@ -551,7 +545,7 @@ LiteAddRequestModel EngineStreamSession::makeUploadRecord(bool active) {
 }
 
 void EngineStreamSession::uploadTranscript(bool active) {
-  if (profile_.holdsPublicationWhileBusy && !settings_->isBackgroundingActive() && uploader_->isBusy()) {
+  if (profile_.holdsPublicationWhileBusy && !settings_->isBackgroundingActive() && isBusy()) {
     // Turned away now; the next tick (or, with no stream ticking, the end
     // of the upload on its way) sends the newest state.
     publishPending_ = true;
@@ -561,7 +555,8 @@ void EngineStreamSession::uploadTranscript(bool active) {
   publishPending_ = false;
   // Sent in order after any upload still on its way; a newer record replaces
   // one still waiting.
-  CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(active); });
+  if (!stream_) openStream();
+  CloudStreamSender::send(defaults_, *stream_, [&] { return makeUploadRecord(active); });
 }
 
 void EngineStreamSession::uploadFinishedHere(bool succeeded, const QString& error) {
@@ -569,7 +564,7 @@ void EngineStreamSession::uploadFinishedHere(bool succeeded, const QString& erro
   emit uploadFinished(succeeded, error);
   // A stopped stream has no tick to send what the guard turned away (its
   // last upload, above all).
-  if (publishPending_ && !isRecording_ && !uploader_->isBusy()) publishTranscript(pendingActive_);
+  if (publishPending_ && !isRecording() && !isBusy()) publishTranscript(pendingActive_);
 }
 
 // --- Set-up operations ---

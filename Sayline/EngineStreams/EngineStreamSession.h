@@ -20,18 +20,27 @@
 // oldConfirmedText + confirmedText + endHypothesisText, or after a stop the
 // hypothesis on screen in place of the end hypothesis (transcriptEnd).
 //
+// The life of a stream is a StreamLifecycle: a start runs capture behind the
+// current work (starting), a stop ends capture and runs one final pass over
+// what the buffer holds (stopping); a start pressed meanwhile is held until
+// that pass is in (startHeld), so the new stream continues from its words.
+// Each start opens a stream in the application's StreamOutbox; the stop
+// hands it the stream's ended record, which the outbox finishes with the
+// final pass on a thread of its own and sends then, whether or not the
+// screen is still there.
+//
 // Threads: a GUI-thread object; every method is called there and every signal
 // is emitted there. The realtime loop and the language-model preparation run
 // on workers, which reach back only through the session's WorkerLink: the
-// session never waits for them. On destruction the loop is retired: a pass
-// on the engine is cancelled and winds down in the background, a stop's
-// final pass completes and still sends its words; a preparation still
+// session never waits for them. On destruction the loop is retired: its
+// passes are cancelled and wind down in the background; a preparation still
 // running ends in the background too. Such work holds only its own things
-// and posts nothing to the gone session.
+// and posts nothing to the gone session. A stop's final pass belongs to the
+// outbox (it finishes the ended record) and goes on.
 //
 // Failure: capture failures end in a toast and a printed line; upload
-// failures are retried by the uploader, shown once per outage (the last
-// record outlives the screen); nothing here aborts.
+// failures are retried by the outbox, shown once per outage; nothing here
+// aborts.
 
 #include <QString>
 #include <QUrl>
@@ -54,8 +63,10 @@
 #include "Platform/Speech/SpeechModelFiles.h"
 #include "Platform/System/MemoryPressureSource.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
-#include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Cloud/OutboxStream.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/StreamLifecycle.h"
 #include "Sayline/Common/WorkerLink.h"
 #include "Sayline/EngineStreams/ApiCallHistory.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
@@ -76,6 +87,8 @@ struct EngineStreamDependencies {
   LanguageSetting& languageSettings;
   // Shared by the stream screens; must outlive the session.
   platform::power::IdleSleepAssertion& idleSleepAssertion;
+  // The application's; must outlive the session.
+  StreamOutbox& outbox;
   // The one-second beat (EngineStreamSession::secondTicker() in the
   // application); none: the owner calls commitTick itself.
   RefreshTicker* secondTicker = nullptr;
@@ -107,7 +120,7 @@ class EngineStreamSession : public LocalServerClient {
     // Where the custom speech language model's "LM" and "Vocab" go.
     std::filesystem::path languageModelFolder;
     // Without "IsBackgroundingActive", a publication made while an upload is
-    // on its way waits for the next tick (else the uploader queues it).
+    // on its way waits for the next tick (else the outbox queues it).
     bool holdsPublicationWhileBusy = false;
     // A reset also clears the end hypothesis and its stagnation count (else
     // the next tick settles them).
@@ -137,7 +150,8 @@ class EngineStreamSession : public LocalServerClient {
   const QString& streamName() const { return streamName_; }
   const QString& description() const { return description_; }
   std::shared_ptr<kestrun::Kestrun> kestrun() const { return kestrun_; }
-  bool isRecording() const { return isRecording_; }
+  bool isRecording() const { return lifecycle_.isRecording(); }
+  StreamPhase phase() const { return lifecycle_.phase(); }
   bool isTranscribing() const { return isTranscribing_; }
   const QString& currentText() const { return currentText_; }
   int currentFallbacks() const { return currentFallbacks_; }
@@ -159,7 +173,8 @@ class EngineStreamSession : public LocalServerClient {
   const std::optional<std::vector<kestrun::AudioDevice>>& audioDevices() const { return audioDevices_; }
   const std::vector<float>& bufferEnergy() const { return bufferEnergy_; }
   double bufferSeconds() const { return bufferSeconds_; }
-  bool isBusy() const { return uploader_->isBusy(); }
+  // A record of the current stream is on its way to the service.
+  bool isBusy() const { return stream_ && stream_->isBusy(); }
   // The bodies sent to the cloud service, as the screen shows them.
   QString apiCallHistory() const { return apiCallHistory_.text(); }
   // The banner in the interface language of the moment.
@@ -187,9 +202,10 @@ class EngineStreamSession : public LocalServerClient {
 
   // --- Session control ---
   // Starts a stream when none runs (the loop when `loop`), stops it
-  // otherwise; the stop's upload carries `active` as isActivelyStreaming.
-  // A start while a stop's final pass is out waits for that pass (a stop in
-  // between drops it), so the new stream continues from its words.
+  // otherwise; the stop's ended record carries `active` as
+  // isActivelyStreaming. A start while a stop's final pass is out waits for
+  // that pass (a stop in between drops it), so the new stream continues
+  // from its words.
   void toggleRecording(bool loop, bool active);
   // Ends the current stream's loop and capture and clears its transcription
   // state, carrying its transcript (confirmed text and transcriptEnd) into
@@ -202,13 +218,12 @@ class EngineStreamSession : public LocalServerClient {
   // Permission, device, live capture, the idle-sleep assertion and the loop
   // (when `loop`), now.
   void beginAudioCapture(bool loop);
-  // Stops capture and the loop and runs one final pass; `afterFinalPass`
-  // runs on this thread once that pass is in. With `publish`, the stream's
-  // record (`*publish` as isActivelyStreaming) goes at once with what is
-  // confirmed and the words on screen (transcriptEnd), and, when the final
-  // pass changes them, one more record with its words follows, whether or
-  // not the screen is still there.
-  void stopRecording(std::optional<bool> publish = std::nullopt, std::function<void()> afterFinalPass = {});
+  // Stops capture and the loop and runs one final pass. With `publish`, the
+  // stream's ended record (`*publish` as isActivelyStreaming) goes to the
+  // outbox with what is confirmed and the words on screen (transcriptEnd);
+  // the outbox runs the final pass and sends the record with its words,
+  // whether or not the screen is still there.
+  void stopRecording(std::optional<bool> publish = std::nullopt);
 
   // --- The local server panel ---
   void onStart(Completion done) override;
@@ -216,8 +231,8 @@ class EngineStreamSession : public LocalServerClient {
   void onSwap(Completion done) override;
   void onRestart(Completion done) override;
   LocalServerBindings serverBindings() const override;
-  // Idle: a stream starts. Recording: it stops (its upload marked active)
-  // and, once its final pass is in, starts again. `done` runs after.
+  // Idle: a stream starts. Recording: it stops (its ended record marked
+  // active) and, once its final pass is in, starts again. `done` runs after.
   void onLocalServerStart(std::function<void()> done = {});
   // The stream stays announced as active: the organizer stopped it remotely.
   void onLocalServerStop(std::function<void()> done = {});
@@ -286,13 +301,14 @@ class EngineStreamSession : public LocalServerClient {
   // A screen's dependencies as the session takes them.
   template <class Services>
   static EngineStreamDependencies<EngineStreamServices> shared(const EngineStreamDependencies<Services>& dependencies) {
-    return {dependencies.defaults, dependencies.languageSettings, dependencies.idleSleepAssertion,
-            dependencies.secondTicker, dependencies.services, dependencies.scheduler};
+    return {dependencies.defaults,     dependencies.languageSettings, dependencies.idleSleepAssertion,
+            dependencies.outbox,       dependencies.secondTicker,     dependencies.services,
+            dependencies.scheduler};
   }
   // Recording, or a restart between its reset and its queued capture start,
   // or a start held for a stop's final pass: a stop or start pressed in that
   // gap acts on the stream that goes on.
-  bool isStreamOn() const { return isRecording_ || (queuedCapture_ != 0 && queuedCapture_ == captureRequest_); }
+  bool isStreamOn() const { return lifecycle_.isOn(); }
 
   // --- Extension points ---
   // A start found no engine.
@@ -325,6 +341,7 @@ class EngineStreamSession : public LocalServerClient {
   StreamBanner& banner() { return banner_; }
   const StreamBanner& banner() const { return banner_; }
   void setEngine(std::shared_ptr<kestrun::Kestrun> engine);
+  // Recording now, or (false) no longer, capture left as it is.
   void setRecording(bool recording);
   void refreshLoopSettings();
   void print(const std::string& line) const { services_.print(line); }
@@ -336,11 +353,11 @@ class EngineStreamSession : public LocalServerClient {
  private:
   void drainLoopUpdates();
   void applyLoopUpdate(const EagerLoopUpdate& update);
-  // The start of a stream: the uploader's, the reset's, the capture's.
+  // The start of a stream: the outbox's, the reset's, the capture's.
   void beginStream(bool loop);
-  bool startIsHeld() const { return heldStart_ && isStreamOn() && !isRecording_; }
-  // The held start, once no stop's final pass is out.
-  void startHeldStream();
+  void openStream();
+  // A stop's final pass is in: its texts, and a held start.
+  void finalPassIn();
   void stopCapture();
   void captureFailed(const QString& toast, const std::string& printed);
   void audioBufferArrived();
@@ -356,7 +373,6 @@ class EngineStreamSession : public LocalServerClient {
   const QString description_;
   std::shared_ptr<kestrun::Kestrun> kestrun_;
 
-  bool isRecording_ = false;
   bool isTranscribing_ = false;
   QString currentText_;
   int currentFallbacks_ = 0;
@@ -377,16 +393,13 @@ class EngineStreamSession : public LocalServerClient {
   StreamBanner banner_;
 
   ApiCallHistory apiCallHistory_{apiCallHistoryLimit};
-  StreamUploader::Owner uploader_ = StreamUploader::make();
+  StreamOutbox& outbox_;
+  std::unique_ptr<OutboxStream> stream_;  // the current (or last) stream
   bool publishPending_ = false;  // a publication the busy guard turned away
   bool pendingActive_ = true;
 
-  // Capture starts queued behind the current work; a stop or reset in
-  // between makes a queued start void.
-  std::uint64_t captureRequest_ = 0;
-  std::uint64_t queuedCapture_ = 0;  // the request still queued, 0 when none
-  int finalPassesOut_ = 0;  // stops whose final pass is not in yet
-  std::optional<bool> heldStart_;  // the loop flag of a start waiting for them
+  StreamLifecycle lifecycle_;
+  bool heldLoop_ = true;  // the loop flag of a held start
 
   // The loop's settings, refreshed on this thread, read by its workers.
   struct LoopSettingsBox {

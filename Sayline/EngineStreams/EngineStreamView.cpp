@@ -17,7 +17,9 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/CardColumn.h"
 #include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/ScreenAlert.h"
 #include "Sayline/Common/SettingsRows.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/Tip17SubView.h"
@@ -163,9 +165,8 @@ QString EngineStreamView::tipsText() const {
 void EngineStreamView::showTips() {
   if (session_->isRecording()) return;
   if (tipsAlert_) tipsAlert_->deleteLater();
-  auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), tipsText(), QMessageBox::NoButton, this);
+  QMessageBox* alert = ScreenAlert::newMessageBox(tr("Tips"), tipsText(), this);
   if (panel_) panel_->addOrganizerLinks(*alert);
-  alert->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* tutorial = alert->addButton(tr("Tutorial"), QMessageBox::ActionRole);
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(alert, &QMessageBox::buttonClicked, this, [this, tutorial](QAbstractButton* button) {
@@ -229,7 +230,8 @@ void EngineStreamView::setQRCodeExpanded(bool expanded) {
   refresh();
   if (expanded && largeQrButton_) {
     largeQrButton_->setFocus();
-    qrCodeExpanded();
+    // The code lies below the fold: the page brings it into sight.
+    scrollIntoViewSoon(largeQrButton_, 8, true);
   }
   if (!expanded && smallQrButton_) smallQrButton_->setFocus();
 }
@@ -245,7 +247,7 @@ void EngineStreamView::refreshToolbarAndCount() {
   restart_->setVisible(recording);
   tipsButton_->setVisible(!recording);
   if (recording && tipsAlert_) tipsAlert_->close();
-  tip_->setVisible(!localUrl().isEmpty());
+  tip_->setOffered(!localUrl().isEmpty());
   smallQrButton_->setVisible(!isQRCodeExpanded_);
   const QString address = qrCodeAddress();
   smallQr_->setUrl(address);

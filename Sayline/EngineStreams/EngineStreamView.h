@@ -72,6 +72,7 @@ struct EngineStreamEnvironment {
   LanguageSetting& languageSettings;
   Tips& tips;
   platform::power::IdleSleepAssertion& idleSleepAssertion;
+  StreamOutbox& outbox;
   platform::translation::TranslationService& translationService;
   // The translators' and the message line's clock.
   Scheduler& scheduler;
@@ -90,12 +91,13 @@ struct EngineStreamEnvironment {
   RefreshTicker* beat() const { return secondTicker ? secondTicker : &EngineStreamSession::secondTicker(); }
   // What the screen's state is made with.
   EngineStreamDependencies<Services> stateDependencies() const {
-    return {defaults, languageSettings, idleSleepAssertion, beat(), services, &scheduler};
+    return {defaults, languageSettings, idleSleepAssertion, outbox, beat(), services, &scheduler};
   }
   // What every screen's widgets take.
   EngineStreamEnvironment<EngineStreamServices> common() const {
-    return {defaults,   languageSettings, tips,     idleSleepAssertion, translationService, scheduler,
-            failoverNotifier, controlKey, serverSettings, services, openUrl, beat()};
+    return {defaults,         languageSettings, tips,           idleSleepAssertion, outbox, translationService,
+            scheduler,        failoverNotifier, controlKey,     serverSettings,     services, openUrl,
+            beat()};
   }
 };
 
@@ -214,8 +216,6 @@ class EngineStreamView : public QWidget {
   virtual QString translationSource() const = 0;
   // A live translator was made for translation `index` (0 to 3).
   virtual void livePaneMade(int /*index*/, LiveTranslatorView* /*pane*/) {}
-  // After the large QR code opened and took the focus.
-  virtual void qrCodeExpanded() {}
 
   // --- Parts: each screen calls these while it builds ---
   // A plain label and a switch in the screen's style.

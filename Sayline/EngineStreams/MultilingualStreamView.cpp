@@ -14,6 +14,7 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/CardColumn.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
@@ -26,11 +27,17 @@ namespace sayline {
 namespace {
 
 const QColor kStopRed = QColor::fromRgbF(234.0 / 255, 51.0 / 255, 60.0 / 255, 1.0);
+// The transcript's red, dark enough to read as text on its light box.
+const QColor kTranscriptRed(0xCC, 0x00, 0x00);
+// "SecondaryColor" behind the transcript: a light card.
+const QColor kTranscriptFill(242, 243, 246);
 
-// Follows the desktop theme: the screen lies on the palette's window.
-QString secondaryStyle() {
-  return QStringLiteral("color: %1;").arg(AppColors::secondaryColor(QGuiApplication::palette()).name());
-}
+// The screen lies on the brand gradient, light in every theme (as the other
+// stream screens): its texts are dark in every theme too. A dark desktop's
+// window colour, which it once showed, hid the dark texts of the parts it
+// shares with those screens, and its light text did not read on the main
+// window's gradient around it.
+QString secondaryStyle() { return QStringLiteral("color: %1;").arg(AppColors::secondaryColor().name()); }
 
 // The icon labels of the QR panel and the info buttons: one symbol, semibold
 // "Avenir" 18, keyboard-reachable.
@@ -39,8 +46,8 @@ QToolButton* panelIcon(QToolButton* button) {
   return button;
 }
 
-// Symbols in the screen's text colour, which follows a dark palette.
-QColor symbolColor() { return AppColors::secondaryColor(QGuiApplication::palette()); }
+// Symbols in the screen's text colour.
+QColor symbolColor() { return AppColors::secondaryColor(); }
 
 struct SliderRow {
   const char* prefix;
@@ -114,19 +121,18 @@ MultilingualStreamView::MultilingualStreamView(Environment environment, QString 
                          streamName, std::move(description), std::move(outputLanguage), std::move(engine),
                          std::move(leave), parent) {
   setObjectName(QStringLiteral("MultilingualStreamView"));
+  fillWithBrandGradient(this);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(buildToolbar(avenir(20, QFont::DemiBold)));
+  paintText(title_, AppColors::secondaryColor());
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // The page is no focus stop; the keyboard scrolls it by focusing its controls.
-  scroll->setFocusPolicy(Qt::NoFocus);
-  auto* column = new QWidget(scroll);
-  auto* layout = new QVBoxLayout(column);
+  const CardColumn page = newCardColumn(this, QStringLiteral("MultilingualColumn"));
+  QScrollArea* scroll = page.scroll;
+  QWidget* column = page.content;
+  QVBoxLayout* layout = page.layout;
 
   layout->addWidget(buildServerPanel(column));
   layout->addWidget(buildHeader());
@@ -202,6 +208,7 @@ QWidget* MultilingualStreamView::buildHeader() {
                                         .arg(AppColors::secondaryColor().name()));
   count_ = new QLabel(stepper_);
   count_->setFont(avenir(16));
+  count_->setStyleSheet(secondaryStyle());
   stepRow->addWidget(minus_);
   stepRow->addWidget(count_);
   stepRow->addWidget(plus_);
@@ -441,8 +448,9 @@ void MultilingualStreamView::swapLanguages() {
 QWidget* MultilingualStreamView::buildTranscript() {
   auto* box = newTranscriptBox(this);
   box->setMinimumHeight(272);
-  box->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; margin: 0 5px; }")
-                         .arg(AppColors::secondaryColor().name()));
+  box->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; margin: 0 5px; background: %2; }"
+                                    " QScrollArea > QWidget > QWidget { background: transparent; }")
+                         .arg(AppColors::secondaryColor().name(), kTranscriptFill.name()));
   auto* content = new QWidget(box);
   auto* stack = new QVBoxLayout(content);
   stack->addWidget(new QLabel(content));
@@ -469,7 +477,7 @@ void MultilingualStreamView::refreshTranscript() {
   // Red while the screen's own transcription text is short, which it always is here.
   transcriptLabel()->setText(QStringLiteral("<span style=\"color:%1\"><b>%2</b><b>%3</b></span>"
                                             "<span style=\"color:#6e6e6e\">%4</span>")
-                                 .arg(kStopRed.name(), state.confirmedText().toHtmlEscaped(),
+                                 .arg(kTranscriptRed.name(), state.confirmedText().toHtmlEscaped(),
                                       state.endHypothesisText().toHtmlEscaped(), grey.toHtmlEscaped()));
   feedLivePanes();
 }

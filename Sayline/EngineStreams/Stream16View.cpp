@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,8 @@
 #include "Sayline/Cloud/StreamPageAddress.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/CardColumn.h"
+#include "Sayline/Common/ScreenAlert.h"
+#include "Sayline/Common/StreamButtonStyle.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/EngineStreams/StreamScreenParts.h"
@@ -115,29 +116,25 @@ Stream16View::Stream16View(Environment environment, QString streamName, QString 
   if (own_.backupPort) state().connectionCheck().setPort(*own_.backupPort);
   state().connectionCheck().setTimeout(own_.connectionTimeout);
 
-  setAutoFillBackground(true);
-  QPalette background = palette();
-  QLinearGradient gradient(QPointF(1, 0), QPointF(0, 1));
-  gradient.setCoordinateMode(QGradient::ObjectMode);
-  gradient.setColorAt(0, AppColors::brandGradientLight());
-  gradient.setColorAt(1, AppColors::brandColor());
-  background.setBrush(QPalette::Window, QBrush(gradient));
-  setPalette(background);
+  fillWithBrandGradient(this);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  // The toolbar lies on the screen's gradient: a fill of its own took the
+  // desktop's window colour where the screen sits under the set-up page's
+  // style sheet, dark under a dark desktop, under the dark title and icon.
   QWidget* bar = buildToolbar(systemFont(20, QFont::DemiBold));
-  bar->setAutoFillBackground(true);
   // Dark in every theme, as the gradient under it is light in every theme
   // (a dark desktop's light text reads there at 2.3:1).
   paintText(title_, AppColors::secondaryColor());
-  restart_->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise.circle.fill"), QColor(0xc2, 0x5b, 0x00), 20));
-  restart_->setStyleSheet(QStringLiteral("color: #a04a00;"));  // orange, dark enough to read
+  // Orange as a pill with white text, as on the other stream screens: orange
+  // text read neither on a dark desktop's button nor on the light gradient.
+  StreamButtonStyle::restart(restart_);
+  restart_->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise.circle.fill"), Qt::white, 20));
   outer->addWidget(bar);
 
   const CardColumn page = newCardColumn(this, QStringLiteral("Stream16Column"));
   QScrollArea* scroll = page.scroll;
-  page_ = scroll;
   QWidget* column = page.content;
   QVBoxLayout* layout = page.layout;
 
@@ -255,14 +252,6 @@ QFrame* Stream16View::buildControlCard() {
   return frame;
 }
 
-void Stream16View::qrCodeExpanded() {
-  // The card lies below the fold: once its layout settles, the page scrolls
-  // the focused code into sight.
-  QTimer::singleShot(0, this, [this] {
-    if (largeQrButton_->hasFocus()) page_->ensureWidgetVisible(largeQrButton_, 8, 8);
-  });
-}
-
 // --- Translation routing ---
 
 QFrame* Stream16View::buildRoutingCard() {
@@ -305,10 +294,8 @@ void Stream16View::openTranslatorInChrome() {
   if (!address.isValid()) return;
   if (own_.browser.open(address, environment_.defaults)) return;
   if (chromeAlert_) chromeAlert_->deleteLater();
-  auto* alert = new QMessageBox(QMessageBox::NoIcon, tr("Could not open Google Chrome"), chromeAlertText(),
-                                QMessageBox::NoButton, this);
+  QMessageBox* alert = ScreenAlert::newMessageBox(tr("Could not open Google Chrome"), chromeAlertText(), this);
   alert->addButton(tr("OK"), QMessageBox::RejectRole);
-  alert->setAttribute(Qt::WA_DeleteOnClose);
   alert->setTextInteractionFlags(Qt::TextSelectableByMouse);
   chromeAlert_ = alert;
   alert->open();

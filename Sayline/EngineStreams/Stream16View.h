@@ -129,7 +129,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QString translationSource() const override;
   QAbstractButton* newTipsButton(QWidget* bar) override;
   QString localPageLine(const QString& address, std::uint16_t port) const override;
-  void qrCodeExpanded() override;
 
  private:
   QFrame* buildControlCard();
@@ -162,7 +161,6 @@ class Stream16View : public EngineStreamScreen<Stream16State> {
   QGraphicsDropShadowEffect* transcriptShadow_ = nullptr;
   QVariantAnimation* pulse_ = nullptr;
   QPixmap streamPixmap_;  // the icon at full opacity
-  QScrollArea* page_ = nullptr;  // the scrolling column of cards
   QFrame* qrCard_ = nullptr;
 };
 

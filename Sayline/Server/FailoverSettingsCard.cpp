@@ -16,6 +16,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/StreamButtonStyle.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Common/TextStyle.h"
 #include "Sayline/Settings/SettingKeys.h"
 
 namespace sayline {
@@ -82,6 +83,9 @@ FailoverSettingsCard::FailoverSettingsCard(UserDefaults& defaults, BackupConnect
     // Each option is named by its settings value, shown in the interface language.
     auto* option = texts_.text(new QRadioButton(settings_), role);
     option->setFont(look_.font);
+    // The card's text colour, and a dot that shows on the light card.
+    option->setStyleSheet(look_.labelStyle);
+    paintRadioButton(option);
     option->setProperty("role", QString::fromLatin1(role));
     option->setFocusPolicy(Qt::StrongFocus);
     roles_->addButton(option);
@@ -115,6 +119,8 @@ FailoverSettingsCard::FailoverSettingsCard(UserDefaults& defaults, BackupConnect
     row->addWidget(texts_.text(newLabel(settings_), label));
     auto* field = texts_.placeholder(new QLineEdit(settings_), placeholder);
     field->setInputMethodHints(Qt::ImhNoPredictiveText);
+    // The desktop's placeholder colour is made for its own fields, not the light card's.
+    paintPlaceholder(field, AppColors::mutedTextColor());
     texts_.add([field, label] { field->setAccessibleName(tr(label)); });
     connect(field, &QLineEdit::textEdited, this,
             [this, settingKey](const QString& text) { defaults_.setValue(key(settingKey), text); });

@@ -127,6 +127,12 @@ class LocalServer::Gate {
     if (owner_) owner_->translators_.start(std::move(task));
   }
 
+  // Queues `task` on the owner's body reader, or drops it.
+  void read(std::function<void()> task) {
+    std::lock_guard lock(mutex_);
+    if (owner_) owner_->bodyReader_.start(std::move(task));
+  }
+
   // After this, nothing reaches the owner; work already queued dies with it.
   void close() {
     std::lock_guard lock(mutex_);
@@ -155,6 +161,9 @@ LocalServer::LocalServer(ControlKey key, FailoverNotifier& notifier, QObject* pa
   // would stay on the caption pages.
   translators_.setMaxThreadCount(1);
   translators_.setObjectName(QStringLiteral("local-translation"));
+  // One reader, so that translations reach the screen in the order they came.
+  bodyReader_.setMaxThreadCount(1);
+  bodyReader_.setObjectName(QStringLiteral("local-body-reader"));
   stopWatch_.setInterval(kStopPoll);
   connect(&stopWatch_, &QTimer::timeout, this, &LocalServer::checkStopped);
   publishSnapshot();
@@ -415,22 +424,26 @@ HttpRouter LocalServer::makeRouter() {
   router.addDeferred("GET", "restart", command(&Callbacks::onRestart, "restart"), keyed);
 
   router.addDeferred("POST", "translate", [this, gate = gate_](const HttpRequest& request, HttpResponder responder) {
-                       std::optional<LocalTranslationModel> model;
-                       try {
-                         model = LocalTranslationModel::decode(request.body);
-                       } catch (const TranslationBodyError& error) {
-                         responder.send(textReply(error.what(), 400));
-                         return;
-                       }
-                       gate->post([this, model = std::move(*model), responder] {
-                         Completion done = [responder] { responder.send(textReply("translate")); };
-                         if (!callbacks_.onTranslate) return done();
+                       // Read off the I/O thread: a body costs its own request
+                       // the time it takes, and no other client.
+                       gate->read([this, gate, body = request.body, responder] {
+                         std::optional<LocalTranslationModel> model;
                          try {
-                           callbacks_.onTranslate(model, std::move(done));
-                         } catch (const std::exception& error) {
-                           print_(std::string("Local server callback failed: ") + error.what());
-                           responder.send(textReply("Internal Server Error", 500));
+                           model = LocalTranslationModel::decode(body);
+                         } catch (const TranslationBodyError& error) {
+                           responder.send(textReply(error.what(), 400));
+                           return;
                          }
+                         gate->post([this, model = std::move(*model), responder] {
+                           Completion done = [responder] { responder.send(textReply("translate")); };
+                           if (!callbacks_.onTranslate) return done();
+                           try {
+                             callbacks_.onTranslate(model, std::move(done));
+                           } catch (const std::exception& error) {
+                             print_(std::string("Local server callback failed: ") + error.what());
+                             responder.send(textReply("Internal Server Error", 500));
+                           }
+                         });
                        });
                      }, keyedRoute(key_, LocalTranslationModel::maxBodyBytes));
 

@@ -34,7 +34,9 @@
 // rendered on the GUI thread once per change of what they show (the address
 // is looked up again once a second) and served from slots; commands are
 // posted to the GUI thread and answered from there. Vendor files are read
-// once at start and served from memory.
+// once at start and served from memory. A "translate" body is read (with
+// the bounded JSON reader) on a thread of its own, one body after the
+// other, before its translations are posted to the GUI thread.
 //
 // Lifecycle: start (the panel is shown) looks up this machine's IPv4 address
 // and listens (bound to every IPv4 interface, also on "::1" where the machine
@@ -225,6 +227,8 @@ class LocalServer : public QObject {
   // Runs "localTranslation" off the I/O thread; its destruction waits for
   // the translations in progress, so none outlives the server.
   QThreadPool translators_;
+  // Reads "translate" bodies off the I/O thread, in the order they came.
+  QThreadPool bodyReader_;
 };
 
 }  // namespace sayline

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Json/BoundedJson.h"
 #include "Sayline/Server/TranslationBodyError.h"
 
 namespace sayline {
@@ -18,8 +19,15 @@ std::string text(const nlohmann::json& object, const char* key) {
 
 LocalTranslationModel LocalTranslationModel::decode(std::string_view body) {
   if (body.empty()) throw TranslationBodyError("The request has no body");
-  const auto json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded()) throw TranslationBodyError("The body is not valid JSON");
+  platform::json::JsonLimits limits;
+  limits.maxValues = maxBodyValues;
+  nlohmann::json json;
+  try {
+    json = platform::json::parseBounded(body, "The body", limits);
+  } catch (const platform::json::JsonError& error) {
+    if (error.kind() == platform::json::JsonError::Kind::invalid) throw TranslationBodyError("The body is not valid JSON");
+    throw TranslationBodyError(error.what());
+  }
   if (!json.is_object()) throw TranslationBodyError("Expected a JSON object");
   LocalTranslationModel model;
   model.translation = text(json, "translation");

@@ -16,6 +16,8 @@ struct LocalTranslationModel {
   // event's transcript, which speech without sentence ends can make the
   // translator page send whole.
   static constexpr std::size_t maxBodyBytes = 4 * 1024 * 1024;
+  // Ten texts, and room for keys a page adds that are ignored.
+  static constexpr std::size_t maxBodyValues = 1024;
 
   std::string translation;
   std::string translation2;
@@ -28,9 +30,11 @@ struct LocalTranslationModel {
   std::string outputLanguage4;
   std::string outputLanguage5;
 
-  // Reads a request body. Throws TranslationBodyError when the body is empty,
-  // is not a JSON object (invalid UTF-8 included), misses a key or holds a
-  // value that is not text. Thread: any.
+  // Reads a request body with the bounded JSON reader. Throws
+  // TranslationBodyError when the body is empty, is not a JSON object
+  // (invalid UTF-8 included), nests deeper than the reader allows, holds
+  // more than maxBodyValues values, misses a key or holds a value that is
+  // not text. Thread: any.
   static LocalTranslationModel decode(std::string_view body);
 
   bool operator==(const LocalTranslationModel&) const = default;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Json/BoundedJson.h"
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/Server/KeyedRoute.h"
 #include "Sayline/Server/TextReply.h"
@@ -26,7 +27,14 @@ struct Question {
 };
 
 std::optional<Question> readQuestion(const std::string& body) {
-  const auto json = nlohmann::json::parse(body, nullptr, false);
+  platform::json::JsonLimits limits;
+  limits.maxValues = LocalTranslationRoute::maxBodyValues;
+  nlohmann::json json;
+  try {
+    json = platform::json::parseBounded(body, "The body", limits);
+  } catch (const platform::json::JsonError&) {
+    return std::nullopt;
+  }
   if (!json.is_object()) return std::nullopt;
   Question question;
   for (auto [key, field] : {std::pair{"sourceLanguage", &question.sourceLanguage},
@@ -70,13 +78,13 @@ void LocalTranslationRoute::addRoutes(platform::http::HttpRouter& router, const 
                        });
                      }, keyedRoute(key));
   router.addDeferred("POST", path, [service, workers](const HttpRequest& request, HttpResponder responder) {
-                       auto question = readQuestion(request.body);
-                       if (!question) {
-                         responder.send(textReply("Expected a JSON object with the texts sourceLanguage, targetLanguage and text", 400));
-                         return;
-                       }
-                       workers([service, question = std::move(*question), responder] {
-                         responder.send(answer(service, question));
+                       workers([service, body = request.body, responder] {
+                         const auto question = readQuestion(body);
+                         if (!question) {
+                           responder.send(textReply("Expected a JSON object with the texts sourceLanguage, targetLanguage and text", 400));
+                           return;
+                         }
+                         responder.send(answer(service, *question));
                        });
                      }, keyedRoute(key, maxBodyBytes));
 }

@@ -20,8 +20,8 @@
 // reach a process.
 //
 // Thread: the handlers run on the server's I/O thread and hand the work
-// (reading the modes folder, translating) to `workers`, which run it on a
-// thread of their own (or drop it: the request then gets a 500).
+// (reading the body, the modes folder, translating) to `workers`, which run
+// it on a thread of their own (or drop it: the request then gets a 500).
 // REQUIRES: `service` (may be null) outlives every task `workers` runs.
 
 #include <cstddef>
@@ -41,6 +41,8 @@ struct LocalTranslationRoute {
   // Far above what the page sends (a few sentences), low enough that one
   // request cannot hold a chain for long.
   static constexpr std::size_t maxBodyBytes = 32 * 1024;
+  // Three texts, and room for keys a page adds that are ignored.
+  static constexpr std::size_t maxBodyValues = 256;
 
   using Workers = std::function<void(std::function<void()> task)>;
 

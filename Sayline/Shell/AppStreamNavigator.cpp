@@ -11,7 +11,8 @@ namespace sayline {
 AppStreamNavigator::AppStreamNavigator(const AppEnvironment& environment)
     : environment_(environment),
       notifier_(noticeSender_, std::chrono::steady_clock::now, environment.print),
-      stream26_(environment.defaults, environment.print, idleSleepAssertion_, notifier_, &environment.tips) {
+      stream26_(environment.defaults, environment.print, idleSleepAssertion_, environment.outbox, notifier_,
+                &environment.tips) {
   // Its translator page falls back on the app's Apertium where the browser has no translator.
   stream26_.translationService = [this] { return &translationService(); };
 }
@@ -27,7 +28,8 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
     case StreamDestination::streamView: {
       StreamViewServices services = StreamViewServices::system();
       if (environment_.print) services.print = environment_.print;
-      return new StreamViewScreen({environment_.defaults, environment_.languageSettings, idleSleepAssertion_, notifier_,
+      return new StreamViewScreen({environment_.defaults, environment_.languageSettings, idleSleepAssertion_,
+                                   environment_.outbox, notifier_,
                                    &translationService(), std::move(services)},
                                   handOver.streamName, handOver.description, handOver.outputLanguageCode,
                                   std::move(leave), parent);
@@ -40,6 +42,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .languageSettings = environment_.languageSettings,
           .tips = environment_.tips,
           .idleSleepAssertion = idleSleepAssertion_,
+          .outbox = environment_.outbox,
           .translationService = translationService(),
           .scheduler = scheduler_,
           .failoverNotifier = notifier_,
@@ -61,6 +64,7 @@ QWidget* AppStreamNavigator::makeStreamScreen(const StreamHandOver& handOver, st
           .languageSettings = environment_.languageSettings,
           .tips = environment_.tips,
           .idleSleepAssertion = idleSleepAssertion_,
+          .outbox = environment_.outbox,
           .translationService = translationService(),
           .scheduler = scheduler_,
           .failoverNotifier = notifier_,

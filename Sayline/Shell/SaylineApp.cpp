@@ -12,8 +12,6 @@
 #include "Platform/HttpServer/FileLimit.h"
 #include "Platform/Metrics/MetricManager.h"
 #include "Platform/Reporting/Reporter.h"
-#include "Sayline/Cloud/LastAttempts.h"
-#include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Common/ChildProcess.h"
 #include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Shell/SingleInstance.h"
@@ -29,7 +27,8 @@ SaylineApp::SaylineApp(Configuration configuration)
       defaults_(configuration_.settingsFile),
       tips_(defaults_),
       translator_(languageSettings_),
-      environment_{defaults_, languageSettings_, tips_, configuration_.print} {
+      outbox_(configuration_.print, configuration_.cloudRetries),
+      environment_{defaults_, languageSettings_, tips_, outbox_, configuration_.print} {
   if (configuration_.startReporting) startReporting();
   if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
     keyboardAccess_ = std::make_unique<KeyboardAccess>(application);
@@ -190,33 +189,25 @@ int SaylineApp::main(int argc, char** argv) {
       break;
     case SingleInstance::Role::running: break;
   }
-  int status;
-  {
-    SaylineApp app;
-    app.openMainWindow();
-    QObject::connect(&instance, &SingleInstance::linkReceived, &app, &SaylineApp::openLink);
-    if (!link.isEmpty()) app.openLink(link);
-    QObject::connect(&application, &QCoreApplication::aboutToQuit,
-                     [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
-    status = application.exec();
-  }
-  finishOutlivingWork();
-  return status;
+  SaylineApp app;
+  app.openMainWindow();
+  QObject::connect(&instance, &SingleInstance::linkReceived, &app, &SaylineApp::openLink);
+  if (!link.isEmpty()) app.openLink(link);
+  QObject::connect(&application, &QCoreApplication::aboutToQuit,
+                   [] { platform::metrics::MetricManager::shared().collectAndDeliver(); });
+  return app.exec();
 }
 
-bool SaylineApp::finishOutlivingWork(const LinePrinter& print) {
+int SaylineApp::exec() {
+  const int status = QApplication::exec();
+  delete helpWindow_.data();
+  for (auto& window : mainWindows_) delete window.data();
+  // One deadline for all of it; the GUI thread only waits.
   const auto deadline = std::chrono::steady_clock::now() + quitWaitLimit;
-  // The records go first, so their answers come while the work winds down.
-  LastAttempts lastAttempts(print);
-  StreamUploader::handOverAtQuit(lastAttempts);
-  // Work the screens left running is cancelled and ends within a layer of
-  // the network; a pass that does not is not waited for past the limit.
+  outbox_.finish(deadline);
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  const bool ended = outlivingwork::finish(std::max(left, std::chrono::milliseconds(0)));
-  // A record a final pass handed in meanwhile.
-  StreamUploader::handOverAtQuit(lastAttempts);
-  lastAttempts.finish(deadline);
-  return ended;
+  outlivingwork::waitUntilDone(std::max(left, std::chrono::milliseconds(0)));
+  return status;
 }
 
 }  // namespace sayline

@@ -1,7 +1,7 @@
 #pragma once
 // The application: its delegate, the one interface-language setting, the
-// user-defaults store, crash and usage reporting, the main window and the
-// Help window.
+// user-defaults store, the outbox of the stream screens' cloud records,
+// crash and usage reporting, the main window and the Help window.
 //
 // Needs a QApplication and lives on the main thread; every window it opens
 // shares the one LanguageSetting, so a language change shows in all of them.
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Platform/Reporting/ReportingOptions.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Common/AppEnvironment.h"
 #include "Sayline/Common/Tips.h"
 #include "Sayline/Language/InterfaceTranslator.h"
@@ -35,8 +36,8 @@ class SaylineApp : public QObject {
  public:
   static constexpr int helpWindowWidth = 320;
   static constexpr int helpWindowHeight = 420;
-  // How long quitting waits, in all, for work the screens left running and
-  // for the cloud records' last attempts.
+  // How long quitting waits, in all, for the cloud records the screens left
+  // in the outbox and for work they left winding down.
   static constexpr std::chrono::milliseconds quitWaitLimit{3000};
 
   struct Configuration {
@@ -46,6 +47,8 @@ class SaylineApp : public QObject {
     // None: the defaults, with the portal on the "ProductWebSite" setting.
     std::optional<HelpContacts> helpContacts;
     LinePrinter print = standardOutputPrinter();
+    // The outbox's back-off.
+    StreamOutbox::Timing cloudRetries = {};
   };
 
   SaylineApp();
@@ -53,14 +56,15 @@ class SaylineApp : public QObject {
   ~SaylineApp() override;
 
   // Process entry: builds the QApplication and this object, opens the main
-  // window and runs until the application quits.
+  // window and runs until the application quits (exec).
   static int main(int argc, char** argv);
-  // The last step of quitting, once the screens are gone: gives each cloud
-  // record they left undelivered one more attempt, asks the work they left
-  // running to stop (a stop's final pass gives up its words), and waits for
-  // both at most quitWaitLimit in all; a stream whose record the service did
-  // not take is printed with its name. True when no such work runs any more.
-  static bool finishOutlivingWork(const LinePrinter& print = standardOutputPrinter());
+  // Runs the event loop until the application quits, then closes what is
+  // still open (the screens go with their windows) and gives what they left
+  // one deadline, quitWaitLimit from then: the outbox sends every record it
+  // holds, with every word finished by then, and prints what the service
+  // did not take; work the screens left winding down may end meanwhile.
+  // Returns the loop's status.
+  int exec();
 
   // Options of the reporting client: the address comes from the setting
   // "ReportingAddress" (empty by default, so nothing is sent); personal data
@@ -100,6 +104,7 @@ class SaylineApp : public QObject {
   AppDelegate& appDelegate() { return appDelegate_; }
   LanguageSetting& languageSettings() { return languageSettings_; }
   UserDefaults& defaults() { return defaults_; }
+  StreamOutbox& outbox() { return outbox_; }
   Tips& tips() { return tips_; }
   bool showingInspector() const { return showingInspector_; }
 
@@ -122,6 +127,8 @@ class SaylineApp : public QObject {
   UserDefaults defaults_;
   Tips tips_;
   InterfaceTranslator translator_;
+  // Before the environment, which hands it to the screens; after every window.
+  StreamOutbox outbox_;
   AppEnvironment environment_;
   std::vector<QPointer<MainWindow>> mainWindows_;
   QPointer<QWidget> helpWindow_;

@@ -385,13 +385,16 @@ void LiveTranscriptionManager::consumeResults(const std::shared_ptr<ResultsTask>
   if (task->isDictation) print("Processing via DictationTranscriber");
   task->reader = startResultsThread(
       link_, module->results(),
-      [this, task](const sp::SpeechTranscriptionResult& result) {
-        if (task->cancelled) return;
-        if (task->isDictation) {
-          consumeDictationResult(*task, result);
-        } else {
-          consumeTranscriberResult(result);
-        }
+      [link = link_, this, task](sp::SpeechTranscriptionResult result) {
+        // Taken in on the main thread, while this model is there.
+        link->post([this, task, result = std::move(result)](QObject&) {
+          if (task->cancelled) return;
+          if (task->isDictation) {
+            consumeDictationResult(*task, result);
+          } else {
+            consumeTranscriberResult(result);
+          }
+        });
       },
       [this, task](const sp::SpeechError& error) {
         if (!task->cancelled) print(std::string("Transcription stream threw an error: ") + error.what());

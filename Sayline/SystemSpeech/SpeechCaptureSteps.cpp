@@ -119,16 +119,16 @@ std::jthread startAnalysisThread(const SpeechWorkerLink& link, std::shared_ptr<s
 
 std::jthread startResultsThread(const SpeechWorkerLink& link, std::shared_ptr<sp::SpeechResultStream> results,
                                 std::function<void(sp::SpeechTranscriptionResult)> received,
-                                std::function<void(const sp::SpeechError&)> failed) {
+                                std::function<void(const sp::SpeechError&)> failed, std::function<void()> ended) {
   return std::jthread([link, results = std::move(results), received = std::move(received),
-                       failed = std::move(failed)](std::stop_token stop) {
+                       failed = std::move(failed), ended = std::move(ended)](std::stop_token stop) {
     pthread_setname_np(pthread_self(), "speech-results");
     try {
-      while (auto result = results->next(stop))
-        link->post([received, result = std::move(*result)](QObject&) mutable { received(std::move(result)); });
+      while (auto result = results->next(stop)) received(std::move(*result));
     } catch (const sp::SpeechError& error) {
       link->post([failed, error](QObject&) { failed(error); });
     }
+    if (ended) ended();
   });
 }
 

@@ -8,10 +8,11 @@
 //
 // Lines go to `console`, which may be empty.
 //
-// Threads: the thread starters return a running thread and post every
-// callback through `link` to its owner's thread (dropped once the owner has
-// cut it); the owner joins the thread, or hands it to retireThreads when it
-// goes. Everything else runs on the caller's thread.
+// Threads: the thread starters return a running thread and post their
+// callbacks through `link` to its owner's thread (dropped once the owner has
+// cut it), but for those said to run on the thread itself; the owner joins
+// the thread, or hands it to retireThreads when it goes. Everything else
+// runs on the caller's thread.
 
 #include <QObject>
 
@@ -67,11 +68,14 @@ std::jthread startAnalysisThread(const SpeechWorkerLink& link,
                                  std::shared_ptr<platform::speech::AnalyzerInputStream> input, AnalysisFailure failed);
 
 // Reads `results` on a thread of its own until they end or the thread is
-// asked to stop; each result reaches `received`, a stream error `failed`.
+// asked to stop; each result reaches `received` on that thread (it posts
+// what its owner must see), a stream error `failed` through `link`, and
+// `ended` (may be empty) is told on that thread as its last step.
 std::jthread startResultsThread(const SpeechWorkerLink& link,
                                 std::shared_ptr<platform::speech::SpeechResultStream> results,
                                 std::function<void(platform::speech::SpeechTranscriptionResult)> received,
-                                std::function<void(const platform::speech::SpeechError&)> failed);
+                                std::function<void(const platform::speech::SpeechError&)> failed,
+                                std::function<void()> ended = {});
 
 // Prints an analysis failure as the console has always shown it. True when
 // the error is none of the known ones (the owner may tell the user).

@@ -7,9 +7,14 @@
 namespace sayline {
 
 Stream26Navigator::Stream26Navigator(UserDefaults& defaults, LinePrinter print,
-                                     platform::power::IdleSleepAssertion& idleSleepAssertion,
+                                     platform::power::IdleSleepAssertion& idleSleepAssertion, StreamOutbox& outbox,
                                      FailoverNotifier& notifier, Tips* tips)
-    : defaults_(defaults), print_(print), idleSleepAssertion_(idleSleepAssertion), notifier_(notifier), tips_(tips) {
+    : defaults_(defaults),
+      print_(print),
+      idleSleepAssertion_(idleSleepAssertion),
+      outbox_(outbox),
+      notifier_(notifier),
+      tips_(tips) {
   services.print = print_;
   services.pipeline.console = print_;
 }
@@ -27,7 +32,7 @@ QWidget* Stream26Navigator::makeStreamScreen(const StreamHandOver& handOver, std
   if (translationService) server->setTranslationService(translationService());
   if (prepareServer) prepareServer(*server);
   auto state = std::make_unique<Stream26ViewState>(
-      Stream26ViewState::Dependencies{defaults_, idleSleepAssertion_, services}, handOver.streamName,
+      Stream26ViewState::Dependencies{defaults_, idleSleepAssertion_, outbox_, services}, handOver.streamName,
       handOver.description);
   return new Stream26View(std::move(state), std::move(server), std::move(leave), tips_, parent);
 }

@@ -29,8 +29,9 @@ namespace sayline {
 class Stream26Navigator : public StreamNavigator {
  public:
   // `tips` (may be null) must outlive the navigator.
+  // `outbox` must outlive the navigator's screens.
   Stream26Navigator(UserDefaults& defaults, LinePrinter print, platform::power::IdleSleepAssertion& idleSleepAssertion,
-                    FailoverNotifier& notifier, Tips* tips = nullptr);
+                    StreamOutbox& outbox, FailoverNotifier& notifier, Tips* tips = nullptr);
   ~Stream26Navigator() override;
 
   QWidget* makeStreamScreen(const StreamHandOver& handOver, std::function<void()> leave, QWidget* parent) override;
@@ -48,6 +49,7 @@ class Stream26Navigator : public StreamNavigator {
   UserDefaults& defaults_;
   LinePrinter print_;
   platform::power::IdleSleepAssertion& idleSleepAssertion_;
+  StreamOutbox& outbox_;
   FailoverNotifier& notifier_;
   Tips* tips_;
 };

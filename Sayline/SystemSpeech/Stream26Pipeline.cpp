@@ -16,7 +16,6 @@
 #include "Platform/Speech/SpeechLocale.h"
 #include "Platform/Speech/SpeechTranscriber.h"
 #include "Platform/Text/TextTransforms.h"
-#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
 #include "Sayline/SystemSpeech/SpeechCaptureTap.h"
 
@@ -42,95 +41,20 @@ struct Stream26Pipeline::Tap : SpeechCaptureTap {
   using SpeechCaptureTap::SpeechCaptureTap;
 };
 
-struct Stream26Pipeline::ResultsTask {
-  std::uint64_t recording = 0;
-  bool cancelled = false;
-  bool isDictation = false;
-  std::string history;
-  std::string words;  // the history and the volatile text given last, shown or not
-  std::string language;
-  DictationPause pause;
-  // Once stopped: told when the recognizer is done.
-  Finished finished;
-  bool done = false;
-
-  // A final joins the history (a dictation final with the mark its pause calls for).
-  void addFinal(const std::string& text, double now) {
-    history += isDictation ? sp::punctuateSegment(text, language, pause.before(now)) : text;
-    words = history;
-  }
-  void setVolatile(const std::string& text) { words = history + text; }
-  // A result of a recording no pipeline shows any more.
-  void take(const sp::SpeechTranscriptionResult& result, double now) {
-    const std::string text = isDictation ? platform::text::trimmingWhitespaceAndNewlines(result.text) : result.text;
-    if (isDictation && text.empty()) return;
-    if (result.isFinal) {
-      addFinal(text, now);
-    } else {
-      setVolatile(text);
-    }
-    if (isDictation) pause.resultHandled(now);
-  }
-};
-
-// Where the recordings' threads post, on the main thread. The pipeline owns
-// it; when the pipeline goes while stopped recordings still finish, it stays
-// (under the application) until the last of them is done, so their words
-// still reach their `finished`.
-class Stream26Pipeline::Receiver : public QObject {
- public:
-  ~Receiver() override { link->cut(); }
-
-  void take(const std::shared_ptr<ResultsTask>& task, sp::SpeechTranscriptionResult result) {
-    if (task->cancelled) return;
-    if (pipeline) {
-      pipeline->consumeResult(task, std::move(result));
-    } else {
-      task->take(result, wallClockSeconds({}));
-    }
-  }
-
-  // Stopped recordings are told in the order they stopped.
-  void recognizerDone(const std::shared_ptr<ResultsTask>& task) {
-    task->done = true;
-    while (!stopped.empty() && stopped.front()->done) {
-      const std::shared_ptr<ResultsTask> next = std::move(stopped.front());
-      stopped.pop_front();
-      if (next->finished) next->finished(next->words);
-      // Let go here: it may hold a screen's pointer.
-      next->finished = nullptr;
-    }
-    if (pipeline) {
-      pipeline->changed();
-    } else if (stopped.empty()) {
-      deleteLater();
-    }
-  }
-
-  Stream26Pipeline* pipeline = nullptr;  // none once it has gone
-  std::deque<std::shared_ptr<ResultsTask>> stopped;  // still finishing, in the order they stopped
-  const SpeechWorkerLink link = std::make_shared<WorkerLink<QObject>>(this);
-};
-
 Stream26Pipeline::Stream26Pipeline(Stream26PipelineHost& host, Services services, QObject* parent)
-    : QObject(parent),
-      host_(host),
-      services_(std::move(services)),
-      inventory_(services_.reservationsFile),
-      receiver_(new Receiver) {
-  receiver_->pipeline = this;
+    : QObject(parent), host_(host), services_(std::move(services)), inventory_(services_.reservationsFile) {
   lastUpdateTime_ = now();
 }
 
 Stream26Pipeline::~Stream26Pipeline() {
-  receiver_->pipeline = nullptr;
+  // Nothing the recordings' threads post arrives any more.
+  link_->cut();
   teardown();
-  // Stopped recordings still finishing keep it (under the application) until they are done.
-  if (receiver_->stopped.empty() || !QCoreApplication::instance()) {
-    delete receiver_;
-  } else {
-    receiver_->setParent(QCoreApplication::instance());
-  }
+  // A running run's words are nobody's; a stopped run's go on for its
+  // backlog, if anybody holds it.
+  if (!runStopped_)
+    for (const auto& recording : run_) recording->cancel();
+  run_.clear();
 }
 
 double Stream26Pipeline::now() const { return wallClockSeconds(services_.now); }
@@ -203,8 +127,13 @@ void Stream26Pipeline::startRecording() {
   // Starts are serialised: one set-up at a time, none over a running recording.
   if (isStarting_ || isRecording_) return;
   isStarting_ = true;
-  // A stopped recording still finishing is told its words; the screen shows this one's.
-  shown_.reset();
+  if (!isRestarting_) {
+    // A new run: a stopped run's recordings still finishing go on for their
+    // backlog (the screen shows this run); the others are let go.
+    run_.clear();
+    runStopped_ = false;
+    finalizedTextHistory_.clear();
+  }
   struct StartingMark {
     bool& flag;
     ~StartingMark() { flag = false; }
@@ -334,12 +263,10 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
     engineFailed(error.what());
     return;
   }
-  setTranscribedText("");
-  analyzer_ = services_.makeAnalyzer ? services_.makeAnalyzer(module)
-                                     : std::make_shared<sp::SpeechAnalyzer>(std::vector{module});
-  startAnalysisTask();
+  startAnalysisTask(module);
   isRecording_ = true;
-  changed();
+  // The run so far (after a restart), else nothing yet.
+  showRun();
 }
 
 // --- capture ----------------------------------------------------------------
@@ -366,73 +293,36 @@ void Stream26Pipeline::endInput() {
     engine_->stop();
     engine_->removeTap();
   }
+  const SpeechRecording* live = run_.empty() ? nullptr : run_.back().get();
   print(inputBuilder_ ? "" : "No inputBuilder");
-  print(analyzer_ ? "" : "No analyzer");
-  print(transcriptionThread_.joinable() ? "" : "No transcriptionTask");
-  print(analysisThread_.joinable() ? "" : "No analysisTask");
+  print(live && live->hasAnalyzer() ? "" : "No analyzer");
+  print(live && live->hasResultsThread() ? "" : "No transcriptionTask");
+  print(live && live->hasAnalysisThread() ? "" : "No analysisTask");
   // The analyzer reads what is queued, then finalizes: the words it still
   // holds (a sentence waits for the pause after it) come out as finals.
   if (inputBuilder_) inputBuilder_->finish();
-}
-
-void Stream26Pipeline::stopRecording(Finished finished) {
-  // A failure taken in while a restart waits stops nothing twice.
-  if (!isRecording_ || isStopping_) return;
-  endInput();
   inputBuilder_.reset();
   if (tap_) tap_->detachInput();
-  finishInTheBackground(std::move(finished));
-  isRecording_ = false;
-  changed();
 }
 
-void Stream26Pipeline::finishInTheBackground(Finished finished) {
-  std::shared_ptr<ResultsTask> task = std::move(resultsTask_);
-  if (!task) task = std::make_shared<ResultsTask>();
-  task->finished = std::move(finished);
-  receiver_->stopped.push_back(task);
-  auto threads = std::make_shared<std::vector<std::jthread>>();
-  threads->push_back(std::move(analysisThread_));
-  threads->push_back(std::move(transcriptionThread_));
-  outlivingwork::start("speech-finish", [threads, analyzer = std::move(analyzer_), link = receiver_->link, task] {
-    {
-      // Quitting does not wait for the backlog.
-      const std::stop_callback quit(outlivingwork::quitToken(), [&analyzer] {
-        if (analyzer) analyzer->cancelAndFinishNow();
-      });
-      std::vector<std::jthread>& both = *threads;
-      if (both[0].joinable()) both[0].join();
-      // Ends the results of an analyzer that did not end them itself.
-      if (analyzer) analyzer->cancelAndFinishNow();
-      if (both[1].joinable()) both[1].join();
-    }
-    // After every result they posted.
-    link->post([task](QObject& receiver) { static_cast<Receiver&>(receiver).recognizerDone(task); });
-  });
-  analyzer_ = nullptr;
+std::shared_ptr<RecognizerBacklog> Stream26Pipeline::stopRecording() {
+  if (!isRecording_) return nullptr;
+  endInput();
+  isRecording_ = false;
+  runStopped_ = true;
+  changed();
+  return std::make_shared<RecognizerBacklog>(run_);
 }
 
 void Stream26Pipeline::restartRecording() {
-  if (isRecording_ && !isStopping_) {
+  if (isRecording_) {
+    // Its recognizer finishes what it heard beside the next recording, whose
+    // words follow its own.
     isRestarting_ = true;
-    isStopping_ = true;
     endInput();
-    finishHeldSpeech();
-    isStopping_ = false;
-    // A failure while finishing may have ended the recording already.
-    if (isRecording_) teardown();
+    isRecording_ = false;
   }
   startRecording();
-}
-
-void Stream26Pipeline::finishHeldSpeech() {
-  if (analysisThread_.joinable()) analysisThread_.join();
-  // Ends the results of an analyzer that did not end them itself.
-  if (analyzer_) analyzer_->cancelAndFinishNow();
-  if (transcriptionThread_.joinable()) transcriptionThread_.join();
-  // Both threads post to the receiver: take in their last results (and a
-  // failure) before the recording is torn down.
-  QCoreApplication::sendPostedEvents(receiver_, QEvent::MetaCall);
 }
 
 void Stream26Pipeline::teardown() {
@@ -443,15 +333,9 @@ void Stream26Pipeline::teardown() {
   if (inputBuilder_) inputBuilder_->finish();
   inputBuilder_.reset();
   if (tap_) tap_->detachInput();
-  if (analyzer_) analyzer_->cancelAndFinishNow();
-  if (resultsTask_) resultsTask_->cancelled = true;
-  resultsTask_.reset();
-  // The threads own what they use; the analyzer and its model go with them.
-  std::vector<std::jthread> threads;
-  if (transcriptionThread_.joinable()) threads.push_back(std::move(transcriptionThread_));
-  if (analysisThread_.joinable()) threads.push_back(std::move(analysisThread_));
-  retireThreads(threads, std::move(analyzer_));
-  analyzer_ = nullptr;
+  // The recording being set up or running ends now; its threads end (and
+  // free the recognizer) as outliving work once it is let go.
+  if (!run_.empty() && (isRecording_ || isStarting_)) run_.back()->cancel();
   const bool wasRecording = isRecording_;
   isRecording_ = false;
   if (wasRecording) changed();
@@ -460,97 +344,84 @@ void Stream26Pipeline::teardown() {
 // --- results ----------------------------------------------------------------
 
 void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
-  auto task = std::make_shared<ResultsTask>();
-  if (isRestarting_) {
-    // A restart or swap continues the same transcript, one blank after its words.
-    task->words = finalizedTextHistory_;
-    if (!finalizedTextHistory_.empty() && finalizedTextHistory_.back() != ' ') finalizedTextHistory_ += " ";
-    isRestarting_ = false;
-  } else {
-    finalizedTextHistory_.clear();
-  }
-  task->recording = recording_;
-  task->history = finalizedTextHistory_;
-  task->pause = DictationPause(now());
-  task->language = host_.selectedInputLanguage();
+  // A restart or swap continues the run: this recording's words follow the last one's.
+  isRestarting_ = false;
   const bool transcriber = isSpeechTranscriber && dynamic_cast<sp::SpeechTranscriber*>(module.get()) != nullptr;
-  task->isDictation = !transcriber && dynamic_cast<sp::DictationTranscriber*>(module.get()) != nullptr;
-  resultsTask_ = task;
-  shown_ = task;
+  const bool dictation = !transcriber && dynamic_cast<sp::DictationTranscriber*>(module.get()) != nullptr;
+  auto recording = std::make_shared<SpeechRecording>(recording_, dictation, host_.selectedInputLanguage(), services_.now);
+  run_.push_back(recording);
   changed();
-  if (!transcriber && !task->isDictation) return;
-  // The receiver runs these while it lives; its pipeline may be gone by then.
-  Receiver* const receiver = receiver_;
-  transcriptionThread_ = startResultsThread(
-      receiver->link, module->results(),
-      [receiver, task](sp::SpeechTranscriptionResult result) { receiver->take(task, std::move(result)); },
-      [receiver, task](const sp::SpeechError& error) {
-        if (receiver->pipeline) receiver->pipeline->resultsFailed(task, error);
-      });
+  if (!transcriber && !dictation) return;
+  // Taken in on the results thread: the words are had whether or not this
+  // pipeline (or its main thread) is there to show them.
+  const std::uint64_t number = recording_;
+  recording->setResultsThread(startResultsThread(
+      link_, module->results(),
+      [link = link_, recording](sp::SpeechTranscriptionResult result) {
+        const std::optional<std::string> text = recording->take(result);
+        if (!text) return;
+        link->post([recording, isFinal = result.isFinal, text = *text](QObject& pipeline) {
+          static_cast<Stream26Pipeline&>(pipeline).resultTaken(recording, isFinal, text);
+        });
+      },
+      // Comes through the link, while this pipeline is there.
+      [this, number](const sp::SpeechError& error) { resultsFailed(number, error); },
+      [link = link_, recording] {
+        recording->markEnded();
+        link->post([recording](QObject& pipeline) { static_cast<Stream26Pipeline&>(pipeline).recognizerEnded(recording); });
+      }));
 }
 
-void Stream26Pipeline::consumeResult(const std::shared_ptr<ResultsTask>& task, sp::SpeechTranscriptionResult result) {
-  if (task->cancelled) return;
-  if (task->isDictation) {
-    consumeDictationResult(*task, result);
-  } else {
-    consumeTranscriberResult(*task, result);
+bool Stream26Pipeline::inRun(const SpeechRecording& recording) const {
+  return std::any_of(run_.begin(), run_.end(), [&](const auto& each) { return each.get() == &recording; });
+}
+
+void Stream26Pipeline::showRun() {
+  std::string history;
+  std::string words;
+  for (const auto& recording : run_) {
+    history = SpeechRecording::joined(history, recording->history());
+    words = SpeechRecording::joined(words, recording->words());
   }
+  finalizedTextHistory_ = std::move(history);
+  transcribedText_ = std::move(words);
+  changed();
 }
 
-void Stream26Pipeline::consumeTranscriberResult(ResultsTask& task, const sp::SpeechTranscriptionResult& result) {
-  if (result.isFinal) {
-    task.addFinal(result.text, 0);
-    if (!shows(task)) return;
-    finalizedTextHistory_ = task.history;
-    transcribedText_ = task.history;
-    changed();
+void Stream26Pipeline::resultTaken(const std::shared_ptr<SpeechRecording>& recording, bool isFinal,
+                                   const std::string& text) {
+  if (recording->isCancelled() || !inRun(*recording)) return;
+  (void)text;
+  // Volatile text of the recording being made is shown at most every
+  // 0.2 s (dictation: 0.1 s); finals, and what an earlier recording of the
+  // run still finishes, at once.
+  const bool live = isRecording_ && recording == run_.back();
+  if (isFinal || !live) {
+    showRun();
     return;
   }
-  task.setVolatile(result.text);
-  if (!shows(task)) return;
-  const double current = now();
-  if (current - lastUpdateTime_ > transcriberThrottleSeconds) {
-    lastUpdateTime_ = current;
-    transcribedText_ = task.history + result.text;
-    changed();
+  const double reading = now();
+  if (reading - lastUpdateTime_ > (recording->isDictation() ? dictationThrottleSeconds : transcriberThrottleSeconds)) {
+    lastUpdateTime_ = reading;
+    showRun();
+  } else if (recording->isDictation()) {
+    print("THROTTLED");
   }
 }
 
-void Stream26Pipeline::consumeDictationResult(ResultsTask& task, const sp::SpeechTranscriptionResult& result) {
-  const std::string text = platform::text::trimmingWhitespaceAndNewlines(result.text);
-  if (text.empty()) return;
-  const double current = now();
-  if (result.isFinal) {
-    task.addFinal(text, current);
-    if (shows(task)) {
-      finalizedTextHistory_ = task.history;
-      transcribedText_ = task.history;
-      changed();
-    }
-    task.pause.resultHandled(now());
-    return;
-  }
-  task.setVolatile(text);
-  if (shows(task)) {
-    const double reading = now();
-    if (reading - lastUpdateTime_ > dictationThrottleSeconds) {
-      lastUpdateTime_ = reading;
-      transcribedText_ = task.history + text;
-      changed();
-    } else {
-      print("THROTTLED");
-    }
-  }
-  task.pause.resultHandled(current);
+void Stream26Pipeline::recognizerEnded(const std::shared_ptr<SpeechRecording>& recording) {
+  // Its threads are ending: let go (or joined by its backlog, which may be at it).
+  recording->releaseIfEnded();
+  if (inRun(*recording)) showRun();
 }
 
-void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, const sp::SpeechError& error) {
-  if (task->cancelled) return;
+void Stream26Pipeline::resultsFailed(std::uint64_t recording, const sp::SpeechError& error) {
+  const auto found = std::find_if(run_.begin(), run_.end(), [&](const auto& each) { return each->number() == recording; });
+  if (found != run_.end() && (*found)->isCancelled()) return;
   const std::string line = std::string("Transcription stream threw an error: ") + error.what();
   print(line);
   // Without results the recording would go on showing nothing: stop it and say why.
-  if (task->recording == recording_ && isRecording_) {
+  if (recording == recording_ && isRecording_) {
     host_.showToast(line);
     stopRecording();
   }
@@ -558,14 +429,16 @@ void Stream26Pipeline::resultsFailed(const std::shared_ptr<ResultsTask>& task, c
 
 // --- analysis ---------------------------------------------------------------
 
-void Stream26Pipeline::startAnalysisTask() {
-  Receiver* const receiver = receiver_;
-  analysisThread_ = startAnalysisThread(
-      receiver->link, analyzer_, inputBuilder_,
-      [receiver, recording = recording_](const std::optional<sp::SpeechError>& speechError,
-                                         const std::string& description) {
-        if (receiver->pipeline) receiver->pipeline->handleAnalysisError(recording, speechError, description);
-      });
+void Stream26Pipeline::startAnalysisTask(std::shared_ptr<sp::SpeechModule> module) {
+  auto analyzer = services_.makeAnalyzer ? services_.makeAnalyzer(module)
+                                         : std::make_shared<sp::SpeechAnalyzer>(std::vector{module});
+  // Its failure comes through the link, while this pipeline is there.
+  run_.back()->setAnalysis(analyzer, startAnalysisThread(link_, analyzer, inputBuilder_,
+                                                         [this, number = recording_](
+                                                             const std::optional<sp::SpeechError>& speechError,
+                                                             const std::string& description) {
+                                                           handleAnalysisError(number, speechError, description);
+                                                         }));
 }
 
 void Stream26Pipeline::handleAnalysisError(std::uint64_t recording, const std::optional<sp::SpeechError>& speechError,

@@ -6,18 +6,22 @@
 // the running transcript (throttled volatile text, punctuated dictation
 // finals) and stops again, also when analysis fails.
 //
+// A run is what the screen shows as one transcript: a recording and those a
+// restart or swap continued from. Each recording's words are folded in on
+// its results thread (SpeechRecording), so a stopped recognizer's last words
+// are had without the main thread: a stop hands the run's recordings still
+// at work to whoever owes their words (RecognizerBacklog).
+//
 // Threads: every public call is made on the main thread (the thread that
 // owns this QObject), and all state lives there.
 // The capture tap runs on the sound server's event thread and only converts,
 // corrects the time and hands the buffer to the analyzer's input stream. The
 // analysis and the reading of results run on threads of their own per
-// recording, which post back to the main thread. A stop does not wait for
-// them: outliving work waits until the analyzer has read what is queued and
-// finalized the sentence it holds, while the results keep coming in on the
-// main thread, also after the pipeline has gone. A restart waits for them
-// (its next recording continues their text). A recording torn down
-// otherwise, or by the destructor, is cancelled and its threads are handed to
-// outliving work, so leaving never waits for the recognizer.
+// recording; the results thread takes each result in and posts to the main
+// thread what it shows. Neither a stop nor a restart waits for them: the
+// analyzer reads what is queued and finalizes the sentence it holds beside
+// the next recording. Leaving while recording cancels the run and hands its
+// threads to outliving work, so leaving never waits for the recognizer.
 
 #include <QObject>
 
@@ -45,7 +49,9 @@
 #include "Platform/Speech/SpeechModule.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/SystemSpeech/RecognizerBacklog.h"
 #include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
+#include "Sayline/SystemSpeech/SpeechRecording.h"
 #include "Sayline/SystemSpeech/Stream26PipelineHost.h"
 
 namespace sayline {
@@ -71,31 +77,27 @@ class Stream26Pipeline : public QObject {
 
   // `host` must outlive the pipeline.
   Stream26Pipeline(Stream26PipelineHost& host, Services services, QObject* parent = nullptr);
-  // Told once a stopped recording's recognizer has finished, with the
-  // recording's last words: all it finalized (the volatile text it gave last
-  // when it could not finalize). On the main thread; stopped recordings are
-  // told in the order they stopped.
-  using Finished = std::function<void(const std::string& words)>;
 
-  // Cancels a running recording without console lines and returns at once:
-  // its threads end (and free the recognizer) as outliving work. Stopped
-  // recordings still finishing go on and are told as if it were there.
+  // Cancels a running run without console lines and returns at once: its
+  // threads end (and free the recognizer) as outliving work. A stopped run's
+  // recordings go on for whoever holds its backlog.
   ~Stream26Pipeline() override;
 
   void setUpAudioInput();
-  // Also while a stopped recording is finishing; its words then no longer
-  // reach the transcript, only its `finished`.
+  // Begins a new run (after a restart, continues the run). Also while a
+  // stopped run's recognizer is finishing; its words then no longer reach
+  // the transcript, only its backlog.
   void startRecording();
   // Ends a running recording and returns at once: capture ends and so does
   // the analyzer's input. The analyzer goes on reading what is still queued
   // (at about a fifth of real time) and finalizes the sentence it holds until
   // the pause after it; those words join the transcript until another
-  // recording starts, and then `finished` (may be empty) is told. Nothing
-  // happens, and `finished` is never told, when nothing is recording.
-  void stopRecording(Finished finished = {});
-  // Stop and start again, keeping the transcript of this recording (swap and
-  // restart actions): waits until the stopped recording's words are in.
-  // Starts when nothing is recording.
+  // recording starts. The run's backlog: every word it has and will have;
+  // none when nothing is recording.
+  std::shared_ptr<RecognizerBacklog> stopRecording();
+  // Stop and start again, continuing the run (swap and restart actions):
+  // returns at once; the stopped recording's words still come in, before the
+  // next one's. Starts when nothing is recording.
   void restartRecording();
   void releaseOldestReservedLocale();
   // The lines the pipeline shows in place of a transcript while it starts or
@@ -126,31 +128,25 @@ class Stream26Pipeline : public QObject {
 
  private:
   struct Tap;
-  struct ResultsTask;
-  class Receiver;
 
   void startTranscriberSession(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   void startDictationFallback();
   void startResultsTask(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
-  void startAnalysisTask();
-  void consumeResult(const std::shared_ptr<ResultsTask>& task, platform::speech::SpeechTranscriptionResult result);
-  void consumeTranscriberResult(ResultsTask& task, const platform::speech::SpeechTranscriptionResult& result);
-  void consumeDictationResult(ResultsTask& task, const platform::speech::SpeechTranscriptionResult& result);
-  void resultsFailed(const std::shared_ptr<ResultsTask>& task, const platform::speech::SpeechError& error);
+  void startAnalysisTask(std::shared_ptr<platform::speech::SpeechModule> module);
+  // A result `recording` took in (its text as taken), on the main thread.
+  void resultTaken(const std::shared_ptr<SpeechRecording>& recording, bool isFinal, const std::string& text);
+  // `recording`'s results have ended.
+  void recognizerEnded(const std::shared_ptr<SpeechRecording>& recording);
+  void resultsFailed(std::uint64_t recording, const platform::speech::SpeechError& error);
   // The input was lost during `recording`: ends it with the reason shown.
   void captureFailed(std::uint64_t recording, const std::string& message);
   void handleAnalysisError(std::uint64_t recording, const std::optional<platform::speech::SpeechError>& speechError,
                            const std::string& description);
   // Stops capture and ends the analyzer's input.
   void endInput();
-  // Waits for the analysis and results threads to end and takes in the
-  // results they posted.
-  void finishHeldSpeech();
-  // Hands the stopped recording's threads to outliving work that tells
-  // `finished` once they have ended.
-  void finishInTheBackground(Finished finished);
-  // Whether the pipeline shows `task`'s words: from its set-up until the next start.
-  bool shows(const ResultsTask& task) const { return shown_.get() == &task; }
+  // The run's words into transcribedText and finalizedTextHistory.
+  void showRun();
+  bool inRun(const SpeechRecording& recording) const;
   // Ends the recording without waiting for its threads.
   void teardown();
   void setTranscribedText(std::string text);
@@ -166,19 +162,16 @@ class Stream26Pipeline : public QObject {
   // Shared with the capture tap; its fields are guarded by its mutex.
   std::shared_ptr<Tap> tap_;
   std::shared_ptr<platform::speech::AnalyzerInputStream> inputBuilder_;
-  std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer_;
-  std::shared_ptr<ResultsTask> resultsTask_;
-  std::shared_ptr<ResultsTask> shown_;
-  std::jthread transcriptionThread_;
-  std::jthread analysisThread_;
-  // Where the threads post; outlives the pipeline while a stopped recording finishes.
-  Receiver* receiver_;
+  // The run, oldest recording first; the last one records while isRecording.
+  std::vector<std::shared_ptr<SpeechRecording>> run_;
+  bool runStopped_ = false;  // its words are owed to a backlog, not cancelled with the pipeline
   std::uint64_t recording_ = 0;  // counts recordings, so late posts of an old one are told apart
+  // The recordings' threads post through it; cut by the destructor.
+  const SpeechWorkerLink link_ = std::make_shared<WorkerLink<QObject>>(this);
 
   std::optional<std::uint32_t> selectedInputID_;
   bool isRecording_ = false;
   bool isStarting_ = false;
-  bool isStopping_ = false;
   bool isDownloadingAssets_ = false;
   bool isRestarting_ = false;
   std::string transcribedText_;

@@ -21,6 +21,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/CardColumn.h"
 #include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/ScreenAlert.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/Common/StreamButtonStyle.h"
@@ -209,7 +210,11 @@ void Stream26View::buildControlCard(QVBoxLayout* column) {
   });
   compactQR_->setFlat(true);
   compactQR_->setIconSize(QSize(50, 50));
-  connect(compactQR_, &QPushButton::clicked, this, [this] { state_->setQRCodeExpanded(true); });
+  connect(compactQR_, &QPushButton::clicked, this, [this] {
+    state_->setQRCodeExpanded(true);
+    // The card lies at the end of the column: the page brings the code into sight.
+    scrollIntoViewSoon(largeQR_, 16);
+  });
   row->addWidget(startStop_, 1);
   row->addWidget(compactQR_);
   column->addWidget(frame);
@@ -414,7 +419,10 @@ void Stream26View::refreshLayout() {
   compactQR_->setVisible(!expanded);
   configurationCard_->setVisible(expanded);
   expandedQRCard_->setVisible(expanded);
-  tip_->setVisible(!state_->localUrl().isEmpty());
+  if (auto* tip = qobject_cast<Tip17SubView*>(tip_))
+    tip->setOffered(!state_->localUrl().isEmpty());
+  else
+    tip_->setVisible(!state_->localUrl().isEmpty());
   permissionWarning_->setVisible(state_->permissionStatus() != platform::speech::SpeechAuthorizationStatus::authorized);
 }
 
@@ -468,9 +476,8 @@ void Stream26View::refreshBanner() {
 }
 
 void Stream26View::showTips() {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Tips"), state_->tipsMessage(), QMessageBox::NoButton, this);
+  QMessageBox* box = ScreenAlert::newMessageBox(tr("Tips"), state_->tipsMessage(), this);
   if (panel_) panel_->addOrganizerLinks(*box);
-  box->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton* tutorial = box->addButton(tr("Tutorial"), QMessageBox::ActionRole);
   box->addButton(tr("OK"), QMessageBox::RejectRole);
   connect(tutorial, &QPushButton::clicked, this, [this] { state_->openTutorial(); });
@@ -479,19 +486,16 @@ void Stream26View::showTips() {
 
 void Stream26View::showShareSheet() {
   if (!state_->offerShare()) return;
-  auto* box =
-      new QMessageBox(QMessageBox::NoIcon, state_->qrCodeAddress(), state_->shareText(), QMessageBox::NoButton, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
+  QMessageBox* box = ScreenAlert::newMessageBox(state_->qrCodeAddress(), state_->shareText(), this);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box->addButton(tr("OK"), QMessageBox::RejectRole);
   box->open();
 }
 
 void Stream26View::showChromeAlert() {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Could not open Google Chrome"), state_->chromeAlertMessage(),
-                              QMessageBox::Ok, this);
+  QMessageBox* box = ScreenAlert::newMessageBox(tr("Could not open Google Chrome"), state_->chromeAlertMessage(), this);
+  box->setStandardButtons(QMessageBox::Ok);
   box->button(QMessageBox::Ok)->setText(tr("OK"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] { state_->dismissChromeAlert(); });
   box->open();
 }

@@ -48,7 +48,8 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
       services_(std::move(dependencies.services)),
       settings_(defaults_),
       streamName_(std::move(streamName)),
-      description_(std::move(description)) {
+      description_(std::move(description)),
+      outbox_(dependencies.outbox) {
   if (!services_.transcriberLocales)
     services_.transcriberLocales = [] { return identifiers(sp::SpeechTranscriber::supportedLocales()); };
   if (!services_.dictationLocales)
@@ -67,9 +68,6 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
   if (!services_.openUrl) services_.openUrl = [](const QUrl& url) { openWithDesktopHandler(url); };
   pipeline_ = std::make_unique<Stream26Pipeline>(*this, services_.pipeline);
   connect(&defaults_, &UserDefaults::valueChanged, this, &Stream26ViewState::storeChanged);
-  connect(uploader_.get(), &StreamUploader::finished, this, &Stream26ViewState::uploadFinishedHere);
-  // The service's failures are retried by the uploader; the banner tells of each outage once.
-  connect(uploader_.get(), &StreamUploader::outageBegan, this, [this](const QString& error) { showToast(error); });
   connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(banner_.message()); });
 }
 
@@ -279,17 +277,27 @@ void Stream26ViewState::startNewRun() {
   pipeline_->setRestarting(false);
 }
 
+void Stream26ViewState::openStream() {
+  stream_ = outbox_.openStream(streamName_);
+  connect(stream_->events(), &OutboxStreamEvents::finished, this, &Stream26ViewState::uploadFinishedHere);
+  // The service's failures are retried by the outbox; the banner tells of each outage once.
+  connect(stream_->events(), &OutboxStreamEvents::outageBegan, this, [this](const QString& error) { showToast(error); });
+}
+
 void Stream26ViewState::toggleRecording() {
   if (isRecording()) {
+    // The run's last words still show; nothing is owed to the service.
     pipeline_->stopRecording();
     return;
   }
-  QPointer<Stream26ViewState> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (!self || self->isRecording()) return;
-    self->uploader_->startStream(self->streamName_);
-    self->startNewRun();
-    self->pipeline_->startRecording();
+  // A stop (or another start) before the next turn of the event loop voids it.
+  const std::uint64_t ticket = lifecycle_.starting();
+  QTimer::singleShot(0, this, [this, ticket] {
+    if (!lifecycle_.isCurrent(ticket) || isRecording()) return;
+    openStream();
+    startNewRun();
+    pipeline_->startRecording();
+    if (!isRecording()) lifecycle_.stopped(false);
   });
 }
 
@@ -335,61 +343,31 @@ void Stream26ViewState::restartIfRecording() {
   if (isRecording()) pipeline_->restartRecording();
 }
 
-namespace {
-
-// The record a stop publishes once the recognizer has finished; the screen
-// may be gone by then.
-struct EndedRecord {
-  QUrl url;
-  LiteAddRequestModel record;
-  std::shared_ptr<StreamUploader::PendingRecord> pending;
-  std::function<void()> released;
-
-  EndedRecord() = default;
-  EndedRecord(const EndedRecord&) = delete;
-  EndedRecord& operator=(const EndedRecord&) = delete;
-  // Once told or given up: after the record has reached the uploader.
-  ~EndedRecord() { released(); }
-};
-
-}  // namespace
-
 void Stream26ViewState::stopAndPublish(bool isActivelyStreaming) {
   const bool backup = settings_.deviceRole() == QLatin1String(Stream26Settings::backupDevice);
   const std::optional<QUrl> url = backup ? std::nullopt : CloudStreamSender::address(defaults_);
-  if (!url) {
-    pipeline_->stopRecording();
-    return;
-  }
-  // The recognizer finishes its backlog off this thread; the record goes
-  // when it is done and holds every word it finished.
-  ++endedRecordsOnTheirWay_;
-  QPointer<Stream26ViewState> self(this);
-  auto ended = std::make_shared<EndedRecord>();
-  ended->url = *url;
-  ended->record = makeUploadRecord(isActivelyStreaming);
-  ended->pending = uploader_->expectRecord();
-  ended->released = [self] {
-    // Queued behind the record's own way into the uploader.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self] {
-          if (self) --self->endedRecordsOnTheirWay_;
-        },
-        Qt::QueuedConnection);
+  const LiteAddRequestModel atStop = makeUploadRecord(isActivelyStreaming);
+  const std::shared_ptr<RecognizerBacklog> backlog = pipeline_->stopRecording();
+  if (!url || !backlog) return;
+  // The recognizer finishes its backlog off this thread (in the outbox); the
+  // record goes when it is done and holds every word it finished.
+  if (!stream_) openStream();
+  const auto record = [atStop](const std::string& words) {
+    LiteAddRequestModel made = atStop;
+    made.transcript = words;
+    return QByteArray::fromStdString(made.encode());
   };
-  pipeline_->stopRecording([self, ended](const std::string& words) {
-    ended->record.transcript = words;
-    ended->pending->deliver(ended->url, QByteArray::fromStdString(ended->record.encode()));
-    if (self) self->print(ended->url.toString().toStdString());
-  });
+  stream_->end(*url, record(atStop.transcript),
+               [backlog, record](std::stop_token stop, const std::function<void(const QByteArray&)>& known) {
+                 return record(backlog->finish(stop, [&](const std::string& words) { known(record(words)); }));
+               });
+  print(url->toString().toStdString());
 }
 
 // --- Publishing ---
 
 void Stream26ViewState::translationTick() {
-  // A new run publishes after the stopped run's ended record.
-  if (!isRecording() || endedRecordsOnTheirWay_ > 0) return;
+  if (!isRecording()) return;
   const QString text = transcript();
   bool changed = text != submittedTranscript_;
   for (int i = 0; i < 4 && !changed; ++i) changed = targetText_[i] != submittedTranslation_[i];
@@ -433,9 +411,11 @@ LiteAddRequestModel Stream26ViewState::makeUploadRecord(bool isActivelyStreaming
 }
 
 void Stream26ViewState::uploadTranscript(bool isActivelyStreaming) {
-  // One at a time, in order; a record handed in meanwhile goes next.
+  // One at a time, in order, after the stopped streams' records; a record
+  // handed in meanwhile goes next.
+  if (!stream_) openStream();
   const auto sent =
-      CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(isActivelyStreaming); });
+      CloudStreamSender::send(defaults_, *stream_, [&] { return makeUploadRecord(isActivelyStreaming); });
   if (sent) print(sent->toString().toStdString());
 }
 
@@ -600,6 +580,11 @@ void Stream26ViewState::pipelineStateChanged() {
   const bool recording = pipeline_ && pipeline_->isRecording();
   if (recording != wasRecording_) {
     wasRecording_ = recording;
+    if (recording) {
+      lifecycle_.recording();
+    } else if (lifecycle_.isRecording()) {
+      lifecycle_.stopped(false);
+    }
     emit recordingChanged(recording);
   }
   if (pipeline_) {

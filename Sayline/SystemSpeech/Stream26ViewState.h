@@ -10,12 +10,17 @@
 // the running text. The pipeline's progress lines ("Listening...") are shown
 // on the screen, after the words and a runSeparator, but never published.
 //
+// Records go to the application's StreamOutbox, a stream each start. A stop
+// returns at once: its ended record goes to the outbox with the run's
+// backlog, and is sent once the recognizer has finished what it heard; the
+// outbox sends it before anything a new run publishes.
+//
 // Threads: a GUI-thread object; every method is called there and every
 // signal is emitted there. The pipeline's own threads post back to it.
 //
 // Failure: capture and analysis failures end in the banner (and a printed
-// line); upload failures are retried by the uploader and shown once per
-// outage (the last record outlives the screen); nothing here aborts.
+// line); upload failures are retried by the outbox and shown once per
+// outage; nothing here aborts.
 
 #include <QObject>
 #include <QPointer>
@@ -33,9 +38,11 @@
 #include "Platform/Speech/SpeechAuthorization.h"
 #include "Platform/System/MemoryPressureSource.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
-#include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Cloud/OutboxStream.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Common/BrowserLauncher.h"
 #include "Sayline/Common/StreamBanner.h"
+#include "Sayline/Common/StreamLifecycle.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/LocalServerClient.h"
@@ -78,6 +85,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     UserDefaults& defaults;
     // Shared by the stream screens; must outlive the state.
     platform::power::IdleSleepAssertion& idleSleepAssertion;
+    // The application's; must outlive the state.
+    StreamOutbox& outbox;
     Services services = {};
   };
 
@@ -103,7 +112,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString displayedTranscript() const;
   QString targetText(int index) const;  // index 1 to 4
   QString submittedTranslation(int index) const;
-  bool isBusy() const { return uploader_->isBusy(); }
+  // A record of the current stream is on its way to the service.
+  bool isBusy() const { return stream_ && stream_->isBusy(); }
+  StreamPhase phase() const { return lifecycle_.phase(); }
   // The banner's text as given: a catalogue key ("StreamToast" or this
   // class's context) or a message that came composed; empty: no banner.
   const QString& successMessage() const { return banner_.message(); }
@@ -225,9 +236,10 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
 
  private:
   void startNewRun();
-  // Stops at once; the record (unless this is the backup device) goes when
-  // the recognizer has finished what it still holds, with those words.
+  // Stops at once; the ended record (unless this is the backup device) goes
+  // when the recognizer has finished what it still holds, with those words.
   void stopAndPublish(bool isActivelyStreaming);
+  void openStream();
   void uploadFinishedHere(bool succeeded, const QString& error);
   void setupMemoryPressureSource();
   void print(const std::string& line) const;
@@ -247,8 +259,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString targetText_[4];
   QString submittedTranslation_[4];
   QString submittedTranscript_;
-  int endedRecordsOnTheirWay_ = 0;  // stops whose record the recognizer still works on
-  StreamUploader::Owner uploader_ = StreamUploader::make();
+  StreamOutbox& outbox_;
+  std::unique_ptr<OutboxStream> stream_;  // the current (or last) stream
+  StreamLifecycle lifecycle_;
 
   std::map<QString, QString> availableLanguages_;
   std::map<QString, QString> translationLanguages_;

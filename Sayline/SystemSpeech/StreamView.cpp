@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "Sayline/Common/AppColors.h"
+#include "Sayline/Common/CardColumn.h"
+#include "Sayline/Common/ScreenAlert.h"
 #include "Sayline/Common/StreamButtonStyle.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Common/SymbolIcon.h"
@@ -51,6 +53,8 @@ void name(QToolButton* button, const QString& text) {
 
 // The light card fill the other stream screens use.
 const QColor kCardFill(242, 243, 246, 240);
+// Room above and below the opened QR code, its quiet zone on screen.
+constexpr int kQRCodeMargin = 16;
 
 }  // namespace
 
@@ -68,9 +72,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
                                " stop:1 %2); }")
                     .arg(hex(AppColors::brandGradientLight()), hex(AppColors::brandColor())));
   onGradient_ = AppColors::secondaryColor();
-  auto* layout = new QVBoxLayout(this);
-  layout_ = layout;
-  layout->setAlignment(Qt::AlignHCenter);
+  auto* outer = new QVBoxLayout(this);
 
   // Top bar: the way back, the stream name, "Restart" or "Info".
   auto* bar = new QHBoxLayout();
@@ -94,7 +96,15 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
       showTips();
   });
   bar->addWidget(toolbarButton_);
-  layout->addLayout(bar);
+  outer->addLayout(bar);
+
+  // Under the top bar the column scrolls: at the main window's smallest size
+  // it is taller than the window, and squeezed into it, it cut the large QR
+  // code and the notes of the translation rows.
+  const CardColumn page = newCardColumn(this, QStringLiteral("streamViewColumn"));
+  QVBoxLayout* layout = page.layout;
+  layout_ = layout;
+  layout->setAlignment(Qt::AlignHCenter);
 
   if (server) {
     panel_ = new LocalServerSubView(*server, this);
@@ -135,6 +145,8 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   layout->addWidget(banner_);
   copyStatus_ = messageLine(this);
   layout->addWidget(copyStatus_);
+  page.scroll->setWidget(page.content);
+  outer->addWidget(page.scroll, 1);
 
   connect(&state_, &StreamViewState::recordingChanged, this, &StreamView::refresh);
   connect(&state_, &StreamViewState::optionsChanged, this, &StreamView::refresh);
@@ -291,6 +303,10 @@ void StreamView::refresh() {
   largeQR_->setUrl(state_.qrCodeAddress());
   smallQR_->setVisible(!state_.isQRCodeExpanded());
   expanded_->setVisible(state_.isQRCodeExpanded());
+  // An opened code comes into view whole, where a phone can read it, once
+  // the column has made room for it.
+  if (state_.isQRCodeExpanded() && !qrCodeOpened_) scrollIntoViewSoon(largeQR_, kQRCodeMargin);
+  qrCodeOpened_ = state_.isQRCodeExpanded();
   {
     const QSignalBlocker blocker(speed_);
     speed_->setChecked(state_.moreSpeedLessAccuracy());
@@ -312,11 +328,9 @@ void StreamView::refreshTexts() {
 
 void StreamView::showTips() {
   if (tips_) return;
-  tips_ = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("StreamView", "Tips"),
-                          state_.localPageInfo(), QMessageBox::NoButton, this);
+  tips_ = ScreenAlert::newMessageBox(QCoreApplication::translate("StreamView", "Tips"), state_.localPageInfo(), this);
   if (panel_) panel_->addOrganizerLinks(*tips_);
   tips_->addButton(QCoreApplication::translate("StreamView", "OK"), QMessageBox::RejectRole);
-  tips_->setAttribute(Qt::WA_DeleteOnClose);
   connect(tips_, &QObject::destroyed, this, [this] { tips_ = nullptr; });
   tips_->open();
 }
@@ -326,13 +340,17 @@ void StreamView::showShareSheet() {
   auto* sheet = new QDialog(this);
   sheet->setWindowTitle(state_.qrCodeAddress());
   sheet->setAttribute(Qt::WA_DeleteOnClose);
+  ScreenAlert::useOwnColours(sheet);
   auto* layout = new QVBoxLayout(sheet);
   auto* text = new QPlainTextEdit(state_.shareText(), sheet);
   text->setReadOnly(true);
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(sheet);
   auto* copyText = buttons->addButton(QCoreApplication::translate("StreamView", "Copy"), QDialogButtonBox::ActionRole);
-  buttons->addButton(QDialogButtonBox::Close)->setText(QCoreApplication::translate("StreamView", "Close"));
+  QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+  close->setText(QCoreApplication::translate("StreamView", "Close"));
+  // The desktop's own close icon is faint on some themes; the word says it.
+  close->setIcon(QIcon());
   connect(copyText, &QPushButton::clicked, sheet, [this, sheet] {
     state_.copyShareText();
     sheet->close();

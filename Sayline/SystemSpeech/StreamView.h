@@ -2,8 +2,9 @@
 // The basic stream screen's widget: the local server panel, the start/stop
 // control with the small QR code, the expanded QR section (share, copy,
 // cancel, "💨Speed+"), the error text, the transcript card, the banner and
-// the copy status, and a top bar with the stream name and "Restart" (while
-// recording) or "Info". It lays out `state` and forwards every action to it.
+// the copy status, in a column that scrolls under a top bar with the stream
+// name and "Restart" (while recording) or "Info". It lays out `state` and
+// forwards every action to it.
 // Its texts, the state's messages included, follow the interface language
 // when it changes.
 //
@@ -101,8 +102,9 @@ class StreamView : public QWidget {
   QMessageBox* tips_ = nullptr;
   QWidget* shareSheet_ = nullptr;
   QWidget* translationRow_ = nullptr;
-  QVBoxLayout* layout_ = nullptr;
+  QVBoxLayout* layout_ = nullptr;  // the scrolling column's
   int translationRowIndex_ = 0;
+  bool qrCodeOpened_ = false;  // the large QR code was open at the last refresh
 };
 
 }  // namespace sayline

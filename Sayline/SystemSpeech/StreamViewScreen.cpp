@@ -28,7 +28,8 @@ StreamViewScreen::StreamViewScreen(Dependencies dependencies, const QString& str
 
   state_ = std::make_unique<StreamViewState>(
       StreamViewState::Dependencies{dependencies.defaults, &widgetSuite_, dependencies.languageSettings,
-                                    dependencies.idleSleepAssertion, &ticker_, std::move(dependencies.services)},
+                                    dependencies.idleSleepAssertion, dependencies.outbox, &ticker_,
+                                    std::move(dependencies.services)},
       streamName, description, outputLanguage);
   attachLocalServer(*server_, *state_);
 

@@ -33,6 +33,7 @@ class StreamViewScreen : public QWidget {
     UserDefaults& defaults;
     LanguageSetting& languageSettings;
     platform::power::IdleSleepAssertion& idleSleepAssertion;
+    StreamOutbox& outbox;
     FailoverNotifier& notifier;
     // The translation row's translator; none: the screen has no translation row.
     platform::translation::TranslationService* translationService = nullptr;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "Platform/Speech/SpeechModelFiles.h"
+#include "Platform/Speech/SpeechRecognitionTask.h"
 #include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
@@ -22,6 +23,8 @@ struct StreamViewServices {
   std::function<bool()> requestRecordPermission;
   // The recognizer's model; none: the installed US English one.
   std::optional<platform::speech::SpeechModelFiles> speechModel;
+  // The recognizer's analyzer, made from its module; empty: PocketSphinx's.
+  platform::speech::SpeechRecognitionTask::AnalyzerFactory makeAnalyzer;
   // The training text of the custom language model ("customMLData.bin"
   // among the application's data files) and the folder its "LM" and "Vocab"
   // files go to (the application's data folder).

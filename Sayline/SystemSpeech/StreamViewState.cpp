@@ -39,6 +39,32 @@ QString joined(const QString& earlier, const QString& later) {
 
 }  // namespace
 
+// The run's words as its task gave them last, and who wants to hear of each
+// change; the task's results thread writes them.
+struct StreamViewState::RunWords {
+  void update(const QString& text) {
+    std::function<void(const QString&)> tell;
+    {
+      std::lock_guard lock(mutex);
+      latest = text;
+      tell = listener;
+    }
+    if (tell) tell(text);
+  }
+  QString read() const {
+    std::lock_guard lock(mutex);
+    return latest;
+  }
+  void listen(std::function<void(const QString&)> to) {
+    std::lock_guard lock(mutex);
+    listener = std::move(to);
+  }
+
+  mutable std::mutex mutex;
+  QString latest;
+  std::function<void(const QString&)> listener;
+};
+
 // The fixed messages are catalogue keys the screen translates when it shows them.
 const QString StreamViewState::localeErrorMessage = QString::fromUtf8(
     QT_TRANSLATE_NOOP("StreamView", "This functionality for speech recognition is not available in your language"));
@@ -55,13 +81,12 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
       services_(StreamViewServices::completed(std::move(dependencies.services))),
       streamName_(std::move(streamName)),
       description_(std::move(description)),
-      errorMessage_(defaultErrorMessage) {
+      errorMessage_(defaultErrorMessage),
+      outbox_(dependencies.outbox) {
   defaults_.setValue(QString::fromLatin1(kOutputLanguage), outputLanguage);
   if (dependencies.secondTicker) connect(dependencies.secondTicker, &RefreshTicker::fired, this, &StreamViewState::secondTick);
   // The local pages serve the displayed transcript.
   connect(this, &StreamViewState::textsChanged, this, &StreamViewState::bindingsChanged);
-  connect(uploader_.get(), &StreamUploader::finished, this, &StreamViewState::uploadFinishedHere);
-  connect(uploader_.get(), &StreamUploader::busyChanged, this, &StreamViewState::busyChanged);
   connect(&banner_, &StreamBanner::changed, this, [this] { emit successMessageChanged(banner_.message()); });
   connect(&defaults_, &UserDefaults::valueChanged, this, [this](const QString& key) {
     if (key == QLatin1String(kOutputLanguage) || key == QLatin1String(kOutputLanguage2))
@@ -75,21 +100,39 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
 
 StreamViewState::~StreamViewState() {
   link_->cut();
-  ++run_;
-  if (task_) {
-    // Leaving does not wait for the recognizer: the cancelled task ends its
-    // step and frees its model as outliving work.
-    task_->cancel();
-    std::shared_ptr<sp::SpeechRecognitionTask> cancelled = std::move(task_);
-    outlivingwork::start("speech-retire", [cancelled = std::move(cancelled)]() mutable { cancelled.reset(); });
+  // Runs whose entries still waited for their last words: with the words they have.
+  if (historyOwed_) appendToHistory(transcription_);
+  for (const Finishing& run : finishing_)
+    if (run.historyOwed) appendToHistory(run.words);
+  // Leaving does not wait for the recognizer: tasks whose words nobody owes
+  // any more are cancelled, end their step and free their models as
+  // outliving work.
+  std::vector<std::unique_ptr<sp::SpeechRecognitionTask>> tasks;
+  if (task_) tasks.push_back(std::move(task_));
+  for (Finishing& run : finishing_) tasks.push_back(std::move(run.task));
+  for (auto& task : tasks) {
+    if (!task) continue;
+    task->cancel();
+    outlivingwork::start("speech-retire", [cancelled = std::shared_ptr<sp::SpeechRecognitionTask>(std::move(task))]() mutable {
+      cancelled.reset();
+    });
   }
   audioEngine_.reset();
-  if (isRecording_) idleSleepAssertion_.release();
+  if (isRecording()) idleSleepAssertion_.release();
 }
 
 // --- Values ---
 
-QString StreamViewState::displayedTranscript() const { return joined(lastRecordedTranscript_, transcription_); }
+QString StreamViewState::displayedTranscript() const { return joined(lastRecordedTranscript(), transcription_); }
+
+QString StreamViewState::lastRecordedTranscript() const { return joined(lastRecordedTranscript_, carriedText()); }
+
+QString StreamViewState::carriedText() const {
+  QString text;
+  for (const Finishing& run : finishing_)
+    if (run.carried) text = joined(text, run.words);
+  return text;
+}
 
 void StreamViewState::setMoreSpeedLessAccuracy(bool on) {
   if (moreSpeedLessAccuracy_ == on) return;
@@ -175,16 +218,22 @@ void StreamViewState::setErrorMessage(const QString& message) {
   emit errorMessageChanged();
 }
 
-void StreamViewState::setRecording(bool recording) {
-  if (isRecording_ == recording) return;
-  isRecording_ = recording;
-  emit recordingChanged(recording);
+void StreamViewState::setPhase(StreamPhase phase) {
+  const bool wasRecording = isRecording();
+  const bool wasBusy = isBusy();
+  switch (phase) {
+    case StreamPhase::starting: lifecycle_.starting(); break;
+    case StreamPhase::recording: lifecycle_.recording(); break;
+    default: lifecycle_.stopped(false); break;
+  }
+  if (isRecording() != wasRecording) emit recordingChanged(isRecording());
+  if (isBusy() != wasBusy) emit busyChanged();
 }
 
-void StreamViewState::setBusy(bool busy) {
-  if (busy_ == busy) return;
-  busy_ = busy;
-  emit busyChanged();
+void StreamViewState::openStream() {
+  stream_ = outbox_.openStream(streamName_);
+  connect(stream_->events(), &OutboxStreamEvents::finished, this, &StreamViewState::uploadFinishedHere);
+  connect(stream_->events(), &OutboxStreamEvents::busyChanged, this, [this] { emit busyChanged(); });
 }
 
 void StreamViewState::setTargetText(int index, const QString& text) {
@@ -197,14 +246,28 @@ QString StreamViewState::targetText(int index) const {
   return index >= 1 && index <= 2 ? targetText_[index - 1] : QString();
 }
 
+void StreamViewState::setTranslationServed(int index, bool served) {
+  if (index < 1 || index > 2 || translationServed_[index - 1] == served) return;
+  translationServed_[index - 1] = served;
+  emit bindingsChanged();
+}
+
+bool StreamViewState::isTranslationOffered(int index) const {
+  return index >= 1 && index <= 2 && (translationServed_[index - 1] || !targetText_[index - 1].isEmpty());
+}
+
 // --- Recognition ---
 
 void StreamViewState::startRecording() {
   ++restartToken_;
-  setBusy(true);
+  // The last run's entry, with the words it has: this run replaces its text.
+  if (historyOwed_) {
+    appendToHistory(transcription_);
+    historyOwed_.reset();
+  }
+  setPhase(StreamPhase::starting);
   transcription_.clear();
   emit textsChanged();
-  setRecording(true);
   idleSleepAssertion_.acquire();
 
   setCopySuccessful(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Setting up microphone")));
@@ -279,17 +342,20 @@ void StreamViewState::startRecording() {
   request->customizedLanguageModel = languageModelConfiguration();
 
   const std::uint64_t run = ++run_;
+  words_ = std::make_shared<RunWords>();
   task_ = recognizer->recognitionTask(
-      request, [link = link_, run](const std::optional<sp::SpeechRecognitionResult>& result,
-                                   const std::optional<sp::SpeechError>& error) {
-        link->post([run, result, error](StreamViewState& state) {
-          if (state.run_ == run) state.handleRecognitionResult(result, error);
-        });
-      });
+      request,
+      [link = link_, run, words = words_](const std::optional<sp::SpeechRecognitionResult>& result,
+                                          const std::optional<sp::SpeechError>& error) {
+        // Kept here too: a stopped run's last words are had without this thread.
+        if (result && !result->formattedString.empty()) words->update(QString::fromStdString(result->formattedString));
+        const bool last = !result || result->isFinal;
+        link->post([run, result, error, last](StreamViewState& state) { state.recognized(run, result, error, last); });
+      },
+      services_.makeAnalyzer);
 
-  setRecording(true);
+  setPhase(StreamPhase::recording);
   idleSleepAssertion_.acquire();
-  setBusy(false);
   emit startFinished();
 }
 
@@ -299,16 +365,12 @@ void StreamViewState::failStart(const QString& message, bool localeFailure) {
     permissionStatus_ = sp::SpeechAuthorizationStatus::notDetermined;
     emit errorMessageChanged();
   }
-  setRecording(false);
   idleSleepAssertion_.release();
-  stopRecording(false, [this] {
-    setBusy(false);
-    emit startFinished();
-  });
+  stopRecording(false, [this] { emit startFinished(); });
 }
 
 void StreamViewState::captureFailed(std::uint64_t run, const QString& message) {
-  if (run != run_ || !isRecording_) return;
+  if (run != run_ || !isRecording()) return;
   print(message.toStdString());
   setErrorMessage(message);
   showToast(message);
@@ -324,55 +386,115 @@ void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechReco
     emit textsChanged();
     return;
   }
+  // A stopped run's task ending without words is no failure of the screen.
+  if (!isRecording()) return;
   setErrorMessage(error ? QString::fromStdString(error->localizedDescription())
                         : QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Problem in giving the response")));
-  setRecording(false);
+  setPhase(StreamPhase::idle);
   idleSleepAssertion_.release();
   QTimer::singleShot(0, this, [this] { stopRecording(false); });
-  setBusy(false);
+}
+
+void StreamViewState::recognized(std::uint64_t run, const std::optional<sp::SpeechRecognitionResult>& result,
+                                 const std::optional<sp::SpeechError>& error, bool last) {
+  const auto finishing =
+      std::find_if(finishing_.begin(), finishing_.end(), [run](const Finishing& each) { return each.run == run; });
+  if (run == run_) {
+    if (last) lastWordsIn_ = run;
+    handleRecognitionResult(result, error);
+    if (last && historyOwed_ == run) {
+      appendToHistory(transcription_);
+      historyOwed_.reset();
+    }
+  } else if (finishing != finishing_.end() && finishing->carried && result && !result->formattedString.empty()) {
+    finishing->words = QString::fromStdString(result->formattedString);
+    emit textsChanged();
+  }
+  if (!last) return;
+  if (finishing != finishing_.end()) finishing->ended = true;
+  foldCarriedRuns();
+}
+
+void StreamViewState::foldCarriedRuns() {
+  // In order: a run's words join the earlier runs once every run before it has.
+  bool changed = false;
+  while (!finishing_.empty() && finishing_.front().ended) {
+    Finishing run = std::move(finishing_.front());
+    finishing_.erase(finishing_.begin());
+    if (run.carried) {
+      lastRecordedTranscript_ = joined(lastRecordedTranscript_, run.words);
+      changed = true;
+    }
+    if (run.historyOwed) appendToHistory(run.words);
+    // Its threads are ending: the join is at once.
+    run.task.reset();
+  }
+  if (changed) emit textsChanged();
 }
 
 void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
   ++restartToken_;
-  setBusy(true);
-  ++run_;  // results still on their way belong to an ended run
   {
     std::lock_guard lock(requestMutex_);
     if (request_) request_->endAudio();
   }
-  if (audioEngine_) audioEngine_->stop();
-  // The ended audio's final result belongs to this run: without partial
-  // results it is the run's only text.
-  if (task_) {
-    const std::optional<sp::SpeechRecognitionResult> final = task_->finishAndWait();
-    if (final && !final->formattedString.empty() && QString::fromStdString(final->formattedString) != transcription_) {
-      transcription_ = QString::fromStdString(final->formattedString);
-      emit textsChanged();
-    }
+  if (audioEngine_) {
+    audioEngine_->stop();
+    audioEngine_->removeTap();
   }
-  task_.reset();
-  appendToHistory(transcription_);
-  if (audioEngine_) audioEngine_->removeTap();
-
-  if (!upload) return finishStop(std::move(done));
-  submit(false);
-  // Nothing went out (no cloud service), or a record waits for a retry after
-  // a failure: that one goes on its own time, the stop does not wait for it.
-  if (!uploader_->isBusy()) return finishStop(std::move(done));
-  // Finished once the uploads handed in, this one last, are done.
-  auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = connect(uploader_.get(), &StreamUploader::busyChanged, this,
-                        [this, connection, done = std::move(done)](bool uploading) mutable {
-                          if (uploading) return;
-                          disconnect(*connection);
-                          finishStop(std::move(done));
-                        });
-}
-
-void StreamViewState::finishStop(std::function<void()> done) {
-  setRecording(false);
+  // The recognizer goes on with what it heard; its words come in after. One
+  // that has given its last already is done (its threads have ended).
+  std::unique_ptr<sp::SpeechRecognitionTask> task = std::move(task_);
+  if (task && lastWordsIn_ == run_) task.reset();
+  // One entry a stop, with the run's last words once they are in.
+  if (task) {
+    historyOwed_ = run_;
+  } else {
+    appendToHistory(transcription_);
+  }
+  const std::optional<QUrl> url = upload ? CloudStreamSender::address(defaults_) : std::nullopt;
+  if (upload) {
+    oldTranscript_ = displayedTranscript();
+    publishPending_ = false;
+  }
+  if (url) {
+    if (!stream_) openStream();
+    print(url->toString().toStdString());
+    const LiteAddRequestModel atStop = makeUploadRecord(false);
+    if (!task) {
+      stream_->end(*url, QByteArray::fromStdString(atStop.encode()));
+    } else {
+      // The outbox lets the recognizer finish what it heard and sends the
+      // record with every word: the runs before it, then this one's.
+      const QString before = lastRecordedTranscript();
+      const auto record = [atStop, before](const QString& words) {
+        LiteAddRequestModel made = atStop;
+        made.transcript = joined(before, words).replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
+        return QByteArray::fromStdString(made.encode());
+      };
+      stream_->end(*url, QByteArray::fromStdString(atStop.encode()),
+                   [task = std::shared_ptr<sp::SpeechRecognitionTask>(std::move(task)), words = words_, record,
+                    shown = transcription_](std::stop_token stop,
+                                            const std::function<void(const QByteArray&)>& known) {
+                     words->listen([&known, &record](const QString& latest) { known(record(latest)); });
+                     std::optional<sp::SpeechRecognitionResult> final;
+                     {
+                       // Quitting does not wait for the rest of what it heard.
+                       const std::stop_callback cancelled(stop, [&task] { task->cancel(); });
+                       final = task->finishAndWait();
+                     }
+                     words->listen({});
+                     if (final) return record(QString::fromStdString(final->formattedString));
+                     // No final (nothing more heard, or cut off): the words it gave last, else those shown.
+                     const QString latest = words->read();
+                     return record(latest.isEmpty() ? shown : latest);
+                   });
+    }
+  } else if (task) {
+    finishing_.push_back(Finishing{run_, std::move(task), false, QString(), false, false});
+  }
+  setPhase(StreamPhase::idle);
   idleSleepAssertion_.release();
-  setBusy(false);
   if (done) done();
 }
 
@@ -385,13 +507,23 @@ void StreamViewState::appendToHistory(const QString& text) {
 
 void StreamViewState::idleRestart() {
   stopRecording(false, [this] {
-    // The ended run's text lives on with the earlier runs.
-    lastRecordedTranscript_ = joined(lastRecordedTranscript_, transcription_);
+    // The ended run's text lives on with the earlier runs, with the words it
+    // still gives.
+    if (!finishing_.empty() && finishing_.back().run == run_) {
+      finishing_.back().carried = true;
+      finishing_.back().words = transcription_;
+      // Its entry goes with the words it joins.
+      finishing_.back().historyOwed = historyOwed_ == run_;
+      historyOwed_.reset();
+    } else {
+      lastRecordedTranscript_ = joined(lastRecordedTranscript_, transcription_);
+    }
     transcription_.clear();
+    ++run_;  // its last words go to the run it joined
     emit textsChanged();
     const std::uint64_t token = restartToken_;
     QTimer::singleShot(restartDelayMilliseconds, this, [this, token] {
-      if (token == restartToken_ && !isRecording_) startRecording();
+      if (token == restartToken_ && !isRecording()) startRecording();
     });
   });
 }
@@ -448,21 +580,20 @@ void StreamViewState::onAppearSetup() {
 
 void StreamViewState::secondTick() {
   print("1s timer on");
-  if (isRecording_ && printedText_ != transcription_) {
+  if (isRecording() && printedText_ != transcription_) {
     printedText_ = transcription_;
     emit scrollToBottomRequested();
   }
-  // While a start or stop runs there is nothing to publish or count: a stop
-  // waiting for its upload must not turn into an idle restart.
-  if (busy_) return;
+  // While a start runs there is nothing to publish or count.
+  if (lifecycle_.is(StreamPhase::starting)) return;
   const QString shown = displayedTranscript();
-  if (isRecording_ && oldTranscript_ != shown) {
+  if (isRecording() && oldTranscript_ != shown) {
     speechIdleCounter_ = 0;
     oldTranscript_ = shown;
     uploadTranscript();
     return;
   }
-  if (isRecording_) {
+  if (isRecording()) {
     // A change turned away while a start or stop ran goes now, without counting as speech.
     if (publishPending_) uploadTranscript();
     // A recognizer still reading what it heard is no pause: on a slow machine
@@ -481,8 +612,8 @@ bool StreamViewState::recognizerIsBehind() {
 }
 
 void StreamViewState::uploadTranscript() {
-  if (busy_) {
-    // A start or stop is running: the change goes out at a later tick.
+  if (lifecycle_.is(StreamPhase::starting)) {
+    // A start is running: the change goes out at a later tick.
     publishPending_ = true;
     return;
   }
@@ -490,12 +621,10 @@ void StreamViewState::uploadTranscript() {
 }
 
 void StreamViewState::submit(bool isActivelyStreaming) {
-  if (!isActivelyStreaming) oldTranscript_ = displayedTranscript();
   publishPending_ = false;
   // In order after any upload still on its way, so an older record never lands last.
-  const auto sent =
-      CloudStreamSender::send(defaults_, *uploader_, [&] { return makeUploadRecord(isActivelyStreaming); });
-  if (sent && !isActivelyStreaming) print(sent->toString().toStdString());
+  if (!stream_) openStream();
+  CloudStreamSender::send(defaults_, *stream_, [&] { return makeUploadRecord(isActivelyStreaming); });
 }
 
 void StreamViewState::uploadFinishedHere(bool succeeded, const QString& error) {
@@ -528,12 +657,12 @@ LiteAddRequestModel StreamViewState::makeUploadRecord(bool isActivelyStreaming) 
 void StreamViewState::toggleRecording() {
   defaults_.setValue(QString::fromLatin1(kRatingTapCounter),
                      defaults_.intValue(QString::fromLatin1(kRatingTapCounter), 0) + 1);
-  if (isRecording_) {
+  if (isRecording()) {
     if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("stopped"));
     stopRecording(true);
   } else {
     if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("transcribing"));
-    uploader_->startStream(streamName_);
+    openStream();
     startRecording();
   }
 }
@@ -566,9 +695,9 @@ void StreamViewState::onRestart(Completion done) {
 }
 
 void StreamViewState::localServerStart() {
-  if (isRecording_) return idleRestart();
+  if (isRecording()) return idleRestart();
   stopRecording(false, [this] {
-    uploader_->startStream(streamName_);
+    openStream();
     startRecording();
   });
 }
@@ -576,7 +705,7 @@ void StreamViewState::localServerStart() {
 void StreamViewState::localServerStop() { stopRecording(false); }
 
 void StreamViewState::restartIfRecording() {
-  if (isRecording_) idleRestart();
+  if (isRecording()) idleRestart();
 }
 
 LocalServerBindings StreamViewState::serverBindings() const {
@@ -587,8 +716,11 @@ LocalServerBindings StreamViewState::serverBindings() const {
   // The speaker's language as the uploads send it: nothing on this screen
   // writes "InputLanguage", so the pages would lack the original's language.
   bindings.inputLanguage = speakerLanguage().toStdString();
-  bindings.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
-  bindings.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
+  // Only the languages translated into: the caption pages offer each one.
+  if (isTranslationOffered(1))
+    bindings.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
+  if (isTranslationOffered(2))
+    bindings.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
   bindings.maxRetriesBeforeFailover = 4;
   return bindings;
 }

@@ -11,18 +11,23 @@
 // the copy, the uploads and the local pages show is both joined the same way
 // (displayedTranscript), so a restart never blanks what attendees read.
 //
-// Uploads go through the shared StreamUploader: one at a time, in order; it
-// sends a record the service did not take again with back-off, also after a
-// stop and after the screen has gone. A change turned away while a start or
-// stop ran goes out at the next tick.
+// Records go to the application's StreamOutbox, a stream each start: one at
+// a time, in order, sent again with back-off when the service did not take
+// them, also after the screen has gone. A stop never waits for the
+// recognizer: it ends the audio, and the run's last words come in after it.
+// With its upload, the stop hands the stream's ended record to the outbox,
+// which lets the recognizer finish what it heard and sends the record with
+// every word. After a restart, the stopped run's words still join the
+// earlier runs, before the next one's. A change turned away while a start
+// ran goes out at the next tick.
 //
 // Threads: a GUI-thread object; every method is called there and every
 // signal is emitted there. Capture runs on the sound server's event thread
 // (it only appends to the request), recognition on the task's threads, which
 // post their results back here; the custom language model is prepared on a
 // worker of its own. Destruction stops capture and waits for neither: the
-// task is cancelled and ends as outliving work, and nothing they post
-// arrives afterwards.
+// tasks nobody else needs are cancelled and end as outliving work, and
+// nothing they post arrives afterwards.
 //
 // Failure: recognition failures end the run and stay in errorMessage; upload
 // failures are printed (a network that cannot reach the service as the
@@ -36,6 +41,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "Platform/Audio/CaptureEngine.h"
 #include "Platform/Power/IdleSleepAssertion.h"
@@ -45,10 +51,12 @@
 #include "Platform/Speech/SpeechRecognitionResult.h"
 #include "Platform/Speech/SpeechRecognitionTask.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
-#include "Sayline/Cloud/StreamUploader.h"
+#include "Sayline/Cloud/OutboxStream.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Common/WorkerLink.h"
 #include "Sayline/Common/StreamBanner.h"
+#include "Sayline/Common/StreamLifecycle.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
@@ -77,6 +85,8 @@ class StreamViewState : public LocalServerClient {
     LanguageSetting& languageSettings;
     // Shared by the stream screens; must outlive the state.
     platform::power::IdleSleepAssertion& idleSleepAssertion;
+    // The application's; must outlive the state.
+    StreamOutbox& outbox;
     // The screen's one-second beat; none: the owner calls secondTick itself.
     RefreshTicker* secondTicker = nullptr;
     StreamViewServices services = StreamViewServices::system();
@@ -93,11 +103,13 @@ class StreamViewState : public LocalServerClient {
   // --- Values for the widgets ---
   const QString& streamName() const { return streamName_; }
   const QString& description() const { return description_; }
-  bool isRecording() const { return isRecording_; }
-  // A start, a stop or an upload is running.
-  bool isBusy() const { return busy_ || uploader_->isBusy(); }
+  // From the beginning of a start until a stop or a failure.
+  bool isRecording() const { return lifecycle_.isRecording() || lifecycle_.is(StreamPhase::starting); }
+  // A start or an upload is running.
+  bool isBusy() const { return lifecycle_.is(StreamPhase::starting) || (stream_ && stream_->isBusy()); }
   const QString& transcription() const { return transcription_; }
-  const QString& lastRecordedTranscript() const { return lastRecordedTranscript_; }
+  // The earlier runs (a stopped run's words as they still come in among them).
+  QString lastRecordedTranscript() const;
   // Earlier runs and the current one, as the card, the copy, the uploads and the pages show it.
   QString displayedTranscript() const;
   // The current run is short enough to show in red.
@@ -147,16 +159,25 @@ class StreamViewState : public LocalServerClient {
   // --- Translations (index 1 or 2) ---
   void setTargetText(int index, const QString& text);
   QString targetText(int index) const;
+  // Whether a pane translates into the language now (the translation row
+  // says so). The caption pages are offered a translation's language only
+  // while it is translated or has text: a language no pair serves would give
+  // its readers an empty box.
+  void setTranslationServed(int index, bool served);
+  bool isTranslationOffered(int index) const;
 
   // --- Recognition ---
   void startRecording();
-  // Ends the run; with `upload` also sends the inactive record and waits for
-  // it. `done` runs here once the stop has finished.
+  // Ends the run at once; its last words still come in. With `upload` the
+  // stream's ended (inactive) record goes to the outbox, which sends it once
+  // the recognizer has finished what it heard. `done` runs here before it
+  // returns.
   void stopRecording(bool upload, std::function<void()> done = {});
   // Joins the run's text to the earlier runs and starts again 1.5 s after a
   // stop; a start or stop in between calls the restart off.
   void idleRestart();
-  // A result or error of the current run's task.
+  // A result or error of the current run's task (of its last words, once
+  // stopped).
   void handleRecognitionResult(const std::optional<platform::speech::SpeechRecognitionResult>& result,
                                const std::optional<platform::speech::SpeechError>& error);
   void handleSpeechAuthorization(platform::speech::SpeechAuthorizationStatus status);
@@ -207,9 +228,14 @@ class StreamViewState : public LocalServerClient {
   void failStart(const QString& message, bool localeFailure);
   // The input was lost during `run`.
   void captureFailed(std::uint64_t run, const QString& message);
-  void finishStop(std::function<void()> done);
-  void setRecording(bool recording);
-  void setBusy(bool busy);
+  // A result or error of run `run`'s task; `last`: the task gives nothing after it.
+  void recognized(std::uint64_t run, const std::optional<platform::speech::SpeechRecognitionResult>& result,
+                  const std::optional<platform::speech::SpeechError>& error, bool last);
+  // Runs stopped by a restart whose last words still come in.
+  QString carriedText() const;
+  void foldCarriedRuns();
+  void openStream();
+  void setPhase(StreamPhase phase);
   void setErrorMessage(const QString& message);
   void setCopySuccessful(const QString& message);
   void submit(bool isActivelyStreaming);
@@ -228,14 +254,14 @@ class StreamViewState : public LocalServerClient {
   const QString streamName_;
   const QString description_;
 
-  bool isRecording_ = false;
-  bool busy_ = false;
+  StreamLifecycle lifecycle_;
   QString transcription_;
   QString lastRecordedTranscript_;
   QString oldTranscript_;  // the displayed transcript of the last upload
   QString printedText_;
   int speechIdleCounter_ = 0;
   QString targetText_[2];
+  bool translationServed_[2] = {false, false};
   bool moreSpeedLessAccuracy_ = true;
   bool isQRCodeExpanded_ = false;
   platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;
@@ -250,13 +276,35 @@ class StreamViewState : public LocalServerClient {
   // The request the tap appends to; replaced at every start.
   std::mutex requestMutex_;
   std::shared_ptr<platform::speech::SpeechAudioBufferRecognitionRequest> request_;
+  // The run's words as its task gives them, where whoever finishes the run
+  // can read them off the GUI thread.
+  struct RunWords;
   std::unique_ptr<platform::speech::SpeechRecognitionTask> task_;
-  // Results of an ended run are dropped.
+  std::shared_ptr<RunWords> words_;
+  // The live run, or the one stopped last; its results still show until
+  // the next start.
   std::uint64_t run_ = 0;
+  // Runs stopped without their ended record (a restart, the panel's stop,
+  // a failure), whose tasks still finish what they heard; their words join
+  // the earlier runs when `carried`. Oldest first.
+  struct Finishing {
+    std::uint64_t run = 0;
+    std::unique_ptr<platform::speech::SpeechRecognitionTask> task;
+    bool carried = false;
+    QString words;
+    bool ended = false;
+    bool historyOwed = false;  // its "TranscriptionHistory" entry waits for its last words
+  };
+  std::vector<Finishing> finishing_;
+  // The last run, when its "TranscriptionHistory" entry waits for its last words.
+  std::optional<std::uint64_t> historyOwed_;
+  // The last run whose task gave its last result.
+  std::uint64_t lastWordsIn_ = 0;
   // A pending idle restart runs only while this is unchanged.
   std::uint64_t restartToken_ = 0;
 
-  StreamUploader::Owner uploader_ = StreamUploader::make();
+  StreamOutbox& outbox_;
+  std::unique_ptr<OutboxStream> stream_;
   bool isPreparingLanguageModel_ = false;
   // The recognizer and the language model's preparation post through it;
   // cut first by the destructor.

@@ -119,10 +119,13 @@ void StreamViewTranslationRow::changeEvent(QEvent* event) {
 
 void StreamViewTranslationRow::refresh() {
   setUp_->setVisible(!state_.isRecording());
-  panes_[0].widget->setVisible(firstPack_->state().isTranslationInstalled() &&
-                               firstPack_->state().isFastTranslationEnabled());
-  panes_[1].widget->setVisible(secondPack_->state().isTranslationEnabled() &&
-                               secondPack_->state().isTranslationInstalled());
+  const bool firstServed = firstPack_->state().isTranslationInstalled() && firstPack_->state().isFastTranslationEnabled();
+  const bool secondServed =
+      secondPack_->state().isTranslationEnabled() && secondPack_->state().isTranslationInstalled();
+  panes_[0].widget->setVisible(firstServed);
+  panes_[1].widget->setVisible(secondServed);
+  state_.setTranslationServed(1, firstServed);
+  state_.setTranslationServed(2, secondServed);
 
   const QString first = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString());
   const QString second = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString());

@@ -104,6 +104,19 @@ const std::string kWrongType = [] {
   return object.dump();
 }();
 
+const std::string kManyValues = [] {
+  std::string text = "[0";
+  for (std::size_t i = 0; i < LiteGetResponseModel::maxListValues; ++i) text += ",0";
+  return text + "]";
+}();
+// Well-formed records, more bytes of them than a list may bring.
+const std::string kTooLarge = [] {
+  const std::string record = FakeCloud::record("Hall C", "Talk", std::string(1u << 20, 'w'), true);
+  std::string text = "[" + record;
+  while (text.size() <= LiteGetResponseModel::maxListBytes) text += "," + record;
+  return text + "]";
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, ConferenceStateLaterReplyTest,
     ::testing::Values(
@@ -113,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         LaterReply{"ANonObjectElementDropsOnlyItsRow", "[" + kHallB + ",42]", {"Hall B"}},
         LaterReply{"BrokenJsonKeepsTheList", "[" + kHallA, {"Hall A", "Hall B"}},
         LaterReply{"AnObjectInsteadOfAnArrayKeepsTheList", kHallA, {"Hall A", "Hall B"}},
-        LaterReply{"AnEmptyBodyKeepsTheList", "", {"Hall A", "Hall B"}}),
+        LaterReply{"AnEmptyBodyKeepsTheList", "", {"Hall A", "Hall B"}},
+        // Replies past the bounds of a list are refused, however they are built.
+        LaterReply{"AReplyNestedDeeperThanAListKeepsTheList", std::string(1u << 20, '['), {"Hall A", "Hall B"}},
+        LaterReply{"AReplyOfMoreValuesThanAListKeepsTheList", kManyValues, {"Hall A", "Hall B"}},
+        LaterReply{"AReplyLargerThanAListIsEndedUnreadAndKeepsTheList", kTooLarge, {"Hall A", "Hall B"}}),
     [](const ::testing::TestParamInfo<LaterReply>& info) { return std::string(info.param.name); });
 
 TEST(ConferenceStateStreamDetails, NamesTheStreamAndLeavesEverythingElseEmpty) {

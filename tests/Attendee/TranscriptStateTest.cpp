@@ -188,6 +188,24 @@ TEST_F(TranscriptStateTest, AnUnreadableRecordChangesNothing) {
   EXPECT_TRUE(state->secondaryErrorMessage().isEmpty());
 }
 
+// A reply past the bounds of one record changes nothing, however it is
+// built, and the viewer goes on following the stream.
+TEST_F(TranscriptStateTest, AReplyPastTheBoundsOfARecordChangesNothing) {
+  auto state = open();
+  state->toggleTranscription();
+  const std::string large = FakeCloud::record("Hall A", "Keynote", std::string(LiteGetResponseModel::maxRecordBytes, 'w'), true);
+  for (const std::string& reply : {std::string(8u << 20, '['), std::string(1u << 20, '['), large}) {
+    cloud.setStream(reply);
+    beat(*state);
+    EXPECT_TRUE(state->displayedTranscript().isEmpty());
+    EXPECT_TRUE(state->secondaryErrorMessage().isEmpty());
+    EXPECT_TRUE(state->isStreaming());
+  }
+  cloud.setStream(FakeCloud::record("Hall A", "Keynote", "Still here", true));
+  beat(*state);
+  EXPECT_EQ(state->displayedTranscript(), QStringLiteral("Still here"));
+}
+
 // Room names with characters that mean something in an address.
 class TranscriptStateRoomNameTest : public TranscriptStateTest,
                                     public ::testing::WithParamInterface<std::pair<const char*, std::string>> {};

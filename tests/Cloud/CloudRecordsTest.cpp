@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/LiteGetResponseModel.h"
 #include "Sayline/Cloud/RecordDecodingError.h"
@@ -100,4 +102,51 @@ TEST(ResponseModel, AcceptsAnyWellFormedJsonAndNothingElse) {
   for (const char* reply : {"", "OK", "{", "{}}", "<html></html>"})
     EXPECT_FALSE(ResponseModel::decode(reply).has_value()) << reply;
   EXPECT_EQ(ResponseModel{}.encode(), "{}");
+}
+
+// Replies come from outside: each is read within bounds fit for what it
+// carries, and one past them is refused as unreadable, however it is built.
+TEST(CloudReplies, AreReadWithinTheBoundsOfWhatTheyCarry) {
+  const auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  const auto numbers = [](std::size_t count) {
+    std::string text = "[0";
+    for (std::size_t i = 1; i < count; ++i) text += ",0";
+    return text + "]";
+  };
+  EXPECT_TRUE(ResponseModel::decode(nested(64)).has_value());
+  EXPECT_FALSE(ResponseModel::decode(nested(65)).has_value());
+  EXPECT_FALSE(ResponseModel::decode(nested(8u << 20)).has_value());
+  EXPECT_FALSE(ResponseModel::decode(numbers(ResponseModel::maxReplyValues)).has_value());
+  EXPECT_FALSE(ResponseModel::decode("\"" + std::string(ResponseModel::maxReplyBytes, 'x') + "\"").has_value());
+
+  struct Case {
+    const char* name;
+    std::string reply;
+    std::string message;
+  };
+  nlohmann::json large = nlohmann::json::parse(kStreamRecord);
+  large["transcript"] = std::string(LiteGetResponseModel::maxRecordBytes, 'w');
+  const std::vector<Case> records = {
+      {"nested deeper than a record", "{\"x\":" + nested(70) + "}",
+       "The reply is nested deeper than 64 levels of arrays and objects"},
+      {"more values than a record", "{\"x\":" + numbers(LiteGetResponseModel::maxRecordValues) + "}",
+       "The reply is too large: more than 4096 values"},
+      {"larger than a record", large.dump(), "The reply is larger than 4194304 bytes"},
+  };
+  for (const auto& c : records) {
+    try {
+      LiteGetResponseModel::decode(c.reply);
+      ADD_FAILURE() << c.name << ": decoded";
+    } catch (const RecordDecodingError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message) << c.name;
+    }
+  }
+  // A list holds many records, each with its transcript.
+  std::string list = "[" + std::string(kStreamRecord);
+  while (list.size() < (4u << 20)) list += "," + std::string(kStreamRecord);
+  list += "]";
+  EXPECT_GT(LiteGetResponseModel::decodeArray(list).size(), 15'000u);
+  EXPECT_THROW(LiteGetResponseModel::decodeArray(nested(65)), RecordDecodingError);
+  EXPECT_FALSE(LiteGetResponseModel::decodeReadable(numbers(LiteGetResponseModel::maxListValues + 1)).has_value());
+  EXPECT_FALSE(LiteGetResponseModel::decodeReadable(list + std::string(LiteGetResponseModel::maxListBytes, ' ')).has_value());
 }

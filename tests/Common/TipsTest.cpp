@@ -22,19 +22,27 @@ TEST(Tips, ConfiguringTwiceFails) {
   EXPECT_THROW(tips.configure(Tips::DisplayFrequency::immediate), Tips::ConfigurationError);
 }
 
-TEST(Tip17SubView, TwoViewsShareOneTipAndADismissalHidesBoth) {
+// Tips configured as the application configures them, in a window on screen.
+class Tip17SubViewShown : public ::testing::Test {
+ protected:
+  Tip17SubViewShown() { tips.configure(Tips::DisplayFrequency::immediate); }
+
+  Tip17SubView* addTip(const QString& title, const QString& message, const QString& symbol) {
+    auto* tip = new Tip17SubView(title, message, symbol, tips, output.printer());
+    layout->addWidget(tip);
+    return tip;
+  }
+
   TempSettings settings;
-  Tips tips(settings.defaults);
-  tips.configure(Tips::DisplayFrequency::immediate);
+  Tips tips{settings.defaults};
   LineCapture output;
   QWidget window;
-  auto* layout = new QVBoxLayout(&window);
-  auto* first = new Tip17SubView(QStringLiteral("Change App Language"), QStringLiteral("Use this"),
-                                 QStringLiteral("globe"), tips, output.printer());
-  auto* second = new Tip17SubView(QStringLiteral("Other"), QStringLiteral("Text"), QStringLiteral("mic"), tips,
-                                  output.printer());
-  layout->addWidget(first);
-  layout->addWidget(second);
+  QVBoxLayout* layout = new QVBoxLayout(&window);
+};
+
+TEST_F(Tip17SubViewShown, TwoViewsShareOneTipAndADismissalHidesBoth) {
+  auto* first = addTip(QStringLiteral("Change App Language"), QStringLiteral("Use this"), QStringLiteral("globe"));
+  auto* second = addTip(QStringLiteral("Other"), QStringLiteral("Text"), QStringLiteral("mic"));
   window.show();
   EXPECT_TRUE(first->isVisible());
   EXPECT_TRUE(second->isVisible());
@@ -49,6 +57,29 @@ TEST(Tip17SubView, TwoViewsShareOneTipAndADismissalHidesBoth) {
   Tips later(settings.defaults);
   later.configure(Tips::DisplayFrequency::immediate);
   EXPECT_FALSE(later.shouldDisplay(QStringLiteral("CustomizableTip")));
+}
+
+// A screen offers its tip only at times (a stream screen once its local page
+// has an address); offering it again never brings back a closed tip, nor
+// shows its texts without the bubble.
+TEST_F(Tip17SubViewShown, ShowsWhileOfferedAndNotDismissedAndADismissalOutlastsTheNextOffer) {
+  auto* tip = addTip(QStringLiteral("Captions"), QStringLiteral("Tap the button"), QStringLiteral("globe"));
+  tip->setOffered(false);
+  window.show();
+  EXPECT_FALSE(tip->isVisible()) << "not offered yet";
+  EXPECT_EQ(output.count("Tip Displayed"), 0);
+  tip->setOffered(true);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_TRUE(tip->isShowingTip());
+  EXPECT_EQ(output.count("Tip Displayed"), 1);
+
+  tip->closeButton()->click();
+  EXPECT_FALSE(tip->isVisible());
+  tip->setOffered(false);
+  tip->setOffered(true);
+  EXPECT_FALSE(tip->isVisible()) << "a closed tip stays closed when the screen offers it again";
+  EXPECT_FALSE(tip->isShowingTip());
+  EXPECT_EQ(output.count("Tip Displayed"), 1);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Server/FailoverSettingsCard.h"
 #include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Shell/AppStreamNavigator.h"
@@ -40,7 +41,8 @@ TEST_P(FailoverCheckPort, AsksTheBackupOnThePortThisAppsServerListensOn) {
   LanguageSetting language;
   Tips tips(settings.defaults);
   LineCapture output;
-  AppStreamNavigator navigator(AppEnvironment{settings.defaults, language, tips, output.printer()});
+  StreamOutbox outbox(output.printer());
+  AppStreamNavigator navigator(AppEnvironment{settings.defaults, language, tips, outbox, output.printer()});
   QWidget parent;  // not shown: this app's own server stays off that port
   const StreamHandOver handOver{.destination = GetParam().destination,
                                 .streamName = QStringLiteral("Bright Harbor"),

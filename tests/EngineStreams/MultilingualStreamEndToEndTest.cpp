@@ -79,7 +79,7 @@ class StreamEndToEnd : public StreamStateFixture {
     auto services = this->services();
     services.listInputDevices = [] { return kestrun::AudioProcessor::getAudioDevices(); };
     state = std::make_unique<MultilingualStreamState>(
-        MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+        MultilingualStreamState::Dependencies{settings.defaults, language, assertion, outbox, &ticker, services},
         QStringLiteral("Main Hall"), QStringLiteral("Keynote"), QStringLiteral("fr"), engine);
 
     server = std::make_unique<sayline::LocalServer>(key, notifier);

@@ -130,7 +130,7 @@ class StreamEngineLoading : public StreamStateFixture {
       return engine;
     };
     state = std::make_unique<MultilingualStreamState>(
-        MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+        MultilingualStreamState::Dependencies{settings.defaults, language, assertion, outbox, &ticker, services},
         QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), nullptr);
   }
 

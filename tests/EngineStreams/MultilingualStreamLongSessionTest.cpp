@@ -53,7 +53,7 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
     return !stop.stop_requested();
   };
   state = std::make_unique<MultilingualStreamState>(
-      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, outbox, &ticker, services},
       QStringLiteral("Main Hall"), QStringLiteral("Keynote"), QStringLiteral("fr"), engine);
 
   const auto key = sayline::ControlKey::generate();

@@ -31,7 +31,9 @@ TEST_F(StreamSession, AStartCapturesFromTheChosenDeviceHoldsTheAssertionAndRunsT
   hear(" a b c");
 }
 
-TEST_F(StreamSession, AHeaderStopUploadsAtOnceAsInactiveAndTheFinalPassWordsFollow) {
+// The header's stop ends the stream: its one ended record, marked inactive,
+// goes once the final pass is in, with the words on screen and the pass's.
+TEST_F(StreamSession, AHeaderStopSendsOneInactiveRecordWithTheFinalPassWords) {
   engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"})});
   makeState();
   startStream();
@@ -43,14 +45,12 @@ TEST_F(StreamSession, AHeaderStopUploadsAtOnceAsInactiveAndTheFinalPassWordsFoll
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
   EXPECT_EQ(microphone->stops.load(), 2) << "once by the start's reset, once by the stop";
-  ASSERT_TRUE(waitForUploads(2));
-  QTest::qWait(50);
+  ASSERT_TRUE(waitForUploads(1));
+  QTest::qWait(100);
   const auto records = cloud.records();
-  ASSERT_EQ(records.size(), 2u);
+  ASSERT_EQ(records.size(), 1u);
   EXPECT_FALSE(records[0].isActivelyStreaming);
-  EXPECT_EQ(records[0].transcript, " a b c") << "the stop's record: nothing confirmed yet, the hypothesis on screen";
-  EXPECT_FALSE(records[1].isActivelyStreaming);
-  EXPECT_EQ(records[1].transcript, " a b c d") << "the final pass's words, its hypothesis included";
+  EXPECT_EQ(records[0].transcript, " a b c d") << "the final pass's words, its hypothesis included";
   EXPECT_FALSE(state->settings().didAppQuitWhileStreaming());
 }
 
@@ -248,7 +248,7 @@ TEST_F(StreamSession, AStartWithoutAnEngineStartsOnlyTheLoadingAndLeavesTheStrea
     throw std::runtime_error("no engine here");
   };
   state = std::make_unique<MultilingualStreamState>(
-      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, outbox, &ticker, services},
       QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), nullptr);
   state->toggleRecording(true, false);
   EXPECT_FALSE(state->isRecording());
@@ -462,7 +462,7 @@ TEST_F(StreamSession, EachAppearanceWatchesMemoryPressureWhereTheKernelHasIt) {
   auto services = this->services();
   services.memoryPressureFile = file;
   state = std::make_unique<MultilingualStreamState>(
-      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, outbox, &ticker, services},
       QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), engine);
   state->onAppearSetup();
   EXPECT_TRUE(state->hasMemoryPressureSource());
@@ -497,7 +497,7 @@ TEST_P(StreamSpeechAuthorization, KeepsTheStatusAndPreparesTheCustomLanguageMode
   services.cachesFolder = folder.path / "caches";
   if (GetParam().trainingText) std::ofstream(services.customLanguageModelData) << GetParam().trainingText;
   state = std::make_unique<MultilingualStreamState>(
-      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, &ticker, services},
+      MultilingualStreamState::Dependencies{settings.defaults, language, assertion, outbox, &ticker, services},
       QStringLiteral("Main Hall"), QString(), QStringLiteral("fr"), engine);
   std::optional<bool> prepared;
   QObject::connect(state.get(), &MultilingualStreamState::languageModelPrepared, [&](bool ok) { prepared = ok; });

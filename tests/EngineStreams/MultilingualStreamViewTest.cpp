@@ -267,6 +267,7 @@ TEST_F(StreamScreen, TheQuestionsLinkNeedsAUserIdAndOpensTheEncodedQuestionsPage
 // --- Toolbar ---
 
 TEST_F(StreamScreen, InfoShowsTheHintsAndTheLocalAddressOnceTheServerKnowsIt) {
+  tips.configure(sayline::Tips::DisplayFrequency::immediate);  // as the application does: tips show
   auto& screen = makeView();
   const QString hints =
       "Text in red is the confirmed text that is displayed to users.\nTap on the QR code to expand it.\n"

@@ -94,8 +94,9 @@ TYPED_TEST(StopThenStart, KeepsTheStoppedStreamsLastWordsWhateverTheGap) {
     this->engine->onTranscribe = nullptr;
     ASSERT_NO_FATAL_FAILURE(enginestreams::streamWithAPassOnTheEngine(*this, clock->passes(1500ms)));
     ASSERT_TRUE(this->waitFor([&] { return clock->entered() == 1; })) << "the pass waits on the clock";
+    const std::size_t earlier = this->cloud.requests().size();  // the gaps before this one
     this->tick();  // " a" is published live
-    ASSERT_TRUE(this->waitForUploads(1));
+    ASSERT_TRUE(this->waitForUploads(earlier + 1));
     const std::size_t before = this->cloud.requests().size();
 
     // The Stop 0.5 s into the pass on the engine: that pass ends 1 s after
@@ -131,6 +132,7 @@ TYPED_TEST(StopThenStart, KeepsTheStoppedStreamsLastWordsWhateverTheGap) {
     for (std::size_t i = before; i + 1 < records.size(); ++i)
       EXPECT_FALSE(records[i].isActivelyStreaming) << "record " << i << " comes between the ended ones";
 
+
     clock->runOut();
     this->state.reset();
     ASSERT_TRUE(sayline::outlivingwork::waitUntilDone(10s));
@@ -151,14 +153,16 @@ TYPED_TEST(StopThenStart, AStopWhileTheStartWaitsKeepsTheStreamStopped) {
   clock->advanceTo(1000ms);
   this->state->toggleRecording(true, false);
   clock->advanceTo(4500ms);
-  ASSERT_TRUE(sayline::outlivingwork::waitUntilDone(10s)) << "the final pass ends";
+  ASSERT_TRUE(this->waitFor([&] { return this->state->phase() == sayline::StreamPhase::idle; }))
+      << "the final pass ends";
   QTest::qWait(50);
   EXPECT_FALSE(this->state->isRecording());
   EXPECT_EQ(this->microphone->starts, starts) << "no capture starts";
   EXPECT_FALSE(this->settings.defaults.boolValue("DidAppQuitWhileStreaming", true));
-  ASSERT_TRUE(this->waitForUploads(before + 2));
+  ASSERT_TRUE(this->waitForUploads(before + 1));
+  QTest::qWait(100);
   const auto records = this->cloud.records();
-  ASSERT_EQ(records.size(), before + 2) << "the stop's record and the final pass's words";
+  ASSERT_EQ(records.size(), before + 1) << "the stop's one record, with the final pass's words";
   EXPECT_FALSE(records.back().isActivelyStreaming);
   EXPECT_EQ(records.back().transcript, " a b c d e f");
 }

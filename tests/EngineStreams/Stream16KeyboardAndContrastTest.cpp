@@ -2,23 +2,62 @@
 
 #include <functional>
 
+#include "Sayline/Common/AppEnvironment.h"
 #include "Sayline/EngineStreams/Stream16View.h"
 #include "common/qt/ScreenWalk.h"
+#include "support/ScriptedEngine.h"
 #include "support/Stream16ViewFixture.h"
 
+using sayline::testsupport::DialogOpener;
 using sayline::testsupport::Theme;
 
 namespace {
 
-// The screen as it opens, or after a step that brings other controls on screen.
-using Prepare = std::function<void(sayline::Stream16View&)>;
+// The screen as it opens, or after a step that brings other controls on
+// screen, with the message boxes those controls open.
+using Prepare = std::function<std::vector<DialogOpener>(stream16::Stream16ViewFixture&)>;
 using ScreenCase = sayline::testsupport::ScreenCase<Prepare>;
 
 const ScreenCase kScreens[] = {
-    {"AsItOpens", [](sayline::Stream16View&) {}},
-    {"WithTheQRCodeExpanded", [](sayline::Stream16View& view) { view.smallQRButton()->click(); }},
+    {"AsItOpens",
+     [](stream16::Stream16ViewFixture& fixture) {
+       auto* view = fixture.view.get();
+       return std::vector<DialogOpener>{{"Tips box", [view] { view->tipsButton()->click(); }}};
+     }},
+    // The stream configuration with the fail-over settings (the role's radio
+    // buttons), and the large QR code with share, copy and close.
+    {"WithTheQRCodeExpanded",
+     [](stream16::Stream16ViewFixture& fixture) {
+       auto* view = fixture.view.get();
+       view->smallQRButton()->click();
+       view->failoverSwitch()->click();
+       return std::vector<DialogOpener>{{"questions info box", [view] { view->infoButton(0)->click(); }},
+                                        {"auto-restart info box", [view] { view->infoButton(1)->click(); }},
+                                        {"fail-over info box", [view] { view->infoButton(2)->click(); }}};
+     }},
+    // Translations by the translator page, whose button raises its alert
+    // where no browser is installed.
+    {"WithTheTranslatorPage",
+     [](stream16::Stream16ViewFixture& fixture) {
+       auto* view = fixture.view.get();
+       view->state().settings().setUsingChrome(true);
+       return std::vector<DialogOpener>{{"Chrome alert", [view] { view->chromeButton()->click(); }}};
+     }},
+    // Streaming: the stop button in red, "Restart", and confirmed words.
+    {"WhileStreaming",
+     [](stream16::Stream16ViewFixture& fixture) {
+       using enginestreams::words;
+       fixture.engine->script({words({"welcome", "to", "the"}), words({"welcome", "to", "the", "keynote"}),
+                               words({"to", "the", "keynote", "everyone"})});
+       fixture.startViewStream();
+       fixture.hearOnScreen(" welcome to the");
+       fixture.engine->feed(17600);
+       EXPECT_TRUE(fixture.waitFor([&] { return !fixture.viewState().confirmedText().isEmpty(); }));
+       return std::vector<DialogOpener>{};
+     }},
 };
 
+// Walked where the application shows it: in the main window.
 class Stream16ScreenWalk : public stream16::Stream16ViewFixture,
                            public ::testing::WithParamInterface<std::tuple<ScreenCase, Theme>> {};
 
@@ -26,9 +65,12 @@ TEST_P(Stream16ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   const auto& [screen, theme] = GetParam();
   sayline::testsupport::ThemeScope themed(theme);
   tips.configure(sayline::Tips::DisplayFrequency::immediate);  // as the application does: tips show
+  enginestreams::switchOnEveryTranslationRow(settings.defaults);
   sayline::Stream16View& view = makeView();
-  screen.make(view);
-  EXPECT_TRUE(sayline::testsupport::walksCleanly(view));
+  sayline::testsupport::InMainWindow placed(view, {settings.defaults, language, tips, outbox, output.printer()},
+                                            sayline::testsupport::wholeScreenSize());
+  const std::vector<DialogOpener> dialogs = screen.make(*this);
+  EXPECT_TRUE(sayline::testsupport::walksCleanly(placed.window(), dialogs));
 }
 
 class Stream16ScreenFit : public stream16::Stream16ViewFixture, public ::testing::WithParamInterface<ScreenCase> {};
@@ -36,7 +78,7 @@ class Stream16ScreenFit : public stream16::Stream16ViewFixture, public ::testing
 TEST_P(Stream16ScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
   tips.configure(sayline::Tips::DisplayFrequency::immediate);
   sayline::Stream16View& view = makeView();
-  GetParam().make(view);
+  GetParam().make(*this);
   EXPECT_TRUE(sayline::testsupport::textsFitInEveryLanguage(view, sayline::testsupport::minimumScreenSize()));
 }
 

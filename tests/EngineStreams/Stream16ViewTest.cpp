@@ -9,12 +9,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QTest>
 
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
+#include "Sayline/Common/Tip17SubView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "common/TestPaths.h"
 #include "common/qt/QRCodeDecoding.h"
@@ -223,6 +225,7 @@ TEST_F(Stream16Screen, WithoutACloudServiceCopyAndShareCarryTheLocalCaptionPage)
 }
 
 TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddressAndTheTipComesWithIt) {
+  tips.configure(sayline::Tips::DisplayFrequency::immediate);  // as the application does: tips show
   auto& screen = makeView();
   EXPECT_TRUE(screen.tipsText().endsWith("To enable offline captions using a local url, connect to a router"));
   EXPECT_TRUE(screen.tipView()->isHidden());
@@ -250,6 +253,40 @@ TEST_F(Stream16Screen, TheTipsAlertEndsWithTheLocalPageOnceTheServerHasAnAddress
   tutorial->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], QUrl("https://product.example/tutorial"));
+}
+
+// A tip closed by the organizer stays closed: the screen's next refresh (a
+// press of the language count, a switch) neither shows its texts again
+// without its bubble nor gives the toolbar back the room the tip took.
+TEST_F(Stream16Screen, ADismissedTipStaysDismissedAfterTheNextChange) {
+  tips.configure(sayline::Tips::DisplayFrequency::immediate);
+  auto& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(waitFor([&] { return !screen.serverPanel()->localUrl().isEmpty(); }));
+  QWidget* bar = screen.titleLabel()->parentWidget();
+  // The toolbar holds the tip under its row of buttons.
+  Tip17SubView* tip = screen.tipView();
+  ASSERT_TRUE(waitFor([&] {
+    return tip->isVisible() && tip->height() >= tip->sizeHint().height() && bar->height() > tip->height();
+  }));
+  const int withTip = bar->height();
+  tip->closeButton()->click();
+  ASSERT_TRUE(waitFor([&] { return bar->height() < withTip; })) << "the toolbar gives the tip's room back";
+  const int closed = bar->height();
+
+  const auto stillClosed = [&](const char* after) {
+    QTest::qWait(100);
+    EXPECT_FALSE(tip->isVisible()) << after;
+    for (QLabel* text : tip->findChildren<QLabel*>())
+      EXPECT_FALSE(text->isVisible()) << after << ": \"" << text->text().toStdString() << "\" shows without its bubble";
+    EXPECT_EQ(bar->height(), closed) << after;
+  };
+  screen.plusButton()->click();
+  stillClosed("after a press of +");
+  settings.defaults.setValue("IsProximityEnabled", true);
+  stillClosed("after a switch");
+  screen.minusButton()->click();
+  stillClosed("after a press of -");
 }
 
 TEST_F(Stream16Screen, TheLanguagesCardIsOnlyForTheSmallMultilingualModelAndItsSwapExchangesNamesAndCodes) {

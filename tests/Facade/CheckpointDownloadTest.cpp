@@ -308,6 +308,54 @@ TEST_F(CheckpointDownload, AnIndexOutOfProportionToItsConfigIsRefusedBeforeAnySh
   }
 }
 
+// The shards an index names are held to the size the config's tensors take
+// before any is fetched: every shard holds one tensor at least, all of them
+// every tensor (a config at the largest dimensions let 5,000 shards of 64
+// bytes through, 10.7 s of fetches before the conversion failed).
+TEST_F(CheckpointDownload, ShardsListedTooSmallForTheConfigsTensorsAreRefusedBeforeAnyIsFetched) {
+  stock("f16", 2);
+  const auto layout = kestrun::conversion::CheckpointLayout::read(testmodels::checkpoint("test", 11, "f16", "multilingual"));
+  std::uint64_t all = 0, smallest = UINT64_MAX;
+  for (const auto& tensor : layout.expectedTensors()) {
+    if (tensor.optional) continue;  // a tied output projection
+    std::uint64_t elements = 1;
+    for (const auto d : tensor.shape) elements *= static_cast<std::uint64_t>(d);
+    all += 2 * elements;
+    smallest = std::min(smallest, 2 * elements);
+  }
+  const std::string first = "model-00001-of-00002.safetensors", second = "model-00002-of-00002.safetensors";
+  const auto shards = shardsOf(testmodels::checkpoint("test", 11, "f16", "multilingual") / "model.safetensors", 2);
+  const std::uint64_t firstSize = shards.at(first).size();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::string refusal;
+  };
+  const std::string what = "The checkpoint repository openai/whisper-base ";
+  const std::vector<Case> cases = {
+      {"shards of 64 bytes",
+       [&] {
+         repository.addFile(checkpointRepo, first, std::string(64, '\0'));
+         repository.addFile(checkpointRepo, second, std::string(64, '\0'));
+       },
+       what + "lists the shard " + first + " at 64 bytes, fewer than the smallest tensor of its config.json takes (" +
+           std::to_string(8 + smallest) + " bytes)"},
+      {"a second shard too small for the rest",
+       [&] { repository.addFile(checkpointRepo, second, std::string(8 + smallest, '\0')); },
+       what + "lists shards of " + std::to_string(firstSize + 8 + smallest) + " bytes in all, fewer than the " +
+           std::to_string(all) + " bytes the tensors of its config.json take"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, content] : shards) repository.addFile(checkpointRepo, name, content);
+    c.change();
+    EXPECT_EQ(messageOf([&] { download(); }), c.refusal);
+    EXPECT_TRUE(repository.downloadsOf(first).empty());
+    EXPECT_TRUE(repository.downloadsOf(second).empty());
+    EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
+  }
+}
+
 // Alignment heads nested 200,000 deep (400 kB) overflowed the stack of the
 // download's thread, and of the tool, when the config was copied.
 TEST_F(CheckpointDownload, AlignmentHeadsNestedDeepInEitherConfigAreRefusedNamingTheFile) {
@@ -412,8 +460,10 @@ TEST_F(CheckpointDownload, EachShardIsCheckedAgainstTheConfigBeforeTheNextOneIsR
   config["encoder_ffn_dim"] = 512;
   config["decoder_ffn_dim"] = 512;
   repository.addFile(checkpointRepo, "config.json", config.dump());
-  // The second shard would fail on its own; the first one's shapes fail first.
-  repository.addFile(checkpointRepo, "model-00002-of-00002.safetensors", std::string(8, '\x10') + "{not json}" + std::string(6, ' '));
+  // The second shard would fail on its own (and is as large as the wider
+  // config's tensors need); the first one's shapes fail first.
+  repository.addFile(checkpointRepo, "model-00002-of-00002.safetensors",
+                     std::string(8, '\x10') + "{not json}" + std::string(32u << 20, ' '));
   const auto message = messageOf([&] { download(); });
   EXPECT_NE(message.find("model-00001-of-00002.safetensors: tensor \""), std::string::npos) << message;
   EXPECT_NE(message.find("the config needs"), std::string::npos) << message;

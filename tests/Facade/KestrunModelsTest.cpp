@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -203,12 +204,49 @@ TEST(KestrunRepositoryConfig, OnlyConfigFilesOfTheTopFolderAndOfAConfigsSizeAreF
   EXPECT_EQ(hub.downloadsOf("config-notes.json").size(), 1u);
   EXPECT_TRUE(hub.downloadsOf("config-pad.bin").empty());
   EXPECT_TRUE(hub.downloadsOf("configs/openai_whisper-base/weights.bin").empty());
-  EXPECT_EQ(filesUnder(folder.path), (std::vector<std::string>{"models/feldane/kestrun-coreml/config-notes.json",
-                                                               "models/feldane/kestrun-coreml/config.json"}));
+  // Only the file read stays.
+  EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{"models/feldane/kestrun-coreml/config.json"});
   EXPECT_EQ(log.lines(), std::vector<std::string>{"The config-pad.bin of feldane/kestrun-coreml is " +
                                                   std::to_string(ModelRepository::maxSupportConfigBytes + 1) +
                                                   " bytes, above the limit of " +
                                                   std::to_string(ModelRepository::maxSupportConfigBytes) + "; not fetched"});
+}
+
+// Files "config*" matches are bounded in number and bytes, not only one by
+// one: a thousand of 1 MiB cost a thousand fetches and left a gigabyte at
+// every call. config.json comes first and, unchanged, is not fetched again;
+// nothing else stays.
+TEST(KestrunRepositoryConfig, ConfigFilesAreBoundedInNumberAndBytesReusedWhenUnchangedAndOnlyWhatIsReadStays) {
+  FakeModelRepository hub;
+  hub.keepSmallFilesInGit(true);
+  hub.addFile(facade::repoId, "config.json", facade::supportConfigText());
+  const std::string quarter(256u << 10, ' ');
+  for (int i = 0; i < 20; ++i) hub.addFile(facade::repoId, "config-" + std::to_string(100 + i) + ".json", quarter);
+  facade::TemporaryFolder folder;
+  LogCapture log(Logging::LogLevel::info);
+  for (int call = 0; call < 2; ++call) {
+    EXPECT_EQ(Kestrun::fetchSupportConfig(facade::repoId, folder.path, hub.baseUrl()).repoName, "kestrun-coreml");
+  }
+  std::size_t fetched = 0, bytes = 0;
+  for (const auto& request : hub.requests()) {
+    if (request.target.find("/resolve/main/config-") == std::string::npos) continue;
+    ++fetched;
+    bytes += quarter.size();
+  }
+  // Per call: config.json and as many 256 kB files as the bounds leave room for.
+  const std::size_t perCall = std::min<std::size_t>(ModelRepository::maxSupportConfigFiles - 1,
+                                                    (ModelRepository::maxSupportConfigTotalBytes - facade::supportConfigText().size()) /
+                                                        quarter.size());
+  EXPECT_EQ(fetched, 2 * perCall);
+  EXPECT_LE(bytes / 2 + facade::supportConfigText().size(), ModelRepository::maxSupportConfigTotalBytes);
+  EXPECT_EQ(hub.downloadsOf("config.json").size(), 1u) << "an unchanged config.json is fetched again";
+  EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{"models/feldane/kestrun-coreml/config.json"});
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines().at(0), "The config-" + std::to_string(100 + perCall) + ".json of feldane/kestrun-coreml and " +
+                                   std::to_string(20 - perCall - 1) +
+                                   " more files that \"config*\" matches are not fetched: more than " +
+                                   std::to_string(ModelRepository::maxSupportConfigFiles) + " files or " +
+                                   std::to_string(ModelRepository::maxSupportConfigTotalBytes) + " bytes in all");
 }
 
 TEST(Kestrun, LocalModelFoldersStayInsideTheModelStore) {
@@ -441,6 +479,43 @@ TEST_F(KestrunModels, ATokenizerServiceAnswering401403Or429KeepsTheDownloadForTh
     arguments.modelEndpoint = service.baseUrl();
     EXPECT_EQ(Kestrun::create(KestrunConfig(arguments))->modelState(), ModelState::loaded);
   }
+}
+
+// A model whose files are already installed as listed is not fetched again,
+// also where the service lists small files by their git object id only; a
+// model folder listing more files than a model holds is refused before any
+// of them is fetched.
+TEST_F(KestrunModels, AnInstalledModelIsNotFetchedAgainAndAFolderOfTooManyFilesIsRefused) {
+  FakeModelRepository hub;
+  facade::stockRepository(hub);
+  hub.keepSmallFilesInGit(true);
+  for (int i = 0; i < 100; ++i) {
+    hub.addFile(facade::repoId, std::string(facade::englishModel) + "/notes/" + std::to_string(i) + ".txt", "x");
+  }
+  facade::TemporaryFolder base;
+  const auto download = [&] { return Kestrun::download("base.en", base.path, false, facade::repoId, {}, hub.baseUrl()); };
+  download();
+  const auto fetches = [&] {
+    std::size_t count = 0;
+    for (const auto& request : hub.requests()) count += request.target.find("/resolve/main/openai_whisper-base.en/") != std::string::npos;
+    return count;
+  };
+  // The folder's files as the repository serves them (its hidden marker left out).
+  std::size_t modelFiles = 0;
+  for (const auto& file : facade::filesUnder(facade::modelFolder("test", "en"))) modelFiles += !file.starts_with(".");
+  const std::size_t first = fetches();
+  EXPECT_EQ(first, modelFiles + 100);
+  download();
+  EXPECT_EQ(fetches(), first) << "an installed file was fetched again";
+
+  for (std::size_t i = 100; i <= ModelRepository::maxModelFolderFiles; ++i) {
+    hub.addFile(facade::repoId, std::string(facade::englishModel) + "/notes/" + std::to_string(i) + ".txt", "x");
+  }
+  const std::size_t listed = modelFiles + ModelRepository::maxModelFolderFiles + 1;
+  EXPECT_EQ(messageOf(download), "The model folder openai_whisper-base.en in feldane/kestrun-coreml lists " +
+                                     std::to_string(listed) + " files, more than the " +
+                                     std::to_string(ModelRepository::maxModelFolderFiles) + " a model folder may hold");
+  EXPECT_EQ(fetches(), first);
 }
 
 // Several matching folders are "Multiple models found"; a search that finds

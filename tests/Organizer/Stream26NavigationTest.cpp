@@ -37,7 +37,8 @@ class Stream26Navigation : public OrganizerFixture {
   platform::power::IdleSleepAssertion idleSleepAssertion;
   sayline::QtNoticeSender noticeSender;
   sayline::FailoverNotifier notifier{noticeSender, std::chrono::steady_clock::now, output.printer()};
-  sayline::Stream26Navigator navigator{settings.defaults, output.printer(), idleSleepAssertion, notifier};
+  sayline::StreamOutbox outbox{output.printer()};
+  sayline::Stream26Navigator navigator{settings.defaults, output.printer(), idleSleepAssertion, outbox, notifier};
 };
 
 TEST_F(Stream26Navigation, TheRapidLinkOpensTheStreamScreenAndBackReturns) {

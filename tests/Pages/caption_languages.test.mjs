@@ -97,6 +97,8 @@ for (const c of wanted) {
 // The basic stream screen serves the speaker's language as it uploads it: the
 // session's first language, English where the session names none (a "C" or
 // "POSIX" locale), so the original text can be chosen again after a translation.
+// Of its translation languages it offers only Spanish, which a pane translates
+// into: French, which no pair serves, would be an empty box.
 const sessions = [
   { name: 'a session with LANGUAGE alone', env: { LANGUAGE: 'en_US', LANG: '', LC_ALL: '', LC_MESSAGES: '' } },
   { name: 'a C locale', env: { LANGUAGE: '', LANG: 'C', LC_ALL: '', LC_MESSAGES: '' } },
@@ -109,7 +111,7 @@ for (const session of sessions) {
     const page = await newPage(browser);
     await page.goto(`${basic.origin}/index.html`);
     await waitUntil(async () => (await menuNames(page)).length > 0, 5000, 'the language menu');
-    assert.deepEqual(await menuNames(page), ['English', 'Français', 'Español']);
+    assert.deepEqual(await menuNames(page), ['English', 'Español']);
     assert.equal(await page.evaluate(() => languageCode), 'en');
     await page.evaluate(() => document.querySelector('#language-section [data-lang="es"]').click());
     await page.evaluate(() => document.querySelector('#language-section [data-lang="en"]').click());

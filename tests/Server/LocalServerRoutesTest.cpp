@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -240,6 +242,43 @@ TEST_F(LocalServerRoutes, TranslateBodyThatCannotBeReadIs400AndCallsNothing) {
   }
   EXPECT_EQ(calls.translate, 0);
   EXPECT_EQ(get("/translate", withKey()).status, 404u);
+}
+
+// A page that POSTs bodies built to cost their reader (arrays nested four
+// million deep, a million values), sixteen at once, gets 400 for each, the
+// screen hears of none, and the snapshot keeps answering meanwhile.
+TEST_F(LocalServerRoutes, TranslateBodiesBuiltToCostTheirReaderAreRefusedAndTheServerGoesOnAnswering) {
+  std::string values = "{\"translation\": [0";
+  while (values.size() < LocalTranslationModel::maxBodyBytes - 16) values += ",0";
+  values += "]}";
+  const std::vector<std::pair<std::string, std::string>> bodies = {
+      {std::string(LocalTranslationModel::maxBodyBytes, '['), "The body is nested deeper than 64 levels of arrays and objects"},
+      {values, "The body is too large: more than 1024 values"}};
+  const auto port = server.port();
+  const Headers headers = withKey({{"Content-Type", "application/json"}});
+  const auto replies = whileServing([&] {
+    std::vector<std::future<TestReply>> pages;
+    for (int i = 0; i < 16; ++i) {
+      pages.push_back(std::async(std::launch::async, [&, i] {
+        TestClient client(port);
+        return client.request("POST", "/translate", headers, bodies[i % 2].first);
+      }));
+    }
+    // Another client meanwhile.
+    const TestReply snapshot = getOnce(port, "/stream/LiteGetStream", {});
+    std::vector<TestReply> all{snapshot};
+    for (auto& page : pages) all.push_back(page.get());
+    return all;
+  });
+  EXPECT_EQ(replies.at(0).status, 200u);
+  for (std::size_t i = 1; i < replies.size(); ++i) {
+    EXPECT_EQ(replies[i].status, 400u) << i;
+    EXPECT_EQ(replies[i].body, bodies[(i - 1) % 2].second) << i;
+  }
+  EXPECT_EQ(calls.translate, 0);
+  // And a body that reads goes through after them.
+  EXPECT_EQ(request("POST", "/translate", headers, translateBody()).body, "translate");
+  EXPECT_EQ(calls.translate, 1);
 }
 
 TEST_F(LocalServerRoutes, PromptStoresTheDecodedQuestionAndAnswersThinkingAtOnce) {

@@ -82,7 +82,10 @@ const BadBody kBadBodies[] = {
     {"NullForText", with("outputLanguage4", nullptr), "Key \"outputLanguage4\" is not a string"},
     {"ListForText", with("translation", {"a", "b"}), "Key \"translation\" is not a string"},
     {"KeyDiffersInCase", renamed("\"translation3\"", "\"Translation3\""), "Missing key \"translation3\""},
-    {"DeeplyNested", std::string(100000, '[') + std::string(100000, ']'), "Expected a JSON object"},
+    {"DeeplyNested", std::string(100000, '[') + std::string(100000, ']'),
+     "The body is nested deeper than 64 levels of arrays and objects"},
+    {"NestedAsDeepAsAllowed", std::string(64, '[') + std::string(64, ']'), "Expected a JSON object"},
+    {"ManyValues", with("translation", std::vector<int>(2000, 0)), "The body is too large: more than 1024 values"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LocalTranslationModelRejects, ::testing::ValuesIn(kBadBodies),

@@ -1,23 +1,24 @@
 // Quitting soon after an outage: a stream's ended record, refused while the
-// cloud was down and left by its screen (Stop, Back) waiting for a retry, gets
-// one more attempt at quit, within the quit's wait; what the cloud still does
-// not take is printed with the stream's name. Quitting cancels outliving work
-// for the whole process, so each case runs in a process of its own.
+// cloud was down and left by its screen (Stop, Back) waiting for a retry,
+// goes once more at quit, within the quit's wait; what the cloud still does
+// not take is printed with the stream's name. Quitting goes through the
+// application's own exit: File > Quit ends the event loop, then the wait.
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
-#include <cstdlib>
+#include <chrono>
 #include <iostream>
 #include <thread>
 
-#include "Sayline/Cloud/StreamUploader.h"
 #include "Sayline/Shell/SaylineApp.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
+#include "common/qt/TempSettings.h"
 
 using namespace sayline;
 
@@ -35,55 +36,52 @@ void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class SaylineQuit : public ::testing::TestWithParam<QuitCase> {};
 
-[[noreturn]] void quitSoonAfterAnOutage(const QuitCase& c) {
+TEST_P(SaylineQuit, AWaitingRecordGoesOnceMoreWithinTheQuitsWait) {
+  const QuitCase& c = GetParam();
   std::atomic<CloudAtQuit> mode{CloudAtQuit::stillRefusing};
-  // The process ends without waiting for this server's thread.
+  std::atomic<bool> ending{false};
   LoopbackHttpServer cloud([&](const LoopbackHttpServer::Request&) {
-    if (mode == CloudAtQuit::neverAnswering) std::this_thread::sleep_for(std::chrono::seconds(60));
+    // Never answers while the test runs; lets go when it ends.
+    while (mode == CloudAtQuit::neverAnswering && !ending) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return LoopbackHttpServer::Response{
         .status = mode == CloudAtQuit::back ? 200 : 500, .body = "{}", .contentType = "application/json"};
   });
-  const QByteArray ended = "{\"roomName\":\"Main Hall\",\"isActivelyStreaming\":false}";
+  TempSettings settings;
+  TemporaryFolder reports;
+  LineCapture output;
+  std::optional<SaylineApp> app;
+  app.emplace(SaylineApp::Configuration{.settingsFile = settings.path(),
+                                        .startReporting = false,
+                                        .reportsFolder = reports.path,
+                                        .helpContacts = std::nullopt,
+                                        .print = output.printer()});
+  const QByteArray ended = "{\"roomName\":\"main hall\",\"isActivelyStreaming\":false}";
   {
     // Stop during the outage: the ended record is refused; then Back.
-    StreamUploader::Owner uploader = StreamUploader::make();
-    QSignalSpy finished(uploader.get(), &StreamUploader::finished);
-    uploader->startStream(QStringLiteral("Main Hall"));
-    uploader->submit(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), ended);
-    if (!QTest::qWaitFor([&] { return finished.size() == 1; }, 10000) || !uploader->isRetrying()) {
-      std::cerr << "the first attempt was not refused" << std::endl;
-      std::_Exit(2);
-    }
+    auto stream = app->outbox().openStream(QStringLiteral("Main Hall"));
+    stream->end(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), ended);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.requests().size() == 1; }, 10000)) << "the first attempt is refused";
   }
   mode = c.cloud;
   const std::size_t before = cloud.requests().size();
 
-  LineCapture output;
+  QTimer::singleShot(0, &*app, [&] { app->quit(); });
   QElapsedTimer clock;
   clock.start();
-  SaylineApp::finishOutlivingWork(output.printer());
+  app->exec();
   const qint64 took = clock.elapsed();
+  ending = true;
   std::cout << "[ figures  ] quit with the cloud " << c.name << ": done after " << took << " ms" << std::endl;
-  const auto requests = cloud.requests();
+  EXPECT_LE(took, (SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000)).count());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return cloud.requests().size() == before + 1; }, 2000))
+      << cloud.requests().size() - before << " requests at quit";
+  EXPECT_EQ(cloud.requests().back().body, ended.toStdString());
   const std::vector<std::string> expected = *c.printed ? std::vector<std::string>{c.printed} : std::vector<std::string>{};
-  if (took > (SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000)).count()) {
-    std::cerr << "quitting waited " << took << " ms" << std::endl;
-    std::_Exit(3);
-  }
-  if (requests.size() != before + 1 || requests.back().body != ended.toStdString()) {
-    std::cerr << requests.size() - before << " requests at quit" << std::endl;
-    std::_Exit(4);
-  }
-  if (output.lines() != expected) {
-    for (const auto& line : output.lines()) std::cerr << "printed: " << line << std::endl;
-    std::_Exit(5);
-  }
-  std::_Exit(0);
-}
-
-TEST_P(SaylineQuit, AWaitingRecordGetsOneMoreAttemptWithinTheQuitsWait) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(quitSoonAfterAnOutage(GetParam()), ::testing::ExitedWithCode(0), "");
+  std::vector<std::string> notDelivered;
+  for (const auto& line : output.lines())
+    if (line.rfind("Not delivered", 0) == 0) notDelivered.push_back(line);
+  EXPECT_EQ(notDelivered, expected);
+  app.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
 #include <memory>
@@ -9,11 +10,16 @@
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Common/AppEnvironment.h"
 #include "Sayline/Common/TimerScheduler.h"
+#include "Sayline/Common/Tips.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Shell/MainWindow.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
 #include "common/qt/ScreenWalk.h"
 #include "support/Stream26ViewFixture.h"
+#include "support/BasicScreen.h"
 #include "support/StreamViewFixture.h"
 
 using namespace sayline;
@@ -21,9 +27,10 @@ using sayline::testsupport::Theme;
 
 namespace {
 
-// A stream screen as it opens, or with its QR code expanded (the large code
-// and the controls beside it come on screen), or, on the basic screen, with
-// the short start of a run in the transcript (shown red).
+// A stream screen as it opens, or with its QR code expanded (the large code,
+// the controls beside it and, on the system-analyzer screen, the stream
+// configuration with its fail-over settings come on screen), or, on the basic
+// screen, with the short start of a run in the transcript (shown red).
 struct StreamScreenCase {
   const char* name;
   bool expandQRCode;
@@ -31,15 +38,43 @@ struct StreamScreenCase {
   friend void PrintTo(const StreamScreenCase& screen, std::ostream* out) { *out << screen.name; }
 };
 
+// The screens are walked where the application shows them, in the main
+// window, and with every message box they open.
 class Stream26ScreenWalk : public stream26_test::Stream26ViewFixture,
-                           public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {};
+                           public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {
+ protected:
+  sayline::LanguageSetting language;
+  sayline::Tips tips{settings.defaults};
+};
+
+QPushButton* buttonNamed(QWidget* parent, const QString& text) {
+  for (auto* button : parent->findChildren<QPushButton*>())
+    if (button->text() == text) return button;
+  return nullptr;
+}
 
 TEST_P(Stream26ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   const auto& [screen, theme] = GetParam();
   testsupport::ThemeScope themed(theme);
+  // The fail-over settings on, so the role's radio buttons show; no
+  // browser, so the routing button raises its alert.
+  settings.defaults.setValue("IsBackupRedundancyEnabled", true);
+  services.browser = sayline::BrowserLauncher([](const QString&) { return QString(); },
+                                              [](const QString&, const QStringList&) { return false; });
   makeView();
-  if (screen.expandQRCode) view->compactQRButton()->click();
-  EXPECT_TRUE(testsupport::walksCleanly(*view));
+  testsupport::InMainWindow placed(*view, {settings.defaults, language, tips, outbox, lines.printer()},
+                                   testsupport::wholeScreenSize());
+  std::vector<testsupport::DialogOpener> dialogs{
+      {"Tips box", [&] { view->infoButton()->click(); }},
+      {"Chrome alert", [&] { buttonNamed(view->routingCard(), "💨 Open Translator page in Chrome")->click(); }}};
+  if (screen.expandQRCode) {
+    view->compactQRButton()->click();
+    dialogs.push_back({"share box", [&] { buttonNamed(view->expandedQRCard(), "Share")->click(); }});
+    dialogs.push_back({"questions info box", [&] { view->optionRows()->questionsInfoButton()->click(); }});
+    dialogs.push_back({"auto-restart info box", [&] { view->optionRows()->autoRestartInfoButton()->click(); }});
+    dialogs.push_back({"fail-over info box", [&] { view->failoverCard()->infoButton()->click(); }});
+  }
+  EXPECT_TRUE(testsupport::walksCleanly(placed.window(), dialogs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Stream26ScreenWalk,
@@ -51,12 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Stream26ScreenWalk,
 class StreamScreenWalk : public streamview_test::StreamViewFixture,
                          public ::testing::WithParamInterface<std::tuple<StreamScreenCase, Theme>> {
  protected:
-  platform::translation::TranslationService service;
-  TimerScheduler scheduler;
-  void TearDown() override {
-    StreamViewFixture::TearDown();
-    QThreadPool::globalInstance()->waitForDone();
-  }
+  sayline::Tips tips{settings.defaults};
 };
 
 TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
@@ -66,12 +96,17 @@ TEST_P(StreamScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   settings.defaults.setValue("IsFastTranslationEnabled", true);
   settings.defaults.setValue("IsTranslation2Enabled", true);
   makeState();
-  StreamView view(*state, nullptr);
-  view.setTranslationRow(new StreamViewTranslationRow(*state, service, scheduler, settings.defaults));
-  view.resize(800, 640);
-  if (screen.expandQRCode) state->setQRCodeExpanded(true);
+  streamview_test::BasicScreen basic(*state, settings.defaults, output.printer());
+  StreamView& view = basic.view();
+  testsupport::InMainWindow placed(view, {settings.defaults, language, tips, outbox, output.printer()},
+                                   testsupport::wholeScreenSize());
+  std::vector<testsupport::DialogOpener> dialogs{{"Tips box", [&] { view.toolbarButton()->click(); }}};
+  if (screen.expandQRCode) {
+    state->setQRCodeExpanded(true);
+    dialogs.push_back({"share sheet", [&] { view.shareButton()->click(); }});
+  }
   if (screen.heard) hear(screen.heard);
-  EXPECT_TRUE(testsupport::walksCleanly(view));
+  EXPECT_TRUE(testsupport::walksCleanly(placed.window(), dialogs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StreamScreenWalk,
@@ -96,14 +131,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, Stream26ScreenFit,
                                            StreamScreenCase{"WithTheQRCodeExpanded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In the main window at its minimum size, as the application shows it, with
+// the local server panel and both translation rows: the first one's French,
+// which no pair serves, says so in a note.
 class StreamScreenFit : public streamview_test::StreamViewFixture,
-                        public ::testing::WithParamInterface<StreamScreenCase> {};
+                        public ::testing::WithParamInterface<StreamScreenCase> {
+ protected:
+  sayline::Tips tips{settings.defaults};
+};
 
 TEST_P(StreamScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
+  settings.defaults.setValue("IsFastTranslationEnabled", true);
+  settings.defaults.setValue("IsTranslation2Enabled", true);
   makeState();
-  StreamView view(*state, nullptr);
+  streamview_test::BasicScreen basic(*state, settings.defaults, output.printer());
+  testsupport::InMainWindow placed(basic.view(), {settings.defaults, language, tips, outbox, output.printer()},
+                                   {MainWindow::minimumWidth, MainWindow::minimumHeight});
   if (GetParam().expandQRCode) state->setQRCodeExpanded(true);
-  EXPECT_TRUE(testsupport::textsFitInEveryLanguage(view, testsupport::minimumScreenSize()));
+  EXPECT_TRUE(testsupport::textsFitInEveryLanguage(placed.window(), std::nullopt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StreamScreenFit,

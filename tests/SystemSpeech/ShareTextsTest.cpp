@@ -18,6 +18,7 @@
 
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Language/SystemLanguage.h"
@@ -91,8 +92,9 @@ class ShareTexts : public ::testing::TestWithParam<ShareCase> {
       services.pipeline.console = lines.printer();
       services.pipeline.reservationsFile = folder.path / "reserved";
       services.copyText = [this](const QString& text) { clipboard = text; };
-      rapid = std::make_unique<Stream26ViewState>(Stream26ViewState::Dependencies{settings.defaults, assertion, services},
-                                                  QStringLiteral("Main Hall"), QStringLiteral("Keynote"));
+      rapid = std::make_unique<Stream26ViewState>(
+          Stream26ViewState::Dependencies{settings.defaults, assertion, outbox, services}, QStringLiteral("Main Hall"),
+          QStringLiteral("Keynote"));
       client = rapid.get();
     } else {
       StreamViewServices services;
@@ -103,6 +105,7 @@ class ShareTexts : public ::testing::TestWithParam<ShareCase> {
           StreamViewState::Dependencies{.defaults = settings.defaults,
                                         .languageSettings = language,
                                         .idleSleepAssertion = assertion,
+                                        .outbox = outbox,
                                         .services = services},
           QStringLiteral("Main Hall"), QStringLiteral("Keynote"), QStringLiteral("fr"));
       client = basic.get();
@@ -131,6 +134,7 @@ class ShareTexts : public ::testing::TestWithParam<ShareCase> {
       }};
   QtNoticeSender sender;
   FailoverNotifier notifier{sender, std::chrono::steady_clock::now, lines.printer()};
+  StreamOutbox outbox{lines.printer()};
   std::unique_ptr<Stream26ViewState> rapid;
   std::unique_ptr<StreamViewState> basic;
   std::unique_ptr<LocalServer> server;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <QTest>
+#include <QThread>
+#include <atomic>
 
 #include <cstdlib>
 #include <fstream>
@@ -203,7 +207,7 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
 
   subject.restartRecording();
   ASSERT_TRUE(subject.isRecording());
-  EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters. ");
+  EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters.");
   feed(goForwardThenSilence());
   ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
       << subject.finalizedTextHistory();
@@ -214,6 +218,8 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
   subject.stopRecording();
 }
 
+// The restart answers at once: the stopped recording's recognizer finalizes
+// the sentence it held beside the next recording, and its words come first.
 TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBlank) {
   Stream26Pipeline& subject = makePipeline();
   subject.startRecording();
@@ -222,9 +228,13 @@ TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBl
   sentence.insert(sentence.end(), 3200, 0.0f);  // 0.2 s: the sentence still waits for its pause
   feed(sentence);
 
+  QElapsedTimer restart;
+  restart.start();
   subject.restartRecording();
+  EXPECT_LT(restart.elapsed(), 100) << "the restart does not wait for the recognizer";
   ASSERT_TRUE(subject.isRecording());
-  EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters. ");
+  ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }))
+      << "'" << subject.finalizedTextHistory() << "'";
   feed(goForwardThenSilence());
   ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters. Go forward ten meters."; }))
       << "'" << subject.finalizedTextHistory() << "'";
@@ -390,15 +400,16 @@ class SilentAnalyzer : public sp::SpeechAnalyzer {
   }
 };
 
-// Results handed to the pipeline one at a time, each handled (its clock read
-// or the state changed) before the clock moves on.
+// Results handed to the pipeline one at a time, each handled on the main
+// thread (its clock read there, or the state changed) before the clock moves
+// on. The results thread reads the clock too, for a dictation final's pause.
 class ScriptedResults : public Stream26PipelineTest {
  protected:
   void SetUp() override {
     Stream26PipelineTest::SetUp();
     services.now = [this] {
-      ++clockReadings;
-      return clock;
+      if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++clockReadings;
+      return clock.load();
     };
     services.makeAnalyzer = [this](std::shared_ptr<sp::SpeechModule> given) {
       module = given;
@@ -418,8 +429,8 @@ class ScriptedResults : public Stream26PipelineTest {
     ASSERT_TRUE(waitFor([&] { return clockReadings > before || host.stateChanges > changesBefore; }, 5000)) << text;
   }
 
-  double clock = 0.0;
-  int clockReadings = 0;
+  std::atomic<double> clock = 0.0;
+  int clockReadings = 0;  // on the main thread
   std::shared_ptr<sp::SpeechModule> module;
 };
 

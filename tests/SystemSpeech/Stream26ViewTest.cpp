@@ -23,6 +23,8 @@
 #include "Platform/Audio/InputDevices.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/QRCodeView.h"
+#include "Sayline/Common/Tip17SubView.h"
+#include "Sayline/Common/Tips.h"
 #include "Sayline/Language/TextDirection.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/QtNoticeSender.h"
@@ -318,6 +320,29 @@ TEST_F(Stream26Screen, EveryControlIsReachedWithTheKeyboard) {
   screen.transcriptText()->setFocus();
   QTest::keyClick(screen.transcriptText(), Qt::Key_Return);
   EXPECT_EQ(screen.banner()->text(), "Transcript Copied Successfully");
+}
+
+// A local-page tip the organizer closed stays closed: the screen's next
+// layout (the QR code opened and closed) brings neither the tip nor its texts
+// without their bubble back.
+TEST_F(Stream26Screen, ADismissedLocalPageTipStaysDismissed) {
+  sayline::Tips tips(settings.defaults);
+  tips.configure(sayline::Tips::DisplayFrequency::immediate);
+  Stream26View& screen = makeView(QStringLiteral("Main Hall"), &tips);
+  screen.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+  ASSERT_TRUE(waitFor([&] { return !screen.state().localUrl().isEmpty(); }, 5000));
+  auto* tip = qobject_cast<sayline::Tip17SubView*>(screen.localPageTip());
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->isVisible());
+  tip->closeButton()->click();
+  EXPECT_FALSE(tip->isVisible());
+  screen.compactQRButton()->click();
+  screen.closeQRButton()->click();
+  QTest::qWait(50);
+  EXPECT_FALSE(tip->isVisible()) << "closed for good";
+  for (QLabel* text : tip->findChildren<QLabel*>())
+    EXPECT_FALSE(text->isVisible()) << "\"" << text->text().toStdString() << "\" shows without its bubble";
 }
 
 TEST_F(Stream26Screen, LeavingStopsTheTickAndReleasesTheAssertion) {

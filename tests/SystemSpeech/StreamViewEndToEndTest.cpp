@@ -82,7 +82,7 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
 
   const auto snapshot = nlohmann::json::parse(get("/stream/LiteGetStream").body);
   EXPECT_EQ(snapshot["transcript"], "Go forward ten meters.");
-  EXPECT_EQ(snapshot["outputLanguage"], "fr");
+  EXPECT_EQ(snapshot["outputLanguage"], "") << "no pane translates into French: the pages do not offer it";
 
   tick();
   ASSERT_TRUE(waitFor([&] {
@@ -106,8 +106,10 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
   ASSERT_EQ(get("/stop", true).status, 200u);
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
-  // The panel's start stops first, so the idle screen's empty text is an entry too.
-  EXPECT_EQ(history(), (QStringList{"", "Go forward ten meters.", "Go forward ten meters."}));
+  // The panel's start stops first, so the idle screen's empty text is an
+  // entry too; each run's entry follows once its last words are in.
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"", "Go forward ten meters.", "Go forward ten meters."}; }))
+      << history().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
@@ -121,13 +123,13 @@ TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
   EXPECT_TRUE(speaker.get());
   EXPECT_TRUE(heard) << "heard \"" << state->transcription().toStdString() << "\"";
   state->toggleRecording();
-  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
-  EXPECT_EQ(history(), QStringList{QString::fromStdString(expected)});
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{QString::fromStdString(expected)}; }));
 }
 
 // A Stop 0.2 s after a sentence, before the pause that ends it: the stop
-// waits for the recognizer's final, so the sentence is in the stopped text
-// and the ended record.
+// answers at once, and the recognizer's final still reaches the stopped
+// text and the ended record.
 TEST_F(StreamViewEndToEnd, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
   state->toggleRecording();
   ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
@@ -137,15 +139,17 @@ TEST_F(StreamViewEndToEnd, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRe
   ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }, 10000))
       << "heard \"" << state->transcription().toStdString() << "\"";
   state->toggleRecording();
-  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
-  EXPECT_EQ(state->transcription(), "Go forward ten meters.");
-  ASSERT_FALSE(cloud.records().empty());
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_TRUE(waitFor([&] { return state->transcription() == "Go forward ten meters."; }))
+      << state->transcription().toStdString();
+  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); }));
   EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
   EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
 }
 
 // Without partial results the words come only with the final result after
-// the audio ends: the stop and the idle restart must wait for it.
+// the audio ends: it still reaches the stopped text, the earlier runs after
+// an idle restart, and the ended record.
 // What a write leaves in the microphone's FIFO (64 KiB) is heard this much later at most.
 constexpr int fifoSeconds = 3;
 
@@ -158,8 +162,9 @@ TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscri
   EXPECT_EQ(state->transcription(), "") << "no partial results were asked for";
 
   state->idleRestart();
-  EXPECT_EQ(state->lastRecordedTranscript(), "Go forward ten meters.");
-  EXPECT_EQ(history(), QStringList{"Go forward ten meters."});
+  EXPECT_TRUE(waitFor([&] { return state->lastRecordedTranscript() == "Go forward ten meters."; }))
+      << state->lastRecordedTranscript().toStdString();
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"Go forward ten meters."}; }));
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 5000));
 
   std::vector<float> twice = speech_test::goForwardThenSilence();
@@ -168,12 +173,14 @@ TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscri
   ASSERT_TRUE(writeToPipeSource(microphone, twice));
   QTest::qWait(fifoSeconds * 1000);
   state->toggleRecording();
-  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
-  EXPECT_EQ(state->transcription(), "Go forward ten meters. Go forward ten meters.");
-  ASSERT_FALSE(cloud.records().empty());
-  EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_TRUE(waitFor([&] { return state->transcription() == "Go forward ten meters. Go forward ten meters."; }))
+      << state->transcription().toStdString();
+  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty() && !cloud.records().back().isActivelyStreaming; }));
   EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters. Go forward ten meters. Go forward ten meters.");
-  EXPECT_EQ(history(), (QStringList{"Go forward ten meters.", "Go forward ten meters. Go forward ten meters."}));
+  EXPECT_TRUE(waitFor([&] {
+    return history() == QStringList{"Go forward ten meters.", "Go forward ten meters. Go forward ten meters."};
+  }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // result handler as the task would; the recognizer itself runs for real on a
 // silent virtual microphone.
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include "Sayline/Cloud/CloudStreamSender.h"
@@ -47,7 +48,8 @@ TEST_F(StreamViewStateTest, AStartRecognizesOnTheDefaultInputAndHoldsTheIdleSlee
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(state->isBusy());
   EXPECT_FALSE(assertion.isHeld());
-  EXPECT_EQ(history(), QStringList{"good morning everyone"});
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"good morning everyone"}; }))
+      << "the stop's entry, once the recognizer's last words are in";
   EXPECT_TRUE(cloud.requests().empty()) << "a stop without upload sends nothing";
 }
 
@@ -66,7 +68,7 @@ TEST_F(StreamViewStateTest, ALostInputEndsTheRunWithTheErrorAndAStartWorksOnceIt
   EXPECT_TRUE(state->errorMessage().startsWith("Recording from the default input ended: ")) << state->errorMessage().toStdString();
   EXPECT_EQ(banners, QStringList{state->errorMessage()});
   EXPECT_TRUE(printed(state->errorMessage().toStdString()));
-  EXPECT_EQ(history(), QStringList{"before the loss"});
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"before the loss"}; }));
 
   daemon.reset();
   std::string why;
@@ -225,7 +227,6 @@ TEST_F(StreamViewStateTest, SixteenQuietTicksRestartRecognitionKeepingTheEarlier
   EXPECT_FALSE(state->isRecording()) << "the sixteenth stops the run";
   EXPECT_EQ(state->lastRecordedTranscript(), "first part");
   EXPECT_EQ(state->transcription(), "");
-  EXPECT_EQ(history(), QStringList{"first part"});
   tick();  // the beat goes on during the pause
   EXPECT_EQ(state->speechIdleCounter(), 0);
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 4000)) << "and starts again 1.5 s later";
@@ -240,6 +241,8 @@ TEST_F(StreamViewStateTest, SixteenQuietTicksRestartRecognitionKeepingTheEarlier
   for (const auto& record : cloud.records()) EXPECT_FALSE(record.transcript.empty()) << "no blank over the attendees' text";
   EXPECT_EQ(cloud.records().back().transcript, "first part. second part");
   EXPECT_EQ(state->serverBindings().transcript, "first part. second part") << "the local pages keep the earlier run";
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"first part"}; }))
+      << "the stopped run's entry, once its recognizer is done";
 }
 
 // On a slow machine the recognizer reads what it heard seconds after the
@@ -283,7 +286,9 @@ TEST_F(StreamViewStateTest, AStopDuringTheRestartPauseCallsTheRestartOff) {
   EXPECT_FALSE(assertion.isHeld());
 }
 
-TEST_F(StreamViewStateTest, TheControlStopsWithOneInactiveUploadCarryingTheTranslations) {
+// The stop answers at once; its one inactive record, with the translations,
+// goes once the recognizer has finished what it heard.
+TEST_F(StreamViewStateTest, TheControlStopsAtOnceWithOneInactiveUploadCarryingTheTranslations) {
   makeState();
   state->toggleRecording();
   ASSERT_TRUE(state->isRecording());
@@ -291,10 +296,15 @@ TEST_F(StreamViewStateTest, TheControlStopsWithOneInactiveUploadCarryingTheTrans
   hear("closing remarks");
   state->setTargetText(1, "remarques finales");
   cloud.delayMs = 300;
+  QElapsedTimer stop;
+  stop.start();
   state->toggleRecording();
+  EXPECT_LT(stop.elapsed(), 100);
   EXPECT_EQ(widgetSuite.stringValue("state", ""), "stopped");
-  EXPECT_TRUE(state->isRecording()) << "the stop waits for its upload";
-  ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
+  EXPECT_FALSE(state->isRecording());
+  EXPECT_FALSE(assertion.isHeld());
+  ASSERT_TRUE(waitFor([&] { return cloud.requests().size() == 1u && !state->isBusy(); }));
+  QTest::qWait(200);
   ASSERT_EQ(cloud.requests().size(), 1u);
   const auto request = cloud.requests().front();
   EXPECT_EQ(request.header("Accept"), "application/json; charset=utf-8");
@@ -303,7 +313,6 @@ TEST_F(StreamViewStateTest, TheControlStopsWithOneInactiveUploadCarryingTheTrans
   EXPECT_EQ(record.transcript, "closing remarks");
   EXPECT_EQ(record.translation, "remarques finales");
   EXPECT_EQ(settings.defaults.intValue("RatingTapCounter", 0), 2) << "every press counts";
-  EXPECT_FALSE(assertion.isHeld());
 }
 
 TEST_F(StreamViewStateTest, WithoutACloudServiceNothingIsUploadedAndTheStopEndsAtOnce) {
@@ -319,7 +328,7 @@ TEST_F(StreamViewStateTest, WithoutACloudServiceNothingIsUploadedAndTheStopEndsA
   QTest::qWait(200);
   EXPECT_EQ(uploads.count(), 0);
   EXPECT_EQ(state->errorMessage(), StreamViewState::defaultErrorMessage);
-  EXPECT_EQ(history().back(), "local words");
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"local words"}; }));
 }
 
 TEST_F(StreamViewStateTest, AStopWaitingForASlowUploadIsNotTurnedIntoARestart) {
@@ -333,8 +342,8 @@ TEST_F(StreamViewStateTest, AStopWaitingForASlowUploadIsNotTurnedIntoARestart) {
   ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }));
   QTest::qWait(StreamViewState::restartDelayMilliseconds + 500);
   EXPECT_FALSE(state->isRecording()) << "the stop stays a stop";
-  EXPECT_EQ(cloud.requests().size(), 1u);
-  EXPECT_EQ(history(), QStringList{"last words"});
+  EXPECT_TRUE(waitFor([&] { return cloud.requests().size() == 1u; }));
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"last words"}; }));
 }
 
 TEST_F(StreamViewStateTest, LeavingTheScreenWhileRecordingEndsCaptureAndTheAssertion) {
@@ -350,6 +359,7 @@ TEST_F(StreamViewStateTest, TheTranscriptionHistoryKeepsOneEntryPerStopAndIsNeve
   start();
   hear("same text");
   state->stopRecording(false);
+  ASSERT_TRUE(waitFor([&] { return history().size() == 1; })) << "once the recognizer's last words are in";
   state->stopRecording(false);
   EXPECT_EQ(history(), (QStringList{"same text", "same text"})) << "the start, not the stop, clears the text";
 
@@ -401,6 +411,9 @@ TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
   EXPECT_TRUE(values.isActivelyStreaming);
   EXPECT_FALSE(values.speedPlus);
   EXPECT_EQ(values.cloudWebRoot, "https://web.example/");
+  // A language is served while a pane translates into it, or has its text.
+  EXPECT_EQ(state->serverBindings().outputLanguage, "") << "no pane translates into French";
+  state->setTranslationServed(1, true);
   state->setTargetText(2, "hola");
   const auto bindings = state->serverBindings();
   EXPECT_EQ(bindings.inputLanguage, "en-US") << "the speaker's language, as the uploads send it";

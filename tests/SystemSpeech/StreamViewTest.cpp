@@ -180,7 +180,8 @@ TEST_F(StreamViewTest, TappingTheCardCopiesItAndInfoShowsTheTips) {
 
 TEST_F(StreamViewTest, TheSetUpOpensThisScreenOnlyForItsDestination) {
   sayline::Tips tips(settings.defaults);
-  sayline::AppEnvironment environment{settings.defaults, language, tips, output.printer()};
+  sayline::StreamOutbox outbox{output.printer()};
+  sayline::AppEnvironment environment{settings.defaults, language, tips, outbox, output.printer()};
   sayline::AppStreamNavigator navigator(environment);
   QWidget parent;
   bool left = false;

@@ -5,12 +5,15 @@
 
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <nlohmann/json.hpp>
 
 #include "Platform/Translation/TranslationService.h"
 #include "Sayline/SystemSpeech/StreamView.h"
 #include "Sayline/SystemSpeech/StreamViewTranslationRow.h"
 #include "Sayline/Common/TimerScheduler.h"
+#include "Server/support/LoopbackServing.h"
 #include "common/UnusableLocale.h"
+#include "support/BasicScreen.h"
 #include "support/StreamViewFixture.h"
 
 using namespace streamview_test;
@@ -130,6 +133,32 @@ TEST_F(StreamViewTranslationRowTest, AChainThatDiesShowsAsFailedInThePaneAndTheP
   ASSERT_TRUE(waitFor([&] { return state->targetText(1) == "Hola Mundo."; }, 20000));
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");
   EXPECT_FALSE(row->pane(0).failure->isVisible());
+}
+
+// The caption page offers the languages the snapshot names: a language that
+// no pane translates into (French, which no pair serves; a row switched off)
+// is left out, so no attendee picks a box that stays empty.
+TEST_F(StreamViewTranslationRowTest, TheCaptionPagesAreOfferedOnlyTheLanguagesThatAreTranslated) {
+  settings.defaults.setValue("IsFastTranslationEnabled", true);
+  settings.defaults.setValue("SecondLanguageCode", "es");
+  settings.defaults.setValue("IsTranslation2Enabled", true);
+  makeState();  // "OutputLanguage" := "fr" from the set-up
+  BasicScreen basic(*state, settings.defaults, output.printer());
+  basic.view().show();
+  ASSERT_TRUE(waitFor([&] { return basic.server().state() == sayline::LocalServer::State::running; }));
+  ASSERT_TRUE(waitFor([&] { return basic.row().pane(1).widget->isVisible(); })) << "English to Spanish, installed";
+  const auto snapshot = [&] { return nlohmann::json::parse(getWhileServing(basic.server().port(), "/stream/LiteGetStream").body); };
+
+  auto shown = snapshot();
+  EXPECT_EQ(shown["outputLanguage"], "") << "French has no pair from English here";
+  EXPECT_EQ(shown["outputLanguage2"], "es");
+
+  // A row switched off translates nothing more.
+  basic.row().secondPackView()->toggle()->click();
+  ASSERT_TRUE(waitFor([&] { return !basic.row().pane(1).widget->isVisible(); }));
+  shown = snapshot();
+  EXPECT_EQ(shown["outputLanguage2"], "");
+  EXPECT_EQ(shown["outputLanguage"], "");
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ const std::vector<std::string> referenceTexts{
 
 std::vector<int> encode(const std::string& vocab, const std::string& text) { return sharedBPETokenizer(vocab)->encode(text); }
 
+// A tiny valid file: the 256 byte tokens of the English vocabulary (its first
+// 256 ids), one merge "a b" -> "ab", one added token.
+nlohmann::json tinyTokenizer() {
+  const auto english = nlohmann::json::parse(std::ifstream(sharedTokenizerFile("en")));
+  nlohmann::json vocab = nlohmann::json::object();
+  for (const auto& [token, id] : english["model"]["vocab"].items()) {
+    if (id.get<int>() < 256) vocab[token] = id;
+  }
+  vocab["ab"] = 256;
+  return nlohmann::json{{"model", {{"type", "BPE"}, {"vocab", vocab}, {"merges", {"a b"}}}},
+                        {"added_tokens", {{{"id", 257}, {"content", "<|endoftext|>"}, {"special", true}}}}};
+}
+
 }  // namespace
 
 TEST(BPETokenizer, EncodesAndDecodesExactlyLikeTheReference) {
@@ -137,18 +150,7 @@ TEST(BPETokenizer, ReadsMergesWrittenAsPairs) {
 }
 
 TEST(BPETokenizer, RefusesMalformedDataWithAClearError) {
-  // A tiny valid file: the 256 byte tokens of the English vocabulary (its
-  // first 256 ids), one merge "a b" -> "ab", one added token.
-  const auto valid = [] {
-    const auto english = nlohmann::json::parse(std::ifstream(sharedTokenizerFile("en")));
-    nlohmann::json vocab = nlohmann::json::object();
-    for (const auto& [token, id] : english["model"]["vocab"].items()) {
-      if (id.get<int>() < 256) vocab[token] = id;
-    }
-    vocab["ab"] = 256;
-    return nlohmann::json{{"model", {{"type", "BPE"}, {"vocab", vocab}, {"merges", {"a b"}}}},
-                          {"added_tokens", {{{"id", 257}, {"content", "<|endoftext|>"}, {"special", true}}}}};
-  }();
+  const auto valid = tinyTokenizer();
   const auto tiny = BPETokenizer::fromJSON(valid.dump());
   EXPECT_EQ(tiny.encode("ab a"), (std::vector<int>{256, valid["model"]["vocab"]["\xC4\xA0"].get<int>(),
                                                    valid["model"]["vocab"]["a"].get<int>()}));
@@ -194,6 +196,55 @@ TEST(BPETokenizer, RefusesMalformedDataWithAClearError) {
     } catch (const WhisperError& error) {
       EXPECT_EQ(error.kind(), WhisperError::Kind::tokenizerUnavailable) << c.name;
       EXPECT_TRUE(error.message().starts_with("Tokenizer data is")) << c.name << ": " << error.message();
+    }
+  }
+}
+
+// The file is read as it streams by, without a document; it still means what
+// the document says: a key given twice counts with its last value, sections
+// may come in any order, and of several faults the one named is the first in
+// the document's order (vocabulary entries by their text).
+TEST(BPETokenizer, ReadsTheFileAsTheDocumentItIs) {
+  const auto json = tinyTokenizer();
+  const std::string valid = json.dump();
+  const auto inserted = [&](const std::string& after, const std::string& text) {
+    std::string changed = valid;
+    changed.insert(changed.find(after) + after.size(), text);
+    return changed;
+  };
+  const std::vector<int> abA{256, json["model"]["vocab"]["\xC4\xA0"].get<int>(), json["model"]["vocab"]["a"].get<int>()};
+
+  const std::vector<std::pair<std::string, std::string>> loading{
+      {"a token listed twice", inserted("\"vocab\":{", "\"ab\":999,")},
+      {"the model given twice", "{\"model\":{\"type\":\"WordPiece\",\"vocab\":[]}," + valid.substr(1)},
+      {"merges before the vocabulary, added tokens first",
+       "{\"added_tokens\":" + json["added_tokens"].dump() + ",\"model\":{\"merges\":" + json["model"]["merges"].dump() +
+           ",\"vocab\":" + json["model"]["vocab"].dump() + ",\"type\":\"BPE\"}}"},
+  };
+  for (const auto& [name, text] : loading) {
+    try {
+      const auto tokenizer = BPETokenizer::fromJSON(text);
+      EXPECT_EQ(tokenizer.vocabularySize(), 258) << name;
+      EXPECT_EQ(tokenizer.convertTokenToId("ab"), 256) << name;
+      EXPECT_EQ(tokenizer.encode("ab a"), abA) << name;
+      EXPECT_EQ(tokenizer.decode(std::vector<int>{256, 257}), "ab<|endoftext|>") << name;
+    } catch (const WhisperError& error) {
+      ADD_FAILURE() << name << ": " << error.message();
+    }
+  }
+
+  // "zz" comes first in the file, "yy" first by text; ids 5 and 7 belong to
+  // the byte tokens "&" and "(".
+  const std::vector<std::pair<std::string, std::string>> failing{
+      {inserted("\"vocab\":{", "\"zz\":\"x\",\"yy\":-1,"), "vocabulary entry \"yy\" has an id out of range: -1"},
+      {inserted("\"vocab\":{", "\"zz\":5,\"yy\":7,"), "id 7 is used twice"},
+  };
+  for (const auto& [text, expected] : failing) {
+    try {
+      BPETokenizer::fromJSON(text);
+      ADD_FAILURE() << expected << ": accepted";
+    } catch (const WhisperError& error) {
+      EXPECT_EQ(error.message(), "Tokenizer data is malformed: " + expected);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/SafeTensors.h"
 #include "Platform/MLCore/WhisperModels.h"
+#include "Platform/System/DiskSpace.h"
 
 namespace kestrun::conversion {
 
@@ -163,6 +164,14 @@ class Conversion {
 
   void write(const fs::path& output) {
     const auto& dims = layout_.dimensions();
+    // Room for every package before the first byte of them.
+    std::uint64_t bytes = static_cast<std::uint64_t>(dims.nMels) * 201 * 4;
+    for (const auto& step : plan_) {
+      bytes += static_cast<std::uint64_t>(step.where.info->count()) *
+               platform::mlcore::elementSize(targetType(step.where.info->type, options_.precision));
+    }
+    const auto free = platform::system::availableDiskBytes(output);
+    if (free && bytes > *free) throw MLCoreError(platform::system::diskFullMessage(output, "the converted model", bytes));
     {
       SafeTensorsWriter writer;
       const auto bank = melFilterBank(static_cast<int>(dims.nMels));

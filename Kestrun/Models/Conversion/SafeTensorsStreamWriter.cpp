@@ -1,8 +1,11 @@
 #include "Kestrun/Models/Conversion/SafeTensorsStreamWriter.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/System/DiskSpace.h"
 
 namespace kestrun::conversion {
 
@@ -28,22 +31,37 @@ SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& pa
   if (!metadata.empty()) header["__metadata__"] = metadata;
   std::string text = header.dump();
   text.append((8 - text.size() % 8) % 8, ' ');
+  fileBytes_ = 8 + text.size() + expected_;
+  errno = 0;
   out_.open(path_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw MLCoreError(path_.string() + ": cannot create");
+  if (!out_) {
+    if (platform::system::isDiskFull(errno)) throw writeFailed(errno);
+    throw MLCoreError(path_.string() + ": cannot create");
+  }
   char length[8];
   const std::uint64_t n = text.size();
   for (int i = 0; i < 8; ++i) length[i] = static_cast<char>((n >> (8 * i)) & 0xff);
   out_.write(length, 8);
   out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out_) throw MLCoreError(path_.string() + ": write failed");
+  if (!out_) throw writeFailed(errno);
+}
+
+MLCoreError SafeTensorsStreamWriter::writeFailed(int errorNumber) const {
+  std::error_code error;
+  const auto onDisk = std::filesystem::file_size(path_, error);
+  const std::uint64_t unwritten = fileBytes_ - std::min<std::uint64_t>(fileBytes_, error ? 0 : onDisk);
+  const auto free = platform::system::availableDiskBytes(path_);
+  if (!platform::system::isDiskFull(errorNumber) && !(free && *free < unwritten)) return MLCoreError(path_.string() + ": write failed");
+  return MLCoreError(platform::system::diskFullMessage(path_.parent_path(), "the rest of " + path_.filename().string(), unwritten));
 }
 
 void SafeTensorsStreamWriter::append(const std::byte* data, std::size_t size) {
   if (size > expected_ - written_) {
     throw MLCoreError(path_.string() + ": more tensor data than the header declares");
   }
+  errno = 0;
   out_.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  if (!out_) throw MLCoreError(path_.string() + ": write failed");
+  if (!out_) throw writeFailed(errno);
   written_ += size;
 }
 
@@ -52,9 +70,10 @@ void SafeTensorsStreamWriter::finish() {
     throw MLCoreError(path_.string() + ": " + std::to_string(written_) +
                       " bytes of tensor data written, the header declares " + std::to_string(expected_));
   }
+  errno = 0;
   out_.flush();
   out_.close();
-  if (out_.fail()) throw MLCoreError(path_.string() + ": write failed");
+  if (out_.fail()) throw writeFailed(errno);
 }
 
 }  // namespace kestrun::conversion

@@ -5,8 +5,9 @@
 // appends each tensor's bytes in the declared order, in pieces of any size.
 //
 // Failure: throws platform::mlcore::MLCoreError when the file cannot be
-// written, when more bytes arrive than the tensors declare, or when finish()
-// finds a tensor short. A writer that is not finished leaves an incomplete
+// written (on a full disk, saying so, where, and how much the rest of the
+// file needs), when more bytes arrive than the tensors declare, or when
+// finish() finds a tensor short. A writer that is not finished leaves an incomplete
 // file behind; the caller removes it. Not thread-safe.
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/SafeTensors.h"
 #include "Platform/System/OutputFile.h"
 
@@ -39,10 +41,14 @@ class SafeTensorsStreamWriter {
   void finish();
 
  private:
+  // The failure of a write: on a full disk, what the rest of the file needs.
+  platform::mlcore::MLCoreError writeFailed(int errorNumber) const;
+
   std::filesystem::path path_;
   std::vector<Entry> entries_;
   platform::system::OutputFile out_;  // open for the whole conversion; close-on-exec
   std::uint64_t expected_ = 0;
+  std::uint64_t fileBytes_ = 0;  // the header's and the tensors' together
   std::uint64_t written_ = 0;
 };
 

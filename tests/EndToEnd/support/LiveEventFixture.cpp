@@ -63,6 +63,7 @@
 #include "Sayline/Attendee/MyTabView.h"
 #include "Sayline/Attendee/TranscriptView.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Common/AppEnvironment.h"
 #include "Sayline/Common/Tips.h"
 #include "Sayline/EngineStreams/MultilingualStreamView.h"
@@ -141,7 +142,8 @@ struct AppWorld {
   sayline::LanguageSetting language;
   sayline::InterfaceTranslator translator{language};
   sayline::Tips tips{defaults};
-  sayline::AppEnvironment environment{defaults, language, tips, [](const std::string& line) {
+  sayline::StreamOutbox outbox;
+  sayline::AppEnvironment environment{defaults, language, tips, outbox, [](const std::string& line) {
                                         std::cerr << line << std::endl;
                                       }};
 

@@ -30,6 +30,7 @@
 #include "Kestrun/Audio/AudioProcessor.h"
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Common/RefreshTicker.h"
@@ -142,6 +143,8 @@ class EngineStreamFixture : public ::testing::Test {
   // The banner's clock; none: Qt timers.
   sayline::Scheduler* bannerClock = nullptr;
   QString streamName = QStringLiteral("Main Hall");
+  // Goes before what its work uses (the engine, the service), after the state.
+  sayline::StreamOutbox outbox{output.printer()};
   std::unique_ptr<State> state;
 
   EngineStreamFixture() {
@@ -188,7 +191,7 @@ class EngineStreamFixture : public ::testing::Test {
 
   void makeState(std::shared_ptr<kestrun::Kestrun> withEngine, QString outputLanguage = QStringLiteral("fr")) {
     state = std::make_unique<State>(
-        typename State::Dependencies{settings.defaults, language, assertion, &ticker, services(), bannerClock},
+        typename State::Dependencies{settings.defaults, language, assertion, outbox, &ticker, services(), bannerClock},
         streamName, QStringLiteral("Keynote"), outputLanguage, std::move(withEngine));
   }
   void makeState() { makeState(engine); }

@@ -51,6 +51,7 @@ class EngineStreamViewFixture : public StateFixture {
             .languageSettings = this->language,
             .tips = tips,
             .idleSleepAssertion = this->assertion,
+            .outbox = this->outbox,
             .translationService = translation,
             .scheduler = viewScheduler(),
             .failoverNotifier = notifier,

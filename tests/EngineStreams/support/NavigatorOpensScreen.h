@@ -23,7 +23,8 @@ void expectNavigatorOpensScreen(sayline::StreamDestination destination) {
   LanguageSetting language;
   Tips tips(settings.defaults);
   LineCapture output;
-  AppStreamNavigator navigator(AppEnvironment{settings.defaults, language, tips, output.printer()});
+  StreamOutbox outbox(output.printer());
+  AppStreamNavigator navigator(AppEnvironment{settings.defaults, language, tips, outbox, output.printer()});
   QWidget parent;
   StreamHandOver handOver{.destination = destination,
                           .streamName = QStringLiteral("Bright Harbor"),

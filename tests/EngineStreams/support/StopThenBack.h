@@ -1,9 +1,10 @@
 #pragma once
 // An organizer at the end of a talk, for both engine screens' fixtures
-// (state, cloud, engine, startStream, hear): Stop, then Back at once, while a
-// pass of 1.5 s is on the engine. Leaving returns at once, the stream's
-// ended record reaches the service within 2 s (or, during an outage, once it
-// is back), and the words of the final pass follow in one more record.
+// (state, cloud, engine, outbox, startStream, hear): Stop, then Back at once,
+// while a pass of 1.5 s is on the engine. Leaving returns at once, and the
+// stream's one ended record, with the words on screen at the stop and those
+// of the final pass, reaches the service once that pass is in (or, during an
+// outage, once the service is back).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -77,27 +79,30 @@ void stopThenBack(Fixture& f, bool outage) {
   f.state->toggleRecording(true, false);
   EXPECT_LT(leave(f, "Stop, then Back with a pass on the engine"), 100);
 
-  // The first request from `from` on that is an ended record starting with `words`.
-  const auto ended = [&](std::size_t from, const std::string& words) {
+  // The ended records from request `from` on.
+  const auto ended = [&](std::size_t from) {
+    std::vector<std::string> transcripts;
     const auto records = f.cloud.records();
     for (std::size_t i = from; i < records.size(); ++i)
-      if (!records[i].isActivelyStreaming && records[i].transcript.rfind(words, 0) == 0) return true;
-    return false;
+      if (!records[i].isActivelyStreaming) transcripts.push_back(records[i].transcript);
+    return transcripts;
   };
   std::size_t from = before;
   if (outage) {
-    ASSERT_TRUE(f.waitFor([&] { return f.cloud.requests().size() > before; }, 2000)) << "the stop's record goes at once";
-    QTest::qWait(2500);
+    ASSERT_TRUE(f.waitFor([&] { return !ended(before).empty(); }, 10000)) << "the ended record goes once its words are in";
+    QTest::qWait(1500);
     from = f.cloud.requests().size();  // every request so far was refused
     f.cloud.status = 200;
-  } else {
-    EXPECT_TRUE(f.waitFor([&] { return ended(before, " a"); }, 2000))
-        << "the ended record arrives within 2 s of the stop";
-    std::cout << "[ figures  ] the ended record arrived " << sinceStop.elapsed() << " ms after the stop" << std::endl;
   }
-  EXPECT_TRUE(f.waitFor([&] { return ended(from, " a b"); }, 20000))
-      << "the final pass's words follow; the cloud holds \"" << f.cloud.lastRecord()->transcript << "\", active "
-      << f.cloud.lastRecord()->isActivelyStreaming;
+  ASSERT_TRUE(f.waitFor([&] { return !ended(from).empty(); }, 20000)) << "the ended record reaches the service";
+  std::cout << "[ figures  ] the ended record arrived " << sinceStop.elapsed() << " ms after the stop" << std::endl;
+  const std::string transcript = ended(from).front();
+  EXPECT_EQ(transcript.rfind(" a b c d", 0), 0u) << "the words on screen at the stop: \"" << transcript << "\"";
+  EXPECT_GT(transcript.size(), std::string(" a b c d").size()) << "and the final pass's";
+  QTest::qWait(300);
+  std::set<std::string> distinct;
+  for (const auto& each : ended(before)) distinct.insert(each);
+  EXPECT_EQ(distinct.size(), 1u) << "one ended record";
   EXPECT_FALSE(f.cloud.lastRecord()->isActivelyStreaming) << "nothing announces the stream live again";
 }
 
@@ -111,9 +116,11 @@ void backWithAPassOnTheEngine(Fixture& f) {
       << "the cancelled pass winds down promptly";
 }
 
-// Stop, Back, then the last step of quitting while the stop's final pass is
-// on the engine (its 30 s end or not when cancelled); ends the process with
-// 0 when quitting returned within `bound` and said whether the pass ended.
+// Stop, Back, then the quit's wait while the stop's final pass is on the
+// engine (its 30 s end or not when cancelled): the pass is asked to stop at
+// the quit's cut-off and the ended record goes with the words on screen at
+// the stop; a pass that would run on is not waited for past the deadline.
+// Ends the process with 0 when that held within `bound`.
 template <class Fixture>
 [[noreturn]] void quitAfterStopThenBack(Fixture& f, bool passEndsWhenCancelled, std::chrono::milliseconds bound) {
   // The loop's pass in flight, then the final pass.
@@ -134,7 +141,7 @@ template <class Fixture>
   }
   QElapsedTimer clock;
   clock.start();
-  const bool ended = sayline::SaylineApp::finishOutlivingWork();
+  const bool delivered = f.outbox.finish(std::chrono::steady_clock::now() + sayline::SaylineApp::quitWaitLimit);
   const qint64 took = clock.elapsed();
   std::cout << "[ figures  ] Quit with a final pass on the engine that "
             << (passEndsWhenCancelled ? "ends when cancelled" : "runs on") << ": done after " << took << " ms"
@@ -143,18 +150,21 @@ template <class Fixture>
     std::cerr << "quitting waited " << took << " ms for the pass" << std::endl;
     std::_Exit(3);
   }
-  std::_Exit(ended == passEndsWhenCancelled ? 0 : 4);
+  const auto last = f.cloud.lastRecord();
+  if (!delivered || !last || last->isActivelyStreaming || last->transcript.rfind(" a b c d", 0) != 0) {
+    std::cerr << "the ended record did not go with the words at the stop" << std::endl;
+    std::_Exit(4);
+  }
+  std::_Exit(0);
 }
 
-// Stop, Back, then Quit while the stop's final pass is on the engine: a
-// pass that ends when cancelled ends at once, and one that would run on for
-// 30 s is not waited for past the app's limit. Quitting cancels outliving
-// work for the whole process, so it runs in a process of its own.
+// Stop, Back, then Quit while the stop's final pass is on the engine and
+// would not end within the quit's deadline. A pass left running at the end
+// may still touch the fixture, so it runs in a process of its own.
 template <class Fixture>
 void quitWithAFinalPassOnTheEngine(Fixture& f, bool passEndsWhenCancelled) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto bound = passEndsWhenCancelled ? std::chrono::milliseconds(1000)
-                                           : sayline::SaylineApp::quitWaitLimit + std::chrono::milliseconds(1500);
+  const auto bound = sayline::SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000);
   EXPECT_EXIT(quitAfterStopThenBack(f, passEndsWhenCancelled, bound), ::testing::ExitedWithCode(0), "");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What both engine stream screens' widget fixtures give their screen the same
 // way: a notice sender that never sends, the local server on loopback with an
-// ephemeral port, and a fixed LAN address for the QR code.
+// ephemeral port, and a fixed LAN address for the QR code; and the settings
+// that bring every translation row on screen.
 
 #include <chrono>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "Sayline/Server/LocalServerSettings.h"
 #include "Sayline/Server/NoticeSender.h"
+#include "Sayline/Settings/UserDefaults.h"
 
 namespace enginestreams {
 
@@ -23,6 +25,15 @@ inline sayline::LocalServerSettings loopbackServerSettings() {
   server.bindAddress = "127.0.0.1";
   server.stopOnSignals = false;
   return server;
+}
+
+// All four translation rows, the three after the first switched on into
+// Spanish, which an installed Apertium pair serves ("✅Active").
+inline void switchOnEveryTranslationRow(sayline::UserDefaults& defaults) {
+  defaults.setValue(QStringLiteral("NumberOfLanguages"), 4);
+  for (const char* row : {"Second", "Third", "Fourth"})
+    defaults.setValue(QString::fromLatin1(row) + QStringLiteral("LanguageCode"), QStringLiteral("es"));
+  for (int row = 2; row <= 4; ++row) defaults.setValue(QStringLiteral("IsTranslation%1Enabled").arg(row), true);
 }
 
 // The made screen's server reports one LAN address; the screen gets a size

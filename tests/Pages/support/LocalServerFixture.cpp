@@ -13,8 +13,9 @@
 //
 // With --basic-screen the server serves what the basic stream screen gives it
 // (its state, made as the organizer set-up makes it, with translation
-// languages "fr" and "es" and the session's languages); the screen's own
-// callbacks answer the commands.
+// languages "fr" and "es" and the session's languages, its translation row
+// reporting a pane for Spanish, which an installed pair serves, and none for
+// French, which none does); the screen's own callbacks answer the commands.
 //
 // Prints {"port":N,"key":"..."} once listening (with --panel also the
 // organizer links as the panel shows them: "controlLink", "assistantLink"), then one {"event":...} line
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
       [](const platform::power::InhibitRequest&, std::string*) -> std::optional<platform::power::InhibitLock> {
         return std::nullopt;
       }};
+  sayline::StreamOutbox basicOutbox;
   std::unique_ptr<sayline::StreamViewState> basicScreen;
   if (flag(argc, argv, "basic-screen")) {
     basicDefaults = std::make_unique<sayline::UserDefaults>(basicFolder.filePath(QStringLiteral("settings.conf")));
@@ -214,10 +216,11 @@ int main(int argc, char** argv) {
     services.print = [](const std::string& line) { std::cerr << line << std::endl; };
     services.requestRecordPermission = [] { return false; };
     basicScreen = std::make_unique<sayline::StreamViewState>(
-        sayline::StreamViewState::Dependencies{*basicDefaults, nullptr, basicLanguage, basicAssertion, nullptr,
-                                               std::move(services)},
+        sayline::StreamViewState::Dependencies{*basicDefaults, nullptr, basicLanguage, basicAssertion, basicOutbox,
+                                               nullptr, std::move(services)},
         QString::fromStdString(settings.roomName), QStringLiteral("Keynote"), QStringLiteral("fr"));
     basicDefaults->setValue(QStringLiteral("OutputLanguage2"), QStringLiteral("es"));
+    basicScreen->setTranslationServed(2, true);
     sayline::attachLocalServer(server, *basicScreen);
   }
 

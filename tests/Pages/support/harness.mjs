@@ -25,8 +25,9 @@ export const chromiumPath = process.env.SAYLINE_CHROMIUM ?? '/usr/lib/chromium/c
 // "localTranslation" uses this machine's Apertium pairs), panel (false: run
 // the server under its real panel, which hosts the assistant and shows the
 // organizer links `controlLink` and `assistantLink`), basicScreen (false:
-// serve what the basic stream screen's state binds, translating to French and
-// Spanish), env (variables the fixture runs with besides this process's).
+// serve what the basic stream screen's state binds, its languages French,
+// which no pane translates into, and Spanish, which one does), env
+// (variables the fixture runs with besides this process's).
 export async function startServer(options = {}) {
   if (!fixturePath) throw new Error('SAYLINE_LOCAL_SERVER_FIXTURE is not set (run the tests through ctest)');
   const args = [`--bind=${options.bind ?? '127.0.0.1'}`, `--port=${options.port ?? 0}`,

@@ -9,7 +9,10 @@
 
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
+#include "Platform/Hub/Sha1.h"
 #include "Platform/Hub/Sha256.h"
+#include "Platform/System/DiskSpace.h"
+#include "common/SmallDisk.h"
 #include "common/TemporaryFolder.h"
 #include "support/FakeModelRepository.h"
 
@@ -17,6 +20,8 @@ namespace fs = std::filesystem;
 using platform::hub::HubClient;
 using platform::hub::HubClientOptions;
 using platform::hub::HubError;
+using platform::hub::RepoFile;
+using platform::hub::Sha1;
 using platform::hub::Sha256;
 
 namespace {
@@ -25,6 +30,13 @@ std::string patterned(std::size_t size) {
   std::string text(size, '\0');
   for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + i / 977) & 0xFF);
   return text;
+}
+
+// Regular files under a folder.
+std::size_t fileCount(const fs::path& folder) {
+  std::size_t count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) count += entry.is_regular_file();
+  return count;
 }
 
 std::string readFile(const fs::path& file) {
@@ -67,6 +79,23 @@ TEST(Sha256, MatchesPublishedDigests) {
   Sha256 incremental;
   for (std::size_t at = 0; at < text.size(); at += 61) incremental.update(text.data() + at, std::min<std::size_t>(61, text.size() - at));
   EXPECT_EQ(incremental.hexDigest(), Sha256::hexDigestOf(text));
+}
+
+TEST(Sha1, MatchesPublishedDigestsAndGitsObjectIds) {
+  EXPECT_EQ(Sha1::hexDigestOf(""), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+  EXPECT_EQ(Sha1::hexDigestOf("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(Sha1::hexDigestOf("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "84983e441c3bd26ebaae4aa1f95129e5e54670f1");
+  // `git hash-object` of a file holding "hello\n", and of an empty one.
+  EXPECT_EQ(Sha1::gitBlobIdOf("hello\n"), "ce013625030ba8dba906f756967f9e9ca394464a");
+  EXPECT_EQ(Sha1::gitBlobIdOf(""), "e69de29bb2d1d6434b8b29ae775ad8c2e48c5391");
+  const std::string text = patterned(10'000);
+  Sha1 incremental;
+  for (std::size_t at = 0; at < text.size(); at += 61) incremental.update(text.data() + at, std::min<std::size_t>(61, text.size() - at));
+  EXPECT_EQ(incremental.hexDigest(), Sha1::hexDigestOf(text));
+  TemporaryFolder folder;
+  std::ofstream(folder.path / "f", std::ios::binary) << text;
+  EXPECT_EQ(Sha1::gitBlobIdOfFile(folder.path / "f"), Sha1::gitBlobIdOf(text));
 }
 
 TEST(HubClient, GlobStarsCrossFoldersAndMatchAnyRun) {
@@ -221,4 +250,60 @@ TEST_F(HubDownload, ALocalCopyThatDiffersFromTheListingIsFetchedAgain) {
   client().downloadFiles("o/r", {"model-a/*"});
   EXPECT_EQ(repository.downloadsOf(path).size(), before + 1);
   EXPECT_EQ(readFile(local()), weights);
+}
+
+// The service lists a file it keeps in git (most small ones) with its git
+// object id and no SHA-256: that id tells a stored copy that is the listed
+// file, which is then not fetched again, from one that is not.
+TEST_F(HubDownload, AFileListedWithItsGitObjectIdIsFetchedOnlyWhileTheStoredCopyDiffers) {
+  repository.keepSmallFilesInGit(true);
+  const std::string description = "model-a/AudioEncoder.mlmodelc/model.json";
+  const auto listed = client().listFiles("o/r", {description});
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].sha256, "");
+  EXPECT_EQ(listed[0].gitBlobId, Sha1::gitBlobIdOf("{\"kind\":\"AudioEncoder\"}"));
+
+  client().downloadFiles("o/r", {"model-a/*"});
+  client().downloadFiles("o/r", {"model-a/*"});
+  EXPECT_EQ(repository.downloadsOf(description).size(), 1u);
+  EXPECT_EQ(repository.downloadsOf(path).size(), 1u);
+
+  // Same size, another content: fetched again.
+  std::ofstream(folder.path / "models/o/r" / description, std::ios::binary | std::ios::trunc) << "{\"kind\":\"AudioEncodeR\"}";
+  client().downloadFiles("o/r", {"model-a/*"});
+  EXPECT_EQ(repository.downloadsOf(description).size(), 2u);
+  EXPECT_EQ(readFile(folder.path / "models/o/r" / description), "{\"kind\":\"AudioEncoder\"}");
+}
+
+// A download the disk cannot hold says that the disk is full, where, and how
+// much the download needs there: before the first byte when the listing's
+// sizes tell, else when a write finds the disk full (a file listed without
+// a size). Nothing of it stays.
+TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchItNeeds) {
+  const fs::path repo = folder.path / "models/o/r";
+  const auto result = onSmallDisk(folder.path, 1u << 20, [&] {
+    std::string seen;
+    const auto attempt = [&](const std::function<void()>& download) {
+      try {
+        download();
+        seen += "no error\n";
+      } catch (const HubError& error) {
+        seen += std::string(platform::hub::toString(error.kind())) + ": " + error.what() + "\n";
+      }
+    };
+    attempt([&] { client().downloadFiles("o/r", {"model-a/*"}); });
+    attempt([&] { client().downloadFile("o/r", RepoFile{path, -1, {}}); });
+    seen += std::to_string(fileCount(folder.path));
+    return seen;
+  });
+  if (!result) GTEST_SKIP() << "no process may mount a file system here";
+  const std::string needed = platform::system::byteCountText(3'000'000 + 23);
+  EXPECT_TRUE(result->starts_with("fileSystem: The disk holding " + folder.path.string() + " is full: the download needs " +
+                                  needed + " there, "))
+      << *result;
+  EXPECT_NE(result->find("\nfileSystem: The disk holding " + (repo / "model-a/AudioEncoder.mlmodelc").string() +
+                         " is full: the rest of " + path + " needs "),
+            std::string::npos)
+      << *result;
+  EXPECT_TRUE(result->ends_with(" are free\n0")) << *result;
 }

@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Platform/MLCore/Float16.h"
+#include "Platform/MLCore/WeightSet.h"
 #include "Platform/Vector/Simd.h"
 
 namespace platform::mlcore {
@@ -81,6 +83,39 @@ TEST(Matmul, LinearProductsWithEveryEpilogueMatchPlainArithmetic) {
   }
 }
 
+// Weights packed through a model's load memory, as the networks pack them:
+// the packing scratch is reused and not cleared (here it holds NaN), and the
+// packed copies lie in shared blocks; shapes with and without a padded
+// layout, whose padding the packing writes. Products match those of weights
+// packed on their own, bit for bit.
+TEST(Matmul, WeightsPackedThroughModelMemoryGiveTheSameProducts) {
+  std::vector<Rest> rests{Rest::f32, Rest::f16};
+  if (nativeBfloat16()) rests.push_back(Rest::bf16);
+  for (const Rest rest : rests) {
+    ModelMemory memory;
+    for (const auto& [n, k] : std::vector<std::pair<int, int>>{{64, 96}, {37, 19}, {384, 240}, {5, 3}}) {
+      const auto w = random(std::size_t(n) * k, 31 + n), bias = random(n, 32);
+      const Epilogue epilogue{.bias = true};
+      const PackedLinear own(w.data(), n, k, bias.data(), epilogue, rest);
+      std::fill_n(memory.scratch(ModelMemory::kPackingSlot, 1 << 18), 1 << 18, std::nanf(""));
+      const PackedLinear kept(w.data(), n, k, bias.data(), epilogue, rest, Element::f32, &memory);
+      ASSERT_EQ(kept.packedCount(), own.packedCount());
+      std::vector<float> ownWide(own.halfAtRest() ? own.packedCount() : 0), keptWide(ownWide.size());
+      if (own.halfAtRest()) {
+        own.widen(ownWide.data(), 0, own.packedCount());
+        kept.widen(keptWide.data(), 0, kept.packedCount());
+      }
+      const int m = 28;
+      auto x = random(std::size_t(m) * k, 33);
+      if (rest == Rest::bf16) toBfloat16(x.data(), reinterpret_cast<std::uint16_t*>(x.data()), x.size());
+      std::vector<float> a(std::size_t(m) * n), b(a.size());
+      own.run(m, x.data(), a.data(), own.halfAtRest() ? ownWide.data() : nullptr);
+      kept.run(m, x.data(), b.data(), kept.halfAtRest() ? keptWide.data() : nullptr);
+      EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << "n " << n << " k " << k;
+    }
+  }
+}
+
 // Each shape of the encoder and the cross-attention projection, for every
 // Whisper size, at the row counts the networks use (blocks of 64 or 32 and
 // the 28 left of 1500): some oneDNN builds fault on particular shapes on
@@ -141,10 +176,12 @@ TEST(Matmul, EveryWhisperShapeRunsAndMatches) {
         }
       }
     }
-    // Attention's scores and mix, and the cross projection: W given per call.
+    // Attention's scores and mix, and the cross projection: W given per call,
+    // their kernels made ahead as the networks make them at load.
     const int plains[][2] = {{dh, T}, {T, dh}, {d, T}};
     for (const auto& p : plains) {
       const Matmul product(p[0], p[1]);
+      for (int m : {64, 28}) product.prepare(m);
       const auto w = random(std::size_t(p[0]) * p[1], 9);
       for (int m : {64, 32, 28}) {
         const auto x = random(std::size_t(m) * p[0], 10);

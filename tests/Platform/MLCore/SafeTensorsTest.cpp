@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
 
+#include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/ThreadPool.h"
 #include "Platform/MLCore/WeightSet.h"
 
 namespace platform::mlcore {
@@ -215,6 +218,105 @@ TEST_F(SafeTensorsFiles, TensorsWithoutElementsReadAndWriteAsEmpty) {
   const auto written = SafeTensorsFile::open(path);
   ASSERT_NE(written.find("none"), nullptr);
   EXPECT_TRUE(written.toFloat(*written.find("none")).empty());
+}
+
+// Weights are read from the file in blocks and converted as they come: every
+// float type into either width, tensors longer than a block and data at an
+// odd offset give what the whole tensor widened at once gives.
+TEST_F(SafeTensorsFiles, WeightsReadInEitherWidthFromEveryFloatType) {
+  const std::size_t n = 10007;  // past several blocks of every type
+  std::vector<float> values(n);
+  for (std::size_t i = 0; i < n; ++i) values[i] = std::ldexp(static_cast<float>(i % 997) - 498.f, static_cast<int>(i % 9) - 6);
+  const auto bytesOf = [&](TensorType type) {
+    std::vector<std::byte> out(n * elementSize(type));
+    for (std::size_t i = 0; i < n; ++i) {
+      if (type == TensorType::F32) std::memcpy(&out[4 * i], &values[i], 4);
+      if (type == TensorType::F64) {
+        const double d = values[i];
+        std::memcpy(&out[8 * i], &d, 8);
+      }
+      if (type == TensorType::F16) {
+        const std::uint16_t h = floatToHalf(values[i]);
+        std::memcpy(&out[2 * i], &h, 2);
+      }
+      if (type == TensorType::BF16) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &values[i], 4);
+        const auto b = static_cast<std::uint16_t>(bits >> 16);
+        std::memcpy(&out[2 * i], &b, 2);
+      }
+    }
+    return out;
+  };
+  SafeTensorsWriter writer;
+  for (const TensorType type : {TensorType::F32, TensorType::F16, TensorType::BF16, TensorType::F64}) {
+    writer.add(std::string(toString(type)), type, {static_cast<std::int64_t>(n)}, bytesOf(type));
+  }
+  const auto path = (dir_ / "types.safetensors").string();
+  writer.write(path);
+  // An F16 tensor one byte into the data.
+  const auto half = bytesOf(TensorType::F16);
+  const fs::path odd = withHeader(R"({"odd":{"dtype":"F16","shape":[)" + std::to_string(n) + R"(],"data_offsets":[1,)" +
+                                      std::to_string(1 + half.size()) + "]}}",
+                                  0);
+  {
+    std::fstream out(odd, std::ios::binary | std::ios::in | std::ios::out | std::ios::ate);
+    out.put('\0');
+    out.write(reinterpret_cast<const char*>(half.data()), static_cast<std::streamsize>(half.size()));
+  }
+
+  for (const auto& file : {path, odd.string()}) {
+    const WeightSet weights(file);
+    const auto source = SafeTensorsFile::open(file);
+    for (const auto& tensor : source.tensors()) {
+      const std::vector<float> wide = source.toFloat(tensor);
+      const Weight f32 = weights.as(tensor.name, tensor.shape, false);
+      const Weight f16 = weights.as(tensor.name, tensor.shape, true);
+      const float* scratch = weights.widened(tensor.name, tensor.shape, 0);
+      for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(f32.f32()[i], wide[i]) << tensor.name << " " << i;
+        ASSERT_EQ(f16.f16()[i], floatToHalf(wide[i])) << tensor.name << " " << i;
+        ASSERT_EQ(scratch[i], wide[i]) << tensor.name << " " << i;
+      }
+    }
+  }
+}
+
+// A large tensor is read in pieces on the loading network's pool, a small one
+// on the calling thread: either way the values as stored. A weight file cut
+// short after it was opened (replaced in place while a model loads) fails the
+// load with an error, from any piece; read through the mapping, the pages
+// past the new end would kill the process.
+TEST_F(SafeTensorsFiles, LargeTensorsReadInPiecesAndAFileCutShortIsAnError) {
+  std::vector<float> large(3u << 20), small(1u << 10);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<float>(i % 4099) - 2000.f;
+  for (std::size_t i = 0; i < small.size(); ++i) small[i] = 0.5f * static_cast<float>(i);
+  SafeTensorsWriter writer;
+  writer.addFloat32("small", {static_cast<std::int64_t>(small.size())}, small.data());
+  writer.addFloat32("large", {static_cast<std::int64_t>(large.size())}, large.data());
+  const auto path = (dir_ / "cut.safetensors").string();
+  writer.write(path);
+  ThreadPool pool(4);
+  for (ThreadPool* on : {static_cast<ThreadPool*>(nullptr), &pool}) {
+    const WeightSet weights(path);
+    weights.readOn(on);
+    EXPECT_EQ(std::memcmp(weights.float32("small", {1 << 10}).f32(), small.data(), small.size() * 4), 0);
+    EXPECT_EQ(std::memcmp(weights.float32("large", {3 << 20}).f32(), large.data(), large.size() * 4), 0);
+  }
+
+  const WeightSet weights(path);
+  fs::resize_file(path, fs::file_size(path) - large.size() * 4 / 3);
+  for (ThreadPool* on : {static_cast<ThreadPool*>(nullptr), &pool}) {
+    weights.readOn(on);
+    for (const bool half : {false, true}) {
+      try {
+        weights.as("large", {3 << 20}, half);
+        ADD_FAILURE() << "read past the end of the file";
+      } catch (const MLCoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("shorter than when it was opened"), std::string::npos) << e.what();
+      }
+    }
+  }
 }
 
 TEST_F(SafeTensorsFiles, ANamedPipeIsRefusedWithoutWaitingForAWriter) {

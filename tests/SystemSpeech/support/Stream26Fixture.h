@@ -20,6 +20,7 @@
 #include "Platform/Audio/PCMBuffer.h"
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "common/LoopbackHttpServer.h"
@@ -57,7 +58,7 @@ class Stream26Fixture : public ::testing::Test {
 
   sayline::Stream26ViewState& makeState(const QString& name = QStringLiteral("Main Hall")) {
     state = std::make_unique<sayline::Stream26ViewState>(
-        sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, services}, name,
+        sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, outbox, services}, name,
         QStringLiteral("Keynote"));
     return *state;
   }
@@ -118,6 +119,7 @@ class Stream26Fixture : public ::testing::Test {
         return platform::power::InhibitLock(::open("/dev/null", O_RDONLY | O_CLOEXEC));
       }};
   sayline::Stream26ViewState::Services services;
+  sayline::StreamOutbox outbox{lines.printer()};
   std::unique_ptr<sayline::Stream26ViewState> state;
 };
 

@@ -19,7 +19,9 @@ namespace stream26_test {
 // Offscreen, and under X for the screenshots.
 class Stream26ViewFixture : public stream26_test::Stream26Fixture {
  protected:
-  sayline::Stream26View& makeView(const QString& name = QStringLiteral("Main Hall")) {
+  // `tips`: the application's tips datastore, which gives the screen its
+  // local-page tip (none: a plain label, as without tips).
+  sayline::Stream26View& makeView(const QString& name = QStringLiteral("Main Hall"), sayline::Tips* tips = nullptr) {
     auto server = std::make_unique<sayline::LocalServer>(sayline::ControlKey::generate(), notifier);
     sayline::LocalServerSettings serverSettings;
     serverSettings.port = 0;
@@ -28,9 +30,9 @@ class Stream26ViewFixture : public stream26_test::Stream26Fixture {
     server->setSettings(serverSettings);
     server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
     server->setPrinter(lines.printer());
-    auto logic = std::make_unique<sayline::Stream26ViewState>(sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, services},
+    auto logic = std::make_unique<sayline::Stream26ViewState>(sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, outbox, services},
                                                      name, QStringLiteral("Keynote"));
-    view = std::make_unique<sayline::Stream26View>(std::move(logic), std::move(server), [this] { ++leaves; });
+    view = std::make_unique<sayline::Stream26View>(std::move(logic), std::move(server), [this] { ++leaves; }, tips);
     view->resize(900, 1400);
     return *view;
   }

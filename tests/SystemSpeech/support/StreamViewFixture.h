@@ -20,6 +20,7 @@
 
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Language/LanguageSetting.h"
@@ -51,6 +52,7 @@ class StreamViewFixture : public ::testing::Test {
   RecordingCloud cloud;
   LineCapture output;
   QString clipboard;
+  sayline::StreamOutbox outbox{output.printer()};
   std::unique_ptr<sayline::StreamViewState> state;
 
   void SetUp() override {
@@ -78,7 +80,7 @@ class StreamViewFixture : public ::testing::Test {
 
   void makeState(sayline::StreamViewServices withServices, QString streamName = QStringLiteral("Main Hall")) {
     state = std::make_unique<sayline::StreamViewState>(
-        sayline::StreamViewState::Dependencies{settings.defaults, &widgetSuite, language, assertion, &ticker,
+        sayline::StreamViewState::Dependencies{settings.defaults, &widgetSuite, language, assertion, outbox, &ticker,
                                                std::move(withServices)},
         std::move(streamName), QStringLiteral("Keynote"), QStringLiteral("fr"));
   }

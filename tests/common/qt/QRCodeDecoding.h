@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 namespace sayline::testsupport {
 
@@ -31,6 +33,20 @@ inline QString decodeWithZbar(const QImage& code) {
   zbar.waitForFinished(20000);
   // Raw bytes: zbar would otherwise guess the character set of 8-bit data.
   return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+// What a phone reads off the screen where `code` lies in `window`: the part
+// of a grab of the window around the code (cut off where the window or a
+// scrolled view hides it). Empty when zbar reads nothing after the window has
+// settled for up to half a second.
+inline QString readOffScreen(QWidget& window, const QWidget& code, const QString& expected) {
+  QString read;
+  for (int attempt = 0; attempt < 5 && read != expected; ++attempt) {
+    QTest::qWait(100);
+    const QRect where(code.mapTo(&window, QPoint(0, 0)), code.size());
+    read = decodeWithZbar(window.grab().toImage().copy(where.adjusted(-12, -12, 12, 12) & window.rect()));
+  }
+  return read;
 }
 
 }  // namespace sayline::testsupport

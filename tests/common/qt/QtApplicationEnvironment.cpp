@@ -7,13 +7,34 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStringList>
 #include <QtGlobal>
+#include <cstdio>
 #include <memory>
+#include <string>
 
-#include "Sayline/Cloud/StreamUploader.h"
 #include "common/qt/DesktopPalette.h"
 
 namespace {
+
+// A symbol the application asks for that is not shipped draws nothing, a
+// blank button: SymbolIcon warns of it, and the suite fails on it, naming
+// the test that drew it.
+QtMessageHandler earlierHandler = nullptr;
+QStringList unknownSymbols;
+
+void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("SymbolIcon: no symbol named"))) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    unknownSymbols << (test ? QString::fromStdString(std::string(test->test_suite_name()) + "." + test->name()) + ": "
+                            : QString()) +
+                          message;
+  }
+  if (earlierHandler)
+    earlierHandler(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 class QtApplicationEnvironment : public ::testing::Environment {
  public:
@@ -27,24 +48,18 @@ class QtApplicationEnvironment : public ::testing::Environment {
     // Named after the suite's executable, so suites keep apart what Qt
     // stores per application.
     QApplication::setApplicationName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section('/', -1));
+    earlierHandler = qInstallMessageHandler(watchMessages);
   }
-  void TearDown() override { application_.reset(); }
+  void TearDown() override {
+    qInstallMessageHandler(earlierHandler);
+    for (const QString& unknown : unknownSymbols) ADD_FAILURE() << unknown.toStdString();
+    application_.reset();
+  }
 
  private:
   std::unique_ptr<QApplication> application_;
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
-// A record a test's screen left to be delivered must not reach a later
-// test's loopback service that happens to get the same port.
-class OwnerlessUploads : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { sayline::StreamUploader::dropOwnerless(); }
-};
-
-const bool listening = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new OwnerlessUploads);
-  return true;
-}();
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Sayline/Common/Tips.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Shell/QuestionState.h"
+#include "Sayline/Cloud/StreamOutbox.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
 
@@ -18,6 +19,7 @@ class QuestionViewFixture : public ::testing::Test {
   sayline::InterfaceTranslator translator{language};
   sayline::Tips tips{settings.defaults};
   LineCapture output;
-  sayline::AppEnvironment environment{settings.defaults, language, tips, output.printer()};
+  sayline::StreamOutbox outbox{output.printer()};
+  sayline::AppEnvironment environment{settings.defaults, language, tips, outbox, output.printer()};
   sayline::QuestionState state{settings.defaults, language};
 };

@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
@@ -36,6 +38,7 @@
 #include "Sayline/Shell/FocusRing.h"
 #include "Sayline/Shell/KeyboardAccess.h"
 #include "Sayline/Shell/MainWindow.h"
+#include "Sayline/Shell/QuestionView.h"
 #include "common/qt/DesktopPalette.h"
 
 namespace sayline::testsupport {
@@ -490,6 +493,24 @@ bool isControl(QWidget* focused, const QWidget& window, const std::vector<QWidge
                      [focused](QWidget* widget) { return focusTarget(widget) == focused; });
 }
 
+// Tab stops once on a group of exclusive options, on the chosen one; the
+// arrow keys move within the group. An option counts as reached when another
+// of its group is.
+bool reachedThroughItsGroup(QWidget* widget, const QSet<QWidget*>& reached) {
+  auto* option = qobject_cast<QRadioButton*>(widget);
+  if (!option) return false;
+  QList<QAbstractButton*> group;
+  if (option->group() && option->group()->exclusive()) {
+    group = option->group()->buttons();
+  } else if (option->autoExclusive() && option->parentWidget()) {
+    for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+      if (other->autoExclusive()) group << other;
+  }
+  return std::any_of(group.begin(), group.end(), [&](QAbstractButton* other) {
+    return other != option && reached.contains(focusTarget(other));
+  });
+}
+
 // Presses Tab until focus comes back round; on every stop, the focused
 // widget must be a control and must show whole (the screen scrolls it into
 // view).
@@ -548,8 +569,35 @@ void measureTexts(QWidget& window, const TracedWindow& traced, const std::string
   }
 }
 
+// How far the row at `index` of `view` (a drop-down list) stands out as
+// the current one: the row drawn current and drawn while another row is
+// current, the strongest contrast between the two drawings pixel by pixel
+// (a frame, a fill or a text colour: whatever marks it). 3:1, as other
+// marks that carry meaning. Zero when the list has no other row.
+double currentRowContrast(QAbstractItemView& view, const QModelIndex& index) {
+  const QAbstractItemModel* model = view.model();
+  QModelIndex other;
+  for (int row = 0; row < model->rowCount(view.rootIndex()) && !other.isValid(); ++row)
+    if (row != index.row()) other = model->index(row, index.column(), view.rootIndex());
+  if (!other.isValid()) return 0;
+  QWidget* list = view.window();
+  const QRect row(view.viewport()->mapTo(list, view.visualRect(index).topLeft()), view.visualRect(index).size());
+  const QModelIndex was = view.currentIndex();
+  view.setCurrentIndex(index);
+  const QImage current = grabArea(*list, row & list->rect());
+  view.setCurrentIndex(other);
+  const QImage elsewhere = grabArea(*list, row & list->rect());
+  view.setCurrentIndex(was);
+  double best = 1.0;
+  for (int y = 0; y < current.height() && y < elsewhere.height(); ++y)
+    for (int x = 0; x < current.width() && x < elsewhere.width(); ++x)
+      best = std::max(best, contrastRatio(QColor(current.pixel(x, y)), QColor(elsewhere.pixel(x, y))));
+  return best;
+}
+
 // Opens each drop-down list of `window` in turn and reads its items on the
-// list's own background (a popup window, which the desktop may draw dark).
+// list's own background (a popup window, which the desktop may draw dark),
+// and the mark of its current item against the same row unmarked.
 void measureDropDownLists(QWidget& window, std::vector<std::string>& lowContrast) {
   for (QComboBox* picker : window.findChildren<QComboBox*>()) {
     if (!isShown(picker) || !picker->isEnabled() || picker->count() == 0) continue;
@@ -561,7 +609,17 @@ void measureDropDownLists(QWidget& window, std::vector<std::string>& lowContrast
       continue;
     }
     waitForAnimations(*list);
-    measureTexts(*list, traceTexts(*list), "the drop-down list of " + nameOf(picker) + ": ", lowContrast);
+    const std::string where = "the drop-down list of " + nameOf(picker) + ": ";
+    measureTexts(*list, traceTexts(*list), where, lowContrast);
+    QModelIndex current = picker->view()->currentIndex();
+    if (!current.isValid()) current = picker->model()->index(0, picker->modelColumn(), picker->rootModelIndex());
+    const double marked = currentRowContrast(*picker->view(), current);
+    if (marked != 0 && marked < 3.0) {
+      std::ostringstream line;
+      line.precision(2);
+      line << std::fixed << where << "its current item stands out at " << marked << ":1, needs 3.00:1";
+      lowContrast.push_back(line.str());
+    }
     picker->hidePopup();
     if (!QTest::qWaitFor([list] { return !list->isVisible(); }, kSettleMilliseconds))
       lowContrast.push_back(nameOf(picker) + ": its drop-down list never closed");
@@ -583,19 +641,29 @@ QRgb commonestColour(const QImage& image) {
   return commonest;
 }
 
-// Draws each check box of `window` unchecked and checked (without telling the
-// screen) and measures the mark against its box: the box is the colour most
-// of the checked indicator shows, the mark the pixel checking changed that
-// stands out most from it. 3:1, as for other graphics that carry meaning.
+// Draws each check box and radio button of `window` unchecked and checked
+// (without telling the screen) and measures the mark against its box: the
+// box is the colour most of the checked indicator shows, the mark the pixel
+// checking changed that stands out most from it. 3:1, as for other graphics
+// that carry meaning; a radio button that looks the same either way fails.
 void measureCheckMarks(QWidget& window, std::vector<std::string>& lowContrast) {
-  for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+  for (QAbstractButton* box : window.findChildren<QAbstractButton*>()) {
+    const bool radio = qobject_cast<QRadioButton*>(box);
+    if (!radio && !qobject_cast<QCheckBox*>(box)) continue;
     if (!isShown(box) || !box->isEnabled()) continue;
     QStyleOptionButton option;
     option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect indicator = box->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, box);
     const QRect area = QRect(box->mapTo(&window, indicator.topLeft()), indicator.size()) & clippedArea(box, window);
     if (area.isEmpty()) continue;
     const bool wasChecked = box->isChecked();
+    // A radio button of an exclusive group cannot be unchecked by itself.
+    QButtonGroup* group = box->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive) group->setExclusive(false);
+    const bool autoExclusive = box->autoExclusive();
+    box->setAutoExclusive(false);
     QImage unchecked, checked;
     {
       const QSignalBlocker quiet(box);
@@ -605,6 +673,8 @@ void measureCheckMarks(QWidget& window, std::vector<std::string>& lowContrast) {
       checked = grabArea(window, area);
       box->setChecked(wasChecked);
     }
+    box->setAutoExclusive(autoExclusive);
+    if (exclusive) group->setExclusive(true);
     const QRgb fill = commonestColour(checked);
     double best = 1.0;
     for (int y = 0; y < checked.height(); ++y)
@@ -614,9 +684,75 @@ void measureCheckMarks(QWidget& window, std::vector<std::string>& lowContrast) {
     if (best >= 3.0) continue;
     std::ostringstream line;
     line.precision(2);
-    line << std::fixed << nameOf(box) << " check mark: " << best << ":1 against its box "
-         << QColor(fill).name().toStdString() << ", needs 3.00:1";
+    line << std::fixed << nameOf(box) << (radio ? " selection dot: " : " check mark: ") << best
+         << ":1 against its box " << QColor(fill).name().toStdString() << ", needs 3.00:1";
     lowContrast.push_back(line.str());
+  }
+}
+
+// Icons that carry meaning read at 3:1, as other graphics do.
+void measureIcons(QWidget& window, const TracedWindow& traced, const std::string& where,
+                  std::vector<std::string>& lowContrast) {
+  for (const QRect& picture : traced.pictures) {
+    QWidget* widget = window.childAt(picture.center());
+    if (!widget || !widget->isEnabled() || !isIcon(widget, picture.size())) continue;
+    const double ratio = inkContrast(traced.whole, traced.withoutPictures, picture);
+    if (ratio == 0 || ratio >= 3.0) continue;
+    std::ostringstream line;
+    line.precision(2);
+    line << std::fixed << where << nameOf(widget) << " icon: " << ratio << ":1, needs 3.00:1";
+    if (std::find(lowContrast.begin(), lowContrast.end(), line.str()) == lowContrast.end())
+      lowContrast.push_back(line.str());
+  }
+}
+
+// The window `open` brought up: a visible top-level widget that was not
+// shown before (a tooltip or a popup list is none). Null when none came.
+QWidget* newWindow(const QSet<QWidget*>& before) {
+  QWidget* found = nullptr;
+  const bool came = QTest::qWaitFor(
+      [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+          if (!widget->isVisible() || before.contains(widget)) continue;
+          if (widget->windowType() == Qt::ToolTip || widget->windowType() == Qt::Popup) continue;
+          found = widget;
+          return true;
+        }
+        return false;
+      },
+      kSettleMilliseconds);
+  return came ? found : nullptr;
+}
+
+// Opens each dialog, reads its texts, icons and marks on its own window and
+// its texts for room, and closes it again.
+void measureDialogs(const std::vector<DialogOpener>& dialogs, ScreenFindings& findings) {
+  for (const DialogOpener& dialog : dialogs) {
+    QSet<QWidget*> before;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible()) before.insert(widget);
+    dialog.open();
+    QPointer<QWidget> box = newWindow(before);
+    if (!box) {
+      findings.lowContrast.push_back("the " + dialog.name + ": no window opened");
+      continue;
+    }
+    if (!QTest::qWaitForWindowExposed(box)) {
+      findings.lowContrast.push_back("the " + dialog.name + ": its window never showed");
+      box->close();
+      continue;
+    }
+    waitForAnimations(*box);
+    const std::string where = "the " + dialog.name + ": ";
+    const TracedWindow traced = traceTexts(*box);
+    measureTexts(*box, traced, where, findings.lowContrast);
+    measureIcons(*box, traced, where, findings.lowContrast);
+    measureCheckMarks(*box, findings.lowContrast);
+    for (const std::string& cut : clippedTexts(*box)) findings.clippedText.push_back(where + cut);
+    box->close();
+    if (box && box->isVisible()) box->hide();
+    if (!QTest::qWaitFor([&] { return !box || !box->isVisible(); }, kSettleMilliseconds))
+      findings.lowContrast.push_back("the " + dialog.name + ": it never closed");
   }
 }
 
@@ -685,7 +821,7 @@ double contrastRatio(const QColor& first, const QColor& second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-ScreenFindings walkScreen(QWidget& window) {
+ScreenFindings walkScreen(QWidget& window, const std::vector<DialogOpener>& dialogs) {
   ScreenFindings findings;
   KeyboardAccess access(qApp);
   window.show();
@@ -704,7 +840,8 @@ ScreenFindings walkScreen(QWidget& window) {
   const std::vector<QWidget*> chain = tabChain(window, interactive, findings);
   const QSet<QWidget*> reached(chain.begin(), chain.end());
   for (QWidget* widget : interactive)
-    if (!reached.contains(focusTarget(widget))) findings.outOfTabChain.push_back(nameOf(widget));
+    if (!reached.contains(focusTarget(widget)) && !reachedThroughItsGroup(widget, reached))
+      findings.outOfTabChain.push_back(nameOf(widget));
 
   for (QWidget* widget : chain) {
     if (!isShown(widget)) continue;
@@ -727,9 +864,10 @@ ScreenFindings walkScreen(QWidget& window) {
     }
     if (changedPixels(unfocused, focused) < kFocusPixels) findings.noVisibleFocus.push_back(nameOf(widget));
     // Without the ring, the focused control looks as it does unfocused. A
-    // field shows its caret and selects its text, and a dialog's button
-    // becomes the default one: states, not marks of focus.
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+    // field (a spin box's too) shows its caret and selects its text, and a
+    // dialog's button becomes the default one: states, not marks of focus.
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+        qobject_cast<QAbstractSpinBox*>(widget))
       continue;
     if (auto* push = qobject_cast<QPushButton*>(widget); push && push->autoDefault()) continue;
     FocusRing* ring = access.ring();
@@ -747,21 +885,11 @@ ScreenFindings walkScreen(QWidget& window) {
   for (QLineEdit* line : window.findChildren<QLineEdit*>()) line->deselect();
   const TracedWindow traced = traceTexts(window);
   measureTexts(window, traced, {}, findings.lowContrast);
-  // Icons that carry meaning read at 3:1, as other graphics do.
-  for (const QRect& picture : traced.pictures) {
-    QWidget* widget = window.childAt(picture.center());
-    if (!widget || !widget->isEnabled() || !isIcon(widget, picture.size())) continue;
-    const double ratio = inkContrast(traced.whole, traced.withoutPictures, picture);
-    if (ratio == 0 || ratio >= 3.0) continue;
-    std::ostringstream line;
-    line.precision(2);
-    line << std::fixed << nameOf(widget) << " icon: " << ratio << ":1, needs 3.00:1";
-    if (std::find(findings.lowContrast.begin(), findings.lowContrast.end(), line.str()) == findings.lowContrast.end())
-      findings.lowContrast.push_back(line.str());
-  }
+  measureIcons(window, traced, {}, findings.lowContrast);
   measureDropDownLists(window, findings.lowContrast);
   measureCheckMarks(window, findings.lowContrast);
   findings.clippedText = clippedTexts(window);
+  measureDialogs(dialogs, findings);
   return findings;
 }
 
@@ -842,6 +970,30 @@ std::vector<std::string> clippedTexts(const QWidget& window) {
   return found;
 }
 
+InMainWindow::InMainWindow(QWidget& screen, const AppEnvironment& environment, QSize size)
+    : screen_(&screen), window_(std::make_unique<MainWindow>(environment, [] {}, [] {})) {
+  QuestionView* root = window_->rootView();
+  // Shown as after its appear animation, on the organizer's page, whose
+  // stack holds the stream screen as the application's navigator puts it.
+  root->state().setAnimateView();
+  root->setAppearProgress(1.0);
+  auto* pages = root->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* organizer = root->organizerScreen();
+  auto* organizerPages = organizer->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  pages->setCurrentWidget(organizer);
+  organizerPages->addWidget(&screen);
+  organizerPages->setCurrentWidget(&screen);
+  window_->resize(size);
+}
+
+InMainWindow::~InMainWindow() {
+  if (!screen_) return;
+  screen_->hide();
+  screen_->setParent(nullptr);
+}
+
+QSize wholeScreenSize() { return {MainWindow::minimumWidth, 1600}; }
+
 QSize minimumScreenSize() { return {MainWindow::minimumWidth, MainWindow::minimumHeight - 30}; }
 
 ::testing::AssertionResult textsFitInEveryLanguage(QWidget& window, std::optional<QSize> size) {
@@ -870,8 +1022,8 @@ std::string describe(const std::vector<std::string>& findings) {
   return text;
 }
 
-::testing::AssertionResult walksCleanly(QWidget& window) {
-  const ScreenFindings findings = walkScreen(window);
+::testing::AssertionResult walksCleanly(QWidget& window, const std::vector<DialogOpener>& dialogs) {
+  const ScreenFindings findings = walkScreen(window, dialogs);
   if (findings.outOfTabChain.empty() && findings.focusOnNonControl.empty() && findings.hiddenWhenFocused.empty() &&
       findings.noVisibleFocus.empty() && findings.secondFocusMark.empty() && findings.lowContrast.empty() &&
       findings.clippedText.empty())

@@ -15,8 +15,12 @@
 //   reach 4.5:1 (3:1 for large text), and so must 3:1 every icon of a
 //   button, a tab or a label;
 // - every drop-down list, opened, reads the same way on the list's own
-//   background (a popup the desktop draws), and every check box's mark
-//   reaches 3:1 against its box (each box drawn checked and unchecked);
+//   background (a popup the desktop draws), and its current item stands out
+//   at 3:1 from the same row unmarked; every check box's mark and every
+//   radio button's dot reaches 3:1 against its box (each drawn checked and
+//   unchecked);
+// - every message box or sheet the screen opens (the walk's DialogOpeners)
+//   reads the same way on its own window, which the desktop draws;
 // - no label or button is smaller than its text needs (clippedTexts).
 // The application's KeyboardAccess is installed for the walk, as the
 // application installs it.
@@ -24,14 +28,20 @@
 #include <gtest/gtest.h>
 
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 #include <QSize>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "Sayline/Common/AppEnvironment.h"
+#include "Sayline/Shell/MainWindow.h"
 
 namespace sayline::testsupport {
 
@@ -91,15 +101,46 @@ QSize minimumScreenSize();
 // The interface is back in English afterwards.
 ::testing::AssertionResult textsFitInEveryLanguage(QWidget& window, std::optional<QSize> size);
 
-// Shows `window` (a top-level widget), activates it and walks it. The window
-// stays shown afterwards.
-ScreenFindings walkScreen(QWidget& window);
+// A message box or sheet a screen opens: `open` makes it appear, as the
+// user does (a click on the control that opens it).
+struct DialogOpener {
+  std::string name;
+  std::function<void()> open;
+};
+
+// Shows `window` (a top-level widget), activates it and walks it, then opens
+// each of `dialogs` in turn, reads it and closes it. The window stays shown
+// afterwards.
+ScreenFindings walkScreen(QWidget& window, const std::vector<DialogOpener>& dialogs = {});
 
 // The findings, one a line, for a failure message.
 std::string describe(const std::vector<std::string>& findings);
 
-// Walks `window` and passes when nothing was found.
-::testing::AssertionResult walksCleanly(QWidget& window);
+// Walks `window` (and `dialogs`) and passes when nothing was found.
+::testing::AssertionResult walksCleanly(QWidget& window, const std::vector<DialogOpener>& dialogs = {});
+
+// A screen where the application shows it: on the organizer's page of a
+// main window, over the window's own background and under the style sheets
+// of the pages around it, which reach the screen and the message boxes it
+// opens. The window is `size`; the screen goes back to its owner, hidden
+// and without parent, when this ends.
+class InMainWindow {
+ public:
+  InMainWindow(QWidget& screen, const AppEnvironment& environment, QSize size);
+  ~InMainWindow();
+  InMainWindow(const InMainWindow&) = delete;
+  InMainWindow& operator=(const InMainWindow&) = delete;
+
+  MainWindow& window() const { return *window_; }
+
+ private:
+  QPointer<QWidget> screen_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+// Tall enough to show a whole stream screen at the main window's width, so
+// that the walk reads every card without scrolling.
+QSize wholeScreenSize();
 
 // A row of a suite's screen table: a name and how the suite builds it.
 template <class Make>

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Hub/Sha1.h"
 #include "Platform/Hub/Sha256.h"
 
 namespace {
@@ -85,6 +86,11 @@ void FakeModelRepository::setIgnoresRanges(bool ignores) {
   ignoresRanges_ = ignores;
 }
 
+void FakeModelRepository::keepSmallFilesInGit(bool inGit) {
+  std::lock_guard lock(mutex_);
+  smallFilesInGit_ = inGit;
+}
+
 std::vector<FakeModelRepository::Request> FakeModelRepository::requests() const {
   std::vector<Request> requests;
   for (const auto& request : server_->requests()) requests.push_back({request.target, request.header("Range")});
@@ -113,6 +119,13 @@ LoopbackHttpServer::Response FakeModelRepository::handle(const LoopbackHttpServe
     if (found == repositories_.end()) return notFound;
     auto list = nlohmann::json::array();
     for (const auto& [path, content] : found->second) {
+      if (smallFilesInGit_ && !path.ends_with(".safetensors")) {
+        list.push_back({{"type", "file"},
+                        {"path", path},
+                        {"size", content.size()},
+                        {"oid", platform::hub::Sha1::gitBlobIdOf(content)}});
+        continue;
+      }
       list.push_back({{"type", "file"},
                       {"path", path},
                       {"size", content.size()},

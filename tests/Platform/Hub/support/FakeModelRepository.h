@@ -3,6 +3,7 @@
 // speaks:
 //   GET /api/models/{repo}/tree/main?recursive=true
 //       -> [{"type":"file","path","size","lfs":{"oid":sha256,"size"}}]
+//          (or, for files kept in git, {"type","path","size","oid":git id})
 //   GET /{repo}/resolve/main/{path}   (honours "Range: bytes=N-" with 206)
 // Unknown repositories and files answer 404. Faults can be planned per file:
 // a connection cut after some bytes, a clean but short body, a body with one
@@ -55,6 +56,9 @@ class FakeModelRepository {
   void addFileAfterNextListing(const std::string& repo, const std::string& path, std::string content);
   void clearFaults();
   void setIgnoresRanges(bool ignores);
+  // Lists every file but weights (".safetensors") as the service lists files
+  // it keeps in git: with their git object id, without a SHA-256.
+  void keepSmallFilesInGit(bool inGit);
 
   std::vector<Request> requests() const;
   // Requests for a file's content (by repository path).
@@ -81,6 +85,7 @@ class FakeModelRepository {
   std::map<std::string, int> statuses_;  // by repository
   std::map<std::string, std::map<std::string, std::string>> afterListing_;  // by repository, path
   bool ignoresRanges_ = false;
+  bool smallFilesInGit_ = false;
 
   // Last, so it stops before the state its handler reads goes away.
   std::unique_ptr<LoopbackHttpServer> server_;

@@ -1,0 +1,80 @@
+#pragma once
+// The moves that put a downloaded model where the installed one is, behind
+// one seam: a kill may come between any two of them, and tests bind moves
+// that fail, or end the process, at a chosen one.
+//
+// putFolderInPlace leaves a complete folder where a load looks at every
+// instant: it exchanges the two folders in one step where the file system
+// can (renameat2 with RENAME_EXCHANGE); elsewhere the installed folder waits
+// aside while the new one moves in, and a kill between the two moves is
+// undone by restoreSetAside at the next start (of a load or a download).
+//
+// Thread safety: the moves bound to a thread serve that thread only; the
+// file system's own may be used from any number of threads.
+
+#include <filesystem>
+
+namespace kestrun {
+
+class FolderMoves {
+ public:
+  virtual ~FolderMoves() = default;
+
+  // rename(2). Throws std::filesystem::filesystem_error.
+  virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // Exchanges two existing entries in one step; false, with nothing changed,
+  // where the file system cannot. Throws std::filesystem::filesystem_error
+  // for any other failure.
+  virtual bool exchange(const std::filesystem::path& first, const std::filesystem::path& second);
+  // Removes a file, or a folder with everything in it; nothing there is no
+  // error. Throws std::filesystem::filesystem_error.
+  virtual void removeAll(const std::filesystem::path& path);
+
+  // The moves bound to the calling thread, else the file system's own.
+  static FolderMoves& current();
+
+  // Binds `moves` to the calling thread until destruction, then restores
+  // what was bound before. REQUIRES: `moves` outlives the scope.
+  class Scope {
+   public:
+    explicit Scope(FolderMoves& moves);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    FolderMoves* previous_;
+  };
+};
+
+// Where putFolderInPlace keeps the installed folder while the new one moves
+// in on a file system that cannot exchange: ".incoming/.replaced/NAME"
+// beside it, a name no model folder has.
+std::filesystem::path setAsidePath(const std::filesystem::path& installed);
+
+// Where a caller puts a fetched folder just before putFolderInPlace:
+// ".incoming/.swap/NAME" beside the installed one. After a kill, whatever is
+// there is either the new folder that never moved in or the older one moved
+// out; the installed folder is whole either way, and cleanInterruptedSwaps
+// removes it.
+std::filesystem::path swapPath(const std::filesystem::path& installed);
+
+// Puts the folder `fetched` at `installed`, through FolderMoves::current().
+// Whatever was installed is gone afterwards (removed last, once the new
+// folder is in place). A failed move leaves the installed folder where it
+// was and `fetched` as it was, and throws std::filesystem::filesystem_error.
+void putFolderInPlace(const std::filesystem::path& fetched, const std::filesystem::path& installed);
+
+// Undoes what a kill left of a swap on a file system that cannot exchange:
+// the folder set aside goes back to `installed` when nothing is there, and
+// is removed otherwise. Nothing happens when none is set aside. Throws
+// std::filesystem::filesystem_error.
+void restoreSetAside(const std::filesystem::path& installed);
+
+// Before an update of the folders in `folder`: restoreSetAside for every
+// folder set aside there, then removes what swaps left in
+// ".incoming/.replaced" and ".incoming/.swap", and ".incoming" itself when
+// nothing else is kept there. Throws std::filesystem::filesystem_error.
+void cleanInterruptedSwaps(const std::filesystem::path& folder);
+
+}  // namespace kestrun

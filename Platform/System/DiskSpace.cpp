@@ -1,0 +1,53 @@
+#include "Platform/System/DiskSpace.h"
+
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform::system {
+namespace {
+
+namespace fs = std::filesystem;
+
+// `path` itself when it exists, else the nearest folder above it that does.
+fs::path nearestExisting(const fs::path& path) {
+  std::error_code error;
+  fs::path folder = path.empty() ? fs::path(".") : path;
+  while (!fs::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) folder = folder.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> availableDiskBytes(const fs::path& path) {
+  struct statvfs facts {};
+  if (::statvfs(nearestExisting(path).c_str(), &facts) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(facts.f_bavail) * static_cast<std::uint64_t>(facts.f_frsize);
+}
+
+bool isDiskFull(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
+
+std::string byteCountText(std::uint64_t bytes) {
+  if (bytes < 1000) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  static constexpr const char* units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+  double value = static_cast<double>(bytes) / 1000.0;
+  std::size_t unit = 0;
+  while (value >= 999.95 && unit + 1 < std::size(units)) {
+    value /= 1000.0;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+  return text;
+}
+
+std::string diskFullMessage(const fs::path& path, const std::string& what, std::optional<std::uint64_t> neededBytes) {
+  std::string message = "The disk holding " + nearestExisting(path).string() + " is full: " + what + " needs " +
+                        (neededBytes ? byteCountText(*neededBytes) : std::string("more space")) + " there";
+  if (const auto free = availableDiskBytes(path)) message += ", " + byteCountText(*free) + " are free";
+  return message;
+}
+
+}  // namespace platform::system

@@ -1,0 +1,31 @@
+#pragma once
+// How much a disk still takes, and the message that says a disk is full:
+// which folder it holds, how much was needed there and how much is free.
+// Thread-safe; never throws.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform::system {
+
+// Bytes this process may still write on the file system that holds `path`
+// (its nearest existing folder when it does not exist yet); none when that
+// cannot be told.
+std::optional<std::uint64_t> availableDiskBytes(const std::filesystem::path& path);
+
+// Whether a failed write's error number says that the disk, or the user's
+// share of it, is full.
+bool isDiskFull(int errorNumber);
+
+// "12.3 MB", "950 bytes": decimal units, one decimal from a kilobyte on.
+std::string byteCountText(std::uint64_t bytes);
+
+// "The disk holding FOLDER is full: WHAT needs N there, M are free" ("needs
+// more space there" when the need is not known; the free space left out
+// when it cannot be told). FOLDER is `path`'s nearest existing folder.
+std::string diskFullMessage(const std::filesystem::path& path, const std::string& what,
+                            std::optional<std::uint64_t> neededBytes);
+
+}  // namespace platform::system

@@ -1,0 +1,452 @@
+// The application's outbox of stream records against a fake cloud stream
+// service on loopback: a record the service does not take goes again with
+// back-off, the newest record of a stream replaces a waiting one, an outage
+// is reported once, a network that cannot reach the service reads as the
+// offline message, a record outlives its screen's handle, a new stream of a
+// name starts its own back-off behind the older stream's last record, an
+// ended record is finished on the outbox's own thread, the GUI thread's
+// event loop is not needed for any of it, and quitting gives everything one
+// deadline.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "Sayline/Cloud/StreamOutbox.h"
+#include "Sayline/Common/StreamToast.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageName.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "common/LoopbackHttpServer.h"
+#include "common/TricklingHttpServer.h"
+#include "common/qt/LineCapture.h"
+
+using namespace sayline;
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+namespace {
+
+// Answers `status` (or `refusing` for bodies holding its text), which the
+// test changes while the outbox runs.
+class SwitchableCloud {
+ public:
+  std::atomic<int> status{200};
+  void refuseBodiesWith(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    refused_ = text;
+  }
+  QUrl url() const { return QUrl(QString::fromStdString(server_.address("/stream/LiteSmartTranslationAdd"))); }
+  std::vector<std::string> bodies() const {
+    std::vector<std::string> list;
+    for (const auto& request : server_.requests()) list.push_back(request.body);
+    return list;
+  }
+  long count(const std::string& body) const {
+    const auto all = bodies();
+    return std::count(all.begin(), all.end(), body);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::string refused_;
+  LoopbackHttpServer server_{[this](const LoopbackHttpServer::Request& request) {
+    int answer = status.load();
+    {
+      std::lock_guard lock(mutex_);
+      if (!refused_.empty() && request.body.find(refused_) != std::string::npos) answer = 500;
+    }
+    return LoopbackHttpServer::Response{.status = answer, .body = "{}", .contentType = "application/json"};
+  }};
+};
+
+// What a screen hears of its stream, on the GUI thread (where the events are
+// queued to).
+struct Heard {
+  explicit Heard(OutboxStreamEvents* events) {
+    QObject::connect(events, &OutboxStreamEvents::finished, &context,
+                     [this](bool succeeded, const QString& error) { finished.push_back({succeeded, error}); });
+    QObject::connect(events, &OutboxStreamEvents::outageBegan, &context,
+                     [this](const QString& error) { outages.push_back(error); });
+    QObject::connect(events, &OutboxStreamEvents::sending, &context, [this] { ++sending; });
+  }
+  QObject context;
+  std::vector<std::pair<bool, QString>> finished;
+  std::vector<QString> outages;
+  int sending = 0;
+};
+
+bool waitFor(const std::function<bool()>& predicate, int milliseconds = 10000) {
+  return QTest::qWaitFor(predicate, milliseconds);
+}
+
+// Short back-offs, so the waits are tenths of seconds.
+constexpr StreamOutbox::Timing quick{.firstRetryDelay = 200ms, .longestRetryDelay = 1600ms, .sendingAtQuit = 300ms};
+
+TEST(StreamOutbox, AFailedRecordGoesAgainAfterAGrowingBackOffUntilTheServiceTakesIt) {
+  SwitchableCloud cloud;
+  cloud.status = 500;
+  StreamOutbox outbox({}, quick);
+  auto stream = outbox.openStream(QStringLiteral("Main Hall"));
+  Heard heard(stream->events());
+  QElapsedTimer clock;
+  clock.start();
+  stream->publish(cloud.url(), "{\"n\":1}");
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 1; }));
+  EXPECT_FALSE(stream->isBusy()) << "nothing is on its way while the retry waits";
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 2; }));
+  const qint64 second = clock.elapsed();
+  EXPECT_GE(second, 180);
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 3; }));
+  EXPECT_GE(clock.elapsed() - second, 360) << "the back-off doubles";
+
+  cloud.status = 200;
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 4; }));
+  EXPECT_TRUE(heard.finished.back().first);
+  EXPECT_EQ(cloud.bodies(), std::vector<std::string>(4, "{\"n\":1}"));
+  QTest::qWait(500);
+  EXPECT_EQ(cloud.bodies().size(), 4u) << "once taken, nothing more is sent";
+}
+
+TEST(StreamOutbox, TheNewestRecordReplacesOneWaitingForItsRetryAndGoesAtTheRetrysTime) {
+  SwitchableCloud cloud;
+  cloud.status = 500;
+  StreamOutbox outbox({}, quick);
+  auto stream = outbox.openStream(QStringLiteral("Main Hall"));
+  Heard heard(stream->events());
+  stream->publish(cloud.url(), "{\"n\":1}");
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 1; }));
+  stream->publish(cloud.url(), "{\"n\":2}");
+  stream->publish(cloud.url(), "{\"n\":3}");
+  QTest::qWait(100);
+  EXPECT_EQ(cloud.bodies().size(), 1u) << "a record handed in during the back-off waits for it";
+  cloud.status = 200;
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 2; }));
+  QTest::qWait(200);
+  EXPECT_EQ(cloud.bodies(), (std::vector<std::string>{"{\"n\":1}", "{\"n\":3}"})) << "the replaced record never goes";
+  EXPECT_EQ(heard.sending, 2) << "each record sent is announced once";
+}
+
+TEST(StreamOutbox, AnOutageIsReportedOnceAndAgainOnlyAfterASuccess) {
+  SwitchableCloud cloud;
+  cloud.status = 503;
+  StreamOutbox outbox({}, quick);
+  auto stream = outbox.openStream(QStringLiteral("Main Hall"));
+  Heard heard(stream->events());
+  stream->publish(cloud.url(), "{}");
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 2; }));  // the first try and a retry
+  ASSERT_EQ(heard.outages.size(), 1u);
+  EXPECT_EQ(heard.outages.front(), "HTTP status 503");
+
+  cloud.status = 200;
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 3; }));
+  cloud.status = 500;
+  stream->publish(cloud.url(), "{}");
+  ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 4; }));
+  EXPECT_EQ(heard.outages.size(), 2u) << "a failure after a success begins a new outage";
+  EXPECT_EQ(heard.outages.back(), "HTTP status 500");
+}
+
+struct FailureCase {
+  const char* name;
+  QNetworkReply::NetworkError error;
+  std::optional<int> status;
+  QString expected;
+};
+
+class StreamOutboxFailureText : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(StreamOutboxFailureText, NamesWhatWentWrong) {
+  const FailureCase& c = GetParam();
+  EXPECT_EQ(StreamOutbox::failureDescription(c.error, QStringLiteral("network text"), c.status), c.expected);
+}
+
+const QString kOffline = QStringLiteral("The Internet connection appears to be offline.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, StreamOutboxFailureText,
+    ::testing::Values(
+        FailureCase{"HostNotFound", QNetworkReply::HostNotFoundError, std::nullopt, kOffline},
+        FailureCase{"NetworkAccessDown", QNetworkReply::TemporaryNetworkFailureError, std::nullopt, kOffline},
+        FailureCase{"NetworkSessionFailed", QNetworkReply::NetworkSessionFailedError, std::nullopt, kOffline},
+        FailureCase{"Unreachable", QNetworkReply::UnknownNetworkError, std::nullopt, kOffline},
+        FailureCase{"Refused", QNetworkReply::ConnectionRefusedError, std::nullopt, QStringLiteral("network text")},
+        FailureCase{"ClosedEarly", QNetworkReply::RemoteHostClosedError, std::nullopt, QStringLiteral("network text")},
+        FailureCase{"TimedOut", QNetworkReply::OperationCanceledError, std::nullopt,
+                    QStringLiteral("The request timed out.")},
+        FailureCase{"ServerError", QNetworkReply::InternalServerError, 500, QStringLiteral("HTTP status 500")},
+        FailureCase{"Taken", QNetworkReply::NoError, 204, QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StreamOutbox, AHostThatCannotBeResolvedReadsAsTheOfflineMessage) {
+  // ".invalid" never resolves, whatever the network.
+  StreamOutbox outbox({}, quick);
+  auto stream = outbox.openStream(QStringLiteral("Main Hall"));
+  Heard heard(stream->events());
+  stream->publish(QUrl(QStringLiteral("http://cloud.invalid/stream/LiteSmartTranslationAdd")), "{}");
+  ASSERT_TRUE(waitFor([&] { return heard.outages.size() == 1; }, 30000));
+  EXPECT_EQ(heard.outages.front(), kOffline);
+}
+
+TEST(StreamOutbox, ARecordOutlivesItsScreensHandleUntilTheServiceTakesIt) {
+  SwitchableCloud cloud;
+  cloud.status = 500;
+  StreamOutbox outbox({}, quick);
+  {
+    auto stream = outbox.openStream(QStringLiteral("Main Hall"));
+    stream->end(cloud.url(), "{\"last\":true}");
+    ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 1; }));
+  }
+  cloud.status = 200;
+  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() >= 2; }));
+  EXPECT_EQ(cloud.bodies().back(), "{\"last\":true}");
+  QTest::qWait(500);
+  EXPECT_EQ(cloud.bodies().size(), 2u) << "once taken, nothing more is sent";
+}
+
+// Delivery is the outbox's own thread's work: the GUI thread may be busy
+// (or its event loop gone, as at quit) the whole time.
+TEST(StreamOutbox, DeliversAndRetriesWhileTheGuiThreadRunsNoEventLoop) {
+  SwitchableCloud cloud;
+  cloud.status = 500;
+  StreamOutbox outbox({}, quick);
+  auto stream = outbox.openStream(QStringLiteral("Main Hall"));
+  stream->publish(cloud.url(), "{\"n\":1}");
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (cloud.bodies().size() < 2 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(cloud.bodies().size(), 2u) << "refused, then sent again, without the GUI thread";
+  cloud.status = 200;
+  while (cloud.bodies().size() < 3 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(cloud.bodies().size(), 3u);
+}
+
+// After an outage, Stop and Start: the new stream's back-off is its own (it
+// tries at once, then after the first delay), and each of its attempts sends
+// the stopped stream's last record first, so the service has both within
+// the first delay of coming back, in order.
+TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillGoesFirst) {
+  SwitchableCloud cloud;
+  cloud.status = 500;
+  const StreamOutbox::Timing slowBackOff{.firstRetryDelay = 300ms, .longestRetryDelay = 8000ms, .sendingAtQuit = 300ms};
+  StreamOutbox outbox({}, slowBackOff);
+  auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
+  stopped->publish(cloud.url(), "{\"live\":1}");
+  // Refused at 0, 0.3, 0.9 and 2.1 s: its next try waits 2.4 s.
+  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 4; }));
+  stopped->end(cloud.url(), "{\"ended\":1}");
+  stopped.reset();
+  auto next = outbox.openStream(QStringLiteral("main hall"));
+  auto other = outbox.openStream(QStringLiteral("Morning"));
+  next->publish(cloud.url(), "{\"next\":1}");
+  other->publish(cloud.url(), "{\"morning\":1}");
+  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") == 1; }, 2000)) << "the new stream tries at once";
+  EXPECT_EQ(cloud.count("{\"next\":1}"), 0) << "never before the stopped stream's last record";
+  EXPECT_EQ(cloud.count("{\"morning\":1}"), 1) << "another stream's records do not wait";
+
+  QTest::qWait(100);
+  cloud.status = 200;
+  QElapsedTimer sinceBack;
+  sinceBack.start();
+  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 10000));
+  EXPECT_LE(sinceBack.elapsed(), 300 + 250) << "within the new stream's first back-off";
+  const auto bodies = cloud.bodies();
+  const auto ended = std::find(bodies.rbegin(), bodies.rend(), "{\"ended\":1}");
+  const auto first = std::find(bodies.begin(), bodies.end(), "{\"next\":1}");
+  EXPECT_LT(std::distance(bodies.begin(), ended.base()) - 1, std::distance(bodies.begin(), first))
+      << "the stopped stream's record reached the service first";
+}
+
+TEST(StreamOutbox, AnOlderStreamsRecordTheServiceKeepsRefusingIsGivenUpOnceANewerOneHasWaitedTheLongestBackOff) {
+  SwitchableCloud cloud;
+  cloud.refuseBodiesWith("stale");
+  StreamOutbox outbox({}, {.firstRetryDelay = 100ms, .longestRetryDelay = 800ms, .sendingAtQuit = 300ms});
+  auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
+  stopped->end(cloud.url(), "{\"stale\":1}");
+  auto next = outbox.openStream(QStringLiteral("Main Hall"));
+  next->publish(cloud.url(), "{\"next\":1}");
+  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 5000)) << "the newer stream is not held for good";
+  const long refusals = cloud.count("{\"stale\":1}");
+  EXPECT_GE(refusals, 2);
+  QTest::qWait(500);
+  EXPECT_EQ(cloud.count("{\"stale\":1}"), refusals) << "given up: never sent after the newer stream's";
+}
+
+// The ended record's last words are worked out on a thread of the outbox;
+// a newer stream of the name waits for them.
+TEST(StreamOutbox, AnEndedRecordIsFinishedOffTheGuiThreadAndGoesBeforeTheNextStreamsRecords) {
+  SwitchableCloud cloud;
+  StreamOutbox outbox({}, quick);
+  auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
+  std::atomic<bool> release{false};
+  std::atomic<bool> onTheGuiThread{true};
+  const Qt::HANDLE gui = QThread::currentThreadId();
+  stopped->end(cloud.url(), "{\"words\":\"a\"}", [&](std::stop_token, const auto&) {
+    onTheGuiThread = QThread::currentThreadId() == gui;
+    while (!release) std::this_thread::sleep_for(5ms);
+    return QByteArray("{\"words\":\"a b c\"}");
+  });
+  stopped.reset();
+  auto next = outbox.openStream(QStringLiteral("Main Hall"));
+  next->publish(cloud.url(), "{\"next\":1}");
+  QTest::qWait(300);
+  EXPECT_TRUE(cloud.bodies().empty()) << "nothing goes while the stopped stream's words are worked out";
+  release = true;
+  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 2; }));
+  EXPECT_FALSE(onTheGuiThread);
+  EXPECT_EQ(cloud.bodies(), (std::vector<std::string>{"{\"words\":\"a b c\"}", "{\"next\":1}"}));
+}
+
+// --- Quitting ---
+
+TEST(StreamOutboxAtQuit, BackOffsEndAndEveryWaitingRecordGoesOnceWithinTheDeadline) {
+  SwitchableCloud cloud;
+  cloud.status = 500;
+  LineCapture output;
+  StreamOutbox outbox(output.printer(), {.firstRetryDelay = 30000ms, .longestRetryDelay = 30000ms, .sendingAtQuit = 300ms});
+  auto morning = outbox.openStream(QStringLiteral("Morning"));
+  auto mainHall = outbox.openStream(QStringLiteral("Main Hall"));
+  morning->end(cloud.url(), "{\"morning\":1}");
+  mainHall->end(cloud.url(), "{\"main\":1}");
+  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 2; })) << "both refused; the next try is 30 s away";
+  morning.reset();
+  mainHall.reset();
+  cloud.status = 200;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(outbox.finish(std::chrono::steady_clock::now() + 3s));
+  EXPECT_LT(clock.elapsed(), 1000) << "done once the service has taken both";
+  EXPECT_EQ(cloud.count("{\"morning\":1}"), 2);
+  EXPECT_EQ(cloud.count("{\"main\":1}"), 2);
+  EXPECT_EQ(output.lines(), std::vector<std::string>());
+}
+
+TEST(StreamOutboxAtQuit, WhatTheServiceDoesNotTakeByTheDeadlineIsPrintedWithItsStreamName) {
+  LoopbackHttpServer refusing({.status = 500, .body = "{}", .contentType = "application/json"});
+  // Answers the head, then never the body.
+  TricklingHttpServer silent([](const std::string&) {
+    return TricklingHttpServer::Reply{.contentLength = 2, .trickleInterval = std::chrono::seconds(60)};
+  });
+  LineCapture output;
+  StreamOutbox outbox(output.printer(), quick);
+  auto mainHall = outbox.openStream(QStringLiteral("Main Hall"));
+  auto morning = outbox.openStream(QStringLiteral("Morning"));
+  mainHall->end(QUrl(QString::fromStdString(refusing.address("/"))), "{}");
+  morning->end(QUrl(QString::fromStdString(silent.baseUrl() + "/")), "{}");
+  mainHall.reset();
+  morning.reset();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(outbox.finish(std::chrono::steady_clock::now() + 800ms));
+  EXPECT_GE(clock.elapsed(), 700);
+  EXPECT_LT(clock.elapsed(), 2000) << "the deadline holds";
+  auto lines = output.lines();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Not delivered at quit: stream \"Main Hall\": HTTP status 500",
+                                             "Not delivered at quit: stream \"Morning\": The request timed out."}));
+  EXPECT_EQ(refusing.requests().size(), 1u) << "a failure at quit is final";
+}
+
+TEST(StreamOutboxAtQuit, RecordsOfOneStreamGoOneAtATimeTheNewestReplacingOneNotYetGone) {
+  LoopbackHttpServer cloud(jsonReply());
+  const QUrl url(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd")));
+  LineCapture output;
+  StreamOutbox outbox(output.printer(), quick);
+  auto mainHall = outbox.openStream(QStringLiteral("Main Hall"));
+  auto morning = outbox.openStream(QStringLiteral("Morning"));
+  for (const char* body : {"{\"n\":1}", "{\"n\":2}", "{\"n\":3}"}) mainHall->publish(url, body);
+  morning->publish(url, "{\"other\":1}");
+  mainHall.reset();
+  morning.reset();
+  EXPECT_TRUE(outbox.finish(std::chrono::steady_clock::now() + 3s));
+  std::vector<std::string> sent;
+  for (const auto& request : cloud.requests())
+    if (request.body.rfind("{\"n\"", 0) == 0) sent.push_back(request.body);
+  EXPECT_EQ(sent, (std::vector<std::string>{"{\"n\":1}", "{\"n\":3}"}));
+  EXPECT_EQ(cloud.requests().size(), 3u);
+  EXPECT_EQ(output.lines(), std::vector<std::string>());
+}
+
+// Work still finishing an ended record at quit: it may finish within the
+// deadline and the record goes with all its words; work that would run on
+// is asked to stop at the cut-off, and the record goes with the words it
+// had made known.
+TEST(StreamOutboxAtQuit, AnEndedRecordGoesWithEveryWordFinishedByTheCutOff) {
+  SwitchableCloud cloud;
+  LineCapture output;
+  StreamOutbox outbox(output.printer(), {.firstRetryDelay = 200ms, .longestRetryDelay = 1600ms, .sendingAtQuit = 400ms});
+  auto quick = outbox.openStream(QStringLiteral("Main Hall"));
+  auto slow = outbox.openStream(QStringLiteral("Morning"));
+  quick->end(cloud.url(), "{\"quick\":\"a\"}", [](std::stop_token, const auto&) {
+    std::this_thread::sleep_for(500ms);
+    return QByteArray("{\"quick\":\"a b\"}");
+  });
+  std::atomic<bool> stopAsked{false};
+  slow->end(cloud.url(), "{\"slow\":\"x\"}", [&](std::stop_token stop, const std::function<void(const QByteArray&)>& known) {
+    known("{\"slow\":\"x y\"}");
+    while (!stop.stop_requested()) std::this_thread::sleep_for(5ms);
+    stopAsked = true;
+    return QByteArray("{\"slow\":\"x y z\"}");
+  });
+  quick.reset();
+  slow.reset();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(outbox.finish(std::chrono::steady_clock::now() + 1500ms));
+  const qint64 took = clock.elapsed();
+  EXPECT_GE(took, 1000) << "the slow one goes at the cut-off";
+  EXPECT_LT(took, 1500);
+  // The record went with what was known at the cut-off, which need not
+  // wait for the work to notice the stop.
+  EXPECT_TRUE(waitFor([&] { return stopAsked.load(); }, 1000));
+  EXPECT_EQ(cloud.count("{\"quick\":\"a b\"}"), 1);
+  EXPECT_EQ(cloud.count("{\"slow\":\"x y\"}"), 1);
+  EXPECT_EQ(cloud.bodies().size(), 2u);
+  EXPECT_EQ(output.lines(), std::vector<std::string>());
+}
+
+}  // namespace
+
+// The banner shows the upload's failures and a lost input in the interface
+// language: every shipped catalogue translates each of them, the HTTP status
+// and the sound server's reason kept as they are.
+TEST(StreamToastComposedTexts, AreShownInEveryShippedLanguage) {
+  const QString timedOut =
+      StreamOutbox::failureDescription(QNetworkReply::OperationCanceledError, QStringLiteral("x"), std::nullopt);
+  const QString status = StreamOutbox::failureDescription(QNetworkReply::NoError, QString(), 503);
+  const QString inputLost = QStringLiteral("Recording from the default input ended: Connection terminated");
+  const QString deviceLost = QStringLiteral("Recording from alsa_input.usb-mic ended: No such entity");
+  LanguageSetting setting;
+  InterfaceTranslator translator(setting);
+  ASSERT_EQ(StreamToast::shown(timedOut), "The request timed out.");
+  ASSERT_EQ(StreamToast::shown(status), "HTTP status 503");
+  ASSERT_EQ(StreamToast::shown(inputLost), inputLost);
+  for (const LanguageName& language : LanguageName::all()) {
+    if (language.localeIdentifier == QLatin1String("en")) continue;
+    setting.setLocale(QLocale(language.localeIdentifier));
+    ASSERT_TRUE(translator.hasCatalogue()) << language.localeIdentifier.toStdString();
+    const auto in = [&](const QString& text) {
+      return text.toStdString() + " in " + language.localeIdentifier.toStdString();
+    };
+    EXPECT_NE(StreamToast::shown(timedOut), timedOut) << in(timedOut);
+    const QString shownStatus = StreamToast::shown(status);
+    EXPECT_NE(shownStatus, status) << in(status);
+    EXPECT_TRUE(shownStatus.contains(QStringLiteral("503"))) << in(status);
+    const QString shownInput = StreamToast::shown(inputLost);
+    EXPECT_FALSE(shownInput.contains(QStringLiteral("Recording from"))) << in(inputLost);
+    EXPECT_FALSE(shownInput.contains(QStringLiteral("the default input"))) << in(inputLost);
+    EXPECT_TRUE(shownInput.contains(QStringLiteral("Connection terminated"))) << in(inputLost);
+    EXPECT_TRUE(StreamToast::shown(deviceLost).contains(QStringLiteral("alsa_input.usb-mic"))) << in(deviceLost);
+  }
+  setting.setLocale(QLocale(QStringLiteral("de")));
+  EXPECT_EQ(StreamToast::shown(status), QString::fromUtf8("HTTP-Status 503"));
+  EXPECT_EQ(StreamToast::shown(inputLost),
+            QString::fromUtf8("Die Aufnahme von dem Standardeingang wurde beendet: Connection terminated"));
+  setting.setLocale(QLocale(QStringLiteral("en")));
+}

@@ -1,0 +1,83 @@
+// The memory that weights, workspaces and packed products live in: what the
+// kernels may read past a buffer's end is zero, whatever was there before,
+// and pieces carved out of a model's shared blocks stay apart and alive.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Platform/MLCore/WeightSet.h"
+
+namespace platform::mlcore {
+namespace {
+
+// The bytes past a buffer of `size` that vector kernels may read.
+std::size_t slackEnd(std::size_t size) { return (size + 63) / 64 * 64 + 64; }
+
+bool zeroFrom(const AlignedBuffer& buffer, std::size_t from, std::size_t to) {
+  const auto* bytes = buffer.as<const unsigned char>();
+  for (std::size_t i = from; i < to; ++i) {
+    if (bytes[i] != 0) return false;
+  }
+  return true;
+}
+
+const std::vector<std::size_t> sizes{1, 63, 64, 1000, 100'000, (2u << 20) - 200, (2u << 20) + 1000, 5u << 20};
+
+TEST(AlignedBuffer, TheSlackPastTheEndIsZeroWhateverTheMemoryHeldBefore) {
+  for (const std::size_t size : sizes) {
+    for (int round = 0; round < 3; ++round) {
+      {
+        // Dirty memory of the same size, slack included, handed back.
+        AlignedBuffer dirty = AlignedBuffer::forOverwrite(size);
+        std::memset(dirty.get(), 0xA5, slackEnd(size));
+      }
+      const AlignedBuffer overwritten = AlignedBuffer::forOverwrite(size);
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(overwritten.get()) % 64, 0u) << size;
+      EXPECT_TRUE(zeroFrom(overwritten, size, slackEnd(size))) << size;
+      std::memset(overwritten.get(), 0xA5, slackEnd(size));
+    }
+    {
+      AlignedBuffer dirty = AlignedBuffer::forOverwrite(size);
+      std::memset(dirty.get(), 0xA5, slackEnd(size));
+    }
+    const AlignedBuffer zeroed(size);
+    EXPECT_TRUE(zeroFrom(zeroed, 0, slackEnd(size))) << size;
+  }
+}
+
+TEST(ModelMemory, KeptPiecesAreZeroedAlignedApartAndOutliveTheMemory) {
+  std::vector<AlignedBuffer> pieces;
+  {
+    ModelMemory memory;
+    // Small pieces share blocks; large ones (past a quarter block) get
+    // memory of their own.
+    for (int i = 0; i < 300; ++i) pieces.push_back(memory.keep(sizes[static_cast<std::size_t>(i) % sizes.size()] / (i % 3 + 1)));
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const AlignedBuffer& piece = pieces[i];
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(piece.get()) % 64, 0u) << i;
+    ASSERT_TRUE(zeroFrom(piece, 0, slackEnd(piece.size()))) << i;
+    std::memset(piece.get(), static_cast<int>(i % 251) + 1, piece.size());
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const auto* bytes = pieces[i].as<const unsigned char>();
+    for (std::size_t j = 0; j < pieces[i].size(); j += 997) ASSERT_EQ(bytes[j], i % 251 + 1) << i << " overlaps another piece";
+    ASSERT_TRUE(zeroFrom(pieces[i], pieces[i].size(), slackEnd(pieces[i].size()))) << i << ": slack written by another piece";
+  }
+}
+
+TEST(ModelMemory, EachScratchSlotKeepsItsOwnMemoryAndGrowsWhenAskedForMore) {
+  ModelMemory memory;
+  float* first = memory.scratch(0, 1000);
+  float* second = memory.scratch(1, 1000);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(memory.scratch(0, 10), first);
+  std::fill_n(memory.scratch(0, 1 << 20), 1 << 20, 1.f);  // grown: the whole room is writable
+  EXPECT_EQ(memory.scratch(1, 1000), second);
+}
+
+}  // namespace
+}  // namespace platform::mlcore

@@ -1,0 +1,766 @@
+// Every stream screen at the end of a talk, as an organizer ends it: Stop
+// while the screen's recognizer still has words to finish (a backlog of
+// heard speech, or a pass on the engine and the stop's final pass), then
+// Back, Start again, or Quit; Restart and Swap with a backlog; and an outage
+// around the Stop. All four screens: Stream16 and the multilingual screen on
+// a scripted engine, the Rapid screen (Stream26) and the basic screen on a
+// scripted recognizer; a fake cloud stream service on loopback.
+//
+// Every row checks that the words on screen at the Stop and every word
+// finished after it reach the stream's ended record (or, when the service
+// does not take it by the end of quitting, the printed line names the
+// stream), that each stream has one ended record and the stopped stream's
+// records reach the service before the new stream's, and that the window
+// never waits for that work (each row prints its longest stall).
+//
+// Work (passes, decoding) runs on a clock the test moves; it follows real
+// time only where the application times something itself (quitting's
+// deadline, the service's back-off). Quitting goes through the
+// application's own exit: File > Quit ends the event loop, the screen goes
+// with its window, then the quit's wait.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <fcntl.h>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "EngineStreams/support/ScriptedEngine.h"
+#include "Kestrun/Core/TaskCancellation.h"
+#include "Platform/Power/IdleSleepAssertion.h"
+#include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Common/OutlivingWork.h"
+#include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/EngineStreams/MultilingualStreamState.h"
+#include "Sayline/EngineStreams/Stream16State.h"
+#include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Shell/SaylineApp.h"
+#include "Sayline/SystemSpeech/Stream26ViewState.h"
+#include "Sayline/SystemSpeech/StreamViewState.h"
+#include "common/TemporaryFolder.h"
+#include "common/qt/GuiStallMeter.h"
+#include "common/qt/LineCapture.h"
+#include "common/qt/RecordingStreamCloud.h"
+#include "common/qt/TempSettings.h"
+#include "common/qt/WorkClock.h"
+#include "support/PulseAudioDaemon.h"
+#include "support/ScriptedSpeech.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ms = std::chrono::milliseconds;
+
+enum class ScreenKind { stream16, multilingual, stream26, basic };
+enum class Scenario {
+  stopThenBack,
+  stopThenStart,
+  stopThenQuit,
+  restart,
+  swap,
+  outageStopQuit,            // the service still refuses at quit
+  outageStopQuitServiceBack, // the service takes records again at quit
+  outageStopStartServiceBack,
+};
+
+struct Row {
+  ScreenKind screen;
+  Scenario scenario;
+  ms gap{0};  // Stop then Start / quit: the time between them, on the work clock
+};
+
+const char* screenName(ScreenKind screen) {
+  switch (screen) {
+    case ScreenKind::stream16: return "Stream16";
+    case ScreenKind::multilingual: return "Multilingual";
+    case ScreenKind::stream26: return "Rapid";
+    case ScreenKind::basic: return "Basic";
+  }
+  return "";
+}
+
+std::string scenarioName(const Row& row) {
+  const std::string gap = std::to_string(row.gap.count()) + "ms";
+  switch (row.scenario) {
+    case Scenario::stopThenBack: return "StopThenBack";
+    case Scenario::stopThenStart: return "StopThenStartAfter" + gap;
+    case Scenario::stopThenQuit: return "StopThenQuitAfter" + gap;
+    case Scenario::restart: return "RestartWithABacklog";
+    case Scenario::swap: return "SwapWithABacklog";
+    case Scenario::outageStopQuit: return "OutageStopQuit";
+    case Scenario::outageStopQuitServiceBack: return "OutageStopQuitServiceBack";
+    case Scenario::outageStopStartServiceBack: return "OutageStopStartServiceBack";
+  }
+  return "";
+}
+
+void PrintTo(const Row& row, std::ostream* os) { *os << screenName(row.screen) << "_" << scenarioName(row); }
+
+// Words as a listener counts them: letter case and punctuation aside.
+std::string wordsOf(const std::string& text) {
+  std::string words;
+  bool space = true;
+  for (const unsigned char c : text) {
+    if (std::isalnum(c)) {
+      if (space && !words.empty()) words += ' ';
+      words += static_cast<char>(std::tolower(c));
+      space = false;
+    } else {
+      space = true;
+    }
+  }
+  return words;
+}
+
+bool contains(const std::string& text, const std::string& word) {
+  return (" " + wordsOf(text) + " ").find(" " + word + " ") != std::string::npos;
+}
+
+// The engine's own audio processor, with capture replaced by the test's feed.
+class TestMicrophone : public kestrun::AudioProcessor {
+ public:
+  void startRecordingLive(std::optional<kestrun::DeviceID>, kestrun::AudioBufferCallback) override {
+    purgeAudioSamples(0);  // a capture start empties the buffer
+  }
+  void stopRecording() override {}
+};
+
+constexpr const char* micName = "Test Microphone";
+const QString streamName = QStringLiteral("Main Hall");
+
+// What every row runs in: the settings, the service on loopback, the work
+// clock, the stall meter, a sound server for the system recognizers'
+// capture, and the application whose exit path quitting takes.
+struct World {
+  World() {
+    settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
+                               QString::fromStdString(cloud.baseUrl()));
+  }
+
+  TemporaryFolder folder;
+  TempSettings settings;
+  TempSettings appSettings;
+  sayline::LanguageSetting language;
+  platform::power::IdleSleepAssertion assertion{
+      [](const platform::power::InhibitRequest&, std::string*) -> std::optional<platform::power::InhibitLock> {
+        return platform::power::InhibitLock(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+      }};
+  sayline::RefreshTicker ticker;
+  RecordingStreamCloud cloud;
+  LineCapture output;
+  WorkClock clock;
+  GuiStallMeter stalls;
+  std::unique_ptr<PulseAudioDaemon> daemon;
+  // Its outbox is the screens' (see firstRetryDelay).
+  sayline::SaylineApp app{sayline::SaylineApp::Configuration{
+      .settingsFile = appSettings.path(),
+      .startReporting = false,
+      .reportsFolder = folder.path / "reports",
+      .helpContacts = std::nullopt,
+      .print = output.printer(),
+      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 3200ms, .sendingAtQuit = 500ms}}};
+};
+
+// --- Each screen, as the rows drive it ---
+
+class Screen {
+ public:
+  explicit Screen(World& world) : w(world) {}
+  virtual ~Screen() = default;
+
+  virtual void make() = 0;
+  // Presses Start; waitUntilRecording waits until the screen records.
+  virtual void pressStart() = 0;
+  virtual void waitUntilRecording() = 0;
+  void start() {
+    pressStart();
+    waitUntilRecording();
+  }
+  // Words on screen, then more speech the recognizer is still working
+  // through when the Stop comes (held on the work clock).
+  virtual void speakWithABacklog() = 0;
+  // Everything the stopped stream said.
+  virtual std::string everyWord() const = 0;
+  // Presses Stop: the screen's start/stop button.
+  virtual void stop() = 0;
+  virtual void leave() = 0;
+  virtual bool isRecording() const = 0;
+  virtual void tick() = 0;
+  virtual std::string shown() const = 0;
+  // After a start: the new stream's own word, shown before its first tick.
+  virtual void speakAsTheNewStream() = 0;
+  static constexpr const char* newStreamWord = "golf";
+  virtual bool canRestart() const { return false; }
+  virtual bool canSwap() const { return false; }
+  virtual void restart() {}
+  virtual void swap() {}
+  // After a restart or swap: more speech, and then every word of the stream.
+  virtual void speakAfterTheRestart() {}
+  virtual std::string everyWordAfterTheRestart() const { return {}; }
+  // The restart keeps what was said (else it starts the transcript afresh).
+  virtual bool restartKeepsTheWords() const { return true; }
+
+ protected:
+  World& w;
+};
+
+template <class State, class Services>
+class EngineScreen : public Screen {
+ public:
+  EngineScreen(World& world, const char* model, std::function<void(Services&, const std::string&)> placeModel)
+      : Screen(world), model_(model), placeModel_(std::move(placeModel)) {
+    engine_->setAudioProcessor(microphone_);
+    engine_->microphone = microphone_;
+  }
+  ~EngineScreen() override {
+    state_.reset();
+    w.clock.runFree();  // passes still on the engine end
+  }
+
+  void make() override {
+    w.settings.defaults.setValue("selectedAudioInput", micName);
+    w.settings.defaults.setValue("selectedModel", model_);
+    Services services;
+    services.print = w.output.printer();
+    services.requestRecordPermission = [] { return true; };
+    services.requestSpeechAuthorization = [](sayline::EngineStreamServices::AuthorizationHandler handler) {
+      handler(platform::speech::SpeechAuthorizationStatus::denied);
+    };
+    services.listInputDevices = [] { return std::vector<kestrun::AudioDevice>{{11, micName}}; };
+    services.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
+    services.memoryPressureFile = "/nonexistent/pressure";
+    services.customLanguageModelData = "/nonexistent/customMLData.bin";
+    placeModel_(services, (w.folder.path / "models").string());
+    services.loopSleep = [](std::chrono::nanoseconds, const std::stop_token& stop) {
+      std::this_thread::sleep_for(1ms);
+      return !stop.stop_requested();
+    };
+    state_ = std::make_unique<State>(makeDependencies(std::move(services)), streamName, QStringLiteral("Keynote"),
+                                     QStringLiteral("fr"), engine_);
+  }
+  void pressStart() override { state_->toggleRecording(true, false); }
+  void waitUntilRecording() override {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording(); }, 20000)) << "the stream records";
+  }
+  // " a" confirmed and " b c d" on screen; the pass on the engine and the
+  // final pass make it " a b c d e f". Passes last 1 s on the work clock;
+  // the Stop comes 0.5 s into the one on the engine.
+  void speakWithABacklog() override {
+    hearByTheAudio({"a", "b", "c", "d", "e", "f"});
+    hear(" a b c");
+    hear(" b c d");
+    auto passes = passes_;
+    engine_->onTranscribe = [passes] {
+      passes->work([] {
+        kestrun::TaskCancellation::checkCancellation();
+        return false;
+      });
+    };
+    const std::size_t before = engine_->sampleCounts().size();
+    engine_->feed(17600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine_->sampleCounts().size() > before && w.clock.waiting() > 0; }, 10000))
+        << "a pass is on the engine";
+    engine_->feed(17600);  // what the final pass finds
+    w.clock.advanceBy(500ms);
+  }
+  std::string everyWord() const override { return " a b c d e f"; }
+  void stop() override { state_->toggleRecording(true, false); }
+  void leave() override { state_.reset(); }
+  bool isRecording() const override { return state_ && state_->isRecording(); }
+  void tick() override { w.ticker.fire(); }
+  std::string shown() const override {
+    return (state_->oldConfirmedText() + state_->confirmedText() + state_->hypothesisText()).toStdString();
+  }
+  void speakAsTheNewStream() override {
+    w.clock.runFree();
+    engine_->onTranscribe = nullptr;
+    hearByTheAudio({"golf", "hotel", "india", "juliett"});
+    hear(" golf hotel india");
+    hear(" hotel india juliett");
+  }
+  bool canRestart() const override { return true; }
+  bool canSwap() const override { return true; }
+  void restart() override { state_->restartTapped(); }
+  void swap() override { state_->swapLanguagesAndRestart(); }
+  void speakAfterTheRestart() override { speakAsTheNewStream(); }
+  // The engine screens' restart and swap begin the transcript afresh.
+  bool restartKeepsTheWords() const override { return false; }
+  std::string everyWordAfterTheRestart() const override { return " golf hotel india juliett"; }
+
+ private:
+  void hear(const std::string& hypothesis) {
+    engine_->feed(17600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->hypothesisText().toStdString() == hypothesis; }, 10000))
+        << "hypothesis \"" << state_->hypothesisText().toStdString() << "\", expected \"" << hypothesis << "\"";
+  }
+  typename State::Dependencies makeDependencies(Services services);
+  // Each pass hears as many of `words` as its audio holds: three in one
+  // pass's worth, one more for each further one (whichever passes run).
+  void hearByTheAudio(std::vector<std::string> words) {
+    engine_->answer = [words](const std::vector<float>& samples, const kestrun::DecodingOptions&) {
+      const std::size_t count = std::min(words.size(), samples.size() / 17600 + 2);
+      return enginestreams::words(std::vector<std::string>(words.begin(), words.begin() + std::ptrdiff_t(count)));
+    };
+  }
+
+  const char* model_;
+  std::function<void(Services&, const std::string&)> placeModel_;
+  std::shared_ptr<enginestreams::ScriptedEngine> engine_ = std::make_shared<enginestreams::ScriptedEngine>();
+  std::shared_ptr<TestMicrophone> microphone_ = std::make_shared<TestMicrophone>();
+  std::shared_ptr<WorkClock::Worker> passes_ = std::make_shared<WorkClock::Worker>(w.clock, 1000ms);
+  std::unique_ptr<State> state_;
+};
+
+// Both system-recognizer screens hear the same speech: "alpha" on screen,
+// then "bravo charlie delta" still to decode (0.4 s a phrase on the work
+// clock) when the Stop comes.
+class RecognizerScreen : public Screen {
+ public:
+  using Screen::Screen;
+  void speakWithABacklog() override {
+    speech_->hear("alpha");
+    w.clock.advanceBy(400ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), "alpha"); }, 10000)) << "shown: " << shown();
+    for (const char* phrase : {"bravo", "charlie", "delta"}) speech_->hear(phrase);
+  }
+  std::string everyWord() const override { return "alpha bravo charlie delta"; }
+  void speakAsTheNewStream() override {
+    w.clock.runFree();
+    speech_->hear(newStreamWord);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
+  }
+  void speakAfterTheRestart() override {
+    speech_->hear("echo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), "echo"); }, 10000)) << "shown: " << shown();
+  }
+  std::string everyWordAfterTheRestart() const override { return "alpha bravo charlie delta echo"; }
+
+ protected:
+  std::shared_ptr<ScriptedSpeech> speech_ = std::make_shared<ScriptedSpeech>(w.clock, 400ms);
+};
+
+class Stream26Screen : public RecognizerScreen {
+ public:
+  explicit Stream26Screen(World& world) : RecognizerScreen(world) {}
+  ~Stream26Screen() override {
+    w.clock.runFree();
+    state_.reset();
+  }
+  void make() override {
+    // The swap's other language: English as the dictation fallback hears it.
+    w.settings.defaults.setValue("SelectedStream26OutputLanguage", "en_GB");
+    sayline::Stream26ViewState::Services services;
+    services.print = w.output.printer();
+    services.pipeline.console = w.output.printer();
+    services.pipeline.reservationsFile = w.folder.path / "reserved";
+    services.pipeline.makeAnalyzer = speech_->factory();
+    services.copyText = [](const QString&) {};
+    services.openUrl = [](const QUrl&) {};
+    services.memoryPressureFile = w.folder.path / "no-pressure-file";
+    state_ = makeState(std::move(services));
+  }
+  void pressStart() override { state_->startStopPressed(); }
+  void waitUntilRecording() override {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording(); }, 20000)) << "the stream records";
+  }
+  void stop() override { state_->startStopPressed(); }
+  void leave() override { state_.reset(); }
+  bool isRecording() const override { return state_ && state_->isRecording(); }
+  void tick() override { state_->translationTick(); }
+  std::string shown() const override { return state_->transcript().toStdString(); }
+  bool canRestart() const override { return true; }
+  bool canSwap() const override { return true; }
+  void restart() override { state_->restartIfRecording(); }
+  void swap() override { state_->swapLanguagesAndRestart(); }
+
+ private:
+  std::unique_ptr<sayline::Stream26ViewState> makeState(sayline::Stream26ViewState::Services services);
+  std::unique_ptr<sayline::Stream26ViewState> state_;
+};
+
+class BasicScreen : public RecognizerScreen {
+ public:
+  explicit BasicScreen(World& world) : RecognizerScreen(world) {}
+  ~BasicScreen() override {
+    w.clock.runFree();
+    state_.reset();
+  }
+  void make() override {
+    sayline::StreamViewServices services;
+    services.print = w.output.printer();
+    services.requestRecordPermission = [] { return true; };
+    services.customLanguageModelData = "/nonexistent/customMLData.bin";
+    services.applicationSupportFolder = w.folder.path / "support";
+    services.setClipboardText = [](const QString&) {};
+    services.makeAnalyzer = speech_->factory();
+    state_ = makeState(std::move(services));
+  }
+  void pressStart() override { state_->toggleRecording(); }
+  void waitUntilRecording() override {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 20000))
+        << "the stream records: " << state_->errorMessage().toStdString();
+  }
+  void stop() override { state_->toggleRecording(); }
+  void leave() override { state_.reset(); }
+  bool isRecording() const override { return state_ && state_->isRecording(); }
+  void tick() override { w.ticker.fire(); }
+  std::string shown() const override { return state_->displayedTranscript().toStdString(); }
+  bool canRestart() const override { return true; }
+  void restart() override { state_->restartIfRecording(); }
+  void speakAfterTheRestart() override {
+    // The restart starts recognition again a moment after its stop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 10000));
+    RecognizerScreen::speakAfterTheRestart();
+  }
+
+ private:
+  std::unique_ptr<sayline::StreamViewState> makeState(sayline::StreamViewServices services);
+  sayline::UserDefaults widgetSuite_{w.settings.dir.filePath(QStringLiteral("group.conf"))};
+  std::unique_ptr<sayline::StreamViewState> state_;
+};
+
+// --- How the screens are made and the application quits (one place) ---
+
+template <class State, class Services>
+typename State::Dependencies EngineScreen<State, Services>::makeDependencies(Services services) {
+  return typename State::Dependencies{w.settings.defaults, w.language,         w.assertion, w.app.outbox(),
+                                      &w.ticker,          std::move(services), nullptr};
+}
+
+std::unique_ptr<sayline::Stream26ViewState> Stream26Screen::makeState(sayline::Stream26ViewState::Services services) {
+  return std::make_unique<sayline::Stream26ViewState>(
+      sayline::Stream26ViewState::Dependencies{w.settings.defaults, w.assertion, w.app.outbox(), std::move(services)},
+      streamName,
+      QStringLiteral("Keynote"));
+}
+
+std::unique_ptr<sayline::StreamViewState> BasicScreen::makeState(sayline::StreamViewServices services) {
+  return std::make_unique<sayline::StreamViewState>(
+      sayline::StreamViewState::Dependencies{w.settings.defaults, &widgetSuite_, w.language, w.assertion,
+                                             w.app.outbox(), &w.ticker, std::move(services)},
+      streamName, QStringLiteral("Keynote"), QStringLiteral("fr"));
+}
+
+// How long a record the service refused first waits for its next attempt
+// (the application's outbox as World sets it up).
+constexpr ms firstRetryDelay = 200ms;
+
+// Work the screens left behind uses the row's clock and engine: it ends
+// before they go.
+void waitForWhatTheScreensLeft() { EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(20s)); }
+
+// File > Quit: the event loop ends, the screen goes (as with its window),
+// and the application's exit waits for what the screen left. The time that
+// took.
+qint64 quitTheApplication(World& w, Screen& screen) {
+  QObject guard;
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { screen.leave(); });
+  w.stalls.pause();
+  w.clock.runFree();  // quitting's deadline is real time
+  QTimer::singleShot(0, &w.app, [&] { w.app.quit(); });
+  QElapsedTimer clock;
+  clock.start();
+  w.app.exec();
+  return clock.elapsed();
+}
+
+// A press of the window's button that may not return until scripted work
+// is done (a window that freezes for the recognizer): the work clock then
+// runs free, so the press ends, and the stall shows on the meter.
+void press(WorkClock& clock, const std::function<void()>& action) {
+  std::atomic<bool> returned{false};
+  std::jthread watchdog([&](std::stop_token stop) {
+    const auto until = std::chrono::steady_clock::now() + 300ms;
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(5ms);
+    if (!returned) clock.runFree();
+  });
+  action();
+  returned = true;
+}
+
+// --- The rows ---
+
+std::unique_ptr<Screen> makeScreen(ScreenKind kind, World& w) {
+  switch (kind) {
+    case ScreenKind::stream16:
+      return std::make_unique<EngineScreen<sayline::Stream16State, sayline::Stream16Services>>(
+          w, "openai_whisper-small",
+          [](sayline::Stream16Services& services, const std::string& folder) { services.userDataFolder = folder; });
+    case ScreenKind::multilingual:
+      return std::make_unique<EngineScreen<sayline::MultilingualStreamState, sayline::MultilingualStreamServices>>(
+          w, sayline::MultilingualStreamState::multilingualModel,
+          [](sayline::MultilingualStreamServices& services, const std::string& folder) {
+            services.cachesFolder = folder;
+          });
+    case ScreenKind::stream26: return std::make_unique<Stream26Screen>(w);
+    case ScreenKind::basic: return std::make_unique<BasicScreen>(w);
+  }
+  return nullptr;
+}
+
+class StreamEndings : public ::testing::TestWithParam<Row> {
+ protected:
+  void SetUp() override {
+    const Row row = GetParam();
+    if (row.screen == ScreenKind::stream26 || row.screen == ScreenKind::basic) {
+      std::string why;
+      w.daemon = PulseAudioDaemon::start(why);
+      ASSERT_TRUE(w.daemon) << why;
+      ASSERT_TRUE(w.daemon->addPipeSource("virtmic", w.daemon->runtimeDir() + "/mic"));
+    }
+    screen = makeScreen(row.screen, w);
+  }
+  void TearDown() override {
+    w.clock.runFree();
+    screen.reset();
+    waitForWhatTheScreensLeft();
+  }
+
+  // The ended records (isActivelyStreaming false) the service took, in order.
+  std::vector<sayline::LiteAddRequestModel> endedRecords() const {
+    std::vector<sayline::LiteAddRequestModel> ended;
+    for (const auto& record : w.cloud.records())
+      if (!record.isActivelyStreaming) ended.push_back(record);
+    return ended;
+  }
+  // Waits until the service has an ended record holding every word.
+  bool endedRecordArrives(int milliseconds = 10000) {
+    return QTest::qWaitFor(
+        [&] {
+          const auto ended = endedRecords();
+          return !ended.empty() && wordsOf(ended.back().transcript) == wordsOf(screen->everyWord());
+        },
+        milliseconds);
+  }
+  std::string endedTranscripts() const {
+    std::string all;
+    for (const auto& record : endedRecords()) all += "\"" + record.transcript + "\" ";
+    return all;
+  }
+  // Records the service took from the new stream (they hold its word) come
+  // after the stopped stream's ended record, and none of the stopped
+  // stream's after them.
+  void expectTheStoppedStreamFirst() const {
+    const auto records = w.cloud.records();
+    std::optional<std::size_t> ended;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (!records[i].isActivelyStreaming) ended = i;
+      if (contains(records[i].transcript, Screen::newStreamWord)) {
+        EXPECT_TRUE(ended.has_value()) << "record " << i << " of the new stream comes before the ended record";
+      } else if (ended && i > *ended) {
+        EXPECT_FALSE(records[i].isActivelyStreaming)
+            << "record " << i << " (\"" << records[i].transcript << "\") of the stopped stream comes after its end";
+      }
+    }
+  }
+  void expectNoStall(const char* during) {
+    const ms longest = w.stalls.longest();
+    std::cout << "[ figures  ] " << screenName(GetParam().screen) << ", " << scenarioName(GetParam())
+              << ": the window's longest stall " << during << " " << longest.count() << " ms" << std::endl;
+    // A window that waits for the work stalls as long as the work (a second
+    // or more here; a held press frees the work clock after 300 ms): the
+    // bound leaves room for a loaded machine's scheduling.
+    EXPECT_LE(longest.count(), 250) << "the window stopped answering " << during;
+  }
+
+  // Starts, speaks, has the first words published, then leaves the backlog
+  // on the work clock.
+  void streamWithABacklog() {
+    ASSERT_NO_FATAL_FAILURE(screen->make());
+    screen->pressStart();
+    ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
+    ASSERT_NO_FATAL_FAILURE(screen->speakWithABacklog());
+    screen->tick();
+    w.stalls.restart();
+  }
+
+  World w;
+  std::unique_ptr<Screen> screen;
+};
+
+TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
+  const Row row = GetParam();
+  const bool outage = row.scenario == Scenario::outageStopQuit ||
+                      row.scenario == Scenario::outageStopQuitServiceBack ||
+                      row.scenario == Scenario::outageStopStartServiceBack;
+  if (outage) w.cloud.status = 500;
+  ASSERT_NO_FATAL_FAILURE(streamWithABacklog());
+
+  switch (row.scenario) {
+    case Scenario::stopThenBack: {
+      press(w.clock, [&] { screen->stop(); });
+      screen->leave();
+      expectNoStall("at Stop and Back");
+      w.clock.runFree();
+      EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
+      break;
+    }
+    case Scenario::stopThenStart: {
+      press(w.clock, [&] { screen->stop(); });
+      w.clock.advanceBy(row.gap);
+      press(w.clock, [&] { screen->pressStart(); });
+      w.clock.runFree();
+      ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
+      ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
+      expectNoStall("from Stop to the new stream's words");
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] {
+            screen->tick();
+            const auto records = w.cloud.records();
+            return !records.empty() && contains(records.back().transcript, Screen::newStreamWord);
+          },
+          10000))
+          << "the new stream publishes";
+      EXPECT_TRUE(endedRecordArrives(0)) << "ended records: " << endedTranscripts();
+      expectTheStoppedStreamFirst();
+      break;
+    }
+    case Scenario::stopThenQuit: {
+      press(w.clock, [&] { screen->stop(); });
+      w.clock.advanceBy(row.gap);
+      expectNoStall("at Stop");
+      const qint64 took = quitTheApplication(w, *screen);
+      const bool kept = endedRecordArrives(0);
+      std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
+                << " ms; the ended record " << (kept ? "holds every word" : "is lost or short: " + endedTranscripts())
+                << std::endl;
+      EXPECT_TRUE(kept) << "ended records: " << endedTranscripts() << "; printed: "
+                        << ::testing::PrintToString(w.output.lines());
+      EXPECT_EQ(w.output.count("Not delivered at quit"), 0);
+      EXPECT_LE(took, (sayline::SaylineApp::quitWaitLimit + 500ms).count());
+      break;
+    }
+    case Scenario::restart:
+    case Scenario::swap: {
+      w.clock.runFree();  // the backlog decodes meanwhile
+      press(w.clock, [&] {
+        if (row.scenario == Scenario::restart) {
+          screen->restart();
+        } else {
+          screen->swap();
+        }
+      });
+      QTest::qWait(50);
+      expectNoStall(row.scenario == Scenario::restart ? "at Restart" : "at Swap");
+      ASSERT_NO_FATAL_FAILURE(screen->speakAfterTheRestart());
+      const std::string expected = screen->everyWordAfterTheRestart();
+      if (screen->restartKeepsTheWords()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wordsOf(screen->shown()) == wordsOf(expected); }, 10000))
+            << "shown: " << screen->shown();
+      }
+      press(w.clock, [&] { screen->stop(); });
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] {
+            const auto ended = endedRecords();
+            return !ended.empty() && wordsOf(ended.back().transcript) == wordsOf(expected);
+          },
+          10000))
+          << "ended records: " << endedTranscripts();
+      break;
+    }
+    case Scenario::outageStopQuit:
+    case Scenario::outageStopQuitServiceBack: {
+      press(w.clock, [&] { screen->stop(); });
+      w.clock.runFree();
+      // The service refused the ended record once its words were all in.
+      ASSERT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
+      expectNoStall("at Stop");
+      const bool back = row.scenario == Scenario::outageStopQuitServiceBack;
+      if (back) w.cloud.status = 200;
+      const std::size_t before = w.cloud.requests().size();
+      const qint64 took = quitTheApplication(w, *screen);
+      std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
+                << " ms" << std::endl;
+      EXPECT_LE(took, (sayline::SaylineApp::quitWaitLimit + 500ms).count());
+      const auto records = w.cloud.records();
+      if (back) {
+        ASSERT_GT(records.size(), before) << "nothing was sent at quit";
+        EXPECT_FALSE(records.back().isActivelyStreaming);
+        EXPECT_EQ(wordsOf(records.back().transcript), wordsOf(screen->everyWord()));
+        EXPECT_EQ(w.output.count("Not delivered at quit"), 0) << ::testing::PrintToString(w.output.lines());
+      } else {
+        EXPECT_EQ(w.output.count("Not delivered at quit: stream \"Main Hall\": HTTP status 500"), 1)
+            << ::testing::PrintToString(w.output.lines());
+      }
+      break;
+    }
+    case Scenario::outageStopStartServiceBack: {
+      w.clock.runFree();
+      // The outage lasts until the stream's back-off has grown to 8 times
+      // its first delay: four refusals of its record.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return w.cloud.requests().size() >= 4; }, 60000));
+      press(w.clock, [&] { screen->stop(); });
+      press(w.clock, [&] { screen->pressStart(); });
+      ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
+      ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
+      screen->tick();
+      QTest::qWait(100);
+      expectNoStall("from Stop to the new stream's words");
+      w.cloud.status = 200;
+      QElapsedTimer sinceBack;
+      sinceBack.start();
+      const auto newStreamTaken = [&] {
+        const auto records = w.cloud.records();
+        for (std::size_t i = 0; i < records.size(); ++i)
+          if (contains(records[i].transcript, Screen::newStreamWord)) return true;
+        return false;
+      };
+      const bool taken = QTest::qWaitFor(
+          [&] {
+            screen->tick();
+            return newStreamTaken();
+          },
+          40000);
+      const qint64 took = sinceBack.elapsed();
+      std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row)
+                << ": the new stream's first record reached the service " << took << " ms after it was back"
+                << std::endl;
+      EXPECT_TRUE(taken);
+      EXPECT_LE(took, (firstRetryDelay + 1000ms).count()) << "the new stream waited out the stopped one's back-off";
+      EXPECT_TRUE(endedRecordArrives(0)) << "ended records: " << endedTranscripts();
+      expectTheStoppedStreamFirst();
+      break;
+    }
+  }
+  // Sent again after a refusal, a record is still one record.
+  std::set<std::string> ended;
+  for (const auto& request : w.cloud.requests())
+    if (!sayline::LiteAddRequestModel::decode(request.body).isActivelyStreaming) ended.insert(request.body);
+  EXPECT_LE(ended.size(), 1u) << "one ended record per stream: " << endedTranscripts();
+}
+
+std::vector<Row> everyRow() {
+  std::vector<Row> rows;
+  for (ScreenKind screen : {ScreenKind::stream16, ScreenKind::multilingual, ScreenKind::stream26, ScreenKind::basic}) {
+    rows.push_back({screen, Scenario::stopThenBack});
+    for (ms gap : {0ms, 700ms, 3000ms}) rows.push_back({screen, Scenario::stopThenStart, gap});
+    for (ms gap : {0ms, 300ms, 1000ms, 3000ms}) rows.push_back({screen, Scenario::stopThenQuit, gap});
+    rows.push_back({screen, Scenario::restart});
+    if (screen != ScreenKind::basic) rows.push_back({screen, Scenario::swap});
+    rows.push_back({screen, Scenario::outageStopQuit});
+    rows.push_back({screen, Scenario::outageStopQuitServiceBack});
+    rows.push_back({screen, Scenario::outageStopStartServiceBack});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreamScreen, StreamEndings, ::testing::ValuesIn(everyRow()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                           return std::string(screenName(info.param.screen)) + "_" + scenarioName(info.param);
+                         });
+
+}  // namespace
