@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -43,6 +44,39 @@ std::vector<float> asMicrophone(const std::vector<float>& samples16k) {
   }
   return out;
 }
+
+// The data size the WAV header states; written when the file is finished,
+// zero before.
+std::uint32_t headerDataBytes(const std::filesystem::path& wav) {
+  std::ifstream file(wav, std::ios::binary);
+  unsigned char bytes[4] = {};
+  file.seekg(54);  // RIFF, fmt and fact chunks, then "data"
+  if (!file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return 0;
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+// Holds the thread that passes it until it is opened; opens when it goes.
+class Gate {
+ public:
+  ~Gate() { open(); }
+  void pass() {
+    reached_.set_value();
+    opened_.wait();
+  }
+  bool waitUntilReached(std::chrono::seconds timeout) {
+    return reachedFuture_.wait_for(timeout) == std::future_status::ready;
+  }
+  void open() {
+    std::call_once(once_, [this] { open_.set_value(); });
+  }
+
+ private:
+  std::promise<void> reached_;
+  std::future<void> reachedFuture_ = reached_.get_future();
+  std::promise<void> open_;
+  std::shared_future<void> opened_ = open_.get_future().share();
+  std::once_flag once_;
+};
 
 // A private sound server whose default input is a 48 kHz stereo virtual
 // microphone and whose default output is a null sink; a recorder on it.
@@ -127,6 +161,32 @@ TEST_F(RecorderTest, RecordsTheMicrophoneToAFinishedWavInItsOwnFormatAndTranscri
   EXPECT_EQ(story.text().characters, QStringLiteral("Go forward ten meters."));
   EXPECT_TRUE(story.isDone());
   EXPECT_EQ(story.url(), QUrl::fromLocalFile(QString::fromStdString(subject.url().string())));
+}
+
+// record() held after the engine started, before it took a buffer: the stop
+// that comes then still lets it hand the speech over before the
+// transcription finishes.
+TEST_F(RecorderTest, AStopBeforeRecordTookAnyBufferStillTranscribesWhatWasCaptured) {
+  Gate gate;  // opened before anything below can return early
+  services.captureRunning = [&gate] { gate.pass(); };
+  Recorder& subject = makeRecorder();
+  std::future<void> recording = std::async(std::launch::async, [&subject] { subject.record(); });
+  EXPECT_TRUE(gate.waitUntilReached(std::chrono::seconds(60)));
+  EXPECT_TRUE(engine->isRunning());
+  speak(speech_test::goForwardThenSilence());
+
+  std::future<void> stopping = std::async(std::launch::async, [&subject] { subject.stopRecording(); });
+  // The stop has finished the file, and with it the buffer stream.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return headerDataBytes(subject.url()) > 0; }, 10000));
+  gate.open();
+  ASSERT_EQ(stopping.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_NO_THROW(stopping.get());
+  ASSERT_EQ(recording.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_NO_THROW(recording.get());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.title() == QStringLiteral("The Robot Walks"); }, 5000))
+      << story.title().toStdString();
+  EXPECT_EQ(story.text().characters, QStringLiteral("Go forward ten meters."));
 }
 
 TEST_F(RecorderTest, ASecondRecordingReplacesTheFirstFile) {
