@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -101,25 +102,27 @@ class RecorderTest : public ::testing::Test {
   // Runs record() on a thread of its own; the future holds its outcome.
   std::future<void> startRecording() {
     std::future<void> outcome = std::async(std::launch::async, [this] { recorder->record(); });
-    // Streaming has begun once the engine runs.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->isRunning() || outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+    // Streaming has begun once the engine runs. Set-up loads the model: a
+    // loaded machine may take many seconds.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->isRunning() || outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 60000));
     return outcome;
   }
 
-  // Speaks into the microphone and waits until the recording file holds all
-  // but the last, unfinished tap buffer of it (a file that cannot grow gets
-  // a few seconds).
-  void speak(const std::vector<float>& samples16k) {
+  // Frames the recording file holds.
+  std::uintmax_t framesInFile() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(recorder->url(), error);
+    return error || size < 58 ? 0 : (size - 58) / (microphoneChannels * sizeof(float));
+  }
+
+  // Speaks into the microphone and waits until the recorder took all but
+  // the last, unfinished tap buffer of it: `taken` counts the frames it took
+  // so far (by default, those in the recording file).
+  void speak(const std::vector<float>& samples16k, std::function<std::uintmax_t()> taken = {}) {
+    if (!taken) taken = [this] { return framesInFile(); };
     ASSERT_TRUE(writeToPipeSource(microphone, asMicrophone(samples16k)));
     const auto frames = static_cast<std::uintmax_t>(samples16k.size() * 3);
-    const std::uintmax_t bytes = 58 + (frames - Recorder::tapFrames) * microphoneChannels * sizeof(float);
-    (void)QTest::qWaitFor(
-        [&] {
-          std::error_code error;
-          const std::uintmax_t size = std::filesystem::file_size(recorder->url(), error);
-          return !error && size >= bytes;
-        },
-        3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taken() >= frames - Recorder::tapFrames; }, 60000)) << taken();
   }
 
   TemporaryFolder folder;
@@ -238,7 +241,8 @@ TEST_F(RecorderTest, BuffersThatCannotBeWrittenAreSaidAndStillReachTheTranscribe
   transcriber = std::make_unique<SpokenWordTranscriber>(StoryBinding(&story), transcriberServices);
   recorder = std::make_unique<Recorder>(engine, *transcriber, StoryBinding(&story), "/dev/full", services);
   std::future<void> recording = startRecording();
-  speak(speech_test::goForwardThenSilence());
+  // Each buffer the file refuses is said once.
+  speak(speech_test::goForwardThenSilence(), [this] { return lines.count("file writing error: ") * Recorder::tapFrames; });
   recorder->stopRecording();
   EXPECT_NO_THROW(recording.get());
   EXPECT_GE(lines.count("file writing error: "), 1);
