@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QThreadPool>
 
 #include <fstream>
 #include <functional>
@@ -91,6 +92,11 @@ class RecorderTest : public ::testing::Test {
     services.console = lines.printer();
     services.titleModel = &titleModel;
   }
+
+  // A stop's title request runs on the global pool, calls the title model
+  // and sends its answer to the story: it must end before the model and the
+  // story go with this fixture.
+  void TearDown() override { EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000)); }
 
   Recorder& makeRecorder() {
     engine = std::make_shared<audio::CaptureEngine>();
