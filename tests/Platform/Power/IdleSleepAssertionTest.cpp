@@ -53,7 +53,7 @@ TEST(IdleSleepAssertion, HoldsOneIdleInhibitorFromLogindUntilReleased) {
   SystemBusAddress bus(logind.address());
   IdleSleepAssertion assertion;
 
-  EXPECT_EQ(assertion.acquire(), std::optional<bool>(true));
+  ASSERT_EQ(assertion.acquire(), std::optional<bool>(true)) << assertion.lastFailure();
   EXPECT_TRUE(assertion.isHeld());
   EXPECT_EQ(assertion.acquire(), std::nullopt) << "a second acquire while held does nothing";
   ASSERT_EQ(logind.inhibitions().size(), 1u);
@@ -69,7 +69,7 @@ TEST(IdleSleepAssertion, HoldsOneIdleInhibitorFromLogindUntilReleased) {
   EXPECT_TRUE(heldBecomes(logind, 0));
   assertion.release();  // nothing held: nothing happens
 
-  EXPECT_EQ(assertion.acquire(), std::optional<bool>(true)) << "a later stream asks again";
+  EXPECT_EQ(assertion.acquire(), std::optional<bool>(true)) << "a later stream asks again: " << assertion.lastFailure();
   EXPECT_EQ(logind.inhibitions().size(), 2u);
   EXPECT_TRUE(heldBecomes(logind, 1));
 }
@@ -80,7 +80,7 @@ TEST(IdleSleepAssertion, DestroyingTheAssertionReleasesItsInhibitor) {
   SystemBusAddress bus(logind.address());
   {
     IdleSleepAssertion assertion;
-    ASSERT_EQ(assertion.acquire(), std::optional<bool>(true));
+    ASSERT_EQ(assertion.acquire(), std::optional<bool>(true)) << assertion.lastFailure();
     EXPECT_TRUE(heldBecomes(logind, 1));
   }
   EXPECT_TRUE(heldBecomes(logind, 0));

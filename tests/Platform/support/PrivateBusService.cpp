@@ -1,22 +1,44 @@
 #include "support/PrivateBusService.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
-#include <filesystem>
+
+#include "Platform/System/FileDescriptor.h"
 
 PrivateBusService::PrivateBusService(std::optional<Service> service) {
   const std::string socket = (dir_.path / "bus").string();
   address_ = "unix:path=" + socket;
-  daemon_ = platform::translation::ChildProcess::spawn(
-      {"dbus-daemon", "--session", "--nofork", "--address=" + address_}, -1, -1);
+  context_ = g_main_context_new();
   // Generous bounds: on a loaded machine the daemon and the service's
   // connection can take seconds; each wait ends as soon as its step is done.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!std::filesystem::exists(socket) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The socket file appears when the daemon binds it, a moment before it
+  // listens: a connection in between is refused. The daemon prints its
+  // address once it listens, so that line is the sign it is up.
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return;
+  platform::system::FileDescriptor readEnd(ends[0]);
+  platform::system::FileDescriptor writeEnd(ends[1]);
+  daemon_ = platform::translation::ChildProcess::spawn(
+      {"dbus-daemon", "--session", "--nofork", "--print-address", "--address=" + address_}, -1, writeEnd.get());
+  writeEnd.reset();
+  bool listening = false;
+  std::string printed;
+  while (!listening && std::chrono::steady_clock::now() < deadline) {
+    pollfd entry{readEnd.get(), POLLIN, 0};
+    if (poll(&entry, 1, 100) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = read(readEnd.get(), buffer, sizeof buffer);
+    if (n <= 0) break;  // the daemon ended without listening
+    printed.append(buffer, static_cast<size_t>(n));
+    listening = printed.find('\n') != std::string::npos;
   }
-  context_ = g_main_context_new();
+  if (!listening) return;
   if (!service) {
-    ready_ = std::filesystem::exists(socket);
+    ready_ = true;
     return;
   }
   thread_ = std::thread([this, service = std::move(*service)] { serve(service); });
