@@ -1,7 +1,6 @@
 #include "Sayline/SystemSpeech/StoryBinding.h"
 
 #include <QMetaObject>
-#include <QThread>
 
 namespace sayline {
 
@@ -9,10 +8,9 @@ template <typename Action>
 void StoryBinding::onStoryThread(Action action) const {
   Story* story = story_.data();
   if (!story) return;
-  if (QThread::currentThread() == story->thread()) {
-    action(*story);
-    return;
-  }
+  // Posted even from the story's own thread: run at once there, a call would
+  // overtake what other threads posted before it (a title asked for at the
+  // stop would miss the last text the transcriber appended).
   QMetaObject::invokeMethod(
       story,
       [guard = QPointer<Story>(story), action = std::move(action)]() mutable {

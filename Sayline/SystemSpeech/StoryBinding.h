@@ -1,8 +1,8 @@
 #pragma once
 // A handle through which the recording component reads and writes a Story
-// from its own threads. Every access runs on the story's thread: at once
-// when called there, else posted in call order (and done when that thread's
-// event loop runs). A story that is gone by then is left alone.
+// from its own threads. Every access is posted to the story's thread, also
+// from that thread, and runs there in call order when its event loop runs.
+// A story that is gone by then is left alone.
 // Thread: any; copies share the story.
 
 #include <QPointer>

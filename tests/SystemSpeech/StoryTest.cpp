@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <atomic>
+#include <thread>
 
 #include "Platform/LanguageModel/SystemLanguageModel.h"
 #include "Sayline/SystemSpeech/Story.h"
+#include "Sayline/SystemSpeech/StoryBinding.h"
 
 using namespace sayline;
 namespace lm = platform::languagemodel;
@@ -86,4 +89,25 @@ TEST(Story, NoTitleWithoutAModelOrWhenTheRequestFails) {
   auto future = story.suggestedTitle();
   future.waitForFinished();
   EXPECT_EQ(future.result(), std::nullopt);
+}
+
+// The transcriber appends its last text from its own thread just before the
+// recording stops on the story's thread: the stop's updates come after it,
+// and the title is asked of the whole text.
+TEST(StoryBinding, CallsOnTheStorysThreadComeAfterWhatOtherThreadsPostedBefore) {
+  Story story(QStringLiteral("Untitled"));
+  const StoryBinding binding(&story);
+  ScriptedModel model(true, "\"The Robot Walks.\"");
+  QSignalSpy changed(&story, &Story::changed);
+  std::thread([&] { binding.appendText({QStringLiteral("Go forward ten meters."), {}}); }).join();
+  binding.setIsDone(true);
+  binding.requestSuggestedTitle(&model);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.title() == QStringLiteral("The Robot Walks"); }, 5000));
+  EXPECT_EQ(story.text().characters, QStringLiteral("Go forward ten meters."));
+  EXPECT_TRUE(QString::fromStdString(model.lastPrompt).endsWith(QStringLiteral("Story: Go forward ten meters.")))
+      << model.lastPrompt;
+  std::vector<Story::Field> order;
+  for (const QList<QVariant>& change : changed) order.push_back(change[0].value<Story::Field>());
+  EXPECT_EQ(order, (std::vector<Story::Field>{Story::Field::text, Story::Field::isDone, Story::Field::title}));
 }
