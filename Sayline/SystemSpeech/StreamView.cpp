@@ -331,7 +331,6 @@ void StreamView::showTips() {
   tips_ = ScreenAlert::newMessageBox(QCoreApplication::translate("StreamView", "Tips"), state_.localPageInfo(), this);
   if (panel_) panel_->addOrganizerLinks(*tips_);
   tips_->addButton(QCoreApplication::translate("StreamView", "OK"), QMessageBox::RejectRole);
-  connect(tips_, &QObject::destroyed, this, [this] { tips_ = nullptr; });
   tips_->open();
 }
 
@@ -358,7 +357,6 @@ void StreamView::showShareSheet() {
   connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::close);
   layout->addWidget(buttons);
   shareSheet_ = sheet;
-  connect(sheet, &QObject::destroyed, this, [this] { shareSheet_ = nullptr; });
   sheet->open();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -99,8 +100,10 @@ class StreamView : public QWidget {
   QLabel* transcript_ = nullptr;
   QLabel* banner_ = nullptr;
   QLabel* copyStatus_ = nullptr;
-  QMessageBox* tips_ = nullptr;
-  QWidget* shareSheet_ = nullptr;
+  // Guarded: they are children of the view, so they can go while it is
+  // being destroyed, when a slot of the view must no longer run.
+  QPointer<QMessageBox> tips_;
+  QPointer<QWidget> shareSheet_;
   QWidget* translationRow_ = nullptr;
   QVBoxLayout* layout_ = nullptr;  // the scrolling column's
   int translationRowIndex_ = 0;
