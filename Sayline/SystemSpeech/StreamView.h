@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
