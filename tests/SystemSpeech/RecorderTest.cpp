@@ -12,6 +12,7 @@
 #include "Sayline/SystemSpeech/Recorder.h"
 #include "Sayline/SystemSpeech/Story.h"
 #include "Sayline/SystemSpeech/TranscriptionError.h"
+#include "common/Gate.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
@@ -56,29 +57,6 @@ std::uint32_t headerDataBytes(const std::filesystem::path& wav) {
   if (!file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return 0;
   return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
-
-// Holds the thread that passes it until it is opened; opens when it goes.
-class Gate {
- public:
-  ~Gate() { open(); }
-  void pass() {
-    reached_.set_value();
-    opened_.wait();
-  }
-  bool waitUntilReached(std::chrono::seconds timeout) {
-    return reachedFuture_.wait_for(timeout) == std::future_status::ready;
-  }
-  void open() {
-    std::call_once(once_, [this] { open_.set_value(); });
-  }
-
- private:
-  std::promise<void> reached_;
-  std::future<void> reachedFuture_ = reached_.get_future();
-  std::promise<void> open_;
-  std::shared_future<void> opened_ = open_.get_future().share();
-  std::once_flag once_;
-};
 
 // A private sound server whose default input is a 48 kHz stereo virtual
 // microphone and whose default output is a null sink; a recorder on it.
@@ -176,7 +154,7 @@ TEST_F(RecorderTest, RecordsTheMicrophoneToAFinishedWavInItsOwnFormatAndTranscri
 // that comes then still lets it hand the speech over before the
 // transcription finishes.
 TEST_F(RecorderTest, AStopBeforeRecordTookAnyBufferStillTranscribesWhatWasCaptured) {
-  Gate gate;  // opened before anything below can return early
+  Gate gate;  // opened before any assertion below can return early
   services.captureRunning = [&gate] { gate.pass(); };
   Recorder& subject = makeRecorder();
   std::future<void> recording = std::async(std::launch::async, [&subject] { subject.record(); });
