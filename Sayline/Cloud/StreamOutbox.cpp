@@ -48,6 +48,7 @@ class StreamOutbox::Courier : public QObject {
     QUrl url;
     QByteArray body;
     int attempts = 0;  // sends so far; the first one is announced
+    bool sentAtQuit = false;  // its latest send began once quitting had
   };
   struct Entry {
     QString name;
@@ -315,6 +316,7 @@ class StreamOutbox::Courier : public QObject {
     Record record = std::move(*entry.waiting);
     entry.waiting.reset();
     if (record.attempts++ == 0) emit entry.events->sending(record.url, record.body);
+    record.sentAtQuit = quitting_;
     if (!session_) session_ = std::make_unique<QNetworkAccessManager>();
     lane.reply = session_->post(recordRequest(record.url), record.body);
     lane.sending = id;
@@ -344,9 +346,10 @@ class StreamOutbox::Courier : public QObject {
       emit entry.events->finished(true, QString());
     } else {
       entry.failure = error;
-      // At quit a failure is final; else the record goes again, unless a
-      // newer one already waits.
-      if (!quitting_ && !entry.waiting) entry.waiting = std::move(record);
+      // A failure of a send made at quit is final; else the record goes
+      // again (at once when quitting has begun since), unless a newer one
+      // already waits.
+      if (!record.sentAtQuit && !entry.waiting) entry.waiting = std::move(record);
       if (!quitting_) backOff(lane, id, error);
       emit entry.events->finished(false, error);
     }

@@ -72,8 +72,9 @@ void Recorder::record() {
   }
   print("setUpTranscriber");
   transcriber_.setUpTranscriber();
-  const std::shared_ptr<AudioBufferStream> stream = audioStream();
 
+  // Marked before the tap can see the stream: a stop that comes once the
+  // engine runs waits until this loop has handed over what was captured.
   {
     std::lock_guard lock(loopMutex_);
     streaming_ = true;
@@ -88,6 +89,8 @@ void Recorder::record() {
       recorder.loopEnded_.notify_all();
     }
   } loopEnd{*this};
+  const std::shared_ptr<AudioBufferStream> stream = audioStream();
+  if (services_.captureRunning) services_.captureRunning();
   while (const auto buffer = stream->next()) transcriber_.streamAudioToTranscriber(buffer);
 }
 
@@ -151,8 +154,8 @@ void Recorder::stopRecording() {
     }
     output = std::move(tap_->output);
   }
-  if (output) output->finish();
-  {
+  if (output) {
+    output->finish();
     // The last captured buffers reach the transcriber before it finishes.
     std::unique_lock lock(loopMutex_);
     loopEnded_.wait(lock, [this] { return !streaming_; });

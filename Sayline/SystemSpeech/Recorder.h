@@ -5,7 +5,7 @@
 // can then be played back.
 //
 // Use: record() on a thread of its own (it returns when the recording is
-// stopped), stopRecording() from another thread once record() is streaming,
+// stopped), stopRecording() from another thread once the engine runs,
 // playRecording() afterwards. One recording at a time.
 //
 // Threads: the capture tap runs on the engine's event thread; it writes each
@@ -43,6 +43,10 @@ class Recorder {
     // The model asked for a title. Default: null, the system's default model.
     // Must outlive the recorder's title requests.
     platform::languagemodel::LanguageModel* titleModel = nullptr;
+    // Told on record()'s thread once the engine runs, before the first
+    // buffer reaches the transcriber (tests hold record() there). Default:
+    // empty.
+    std::function<void()> captureRunning;
   };
 
   // `engine` and `transcriber` are used by this recorder alone while it

@@ -93,7 +93,7 @@ class SpeechRecording {
   // Hands both threads, with the analyzer they use, to outliving work.
   void letThreadsGo();
 
-  std::mutex threadsMutex_;  // held while the threads are joined
+  std::mutex threadsMutex_;  // held while the threads are joined or let go
   std::shared_ptr<platform::speech::SpeechAnalyzer> analyzer_;
   std::jthread analysisThread_;
   std::jthread resultsThread_;

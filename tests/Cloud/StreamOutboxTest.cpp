@@ -312,9 +312,12 @@ TEST(StreamOutboxAtQuit, BackOffsEndAndEveryWaitingRecordGoesOnceWithinTheDeadli
   StreamOutbox outbox(output.printer(), {.firstRetryDelay = 30000ms, .longestRetryDelay = 30000ms, .sendingAtQuit = 300ms});
   auto morning = outbox.openStream(QStringLiteral("Morning"));
   auto mainHall = outbox.openStream(QStringLiteral("Main Hall"));
+  Heard morningHeard(morning->events());
+  Heard mainHallHeard(mainHall->events());
   morning->end(cloud.url(), "{\"morning\":1}");
   mainHall->end(cloud.url(), "{\"main\":1}");
-  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 2; })) << "both refused; the next try is 30 s away";
+  ASSERT_TRUE(waitFor([&] { return !morningHeard.finished.empty() && !mainHallHeard.finished.empty(); }))
+      << "both refused; the next try is 30 s away";
   morning.reset();
   mainHall.reset();
   cloud.status = 200;
@@ -324,6 +327,47 @@ TEST(StreamOutboxAtQuit, BackOffsEndAndEveryWaitingRecordGoesOnceWithinTheDeadli
   EXPECT_LT(clock.elapsed(), 1000) << "done once the service has taken both";
   EXPECT_EQ(cloud.count("{\"morning\":1}"), 2);
   EXPECT_EQ(cloud.count("{\"main\":1}"), 2);
+  EXPECT_EQ(output.lines(), std::vector<std::string>());
+}
+
+// A record on its way when quitting begins, refused after: its send was
+// made before the quit, so it still has its one at quit.
+TEST(StreamOutboxAtQuit, ARecordRefusedAfterQuittingBeganGoesOnceMore) {
+  std::atomic<bool> held{false};
+  std::atomic<bool> release{false};
+  std::atomic<int> served{0};
+  LoopbackHttpServer mainHallCloud([&](const LoopbackHttpServer::Request&) {
+    if (served++ == 0) {
+      held = true;
+      for (int waited = 0; !release && waited < 10000; ++waited) std::this_thread::sleep_for(1ms);
+      return LoopbackHttpServer::Response{.status = 500, .body = "{}", .contentType = "application/json"};
+    }
+    return LoopbackHttpServer::Response{.status = 200, .body = "{}", .contentType = "application/json"};
+  });
+  // Its record waits out a 30 s back-off; quitting ends it, so its second
+  // request says that quitting has begun.
+  std::atomic<int> eveningServed{0};
+  LoopbackHttpServer eveningCloud([&](const LoopbackHttpServer::Request&) {
+    if (eveningServed++ == 0)
+      return LoopbackHttpServer::Response{.status = 500, .body = "{}", .contentType = "application/json"};
+    release = true;
+    return LoopbackHttpServer::Response{.status = 200, .body = "{}", .contentType = "application/json"};
+  });
+  LineCapture output;
+  StreamOutbox outbox(output.printer(), {.firstRetryDelay = 30000ms, .longestRetryDelay = 30000ms, .sendingAtQuit = 300ms});
+  auto evening = outbox.openStream(QStringLiteral("Evening"));
+  Heard eveningHeard(evening->events());
+  evening->end(QUrl(QString::fromStdString(eveningCloud.address("/stream"))), "{\"evening\":1}");
+  ASSERT_TRUE(waitFor([&] { return !eveningHeard.finished.empty(); }));
+  auto mainHall = outbox.openStream(QStringLiteral("Main Hall"));
+  mainHall->end(QUrl(QString::fromStdString(mainHallCloud.address("/stream"))), "{\"main\":1}");
+  ASSERT_TRUE(waitFor([&] { return held.load(); }));
+  evening.reset();
+  mainHall.reset();
+
+  EXPECT_TRUE(outbox.finish(std::chrono::steady_clock::now() + 3s));
+  EXPECT_EQ(served.load(), 2);
+  EXPECT_EQ(eveningServed.load(), 2);
   EXPECT_EQ(output.lines(), std::vector<std::string>());
 }
 
@@ -350,7 +394,7 @@ TEST(StreamOutboxAtQuit, WhatTheServiceDoesNotTakeByTheDeadlineIsPrintedWithItsS
   std::sort(lines.begin(), lines.end());
   EXPECT_EQ(lines, (std::vector<std::string>{"Not delivered at quit: stream \"Main Hall\": HTTP status 500",
                                              "Not delivered at quit: stream \"Morning\": The request timed out."}));
-  EXPECT_EQ(refusing.requests().size(), 1u) << "a failure at quit is final";
+  EXPECT_EQ(refusing.requests().size(), 2u) << "one send before quitting and one at quit, whose failure is final";
 }
 
 TEST(StreamOutboxAtQuit, RecordsOfOneStreamGoOneAtATimeTheNewestReplacingOneNotYetGone) {

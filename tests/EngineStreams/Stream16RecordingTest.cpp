@@ -119,7 +119,7 @@ TEST_F(Stream16Recording, AResetEndsTheRunningLoopSoNoPassRunsUntilTheNextStart)
   const std::size_t before = engine->sampleCounts().size();
   // The loop's worker held inside a pass, past its own look at the stop and
   // before the pass looks at the stream's state; the reset comes then.
-  const auto gate = std::make_shared<enginestreams::Gate>();
+  const auto gate = std::make_shared<Gate>();
   engine->onNextAudioProcessorCall([gate] { gate->pass(); });
   ASSERT_TRUE(gate->waitUntilReached(std::chrono::seconds(10))) << "the loop begins a pass";
   state->resetState();

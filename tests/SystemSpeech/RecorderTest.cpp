@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QThreadPool>
 
+#include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -9,6 +12,7 @@
 #include "Sayline/SystemSpeech/Recorder.h"
 #include "Sayline/SystemSpeech/Story.h"
 #include "Sayline/SystemSpeech/TranscriptionError.h"
+#include "common/Gate.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
@@ -44,6 +48,16 @@ std::vector<float> asMicrophone(const std::vector<float>& samples16k) {
   return out;
 }
 
+// The data size the WAV header states; written when the file is finished,
+// zero before.
+std::uint32_t headerDataBytes(const std::filesystem::path& wav) {
+  std::ifstream file(wav, std::ios::binary);
+  unsigned char bytes[4] = {};
+  file.seekg(54);  // RIFF, fmt and fact chunks, then "data"
+  if (!file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return 0;
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
 // A private sound server whose default input is a 48 kHz stereo virtual
 // microphone and whose default output is a null sink; a recorder on it.
 class RecorderTest : public ::testing::Test {
@@ -57,6 +71,11 @@ class RecorderTest : public ::testing::Test {
     services.titleModel = &titleModel;
   }
 
+  // A stop's title request runs on the global pool, calls the title model
+  // and sends its answer to the story: it must end before the model and the
+  // story go with this fixture.
+  void TearDown() override { EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000)); }
+
   Recorder& makeRecorder() {
     engine = std::make_shared<audio::CaptureEngine>();
     transcriber = std::make_unique<SpokenWordTranscriber>(StoryBinding(&story), transcriberServices);
@@ -67,25 +86,27 @@ class RecorderTest : public ::testing::Test {
   // Runs record() on a thread of its own; the future holds its outcome.
   std::future<void> startRecording() {
     std::future<void> outcome = std::async(std::launch::async, [this] { recorder->record(); });
-    // Streaming has begun once the engine runs.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->isRunning() || outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+    // Streaming has begun once the engine runs. Set-up loads the model: a
+    // loaded machine may take many seconds.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->isRunning() || outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 60000));
     return outcome;
   }
 
-  // Speaks into the microphone and waits until the recording file holds all
-  // but the last, unfinished tap buffer of it (a file that cannot grow gets
-  // a few seconds).
-  void speak(const std::vector<float>& samples16k) {
+  // Frames the recording file holds.
+  std::uintmax_t framesInFile() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(recorder->url(), error);
+    return error || size < 58 ? 0 : (size - 58) / (microphoneChannels * sizeof(float));
+  }
+
+  // Speaks into the microphone and waits until the recorder took all but
+  // the last, unfinished tap buffer of it: `taken` counts the frames it took
+  // so far (by default, those in the recording file).
+  void speak(const std::vector<float>& samples16k, std::function<std::uintmax_t()> taken = {}) {
+    if (!taken) taken = [this] { return framesInFile(); };
     ASSERT_TRUE(writeToPipeSource(microphone, asMicrophone(samples16k)));
     const auto frames = static_cast<std::uintmax_t>(samples16k.size() * 3);
-    const std::uintmax_t bytes = 58 + (frames - Recorder::tapFrames) * microphoneChannels * sizeof(float);
-    (void)QTest::qWaitFor(
-        [&] {
-          std::error_code error;
-          const std::uintmax_t size = std::filesystem::file_size(recorder->url(), error);
-          return !error && size >= bytes;
-        },
-        3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taken() >= frames - Recorder::tapFrames; }, 60000)) << taken();
   }
 
   TemporaryFolder folder;
@@ -127,6 +148,32 @@ TEST_F(RecorderTest, RecordsTheMicrophoneToAFinishedWavInItsOwnFormatAndTranscri
   EXPECT_EQ(story.text().characters, QStringLiteral("Go forward ten meters."));
   EXPECT_TRUE(story.isDone());
   EXPECT_EQ(story.url(), QUrl::fromLocalFile(QString::fromStdString(subject.url().string())));
+}
+
+// record() held after the engine started, before it took a buffer: the stop
+// that comes then still lets it hand the speech over before the
+// transcription finishes.
+TEST_F(RecorderTest, AStopBeforeRecordTookAnyBufferStillTranscribesWhatWasCaptured) {
+  Gate gate;  // opened before any assertion below can return early
+  services.captureRunning = [&gate] { gate.pass(); };
+  Recorder& subject = makeRecorder();
+  std::future<void> recording = std::async(std::launch::async, [&subject] { subject.record(); });
+  EXPECT_TRUE(gate.waitUntilReached(std::chrono::seconds(60)));
+  EXPECT_TRUE(engine->isRunning());
+  speak(speech_test::goForwardThenSilence());
+
+  std::future<void> stopping = std::async(std::launch::async, [&subject] { subject.stopRecording(); });
+  // The stop has finished the file, and with it the buffer stream.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return headerDataBytes(subject.url()) > 0; }, 10000));
+  gate.open();
+  ASSERT_EQ(stopping.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_NO_THROW(stopping.get());
+  ASSERT_EQ(recording.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_NO_THROW(recording.get());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return story.title() == QStringLiteral("The Robot Walks"); }, 5000))
+      << story.title().toStdString();
+  EXPECT_EQ(story.text().characters, QStringLiteral("Go forward ten meters."));
 }
 
 TEST_F(RecorderTest, ASecondRecordingReplacesTheFirstFile) {
@@ -178,7 +225,8 @@ TEST_F(RecorderTest, BuffersThatCannotBeWrittenAreSaidAndStillReachTheTranscribe
   transcriber = std::make_unique<SpokenWordTranscriber>(StoryBinding(&story), transcriberServices);
   recorder = std::make_unique<Recorder>(engine, *transcriber, StoryBinding(&story), "/dev/full", services);
   std::future<void> recording = startRecording();
-  speak(speech_test::goForwardThenSilence());
+  // Each buffer the file refuses is said once.
+  speak(speech_test::goForwardThenSilence(), [this] { return lines.count("file writing error: ") * Recorder::tapFrames; });
   recorder->stopRecording();
   EXPECT_NO_THROW(recording.get());
   EXPECT_GE(lines.count("file writing error: "), 1);

@@ -9,13 +9,13 @@
 #include <QObject>
 #include <chrono>
 #include <future>
-#include <latch>
 #include <memory>
 #include <thread>
 
 #include "Platform/Speech/DictationTranscriber.h"
 #include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
 #include "Sayline/SystemSpeech/SpeechRecording.h"
+#include "common/Gate.h"
 
 namespace sp = platform::speech;
 using sayline::SpeechRecording;
@@ -23,13 +23,6 @@ using sayline::SpeechRecording;
 namespace {
 
 using namespace std::chrono_literals;
-
-// The analysis thread held inside one step until the test releases it; it
-// then ends as an analyzer does.
-struct HeldStep {
-  std::latch entered{1};
-  std::latch released{1};
-};
 
 enum class ResultsEnd { cancelled, ontheirown };
 enum class LetGo { destroyed, released };
@@ -52,7 +45,9 @@ TEST_P(ARecordingInADecodingStep, IsLetGoWithoutWaitingForTheStep) {
   auto analyzer = std::make_shared<sp::SpeechAnalyzer>(std::vector<std::shared_ptr<sp::SpeechModule>>{module});
   QObject owner;
   const sayline::SpeechWorkerLink link = std::make_shared<sayline::WorkerLink<QObject>>(&owner);
-  auto step = std::make_shared<HeldStep>();
+  // The analysis thread is held inside one step until the test opens it; it
+  // then ends as an analyzer does.
+  auto step = std::make_shared<Gate>();
 
   auto recording = std::make_shared<SpeechRecording>(1, true, "en_US", nullptr);
   recording->setResultsThread(sayline::startResultsThread(
@@ -61,11 +56,10 @@ TEST_P(ARecordingInADecodingStep, IsLetGoWithoutWaitingForTheStep) {
         if (auto held = recording.lock()) held->markEnded();
       }));
   recording->setAnalysis(analyzer, std::jthread([step, analyzer] {
-                           step->entered.count_down();
-                           step->released.wait();
+                           step->pass();
                            analyzer->cancelAndFinishNow();
                          }));
-  step->entered.wait();
+  ASSERT_TRUE(step->waitUntilReached(5s));
 
   // The results end while the step goes on.
   if (row.end == ResultsEnd::cancelled) {
@@ -81,7 +75,7 @@ TEST_P(ARecordingInADecodingStep, IsLetGoWithoutWaitingForTheStep) {
   // Released late, so a caller that waits for the step is seen to wait.
   auto releaser = std::async(std::launch::async, [step] {
     std::this_thread::sleep_for(3s);
-    step->released.count_down();
+    step->open();
   });
   QElapsedTimer letGo;
   letGo.start();

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Kestrun/Audio/AudioProcessor.h"
+#include "common/Gate.h"
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/StreamOutbox.h"
@@ -81,36 +82,6 @@ struct CountingInhibitor {
 };
 
 inline constexpr const char* kMicName = "Test Microphone";
-
-// Where a worker waits until the test opens it.
-class Gate {
- public:
-  void pass() {
-    std::unique_lock lock(mutex_);
-    reached_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return open_; });
-  }
-  bool waitUntilReached(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] { return reached_; });
-  }
-  void open() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-  bool isOpen() {
-    std::lock_guard lock(mutex_);
-    return open_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool reached_ = false;
-  bool open_ = false;
-};
 
 // Per screen: `Services`, `model` (stored as "selectedModel"),
 // `speechAnswer` (what the speech permission answers by default) and
