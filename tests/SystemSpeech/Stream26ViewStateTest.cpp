@@ -237,7 +237,7 @@ TEST_F(RunsTest, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
 
   subject.startStopPressed();
   EXPECT_FALSE(subject.isRecording());
-  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); }, 5000)) << "the stop sends the ended record";
+  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); })) << "the stop sends the ended record";
   EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters.");
   EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
   EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
@@ -387,7 +387,7 @@ TEST_F(LifecycleTest, TheButtonLeavesTheInterruptedFlagAloneAndARecordingScreenI
   subject.startStopPressed();
   EXPECT_FALSE(subject.isRecording());
   EXPECT_TRUE(settings.defaults.boolValue("DidAppQuitWhileStreaming", false)) << "the button's stop";
-  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); }, 5000)) << "the button's stop still ends the stream";
+  ASSERT_TRUE(waitFor([&] { return !cloud.records().empty(); })) << "the button's stop still ends the stream";
   EXPECT_FALSE(cloud.records().back().isActivelyStreaming);
 }
 
