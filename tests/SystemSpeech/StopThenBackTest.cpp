@@ -1,6 +1,7 @@
 // Both system-recognizer screens at the end of a talk: Stop, then Back at
 // once, while PocketSphinx still works on the speech: the stream's ended
-// record reaches the service within 2 s (the times are printed).
+// record reaches the service within 2 s (the times are printed; 6 s in a
+// sanitizer build).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "Sayline/Server/LocalTranslationModel.h"
+#include "common/SanitizerTiming.h"
 #include "support/SpeechRecordings.h"
 #include "support/Stream26Fixture.h"
 #include "support/StreamViewFixture.h"
@@ -37,7 +39,7 @@ bool endedRecordArrives(RecordingStreamCloud& cloud, const QElapsedTimer& sinceS
           if (!record.isActivelyStreaming) return true;
         return false;
       },
-      int(std::max<qint64>(0, 2000 - sinceStop.elapsed())));
+      int(std::max<qint64>(0, 2000 * sayline_test::kSanitizerTimeScale - sinceStop.elapsed())));
   std::cout << "[ figures  ] " << screen << ": the ended record arrived " << sinceStop.elapsed()
             << " ms after the stop" << std::endl;
   return arrived;
