@@ -33,10 +33,10 @@ function(sayline_precompile_headers target)
   endif()
 endfunction()
 
-# A test program shares one precompiled header with the programs whose
-# compile definitions are the same (GCC refuses a header precompiled under
-# other definitions): those of the application, those of the engine, and
-# either with Boost's. The first program of each kind builds it.
+# A test program shares one precompiled header with the programs that link
+# the same libraries, and so compile with the same definitions and options
+# (GCC refuses a header precompiled under other definitions, clang one built
+# without -pthread). The first program of each kind builds it.
 function(sayline_test_precompile_headers target)
   if(NOT SAYLINE_PCH)
     return()
@@ -44,14 +44,11 @@ function(sayline_test_precompile_headers target)
   get_target_property(libraries ${target} LINK_LIBRARIES)
   set(headers ${SAYLINE_PCH_STD_HEADERS} ${SAYLINE_PCH_TEST_HEADERS})
   if("sayline_core" IN_LIST libraries)
-    set(kind app)
     list(APPEND headers ${SAYLINE_PCH_QT_HEADERS} ${SAYLINE_PCH_QT_TEST_HEADERS})
-  else()
-    set(kind engine)
   endif()
-  if("Boost::headers" IN_LIST libraries)
-    string(APPEND kind _boost)
-  endif()
+  list(SORT libraries)
+  list(REMOVE_DUPLICATES libraries)
+  string(MAKE_C_IDENTIFIER "${libraries}" kind)
   get_property(donor GLOBAL PROPERTY SAYLINE_TEST_PCH_${kind})
   if(donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
