@@ -11,5 +11,12 @@ function(sayline_unity_build target)
   if(SAYLINE_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                                UNITY_BUILD_BATCH_SIZE ${SAYLINE_UNITY_BATCH_SIZE})
+    # GCC warns of a type whose base or member is in an anonymous namespace
+    # when it is not defined in the main file, as for a header. A test file
+    # of a batch is included by the batch's file, so each TEST_F of a
+    # fixture in an anonymous namespace would be taken for one.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
