@@ -23,7 +23,7 @@ using testsupport::DataType;
 using testsupport::MultiArray;
 
 constexpr std::size_t kVocabulary = 51865, kFrames = 1500, kWidth = 64;
-constexpr int kEnd = 50257;
+constexpr int kEndOfText = 50257;
 
 fs::path checkpoint() { return testmodels::checkpoint("test", 1, "f32"); }
 
@@ -34,7 +34,7 @@ fs::path referenceEncoding() {
 }
 
 // The reference encoder output as the [1, d, 1, frames] array the decoder reads.
-MultiArray encoderOutput() {
+MultiArray referenceEncoderOutput() {
   const auto rows = testmodels::readTensor(referenceEncoding(), "encoder_output");
   MultiArray a({1, kWidth, 1, kFrames}, DataType::float32);
   float* p = a.mutableDataAs<float>();
@@ -75,11 +75,11 @@ TEST_P(RuntimeGreedyDecoding, GreedyTokensAreTheReferenceArgmaxOfTheirPrefix) {
                                  .firstTokenLogProbThreshold = std::nullopt});
   DecodingInputs inputs = decoder->prefillDecoderInputs(decoder->prepareDecoderInputs({}), options);
   ASSERT_EQ(inputs.initialPrompt, (std::vector<int>{50258, 50259, 50359, 50363}));
-  GreedyTokenSampler sampler(0.f, kEnd, options);
+  GreedyTokenSampler sampler(0.f, kEndOfText, options);
   // Straight from freshly made buffers, then again after the window reset.
-  const DecodingResult result = decoder->decodeText(encoderOutput(), inputs, sampler, options);
+  const DecodingResult result = decoder->decodeText(referenceEncoderOutput(), inputs, sampler, options);
   inputs.resetForWindow(1, 224);
-  EXPECT_EQ(decoder->decodeText(encoderOutput(), inputs, sampler, options).tokens, result.tokens);
+  EXPECT_EQ(decoder->decodeText(referenceEncoderOutput(), inputs, sampler, options).tokens, result.tokens);
 
   std::vector<int> fed(result.tokens.begin(), result.tokens.end() - 1);  // without the closing end of text
   ASSERT_GT(fed.size(), 5u);
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Suppressions, RuntimeGreedyDecoding,
 TEST(RuntimeDecoding, WindowsDecodedAtOnceOnOneDecoderGiveTheirOwnResults) {
   auto decoder = loadedDecoder();
   const DecodingOptions options({.sampleLength = 30, .withoutTimestamps = true, .supressTokens = std::vector<int>{17769}});
-  const MultiArray encoder = encoderOutput();
+  const MultiArray encoder = referenceEncoderOutput();
   auto decodeOnce = [&] {
     DecodingInputs inputs = decoder->prefillDecoderInputs(decoder->prepareDecoderInputs({}), options);
-    GreedyTokenSampler sampler(0.f, kEnd, options);
+    GreedyTokenSampler sampler(0.f, kEndOfText, options);
     return decoder->decodeText(encoder, inputs, sampler, options, [](const TranscriptionProgress&) { return std::optional<bool>(); });
   };
   const DecodingResult alone = decodeOnce();
@@ -132,8 +132,8 @@ TEST(RuntimeDecoding, LanguageDetectionPicksTheMostLikelyLanguageToken) {
   auto decoder = loadedDecoder();
   DecodingInputs inputs = decoder->prepareDecoderInputs({});
   const MultiArray cacheBefore({1, 128, 1, 224}, DataType::float16, 0.f);
-  GreedyTokenSampler sampler(0.f, kEnd, DecodingOptions());
-  const DecodingResult result = decoder->detectLanguage(encoderOutput(), inputs, sampler, DecodingOptions(), 0.f);
+  GreedyTokenSampler sampler(0.f, kEndOfText, DecodingOptions());
+  const DecodingResult result = decoder->detectLanguage(referenceEncoderOutput(), inputs, sampler, DecodingOptions(), 0.f);
 
   const auto logits = referenceLogits({50258});
   const auto& languages = testsupport::multilingualTokenizer()->allLanguageTokens();
@@ -154,7 +154,7 @@ TEST(RuntimeDecoding, LanguageDetectionPicksTheMostLikelyLanguageToken) {
   EXPECT_TRUE(decoder->languageLogitsFilter());
 
   // The batch form gives the same single answer.
-  const auto batch = decoder->detectLanguageBatch(encoderOutput(), inputs, sampler, DecodingOptions(), 0.f);
+  const auto batch = decoder->detectLanguageBatch(referenceEncoderOutput(), inputs, sampler, DecodingOptions(), 0.f);
   ASSERT_EQ(batch.size(), 1u);
   EXPECT_EQ(batch[0].language, code);
 }
@@ -162,7 +162,7 @@ TEST(RuntimeDecoding, LanguageDetectionPicksTheMostLikelyLanguageToken) {
 TEST(LanguageDetection, FailsWithoutTokenizerThenWithoutModel) {
   auto decoder = loadedDecoder();
   DecodingInputs inputs = decoder->prepareDecoderInputs({});
-  GreedyTokenSampler sampler(0.f, kEnd, DecodingOptions());
+  GreedyTokenSampler sampler(0.f, kEndOfText, DecodingOptions());
   const MultiArray encoder({1, kWidth, 1, kFrames}, DataType::float32);
   decoder->setTokenizer(nullptr);
   try {
@@ -186,7 +186,7 @@ TEST(LanguageDetection, ReadsTheCodeOfTheSampledLanguageToken) {
   testsupport::ScriptedDecoder decoder;
   decoder.script = {{0, {50261, -0.3f}}};  // <|de|>
   DecodingInputs inputs = decoder.prepareDecoderInputs({});
-  GreedyTokenSampler sampler(0.f, kEnd, DecodingOptions());
+  GreedyTokenSampler sampler(0.f, kEndOfText, DecodingOptions());
   const MultiArray encoder({1, testsupport::kFrames, 1, testsupport::kFrames}, DataType::float32);
   const DecodingResult result = decoder.detectLanguage(encoder, inputs, sampler, DecodingOptions(), 0.f);
   EXPECT_EQ(result.language, "de");

@@ -22,12 +22,12 @@ namespace {
 
 using namespace sayline;
 
-struct ScreenCase {
+struct FailoverScreenCase {
   const char* name;
   StreamDestination destination;
 };
 
-class FailoverCheckPort : public ::testing::TestWithParam<ScreenCase> {};
+class FailoverCheckPort : public ::testing::TestWithParam<FailoverScreenCase> {};
 
 TEST_P(FailoverCheckPort, AsksTheBackupOnThePortThisAppsServerListensOn) {
   // The backup's caption page on a loopback address of its own, on a port
@@ -62,8 +62,8 @@ TEST_P(FailoverCheckPort, AsksTheBackupOnThePortThisAppsServerListensOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FailoverCheckPort,
-                         ::testing::Values(ScreenCase{"Engine", StreamDestination::stream16View},
-                                           ScreenCase{"Rapid", StreamDestination::stream26View}),
+                         ::testing::Values(FailoverScreenCase{"Engine", StreamDestination::stream16View},
+                                           FailoverScreenCase{"Rapid", StreamDestination::stream26View}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

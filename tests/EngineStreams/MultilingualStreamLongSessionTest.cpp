@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kSpeed = 20;
 constexpr std::int64_t kSecond = 16000;
-constexpr std::int64_t kSessionSamples = 60 * 60 * kSecond;
+constexpr std::int64_t kHourOfSpeechSamples = 60 * 60 * kSecond;
 constexpr std::int64_t kTenMinutes = 10 * 60 * kSecond;
 
 class StreamLongSession : public StreamStateFixture {};
@@ -47,7 +47,7 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
   };
   auto services = this->services();
   services.loopSleep = [&](std::chrono::nanoseconds duration, const std::stop_token& stop) {
-    if (stream.position() >= kSessionSamples) return false;  // the speaker is done
+    if (stream.position() >= kHourOfSpeechSamples) return false;  // the speaker is done
     stream.advance(duration.count() * kSecond / 1'000'000'000);
     std::this_thread::sleep_for(duration / kSpeed);
     return !stop.stop_requested();
@@ -75,7 +75,7 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
   // One tick per simulated second, as the stream's audio arrives.
   std::int64_t ticked = 0;
   std::vector<std::size_t> bufferAtStretchEnd;
-  while (state->loopState().generation == 1 && stream.position() < kSessionSamples) {
+  while (state->loopState().generation == 1 && stream.position() < kHourOfSpeechSamples) {
     QTest::qWait(5);
     while ((ticked + 1) * kSecond <= stream.position()) {
       tick();
@@ -83,7 +83,7 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
       if (ticked % (10 * 60) == 0) bufferAtStretchEnd.push_back(microphone->audioSamples().size());
     }
   }
-  ASSERT_TRUE(waitFor([&] { return stream.position() >= kSessionSamples; }, 60000));
+  ASSERT_TRUE(waitFor([&] { return stream.position() >= kHourOfSpeechSamples; }, 60000));
   tick();
   state->toggleRecording(true, false);
   ASSERT_TRUE(waitFor(
@@ -101,7 +101,7 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
   int words = 0;
   EXPECT_EQ(transcript.substr(0, transcript.size() - state->transcriptEnd().size()),
             spokenWordsAsLongAs(confirmed, &words));
-  EXPECT_GT(words, int(kSessionSamples / kSpokenWordSamples) - 10);
+  EXPECT_GT(words, int(kHourOfSpeechSamples / kSpokenWordSamples) - 10);
   EXPECT_EQ(cloud.lastRecord()->transcript, transcript);
   const auto port = server.port();
   auto reply = std::async(std::launch::async, [port] { return getOnce(port, "/stream/LiteGetStream"); });

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void stockTokenizer(const fs::path& base) {
+void stockStream16Tokenizer(const fs::path& base) {
   const fs::path folder = base / "models" / "openai" / "whisper-base";
   fs::create_directories(folder);
   fs::copy_file(testmodels::sharedDir() / "data" / "whisper-assets" / "tokenizer-multilingual.json", folder / "tokenizer.json");
@@ -33,7 +33,7 @@ class Stream16GeneratedModel : public Stream16Fixture {};
 
 TEST_F(Stream16GeneratedModel, JfkStreamsThroughTheRealDecoderWithThisScreensOptions) {
   TemporaryFolder tokenizers;
-  stockTokenizer(tokenizers.path);
+  stockStream16Tokenizer(tokenizers.path);
   std::shared_ptr<kestrun::Kestrun> real(kestrun::Kestrun::create(
       kestrun::KestrunConfig({.modelFolder = testmodels::modelFolder("test", 11, "f32", "multilingual").string(),
                               .tokenizerFolder = tokenizers.path,

@@ -15,10 +15,10 @@ namespace {
 
 // The screen as it opens, or after a step that brings other controls on
 // screen, with the message boxes those controls open.
-using Prepare = std::function<std::vector<DialogOpener>(stream16::Stream16ViewFixture&)>;
-using ScreenCase = sayline::testsupport::ScreenCase<Prepare>;
+using Stream16Prepare = std::function<std::vector<DialogOpener>(stream16::Stream16ViewFixture&)>;
+using Stream16ScreenCase = sayline::testsupport::ScreenCase<Stream16Prepare>;
 
-const ScreenCase kScreens[] = {
+const Stream16ScreenCase kStream16Screens[] = {
     {"AsItOpens",
      [](stream16::Stream16ViewFixture& fixture) {
        auto* view = fixture.view.get();
@@ -59,7 +59,7 @@ const ScreenCase kScreens[] = {
 
 // Walked where the application shows it: in the main window.
 class Stream16ScreenWalk : public stream16::Stream16ViewFixture,
-                           public ::testing::WithParamInterface<std::tuple<ScreenCase, Theme>> {};
+                           public ::testing::WithParamInterface<std::tuple<Stream16ScreenCase, Theme>> {};
 
 TEST_P(Stream16ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   const auto& [screen, theme] = GetParam();
@@ -73,7 +73,7 @@ TEST_P(Stream16ScreenWalk, ReachesEveryControlByTabShowsFocusAndReadsClearly) {
   EXPECT_TRUE(sayline::testsupport::walksCleanly(placed.window(), dialogs));
 }
 
-class Stream16ScreenFit : public stream16::Stream16ViewFixture, public ::testing::WithParamInterface<ScreenCase> {};
+class Stream16ScreenFit : public stream16::Stream16ViewFixture, public ::testing::WithParamInterface<Stream16ScreenCase> {};
 
 TEST_P(Stream16ScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
   tips.configure(sayline::Tips::DisplayFrequency::immediate);
@@ -82,11 +82,11 @@ TEST_P(Stream16ScreenFit, ShowsEveryTextWholeAtTheSmallestSizeInEveryLanguage) {
   EXPECT_TRUE(sayline::testsupport::textsFitInEveryLanguage(view, sayline::testsupport::minimumScreenSize()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Stream16ScreenFit, ::testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(Screens, Stream16ScreenFit, ::testing::ValuesIn(kStream16Screens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, Stream16ScreenWalk,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(sayline::testsupport::walkThemes())),
+                         ::testing::Combine(::testing::ValuesIn(kStream16Screens), ::testing::ValuesIn(sayline::testsupport::walkThemes())),
                          sayline::testsupport::ScreenThemeName());
 
 }  // namespace

@@ -21,7 +21,7 @@ using kestrun::WordTiming;
 
 namespace {
 
-std::string joined(const std::vector<WordTiming>& list) {
+std::string joinedText(const std::vector<WordTiming>& list) {
   std::string text;
   for (const auto& w : list) text += w.word;
   return text;
@@ -96,7 +96,7 @@ TEST_F(Stream16Loop, AnAgreementOfFiveWordsConfirmsThreeAndLogsThem) {
   pass();
   const EagerLoopState state = loop->state();
   EXPECT_EQ(state.confirmedText, " one two three");
-  EXPECT_EQ(joined(state.lastAgreedWords), " four five");
+  EXPECT_EQ(joinedText(state.lastAgreedWords), " four five");
   EXPECT_EQ(state.lastAgreedSeconds, 1.5f);
   EXPECT_EQ(state.hypothesisText, " four five six");
   std::vector<std::string> eager;

@@ -127,7 +127,7 @@ TEST_F(Stream16Tick, TheIdleRestartSendsNothingAndCarriesNoUnsettledHypothesis) 
 
 class Stream16Upload : public Stream16Fixture {};
 
-struct LanguageCase {
+struct UploadLanguageCase {
   const char* name;
   const char* locale;
   const char* model;
@@ -136,10 +136,10 @@ struct LanguageCase {
   const char* storedOutputAfter;
 };
 
-class Stream16UploadLanguages : public Stream16Fixture, public ::testing::WithParamInterface<LanguageCase> {};
+class Stream16UploadLanguages : public Stream16Fixture, public ::testing::WithParamInterface<UploadLanguageCase> {};
 
 TEST_P(Stream16UploadLanguages, TheRecordsLanguagesFollowTheInterfaceLanguageAndTheModel) {
-  const LanguageCase& c = GetParam();
+  const UploadLanguageCase& c = GetParam();
   language.setLocale(QLocale(QString::fromLatin1(c.locale)));
   settings.defaults.setValue("selectedModel", c.model);
   settings.defaults.setValue("SelectedInputLanguage", "german");
@@ -156,12 +156,12 @@ TEST_P(Stream16UploadLanguages, TheRecordsLanguagesFollowTheInterfaceLanguageAnd
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Stream16UploadLanguages,
-    ::testing::Values(LanguageCase{"EnglishAndSmallMultilingual", "en", "openai_whisper-small", "de", "es", "es"},
-                      LanguageCase{"OtherInterfaceLanguage", "fr", "openai_whisper-small", "it", "pt", "pt"},
+    ::testing::Values(UploadLanguageCase{"EnglishAndSmallMultilingual", "en", "openai_whisper-small", "de", "es", "es"},
+                      UploadLanguageCase{"OtherInterfaceLanguage", "fr", "openai_whisper-small", "it", "pt", "pt"},
                       // The system's first preferred language.
-                      LanguageCase{"EnglishAndOtherModel", "en", "openai_whisper-base", "en-US", "pt", "pt"},
-                      LanguageCase{"EnglishAndEnglishOnlyModel", "en", "openai_whisper-base.en", "en-US", "pt", "pt"},
-                      LanguageCase{"EnglishRegionAndOtherModel", "en_GB", "openai_whisper-base", "en-US", "pt", "pt"}),
+                      UploadLanguageCase{"EnglishAndOtherModel", "en", "openai_whisper-base", "en-US", "pt", "pt"},
+                      UploadLanguageCase{"EnglishAndEnglishOnlyModel", "en", "openai_whisper-base.en", "en-US", "pt", "pt"},
+                      UploadLanguageCase{"EnglishRegionAndOtherModel", "en_GB", "openai_whisper-base", "en-US", "pt", "pt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stream16Upload, TheFifthLanguageTakesTheFirstTranslationsSlotAndQuestionsSendAPrompt) {

@@ -39,7 +39,7 @@ TEST_F(Stream16Recording, RecordingHoldsTheInhibitorAndTheQuitFlagAndStoppingUpl
   EXPECT_EQ(microphone->stops.load() >= 1, true);
 }
 
-struct CaptureFailure {
+struct RecordingCaptureFailure {
   const char* name;
   bool permission;
   bool noDevices;
@@ -49,10 +49,10 @@ struct CaptureFailure {
   const char* printed;
 };
 
-class Stream16CaptureFailure : public Stream16Fixture, public ::testing::WithParamInterface<CaptureFailure> {};
+class Stream16CaptureFailure : public Stream16Fixture, public ::testing::WithParamInterface<RecordingCaptureFailure> {};
 
 TEST_P(Stream16CaptureFailure, AFailedStartShowsWhyStaysIdleAndLeavesTheQuitFlagForTheNextLaunch) {
-  const CaptureFailure& c = GetParam();
+  const RecordingCaptureFailure& c = GetParam();
   permission = c.permission;
   if (c.noDevices) devices.clear();
   settings.defaults.setValue("selectedAudioInput", c.selected);
@@ -70,21 +70,21 @@ TEST_P(Stream16CaptureFailure, AFailedStartShowsWhyStaysIdleAndLeavesTheQuitFlag
 INSTANTIATE_TEST_SUITE_P(
     Cases, Stream16CaptureFailure,
     ::testing::Values(
-        CaptureFailure{"PermissionRefused", false, false, kMicName, false,
+        RecordingCaptureFailure{"PermissionRefused", false, false, kMicName, false,
                        "Microphone access was not granted. Go to your Device settings and grant access, or reinstall "
                        "the app and make sure.",
                        "Microphone access was not granted."},
-        CaptureFailure{"NoDevices", true, true, kMicName, false, "No audio input devices found.",
+        RecordingCaptureFailure{"NoDevices", true, true, kMicName, false, "No audio input devices found.",
                        "No audio input devices found."},
-        CaptureFailure{"NoAudioInputSelected", true, false, "No Audio Input", false,
+        RecordingCaptureFailure{"NoAudioInputSelected", true, false, "No Audio Input", false,
                        "There was an error with the selected audio device. Go to the previous page and choose a "
                        "different input, or restart and try again.",
                        "No audio input device selected."},
-        CaptureFailure{"SelectedDeviceGone", true, false, "Unplugged Headset", false,
+        RecordingCaptureFailure{"SelectedDeviceGone", true, false, "Unplugged Headset", false,
                        "There was an error with the selected audio device. Go to the previous page and choose a "
                        "different input, or restart and try again.",
                        "No audio input device selected."},
-        CaptureFailure{"CaptureFails", true, false, kMicName, true, "Failed to start recording: The device is busy.",
+        RecordingCaptureFailure{"CaptureFails", true, false, kMicName, true, "Failed to start recording: The device is busy.",
                        "Recording start error: The device is busy."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,7 +130,7 @@ TEST_F(Stream16Recording, AResetEndsTheRunningLoopSoNoPassRunsUntilTheNextStart)
   EXPECT_FALSE(state->loopState().hasPrevResult);
 }
 
-struct AppearCase {
+struct RecordingAppearCase {
   const char* name;
   const char* model;
   const char* speaker;  // nullptr: absent
@@ -138,10 +138,10 @@ struct AppearCase {
   const char* expected;
 };
 
-class Stream16Appear : public Stream16Fixture, public ::testing::WithParamInterface<AppearCase> {};
+class Stream16Appear : public Stream16Fixture, public ::testing::WithParamInterface<RecordingAppearCase> {};
 
 TEST_P(Stream16Appear, TheSpeakerLanguageDefaultsFromTheModelAndTheInterfaceLanguage) {
-  const AppearCase& c = GetParam();
+  const RecordingAppearCase& c = GetParam();
   settings.defaults.setValue("selectedModel", c.model);
   if (c.speaker) settings.defaults.setValue("SelectedInputLanguage", c.speaker);
   language.setLocale(QLocale(QString::fromLatin1(c.locale)));
@@ -152,10 +152,10 @@ TEST_P(Stream16Appear, TheSpeakerLanguageDefaultsFromTheModelAndTheInterfaceLang
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Stream16Appear,
-    ::testing::Values(AppearCase{"EnglishOnlyModel", "openai_whisper-base.en", "German", "fr", "English"},
-                      AppearCase{"FrenchInterface", "openai_whisper-small", nullptr, "fr", "french"},
-                      AppearCase{"EnglishInterface", "openai_whisper-small", nullptr, "en", "English"},
-                      AppearCase{"OtherSpeakerLanguage", "openai_whisper-small", "German", "fr", "German"}),
+    ::testing::Values(RecordingAppearCase{"EnglishOnlyModel", "openai_whisper-base.en", "German", "fr", "English"},
+                      RecordingAppearCase{"FrenchInterface", "openai_whisper-small", nullptr, "fr", "french"},
+                      RecordingAppearCase{"EnglishInterface", "openai_whisper-small", nullptr, "en", "English"},
+                      RecordingAppearCase{"OtherSpeakerLanguage", "openai_whisper-small", "German", "fr", "German"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stream16Recording, AppearingRestartsAnInterruptedStreamOnlyWhenAllThreeFlagsAreSet) {

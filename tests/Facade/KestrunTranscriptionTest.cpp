@@ -60,13 +60,13 @@ class CountingExtractor : public FeatureExtractor {
   bool failAll = false;
 };
 
-const fs::path& modelStore() {
+const fs::path& transcriptionModelStore() {
   static facade::TemporaryFolder* store = new facade::TemporaryFolder();  // shared by the suite
   return store->path;
 }
 
 fs::path multilingualFolder() {
-  static const fs::path folder = Kestrun::download("base", modelStore(), false, facade::repoId, {},
+  static const fs::path folder = Kestrun::download("base", transcriptionModelStore(), false, facade::repoId, {},
                                                    facade::sharedRepository().baseUrl());
   return folder;
 }
@@ -103,7 +103,7 @@ struct KestrunTranscription : testing::Test {
 
   void SetUp() override {
     KestrunConfig::Arguments arguments{.modelFolder = multilingualFolder().string(),
-                                       .tokenizerFolder = modelStore(),
+                                       .tokenizerFolder = transcriptionModelStore(),
                                        .featureExtractor = extractor,
                                        .verbose = false,
                                        .logLevel = Logging::LogLevel::none,
@@ -207,7 +207,7 @@ TEST_F(KestrunTranscription, FilesGiveOneOutcomeEachInInputOrder) {
   std::vector<TranscriptionState> states;
   engine->setTranscriptionStateCallback([&](TranscriptionState state) { states.push_back(state); });
   const std::string good = (facade::sharedDir() / "data" / "jfk.wav").string();
-  const std::string missing = (modelStore() / "missing.wav").string();
+  const std::string missing = (transcriptionModelStore() / "missing.wav").string();
   const auto outcomes = engine->transcribeFiles({good, missing, good}, options());
   ASSERT_EQ(outcomes.size(), 3u);
   EXPECT_EQ(std::get<std::vector<TranscriptionResult>>(outcomes[0]).size(), 1u);

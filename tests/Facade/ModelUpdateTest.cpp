@@ -31,7 +31,7 @@ using facade::messageOf;
 using facade::readWhole;
 
 constexpr int kKilled = 86;
-constexpr const char* checkpointRepo = "openai/whisper-base";
+constexpr const char* updatedRepo = "openai/whisper-base";
 constexpr const char* checkpointModel = "openai_whisper-base";
 
 // The file system's moves, but the `step`-th one (counted from 1) ends this
@@ -154,14 +154,14 @@ struct CheckpointUpdate : testing::Test {
 
   CheckpointUpdate() {
     repository.addFile(facade::repoId, "config.json", facade::supportConfigText());
-    repository.addFile(checkpointRepo, "tokenizer.json", readWhole(facade::tokenizerFile("multilingual")));
-    repository.addFile(checkpointRepo, "tokenizer_config.json", R"({"model_max_length": 448})");
+    repository.addFile(updatedRepo, "tokenizer.json", readWhole(facade::tokenizerFile("multilingual")));
+    repository.addFile(updatedRepo, "tokenizer_config.json", R"({"model_max_length": 448})");
     serve(11);
   }
   void serve(int seed) {
     const fs::path checkpoint = testmodels::checkpoint("test", seed, "f32", "multilingual");
-    repository.addFile(checkpointRepo, "config.json", readWhole(checkpoint / "config.json"));
-    repository.addFile(checkpointRepo, "model.safetensors", readWhole(checkpoint / "model.safetensors"));
+    repository.addFile(updatedRepo, "config.json", readWhole(checkpoint / "config.json"));
+    repository.addFile(updatedRepo, "model.safetensors", readWhole(checkpoint / "model.safetensors"));
   }
   fs::path download(const fs::path& base) const {
     return Kestrun::download(checkpointModel, base, false, facade::repoId, {}, repository.baseUrl());
@@ -270,7 +270,7 @@ TEST_F(CheckpointUpdate, AFolderAnEarlierVersionSetAsideWhenItWasKilledComesBack
   const fs::path aside =
       base.path / "models" / (".converting-" + std::string(checkpointModel) + "-" + std::to_string(gone) + "-7.old");
   fs::rename(model, aside);
-  repository.answerStatus(checkpointRepo, 503);  // the update cannot go through
+  repository.answerStatus(updatedRepo, 503);  // the update cannot go through
   EXPECT_NE(messageOf([&] { download(base.path); }), "no error");
   EXPECT_TRUE(contentsOf(model) == installedFiles) << "the installed model changed";
   EXPECT_FALSE(fs::exists(aside));
@@ -325,11 +325,11 @@ TEST_F(CheckpointUpdate, AnUpdateWhoseTokenizerDoesNotFitItsModelIsRefusedNaming
   for (auto& token : multilingual["added_tokens"]) {
     if (token["content"] == "<|startoftranscript|>") token["id"] = 99999;
   }
-  repository.addFile(checkpointRepo, "tokenizer.json", multilingual.dump());
+  repository.addFile(updatedRepo, "tokenizer.json", multilingual.dump());
   serve(12);
   EXPECT_EQ(messageOf([&] { download(base.path); }),
             "The checkpoint repository openai/whisper-base has a tokenizer that does not fit its model: " +
-                (base.path / "models" / checkpointRepo / "tokenizer.json").string() +
+                (base.path / "models" / updatedRepo / "tokenizer.json").string() +
                 " gives <|startoftranscript|> the id 99999, outside the model's vocabulary of 51865 tokens");
   EXPECT_TRUE(contentsOf(base.path) == installedFiles) << "the installed files changed";
   EXPECT_EQ(loadOffline(model, base.path), "other: loaded");

@@ -66,7 +66,7 @@ class LocalServerRoutes : public LocalServerHarness {
   CallCount calls;
 };
 
-std::string translateBody(bool withTranslation5 = true) {
+std::string fiveTranslationsBody(bool withTranslation5 = true) {
   nlohmann::json body = {{"translation", "Hola"},          {"translation2", "Bonjour"}, {"translation3", "Hallo"},
                          {"translation4", "Ciao"},         {"outputLanguage", "es"},    {"outputLanguage2", "fr"},
                          {"outputLanguage3", "de"},        {"outputLanguage4", "it"},   {"outputLanguage5", ""},
@@ -108,7 +108,7 @@ const GuardedCase kGuarded[] = {
     {"Start", "GET", "/start", ""},        {"Stop", "GET", "/stop", ""},
     {"Swap", "GET", "/swap", ""},          {"Restart", "GET", "/restart", ""},
     {"Show", "GET", "/show", ""},          {"Hide", "GET", "/hide", ""},
-    {"Translate", "POST", "/translate", translateBody()}, {"Prompt", "GET", "/prompt?prompt=Summarise", ""},
+    {"Translate", "POST", "/translate", fiveTranslationsBody()}, {"Prompt", "GET", "/prompt?prompt=Summarise", ""},
 };
 
 enum class KeyFault { absent, wrongHeader, wrongQueryParameter, upperCaseHeader };
@@ -225,7 +225,7 @@ TEST_F(LocalServerRoutes, ShowAndHideSetTheDisplayModeThatTheSnapshotServes) {
 }
 
 TEST_F(LocalServerRoutes, TranslateHandsTheDecodedTranslationsToTheScreen) {
-  const TestReply reply = request("POST", "/translate", withKey({{"Content-Type", "application/json"}}), translateBody());
+  const TestReply reply = request("POST", "/translate", withKey({{"Content-Type", "application/json"}}), fiveTranslationsBody());
   EXPECT_EQ(reply.status, 200u);
   EXPECT_EQ(reply.body, "translate");
   ASSERT_EQ(calls.translate, 1);
@@ -235,7 +235,7 @@ TEST_F(LocalServerRoutes, TranslateHandsTheDecodedTranslationsToTheScreen) {
 }
 
 TEST_F(LocalServerRoutes, TranslateBodyThatCannotBeReadIs400AndCallsNothing) {
-  for (const std::string& body : {translateBody(false), std::string(), std::string("not json")}) {
+  for (const std::string& body : {fiveTranslationsBody(false), std::string(), std::string("not json")}) {
     const TestReply reply = request("POST", "/translate", withKey(), body);
     EXPECT_EQ(reply.status, 400u) << body;
     EXPECT_FALSE(reply.body.empty());
@@ -277,7 +277,7 @@ TEST_F(LocalServerRoutes, TranslateBodiesBuiltToCostTheirReaderAreRefusedAndTheS
   }
   EXPECT_EQ(calls.translate, 0);
   // And a body that reads goes through after them.
-  EXPECT_EQ(request("POST", "/translate", headers, translateBody()).body, "translate");
+  EXPECT_EQ(request("POST", "/translate", headers, fiveTranslationsBody()).body, "translate");
   EXPECT_EQ(calls.translate, 1);
 }
 

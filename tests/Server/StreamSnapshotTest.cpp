@@ -93,7 +93,7 @@ std::string& bound(StreamSnapshotValues& values) {
   return values.bindings.*member;
 }
 
-struct EscapeCase {
+struct SnapshotEscapeCase {
   const char* name;
   std::string& (*field)(StreamSnapshotValues&);
   const char* key;
@@ -102,7 +102,7 @@ struct EscapeCase {
   std::string readBack;
 };
 
-class StreamSnapshotEscaping : public ::testing::TestWithParam<EscapeCase> {};
+class StreamSnapshotEscaping : public ::testing::TestWithParam<SnapshotEscapeCase> {};
 
 TEST_P(StreamSnapshotEscaping, ValueIsWrittenAsValidJsonAndReadsBack) {
   const auto& row = GetParam();
@@ -115,7 +115,7 @@ TEST_P(StreamSnapshotEscaping, ValueIsWrittenAsValidJsonAndReadsBack) {
   EXPECT_EQ(json.size(), 20u);
 }
 
-const EscapeCase kEscapeCases[] = {
+const SnapshotEscapeCase kEscapeCases[] = {
     {"QuoteInRoomNameIsEscaped", &roomName, "roomName", "The \"Big\" Hall",
      "\"The \\\"Big\\\" Hall\"", "The \"Big\" Hall"},
     {"QuotesInTranscriptBecomeApostrophes", &bound<&LocalServerBindings::transcript>, "transcript",

@@ -14,7 +14,7 @@ namespace audio = platform::audio;
 
 namespace {
 
-constexpr std::uint32_t tapFrames = 4096;
+constexpr std::uint32_t captureTapFrames = 4096;
 const char* const glitchLine = "⚠️ CoreAudio Glitch Intercepted!";
 
 // A capture device's rate, and the tap that converts its buffers to 16 kHz.
@@ -25,10 +25,10 @@ class SpeechCaptureTapTest : public ::testing::TestWithParam<double> {
         input(sp::AnalyzerInputStream::make()),
         tap(input, audio::AudioConverter::make(device, audio::AudioFormat{16000.0, 1}), lines.printer()) {}
 
-  // The next `tapFrames` frames of a 440 Hz tone, from device frame `start`.
+  // The next `captureTapFrames` frames of a 440 Hz tone, from device frame `start`.
   audio::PCMBuffer tone(std::int64_t start) const {
-    std::vector<float> plane(tapFrames);
-    for (std::uint32_t i = 0; i < tapFrames; ++i) {
+    std::vector<float> plane(captureTapFrames);
+    for (std::uint32_t i = 0; i < captureTapFrames; ++i) {
       plane[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * static_cast<double>(start + i) / device.sampleRate));
     }
     return *audio::PCMBuffer::adopt(device, {std::move(plane)});
@@ -49,8 +49,8 @@ class SpeechCaptureTapTest : public ::testing::TestWithParam<double> {
 };
 
 TEST_P(SpeechCaptureTapTest, BuffersThatFollowOnTheDeviceClockAreNoOverlapAndJoinWithoutASeam) {
-  const auto buffers = static_cast<std::int64_t>(4 * device.sampleRate / tapFrames);
-  for (std::int64_t i = 0; i < buffers; ++i) tap.tapBuffer(tone(i * tapFrames));
+  const auto buffers = static_cast<std::int64_t>(4 * device.sampleRate / captureTapFrames);
+  for (std::int64_t i = 0; i < buffers; ++i) tap.tapBuffer(tone(i * captureTapFrames));
   EXPECT_EQ(lines.count(glitchLine), 0);
 
   const std::vector<sp::AnalyzerInput> inputs = handedOn();
@@ -62,7 +62,7 @@ TEST_P(SpeechCaptureTapTest, BuffersThatFollowOnTheDeviceClockAreNoOverlapAndJoi
   }
   // The time line keeps step with the device's clock, short of what the
   // converter still holds.
-  const double deviceSeconds = static_cast<double>(buffers * tapFrames) / device.sampleRate;
+  const double deviceSeconds = static_cast<double>(buffers * captureTapFrames) / device.sampleRate;
   EXPECT_LE(end.seconds(), deviceSeconds);
   EXPECT_GT(end.seconds(), deviceSeconds - 0.05);
   EXPECT_EQ(tap.lastValidEndTime(), end);
@@ -70,15 +70,15 @@ TEST_P(SpeechCaptureTapTest, BuffersThatFollowOnTheDeviceClockAreNoOverlapAndJoi
 
 TEST_P(SpeechCaptureTapTest, AStartTheDeviceReportsBeforeThePreviousEndIsMovedToIt) {
   tap.feed(tone(0), 0);
-  tap.feed(tone(tapFrames), tapFrames);
+  tap.feed(tone(captureTapFrames), captureTapFrames);
   const sp::MediaTime previousEnd = tap.lastValidEndTime();
-  const double early = 2 * tapFrames - device.sampleRate / 100;  // 10 ms before the previous buffer ended
+  const double early = 2 * captureTapFrames - device.sampleRate / 100;  // 10 ms before the previous buffer ended
   tap.feed(tone(static_cast<std::int64_t>(early)), early);
   EXPECT_EQ(lines.count(glitchLine), 1);
   EXPECT_EQ(lines.count("   -> Overlap amount: 0.01s"), 1) << ::testing::PrintToString(lines.lines());
 
   // A gap stays a gap.
-  const double later = early + tapFrames + device.sampleRate;
+  const double later = early + captureTapFrames + device.sampleRate;
   tap.feed(tone(static_cast<std::int64_t>(later)), later);
   EXPECT_EQ(lines.count(glitchLine), 1);
 

@@ -27,7 +27,7 @@ using sayline::Stream26Pipeline;
 
 namespace {
 
-constexpr std::size_t tapFrames = 4096;
+constexpr std::size_t pipelineTapFrames = 4096;
 
 using speech_test::goForwardThenSilence;
 
@@ -79,8 +79,8 @@ class Stream26PipelineTest : public ::testing::Test {
   }
 
   void feed(const std::vector<float>& samples) {
-    for (std::size_t offset = 0; offset < samples.size(); offset += tapFrames) {
-      const std::size_t count = std::min(tapFrames, samples.size() - offset);
+    for (std::size_t offset = 0; offset < samples.size(); offset += pipelineTapFrames) {
+      const std::size_t count = std::min(pipelineTapFrames, samples.size() - offset);
       std::vector<float> plane(samples.begin() + static_cast<std::ptrdiff_t>(offset),
                                samples.begin() + static_cast<std::ptrdiff_t>(offset + count));
       auto buffer = audio::PCMBuffer::adopt(audio::AudioFormat{16000.0, 1}, {std::move(plane)});
@@ -514,18 +514,18 @@ TEST_P(AnalysisErrors, PrintTheirLinesAndStopTheRecording) {
   }
 }
 
-void throwSpeech(int code) { throw sp::SpeechError(static_cast<sp::SpeechErrorCode>(code), "speech broke"); }
+void throwPipelineSpeech(int code) { throw sp::SpeechError(static_cast<sp::SpeechErrorCode>(code), "speech broke"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AnalysisErrors,
     ::testing::Values(
-        AnalysisErrorCase{"AudioReadFailed", [] { throwSpeech(2); }, {"audioReadFailed"}, ""},
-        AnalysisErrorCase{"InternalServiceError", [] { throwSpeech(1); }, {"internalServiceError"}, ""},
-        AnalysisErrorCase{"MalformedSupplementalModel", [] { throwSpeech(8); }, {"malformedSupplementalModel"}, ""},
-        AnalysisErrorCase{"MissingParameter", [] { throwSpeech(13); }, {"missingParameter"}, ""},
-        AnalysisErrorCase{"UndefinedTemplateClassName", [] { throwSpeech(7); }, {"undefinedTemplateClassName"}, ""},
+        AnalysisErrorCase{"AudioReadFailed", [] { throwPipelineSpeech(2); }, {"audioReadFailed"}, ""},
+        AnalysisErrorCase{"InternalServiceError", [] { throwPipelineSpeech(1); }, {"internalServiceError"}, ""},
+        AnalysisErrorCase{"MalformedSupplementalModel", [] { throwPipelineSpeech(8); }, {"malformedSupplementalModel"}, ""},
+        AnalysisErrorCase{"MissingParameter", [] { throwPipelineSpeech(13); }, {"missingParameter"}, ""},
+        AnalysisErrorCase{"UndefinedTemplateClassName", [] { throwPipelineSpeech(7); }, {"undefinedTemplateClassName"}, ""},
         AnalysisErrorCase{"OtherSpeechError",
-                          [] { throwSpeech(5); },
+                          [] { throwPipelineSpeech(5); },
                           {"5", "{}", "5", "{}", "speech broke"},
                           "Try to quit the app and come back again. Error: speech broke"},
         AnalysisErrorCase{"OtherError", [] { throw std::runtime_error("disk gone"); }, {"Analysis failed: disk gone"}, ""}),

@@ -177,10 +177,10 @@ struct World {
 
 // --- Each screen, as the rows drive it ---
 
-class Screen {
+class EndingScreen {
  public:
-  explicit Screen(World& world) : w(world) {}
-  virtual ~Screen() = default;
+  explicit EndingScreen(World& world) : w(world) {}
+  virtual ~EndingScreen() = default;
 
   virtual void make() = 0;
   // Presses Start; waitUntilRecording waits until the screen records.
@@ -219,14 +219,14 @@ class Screen {
 };
 
 template <class State, class Services>
-class EngineScreen : public Screen {
+class EngineEndingScreen : public EndingScreen {
  public:
-  EngineScreen(World& world, const char* model, std::function<void(Services&, const std::string&)> placeModel)
-      : Screen(world), model_(model), placeModel_(std::move(placeModel)) {
+  EngineEndingScreen(World& world, const char* model, std::function<void(Services&, const std::string&)> placeModel)
+      : EndingScreen(world), model_(model), placeModel_(std::move(placeModel)) {
     engine_->setAudioProcessor(microphone_);
     engine_->microphone = microphone_;
   }
-  ~EngineScreen() override {
+  ~EngineEndingScreen() override {
     state_.reset();
     w.clock.runFree();  // passes still on the engine end
   }
@@ -328,9 +328,9 @@ class EngineScreen : public Screen {
 // Both system-recognizer screens hear the same speech: "alpha" on screen,
 // then "bravo charlie delta" still to decode (0.4 s a phrase on the work
 // clock) when the Stop comes.
-class RecognizerScreen : public Screen {
+class RecognizerEndingScreen : public EndingScreen {
  public:
-  using Screen::Screen;
+  using EndingScreen::EndingScreen;
   void speakWithABacklog() override {
     speech_->hear("alpha");
     w.clock.advanceBy(400ms);
@@ -353,10 +353,10 @@ class RecognizerScreen : public Screen {
   std::shared_ptr<ScriptedSpeech> speech_ = std::make_shared<ScriptedSpeech>(w.clock, 400ms);
 };
 
-class Stream26Screen : public RecognizerScreen {
+class Stream26EndingScreen : public RecognizerEndingScreen {
  public:
-  explicit Stream26Screen(World& world) : RecognizerScreen(world) {}
-  ~Stream26Screen() override {
+  explicit Stream26EndingScreen(World& world) : RecognizerEndingScreen(world) {}
+  ~Stream26EndingScreen() override {
     w.clock.runFree();
     state_.reset();
   }
@@ -392,10 +392,10 @@ class Stream26Screen : public RecognizerScreen {
   std::unique_ptr<sayline::Stream26ViewState> state_;
 };
 
-class BasicScreen : public RecognizerScreen {
+class BasicEndingScreen : public RecognizerEndingScreen {
  public:
-  explicit BasicScreen(World& world) : RecognizerScreen(world) {}
-  ~BasicScreen() override {
+  explicit BasicEndingScreen(World& world) : RecognizerEndingScreen(world) {}
+  ~BasicEndingScreen() override {
     w.clock.runFree();
     state_.reset();
   }
@@ -424,7 +424,7 @@ class BasicScreen : public RecognizerScreen {
   void speakAfterTheRestart() override {
     // The restart starts recognition again a moment after its stop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 10000));
-    RecognizerScreen::speakAfterTheRestart();
+    RecognizerEndingScreen::speakAfterTheRestart();
   }
 
  private:
@@ -436,19 +436,19 @@ class BasicScreen : public RecognizerScreen {
 // --- How the screens are made and the application quits (one place) ---
 
 template <class State, class Services>
-typename State::Dependencies EngineScreen<State, Services>::makeDependencies(Services services) {
+typename State::Dependencies EngineEndingScreen<State, Services>::makeDependencies(Services services) {
   return typename State::Dependencies{w.settings.defaults, w.language,         w.assertion, w.app.outbox(),
                                       &w.ticker,          std::move(services), nullptr};
 }
 
-std::unique_ptr<sayline::Stream26ViewState> Stream26Screen::makeState(sayline::Stream26ViewState::Services services) {
+std::unique_ptr<sayline::Stream26ViewState> Stream26EndingScreen::makeState(sayline::Stream26ViewState::Services services) {
   return std::make_unique<sayline::Stream26ViewState>(
       sayline::Stream26ViewState::Dependencies{w.settings.defaults, w.assertion, w.app.outbox(), std::move(services)},
       streamName,
       QStringLiteral("Keynote"));
 }
 
-std::unique_ptr<sayline::StreamViewState> BasicScreen::makeState(sayline::StreamViewServices services) {
+std::unique_ptr<sayline::StreamViewState> BasicEndingScreen::makeState(sayline::StreamViewServices services) {
   return std::make_unique<sayline::StreamViewState>(
       sayline::StreamViewState::Dependencies{w.settings.defaults, &widgetSuite_, w.language, w.assertion,
                                              w.app.outbox(), &w.ticker, std::move(services)},
@@ -466,7 +466,7 @@ void waitForWhatTheScreensLeft() { EXPECT_TRUE(sayline::outlivingwork::waitUntil
 // File > Quit: the event loop ends, the screen goes (as with its window),
 // and the application's exit waits for what the screen left. The time that
 // took.
-qint64 quitTheApplication(World& w, Screen& screen) {
+qint64 quitTheApplication(World& w, EndingScreen& screen) {
   QObject guard;
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { screen.leave(); });
   w.stalls.pause();
@@ -494,20 +494,20 @@ void press(WorkClock& clock, const std::function<void()>& action) {
 
 // --- The rows ---
 
-std::unique_ptr<Screen> makeScreen(ScreenKind kind, World& w) {
+std::unique_ptr<EndingScreen> makeScreen(ScreenKind kind, World& w) {
   switch (kind) {
     case ScreenKind::stream16:
-      return std::make_unique<EngineScreen<sayline::Stream16State, sayline::Stream16Services>>(
+      return std::make_unique<EngineEndingScreen<sayline::Stream16State, sayline::Stream16Services>>(
           w, "openai_whisper-small",
           [](sayline::Stream16Services& services, const std::string& folder) { services.userDataFolder = folder; });
     case ScreenKind::multilingual:
-      return std::make_unique<EngineScreen<sayline::MultilingualStreamState, sayline::MultilingualStreamServices>>(
+      return std::make_unique<EngineEndingScreen<sayline::MultilingualStreamState, sayline::MultilingualStreamServices>>(
           w, sayline::MultilingualStreamState::multilingualModel,
           [](sayline::MultilingualStreamServices& services, const std::string& folder) {
             services.cachesFolder = folder;
           });
-    case ScreenKind::stream26: return std::make_unique<Stream26Screen>(w);
-    case ScreenKind::basic: return std::make_unique<BasicScreen>(w);
+    case ScreenKind::stream26: return std::make_unique<Stream26EndingScreen>(w);
+    case ScreenKind::basic: return std::make_unique<BasicEndingScreen>(w);
   }
   return nullptr;
 }
@@ -559,7 +559,7 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     std::optional<std::size_t> ended;
     for (std::size_t i = 0; i < records.size(); ++i) {
       if (!records[i].isActivelyStreaming) ended = i;
-      if (contains(records[i].transcript, Screen::newStreamWord)) {
+      if (contains(records[i].transcript, EndingScreen::newStreamWord)) {
         EXPECT_TRUE(ended.has_value()) << "record " << i << " of the new stream comes before the ended record";
       } else if (ended && i > *ended) {
         EXPECT_FALSE(records[i].isActivelyStreaming)
@@ -589,7 +589,7 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
   }
 
   World w;
-  std::unique_ptr<Screen> screen;
+  std::unique_ptr<EndingScreen> screen;
 };
 
 TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
@@ -621,7 +621,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
           [&] {
             screen->tick();
             const auto records = w.cloud.records();
-            return !records.empty() && contains(records.back().transcript, Screen::newStreamWord);
+            return !records.empty() && contains(records.back().transcript, EndingScreen::newStreamWord);
           },
           10000))
           << "the new stream publishes";
@@ -716,7 +716,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       const auto newStreamTaken = [&] {
         const auto records = w.cloud.records();
         for (std::size_t i = 0; i < records.size(); ++i)
-          if (contains(records[i].transcript, Screen::newStreamWord)) return true;
+          if (contains(records[i].transcript, EndingScreen::newStreamWord)) return true;
         return false;
       };
       const bool taken = QTest::qWaitFor(

@@ -31,7 +31,7 @@ inline kestrun::KestrunConfig quietConfig() {
 inline kestrun::WordTiming word(const std::string& text, float start) {
   kestrun::WordTiming timing;
   timing.word = text;
-  timing.tokens = testsupport::multilingualTokenizer()->encode(text);
+  timing.tokens = ::testsupport::multilingualTokenizer()->encode(text);
   timing.start = start;
   timing.end = start + 0.4f;
   timing.probability = 0.9f;
@@ -53,11 +53,11 @@ class ScriptedEngine : public kestrun::Kestrun {
   ScriptedEngine() : Kestrun(quietConfig()) {
     decoder->withAlignment = true;
     setTextDecoder(decoder);
-    setTokenizer(testsupport::multilingualTokenizer());
+    setTokenizer(::testsupport::multilingualTokenizer());
     setAudioProcessor(microphone);
   }
 
-  std::shared_ptr<testsupport::ScriptedDecoder> decoder = std::make_shared<testsupport::ScriptedDecoder>();
+  std::shared_ptr<::testsupport::ScriptedDecoder> decoder = std::make_shared<::testsupport::ScriptedDecoder>();
   std::shared_ptr<kestrun::AudioProcessor> microphone = std::make_shared<kestrun::AudioProcessor>();
   Answer answer;
   std::function<void()> onTranscribe;  // runs first in each call (may throw)

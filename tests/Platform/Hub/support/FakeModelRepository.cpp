@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string readWhole(const std::filesystem::path& file) {
+std::string readServedFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -35,7 +35,7 @@ void FakeModelRepository::addFolder(const std::string& repo, const std::string& 
     if (!entry.is_regular_file()) continue;
     const auto relative = std::filesystem::relative(entry.path(), folder).generic_string();
     if (relative.starts_with(".")) continue;
-    addFile(repo, prefix + "/" + relative, readWhole(entry.path()));
+    addFile(repo, prefix + "/" + relative, readServedFile(entry.path()));
   }
 }
 

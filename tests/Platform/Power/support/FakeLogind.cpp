@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kIntrospection = R"(
+constexpr const char* kLogindIntrospection = R"(
 <node>
   <interface name="org.freedesktop.login1.Manager">
     <method name="Inhibit">
@@ -73,7 +73,7 @@ FakeLogind::FakeLogind(Options options) : impl_(std::make_unique<Impl>()) {
   std::optional<PrivateBusService::Service> service;
   if (options.serve) {
     service = PrivateBusService::Service{
-        "org.freedesktop.login1", kIntrospection, [impl = impl_.get()](GDBusConnection* connection, GDBusNodeInfo* node) {
+        "org.freedesktop.login1", kLogindIntrospection, [impl = impl_.get()](GDBusConnection* connection, GDBusNodeInfo* node) {
           g_dbus_connection_register_object(connection, "/org/freedesktop/login1", node->interfaces[0], &Impl::vtable,
                                             impl, nullptr, nullptr);
         }};

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kIntrospection = R"(
+constexpr const char* kPackageKitIntrospection = R"(
 <node>
   <interface name="org.freedesktop.PackageKit">
     <method name="CreateTransaction"><arg type="o" name="object_path" direction="out"/></method>
@@ -110,7 +110,7 @@ FakePackageKit::FakePackageKit(Options options) : impl_(std::make_unique<Impl>()
   std::optional<PrivateBusService::Service> service;
   if (options.serve) {
     service = PrivateBusService::Service{
-        "org.freedesktop.PackageKit", kIntrospection,
+        "org.freedesktop.PackageKit", kPackageKitIntrospection,
         [impl = impl_.get()](GDBusConnection* connection, GDBusNodeInfo* node) {
           g_dbus_connection_register_object(connection, "/org/freedesktop/PackageKit", node->interfaces[0],
                                             &Impl::vtable, impl, nullptr, nullptr);
