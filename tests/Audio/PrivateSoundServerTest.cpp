@@ -38,8 +38,8 @@ TEST(PrivateSoundServer, LeavesTheEnvironmentAsItWasAndIsReachedOnlyWhileItRuns)
   std::string why;
   auto first = PulseAudioDaemon::start(why);
   ASSERT_TRUE(first) << why;
-  EXPECT_EQ(environ, array);
-  EXPECT_EQ(environmentEntries(), entries);
+  EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
+  EXPECT_TRUE(environmentEntries() == entries) << "changed";  // values unprinted: they may hold secrets
   EXPECT_TRUE(reached());
 
   // A second server takes the link over; the first one's end leaves it be.
@@ -50,8 +50,8 @@ TEST(PrivateSoundServer, LeavesTheEnvironmentAsItWasAndIsReachedOnlyWhileItRuns)
   second.reset();
   EXPECT_FALSE(reached()) << "none runs any more";
 
-  EXPECT_EQ(environ, array);
-  EXPECT_EQ(environmentEntries(), entries);
+  EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
+  EXPECT_TRUE(environmentEntries() == entries) << "changed";
 }
 
 }  // namespace
