@@ -213,14 +213,13 @@ TEST_F(LiveCapture, PauseKeepsTheBuffersAndResumeOnTheSameDeviceContinues) {
   EXPECT_EQ(processor.audioSamples().size(), 8000u) << "the last capture stays readable";
 }
 
+// No private sound server runs here, so the capture finds none.
 TEST(LiveCaptureWithoutServer, StartFailsAndTheDeviceListIsEmpty) {
-  ::setenv("PULSE_SERVER", "unix:/nonexistent/sayline-no-server", 1);
   LogCapture log(kestrun::Logging::LogLevel::error);
   EXPECT_TRUE(AudioProcessor::getAudioDevices().empty());
   AudioProcessor processor;
   EXPECT_THROW(processor.startRecordingLive(), platform::audio::AudioError);
   EXPECT_FALSE(processor.isRecording());
-  ::unsetenv("PULSE_SERVER");
   const auto lines = log.lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "Error: Unable to get the number of audio devices.");

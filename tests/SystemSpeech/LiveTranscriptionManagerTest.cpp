@@ -535,11 +535,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"en_GB", "en_AU", "en_US", "en_IE", "en_NZ"}, true}),
     [](const ::testing::TestParamInfo<ManagerEvictionCase>& info) { return std::string(info.param.name); });
 
+// No private sound server runs here, so the capture finds none.
 TEST(LiveTranscriptionManagerWithoutSoundServer, ACaptureThatCannotStartIsNotARecording) {
   TemporaryFolder folder;
-  const char* previous = std::getenv("PULSE_SERVER");
-  const std::string saved = previous ? previous : "";
-  setenv("PULSE_SERVER", ("unix:" + (folder.path / "no-server").string()).c_str(), 1);
   LineCapture lines;
   LiveTranscriptionManager::Services services;
   services.console = lines.printer();
@@ -551,11 +549,6 @@ TEST(LiveTranscriptionManagerWithoutSoundServer, ACaptureThatCannotStartIsNotARe
     EXPECT_EQ(subject.transcribedText(), "");
     EXPECT_EQ(lines.count("Error starting audio engine: "), 1);
     EXPECT_EQ(subject.analyzer(), nullptr);
-  }
-  if (previous) {
-    setenv("PULSE_SERVER", saved.c_str(), 1);
-  } else {
-    unsetenv("PULSE_SERVER");
   }
 }
 

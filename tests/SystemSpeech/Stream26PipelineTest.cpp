@@ -358,11 +358,9 @@ TEST_F(Stream26PipelineTest, AStartWhileRecordingIsIgnored) {
   EXPECT_EQ(lines.lines().size(), afterStop);
 }
 
+// No private sound server runs here, so the capture finds none.
 TEST(Stream26PipelineWithoutSoundServer, ACaptureThatCannotStartIsNotShownAsRecording) {
   TemporaryFolder folder;
-  const char* previous = std::getenv("PULSE_SERVER");
-  const std::string saved = previous ? previous : "";
-  setenv("PULSE_SERVER", ("unix:" + (folder.path / "no-server").string()).c_str(), 1);
   LineCapture lines;
   RecordingHost host;
   Stream26Pipeline::Services services;
@@ -380,11 +378,6 @@ TEST(Stream26PipelineWithoutSoundServer, ACaptureThatCannotStartIsNotShownAsReco
     ASSERT_EQ(host.toasts.size(), 1u);
     EXPECT_EQ(host.toasts[0].rfind("Error starting audio engine: ", 0), 0u);
     host.pipeline = nullptr;
-  }
-  if (previous) {
-    setenv("PULSE_SERVER", saved.c_str(), 1);
-  } else {
-    unsetenv("PULSE_SERVER");
   }
 }
 

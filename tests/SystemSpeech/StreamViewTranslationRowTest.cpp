@@ -5,6 +5,9 @@
 
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "Platform/Translation/TranslationService.h"
@@ -133,6 +136,20 @@ TEST_F(StreamViewTranslationRowTest, AChainThatDiesShowsAsFailedInThePaneAndTheP
   ASSERT_TRUE(waitFor([&] { return state->targetText(1) == "Hola Mundo."; }, 20000));
   EXPECT_EQ(row->firstPackView()->activeLabel()->text(), "✅Active");
   EXPECT_FALSE(row->pane(0).failure->isVisible());
+}
+
+// The locale is swapped while the screen's threads read the environment: only
+// LC_ALL's value changes, in place, so none of them reads a freed array.
+TEST(UnusableLocaleAmidThreads, ChangesOnlyTheValueOfLcAllInPlace) {
+  char** const array = environ;
+  const std::string before = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "(unset)";
+  {
+    UnusableLocale locale;
+    EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
+    EXPECT_STREQ(std::getenv("LC_ALL"), "zz_ZZ.UTF-8");
+  }
+  EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
+  EXPECT_EQ(std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "(unset)", before);
 }
 
 // The caption page offers the languages the snapshot names: a language that

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,31 @@ int readPid(const std::string& path) {
   return pid;
 }
 
+// The folder of the link this process's sound clients connect through;
+// empty while they are not pointed at it.
+std::string& linkFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::string linkPath() { return linkFolder() + "/native"; }
+
 }  // namespace
+
+void PulseAudioDaemon::pointClientsAtPrivateServers() {
+  if (!linkFolder().empty()) return;
+  char pattern[] = "/tmp/sayline-pulse-link-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    std::perror("cannot create the folder for the sound server's link");
+    std::exit(1);
+  }
+  linkFolder() = pattern;
+  ::setenv("PULSE_SERVER", ("unix:" + linkPath()).c_str(), 1);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(linkFolder(), ignored);
+  });
+}
 
 int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, double timeoutSeconds) {
   std::vector<char*> argv;
@@ -45,6 +70,8 @@ int runProgram(const std::vector<std::string>& arguments, const std::vector<std:
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
+    // The child's own copy: the server and pactl find theirs through XDG_RUNTIME_DIR.
+    ::unsetenv("PULSE_SERVER");
     for (const auto& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
     const int null = ::open("/dev/null", O_RDWR);
     if (null >= 0) {
@@ -78,12 +105,6 @@ std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why) {
   }
   std::unique_ptr<PulseAudioDaemon> daemon(new PulseAudioDaemon());
   daemon->runtimeDir_ = pattern;
-  if (const char* previous = std::getenv("XDG_RUNTIME_DIR")) {
-    daemon->hadRuntimeDir_ = true;
-    daemon->previousRuntimeDir_ = previous;
-  }
-  ::setenv("XDG_RUNTIME_DIR", daemon->runtimeDir_.c_str(), 1);
-  ::unsetenv("PULSE_SERVER");
 
   const std::string home = daemon->runtimeDir_ + "/home";
   std::filesystem::create_directories(home);
@@ -107,6 +128,17 @@ std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  // The link is swapped in whole, so a client never finds it half made.
+  if (!linkFolder().empty()) {
+    const std::string target = daemon->runtimeDir_ + "/pulse/native";
+    const std::string fresh = linkPath() + ".new";
+    ::unlink(fresh.c_str());
+    if (::symlink(target.c_str(), fresh.c_str()) != 0 || ::rename(fresh.c_str(), linkPath().c_str()) != 0) {
+      why = "cannot link the sound server's socket";
+      return nullptr;
+    }
+    daemon->linkTarget_ = target;
+  }
   return daemon;
 }
 
@@ -118,11 +150,10 @@ PulseAudioDaemon::~PulseAudioDaemon() {
     if (processAlive(pid_)) ::kill(pid_, SIGKILL);
   }
   std::error_code ignored;
+  // Unless a later server has taken the link over.
+  if (!linkTarget_.empty() && std::filesystem::read_symlink(linkPath(), ignored) == linkTarget_)
+    std::filesystem::remove(linkPath(), ignored);
   std::filesystem::remove_all(runtimeDir_, ignored);
-  if (hadRuntimeDir_)
-    ::setenv("XDG_RUNTIME_DIR", previousRuntimeDir_.c_str(), 1);
-  else
-    ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 bool PulseAudioDaemon::pactl(const std::vector<std::string>& arguments) const {

@@ -1,8 +1,16 @@
 #pragma once
 // A private PulseAudio server for one test: its own runtime folder, only the
-// native protocol loaded, no session bus needed. The test process is pointed
-// at it through XDG_RUNTIME_DIR (restored afterwards); the server is stopped
-// by its pid and its folder removed when the object goes.
+// native protocol loaded, no session bus needed. The server is stopped by its
+// pid and its folder removed when the object goes.
+//
+// The sound clients of the test process reach it through PULSE_SERVER, which
+// names a link of the process's own: start() points the link at the new
+// server's socket, and the server's end removes it, so with no server
+// running a client finds none. PULSE_SERVER is set once, before main starts
+// any thread, by programs that link PrivateSoundServerClients.cpp: changing
+// the environment while other threads read it (Qt starting a thread,
+// libpulse, getenv anywhere) can crash them, so nothing here changes it
+// afterwards.
 
 #include <memory>
 #include <string>
@@ -10,6 +18,10 @@
 
 class PulseAudioDaemon {
  public:
+  // Points this process's sound clients at the link (sets PULSE_SERVER).
+  // Only before any other thread runs; the link's folder goes at exit.
+  static void pointClientsAtPrivateServers();
+
   // Starts a server; null with the reason in `why` when it cannot.
   static std::unique_ptr<PulseAudioDaemon> start(std::string& why);
   ~PulseAudioDaemon();
@@ -28,8 +40,7 @@ class PulseAudioDaemon {
  private:
   PulseAudioDaemon() = default;
   std::string runtimeDir_;
-  std::string previousRuntimeDir_;
-  bool hadRuntimeDir_ = false;
+  std::string linkTarget_;
   int pid_ = 0;
 };
 
@@ -39,7 +50,8 @@ class PulseAudioDaemon {
 bool writeToPipeSource(const std::string& fifoPath, const std::vector<float>& samples);
 
 // Runs a program with an argument list (no shell) and the given extra
-// environment entries ("NAME=value"); returns its exit status, -1 when it
-// could not run or was killed, and kills it after `timeoutSeconds`.
+// environment entries ("NAME=value"), without this process's PULSE_SERVER;
+// returns its exit status, -1 when it could not run or was killed, and kills
+// it after `timeoutSeconds`.
 int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
                double timeoutSeconds = 30.0);

@@ -1,0 +1,57 @@
+// The private sound server's hold on the test process: it must not change
+// the environment, which other threads read at any moment (Qt reads it as
+// each of its threads starts, libpulse and getenv as they please), and the
+// process's clients reach it only while it runs.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/TemporaryFolder.h"
+#include "support/PulseAudioDaemon.h"
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> environmentEntries() {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+  return entries;
+}
+
+TEST(PrivateSoundServer, LeavesTheEnvironmentAsItWasAndIsReachedOnlyWhileItRuns) {
+  const char* const server = std::getenv("PULSE_SERVER");
+  ASSERT_NE(server, nullptr) << "the program points its clients at the private servers";
+  TemporaryFolder home;
+  // pactl as a client of this process: with its PULSE_SERVER.
+  const auto reached = [&, clients = std::string(server)] {
+    return runProgram({"pactl", "info"}, {"PULSE_SERVER=" + clients, "HOME=" + home.path.string()}) == 0;
+  };
+  char** const array = environ;
+  const auto entries = environmentEntries();
+  EXPECT_FALSE(reached()) << "no server runs yet";
+
+  std::string why;
+  auto first = PulseAudioDaemon::start(why);
+  ASSERT_TRUE(first) << why;
+  EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
+  EXPECT_TRUE(environmentEntries() == entries) << "changed";  // values unprinted: they may hold secrets
+  EXPECT_TRUE(reached());
+
+  // A second server takes the link over; the first one's end leaves it be.
+  auto second = PulseAudioDaemon::start(why);
+  ASSERT_TRUE(second) << why;
+  first.reset();
+  EXPECT_TRUE(reached());
+  second.reset();
+  EXPECT_FALSE(reached()) << "none runs any more";
+
+  EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
+  EXPECT_TRUE(environmentEntries() == entries) << "changed";
+}
+
+}  // namespace
