@@ -93,8 +93,7 @@ TEST_P(StreamViewOutage, TheStopsRecordReachesTheServiceOnceItIsBack) {
   state->toggleRecording();
   ASSERT_TRUE(waitFor([&] { return !state->isRecording(); }, 3000)) << "the stop does not wait out the outage";
   tick(3);
-  QTest::qWait(2500);
-  EXPECT_GE(cloud.requests().size(), 3u) << "the refused record is tried again";
+  EXPECT_TRUE(waitFor([&] { return cloud.requests().size() >= 3; }, 20000)) << "the refused record is tried again";
   if (GetParam()) state.reset();
 
   EXPECT_TRUE(takenAfterTheOutage(

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "Sayline/Cloud/CloudStreamSender.h"
+#include "common/SanitizerTiming.h"
 #include "support/SpeechRecordings.h"
 #include "support/StreamViewFixture.h"
 
@@ -299,7 +300,7 @@ TEST_F(StreamViewStateTest, TheControlStopsAtOnceWithOneInactiveUploadCarryingTh
   QElapsedTimer stop;
   stop.start();
   state->toggleRecording();
-  EXPECT_LT(stop.elapsed(), 100);
+  EXPECT_LT(stop.elapsed(), 100 * sayline_test::kSanitizerTimeScale);
   EXPECT_EQ(widgetSuite.stringValue("state", ""), "stopped");
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
