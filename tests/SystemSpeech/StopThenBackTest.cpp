@@ -1,7 +1,7 @@
 // Both system-recognizer screens at the end of a talk: Stop, then Back at
 // once, while PocketSphinx still works on the speech: the stream's ended
-// record reaches the service within 2 s (the times are printed; 6 s in a
-// sanitizer build).
+// record reaches the service within 2 s (the times are printed; bounds are
+// three times as wide in a sanitizer build).
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST_F(Stream26StopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
     for (const auto& buffer : speech_test::tapBuffers(speech_test::goForwardFile(folder.path, 16000, 1)))
       state->pipeline().feedCapturedBuffer(*buffer);
   QTest::qWait(300);
-  EXPECT_LT(leave(state, "Stream26View", backWhileRecording), 100);
+  EXPECT_LT(leave(state, "Stream26View", backWhileRecording), 100 * sayline_test::kSanitizerTimeScale);
 }
 
 TEST_F(StreamViewStopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
@@ -102,7 +102,7 @@ TEST_F(StreamViewStopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
   auto speaker = std::async(std::launch::async,
                             [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
   QTest::qWait(300);  // the recognizer is still taking up its model
-  EXPECT_LT(leave(state, "StreamView", backWhileRecording), 100);
+  EXPECT_LT(leave(state, "StreamView", backWhileRecording), 100 * sayline_test::kSanitizerTimeScale);
   EXPECT_TRUE(speaker.get());
 }
 
@@ -130,7 +130,7 @@ TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
   state->startStopPressed();
   const qint64 stopTook = sinceStop.elapsed();
   std::cout << "[ figures  ] Stream26View: the stop with a backlog took " << stopTook << " ms" << std::endl;
-  EXPECT_LT(stopTook, 100);
+  EXPECT_LT(stopTook, 100 * sayline_test::kSanitizerTimeScale);
   EXPECT_FALSE(state->isRecording());
   if (GetParam() == AfterTheStop::startAgain) {
     state->startStopPressed();
