@@ -476,17 +476,30 @@ TEST(HttpServerLimits, AFloodFromOneAddressUnderALowDescriptorLimitFailsNoOtherC
   ASSERT_NE(server.port(), 0) << "the server did not start under the lowered limit";
   const std::uint16_t port = server.port();
 
-  // Another machine asks again and again while the flood goes on.
+  // Another machine asks again and again while the flood goes on, each time
+  // on a new connection. It closes each with a reset: closed the usual way,
+  // each would keep one of its address's ports for a minute, a run takes
+  // thousands, and once runs close together had taken them all it could not
+  // connect at all.
   std::atomic<bool> flooding{true};
   std::atomic<int> served{0};
   std::atomic<int> failed{0};
+  std::string firstFailure;  // written by the other machine's thread until it is joined
   std::thread other([&] {
     while (flooding) {
+      std::string failure;
       try {
         TestClient client(port, 3s, "127.0.0.1", "127.0.0.2");
-        (client.request("GET", "/read").status == 200 ? served : failed)++;
-      } catch (const std::exception&) {
-        failed++;
+        const unsigned status = client.request("GET", "/read").status;
+        client.closeWithReset();
+        if (status != 200) failure = "status " + std::to_string(status);
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+      if (failure.empty()) {
+        served++;
+      } else if (failed++ == 0) {
+        firstFailure = failure;
       }
     }
   });
@@ -517,7 +530,7 @@ TEST(HttpServerLimits, AFloodFromOneAddressUnderALowDescriptorLimitFailsNoOtherC
     if (fd >= 0) ::close(fd);
   }
 
-  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(failed, 0) << "the first: " << firstFailure;
   EXPECT_GT(served, 0);
   EXPECT_LT(held, perAddress + 64);
 }

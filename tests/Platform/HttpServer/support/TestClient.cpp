@@ -86,6 +86,13 @@ TestReply TestClient::request(std::string_view method, std::string_view target,
 
 std::uint16_t TestClient::localPort() const { return state_->stream.socket().local_endpoint().port(); }
 
+void TestClient::closeWithReset() {
+  auto& socket = state_->stream.socket();
+  error_code ignored;
+  socket.set_option(asio::socket_base::linger(true, 0), ignored);
+  socket.close(ignored);
+}
+
 void TestClient::sendRaw(std::string_view bytes) {
   error_code result;
   state_->stream.expires_after(state_->timeout);

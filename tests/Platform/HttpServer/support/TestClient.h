@@ -47,6 +47,12 @@ class TestClient {
   bool closedByServerWithin(std::chrono::milliseconds timeout);
   // The port this end of the connection is bound to.
   std::uint16_t localPort() const;
+  // Closes the connection now with a reset, which leaves nothing of it
+  // behind. Closed the usual way by the client, it keeps the client's port
+  // for a minute (TIME_WAIT), and a port bound to a source address is
+  // meanwhile denied to every connection on the machine: a client that
+  // connects again and again from one address would take them all.
+  void closeWithReset();
 
  private:
   struct State;
