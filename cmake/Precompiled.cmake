@@ -42,6 +42,12 @@ function(sayline_test_precompile_headers target)
     return()
   endif()
   get_target_property(libraries ${target} LINK_LIBRARIES)
+  # GCC 12 at -O2 takes std::string concatenations in the engine's tests for
+  # overflows (-Warray-bounds, a known false positive) once their headers come
+  # precompiled: under GCC only the application's test programs use them.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "sayline_core" IN_LIST libraries)
+    return()
+  endif()
   set(headers ${SAYLINE_PCH_STD_HEADERS} ${SAYLINE_PCH_TEST_HEADERS})
   if("sayline_core" IN_LIST libraries)
     list(APPEND headers ${SAYLINE_PCH_QT_HEADERS} ${SAYLINE_PCH_QT_TEST_HEADERS})
