@@ -2,12 +2,17 @@
 
 #include <QtGlobal>
 #include <ctime>
+#include <unistd.h>
 
 #include "Sayline/Cloud/StreamTimestamp.h"
+#include "common/EnvironmentValue.h"
 
 using sayline::formatStreamTimestamp;
 
 namespace {
+// Unless the run set it, the zone libc reads when TZ is absent.
+[[maybe_unused]] const bool kTzPresent = sayline_test::presentFromStart("TZ", ":/etc/localtime");
+
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 QString onDay(int day) { return QStringLiteral("2025-01-%1T12:00:00.0000000").arg(day, 2, 10, QLatin1Char('0')); }
@@ -40,16 +45,13 @@ TEST(StreamTimestamp, TextInAnyOtherFormGivesNothing) {
 TEST(StreamTimestamp, KeepsTheWrittenDayWhateverTheLocalZone) {
   // The late hour of a month's last day, and an hour that the local clock
   // skips when summer time starts, still show the day as written.
-  const QByteArray previous = qgetenv("TZ");
+  char** const array = environ;
   for (const char* zone : {"America/New_York", "Pacific/Kiritimati", "Pacific/Pago_Pago", "UTC"}) {
-    qputenv("TZ", zone);
+    const sayline_test::EnvironmentValue tz("TZ", zone);
     tzset();
     EXPECT_EQ(formatStreamTimestamp(QStringLiteral("2025-01-31T23:59:59.9999999"), kEnglish), "January 31st") << zone;
     EXPECT_EQ(formatStreamTimestamp(QStringLiteral("2025-03-09T02:30:00.0000000"), kEnglish), "March 9th") << zone;
   }
-  if (previous.isEmpty())
-    qunsetenv("TZ");
-  else
-    qputenv("TZ", previous);
   tzset();
+  EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
 }

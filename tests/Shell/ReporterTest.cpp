@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "Platform/Reporting/Reporter.h"
 #include "Sayline/Shell/SaylineApp.h"
+#include "common/EnvironmentValue.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/qt/TempSettings.h"
 
@@ -15,6 +17,9 @@ namespace reporting = platform::reporting;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Unless the run set it: empty, which means its default.
+[[maybe_unused]] const bool kStateHomePresent = sayline_test::presentFromStart("XDG_STATE_HOME", "");
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path);
@@ -54,17 +59,18 @@ TEST(Reporter, AFatalSignalLeavesACrashReportInTheStateFolder) {
 }
 
 TEST(Reporter, ReportsFolderFollowsXdgStateHome) {
-  const char* previous = std::getenv("XDG_STATE_HOME");
-  const std::string saved = previous ? previous : "";
-  setenv("XDG_STATE_HOME", "/var/tmp/state", 1);
-  EXPECT_EQ(reporting::Reporter::defaultReportsFolder("sayline"), fs::path("/var/tmp/state/sayline/crash-reports"));
-  setenv("XDG_STATE_HOME", "relative/state", 1);  // relative values are invalid: use the default
-  EXPECT_EQ(reporting::Reporter::defaultReportsFolder("sayline").filename(), "crash-reports");
-  EXPECT_NE(reporting::Reporter::defaultReportsFolder("sayline").string().find(".local/state/sayline"), std::string::npos);
-  if (previous)
-    setenv("XDG_STATE_HOME", saved.c_str(), 1);
-  else
-    unsetenv("XDG_STATE_HOME");
+  char** const array = environ;
+  {
+    const sayline_test::EnvironmentValue state("XDG_STATE_HOME", "/var/tmp/state");
+    EXPECT_EQ(reporting::Reporter::defaultReportsFolder("sayline"), fs::path("/var/tmp/state/sayline/crash-reports"));
+  }
+  {
+    const sayline_test::EnvironmentValue state("XDG_STATE_HOME", "relative/state");  // invalid: use the default
+    EXPECT_EQ(reporting::Reporter::defaultReportsFolder("sayline").filename(), "crash-reports");
+    EXPECT_NE(reporting::Reporter::defaultReportsFolder("sayline").string().find(".local/state/sayline"),
+              std::string::npos);
+  }
+  EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
 }
 
 TEST(Reporter, SendsPendingReportsOnlyToAConfiguredAddress) {
