@@ -25,6 +25,7 @@
 #include "Sayline/Language/LanguageName.h"
 #include "Sayline/Language/LanguageSetting.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/SanitizerTiming.h"
 #include "common/TricklingHttpServer.h"
 #include "common/qt/LineCapture.h"
 
@@ -255,7 +256,8 @@ TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillG
   QElapsedTimer sinceBack;
   sinceBack.start();
   ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 10000));
-  EXPECT_LE(sinceBack.elapsed(), 300 + 250) << "within the new stream's first back-off";
+  // The stopped stream's own next try is 2.4 s away.
+  EXPECT_LE(sinceBack.elapsed(), 300 + 250 * sayline_test::kSanitizerTimeScale) << "within the new stream's first back-off";
   const auto bodies = cloud.bodies();
   const auto ended = std::find(bodies.rbegin(), bodies.rend(), "{\"ended\":1}");
   const auto first = std::find(bodies.begin(), bodies.end(), "{\"next\":1}");
