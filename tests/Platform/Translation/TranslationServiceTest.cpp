@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "Platform/Translation/TranslationError.h"
 #include "Platform/Translation/TranslationService.h"
 #include "Platform/Translation/TranslationSession.h"
+#include "common/EnvironmentValue.h"
 #include "common/UnusableLocale.h"
 
 namespace tr = platform::translation;
@@ -222,20 +222,14 @@ TEST_F(TranslationServiceTest, AChainThatAbortsUnderAnUngeneratedLocaleNamesThat
 }
 
 TEST(UngeneratedLocale, OnlyANamedLocaleTheSystemLacksIsReported) {
-  const char* kept = std::getenv("LC_ALL");
-  const std::optional<std::string> before = kept ? std::optional<std::string>(kept) : std::nullopt;
   const struct {
     const char* value;
     const char* reported;
   } cases[] = {{"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"zz_ZZ.UTF-8", "zz_ZZ.UTF-8"}};
   for (const auto& each : cases) {
-    ::setenv("LC_ALL", each.value, 1);
+    const sayline_test::EnvironmentValue locale("LC_ALL", each.value);
     EXPECT_EQ(tr::ungeneratedLocaleOfEnvironment(), each.reported) << each.value;
   }
-  if (before)
-    ::setenv("LC_ALL", before->c_str(), 1);
-  else
-    ::unsetenv("LC_ALL");
 }
 
 TEST_F(TranslationServiceTest, PreparingAnInstalledPairIsReadyAtOnce) {
