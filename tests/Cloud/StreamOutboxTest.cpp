@@ -245,11 +245,16 @@ TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillG
   stopped.reset();
   auto next = outbox.openStream(QStringLiteral("main hall"));
   auto other = outbox.openStream(QStringLiteral("Morning"));
+  QElapsedTimer sincePublished;
+  sincePublished.start();
   next->publish(cloud.url(), "{\"next\":1}");
   other->publish(cloud.url(), "{\"morning\":1}");
+  // Both go at once, side by side: either may reach the service first.
   ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") == 1; }, 2000)) << "the new stream tries at once";
+  EXPECT_TRUE(waitFor([&] { return cloud.count("{\"morning\":1}") == 1; },
+                      std::max<int>(0, 2000 - static_cast<int>(sincePublished.elapsed()))))
+      << "another stream's records do not wait";
   EXPECT_EQ(cloud.count("{\"next\":1}"), 0) << "never before the stopped stream's last record";
-  EXPECT_EQ(cloud.count("{\"morning\":1}"), 1) << "another stream's records do not wait";
 
   QTest::qWait(100);
   cloud.status = 200;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTest>
 #include <functional>
 
@@ -69,12 +70,18 @@ TEST_F(Stream26Network, AServiceTheNetworkCannotReachIsShownAsOffline) {
   // ".invalid" never resolves, whatever the network.
   settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey), "http://cloud.invalid");
   sayline::Stream26ViewState& subject = makeState();
+  // The toast clears itself 1.5 s on: a loaded machine may poll past it, so
+  // every message shown is kept.
+  QStringList shown;
+  QObject::connect(&subject, &sayline::Stream26ViewState::successMessageChanged, [&](const QString& message) {
+    if (!message.isEmpty()) shown << message;
+  });
   startRecording();
   subject.applyLocalTranslations(translation("hola"));
   subject.translationTick();
-  ASSERT_TRUE(waitFor([&] { return !subject.successMessage().isEmpty(); }, 30000));
-  EXPECT_EQ(subject.successMessage(), "The Internet connection appears to be offline.");
-  EXPECT_TRUE(printed("The Internet connection appears to be offline."));
+  ASSERT_TRUE(waitFor([&] { return !shown.isEmpty(); }, 30000)) << ::testing::PrintToString(lines.lines());
+  EXPECT_EQ(shown.front(), "The Internet connection appears to be offline.") << shown.join(" | ").toStdString();
+  EXPECT_TRUE(printed("The Internet connection appears to be offline.")) << ::testing::PrintToString(lines.lines());
 }
 
 class StreamViewOutage : public streamview_test::StreamViewFixture, public ::testing::WithParamInterface<bool> {};
