@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,7 @@ using sayline::MultilingualStreamState;
 namespace {
 
 constexpr int kWordSamples = 8000;  // half a second
+constexpr int kLastWord = 60;       // 30 s of speech; word n's samples are n/64
 
 // Word n is half a second of the constant n/64, exact in 16-bit samples.
 std::vector<float> spoken(int first, int last) {
@@ -98,18 +100,22 @@ class StreamEndToEnd : public StreamStateFixture {
     return getWhileServing(server->port(), target, withKey ? Headers{{"X-Sayline-Key", key.text()}} : Headers{});
   }
 
-  // Speaks words `first` to `last` into the microphone, three at a time,
-  // while this thread runs the screen, ticking once a second, until `done`
-  // holds.
+  // Speaks words `first` to `last` into the microphone, three at a time at
+  // the pace of speech, while this thread runs the screen, ticking once a
+  // second, until `done` holds. Only a pass over new speech confirms words,
+  // so the speaker goes on as a speaker does: a pass slowed by a loaded
+  // machine may take in many words at once.
   template <class Done>
   bool speakUntil(int first, int last, Done done) {
+    std::atomic<bool> over{false};
     auto writer = std::async(std::launch::async, [&] {
-      bool written = true;
-      for (int n = first; n <= last; n += 3) {
-        written = written && writeToPipeSource(fifo, spoken(n, std::min(n + 2, last)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      for (int n = first; n <= last && !over; n += 3) {
+        if (!writeToPipeSource(fifo, spoken(n, std::min(n + 2, last)))) return false;
+        const auto spokenFor = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kWordSamples / 16);
+        while (!over && std::chrono::steady_clock::now() < spokenFor)
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
-      return written;
+      return true;
     });
     const auto start = std::chrono::steady_clock::now();
     bool reached = false;
@@ -122,6 +128,7 @@ class StreamEndToEnd : public StreamStateFixture {
       }
       reached = done();
     }
+    over = true;
     EXPECT_TRUE(writer.get());
     return reached;
   }
@@ -134,7 +141,7 @@ TEST_F(StreamEndToEnd, APanelStartedStreamIsServedAndPublishedAndThePanelStopsIt
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << "capture runs on the virtual microphone";
   EXPECT_TRUE(assertion.isHeld());
 
-  ASSERT_TRUE(speakUntil(1, 15, [&] { return state->servedTranscript().count(QLatin1Char('w')) >= 4; }))
+  ASSERT_TRUE(speakUntil(1, kLastWord, [&] { return state->servedTranscript().count(QLatin1Char('w')) >= 4; }))
       << "confirmed: \"" << state->servedTranscript().toStdString() << "\", hypothesis \""
       << state->hypothesisText().toStdString() << "\", current \"" << state->currentText().toStdString() << "\", heard "
       << engine->audioProcessor()->audioSamples().size() << " samples in " << engine->sampleCounts().size() << " passes; printed:\n" << [&] {
