@@ -533,6 +533,9 @@ class BPETokenizer::Builder final : public nlohmann::json_sax<nlohmann::json> {
       entry.tokenLength = entry.bytesLength = listed.token.length;
       // Most tokens decode to their own spelling (printable ASCII).
       const std::size_t at = text_.size();
+      // The token is read from the text its bytes are appended to: make room
+      // for them first (never more than its own length), so it does not move.
+      text_.reserve(at + listed.token.length);
       if (appendTokenBytes(textOf(listed.token), text_)) {
         if (std::string_view(text_).substr(at) == textOf(listed.token)) {
           text_.resize(at);

@@ -123,6 +123,20 @@ TEST(BPETokenizer, SkipsSpecialTokensButKeepsTimestampsWhenAsked) {
   EXPECT_EQ(tokenizer->decode(ids, true), "<|0.00|> Hello");
 }
 
+TEST(BPETokenizer, DecodesTheTokensOfACompactFile) {
+  // The byte-level tokens of a file with little between them decode to more
+  // text than the file holds: the room kept for it grows while they are read.
+  auto json = tinyTokenizer();
+  std::string marks = "\xC4\xA0";  // "Ġ", a space
+  for (int id = 300; id < 700; ++id) {
+    marks += "\xC4\xA0";
+    json["model"]["vocab"][marks] = id;
+  }
+  const auto tokenizer = BPETokenizer::fromJSON(json.dump());
+  for (int id = 300; id < 700; ++id)
+    ASSERT_EQ(tokenizer.decode(std::vector<int>{id}), std::string(static_cast<std::size_t>(id - 298), ' ')) << id;
+}
+
 TEST(BPETokenizer, ConvertsBetweenTokenTextsAndIds) {
   const auto tokenizer = sharedBPETokenizer("multilingual");
   EXPECT_EQ(tokenizer->convertTokenToId("<|en|>"), 50259);
