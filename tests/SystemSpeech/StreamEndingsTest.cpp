@@ -51,6 +51,7 @@
 #include "Sayline/Shell/SaylineApp.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
+#include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/GuiStallMeter.h"
 #include "common/qt/LineCapture.h"
@@ -573,8 +574,10 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
               << ": the window's longest stall " << during << " " << longest.count() << " ms" << std::endl;
     // A window that waits for the work stalls as long as the work (a second
     // or more here; a held press frees the work clock after 300 ms): the
-    // bound leaves room for a loaded machine's scheduling.
-    EXPECT_LE(longest.count(), 250) << "the window stopped answering " << during;
+    // bound leaves room for a loaded machine's scheduling, three times as
+    // much in a sanitizer build (559 ms seen there once, with six programs
+    // on six cores).
+    EXPECT_LE(longest.count(), 250 * sayline_test::kSanitizerTimeScale) << "the window stopped answering " << during;
   }
 
   // Starts, speaks, has the first words published, then leaves the backlog
