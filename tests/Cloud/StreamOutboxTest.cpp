@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
@@ -245,14 +246,13 @@ TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillG
   stopped.reset();
   auto next = outbox.openStream(QStringLiteral("main hall"));
   auto other = outbox.openStream(QStringLiteral("Morning"));
-  QElapsedTimer sincePublished;
-  sincePublished.start();
+  const QDeadlineTimer published(2000);
   next->publish(cloud.url(), "{\"next\":1}");
   other->publish(cloud.url(), "{\"morning\":1}");
   // Both go at once, side by side: either may reach the service first.
-  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") == 1; }, 2000)) << "the new stream tries at once";
-  EXPECT_TRUE(waitFor([&] { return cloud.count("{\"morning\":1}") == 1; },
-                      std::max<int>(0, 2000 - static_cast<int>(sincePublished.elapsed()))))
+  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") == 1; }, int(published.remainingTime())))
+      << "the new stream tries at once";
+  EXPECT_TRUE(waitFor([&] { return cloud.count("{\"morning\":1}") == 1; }, int(published.remainingTime())))
       << "another stream's records do not wait";
   EXPECT_EQ(cloud.count("{\"next\":1}"), 0) << "never before the stopped stream's last record";
 

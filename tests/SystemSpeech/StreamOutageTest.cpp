@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QStringList>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -71,16 +71,13 @@ TEST_F(Stream26Network, AServiceTheNetworkCannotReachIsShownAsOffline) {
   settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey), "http://cloud.invalid");
   sayline::Stream26ViewState& subject = makeState();
   // The toast clears itself 1.5 s on: a loaded machine may poll past it, so
-  // every message shown is kept.
-  QStringList shown;
-  QObject::connect(&subject, &sayline::Stream26ViewState::successMessageChanged, [&](const QString& message) {
-    if (!message.isEmpty()) shown << message;
-  });
+  // it is read from the line's signal.
+  QSignalSpy shown(&subject, &sayline::Stream26ViewState::successMessageChanged);
   startRecording();
   subject.applyLocalTranslations(translation("hola"));
   subject.translationTick();
   ASSERT_TRUE(waitFor([&] { return !shown.isEmpty(); }, 30000)) << ::testing::PrintToString(lines.lines());
-  EXPECT_EQ(shown.front(), "The Internet connection appears to be offline.") << shown.join(" | ").toStdString();
+  EXPECT_EQ(shown.first().first().toString(), "The Internet connection appears to be offline.");
   EXPECT_TRUE(printed("The Internet connection appears to be offline.")) << ::testing::PrintToString(lines.lines());
 }
 
