@@ -161,7 +161,6 @@ Loaded loadAll(const std::string& dims, int threads, std::map<std::string, doubl
 // figures.
 int loadChild(const std::string& dims, int threads, int windows) {
   std::map<std::string, double> figures;
-
   const Loaded loaded = loadAll(dims, threads, figures);
   const Model* mel = loaded.mel.get();
   const Model* decoder = loaded.decoder.get();
