@@ -19,12 +19,16 @@
 // the first window after the load (window1_*) and the next ones (window2_*,
 // window3_*: the decoder keeps two windows' keys and values, so the third is
 // the first to reuse their memory). Beside each time, *_faults counts the
-// page faults of that stage. peak_load_MiB is the peak resident memory once
-// loaded, peak_MiB after the windows.
+// page faults of that stage. resident_load_MiB is the resident memory right
+// after the load, peak_load_MiB the peak until then, peak_MiB the peak after
+// the windows.
 //
 // The child prints one line of "name=value" pairs (a fifth argument, 0 to 3,
-// sets how many windows it runs: 0 for a profile of the load alone); bench/model-load-compare
-// runs two builds' children in turn and prints the medians side by side.
+// sets how many windows it runs: 0 for a profile of the load alone). Another
+// child ("--file-child DIMS THREADS") loads the same way, transcribes
+// jfk.wav (one window) and prints resident_file_MiB and peak_file_MiB: the
+// memory a process holds after one file. bench/model-load-compare runs two
+// builds' children in turn and prints the medians side by side.
 // Models are generated once into <build>/test-models.
 
 #include <benchmark/benchmark.h>
@@ -39,8 +43,14 @@
 #include <string>
 #include <vector>
 
+#include "Kestrun/Audio/AudioProcessor.h"
+#include "Kestrun/Decoding/SegmentSeeker.h"
+#include "Kestrun/Models/AudioEncoder.h"
+#include "Kestrun/Models/FeatureExtractor.h"
+#include "Kestrun/Models/TextDecoder.h"
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Text/WhisperTokenizerWrapper.h"
+#include "Kestrun/Transcription/TranscribeTask.h"
 #include "Platform/Json/BoundedJson.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/System/System.h"
@@ -106,31 +116,56 @@ DictionaryFeatureProvider firstStep(const Model& decoder, const MultiArray& enco
                                     {"decoder_key_padding_mask", padding}});
 }
 
-// One load and `windows` windows (at most three) in this process; prints the
-// figures.
-int loadChild(const std::string& dims, int threads, int windows) {
+void printFigures(const std::map<std::string, double>& figures) {
+  std::ostringstream line;
+  line << std::fixed;
+  line.precision(2);
+  for (const auto& [name, value] : figures) line << name << '=' << value << ' ';
+  std::cout << line.str() << std::endl;
+}
+
+struct Loaded {
+  std::shared_ptr<Model> mel, decoder, encoder;
+  std::shared_ptr<const kestrun::WhisperTokenizerWrapper> tokenizer;
+};
+
+// The models and the tokenizer loaded as the facade does, one stage after the
+// other, with each stage's figures and the resident memory right after.
+Loaded loadAll(const std::string& dims, int threads, std::map<std::string, double>& figures) {
   const fs::path folder = benchsupport::modelFolder(dims);
   ModelConfiguration configuration;
   configuration.threadCount = threads;
-  std::map<std::string, double> figures;
-
+  Loaded loaded;
   const Stage load;
   Stage stage;
-  const auto mel = Model::load(folder / "MelSpectrogram.mlmodelc", configuration);
+  loaded.mel = Model::load(folder / "MelSpectrogram.mlmodelc", configuration);
   stage.record(figures, "mel");
   stage = Stage();
-  const auto decoder = Model::load(folder / "TextDecoder.mlmodelc", configuration);
+  loaded.decoder = Model::load(folder / "TextDecoder.mlmodelc", configuration);
   stage.record(figures, "decoder");
   stage = Stage();
-  const auto encoder = Model::load(folder / "AudioEncoder.mlmodelc", configuration);
+  loaded.encoder = Model::load(folder / "AudioEncoder.mlmodelc", configuration);
   stage.record(figures, "encoder");
   stage = Stage();
-  const kestrun::WhisperTokenizerWrapper tokenizer(
+  loaded.tokenizer = std::make_shared<const kestrun::WhisperTokenizerWrapper>(
       std::make_shared<const kestrun::BPETokenizer>(kestrun::BPETokenizer::fromFile(tokenizerFile())));
   stage.record(figures, "tokenizer");
-  benchmark::DoNotOptimize(tokenizer.specialTokens());
+  benchmark::DoNotOptimize(loaded.tokenizer->specialTokens());
   load.record(figures, "load");
+  figures["resident_load_MiB"] = mib(platform::system::residentMemoryBytes());
   figures["peak_load_MiB"] = mib(platform::system::peakResidentMemoryBytes());
+  return loaded;
+}
+
+// One load and `windows` windows (at most three) in this process; prints the
+// figures.
+int loadChild(const std::string& dims, int threads, int windows) {
+  std::map<std::string, double> figures;
+  const Loaded loaded = loadAll(dims, threads, figures);
+  const Model* mel = loaded.mel.get();
+  const Model* decoder = loaded.decoder.get();
+  const Model* encoder = loaded.encoder.get();
+  Stage stage;
 
   const MultiArray audio = benchsupport::randomArray({480000}, DataType::float32, 5);
   const auto features = mel->prediction(DictionaryFeatureProvider({{"audio", audio}}));
@@ -162,11 +197,36 @@ int loadChild(const std::string& dims, int threads, int windows) {
   stage.record(figures, "tokenizer_parse");
   figures["tokenizer_tables_ms"] = std::max(0.0, figures["tokenizer_ms"] - figures["tokenizer_parse_ms"]);
 
-  std::ostringstream line;
-  line << std::fixed;
-  line.precision(2);
-  for (const auto& [name, value] : figures) line << name << '=' << value << ' ';
-  std::cout << line.str() << std::endl;
+  printFigures(figures);
+  return 0;
+}
+
+// One load and one transcription of jfk.wav (11 s: one window) as
+// bench_Transcribe's peak-memory child runs it; prints the resident and peak
+// memory after the file.
+int fileChild(const std::string& dims, int threads) {
+  std::map<std::string, double> figures;
+  Loaded loaded = loadAll(dims, threads, figures);
+  auto features = std::make_shared<kestrun::FeatureExtractor>();
+  auto encoder = std::make_shared<kestrun::AudioEncoder>();
+  auto decoder = std::make_shared<kestrun::TextDecoder>();
+  features->setModel(std::move(loaded.mel));
+  encoder->setModel(std::move(loaded.encoder));
+  decoder->setModel(std::move(loaded.decoder));
+  decoder->setTokenizer(loaded.tokenizer);
+  decoder->setIsModelMultilingual(true);
+  const auto audio = kestrun::AudioProcessor::loadAudioAsFloatArray((testmodels::sharedDir() / "data/jfk.wav").string());
+  // Generated weights decode nonsense of any length: a fixed number of steps.
+  kestrun::TranscribeTask task(kestrun::TranscriptionTimings{}, nullptr, encoder, features,
+                               std::make_shared<kestrun::SegmentSeeker>(), decoder, loaded.tokenizer);
+  benchmark::DoNotOptimize(task.run(audio, kestrun::DecodingOptions({.language = "en",
+                                                                    .temperatureFallbackCount = 0,
+                                                                    .sampleLength = 30,
+                                                                    .withoutTimestamps = true,
+                                                                    .supressTokens = std::vector<int>{loaded.tokenizer->specialTokens().endToken},
+                                                                    .firstTokenLogProbThreshold = std::nullopt})));
+  printFigures({{"resident_file_MiB", mib(platform::system::residentMemoryBytes())},
+                {"peak_file_MiB", mib(platform::system::peakResidentMemoryBytes())}});
   return 0;
 }
 
@@ -209,6 +269,14 @@ int main(int argc, char** argv) {
   if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--load-child") {
     try {
       return loadChild(argv[2], std::stoi(argv[3]), argc == 5 ? std::stoi(argv[4]) : 3);
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << "\n";
+      return 1;
+    }
+  }
+  if (argc == 4 && std::string(argv[1]) == "--file-child") {
+    try {
+      return fileChild(argv[2], std::stoi(argv[3]));
     } catch (const std::exception& e) {
       std::cerr << e.what() << "\n";
       return 1;

@@ -142,13 +142,12 @@ class TextDecoderNetwork final : public Network {
       crossScratch();
     });
     release(acquire());
-    // Memory for the keys and values of as many encoder outputs as are kept,
-    // touched now: the first windows would fault it in (from the next on, a
-    // window reuses the memory of the one it pushes out).
-    for (std::size_t i = 0; i < kCrossCacheEntries; ++i) {
-      spareCross_.push_back(makeCrossCache());
-      touch({&spareCross_.back()->data});
-    }
+    // Memory for the first encoder output's keys and values, touched now:
+    // the first window would fault it in. The other kept entry's is made when
+    // a second output comes (a file of one window never needs it), and from
+    // then on a window reuses the memory of the one it pushes out.
+    spareCross_ = makeCrossCache();
+    touch({&spareCross_->data});
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& in, const PredictionOptions& options) const override {
@@ -257,9 +256,8 @@ class TextDecoderNetwork final : public Network {
     std::shared_ptr<CrossCache> cache;
     {
       std::lock_guard lock(mutex_);
-      if (!spareCross_.empty()) {
-        cache = std::move(spareCross_.back());
-        spareCross_.pop_back();
+      if (spareCross_) {
+        cache = std::move(spareCross_);
       } else if (crossCaches_.size() >= kCrossCacheEntries && crossCaches_.back().use_count() == 1) {
         cache = std::move(crossCaches_.back());
         crossCaches_.pop_back();
@@ -480,7 +478,7 @@ class TextDecoderNetwork final : public Network {
   mutable std::mutex mutex_;
   mutable SpareStore<std::unique_ptr<StepWorkspace>> spares_{4};
   mutable std::list<std::shared_ptr<CrossCache>> crossCaches_;
-  mutable std::vector<std::shared_ptr<CrossCache>> spareCross_;  // under mutex_
+  mutable std::shared_ptr<CrossCache> spareCross_;  // under mutex_
 };
 
 }  // namespace
