@@ -538,6 +538,11 @@ void Organizer16Screen::sync() {
     accuracyEntries.append({tr(name.toUtf8().constData()), name});
   setEntries(accuracyPicker_, accuracyEntries);
   select(accuracyPicker_, state_.selectedAccuracy());
+  // A stored accuracy the entries lack ("Custom" while the hidden options are
+  // not revealed) still chooses the model that loads: the picker names it,
+  // with none of its entries selected.
+  accuracyPicker_->setPlaceholderText(
+      accuracyPicker_->currentIndex() < 0 ? tr(state_.selectedAccuracy().toUtf8().constData()) : QString());
   accuracyInfo_->setAccessibleName(tr("Accuracy Selection Guide"));
   accuracyInfo_->setToolTip(tr("Accuracy Selection Guide"));
   customModelField_->setVisible(revealed && state_.selectedAccuracy() == QLatin1String("Custom"));

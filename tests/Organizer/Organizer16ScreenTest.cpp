@@ -159,6 +159,36 @@ TEST_F(OrganizerScreen, TenTapsOnTheTitleRevealCustomModelsAndTheAdvancedSection
   EXPECT_FALSE(screen.downloadBlock()->isVisible());
 }
 
+TEST_F(OrganizerScreen, AStoredCustomAccuracyIsNamedByThePickerWhileTheHiddenOptionsAreHidden) {
+  settings.defaults.setValue("RoomName", "hall");
+  settings.defaults.setValue("UsingWhisper", true);
+  settings.defaults.setValue("SelectedAccuracy", "Custom");
+  settings.defaults.setValue("CustomModel", organizer::multilingualModel);
+  auto state = make();
+  Organizer16Screen screen(*state, nullptr);
+  show(screen);
+  QComboBox* picker = screen.accuracyPicker();
+  ASSERT_TRUE(picker->isVisible());
+  // The entries lack "Custom" and none is selected, yet the picker names the
+  // accuracy whose model loads.
+  EXPECT_EQ(picker->count(), 5);
+  EXPECT_EQ(picker->currentIndex(), -1);
+  EXPECT_EQ(picker->placeholderText(), "Custom");
+  EXPECT_GE(drawnContrast(picker, picker), 4.5) << "the name reads as a chosen entry does";
+  EXPECT_EQ(state->modelForAccuracy(), organizer::multilingualModel);
+  EXPECT_FALSE(screen.customModelField()->isVisible());
+
+  for (int tap = 0; tap < 10; ++tap) screen.onDeviceTitle()->click();
+  EXPECT_EQ(picker->currentText(), "Custom");
+  EXPECT_TRUE(screen.customModelField()->isVisible());
+
+  // An accuracy among the entries is selected, and the name goes.
+  picker->setCurrentIndex(1);
+  emit picker->activated(1);
+  EXPECT_EQ(picker->currentText(), "Standard");
+  EXPECT_TRUE(picker->placeholderText().isEmpty());
+}
+
 TEST_F(OrganizerScreen, LittleFreeSpaceShowsTheWarningInsteadOfTheEngineControls) {
   freeBytes = 1'999'999'999;
   settings.defaults.setValue("RoomName", "hall");
