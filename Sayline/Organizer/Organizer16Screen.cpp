@@ -15,6 +15,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
+#include "Sayline/Language/EngineLanguageName.h"
 #include "Sayline/Organizer/PendingStreamView.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 
@@ -588,7 +589,8 @@ void Organizer16Screen::sync() {
   languageRow_->setVisible(state_.showsOutputLanguagePicker());
   languageCaption_->setText(tr("Translate to:"));
   QList<QPair<QString, QVariant>> languages;
-  for (const QString& name : state_.availableLanguages()) languages.append({StreamNameGenerator::capitalized(name), name});
+  for (const QString& name : state_.availableLanguages())
+    languages.append({engineLanguageName(name, StreamNameGenerator::capitalized(name)), name});
   setEntries(languagePicker_, languages);
   // The stored name may be written in any case ("French"); the entries are lower case.
   select(languagePicker_, state_.selectedOutputLanguage().toLower());

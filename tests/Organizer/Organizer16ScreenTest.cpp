@@ -11,6 +11,7 @@
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/Organizer/PendingStreamView.h"
 #include "Sayline/Shell/KeyboardAccess.h"
+#include "common/qt/ShownScreen.h"
 
 using kestrun::ModelState;
 using organizer::OrganizerFixture;
@@ -280,6 +281,31 @@ TEST_F(OrganizerScreen, TheStartCardOpensTheLoadedEngineScreenAndDrawingItWrites
   ASSERT_TRUE(waitForPipeline(*state));
   EXPECT_EQ(state->modelState(), ModelState::loaded);
   EXPECT_EQ(modelFileRequests(), fetched);
+}
+
+TEST_F(OrganizerScreen, TheOutputLanguagesAreNamedInTheInterfaceLanguage) {
+  settings.defaults.setValue("RoomName", "hall");
+  settings.defaults.setValue("UsingWhisper", true);
+  settings.defaults.setValue("SelectedAccuracy", "Standard");
+  shown_screen::InterfaceLanguage interface;
+  interface.switchTo("de");
+  language.setLocale(QLocale(QStringLiteral("de")));
+  auto state = make();
+  Organizer16Screen screen(*state, nullptr);
+  show(screen);
+  state->handlePathUpdate(true);
+  screen.downloadButton()->click();
+  ASSERT_TRUE(waitForPipeline(*state));
+  ASSERT_EQ(state->modelState(), ModelState::loaded);
+  QComboBox* picker = screen.outputLanguagePicker();
+  ASSERT_TRUE(picker->isVisible());
+  // The stored default "French" as every other entry: in German, stored as the table's key.
+  EXPECT_EQ(picker->currentText(), QString::fromUtf8("Französisch"));
+  EXPECT_EQ(picker->currentData().toString(), "french");
+  EXPECT_EQ(picker->itemText(picker->findData("german")), "Deutsch");
+
+  interface.switchTo("en");
+  EXPECT_EQ(picker->currentText(), "French");
 }
 
 TEST_F(OrganizerScreen, AfterARelaunchTheBoundLinksScreenShowsAtOnce) {
