@@ -299,7 +299,8 @@ TEST_F(OrganizerScreen, TheOutputLanguagesAreNamedInTheInterfaceLanguage) {
   ASSERT_EQ(state->modelState(), ModelState::loaded);
   QComboBox* picker = screen.outputLanguagePicker();
   ASSERT_TRUE(picker->isVisible());
-  // The stored default "French" as every other entry: in German, stored as the table's key.
+  // The stored default "French" is named in German as every other entry is;
+  // the value stays the table's key.
   EXPECT_EQ(picker->currentText(), QString::fromUtf8("Französisch"));
   EXPECT_EQ(picker->currentData().toString(), "french");
   EXPECT_EQ(picker->itemText(picker->findData("german")), "Deutsch");

@@ -642,13 +642,14 @@ QRgb commonestColour(const QImage& image, const QRect& leaveOut = QRect()) {
   return commonest;
 }
 
-// How far an unchecked indicator (`unchecked`, a grab of `area` grown by
-// kBesideIndicator on every side) stands out from what lies beside it: the
-// colour most pixels of the grown rim show, against the indicator's pixel
-// that differs most from it (its outline, or its fill where that is what
-// marks the box).
+// How far around an indicator the walk looks for what lies beside it.
 constexpr int kBesideIndicator = 3;
 
+// How far an unchecked indicator stands out from what lies beside it:
+// `unchecked` shows the indicator at `indicator` and kBesideIndicator pixels
+// around it; the colour most of those surrounding pixels have is measured
+// against the indicator's pixel that differs most from it (its outline, or
+// its fill where that is what marks the box).
 double outlineContrast(const QImage& unchecked, const QRect& indicator) {
   const QRgb beside = commonestColour(unchecked, indicator);
   double best = 1.0;
