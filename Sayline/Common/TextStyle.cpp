@@ -58,10 +58,19 @@ void paintDropDownList(QComboBox* picker) {
 
 namespace {
 
+// The style draws an indicator's outline from the window colour, darkened to
+// about 0.7 of it: from a light desktop's window colour the outline came out
+// at 1.6:1 to 2.1:1 on the light cards and 2.3:1 on the stream screens'
+// blue. From this grey it comes out near #353535 to #3E3E3E, 3.8:1 or more
+// on that blue and more on the cards; on a dark card the white box stands
+// out by itself.
+const QColor kIndicatorOutlineSource(0x50, 0x50, 0x50);
+
 void paintIndicator(QWidget* button) {
   QPalette palette = button->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, AppColors::secondaryColor());
+  palette.setColor(QPalette::Window, kIndicatorOutlineSource);
   button->setPalette(palette);
 }
 

@@ -29,9 +29,10 @@ void paintPlaceholder(QWidget* widget, const QColor& color);
 // list is a popup window in the desktop's colours (dark under a dark theme),
 // and it takes the picker's text colour, dark on the screens' light cards.
 void paintDropDownList(QComboBox* picker);
-// `box`'s box white and its check mark in "SecondaryColor" (its text keeps
-// its colour): a dark desktop's box would hide the mark the light cards'
-// dark text colour gives it.
+// `box`'s box white with a dark grey outline and its check mark in
+// "SecondaryColor" (its text keeps its colour): a dark desktop's box would
+// hide the mark the light cards' dark text colour gives it, and a light
+// desktop's faint outline would hide the box on the light cards.
 void paintCheckBox(QCheckBox* box);
 // The same for a radio button's circle and its dot, which would otherwise
 // look the same selected and not.

@@ -15,6 +15,7 @@
 #include "Sayline/Common/ProductWebSite.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/SymbolIcon.h"
+#include "Sayline/Language/EngineLanguageName.h"
 #include "Sayline/Translation/FourthLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/SecondLanguagePrepareTranslationView.h"
 #include "Sayline/Translation/ThirdLanguagePrepareTranslationView.h"
@@ -36,7 +37,7 @@ QString capitalised(const QString& name) {
 void fillLanguageNames(QComboBox* picker, const QFont& font) {
   for (const auto& [name, code] : kestrun::Constants::languages()) {
     const QString tag = QString::fromStdString(name);
-    picker->addItem(capitalised(tag), tag);
+    picker->addItem(engineLanguageName(tag, capitalised(tag)), tag);
   }
   picker->setFont(font);
 }

@@ -15,6 +15,7 @@
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/SymbolIcon.h"
 #include "Sayline/Common/TextStyle.h"
+#include "Sayline/Language/EngineLanguageName.h"
 #include "Sayline/Organizer/PendingStreamView.h"
 #include "Sayline/Organizer/StreamNameGenerator.h"
 
@@ -538,6 +539,11 @@ void Organizer16Screen::sync() {
     accuracyEntries.append({tr(name.toUtf8().constData()), name});
   setEntries(accuracyPicker_, accuracyEntries);
   select(accuracyPicker_, state_.selectedAccuracy());
+  // A stored accuracy the entries lack ("Custom" while the hidden options are
+  // not revealed) still chooses the model that loads: the picker names it,
+  // with none of its entries selected.
+  accuracyPicker_->setPlaceholderText(
+      accuracyPicker_->currentIndex() < 0 ? tr(state_.selectedAccuracy().toUtf8().constData()) : QString());
   accuracyInfo_->setAccessibleName(tr("Accuracy Selection Guide"));
   accuracyInfo_->setToolTip(tr("Accuracy Selection Guide"));
   customModelField_->setVisible(revealed && state_.selectedAccuracy() == QLatin1String("Custom"));
@@ -583,7 +589,8 @@ void Organizer16Screen::sync() {
   languageRow_->setVisible(state_.showsOutputLanguagePicker());
   languageCaption_->setText(tr("Translate to:"));
   QList<QPair<QString, QVariant>> languages;
-  for (const QString& name : state_.availableLanguages()) languages.append({StreamNameGenerator::capitalized(name), name});
+  for (const QString& name : state_.availableLanguages())
+    languages.append({engineLanguageName(name, StreamNameGenerator::capitalized(name)), name});
   setEntries(languagePicker_, languages);
   // The stored name may be written in any case ("French"); the entries are lower case.
   select(languagePicker_, state_.selectedOutputLanguage().toLower());

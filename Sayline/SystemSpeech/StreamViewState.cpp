@@ -628,7 +628,7 @@ void StreamViewState::submit(bool isActivelyStreaming) {
 }
 
 void StreamViewState::uploadFinishedHere(bool succeeded, const QString& error) {
-  // The uploader sends a failed record again with back-off.
+  // The outbox sends a failed record again with back-off.
   if (!succeeded) print("Upload failed: " + error.toStdString());
   emit uploadFinished(succeeded, error);
 }

@@ -53,5 +53,17 @@ TEST_F(Stream16LanguageSwitch, StateTextsSetWhileInJapaneseAreJapaneseAndABanner
   EXPECT_EQ(screen.streamButtonText()->text(), screenText("Stop Streaming"));
 }
 
+// A screen opened in German names the engine's languages in German, the
+// output language handed over from the set-up ("French") among them.
+TEST_F(Stream16LanguageSwitch, ItsLanguagePickersNameTheLanguagesInTheInterfaceLanguage) {
+  settings.defaults.setValue("SelectedOutputLanguage", "french");
+  shown_screen::InterfaceLanguage language;
+  language.switchTo(QStringLiteral("de"));
+  auto& screen = makeView();
+  EXPECT_EQ(screen.outputLanguagePicker()->currentText(), QString::fromUtf8("Französisch"));
+  EXPECT_EQ(screen.outputLanguagePicker()->currentData().toString(), "french");
+  EXPECT_EQ(screen.inputLanguagePicker()->itemText(screen.inputLanguagePicker()->findData("german")), "Deutsch");
+}
+
 }  // namespace
 }  // namespace stream16

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSignalSpy>
 
+#include "Sayline/Language/EngineLanguageName.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Language/LanguageName.h"
 #include "Sayline/Language/LanguageSetting.h"
@@ -95,4 +96,32 @@ TEST(InterfaceTranslator, SwitchesTextsAtOnceAndFallsBackToEnglishWithoutACatalo
   setting.setLocale(QLocale(QStringLiteral("en")));
   EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
   EXPECT_EQ(label.text(), "How are you joining today?");
+}
+
+// The engine table's keys named as the interface language writes them; an
+// English interface keeps the keys as written.
+TEST(EngineLanguageName, NamesTheTableKeysInTheInterfaceLanguage) {
+  struct Row {
+    const char* interface;
+    const char* key;
+    const char* written;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"de", "french", "French", "Französisch"},
+      {"de", "spanish", "Spanish", "Spanisch"},
+      {"de", "castilian", "Castilian", "Spanisch (Castilian)"},
+      {"ja", "german", "German", "ドイツ語"},
+      {"de", "klingon", "Klingon", "Klingon"},
+      {"en", "castilian", "Castilian", "Castilian"},
+      {"en_GB", "french", "French", "French"},
+  };
+  const QLocale before;
+  for (const Row& row : rows) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(row.interface)));
+    EXPECT_EQ(engineLanguageName(QString::fromLatin1(row.key), QString::fromLatin1(row.written)),
+              QString::fromUtf8(row.shown))
+        << row.interface << " " << row.key;
+  }
+  QLocale::setDefault(before);
 }

@@ -11,6 +11,7 @@
 #include "Sayline/Organizer/Organizer16Screen.h"
 #include "Sayline/Organizer/PendingStreamView.h"
 #include "Sayline/Shell/KeyboardAccess.h"
+#include "common/qt/ShownScreen.h"
 
 using kestrun::ModelState;
 using organizer::OrganizerFixture;
@@ -159,6 +160,36 @@ TEST_F(OrganizerScreen, TenTapsOnTheTitleRevealCustomModelsAndTheAdvancedSection
   EXPECT_FALSE(screen.downloadBlock()->isVisible());
 }
 
+TEST_F(OrganizerScreen, AStoredCustomAccuracyIsNamedByThePickerWhileTheHiddenOptionsAreHidden) {
+  settings.defaults.setValue("RoomName", "hall");
+  settings.defaults.setValue("UsingWhisper", true);
+  settings.defaults.setValue("SelectedAccuracy", "Custom");
+  settings.defaults.setValue("CustomModel", organizer::multilingualModel);
+  auto state = make();
+  Organizer16Screen screen(*state, nullptr);
+  show(screen);
+  QComboBox* picker = screen.accuracyPicker();
+  ASSERT_TRUE(picker->isVisible());
+  // The entries lack "Custom" and none is selected, yet the picker names the
+  // accuracy whose model loads.
+  EXPECT_EQ(picker->count(), 5);
+  EXPECT_EQ(picker->currentIndex(), -1);
+  EXPECT_EQ(picker->placeholderText(), "Custom");
+  EXPECT_GE(drawnContrast(picker, picker), 4.5) << "the name reads as a chosen entry does";
+  EXPECT_EQ(state->modelForAccuracy(), organizer::multilingualModel);
+  EXPECT_FALSE(screen.customModelField()->isVisible());
+
+  for (int tap = 0; tap < 10; ++tap) screen.onDeviceTitle()->click();
+  EXPECT_EQ(picker->currentText(), "Custom");
+  EXPECT_TRUE(screen.customModelField()->isVisible());
+
+  // An accuracy among the entries is selected, and the name goes.
+  picker->setCurrentIndex(1);
+  emit picker->activated(1);
+  EXPECT_EQ(picker->currentText(), "Standard");
+  EXPECT_TRUE(picker->placeholderText().isEmpty());
+}
+
 TEST_F(OrganizerScreen, LittleFreeSpaceShowsTheWarningInsteadOfTheEngineControls) {
   freeBytes = 1'999'999'999;
   settings.defaults.setValue("RoomName", "hall");
@@ -250,6 +281,32 @@ TEST_F(OrganizerScreen, TheStartCardOpensTheLoadedEngineScreenAndDrawingItWrites
   ASSERT_TRUE(waitForPipeline(*state));
   EXPECT_EQ(state->modelState(), ModelState::loaded);
   EXPECT_EQ(modelFileRequests(), fetched);
+}
+
+TEST_F(OrganizerScreen, TheOutputLanguagesAreNamedInTheInterfaceLanguage) {
+  settings.defaults.setValue("RoomName", "hall");
+  settings.defaults.setValue("UsingWhisper", true);
+  settings.defaults.setValue("SelectedAccuracy", "Standard");
+  shown_screen::InterfaceLanguage interface;
+  interface.switchTo("de");
+  language.setLocale(QLocale(QStringLiteral("de")));
+  auto state = make();
+  Organizer16Screen screen(*state, nullptr);
+  show(screen);
+  state->handlePathUpdate(true);
+  screen.downloadButton()->click();
+  ASSERT_TRUE(waitForPipeline(*state));
+  ASSERT_EQ(state->modelState(), ModelState::loaded);
+  QComboBox* picker = screen.outputLanguagePicker();
+  ASSERT_TRUE(picker->isVisible());
+  // The stored default "French" is named in German as every other entry is;
+  // the value stays the table's key.
+  EXPECT_EQ(picker->currentText(), QString::fromUtf8("Französisch"));
+  EXPECT_EQ(picker->currentData().toString(), "french");
+  EXPECT_EQ(picker->itemText(picker->findData("german")), "Deutsch");
+
+  interface.switchTo("en");
+  EXPECT_EQ(picker->currentText(), "French");
 }
 
 TEST_F(OrganizerScreen, AfterARelaunchTheBoundLinksScreenShowsAtOnce) {

@@ -626,11 +626,12 @@ void measureDropDownLists(QWidget& window, std::vector<std::string>& lowContrast
   }
 }
 
-// The colour most pixels of `image` have.
-QRgb commonestColour(const QImage& image) {
+// The colour most pixels of `image` have, those inside `leaveOut` aside.
+QRgb commonestColour(const QImage& image, const QRect& leaveOut = QRect()) {
   QHash<QRgb, int> counts;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    for (int x = 0; x < image.width(); ++x)
+      if (!leaveOut.contains(x, y)) ++counts[image.pixel(x, y)];
   QRgb commonest = 0;
   int most = -1;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -641,11 +642,30 @@ QRgb commonestColour(const QImage& image) {
   return commonest;
 }
 
+// How far around an indicator the walk looks for what lies beside it.
+constexpr int kBesideIndicator = 3;
+
+// How far an unchecked indicator stands out from what lies beside it:
+// `unchecked` shows the indicator at `indicator` and kBesideIndicator pixels
+// around it; the colour most of those surrounding pixels have is measured
+// against the indicator's pixel that differs most from it (its outline, or
+// its fill where that is what marks the box).
+double outlineContrast(const QImage& unchecked, const QRect& indicator) {
+  const QRgb beside = commonestColour(unchecked, indicator);
+  double best = 1.0;
+  for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+    for (int x = indicator.left(); x <= indicator.right(); ++x)
+      best = std::max(best, contrastRatio(QColor(unchecked.pixel(x, y)), QColor(beside)));
+  return best;
+}
+
 // Draws each check box and radio button of `window` unchecked and checked
 // (without telling the screen) and measures the mark against its box: the
 // box is the colour most of the checked indicator shows, the mark the pixel
 // checking changed that stands out most from it. 3:1, as for other graphics
 // that carry meaning; a radio button that looks the same either way fails.
+// The unchecked indicator must stand out from what lies beside it at 3:1
+// too: its outline is all that shows where the control is.
 void measureCheckMarks(QWidget& window, std::vector<std::string>& lowContrast) {
   for (QAbstractButton* box : window.findChildren<QAbstractButton*>()) {
     const bool radio = qobject_cast<QRadioButton*>(box);
@@ -664,17 +684,30 @@ void measureCheckMarks(QWidget& window, std::vector<std::string>& lowContrast) {
     if (exclusive) group->setExclusive(false);
     const bool autoExclusive = box->autoExclusive();
     box->setAutoExclusive(false);
-    QImage unchecked, checked;
+    const QRect beside =
+        area.adjusted(-kBesideIndicator, -kBesideIndicator, kBesideIndicator, kBesideIndicator) & window.rect();
+    const QRect inBeside = area.translated(-beside.topLeft());
+    QImage uncheckedBeside, unchecked, checked;
     {
       const QSignalBlocker quiet(box);
       box->setChecked(false);
-      unchecked = grabArea(window, area);
+      uncheckedBeside = grabArea(window, beside);
+      unchecked = uncheckedBeside.copy(inBeside);
       box->setChecked(true);
       checked = grabArea(window, area);
       box->setChecked(wasChecked);
     }
     box->setAutoExclusive(autoExclusive);
     if (exclusive) group->setExclusive(true);
+    const double outline = outlineContrast(uncheckedBeside, inBeside);
+    if (outline < 3.0) {
+      std::ostringstream line;
+      line.precision(2);
+      line << std::fixed << nameOf(box) << (radio ? " unselected ring: " : " unchecked outline: ") << outline
+           << ":1 against " << QColor(commonestColour(uncheckedBeside, inBeside)).name().toStdString()
+           << " beside it, needs 3.00:1";
+      lowContrast.push_back(line.str());
+    }
     const QRgb fill = commonestColour(checked);
     double best = 1.0;
     for (int y = 0; y < checked.height(); ++y)

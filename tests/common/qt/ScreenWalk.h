@@ -18,7 +18,8 @@
 //   background (a popup the desktop draws), and its current item stands out
 //   at 3:1 from the same row unmarked; every check box's mark and every
 //   radio button's dot reaches 3:1 against its box (each drawn checked and
-//   unchecked);
+//   unchecked), and each one's outline, unchecked, 3:1 against what lies
+//   beside it;
 // - every message box or sheet the screen opens (the walk's DialogOpeners)
 //   reads the same way on its own window, which the desktop draws;
 // - no label or button is smaller than its text needs (clippedTexts).
