@@ -43,6 +43,15 @@ void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class SaylineQuit : public ::testing::TestWithParam<QuitCase> {};
 
+SaylineApp::Configuration appConfiguration(const TempSettings& settings, const TemporaryFolder& reports,
+                                           LinePrinter print) {
+  return SaylineApp::Configuration{.settingsFile = settings.path(),
+                                   .startReporting = false,
+                                   .reportsFolder = reports.path,
+                                   .helpContacts = std::nullopt,
+                                   .print = std::move(print)};
+}
+
 TEST_P(SaylineQuit, AWaitingRecordGoesOnceMoreWithinTheQuitsWait) {
   const QuitCase& c = GetParam();
   std::atomic<CloudAtQuit> mode{CloudAtQuit::stillRefusing};
@@ -57,11 +66,7 @@ TEST_P(SaylineQuit, AWaitingRecordGoesOnceMoreWithinTheQuitsWait) {
   TemporaryFolder reports;
   LineCapture output;
   std::optional<SaylineApp> app;
-  app.emplace(SaylineApp::Configuration{.settingsFile = settings.path(),
-                                        .startReporting = false,
-                                        .reportsFolder = reports.path,
-                                        .helpContacts = std::nullopt,
-                                        .print = output.printer()});
+  app.emplace(appConfiguration(settings, reports, output.printer()));
   const QByteArray ended = "{\"roomName\":\"main hall\",\"isActivelyStreaming\":false}";
   {
     // Stop during the outage: the ended record is refused; then Back.
@@ -112,11 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
   });
   TempSettings settings;
   TemporaryFolder reports;
-  SaylineApp app(SaylineApp::Configuration{.settingsFile = settings.path(),
-                                           .startReporting = false,
-                                           .reportsFolder = reports.path,
-                                           .helpContacts = std::nullopt,
-                                           .print = [](const std::string& line) { std::cerr << line << std::endl; }});
+  SaylineApp app(appConfiguration(settings, reports, [](const std::string& line) { std::cerr << line << std::endl; }));
   {
     auto stream = app.outbox().openStream(QStringLiteral("Main Hall"));
     stream->end(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), "ended a",
@@ -152,11 +153,7 @@ TEST(SaylineQuitWithWorkRunningOn, TheProcessEndsAtTheDeadlineWithoutItsTeardown
   });
   TempSettings settings;
   TemporaryFolder reports;
-  SaylineApp app(SaylineApp::Configuration{.settingsFile = settings.path(),
-                                           .startReporting = false,
-                                           .reportsFolder = reports.path,
-                                           .helpContacts = std::nullopt,
-                                           .print = [](const std::string&) {}});
+  SaylineApp app(appConfiguration(settings, reports, [](const std::string&) {}));
   {
     auto stream = app.outbox().openStream(QStringLiteral("Main Hall"));
     stream->end(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), "{}");

@@ -718,11 +718,18 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       expectTheStoppedStreamFirst();
       break;
     }
-    case Scenario::stopThenQuit: {
+    case Scenario::stopThenQuit:
+    case Scenario::signalWithTheScreenOpen:
+    case Scenario::signalAfterBack: {
+      // A signal comes with the screen's local server running, or after it went.
+      if (row.signal) {
+        ASSERT_NO_FATAL_FAILURE(serveTheScreen());
+      }
       press(w.clock, [&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
-      expectNoStall("at Stop");
-      const qint64 took = quitTheApplication(w, [&] { screen->leave(); });
+      if (row.scenario == Scenario::signalAfterBack) leaveWithTheServer();
+      expectNoStall(row.scenario == Scenario::signalAfterBack ? "at Stop and Back" : "at Stop");
+      const qint64 took = quitTheApplication(w, [&] { leaveWithTheServer(); }, row.signal);
       const bool kept = endedRecordArrives(0);
       std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
                 << " ms; the ended record " << (kept ? "holds every word" : "is lost or short: " + endedTranscripts())
@@ -759,24 +766,6 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
           },
           10000))
           << "ended records: " << endedTranscripts();
-      break;
-    }
-    case Scenario::signalWithTheScreenOpen:
-    case Scenario::signalAfterBack: {
-      ASSERT_NO_FATAL_FAILURE(serveTheScreen());
-      press(w.clock, [&] { screen->stop(); });
-      w.clock.advanceBy(300ms);
-      if (row.scenario == Scenario::signalAfterBack) leaveWithTheServer();
-      expectNoStall(row.scenario == Scenario::signalAfterBack ? "at Stop and Back" : "at Stop");
-      const qint64 took = quitTheApplication(w, [&] { leaveWithTheServer(); }, row.signal);
-      const bool kept = endedRecordArrives(0);
-      std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
-                << " ms; the ended record " << (kept ? "holds every word" : "is lost or short: " + endedTranscripts())
-                << std::endl;
-      EXPECT_TRUE(kept) << "ended records: " << endedTranscripts() << "; printed: "
-                        << ::testing::PrintToString(w.output.lines());
-      EXPECT_EQ(w.output.count("Not delivered at quit"), 0);
-      EXPECT_LE(took, (sayline::SaylineApp::quitWaitLimit + 500ms).count());
       break;
     }
     case Scenario::quitDuringASlowFinalPass: {
@@ -912,8 +901,8 @@ std::vector<Row> everyRow() {
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});
     for (const int signal : {SIGTERM, SIGINT}) {
-      rows.push_back({screen, Scenario::signalWithTheScreenOpen, 0ms, signal});
-      rows.push_back({screen, Scenario::signalAfterBack, 0ms, signal});
+      rows.push_back({screen, Scenario::signalWithTheScreenOpen, 300ms, signal});
+      rows.push_back({screen, Scenario::signalAfterBack, 300ms, signal});
     }
     if (screen == ScreenKind::stream16 || screen == ScreenKind::multilingual) {
       rows.push_back({screen, Scenario::quitDuringASlowFinalPass});
