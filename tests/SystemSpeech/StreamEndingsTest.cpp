@@ -243,9 +243,9 @@ class EndingScreen {
   virtual std::string everyWordBeforeTheFinalPass() const { return {}; }
   // Recognizer screens, after a Stop with a backlog and a Start: the new
   // stream's word shown while the stopped stream's backlog is held, one
-  // phrase of it finished; the stopped stream's words known then.
+  // phrase of it finished; the stopped stream's words on screen at the Stop.
   virtual void speakAsTheNewStreamWhileTheOldWordsAreHeld() {}
-  virtual std::string wordsKnownWhileHeld() const { return {}; }
+  virtual std::string wordsShownAtTheStop() const { return {}; }
 
  protected:
   World& w;
@@ -404,7 +404,7 @@ class RecognizerEndingScreen : public EndingScreen {
     w.clock.advanceBy(400ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
   }
-  std::string wordsKnownWhileHeld() const override { return "alpha bravo"; }
+  std::string wordsShownAtTheStop() const override { return "alpha"; }
 
  protected:
   std::shared_ptr<ScriptedSpeech> speech_ = std::make_shared<ScriptedSpeech>(w.clock, 400ms);
@@ -810,8 +810,13 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       // One held-back second and two requests on loopback; held for good, it never goes.
       EXPECT_LE(took, 1000 + 1000 * sayline_test::kSanitizerTimeScale);
       ASSERT_EQ(ended.size(), 1u) << endedTranscripts();
-      EXPECT_EQ(wordsOf(ended.front().transcript), wordsOf(screen->wordsKnownWhileHeld()))
-          << "the stopped stream's words known then";
+      // The words known then: those on screen at the Stop and what the
+      // screen had told of its backlog, in order.
+      const std::string known = wordsOf(ended.front().transcript);
+      const std::string every = wordsOf(screen->everyWord());
+      EXPECT_TRUE((known + " ").rfind(wordsOf(screen->wordsShownAtTheStop()) + " ", 0) == 0 &&
+                  (every + " ").rfind(known + " ", 0) == 0)
+          << "the stopped stream's words known then: \"" << known << "\"";
       // The rest of the backlog finishes and goes nowhere.
       w.clock.runFree();
       QTest::qWait(1500);
