@@ -73,7 +73,6 @@ class StreamOutbox::Courier : public QObject {
     std::uint64_t sending = 0;
   };
   struct Finisher {
-    std::uint64_t stream = 0;
     std::stop_source stop;
     std::atomic<bool> done{false};
     std::thread thread;
@@ -124,7 +123,6 @@ class StreamOutbox::Courier : public QObject {
     if (!entry->waitingSince) entry->waitingSince = Clock::now();
     entry->pending = Record{url, body};
     auto finisher = std::make_shared<Finisher>();
-    finisher->stream = id;
     finishers_.push_back(finisher);
     // Counted before the thread exists: the quit's end never runs the
     // process's teardown under it (it may hold a screen's engine).
