@@ -19,6 +19,7 @@
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/QtNoticeSender.h"
+#include "Sayline/Shell/QuitSignals.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -45,7 +46,6 @@ int main(int argc, char** argv) {
   settings.isActivelyStreaming = true;
   settings.port = port;
   settings.bindAddress = "127.0.0.1";
-  settings.stopOnSignals = true;
   server.setSettings(settings);
   server.setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
   server.setPrinter([](const std::string&) {});
@@ -76,5 +76,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "port " << server.port() << std::endl;
   if (printKey) std::cout << "key " << key.text() << std::endl;
+  // As the application: a stop signal quits, and the server stops gracefully on the way out.
+  sayline::QuitSignals quitSignals;
+  QObject::connect(&quitSignals, &sayline::QuitSignals::received, &app, &QCoreApplication::quit);
   return app.exec();
 }

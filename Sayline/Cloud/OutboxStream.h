@@ -29,7 +29,9 @@ class OutboxStream {
   // it. `known` may be told the record as it stands with every word known so
   // far, as often as the words grow. When `stop` is requested (quitting
   // allows no more time) it returns soon with what it has; its answer after
-  // that is not waited for.
+  // that is not waited for. Nor is it once a newer stream of the name has
+  // waited StreamOutbox::Timing::heldBehindAnEnd: the record then goes as
+  // `known` last made it.
   using Finish = std::function<QByteArray(std::stop_token stop, const std::function<void(const QByteArray&)>& known)>;
 
   // The stream's records still go.
@@ -45,8 +47,8 @@ class OutboxStream {
   void end(const QUrl& url, const QByteArray& body);
   // The stream's last record, while its last words are still being worked
   // out: it goes as `finish` returns it, or, when quitting allows no more
-  // time, as `finish` last made it known (`body`, the record at the stop,
-  // when it told nothing).
+  // time or a newer stream of its name is due, as `finish` last made it
+  // known (`body`, the record at the stop, when it told nothing).
   void end(const QUrl& url, const QByteArray& body, Finish finish);
   // A record handed in is still to go or on its way, as this thread has
   // heard: from the hand-in until the outbox's busyChanged(false), which

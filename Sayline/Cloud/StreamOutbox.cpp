@@ -13,6 +13,7 @@
 
 #include <pthread.h>
 
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Common/WorkerLink.h"
 
@@ -123,7 +124,11 @@ class StreamOutbox::Courier : public QObject {
     entry->pending = Record{url, body};
     auto finisher = std::make_shared<Finisher>();
     finishers_.push_back(finisher);
-    finisher->thread = std::thread([finisher, link = link_, id, finish = std::move(finish)]() mutable {
+    // Counted before the thread exists: the quit's end never runs the
+    // process's teardown under it (it may hold a screen's engine).
+    auto counted = std::make_unique<outlivingwork::Count>();
+    finisher->thread = std::thread([finisher, link = link_, id, finish = std::move(finish),
+                                    counted = std::move(counted)]() mutable {
       pthread_setname_np(pthread_self(), "record-finish");
       std::optional<QByteArray> made;
       try {
@@ -137,6 +142,10 @@ class StreamOutbox::Courier : public QObject {
       finish = nullptr;
       link->post([id, made](Courier& courier) { courier.completed(id, made); });
       finisher->done = true;
+      // Counted out once it holds nothing more.
+      link.reset();
+      finisher.reset();
+      counted.reset();
     });
     if (cutOff_) finisher->stop.request_stop();
   }
@@ -149,7 +158,7 @@ class StreamOutbox::Courier : public QObject {
   void completed(std::uint64_t id, const std::optional<QByteArray>& body) {
     reapFinishers();
     Entry* entry = find(id);
-    if (!entry || !entry->pending) return;  // sent as known at the cut-off
+    if (!entry || !entry->pending) return;  // it went as known (the cut-off, or a newer stream was due)
     if (body) entry->pending->body = *body;
     entry->waiting = std::move(entry->pending);
     entry->pending.reset();
@@ -215,11 +224,10 @@ class StreamOutbox::Courier : public QObject {
     return {lines, allTaken};
   }
 
-  // On the GUI thread once the outbox's thread has ended: joins the work
-  // that has ended and waits at most `grace` for the rest, which is left to
-  // end with the process (it was asked to stop and posts nowhere).
-  void joinFinishers(milliseconds grace) {
-    const auto until = Clock::now() + grace;
+  // On the GUI thread once the outbox's thread has ended: joins the work,
+  // waiting for it until `until`; what runs on is left detached (it was
+  // asked to stop, posts nowhere and counts as outliving work).
+  void joinFinishers(Clock::time_point until) {
     for (const auto& finisher : finishers_) {
       finisher->stop.request_stop();
       while (!finisher->done && Clock::now() < until) std::this_thread::sleep_for(milliseconds(2));
@@ -275,8 +283,25 @@ class StreamOutbox::Courier : public QObject {
     const auto now = Clock::now();
     for (auto head = lane.streams.begin(); head != lane.streams.end(); ++head) {
       Entry& entry = entries_.at(*head);
-      // Younger streams wait until its words are in.
-      if (entry.pending) return;
+      if (entry.pending) {
+        // Younger streams wait for its words, but a younger record waits no
+        // longer than heldBehindAnEnd: the ended record then goes as known.
+        std::optional<Clock::time_point> since;
+        for (auto younger = std::next(head); younger != lane.streams.end(); ++younger) {
+          const Entry& other = entries_.at(*younger);
+          if (other.waiting && other.waitingSince && (!since || *other.waitingSince < *since))
+            since = other.waitingSince;
+        }
+        if (!since) return;
+        if (*since + timing_.heldBehindAnEnd > now) {
+          schedule(*since + timing_.heldBehindAnEnd);
+          return;
+        }
+        // Its work goes on; what it finds later is dropped (completed), as
+        // the younger stream's records take the service's entry from here.
+        entry.waiting = std::move(entry.pending);
+        entry.pending.reset();
+      }
       if (!entry.waiting) continue;
       // The head goes when it, or a younger stream of its name, is due.
       std::optional<Clock::time_point> next;
@@ -466,7 +491,7 @@ StreamOutbox::StreamOutbox(LinePrinter print, Timing timing)
 }
 
 StreamOutbox::~StreamOutbox() {
-  if (!finished_) shutDown(false);
+  if (!finished_) shutDown(false, Clock::now() + milliseconds(10000));
 }
 
 std::unique_ptr<OutboxStream> StreamOutbox::openStream(const QString& name) {
@@ -519,19 +544,19 @@ bool StreamOutbox::finish(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(quiet->mutex);
     quiet->changed.wait_until(lock, deadline, [&] { return quiet->settled; });
   }
-  return shutDown(true);
+  return shutDown(true, deadline);
 }
 
-bool StreamOutbox::shutDown(bool report) {
+bool StreamOutbox::shutDown(bool report, std::chrono::steady_clock::time_point joinUntil) {
   finished_ = true;
   std::pair<std::vector<std::string>, bool> outcome{{}, true};
   QMetaObject::invokeMethod(
       courier_.get(), [&] { outcome = courier_->endAll(); }, Qt::BlockingQueuedConnection);
   thread_.quit();
   thread_.wait();
-  // At quit the work was asked to stop at the cut-off; a screen's own end
-  // may still wait for what it handed in.
-  courier_->joinFinishers(report ? milliseconds(0) : milliseconds(10000));
+  // At quit the work was asked to stop at the cut-off and has the rest of
+  // the deadline; a screen's own end may still wait for what it handed in.
+  courier_->joinFinishers(joinUntil);
   if (report)
     for (const std::string& line : outcome.first) print_(line);
   return outcome.second;

@@ -26,7 +26,12 @@
 // The ended record. A stream's last record may still need words that are
 // being worked out when its screen stops (a recognizer's backlog, an
 // engine's final pass): OutboxStream::end with a Finish runs that work on a
-// thread of the outbox and sends the record once the words are in.
+// thread of the outbox and sends the record once the words are in. A newer
+// stream of its name does not wait for that work without end: once a record
+// of it has waited heldBehindAnEnd, the ended record goes with the words
+// known then (as at quit), and the newer stream's right after it; what the
+// work finds later goes nowhere, since the newer stream now holds the
+// service's entry.
 //
 // Quitting. finish(deadline) gives everything one deadline: back-offs are
 // cut short and every waiting record goes at once (a failure then is final);
@@ -34,6 +39,9 @@
 // the deadline, and the record goes with every word known then; at the
 // deadline, what the service has not taken is printed, one line a stream:
 //   Not delivered at quit: stream "<name>": <why>
+// That work, asked to stop at the cut-off, is waited for until the deadline;
+// a thread of it still running then is left to the quit's wait for
+// outliving work (it counts there, see OutlivingWork.h).
 //
 // Threads: create, open streams, use their handles and finish on one thread
 // (the GUI thread); the transfers, the replies (never read beyond their
@@ -74,6 +82,10 @@ class StreamOutbox {
     // At quit, how long before the deadline an ended record still being
     // finished goes with the words known then.
     std::chrono::milliseconds sendingAtQuit{500};
+    // How long a newer stream's record waits for an older stream of its
+    // name whose ended record is still being finished; then that record
+    // goes with the words known then.
+    std::chrono::milliseconds heldBehindAnEnd{1000};
   };
 
   explicit StreamOutbox(LinePrinter print = standardOutputPrinter());
@@ -109,8 +121,9 @@ class StreamOutbox {
   void publish(std::uint64_t stream, const QUrl& url, const QByteArray& body, bool last);
   void end(std::uint64_t stream, const QUrl& url, const QByteArray& body, OutboxStream::Finish finish);
   void release(std::uint64_t stream);
-  // Ends the thread; with `report`, prints what was not delivered.
-  bool shutDown(bool report);
+  // Ends the thread and waits until `joinUntil` for the work finishing ended
+  // records; with `report`, prints what was not delivered.
+  bool shutDown(bool report, std::chrono::steady_clock::time_point joinUntil);
 
   LinePrinter print_;
   const Timing timing_;

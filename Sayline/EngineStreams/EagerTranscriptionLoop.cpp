@@ -173,6 +173,7 @@ bool EagerTranscriptionLoop::isRunning() const {
 // Gathers what the recomputes after a final pass was made ready produce.
 struct EagerTranscriptionLoop::FinalPass::Collector {
   FinalTexts texts;
+  std::function<void(const EagerLoopUpdate&)> known;
 };
 
 EagerTranscriptionLoop::FinalPass::FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation)
@@ -187,7 +188,13 @@ EagerTranscriptionLoop::FinalPass::~FinalPass() {
   std::erase(loop_.finalCollectors_, collector_);
 }
 
-EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(const std::stop_token& stop) {
+EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(
+    const std::stop_token& stop, std::function<void(const EagerLoopUpdate&)> known) {
+  {
+    std::lock_guard lock(loop_.mutex_);
+    collector_->known = std::move(known);
+    if (collector_->known && collector_->texts) collector_->known(*collector_->texts);
+  }
   bool current = true;
   {
     std::lock_guard one(loop_.passMutex_);
@@ -200,6 +207,7 @@ EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(const 
   }
   std::lock_guard lock(loop_.mutex_);
   std::erase(loop_.finalCollectors_, collector_);
+  collector_->known = nullptr;
   if (!current || (generation_ && *generation_ != loop_.generation_)) return std::nullopt;
   return std::move(collector_->texts);
 }
@@ -626,6 +634,7 @@ void EagerTranscriptionLoop::publish(bool textsRecomputed, const std::string& en
       const std::string carried = collector->texts ? collector->texts->carriedOverText : std::string();
       collector->texts = update;
       collector->texts->carriedOverText = carried + update.carriedOverText;
+      if (collector->known) collector->known(*collector->texts);
     }
   }
   if (onUpdate_) onUpdate_(update);

@@ -99,8 +99,12 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
     FinalPass& operator=(const FinalPass&) = delete;
     // Runs the pass on the calling thread once the passes before it are
     // done; `stop` cancels its engine work (within a step of the model) and
-    // its wait. Once.
-    FinalTexts run(const std::stop_token& stop);
+    // its wait. Once. `known` is told the texts as they stand (at once when
+    // a pass before it has recomputed them) and again after each recompute
+    // until run returns, so a cut-off finds every word finished by then: on
+    // the thread that recomputes, with the loop's lock held (return quickly,
+    // never call into the loop).
+    FinalTexts run(const std::stop_token& stop, std::function<void(const EagerLoopUpdate&)> known = {});
 
    private:
     friend class EagerTranscriptionLoop;

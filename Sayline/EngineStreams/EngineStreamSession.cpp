@@ -425,8 +425,13 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish) {
   const LiteAddRequestModel atStop = makeUploadRecord(*publish);
   stream_->end(*url, QByteArray::fromStdString(atStop.encode()),
                [finalPass = loop_->prepareFinalPass(generation_), atStop, oldConfirmed = oldConfirmedText_, told](
-                   std::stop_token stop, const std::function<void(const QByteArray&)>&) {
-                 const EagerTranscriptionLoop::FinalTexts texts = finalPass->run(stop);
+                   std::stop_token stop, const std::function<void(const QByteArray&)>& known) {
+                 // Words the passes finish go into the record as they come: a
+                 // quit's cut-off sends it as known then.
+                 const EagerTranscriptionLoop::FinalTexts texts =
+                     finalPass->run(stop, [&](const EagerLoopUpdate& update) {
+                       known(withFinalWords(atStop, oldConfirmed, update));
+                     });
                  told();
                  return withFinalWords(atStop, oldConfirmed, texts);
                });

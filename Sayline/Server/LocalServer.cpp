@@ -1,6 +1,5 @@
 #include "Sayline/Server/LocalServer.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <algorithm>
 #include <array>
@@ -260,7 +259,6 @@ platform::http::HttpServerOptions LocalServer::serverOptions(const LocalServerSe
   // every IPv4 interface answers there too, where the machine has it.
   if (settings.bindAddress == "0.0.0.0") options.alsoBindAddresses = {"::1"};
   options.port = settings.port;
-  options.stopOnSignals = settings.stopOnSignals;
   options.threadName = "local-server";
   LocalServerLimits::apply(options);
   return options;
@@ -276,11 +274,7 @@ void LocalServer::stop() {
 
 void LocalServer::checkStopped() {
   if (!server_ || server_->isRunning()) return;
-  // Ended without stop: a stop signal. The server has let its replies finish;
-  // the application ends too rather than outliving the signal.
-  const bool bySignal = state_ == State::running;
   finishServer();
-  if (bySignal) QCoreApplication::quit();
 }
 
 void LocalServer::finishServer() {

@@ -44,9 +44,9 @@
 // when it returns, replies in progress finish, then the state becomes
 // stopped. The destructor stops too and returns at once with the port free:
 // commands still queued get a 500, and the replies in progress finish (or
-// meet the grace period) on a thread of their own. With
-// `stopOnSignals`, SIGTERM or SIGINT stops the server gracefully and then
-// quits the application's event loop.
+// meet the grace period) on a thread of their own. The server leaves
+// signals alone: the application quits on them (QuitSignals), and its
+// screens, going with their windows, stop their servers gracefully.
 
 #include <QObject>
 #include <QString>

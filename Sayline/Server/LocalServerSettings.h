@@ -28,8 +28,6 @@ struct LocalServerSettings {
   // Every IPv4 interface, plus the IPv6 loopback "::1" where the machine has
   // it (the overlay links use it); tests listen on "127.0.0.1" only.
   std::string bindAddress = "0.0.0.0";
-  // Stop gracefully on SIGTERM and SIGINT while running.
-  bool stopOnSignals = true;
   // Where the page templates are read from ("index.html", ...); empty:
   // PageFolder::defaultPath().
   std::filesystem::path pagesFolder;

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 #include "Platform/HttpServer/FileLimit.h"
 #include "Platform/Metrics/MetricManager.h"
@@ -36,6 +38,8 @@ SaylineApp::SaylineApp(Configuration configuration)
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SaylineApp::noteActivation);
   // Launching has finished once the event loop runs.
   QTimer::singleShot(0, this, [this] { appDelegate_.applicationDidFinishLaunching(); });
+  // A logout or shutdown ends the app as its own Quit does, delivering what the outbox holds.
+  connect(&quitSignals_, &QuitSignals::received, this, [this] { quit(); });
 }
 
 SaylineApp::~SaylineApp() {
@@ -206,7 +210,14 @@ int SaylineApp::exec() {
   const auto deadline = std::chrono::steady_clock::now() + quitWaitLimit;
   outbox_.finish(deadline);
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  outlivingwork::waitUntilDone(std::max(left, std::chrono::milliseconds(0)));
+  if (!outlivingwork::waitUntilDone(std::max(left, std::chrono::milliseconds(0)))) {
+    // Such a thread may hold a screen's engine or recognizer, which the
+    // statics and libraries torn down on the way out serve.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::quick_exit(status);
+  }
   return status;
 }
 

@@ -5,6 +5,8 @@
 //
 // Needs a QApplication and lives on the main thread; every window it opens
 // shares the one LanguageSetting, so a language change shows in all of them.
+// While it lives, SIGTERM, SIGINT and SIGHUP quit it as File > Quit does
+// (a second one ends the process at once; see QuitSignals).
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +30,7 @@
 #include "Sayline/Shell/HelpView.h"
 #include "Sayline/Shell/KeyboardAccess.h"
 #include "Sayline/Shell/MainWindow.h"
+#include "Sayline/Shell/QuitSignals.h"
 
 namespace sayline {
 
@@ -63,7 +66,9 @@ class SaylineApp : public QObject {
   // one deadline, quitWaitLimit from then: the outbox sends every record it
   // holds, with every word finished by then, and prints what the service
   // did not take; work the screens left winding down may end meanwhile.
-  // Returns the loop's status.
+  // Returns the loop's status; but when a thread of that work still runs at
+  // the deadline, it ends the process with that status at once, without its
+  // teardown, which would free what the thread may still touch.
   int exec();
 
   // Options of the reporting client: the address comes from the setting
@@ -75,8 +80,8 @@ class SaylineApp : public QObject {
   // command opens another one the same way. The first window of a run takes
   // the size and position the last closed one left.
   MainWindow* openMainWindow();
-  // File > Quit: closes every window (each main window keeps its size and
-  // position) and ends the event loop.
+  // File > Quit, and the quit signals: closes every window (each main
+  // window keeps its size and position) and ends the event loop.
   void quit();
   const std::vector<QPointer<MainWindow>>& mainWindows() const { return mainWindows_; }
 
@@ -134,6 +139,7 @@ class SaylineApp : public QObject {
   QPointer<QWidget> helpWindow_;
   // Return on buttons and the focus ring, for every window of the application.
   std::unique_ptr<KeyboardAccess> keyboardAccess_;
+  QuitSignals quitSignals_;
 };
 
 }  // namespace sayline

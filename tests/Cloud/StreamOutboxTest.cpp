@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "Sayline/Cloud/StreamOutbox.h"
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Language/LanguageName.h"
@@ -286,10 +287,12 @@ TEST(StreamOutbox, AnOlderStreamsRecordTheServiceKeepsRefusingIsGivenUpOnceANewe
 }
 
 // The ended record's last words are worked out on a thread of the outbox;
-// a newer stream of the name waits for them.
+// a newer stream of the name waits for them (within its hold).
 TEST(StreamOutbox, AnEndedRecordIsFinishedOffTheGuiThreadAndGoesBeforeTheNextStreamsRecords) {
   SwitchableCloud cloud;
-  StreamOutbox outbox({}, quick);
+  StreamOutbox::Timing timing = quick;
+  timing.heldBehindAnEnd = 5000ms;
+  StreamOutbox outbox({}, timing);
   auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
   std::atomic<bool> release{false};
   std::atomic<bool> onTheGuiThread{true};
@@ -308,6 +311,38 @@ TEST(StreamOutbox, AnEndedRecordIsFinishedOffTheGuiThreadAndGoesBeforeTheNextStr
   ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 2; }));
   EXPECT_FALSE(onTheGuiThread);
   EXPECT_EQ(cloud.bodies(), (std::vector<std::string>{"{\"words\":\"a b c\"}", "{\"next\":1}"}));
+}
+
+// Words still being worked out hold a newer stream of the name back no
+// longer than heldBehindAnEnd: the ended record then goes with the words
+// known, the newer stream's record right after, and what the work finds
+// later goes nowhere.
+TEST(StreamOutbox, ANewerStreamWaitsForAnEndedRecordsWordsNoLongerThanItsHold) {
+  SwitchableCloud cloud;
+  StreamOutbox::Timing timing = quick;
+  timing.heldBehindAnEnd = 400ms;
+  StreamOutbox outbox({}, timing);
+  auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
+  std::atomic<bool> release{false};
+  stopped->end(cloud.url(), "{\"words\":\"a\"}", [&](std::stop_token, const std::function<void(const QByteArray&)>& known) {
+    known("{\"words\":\"a b\"}");
+    while (!release) std::this_thread::sleep_for(5ms);
+    known("{\"words\":\"a b c\"}");
+    return QByteArray("{\"words\":\"a b c d\"}");
+  });
+  stopped.reset();
+  auto next = outbox.openStream(QStringLiteral("main hall"));
+  QElapsedTimer sincePublished;
+  sincePublished.start();
+  next->publish(cloud.url(), "{\"next\":1}");
+  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 2; }, 5000)) << "the newer stream is held back for good";
+  const qint64 took = sincePublished.elapsed();
+  EXPECT_GE(took, 350) << "it waited for the words first";
+  EXPECT_LE(took, 400 + 250 * sayline_test::kSanitizerTimeScale);
+  EXPECT_EQ(cloud.bodies(), (std::vector<std::string>{"{\"words\":\"a b\"}", "{\"next\":1}"}));
+  release = true;
+  QTest::qWait(300);
+  EXPECT_EQ(cloud.bodies().size(), 2u) << "never after the newer stream's record";
 }
 
 // --- Quitting ---
@@ -460,6 +495,43 @@ TEST(StreamOutboxAtQuit, AnEndedRecordGoesWithEveryWordFinishedByTheCutOff) {
   EXPECT_EQ(cloud.count("{\"slow\":\"x y\"}"), 1);
   EXPECT_EQ(cloud.bodies().size(), 2u);
   EXPECT_EQ(output.lines(), std::vector<std::string>());
+}
+
+// Work asked to stop at the cut-off that takes a while to: quitting waits
+// for it until the deadline, and a thread of it still running then counts
+// as outliving work, which the application's exit waits for (and ends the
+// process without its teardown when it runs on).
+TEST(StreamOutboxAtQuit, WorkOnAnEndedRecordHasTheRestOfTheDeadlineAndThenCountsAsOutliving) {
+  struct Case {
+    const char* name;
+    milliseconds afterTheStop;  // how long it runs on once asked to stop
+    bool endedByTheDeadline;
+  };
+  for (const Case& c : {Case{"ends 250 ms before the deadline", 150ms, true},
+                        Case{"runs on past the deadline", 2000ms, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(outlivingwork::waitUntilDone(5s)) << "nothing else runs";
+    SwitchableCloud cloud;
+    LineCapture output;
+    StreamOutbox outbox(output.printer(), {.firstRetryDelay = 200ms, .longestRetryDelay = 1600ms, .sendingAtQuit = 400ms});
+    auto stream = outbox.openStream(QStringLiteral("Main Hall"));
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    stream->end(cloud.url(), "{\"w\":\"a\"}", [ended, c](std::stop_token stop, const std::function<void(const QByteArray&)>& known) {
+      known("{\"w\":\"a b\"}");
+      while (!stop.stop_requested()) std::this_thread::sleep_for(5ms);
+      std::this_thread::sleep_for(c.afterTheStop);
+      *ended = true;
+      return QByteArray("{\"w\":\"a b c\"}");
+    });
+    stream.reset();
+    const auto deadline = std::chrono::steady_clock::now() + 1000ms;
+    EXPECT_TRUE(outbox.finish(deadline));
+    EXPECT_LT(std::chrono::steady_clock::now(), deadline + 250ms * sayline_test::kSanitizerTimeScale);
+    EXPECT_EQ(ended->load(), c.endedByTheDeadline) << "finish returned while its thread ran";
+    EXPECT_EQ(outlivingwork::waitUntilDone(0ms), c.endedByTheDeadline) << "a thread still running is counted";
+    EXPECT_EQ(cloud.count("{\"w\":\"a b\"}"), 1);
+    EXPECT_TRUE(outlivingwork::waitUntilDone(5s));
+  }
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ TEST_F(StreamLongSession, AnHourAtTwentyTimesSpeedLosesNoConfirmedWordAndKeepsMe
   sayline::LocalServerSettings serverSettings;
   serverSettings.port = 0;
   serverSettings.bindAddress = "127.0.0.1";
-  serverSettings.stopOnSignals = false;
   server.setSettings(serverSettings);
   server.setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
   server.setPrinter(output.printer());

@@ -24,7 +24,6 @@ class Stream26Navigation : public OrganizerFixture {
       sayline::LocalServerSettings settings = server.settings();
       settings.port = 0;
       settings.bindAddress = "127.0.0.1";
-      settings.stopOnSignals = false;
       server.setSettings(settings);
       server.setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
     };

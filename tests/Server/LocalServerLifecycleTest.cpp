@@ -17,6 +17,7 @@
 #include "Platform/Network/LocalAddress.h"
 #include "Platform/System/FileDescriptor.h"
 #include "Sayline/Server/LocalServerSettings.h"
+#include "Sayline/Shell/QuitSignals.h"
 #include "support/LocalServerHarness.h"
 #include "support/LoopbackServer.h"
 #include "common/qt/TempSettings.h"
@@ -143,17 +144,29 @@ TEST_F(LocalServerLifecycle, ServerForEveryIPv4InterfaceAnswersOnTheIPv6Loopback
   EXPECT_EQ(reply.status, 200u);
 }
 
-TEST_F(LocalServerLifecycle, StopSignalStopsTheServerAndThenEndsTheApplication) {
-  auto settings = loopbackSettings();
-  settings.stopOnSignals = true;
+// The application quits on a stop signal (QuitSignals) and its screens then
+// stop their servers; a server that took the signal for itself would stop
+// without the application's quit, and leave the signal unhandled once gone.
+TEST_F(LocalServerLifecycle, AStopSignalReachesTheApplicationWhileAServerRunsAndAfterIt) {
+  QuitSignals quitSignals;
+  QSignalSpy received(&quitSignals, &QuitSignals::received);
+  struct sigaction before {};
+  ::sigaction(SIGTERM, nullptr, &before);
+  // As a screen's panel runs it, but on loopback.
+  LocalServerSettings settings;
+  settings.port = 0;
+  settings.bindAddress = "127.0.0.1";
   server.setSettings(settings);
   startServer();
-  QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-  // Exit code 1 only if the signal left the application running.
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
-  EXPECT_EQ(QCoreApplication::exec(), 0);
-  EXPECT_EQ(server.state(), State::stopped);
-  EXPECT_TRUE(contains(output.lines(), "Local server stopped"));
+  std::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000)) << "the application heard it";
+  EXPECT_EQ(received[0][0].toInt(), SIGTERM);
+  EXPECT_EQ(server.state(), State::running) << "the server is the application's to stop";
+  server.stop();
+  ASSERT_TRUE(waitForState(State::stopped));
+  struct sigaction after {};
+  ::sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler) << "the handling is the application's still";
 }
 
 TEST_F(LocalServerLifecycle, ShownAgainTheServerTakesTheNewPlainValues) {

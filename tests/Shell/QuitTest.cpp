@@ -3,6 +3,9 @@
 // goes once more at quit, within the quit's wait; what the cloud still does
 // not take is printed with the stream's name. Quitting goes through the
 // application's own exit: File > Quit ends the event loop, then the wait.
+// And the two ways a quit may not wait its whole deadline: work finishing an
+// ended record that runs on past it (the process ends without its
+// teardown), and a second stop signal (the process ends at once).
 
 #include <gtest/gtest.h>
 
@@ -11,8 +14,12 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "Sayline/Shell/SaylineApp.h"
 #include "common/LoopbackHttpServer.h"
@@ -36,6 +43,15 @@ void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class SaylineQuit : public ::testing::TestWithParam<QuitCase> {};
 
+SaylineApp::Configuration appConfiguration(const TempSettings& settings, const TemporaryFolder& reports,
+                                           LinePrinter print) {
+  return SaylineApp::Configuration{.settingsFile = settings.path(),
+                                   .startReporting = false,
+                                   .reportsFolder = reports.path,
+                                   .helpContacts = std::nullopt,
+                                   .print = std::move(print)};
+}
+
 TEST_P(SaylineQuit, AWaitingRecordGoesOnceMoreWithinTheQuitsWait) {
   const QuitCase& c = GetParam();
   std::atomic<CloudAtQuit> mode{CloudAtQuit::stillRefusing};
@@ -50,11 +66,7 @@ TEST_P(SaylineQuit, AWaitingRecordGoesOnceMoreWithinTheQuitsWait) {
   TemporaryFolder reports;
   LineCapture output;
   std::optional<SaylineApp> app;
-  app.emplace(SaylineApp::Configuration{.settingsFile = settings.path(),
-                                        .startReporting = false,
-                                        .reportsFolder = reports.path,
-                                        .helpContacts = std::nullopt,
-                                        .print = output.printer()});
+  app.emplace(appConfiguration(settings, reports, output.printer()));
   const QByteArray ended = "{\"roomName\":\"main hall\",\"isActivelyStreaming\":false}";
   {
     // Stop during the outage: the ended record is refused; then Back.
@@ -92,5 +104,77 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"NeverAnswering", CloudAtQuit::neverAnswering,
                                "Not delivered at quit: stream \"Main Hall\": The request timed out."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The ended record's finishing step does not stop when asked (a recognizer
+// that never answers): the record goes at the cut-off with the words it made
+// known, and the quit ends the process at the deadline without running its
+// teardown under that thread. Runs in a child process (the death test):
+// exit code 0 only when exec never returned.
+[[noreturn]] void quitWhileAFinishingStepRunsOn() {
+  LoopbackHttpServer cloud([](const LoopbackHttpServer::Request& request) {
+    std::cerr << "the service took: " << request.body << std::endl;
+    return LoopbackHttpServer::Response{.status = 200, .body = "{}", .contentType = "application/json"};
+  });
+  TempSettings settings;
+  TemporaryFolder reports;
+  SaylineApp app(appConfiguration(settings, reports, [](const std::string& line) { std::cerr << line << std::endl; }));
+  {
+    auto stream = app.outbox().openStream(QStringLiteral("Main Hall"));
+    stream->end(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), "ended a",
+                [](std::stop_token, const std::function<void(const QByteArray&)>& known) {
+                  known("ended a b");
+                  std::this_thread::sleep_for(std::chrono::seconds(60));
+                  return QByteArray("ended a b c");
+                });
+  }
+  QTimer::singleShot(0, &app, [&] { app.quit(); });
+  app.exec();
+  std::cerr << "exec returned with the finishing step still running" << std::endl;
+  std::_Exit(3);
+}
+
+TEST(SaylineQuitWithWorkRunningOn, TheProcessEndsAtTheDeadlineWithoutItsTeardown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EXIT(quitWhileAFinishingStepRunsOn(), ::testing::ExitedWithCode(0), "the service took: ended a b\n");
+  std::cout << "[ figures  ] quit with a finishing step running on: the process (started anew) ended after "
+            << clock.elapsed() << " ms" << std::endl;
+  // The child's start, the deadline, and room for a loaded machine; not the step's 60 s.
+  EXPECT_LT(clock.elapsed(), (SaylineApp::quitWaitLimit + std::chrono::seconds(7)).count());
+}
+
+// A stop signal quits; a second one during the quit's wait (for a service
+// that never answers) ends the process at once, as the signal's default.
+[[noreturn]] void signalTwice() {
+  LoopbackHttpServer cloud([](const LoopbackHttpServer::Request&) {
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    return LoopbackHttpServer::Response{.status = 200, .body = "{}", .contentType = "application/json"};
+  });
+  TempSettings settings;
+  TemporaryFolder reports;
+  SaylineApp app(appConfiguration(settings, reports, [](const std::string&) {}));
+  {
+    auto stream = app.outbox().openStream(QStringLiteral("Main Hall"));
+    stream->end(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), "{}");
+  }
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+    std::cerr << "quitting" << std::endl;
+    // Once the quit waits for the service.
+    std::thread([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      ::kill(::getpid(), SIGTERM);
+    }).detach();
+  });
+  QTimer::singleShot(0, &app, [] { ::kill(::getpid(), SIGTERM); });
+  app.exec();
+  std::cerr << "the quit waited its deadline" << std::endl;
+  std::_Exit(3);
+}
+
+TEST(SaylineQuitOnSignals, ASecondSignalEndsTheProcessAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(signalTwice(), ::testing::KilledBySignal(SIGTERM), "quitting");
+}
 
 }  // namespace

@@ -109,8 +109,9 @@ TEST_F(StreamViewStopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
 // The Rapid screen's Stop while PocketSphinx still has seconds of speech
 // queued (handed over faster than it decodes): the window is back at once,
 // and the ended record that follows holds every sentence the recognizer
-// finished, whether the organizer then waits, starts again at once (the new
-// run publishes only after that record) or leaves the screen.
+// finished, whether the organizer then waits or leaves the screen; started
+// again at once, the new run's record waits for it a second at most, and
+// the ended record goes first with the sentences finished by then.
 enum class AfterTheStop { wait, startAgain, leave };
 
 class Stream26StopWithABacklog : public stream26_test::Stream26Fixture,
@@ -155,7 +156,11 @@ TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
   })) << "no ended record";
   std::cout << "[ figures  ] Stream26View: the ended record arrived " << sinceStop.elapsed()
             << " ms after the stop" << std::endl;
-  EXPECT_EQ(ended()->transcript, expected);
+  if (GetParam() == AfterTheStop::startAgain) {
+    EXPECT_EQ(expected.rfind(ended()->transcript, 0), 0u) << "the sentences finished by then: " << ended()->transcript;
+  } else {
+    EXPECT_EQ(ended()->transcript, expected);
+  }
   EXPECT_FALSE(cloud.records().front().isActivelyStreaming) << "the stopped stream's record goes first";
   if (GetParam() == AfterTheStop::wait) {
     EXPECT_EQ(state->transcript().toStdString(), expected);

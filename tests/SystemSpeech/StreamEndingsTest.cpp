@@ -1,8 +1,10 @@
 // Every stream screen at the end of a talk, as an organizer ends it: Stop
 // while the screen's recognizer still has words to finish (a backlog of
 // heard speech, or a pass on the engine and the stop's final pass), then
-// Back, Start again, or Quit; Restart and Swap with a backlog; and an outage
-// around the Stop. All four screens: Stream16 and the multilingual screen on
+// Back, Start again, or Quit; Restart and Swap with a backlog; an outage
+// around the Stop; a logout's SIGTERM or a Ctrl+C with the screen (and its
+// local server) open or after Back; a final pass slower than the quit
+// allows; and a new stream while the stopped one's words are held. All four screens: Stream16 and the multilingual screen on
 // a scripted engine, the Rapid screen (Stream26) and the basic screen on a
 // scripted recognizer; a fake cloud stream service on loopback.
 //
@@ -29,6 +31,7 @@
 #include <cctype>
 #include <chrono>
 #include <fcntl.h>
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -48,6 +51,11 @@
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 #include "Sayline/EngineStreams/Stream16State.h"
 #include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Server/ControlKey.h"
+#include "Sayline/Server/FailoverNotifier.h"
+#include "Sayline/Server/LocalServer.h"
+#include "Sayline/Server/LocalServerClient.h"
+#include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/Shell/SaylineApp.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
@@ -76,12 +84,17 @@ enum class Scenario {
   outageStopQuit,            // the service still refuses at quit
   outageStopQuitServiceBack, // the service takes records again at quit
   outageStopStartServiceBack,
+  signalWithTheScreenOpen,  // Stop, then a stop signal
+  signalAfterBack,          // Stop, Back, then a stop signal
+  quitDuringASlowFinalPass, // the final pass would outlast the quit's cut-off
+  heldEndThenNewStream,     // Stop, Start: the new stream speaks while the stopped one's words are held
 };
 
 struct Row {
   ScreenKind screen;
   Scenario scenario;
   ms gap{0};  // Stop then Start / quit: the time between them, on the work clock
+  int signal = 0;  // the signal rows' signal
 };
 
 const char* screenName(ScreenKind screen) {
@@ -105,6 +118,11 @@ std::string scenarioName(const Row& row) {
     case Scenario::outageStopQuit: return "OutageStopQuit";
     case Scenario::outageStopQuitServiceBack: return "OutageStopQuitServiceBack";
     case Scenario::outageStopStartServiceBack: return "OutageStopStartServiceBack";
+    case Scenario::signalWithTheScreenOpen:
+      return std::string(row.signal == SIGTERM ? "Sigterm" : "Sigint") + "WithTheScreenOpen";
+    case Scenario::signalAfterBack: return std::string(row.signal == SIGTERM ? "Sigterm" : "Sigint") + "AfterBack";
+    case Scenario::quitDuringASlowFinalPass: return "QuitDuringASlowFinalPass";
+    case Scenario::heldEndThenNewStream: return "HeldEndThenNewStream";
   }
   return "";
 }
@@ -166,6 +184,9 @@ struct World {
   WorkClock clock;
   GuiStallMeter stalls;
   std::unique_ptr<PulseAudioDaemon> daemon;
+  // For a screen's local server, as its panel runs it.
+  sayline::QtNoticeSender noticeSender;
+  sayline::FailoverNotifier notifier{noticeSender, std::chrono::steady_clock::now, output.printer()};
   // Its outbox is the screens' (see firstRetryDelay).
   sayline::SaylineApp app{sayline::SaylineApp::Configuration{
       .settingsFile = appSettings.path(),
@@ -214,6 +235,17 @@ class EndingScreen {
   virtual std::string everyWordAfterTheRestart() const { return {}; }
   // The restart keeps what was said (else it starts the transcript afresh).
   virtual bool restartKeepsTheWords() const { return true; }
+  // What its local server serves (the screen's state).
+  virtual sayline::LocalServerClient& client() = 0;
+  // Engine screens: the stop's final pass will take 10 s on the work clock;
+  // the words the loop finishes before it (the pass in flight at the Stop).
+  virtual void holdTheFinalPass() {}
+  virtual std::string everyWordBeforeTheFinalPass() const { return {}; }
+  // Recognizer screens, after a Stop with a backlog and a Start: the new
+  // stream's word shown while the stopped stream's backlog is held, one
+  // phrase of it finished; the stopped stream's words on screen at the Stop.
+  virtual void speakAsTheNewStreamWhileTheOldWordsAreHeld() {}
+  virtual std::string wordsShownAtTheStop() const { return {}; }
 
  protected:
   World& w;
@@ -265,11 +297,17 @@ class EngineEndingScreen : public EndingScreen {
     hear(" a b c");
     hear(" b c d");
     auto passes = passes_;
-    engine_->onTranscribe = [passes] {
-      passes->work([] {
+    auto finalPass = finalPass_;
+    engine_->onTranscribe = [passes, finalPass] {
+      const auto cancelled = [] {
         kestrun::TaskCancellation::checkCancellation();
         return false;
-      });
+      };
+      if (finalPass->held.exchange(false)) {
+        finalPass->worker.work(cancelled);
+      } else {
+        passes->work(cancelled);
+      }
     };
     const std::size_t before = engine_->sampleCounts().size();
     engine_->feed(17600);
@@ -301,6 +339,10 @@ class EngineEndingScreen : public EndingScreen {
   // The engine screens' restart and swap begin the transcript afresh.
   bool restartKeepsTheWords() const override { return false; }
   std::string everyWordAfterTheRestart() const override { return " golf hotel india juliett"; }
+  sayline::LocalServerClient& client() override { return *state_; }
+  // The next pass to begin is the stop's final pass (the loop's is on the engine).
+  void holdTheFinalPass() override { finalPass_->held = true; }
+  std::string everyWordBeforeTheFinalPass() const override { return " a b c d e"; }
 
  private:
   void hear(const std::string& hypothesis) {
@@ -323,6 +365,12 @@ class EngineEndingScreen : public EndingScreen {
   std::shared_ptr<enginestreams::ScriptedEngine> engine_ = std::make_shared<enginestreams::ScriptedEngine>();
   std::shared_ptr<TestMicrophone> microphone_ = std::make_shared<TestMicrophone>();
   std::shared_ptr<WorkClock::Worker> passes_ = std::make_shared<WorkClock::Worker>(w.clock, 1000ms);
+  struct SlowPass {
+    explicit SlowPass(WorkClock& clock) : worker(clock, 10000ms) {}
+    std::atomic<bool> held{false};
+    WorkClock::Worker worker;
+  };
+  std::shared_ptr<SlowPass> finalPass_ = std::make_shared<SlowPass>(w.clock);
   std::unique_ptr<State> state_;
 };
 
@@ -349,6 +397,14 @@ class RecognizerEndingScreen : public EndingScreen {
     ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), "echo"); }, 10000)) << "shown: " << shown();
   }
   std::string everyWordAfterTheRestart() const override { return "alpha bravo charlie delta echo"; }
+  // "golf" is heard as the stopped stream's "bravo" begins to decode: both
+  // are done 0.4 s on, "charlie" and "delta" wait for the clock.
+  void speakAsTheNewStreamWhileTheOldWordsAreHeld() override {
+    speech_->hear(newStreamWord);
+    w.clock.advanceBy(400ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
+  }
+  std::string wordsShownAtTheStop() const override { return "alpha"; }
 
  protected:
   std::shared_ptr<ScriptedSpeech> speech_ = std::make_shared<ScriptedSpeech>(w.clock, 400ms);
@@ -387,6 +443,7 @@ class Stream26EndingScreen : public RecognizerEndingScreen {
   bool canSwap() const override { return true; }
   void restart() override { state_->restartIfRecording(); }
   void swap() override { state_->swapLanguagesAndRestart(); }
+  sayline::LocalServerClient& client() override { return *state_; }
 
  private:
   std::unique_ptr<sayline::Stream26ViewState> makeState(sayline::Stream26ViewState::Services services);
@@ -427,6 +484,7 @@ class BasicEndingScreen : public RecognizerEndingScreen {
     ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 10000));
     RecognizerEndingScreen::speakAfterTheRestart();
   }
+  sayline::LocalServerClient& client() override { return *state_; }
 
  private:
   std::unique_ptr<sayline::StreamViewState> makeState(sayline::StreamViewServices services);
@@ -464,15 +522,22 @@ constexpr ms firstRetryDelay = 200ms;
 // before they go.
 void waitForWhatTheScreensLeft() { EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(20s)); }
 
-// File > Quit: the event loop ends, the screen goes (as with its window),
-// and the application's exit waits for what the screen left. The time that
-// took.
-qint64 quitTheApplication(World& w, EndingScreen& screen) {
+// File > Quit (or `signal` sent to the process, as at a logout): the event
+// loop ends, the screen goes (as with its window; `leave` for one still
+// open), and the application's exit waits for what the screen left. The
+// time that took.
+qint64 quitTheApplication(World& w, const std::function<void()>& leave, int signal = 0) {
   QObject guard;
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { screen.leave(); });
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { leave(); });
   w.stalls.pause();
   w.clock.runFree();  // quitting's deadline is real time
-  QTimer::singleShot(0, &w.app, [&] { w.app.quit(); });
+  QTimer::singleShot(0, &w.app, [&] {
+    if (signal) {
+      ::kill(::getpid(), signal);
+    } else {
+      w.app.quit();
+    }
+  });
   QElapsedTimer clock;
   clock.start();
   w.app.exec();
@@ -527,6 +592,7 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
   }
   void TearDown() override {
     w.clock.runFree();
+    server.reset();
     screen.reset();
     waitForWhatTheScreensLeft();
   }
@@ -591,8 +657,28 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     w.stalls.restart();
   }
 
+  // The screen's local server, as its panel runs it (on loopback).
+  void serveTheScreen() {
+    server = std::make_unique<sayline::LocalServer>(sayline::ControlKey::generate(), w.notifier);
+    sayline::attachLocalServer(*server, screen->client());
+    sayline::LocalServerSettings settings = server->settings();
+    settings.port = 0;
+    settings.bindAddress = "127.0.0.1";
+    server->setSettings(settings);
+    server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
+    server->setPrinter(w.output.printer());
+    server->start();
+    ASSERT_EQ(server->state(), sayline::LocalServer::State::running);
+  }
+  // Back: the screen goes, and its panel with the server.
+  void leaveWithTheServer() {
+    server.reset();
+    screen->leave();
+  }
+
   World w;
   std::unique_ptr<EndingScreen> screen;
+  std::unique_ptr<sayline::LocalServer> server;
 };
 
 TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
@@ -632,11 +718,18 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       expectTheStoppedStreamFirst();
       break;
     }
-    case Scenario::stopThenQuit: {
+    case Scenario::stopThenQuit:
+    case Scenario::signalWithTheScreenOpen:
+    case Scenario::signalAfterBack: {
+      // A signal comes with the screen's local server running, or after it went.
+      if (row.signal) {
+        ASSERT_NO_FATAL_FAILURE(serveTheScreen());
+      }
       press(w.clock, [&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
-      expectNoStall("at Stop");
-      const qint64 took = quitTheApplication(w, *screen);
+      if (row.scenario == Scenario::signalAfterBack) leaveWithTheServer();
+      expectNoStall(row.scenario == Scenario::signalAfterBack ? "at Stop and Back" : "at Stop");
+      const qint64 took = quitTheApplication(w, [&] { leaveWithTheServer(); }, row.signal);
       const bool kept = endedRecordArrives(0);
       std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
                 << " ms; the ended record " << (kept ? "holds every word" : "is lost or short: " + endedTranscripts())
@@ -675,6 +768,61 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
           << "ended records: " << endedTranscripts();
       break;
     }
+    case Scenario::quitDuringASlowFinalPass: {
+      screen->holdTheFinalPass();
+      press(w.clock, [&] { screen->stop(); });
+      // The pass on the engine ends 0.5 s on; the final pass would take 10 s.
+      w.clock.advanceBy(1000ms);
+      expectNoStall("at Stop");
+      const qint64 took = quitTheApplication(w, [&] { screen->leave(); });
+      const auto ended = endedRecords();
+      const std::string transcript = ended.empty() ? std::string("(none)") : ended.back().transcript;
+      std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
+                << " ms; the ended record holds \"" << transcript << "\"" << std::endl;
+      ASSERT_FALSE(ended.empty());
+      EXPECT_EQ(wordsOf(transcript), wordsOf(screen->everyWordBeforeTheFinalPass()))
+          << "every word the loop finished before the cut-off";
+      EXPECT_EQ(w.output.count("Not delivered at quit"), 0);
+      EXPECT_LE(took, (sayline::SaylineApp::quitWaitLimit + 500ms).count());
+      break;
+    }
+    case Scenario::heldEndThenNewStream: {
+      press(w.clock, [&] { screen->stop(); });
+      press(w.clock, [&] { screen->pressStart(); });
+      ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
+      ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStreamWhileTheOldWordsAreHeld());
+      expectNoStall("from Stop to the new stream's words");
+      const auto newStreamTaken = [&] {
+        for (const auto& record : w.cloud.records())
+          if (contains(record.transcript, EndingScreen::newStreamWord)) return true;
+        return false;
+      };
+      screen->tick();  // the new stream publishes
+      QElapsedTimer sincePublished;
+      sincePublished.start();
+      const bool taken = QTest::qWaitFor(newStreamTaken, 10000);
+      const qint64 took = sincePublished.elapsed();
+      const auto ended = endedRecords();
+      std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row)
+                << ": the new stream's first record reached the service " << took
+                << " ms after it was published; the ended record before it: " << endedTranscripts() << std::endl;
+      EXPECT_TRUE(taken) << "the new stream is held back";
+      // One held-back second and two requests on loopback; held for good, it never goes.
+      EXPECT_LE(took, 1000 + 1000 * sayline_test::kSanitizerTimeScale);
+      ASSERT_EQ(ended.size(), 1u) << endedTranscripts();
+      // The words known then: those on screen at the Stop and what the
+      // screen had told of its backlog, in order.
+      const std::string known = wordsOf(ended.front().transcript);
+      const std::string every = wordsOf(screen->everyWord());
+      EXPECT_TRUE((known + " ").rfind(wordsOf(screen->wordsShownAtTheStop()) + " ", 0) == 0 &&
+                  (every + " ").rfind(known + " ", 0) == 0)
+          << "the stopped stream's words known then: \"" << known << "\"";
+      // The rest of the backlog finishes and goes nowhere.
+      w.clock.runFree();
+      QTest::qWait(1500);
+      expectTheStoppedStreamFirst();
+      break;
+    }
     case Scenario::outageStopQuit:
     case Scenario::outageStopQuitServiceBack: {
       press(w.clock, [&] { screen->stop(); });
@@ -685,7 +833,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       const bool back = row.scenario == Scenario::outageStopQuitServiceBack;
       if (back) w.cloud.status = 200;
       const std::size_t before = w.cloud.requests().size();
-      const qint64 took = quitTheApplication(w, *screen);
+      const qint64 took = quitTheApplication(w, [&] { screen->leave(); });
       std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
                 << " ms" << std::endl;
       EXPECT_LE(took, (sayline::SaylineApp::quitWaitLimit + 500ms).count());
@@ -757,6 +905,15 @@ std::vector<Row> everyRow() {
     rows.push_back({screen, Scenario::outageStopQuit});
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});
+    for (const int signal : {SIGTERM, SIGINT}) {
+      rows.push_back({screen, Scenario::signalWithTheScreenOpen, 300ms, signal});
+      rows.push_back({screen, Scenario::signalAfterBack, 300ms, signal});
+    }
+    if (screen == ScreenKind::stream16 || screen == ScreenKind::multilingual) {
+      rows.push_back({screen, Scenario::quitDuringASlowFinalPass});
+    } else {
+      rows.push_back({screen, Scenario::heldEndThenNewStream});
+    }
   }
   return rows;
 }

@@ -240,7 +240,6 @@ void moveServer(sayline::LocalServer& server, const std::string& bind, std::uint
   auto settings = server.settings();
   settings.bindAddress = bind;
   settings.port = port;
-  settings.stopOnSignals = false;
   server.setSettings(settings);
   server.setAddressLookup([bind] { return std::optional<std::string>(bind); });
   server.start();

@@ -23,7 +23,6 @@ inline sayline::LocalServerSettings loopbackServerSettings() {
   sayline::LocalServerSettings server;
   server.port = 0;
   server.bindAddress = "127.0.0.1";
-  server.stopOnSignals = false;
   return server;
 }
 

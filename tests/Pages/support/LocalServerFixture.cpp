@@ -146,7 +146,6 @@ int main(int argc, char** argv) {
   settings.speedPlus = flag(argc, argv, "speed-plus");
   settings.port = static_cast<std::uint16_t>(std::stoi(option(argc, argv, "port", "0")));
   settings.bindAddress = bind;
-  settings.stopOnSignals = true;
   settings.pagesFolder = option(argc, argv, "pages", SAYLINE_SOURCE_PAGES_DIR);
 
   ReportingNoticeSender sender;

@@ -29,14 +29,13 @@ auto whileServing(Work work) {
   return result.get();
 }
 
-// A streaming room on 127.0.0.1 with a free port that leaves signals alone.
+// A streaming room on 127.0.0.1 with a free port.
 inline sayline::LocalServerSettings loopbackSettings() {
   sayline::LocalServerSettings settings;
   settings.roomName = "Main Hall";
   settings.isActivelyStreaming = true;
   settings.port = 0;
   settings.bindAddress = "127.0.0.1";
-  settings.stopOnSignals = false;
   return settings;
 }
 
@@ -49,7 +48,6 @@ bool serveOnLoopback(sayline::LocalServer& server, sayline::LocalServerSettings 
                      sayline::LinePrinter printer, Attach attach) {
   settings.port = 0;
   settings.bindAddress = "127.0.0.1";
-  settings.stopOnSignals = false;
   server.setSettings(settings);
   server.setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
   server.setPrinter(std::move(printer));

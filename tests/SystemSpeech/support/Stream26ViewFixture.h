@@ -26,7 +26,6 @@ class Stream26ViewFixture : public stream26_test::Stream26Fixture {
     sayline::LocalServerSettings serverSettings;
     serverSettings.port = 0;
     serverSettings.bindAddress = "127.0.0.1";
-    serverSettings.stopOnSignals = false;
     server->setSettings(serverSettings);
     server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
     server->setPrinter(lines.printer());
