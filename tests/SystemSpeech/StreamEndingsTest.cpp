@@ -183,13 +183,15 @@ struct World {
     settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
                                QString::fromStdString(cloud.baseUrl()));
     holdFileWrites(settings.defaults);
-    holdFileWrites(appSettings.defaults);
   }
   // A slow disk: each write of the store's file takes settingsFileWrite.
   void holdFileWrites(sayline::UserDefaults& store) {
     store.setBeforeFileWrite([this] { std::this_thread::sleep_for(ms(settingsFileWrite.load())); });
   }
 
+  // Every write of a settings file waits this long (on the stores' writers,
+  // up to their last write as they go).
+  std::atomic<ms::rep> settingsFileWrite{0};
   TemporaryFolder folder;
   TempSettings settings;
   TempSettings appSettings;
@@ -204,8 +206,6 @@ struct World {
   WorkClock clock;
   GuiStallMeter stalls;
   PressWatch press{clock};
-  // Every write of a settings file waits this long (on the stores' writer).
-  std::atomic<ms::rep> settingsFileWrite{0};
   std::unique_ptr<PulseAudioDaemon> daemon;
   // Its outbox is the screens' (see firstRetryDelay).
   sayline::SaylineApp app{sayline::SaylineApp::Configuration{
