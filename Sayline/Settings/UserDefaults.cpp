@@ -1,24 +1,42 @@
 #include "Sayline/Settings/UserDefaults.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "Sayline/Settings/SettingsArray.h"
 
 namespace sayline {
 
+namespace {
+
+// The key as the file keeps it: "a//b/" is "a/b".
+QString storedKey(const QString& key) {
+  if (!key.contains(QLatin1Char('/'))) return key;
+  return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+}  // namespace
+
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
-    : QObject(parent), settings_(filePath, QSettings::IniFormat) {}
+    : QObject(parent), filePath_(filePath), writer_(filePath) {
+  const QSettings file(filePath, QSettings::IniFormat);
+  for (const QString& key : file.allKeys()) values_.insert(key, file.value(key));
+}
+
+UserDefaults::~UserDefaults() = default;  // the writer finishes the file
+
+bool UserDefaults::contains(const QString& key) const { return values_.contains(storedKey(key)); }
 
 QString UserDefaults::defaultFilePath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Sayline/Sayline.conf");
 }
 
 QVariant UserDefaults::value(const QString& key, const QVariant& defaultValue) const {
-  return settings_.value(key, defaultValue);
+  return values_.value(storedKey(key), defaultValue);
 }
 
 bool UserDefaults::boolValue(const QString& key, bool defaultValue) const {
-  const QVariant stored = settings_.value(key);
+  const QVariant stored = value(key);
   if (!stored.isValid()) return defaultValue;
   const QString text = stored.toString().trimmed().toLower();
   if (text == u"true" || text == u"1") return true;
@@ -28,17 +46,17 @@ bool UserDefaults::boolValue(const QString& key, bool defaultValue) const {
 
 int UserDefaults::intValue(const QString& key, int defaultValue) const {
   bool ok = false;
-  const int stored = settings_.value(key).toString().trimmed().toInt(&ok);
+  const int stored = value(key).toString().trimmed().toInt(&ok);
   return ok ? stored : defaultValue;
 }
 
 QString UserDefaults::stringValue(const QString& key, const QString& defaultValue) const {
-  const QVariant stored = settings_.value(key);
+  const QVariant stored = value(key);
   return stored.isValid() ? stored.toString() : defaultValue;
 }
 
 QStringList UserDefaults::stringArray(const QString& key, const QStringList& defaultValue) const {
-  const QVariant stored = settings_.value(key);
+  const QVariant stored = value(key);
   if (!stored.isValid()) return defaultValue;
   return SettingsArray::fromRawValue(stored.toString()).value_or(defaultValue);
 }
@@ -48,12 +66,23 @@ void UserDefaults::setStringArray(const QString& key, const QStringList& value) 
 }
 
 void UserDefaults::setValue(const QString& key, const QVariant& value) {
-  settings_.setValue(key, value);
+  const QString stored = storedKey(key);
+  values_.insert(stored, value);
+  writer_.queue(stored, value);
   emit valueChanged(key);
 }
 
 void UserDefaults::remove(const QString& key) {
-  settings_.remove(key);
+  const QString stored = storedKey(key);
+  const QString below = stored + QLatin1Char('/');
+  for (auto it = values_.begin(); it != values_.end();) {
+    if (stored.isEmpty() || it.key() == stored || it.key().startsWith(below)) {
+      it = values_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  writer_.queue(stored, std::nullopt);
   emit valueChanged(key);
 }
 

@@ -241,19 +241,23 @@ TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillG
   StreamOutbox outbox({}, slowBackOff);
   auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
   stopped->publish(cloud.url(), "{\"live\":1}");
-  // Refused at 0, 0.3, 0.9 and 2.1 s: its next try waits 2.4 s.
-  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 4; }));
+  // Refused at 0, 0.3, 0.9, 2.1 and 4.5 s: its next try waits 4.8 s.
+  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 5; }));
   stopped->end(cloud.url(), "{\"ended\":1}");
   stopped.reset();
   auto next = outbox.openStream(QStringLiteral("main hall"));
   auto other = outbox.openStream(QStringLiteral("Morning"));
-  const QDeadlineTimer published(2000);
+  // Records that waited for the stopped stream would go with its next try
+  // at the earliest: a loaded machine sends them well within this.
+  const QDeadlineTimer published(3000);
   next->publish(cloud.url(), "{\"next\":1}");
   other->publish(cloud.url(), "{\"morning\":1}");
-  // Both go at once, side by side: either may reach the service first.
-  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") == 1; }, int(published.remainingTime())))
+  // Both go at once, side by side: either may reach the service first. Each
+  // is refused and goes again after the first delay, so a late look may
+  // find it twice.
+  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") >= 1; }, int(published.remainingTime())))
       << "the new stream tries at once";
-  EXPECT_TRUE(waitFor([&] { return cloud.count("{\"morning\":1}") == 1; }, int(published.remainingTime())))
+  EXPECT_TRUE(waitFor([&] { return cloud.count("{\"morning\":1}") >= 1; }, int(published.remainingTime())))
       << "another stream's records do not wait";
   EXPECT_EQ(cloud.count("{\"next\":1}"), 0) << "never before the stopped stream's last record";
 
@@ -262,7 +266,7 @@ TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillG
   QElapsedTimer sinceBack;
   sinceBack.start();
   ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 10000));
-  // The stopped stream's own next try is 2.4 s away.
+  // The stopped stream's own next try is 4.8 s away.
   EXPECT_LE(sinceBack.elapsed(), 300 + 250 * sayline_test::kSanitizerTimeScale) << "within the new stream's first back-off";
   const auto bodies = cloud.bodies();
   const auto ended = std::find(bodies.rbegin(), bodies.rend(), "{\"ended\":1}");

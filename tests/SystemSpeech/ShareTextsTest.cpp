@@ -142,7 +142,7 @@ class ShareTexts : public ::testing::TestWithParam<ShareCase> {
 
 TEST_P(ShareTexts, CopyAndTheInvitationCarryWhatTheQRCodesCarryInTheSessionsLanguage) {
   const std::optional<QString> invitation = sessionInvitation(GetParam().japaneseSession);
-  if (!invitation) GTEST_SKIP() << (GetParam().japaneseSession ? "needs LANGUAGE=ja" : "runs in an English session");
+  if (!invitation) GTEST_SKIP() << (GetParam().japaneseSession ? "needs LANGUAGE=ja" : "needs an English session (LANGUAGE=en_US:en)");
   const QString cloudKey = QString::fromLatin1(CloudServiceAddress::settingsKey);
   if (GetParam().link == Link::publicPage)
     settings.defaults.setValue(cloudKey, QStringLiteral("http://127.0.0.1:9"));  // never reached here
@@ -174,6 +174,7 @@ TEST_P(ShareTexts, CopyAndTheInvitationCarryWhatTheQRCodesCarryInTheSessionsLang
   EXPECT_EQ(shared->front(), *invitation + address);
 }
 
+// Run by CTest as StreamScreens.ShareTexts.EnglishSession, with LANGUAGE=en_US:en.
 INSTANTIATE_TEST_SUITE_P(EnglishSession, ShareTexts, ::testing::ValuesIn(shareCases(false)), caseName);
 // Run by CTest as StreamScreens.ShareTexts.JapaneseSession, with LANGUAGE=ja.
 INSTANTIATE_TEST_SUITE_P(JapaneseSession, ShareTexts, ::testing::ValuesIn(shareCases(true)), caseName);

@@ -77,6 +77,7 @@ using ms = std::chrono::milliseconds;
 enum class ScreenKind { stream16, multilingual, stream26, basic };
 enum class Scenario {
   stopThenBack,
+  stopThenASecond,  // the window as it is in the second after the Stop
   stopThenStart,
   stopThenQuit,
   restart,
@@ -94,7 +95,8 @@ struct Row {
   ScreenKind screen;
   Scenario scenario;
   ms gap{0};  // Stop then Start / quit: the time between them, on the work clock
-  int signal = 0;  // the signal rows' signal
+  int signal = 0;         // the signal rows' signal
+  bool slowDisk = false;  // each write of a settings file takes a second
 };
 
 const char* screenName(ScreenKind screen) {
@@ -107,10 +109,11 @@ const char* screenName(ScreenKind screen) {
   return "";
 }
 
-std::string scenarioName(const Row& row) {
+std::string scenarioOf(const Row& row) {
   const std::string gap = std::to_string(row.gap.count()) + "ms";
   switch (row.scenario) {
     case Scenario::stopThenBack: return "StopThenBack";
+    case Scenario::stopThenASecond: return "StopThenASecond";
     case Scenario::stopThenStart: return "StopThenStartAfter" + gap;
     case Scenario::stopThenQuit: return "StopThenQuitAfter" + gap;
     case Scenario::restart: return "RestartWithABacklog";
@@ -126,6 +129,8 @@ std::string scenarioName(const Row& row) {
   }
   return "";
 }
+
+std::string scenarioName(const Row& row) { return scenarioOf(row) + (row.slowDisk ? "OnASlowDisk" : ""); }
 
 void PrintTo(const Row& row, std::ostream* os) { *os << screenName(row.screen) << "_" << scenarioName(row); }
 
@@ -161,6 +166,33 @@ class TestMicrophone : public kestrun::AudioProcessor {
 constexpr const char* micName = "Test Microphone";
 const QString streamName = QStringLiteral("Main Hall");
 
+// A press of the window's button that may not return until scripted work
+// is done (a window that freezes for the recognizer): 300 ms on, the work
+// clock runs free, so the press ends, and the stall shows on the meter. One
+// thread watches every press of a row, so a press never waits for it.
+class PressWatch {
+ public:
+  explicit PressWatch(WorkClock& clock)
+      : thread_([this, &clock](std::stop_token stop) {
+          while (!stop.stop_requested()) {
+            std::int64_t until = deadline_.load();
+            if (until != 0 && std::chrono::steady_clock::now().time_since_epoch().count() > until &&
+                deadline_.compare_exchange_strong(until, 0))
+              clock.runFree();
+            std::this_thread::sleep_for(5ms);
+          }
+        }) {}
+  void operator()(const std::function<void()>& action) {
+    deadline_ = (std::chrono::steady_clock::now() + 300ms).time_since_epoch().count();
+    action();
+    deadline_ = 0;
+  }
+
+ private:
+  std::atomic<std::int64_t> deadline_{0};
+  std::jthread thread_;
+};
+
 // What every row runs in: the settings, the service on loopback, the work
 // clock, the stall meter, a sound server for the system recognizers'
 // capture, and the application whose exit path quitting takes.
@@ -168,8 +200,16 @@ struct World {
   World() {
     settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
                                QString::fromStdString(cloud.baseUrl()));
+    holdFileWrites(settings.defaults);
+  }
+  // A slow disk: each write of the store's file takes settingsFileWrite.
+  void holdFileWrites(sayline::UserDefaults& store) {
+    store.setBeforeFileWrite([this] { std::this_thread::sleep_for(ms(settingsFileWrite.load())); });
   }
 
+  // Every write of a settings file waits this long (on the stores' writers,
+  // up to their last write as they go).
+  std::atomic<ms::rep> settingsFileWrite{0};
   TemporaryFolder folder;
   TempSettings settings;
   TempSettings appSettings;
@@ -183,6 +223,7 @@ struct World {
   LineCapture output;
   WorkClock clock;
   GuiStallMeter stalls;
+  PressWatch press{clock};
   std::unique_ptr<PulseAudioDaemon> daemon;
   // For a screen's local server, as its panel runs it.
   sayline::QtNoticeSender noticeSender;
@@ -465,6 +506,7 @@ class BasicEndingScreen : public RecognizerEndingScreen {
     services.applicationSupportFolder = w.folder.path / "support";
     services.setClipboardText = [](const QString&) {};
     services.makeAnalyzer = speech_->factory();
+    w.holdFileWrites(widgetSuite_);
     state_ = makeState(std::move(services));
   }
   void pressStart() override { state_->toggleRecording(); }
@@ -544,20 +586,6 @@ qint64 quitTheApplication(World& w, const std::function<void()>& leave, int sign
   return clock.elapsed();
 }
 
-// A press of the window's button that may not return until scripted work
-// is done (a window that freezes for the recognizer): the work clock then
-// runs free, so the press ends, and the stall shows on the meter.
-void press(WorkClock& clock, const std::function<void()>& action) {
-  std::atomic<bool> returned{false};
-  std::jthread watchdog([&](std::stop_token stop) {
-    const auto until = std::chrono::steady_clock::now() + 300ms;
-    while (!stop.stop_requested() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(5ms);
-    if (!returned) clock.runFree();
-  });
-  action();
-  returned = true;
-}
-
 // --- The rows ---
 
 std::unique_ptr<EndingScreen> makeScreen(ScreenKind kind, World& w) {
@@ -588,6 +616,7 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
       ASSERT_TRUE(w.daemon) << why;
       ASSERT_TRUE(w.daemon->addPipeSource("virtmic", w.daemon->runtimeDir() + "/mic"));
     }
+    if (row.slowDisk) w.settingsFileWrite = 1000;
     screen = makeScreen(row.screen, w);
   }
   void TearDown() override {
@@ -642,8 +671,10 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     // or more here; a held press frees the work clock after 300 ms): the
     // bound leaves room for a loaded machine's scheduling, three times as
     // much in a sanitizer build (559 ms seen there once, with six programs
-    // on six cores).
-    EXPECT_LE(longest.count(), 250 * sayline_test::kSanitizerTimeScale) << "the window stopped answering " << during;
+    // on six cores). On a slow disk a window that waits for a settings file
+    // stalls a second a write: those rows hold the window to 100 ms.
+    const int bound = GetParam().slowDisk ? 100 : 250;
+    EXPECT_LE(longest.count(), bound * sayline_test::kSanitizerTimeScale) << "the window stopped answering " << during;
   }
 
   // Starts, speaks, has the first words published, then leaves the backlog
@@ -691,17 +722,25 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
 
   switch (row.scenario) {
     case Scenario::stopThenBack: {
-      press(w.clock, [&] { screen->stop(); });
+      w.press([&] { screen->stop(); });
       screen->leave();
       expectNoStall("at Stop and Back");
       w.clock.runFree();
       EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
       break;
     }
+    case Scenario::stopThenASecond: {
+      w.press([&] { screen->stop(); });
+      QTest::qWait(1000);
+      expectNoStall("in the second after Stop");
+      w.clock.runFree();
+      EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
+      break;
+    }
     case Scenario::stopThenStart: {
-      press(w.clock, [&] { screen->stop(); });
+      w.press([&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
-      press(w.clock, [&] { screen->pressStart(); });
+      w.press([&] { screen->pressStart(); });
       w.clock.runFree();
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
@@ -725,7 +764,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       if (row.signal) {
         ASSERT_NO_FATAL_FAILURE(serveTheScreen());
       }
-      press(w.clock, [&] { screen->stop(); });
+      w.press([&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
       if (row.scenario == Scenario::signalAfterBack) leaveWithTheServer();
       expectNoStall(row.scenario == Scenario::signalAfterBack ? "at Stop and Back" : "at Stop");
@@ -743,7 +782,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     case Scenario::restart:
     case Scenario::swap: {
       w.clock.runFree();  // the backlog decodes meanwhile
-      press(w.clock, [&] {
+      w.press([&] {
         if (row.scenario == Scenario::restart) {
           screen->restart();
         } else {
@@ -758,7 +797,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return wordsOf(screen->shown()) == wordsOf(expected); }, 10000))
             << "shown: " << screen->shown();
       }
-      press(w.clock, [&] { screen->stop(); });
+      w.press([&] { screen->stop(); });
       EXPECT_TRUE(QTest::qWaitFor(
           [&] {
             const auto ended = endedRecords();
@@ -770,7 +809,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     }
     case Scenario::quitDuringASlowFinalPass: {
       screen->holdTheFinalPass();
-      press(w.clock, [&] { screen->stop(); });
+      w.press([&] { screen->stop(); });
       // The pass on the engine ends 0.5 s on; the final pass would take 10 s.
       w.clock.advanceBy(1000ms);
       expectNoStall("at Stop");
@@ -787,8 +826,8 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       break;
     }
     case Scenario::heldEndThenNewStream: {
-      press(w.clock, [&] { screen->stop(); });
-      press(w.clock, [&] { screen->pressStart(); });
+      w.press([&] { screen->stop(); });
+      w.press([&] { screen->pressStart(); });
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStreamWhileTheOldWordsAreHeld());
       expectNoStall("from Stop to the new stream's words");
@@ -825,7 +864,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     }
     case Scenario::outageStopQuit:
     case Scenario::outageStopQuitServiceBack: {
-      press(w.clock, [&] { screen->stop(); });
+      w.press([&] { screen->stop(); });
       w.clock.runFree();
       // The service refused the ended record once its words were all in.
       ASSERT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
@@ -854,8 +893,8 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       // The outage lasts until the stream's back-off has grown to 8 times
       // its first delay: four refusals of its record.
       ASSERT_TRUE(QTest::qWaitFor([&] { return w.cloud.requests().size() >= 4; }, 60000));
-      press(w.clock, [&] { screen->stop(); });
-      press(w.clock, [&] { screen->pressStart(); });
+      w.press([&] { screen->stop(); });
+      w.press([&] { screen->pressStart(); });
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
       screen->tick();
@@ -915,6 +954,10 @@ std::vector<Row> everyRow() {
       rows.push_back({screen, Scenario::heldEndThenNewStream});
     }
   }
+  // The settings a Stop and a Start write (the widgets' state, the
+  // interrupted-stream flag, the rating count) never hold the window on the disk.
+  rows.push_back({ScreenKind::basic, Scenario::stopThenASecond, 0ms, true});
+  for (ms gap : {0ms, 700ms}) rows.push_back({ScreenKind::multilingual, Scenario::stopThenStart, gap, true});
   return rows;
 }
 

@@ -296,15 +296,18 @@ TEST_F(StreamViewStateTest, TheControlStopsAtOnceWithOneInactiveUploadCarryingTh
   EXPECT_EQ(widgetSuite.stringValue("state", ""), "transcribing");
   hear("closing remarks");
   state->setTargetText(1, "remarques finales");
-  cloud.delayMs = 300;
+  // A Stop that waited for the upload would take the service's whole delay,
+  // four times what a loaded machine may take to answer.
+  const int answersWithin = 500 * sayline_test::kSanitizerTimeScale;
+  cloud.delayMs = 4 * answersWithin;
   QElapsedTimer stop;
   stop.start();
   state->toggleRecording();
-  EXPECT_LT(stop.elapsed(), 100 * sayline_test::kSanitizerTimeScale);
+  EXPECT_LT(stop.elapsed(), answersWithin);
   EXPECT_EQ(widgetSuite.stringValue("state", ""), "stopped");
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
-  ASSERT_TRUE(waitFor([&] { return cloud.requests().size() == 1u && !state->isBusy(); }));
+  ASSERT_TRUE(waitFor([&] { return cloud.requests().size() == 1u && !state->isBusy(); }, 10000 + cloud.delayMs));
   QTest::qWait(200);
   ASSERT_EQ(cloud.requests().size(), 1u);
   const auto request = cloud.requests().front();
