@@ -568,6 +568,21 @@ TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnyt
          repository.addFile(checkpointRepo, "config.json", changed.dump());
        },
        "missing tensor \"model.decoder.layers.2.self_attn.q_proj.weight\""},
+      // Layers past the stated count would be dropped without a word.
+      {"fewer decoder layers stated than the weights hold",
+       [&] {
+         auto changed = config;
+         changed["decoder_layers"] = 1;
+         repository.addFile(checkpointRepo, "config.json", changed.dump());
+       },
+       " is of decoder layer 1, but config.json states \"decoder_layers\": 1, fewer layers than the weights hold"},
+      {"fewer encoder layers stated than the weights hold",
+       [&] {
+         auto changed = config;
+         changed["encoder_layers"] = 1;
+         repository.addFile(checkpointRepo, "config.json", changed.dump());
+       },
+       " is of encoder layer 1, but config.json states \"encoder_layers\": 1, fewer layers than the weights hold"},
       {"another width",
        [&] {
          auto changed = config;
