@@ -366,6 +366,40 @@ TEST_F(ToolConversion, ACheckpointWhoseConfigStatesFewerLayersThanItHoldsIsRefus
   }
 }
 
+// A disk that fills while the packages are written (another program took
+// the room the conversion counted on) is named where the model was to go,
+// not at the folder it was made in, which is gone, with all the conversion
+// still needed: the rest of the file and the packages after it.
+TEST_F(ToolConversion, ADiskThatFillsDuringTheConversionIsNamedAtTheModelFolderWithAllItStillNeeds) {
+  facade::TemporaryFolder made, base;
+  convert(first, installed(made.path));
+  std::uint64_t modelBytes = 0;
+  for (const auto& [name, content] : contentsOf(installed(made.path))) modelBytes += content.size();
+  const auto decoderBytes = fs::file_size(installed(made.path) / "TextDecoder.mlmodelc/weights.safetensors");
+  const auto result = onSmallDisk(base.path, modelBytes + (1u << 20), [&] {
+    bool filled = false;
+    return messageOf([&] {
+      convert(first, installed(base.path), [&](std::uint64_t, std::uint64_t) {
+        if (filled) return;
+        filled = true;
+        // All but a little: the next package's description still fits.
+        const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+        std::ofstream(base.path / "filler", std::ios::binary) << std::string(free - std::min<std::uint64_t>(free, 64u << 10), 'x');
+      });
+    }) + "\n" + std::to_string(facade::filesUnder(installed(base.path).parent_path()).size());
+  });
+  if (!result) GTEST_SKIP() << "no process may mount a file system here";
+  const std::string opening = "other: The disk holding " + installed(base.path).parent_path().string() +
+                              " is full: the rest of AudioEncoder.mlmodelc/weights.safetensors and the files after it "
+                              "needs ";
+  ASSERT_TRUE(result->starts_with(opening)) << *result;
+  // At least the decoder's weights, all of which were still to come.
+  const std::string need = result->substr(opening.size(), result->find(" there, ") - opening.size());
+  EXPECT_TRUE(need.ends_with(" MB") || need.ends_with(" kB")) << need;
+  EXPECT_GE(std::stod(need) * (need.ends_with(" MB") ? 1e6 : 1e3), 0.95 * static_cast<double>(decoderBytes)) << need;
+  EXPECT_TRUE(result->ends_with(" are free\n0")) << *result;
+}
+
 // A folder that holds no model is not replaced with everything in it.
 TEST_F(ToolConversion, AnOutputFolderThatHoldsSomethingElseIsRefusedAndKept) {
   facade::TemporaryFolder documents;
