@@ -68,10 +68,11 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
 // of text, no speech, no timestamps) and every language token has an id
 // below it, and the tokenizer holds no more tokens than it. Throws
 // WhisperError (modelsUnavailable) naming `file` (the tokenizer.json it came
-// from, as the caller names it) and the token: "FILE gives <|startoftranscript|> the id 99999,
-// outside the model's vocabulary of 51865 tokens", "FILE has no <|nospeech|>,
-// and the id 50362 that stands in for it is outside ...", "FILE holds 51865
-// tokens, more than the model's vocabulary of 51864".
+// from, as the caller names it) and the token: "FILE gives
+// <|startoftranscript|> the id 99999, outside the model's vocabulary of
+// 51865 tokens", "FILE has no <|nospeech|>, and the id 50362 that stands in
+// for it is outside ...", "FILE holds 51865 tokens, more than the model's
+// vocabulary of 51864".
 void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file);
 
 // `text` with the tokenizer files of `folder`, a staging copy that goes
