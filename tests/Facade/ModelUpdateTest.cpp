@@ -267,8 +267,9 @@ struct ToolConversion : testing::Test {
 
 }  // namespace
 
-// A kill after any piece of any file the conversion writes, before or after
-// any move that puts the new folder in place, or a failure of such a move:
+// A kill as the conversion begins each file it writes or once it has written
+// them all, before or after any move that cleans up or puts the new folder
+// in place, or a failure of such a move:
 // the folder holds the installed model or the new one, whole, and loads; the
 // next run goes through and leaves nothing beside the folder.
 TEST_F(ToolConversion, AKillAfterAnyFileOrAtAnyMoveLeavesTheOldOrTheNewModelLoadingAndTheNextRunGoesThrough) {
