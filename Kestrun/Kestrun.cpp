@@ -189,11 +189,13 @@ void Kestrun::loadModels(bool prewarmMode) {
     if (!folder) throw WhisperError::modelsUnavailable("Model folder is not set.");
     Logging::debug("Loading models from " + folder->string() + " with prewarmMode: " + (prewarmMode ? "true" : "false"));
     // An update killed while the folder was set aside left it there.
+    std::string notPutBack;
     if (std::error_code missing; !fs::exists(*folder, missing)) {
       try {
         restoreSetAside(*folder);
       } catch (const fs::filesystem_error& error) {
-        Logging::error("Cannot put back the model folder " + folder->string() + ": " + error.what());
+        notPutBack = "Cannot put back the model folder " + folder->string() + ": " + error.what();
+        Logging::error(notPutBack);
       }
     }
 
@@ -203,7 +205,11 @@ void Kestrun::loadModels(bool prewarmMode) {
     const auto prefillURL = detectModelURL(*folder, "TextDecoderContextPrefill");
     for (const auto& url : {melURL, encoderURL, decoderURL}) {
       std::error_code error;
-      if (!fs::exists(url, error)) throw WhisperError::modelFileNotFound(url.string());
+      if (fs::exists(url, error)) continue;
+      // Why the file is missing, when the folder could not be put back.
+      const auto notFound = WhisperError::modelFileNotFound(url.string());
+      if (notPutBack.empty()) throw notFound;
+      throw WhisperError::modelsUnavailable(notFound.message() + ". " + notPutBack);
     }
 
     const auto compute = modelCompute();

@@ -171,7 +171,9 @@ class Kestrun {
   // said once per model location at info level. States: loading then loaded
   // (prewarming then prewarmed in prewarm mode). Throws WhisperError
   // (modelsUnavailable: "Model folder is not set.", "Model file not found at
-  // " + path; tokenizerUnavailable when the decoder or encoder gives no size),
+  // " + path, followed by ". " and why when a folder a killed update set
+  // aside could not be put back; tokenizerUnavailable when the decoder or
+  // encoder gives no size),
   // a model's load error and the tokenizer's (loadTokenizer) unchanged,
   // CancellationError when the calling thread's task is cancelled (checked
   // around each model step); on failure every model is dropped and the state

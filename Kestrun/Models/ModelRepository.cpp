@@ -122,20 +122,25 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
       throw WhisperError::modelsUnavailable(what + " does not describe its models: " + error.what());
     }
   }();
+  // The refused files named as the repository's: the fetched copies go,
+  // and the installed ones are not the ones refused.
+  const auto named = [&](const std::string& message) {
+    return tokenizerFilesNamedInRepository(message, folder, chosen + "/", repo);
+  };
   fs::path source;
   const auto tokenizer = [&] {
     try {
       return loadTokenizer(variant, downloadBase, useBackgroundSession, endpoint, folder, &source);
     } catch (const WhisperError& error) {
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + named(error.message()));
     } catch (const platform::hub::HubError& error) {
       // The files stay for a later call, and the error goes on as it is.
       if (mayPassLater(error)) throw;
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.what());
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + named(error.what()));
     }
   }();
   try {
-    checkTokenizerFitsModel(tokenizer, vocabulary, source / "tokenizer.json");
+    checkTokenizerFitsModel(tokenizer, vocabulary, named((source / "tokenizer.json").string()));
   } catch (const WhisperError& error) {
     throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not fit its model: " + error.message());
   }

@@ -428,13 +428,16 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                                  : WhisperTokenizerWrapper(std::make_shared<const BPETokenizer>(
                                        BPETokenizer::fromFile(described / "tokenizer.json")));
       try {
-        checkTokenizerFitsModel(tokenizer, static_cast<int>(layout.dimensions().vocabSize), source / "tokenizer.json");
+        checkTokenizerFitsModel(tokenizer, static_cast<int>(layout.dimensions().vocabSize),
+                                "tokenizer.json of " + checkpoint.repo);
       } catch (const WhisperError& error) {
         throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not fit its model: " + error.message());
       }
     } catch (const WhisperError& error) {
       if (error.message().starts_with(what)) throw;
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
+      // Named as the repository's files: the staged copies go.
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " +
+                                            tokenizerFilesNamedInRepository(error.message(), described, "", checkpoint.repo));
     }
     if (index) {
       for (const auto& name : layout.shardNames(described / index->path)) {
@@ -491,6 +494,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     temporary = makeTemporaryFolder(models, checkpoint.modelId);
     kestrun::conversion::ConversionOptions options;
     options.verify = false;  // the shapes are checked; loading would hold the whole model in memory
+    options.destination = target;
     options.cancelled = [] { return TaskCancellation::isCancelled(); };
     for (const auto& file : weights) options.weightFiles.push_back(source / file.path);
     options.progress = [&](std::uint64_t done, std::uint64_t total) {

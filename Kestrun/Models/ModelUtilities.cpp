@@ -228,7 +228,7 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
   }
 }
 
-void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const fs::path& file) {
+void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file) {
   const auto outside = " outside the model's vocabulary of " + std::to_string(vocabularySize) + " tokens";
   // `texts`: the names the vocabulary may give the token, the first the
   // one it is known by.
@@ -236,11 +236,11 @@ void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocab
     if (id >= 0 && id < vocabularySize) return;
     for (const auto text : texts) {
       if (tokenizer.convertTokenToId(text) == id) {
-        throw WhisperError::modelsUnavailable(file.string() + " gives " + std::string(text) + " the id " +
+        throw WhisperError::modelsUnavailable(file + " gives " + std::string(text) + " the id " +
                                               std::to_string(id) + "," + outside);
       }
     }
-    throw WhisperError::modelsUnavailable(file.string() + " has no " + std::string(*texts.begin()) + ", and the id " +
+    throw WhisperError::modelsUnavailable(file + " has no " + std::string(*texts.begin()) + ", and the id " +
                                           std::to_string(id) + " that stands in for it is" + outside);
   };
   const SpecialTokens& special = tokenizer.specialTokens();
@@ -259,9 +259,17 @@ void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocab
   }
   const int held = tokenizer.tokenizer()->vocabularySize();
   if (held > vocabularySize) {
-    throw WhisperError::modelsUnavailable(file.string() + " holds " + std::to_string(held) +
+    throw WhisperError::modelsUnavailable(file + " holds " + std::to_string(held) +
                                           " tokens, more than the model's vocabulary of " + std::to_string(vocabularySize));
   }
+}
+
+std::string tokenizerFilesNamedInRepository(std::string text, const fs::path& folder, const std::string& prefix,
+                                            std::string_view repo) {
+  for (const auto name : {tokenizerDataFile, tokenizerConfigFile}) {
+    text = replacedAll(std::move(text), (folder / name).string(), prefix + std::string(name) + " of " + std::string(repo));
+  }
+  return text;
 }
 
 std::string resolveAbsolutePath(std::string_view path) {

@@ -68,12 +68,18 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
 // of text, no speech, no timestamps) and every language token has an id
 // below it, and the tokenizer holds no more tokens than it. Throws
 // WhisperError (modelsUnavailable) naming `file` (the tokenizer.json it came
-// from) and the token: "FILE gives <|startoftranscript|> the id 99999,
-// outside the model's vocabulary of 51865 tokens", "FILE has no <|nospeech|>,
-// and the id 50362 that stands in for it is outside ...", "FILE holds 51865
-// tokens, more than the model's vocabulary of 51864".
-void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize,
-                             const std::filesystem::path& file);
+// from, as the caller names it) and the token: "FILE gives
+// <|startoftranscript|> the id 99999, outside the model's vocabulary of
+// 51865 tokens", "FILE has no <|nospeech|>, and the id 50362 that stands in
+// for it is outside ...", "FILE holds 51865 tokens, more than the model's
+// vocabulary of 51864".
+void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file);
+
+// `text` with the tokenizer files of `folder`, a staging copy that goes
+// away, named as the repository files they came from: "PREFIXtokenizer.json
+// of REPO".
+std::string tokenizerFilesNamedInRepository(std::string text, const std::filesystem::path& folder,
+                                            const std::string& prefix, std::string_view repo);
 
 // The tokenizer of the "tokenizer.json" and "tokenizer_config.json" in
 // `folder`. Throws WhisperError (tokenizerUnavailable, "Tokenizer is

@@ -540,8 +540,9 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
   const std::string url = baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) +
                           "/" + percentEncode(expected.path, true);
 
-  // A write that failed: a full disk says so, with what the rest of the
-  // download needs there; anything else names the file.
+  // A write that failed: a full disk says so, with what the download needs
+  // there, the whole file since the part that arrived is removed, against
+  // the space free when the write failed; anything else names the file.
   const auto cannotWrite = [&](int errorNumber, std::int64_t written, std::int64_t total) {
     const std::int64_t rest = total >= 0 ? std::max<std::int64_t>(total - written, 0) : -1;
     const auto free = platform::system::availableDiskBytes(partial);
@@ -550,8 +551,9 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
     if (!full) return HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
     return HubError(HubError::Kind::fileSystem,
                     platform::system::diskFullMessage(
-                        target.parent_path(), "the rest of " + expected.path + (bytesAfter > 0 ? " and the files after it" : ""),
-                        rest >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(rest + bytesAfter)) : std::nullopt));
+                        target.parent_path(), expected.path + (bytesAfter > 0 ? " and the files after it" : ""),
+                        total >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(total + bytesAfter)) : std::nullopt,
+                        free));
   };
 
   for (int attempt = 0;; ++attempt) {

@@ -44,9 +44,14 @@ std::string byteCountText(std::uint64_t bytes) {
 }
 
 std::string diskFullMessage(const fs::path& path, const std::string& what, std::optional<std::uint64_t> neededBytes) {
+  return diskFullMessage(path, what, neededBytes, availableDiskBytes(path));
+}
+
+std::string diskFullMessage(const fs::path& path, const std::string& what, std::optional<std::uint64_t> neededBytes,
+                            std::optional<std::uint64_t> freeBytes) {
   std::string message = "The disk holding " + nearestExisting(path).string() + " is full: " + what + " needs " +
                         (neededBytes ? byteCountText(*neededBytes) : std::string("more space")) + " there";
-  if (const auto free = availableDiskBytes(path)) message += ", " + byteCountText(*free) + " are free";
+  if (freeBytes) message += ", " + byteCountText(*freeBytes) + " are free";
   return message;
 }
 

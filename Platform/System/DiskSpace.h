@@ -27,5 +27,9 @@ std::string byteCountText(std::uint64_t bytes);
 // when it cannot be told). FOLDER is `path`'s nearest existing folder.
 std::string diskFullMessage(const std::filesystem::path& path, const std::string& what,
                             std::optional<std::uint64_t> neededBytes);
+// The same with the free space measured by the caller (when a write failed,
+// before anything of it is removed); none leaves it out.
+std::string diskFullMessage(const std::filesystem::path& path, const std::string& what,
+                            std::optional<std::uint64_t> neededBytes, std::optional<std::uint64_t> freeBytes);
 
 }  // namespace platform::system

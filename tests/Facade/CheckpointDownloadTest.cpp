@@ -560,14 +560,24 @@ TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnyt
     std::string message;
   };
   const std::string prefix = "The checkpoint repository openai/whisper-base cannot be converted: ";
+  // Serves the config with a layer count changed, its alignment heads in
+  // the first layer.
+  const auto layersStated = [&](const char* key, int layers) {
+    return [&, key, layers] {
+      auto changed = config;
+      changed[key] = layers;
+      changed["alignment_heads"] = nlohmann::json::array({nlohmann::json::array({0, 0})});
+      repository.addFile(checkpointRepo, "config.json", changed.dump());
+    };
+  };
   const std::vector<Case> cases = {
-      {"a layer the weights lack",
-       [&] {
-         auto changed = config;
-         changed["decoder_layers"] = 3;
-         repository.addFile(checkpointRepo, "config.json", changed.dump());
-       },
+      {"a layer the weights lack", layersStated("decoder_layers", 3),
        "missing tensor \"model.decoder.layers.2.self_attn.q_proj.weight\""},
+      // Layers past the stated count would be dropped without a word.
+      {"fewer decoder layers stated than the weights hold", layersStated("decoder_layers", 1),
+       " is of decoder layer 1, but config.json states \"decoder_layers\": 1, fewer layers than the weights hold"},
+      {"fewer encoder layers stated than the weights hold", layersStated("encoder_layers", 1),
+       " is of encoder layer 1, but config.json states \"encoder_layers\": 1, fewer layers than the weights hold"},
       {"another width",
        [&] {
          auto changed = config;

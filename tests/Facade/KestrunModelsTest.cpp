@@ -345,10 +345,10 @@ TEST_F(KestrunModels, ABrokenTokenizerBesideAModelIsNamedWhenTheRepositoryHasNon
   hostile.addFile(facade::repoId, std::string(facade::englishModel) + "/tokenizer_config.json", "{}");
   facade::TemporaryFolder base;
   const auto message = messageOf([&] { Kestrun::download("base.en", base.path, false, facade::repoId, {}, hostile.baseUrl()); });
-  const fs::path broken = base.path / "models" / facade::repoId / facade::englishModel / "tokenizer.json";
+  // Named as the repository's file: the fetched copy is gone.
   EXPECT_TRUE(message.starts_with("The model folder openai_whisper-base.en in feldane/kestrun-coreml has a tokenizer that "
-                                  "does not load: " +
-                                  broken.string() + " does not load (Tokenizer data is not valid JSON: "))
+                                  "does not load: openai_whisper-base.en/tokenizer.json of feldane/kestrun-coreml does "
+                                  "not load (Tokenizer data is not valid JSON: "))
       << message;
   EXPECT_TRUE(message.ends_with("), and fetching the tokenizer from openai/whisper-base.en instead failed: Listing the "
                                 "files of openai/whisper-base.en failed with HTTP status 404"))

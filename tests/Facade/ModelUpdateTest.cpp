@@ -14,11 +14,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Kestrun.h"
+#include "Kestrun/Models/Conversion/ModelConverter.h"
 #include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Platform/System/DiskSpace.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/SmallDisk.h"
+#include "common/TestModels.h"
 #include "support/FacadeModels.h"
 #include "support/FakeModelRepository.h"
 
@@ -103,15 +105,13 @@ std::string loadOffline(const fs::path& model, const fs::path& base) {
   });
 }
 
-// The exit of `update` in a child process with `moves` bound to its thread:
-// kKilled when a move ended it, 0 when the update went through, 1 when it
-// failed.
-int updateInAChild(ScriptedMoves& moves, const std::function<void()>& update) {
+// The exit of `body` in a child process: 0 when it returned, 1 when it
+// threw, or the status it ended the child with.
+int exitOfAChild(const std::function<void()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
-    FolderMoves::Scope scope(moves);
     try {
-      update();
+      body();
     } catch (...) {
       ::_exit(1);
     }
@@ -120,6 +120,16 @@ int updateInAChild(ScriptedMoves& moves, const std::function<void()>& update) {
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The exit of `update` in a child process with `moves` bound to its thread:
+// kKilled when a move ended it, 0 when the update went through, 1 when it
+// failed.
+int updateInAChild(ScriptedMoves& moves, const std::function<void()>& update) {
+  return exitOfAChild([&] {
+    FolderMoves::Scope scope(moves);
+    update();
+  });
 }
 
 // Files of a folder with their contents (hidden ones left out, as the
@@ -227,7 +237,196 @@ void everyMoveOfAnUpdate(Fixture& fixture, const std::function<void()>& serveFir
   }
 }
 
+// A checkpoint folder as the offline way of getting a model has it copied
+// over: config, weights and both tokenizer files.
+fs::path checkpointWithTokenizer(const fs::path& folder, int seed) {
+  const fs::path generated = testmodels::checkpoint("test", seed, "f32", "multilingual");
+  fs::create_directories(folder);
+  for (const char* name : {"config.json", "model.safetensors"}) fs::copy_file(generated / name, folder / name);
+  fs::copy_file(facade::tokenizerFile("multilingual"), folder / "tokenizer.json");
+  std::ofstream(folder / "tokenizer_config.json") << R"({"model_max_length": 448})";
+  return folder;
+}
+
+// The convert-model tool's work, run into the store's folder for the model
+// as the offline way of getting a model says.
+struct ToolConversion : testing::Test {
+  facade::TemporaryFolder checkpoints;
+  const fs::path first = checkpointWithTokenizer(checkpoints.path / "first", 11);
+  const fs::path second = checkpointWithTokenizer(checkpoints.path / "second", 12);
+
+  static void convert(const fs::path& checkpoint, const fs::path& output,
+                      const std::function<void(std::uint64_t, std::uint64_t)>& progress = {}) {
+    kestrun::conversion::ConversionOptions options;
+    options.verify = false;
+    options.progress = progress;
+    kestrun::conversion::convertCheckpointInPlace(checkpoint, output, options);
+  }
+  static fs::path installed(const fs::path& base) { return base / "models" / facade::repoId / checkpointModel; }
+};
+
 }  // namespace
+
+// A kill as the conversion begins each file it writes or once it has written
+// them all, before or after any move that cleans up or puts the new folder
+// in place, or a failure of such a move:
+// the folder holds the installed model or the new one, whole, and loads; the
+// next run goes through and leaves nothing beside the folder.
+TEST_F(ToolConversion, AKillAfterAnyFileOrAtAnyMoveLeavesTheOldOrTheNewModelLoadingAndTheNextRunGoesThrough) {
+  facade::TemporaryFolder installedStore, newStore;
+  convert(first, installed(installedStore.path));
+  convert(second, installed(newStore.path));
+  const auto firstFiles = contentsOf(installed(installedStore.path));
+  const auto secondFiles = contentsOf(installed(newStore.path));
+  ASSERT_TRUE(firstFiles != secondFiles);
+
+  // Runs the conversion of the second checkpoint into a copy of the
+  // installed store, ended by `interrupt`, and checks what it leaves.
+  const auto check = [&](const std::string& name, const std::function<int(const fs::path& base)>& interrupt) {
+    SCOPED_TRACE(name);
+    facade::TemporaryFolder base;
+    fs::copy(installedStore.path, base.path, fs::copy_options::recursive);
+    const int exit = interrupt(base.path);
+    // The load puts back a folder that a kill left aside.
+    EXPECT_EQ(loadOffline(installed(base.path), base.path), "other: loaded");
+    const auto files = contentsOf(installed(base.path));
+    EXPECT_TRUE(files == firstFiles || files == secondFiles) << "neither model whole";
+    if (exit == 1) {
+      EXPECT_TRUE(files == firstFiles) << "a failed run changed the installed model";
+    }
+
+    EXPECT_EQ(messageOf([&] { convert(second, installed(base.path)); }), "no error");
+    EXPECT_TRUE(contentsOf(installed(base.path)) == secondFiles) << "the next run did not install the new model";
+    EXPECT_FALSE(fs::exists(installed(base.path).parent_path() / ".incoming"));
+    return exit;
+  };
+
+  // As each file begins, and once every package is written.
+  for (int file = 1;; ++file) {
+    ASSERT_LT(file, 20) << "more files than expected";
+    const int exit = check("killed at file " + std::to_string(file), [&](const fs::path& base) {
+      const fs::path staging = swapPath(installed(base));
+      std::size_t seen = 0;
+      int boundaries = 0;
+      return exitOfAChild([&] {
+        convert(second, installed(base), [&](std::uint64_t done, std::uint64_t total) {
+          const std::size_t files = facade::filesUnder(staging).size();
+          if ((files > seen || done == total) && ++boundaries == file) ::_exit(kKilled);
+          seen = files;
+        });
+      });
+    });
+    ASSERT_TRUE(exit == kKilled || exit == 0) << exit;
+    if (exit == 0) break;
+  }
+  // At each move, on a file system that exchanges folders in one step and on
+  // one that cannot.
+  for (const bool canExchange : {true, false}) {
+    for (int step = 1;; ++step) {
+      ASSERT_LT(step, 40) << "more moves than expected";
+      bool pastTheLastMove = false;
+      // The conversion and the tokenizer's copy come between two moves: a
+      // kill before each one is asked for too.
+      for (const auto at : {ScriptedMoves::At::killBefore, ScriptedMoves::At::killAfter, ScriptedMoves::At::fail}) {
+        check(std::string(canExchange ? "exchanging" : "not exchanging") + ", move " + std::to_string(step) + ", " +
+                  nameOf(at),
+              [&](const fs::path& base) {
+                ScriptedMoves moves(step, at, canExchange);
+                if (at != ScriptedMoves::At::fail) return updateInAChild(moves, [&] { convert(second, installed(base)); });
+                FolderMoves::Scope scope(moves);
+                const bool failed = messageOf([&] { convert(second, installed(base)); }) != "no error";
+                pastTheLastMove = moves.moves() < step;
+                return failed ? 1 : 0;
+              });
+      }
+      if (pastTheLastMove) break;
+    }
+  }
+}
+
+// A config that states fewer layers than the weights hold does not describe
+// them: refused, naming the count, the installed model as it was.
+TEST_F(ToolConversion, ACheckpointWhoseConfigStatesFewerLayersThanItHoldsIsRefusedAndTheInstalledModelStays) {
+  facade::TemporaryFolder base;
+  convert(first, installed(base.path));
+  const auto installedFiles = contentsOf(installed(base.path));
+  for (const char* key : {"decoder_layers", "encoder_layers"}) {
+    SCOPED_TRACE(key);
+    auto config = nlohmann::json::parse(readWhole(second / "config.json"));
+    config[key] = config[key].get<int>() - 1;
+    std::ofstream(second / "config.json", std::ios::trunc) << config.dump();
+    const std::string message = messageOf([&] { convert(second, installed(base.path)); });
+    EXPECT_NE(message.find(", but config.json states \"" + std::string(key) + "\": " + std::to_string(config[key].get<int>()) +
+                           ", fewer layers than the weights hold"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(contentsOf(installed(base.path)) == installedFiles) << "the installed model changed";
+    EXPECT_EQ(loadOffline(installed(base.path), base.path), "other: loaded");
+    fs::copy_file(testmodels::checkpoint("test", 12, "f32", "multilingual") / "config.json", second / "config.json",
+                  fs::copy_options::overwrite_existing);
+  }
+}
+
+// A disk that fills while the packages are written (another program took
+// the room the conversion counted on) is named where the model was to go,
+// not at the folder it was made in, which is gone, with all the conversion
+// still needed: the rest of the file and the packages after it.
+TEST_F(ToolConversion, ADiskThatFillsDuringTheConversionIsNamedAtTheModelFolderWithAllItStillNeeds) {
+  facade::TemporaryFolder made, base;
+  convert(first, installed(made.path));
+  std::uint64_t modelBytes = 0;
+  for (const auto& [name, content] : contentsOf(installed(made.path))) modelBytes += content.size();
+  const auto decoderBytes = fs::file_size(installed(made.path) / "TextDecoder.mlmodelc/weights.safetensors");
+  const auto result = onSmallDisk(base.path, modelBytes + (1u << 20), [&] {
+    bool filled = false;
+    return messageOf([&] {
+      convert(first, installed(base.path), [&](std::uint64_t, std::uint64_t) {
+        if (filled) return;
+        filled = true;
+        // All but a little: the next package's description still fits.
+        const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+        std::ofstream(base.path / "filler", std::ios::binary) << std::string(free - std::min<std::uint64_t>(free, 64u << 10), 'x');
+      });
+    }) + "\n" + std::to_string(facade::filesUnder(installed(base.path).parent_path()).size());
+  });
+  if (!result) GTEST_SKIP() << "no process may mount a file system here";
+  const std::string opening = "other: The disk holding " + installed(base.path).parent_path().string() +
+                              " is full: the rest of AudioEncoder.mlmodelc/weights.safetensors and the files after it "
+                              "needs ";
+  ASSERT_TRUE(result->starts_with(opening)) << *result;
+  // At least the decoder's weights, all of which were still to come.
+  const std::string need = result->substr(opening.size(), result->find(" there, ") - opening.size());
+  EXPECT_TRUE(need.ends_with(" MB") || need.ends_with(" kB")) << need;
+  EXPECT_GE(std::stod(need) * (need.ends_with(" MB") ? 1e6 : 1e3), 0.95 * static_cast<double>(decoderBytes)) << need;
+  EXPECT_TRUE(result->ends_with(" are free\n0")) << *result;
+}
+
+// A folder that holds no model is not replaced with everything in it.
+TEST_F(ToolConversion, AnOutputFolderThatHoldsSomethingElseIsRefusedAndKept) {
+  facade::TemporaryFolder documents;
+  std::ofstream(documents.path / "notes.txt") << "mine";
+  const std::string message = messageOf([&] { convert(first, documents.path); });
+  EXPECT_NE(message.find(documents.path.string() + " is not a model folder"), std::string::npos) << message;
+  EXPECT_EQ(readWhole(documents.path / "notes.txt"), "mine");
+  EXPECT_EQ(facade::filesUnder(documents.path), std::vector<std::string>{"notes.txt"});
+}
+
+// A restore at load that fails says why, after the message of a missing file.
+TEST_F(ToolConversion, ALoadThatCannotPutBackAFolderSetAsideSaysWhy) {
+  facade::TemporaryFolder base;
+  const fs::path model = installed(base.path);
+  convert(first, model);
+  fs::create_directories(setAsidePath(model).parent_path());
+  fs::rename(model, setAsidePath(model));
+  ScriptedMoves failing(1, ScriptedMoves::At::fail, false);
+  FolderMoves::Scope scope(failing);
+  const std::string message = loadOffline(model, base.path);
+  EXPECT_TRUE(message.starts_with("Model file not found at " +
+                                  (model / "MelSpectrogram.mlmodelc").string() + ". Cannot put back the model folder " +
+                                  model.string() + ": "))
+      << message;
+  EXPECT_NE(message.find("Scripted failure"), std::string::npos) << message;
+}
 
 TEST_F(OwnFormatUpdate, AKillOrFailureAtAnyMoveOfTheSwapLeavesALoadableModelAndTheNextUpdateGoesThrough) {
   everyMoveOfAnUpdate(*this, [&] { serve(first); }, [&] { serve(second); });
@@ -308,10 +507,11 @@ TEST_F(OwnFormatUpdate, AnUpdateWhoseTokenizerDoesNotFitItsModelIsRefusedNamingT
     repository.addFile(facade::repoId, std::string(facade::englishModel) + "/tokenizer.json", c.tokenizer);
     repository.addFile(facade::repoId, std::string(facade::englishModel) + "/tokenizer_config.json",
                        R"({"model_max_length": 448})");
+    // The refused file, not the installed one of that name.
     EXPECT_EQ(messageOf([&] { download(base.path); }),
               "The model folder openai_whisper-base.en in feldane/kestrun-coreml has a tokenizer that does not fit its "
-              "model: " +
-                  (model / "tokenizer.json").string() + c.fault);
+              "model: openai_whisper-base.en/tokenizer.json of feldane/kestrun-coreml" +
+                  c.fault);
     EXPECT_TRUE(contentsOf(base.path) == installedFiles) << "the installed files changed";
     EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
   }
@@ -328,9 +528,9 @@ TEST_F(CheckpointUpdate, AnUpdateWhoseTokenizerDoesNotFitItsModelIsRefusedNaming
   repository.addFile(updatedRepo, "tokenizer.json", multilingual.dump());
   serve(12);
   EXPECT_EQ(messageOf([&] { download(base.path); }),
-            "The checkpoint repository openai/whisper-base has a tokenizer that does not fit its model: " +
-                (base.path / "models" / updatedRepo / "tokenizer.json").string() +
-                " gives <|startoftranscript|> the id 99999, outside the model's vocabulary of 51865 tokens");
+            "The checkpoint repository openai/whisper-base has a tokenizer that does not fit its model: tokenizer.json of "
+            "openai/whisper-base gives <|startoftranscript|> the id 99999, outside the model's vocabulary of 51865 "
+            "tokens");
   EXPECT_TRUE(contentsOf(base.path) == installedFiles) << "the installed files changed";
   EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
 }

@@ -2,14 +2,15 @@
 // CHECKPOINT_DIR holds config.json and model.safetensors, or the shards that
 // model.safetensors.index.json names. Its tokenizer.json and
 // tokenizer_config.json, when it has both, are checked and copied into
-// OUTPUT_DIR, so the model loads without the model repository.
+// OUTPUT_DIR, so the model loads without the model repository. The model is
+// made beside OUTPUT_DIR and takes its place whole: an installed model there
+// keeps loading until then, whatever ends the run.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "Kestrun/Models/Conversion/ModelConverter.h"
-#include "Kestrun/Models/ModelUtilities.h"
 
 int main(int argc, char** argv) {
   kestrun::conversion::ConversionOptions options;
@@ -43,14 +44,7 @@ int main(int argc, char** argv) {
   const fs::path checkpoint = positional[0];
   const fs::path output = positional[1];
   try {
-    const bool hasTokenizer = fs::exists(checkpoint / "tokenizer.json") && fs::exists(checkpoint / "tokenizer_config.json");
-    if (hasTokenizer) kestrun::loadLocalTokenizer(checkpoint);  // before the long part
-    kestrun::conversion::convertCheckpoint(checkpoint, output, options);
-    if (hasTokenizer) {
-      for (const char* name : {"tokenizer.json", "tokenizer_config.json"}) {
-        fs::copy_file(checkpoint / name, output / name, fs::copy_options::overwrite_existing);
-      }
-    } else {
+    if (!kestrun::conversion::convertCheckpointInPlace(checkpoint, output, options)) {
       std::cerr << "convert-model: " << checkpoint.string()
                 << " has no tokenizer.json and tokenizer_config.json; the model fetches its tokenizer from the model "
                    "repository when it first loads\n";

@@ -1,14 +1,18 @@
 #include "Kestrun/Models/Conversion/ModelConverter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
 #include "Kestrun/Models/Conversion/MelFilterBank.h"
 #include "Kestrun/Models/Conversion/SafeTensorsStreamWriter.h"
+#include "Kestrun/Models/FolderMoves.h"
+#include "Kestrun/Models/ModelUtilities.h"
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Model.h"
@@ -27,6 +31,8 @@ using platform::mlcore::TensorInfo;
 using platform::mlcore::TensorType;
 namespace whisper = platform::mlcore::whisper;
 namespace fs = std::filesystem;
+
+constexpr const char* kPackages[] = {"MelSpectrogram", "AudioEncoder", "TextDecoder"};
 
 // Bytes read from the checkpoint at a time.
 constexpr std::size_t kPieceBytes = 4u << 20;
@@ -127,10 +133,14 @@ class Conversion {
     platform::mlcore::SafeTensorsLimits limits;
     limits.maxRank = 3;
     limits.maxDimension = largest;
-    limits.keep = [&](const std::string& name) { return expected.contains(name); };
     std::map<std::string, Located> byName;
     for (const auto& path : paths) {
       if (options.cancelled && options.cancelled()) throw ConversionCancelled();
+      limits.keep = [&](const std::string& name) {
+        if (expected.contains(name)) return true;
+        refuseLayerPastConfig(name, path);
+        return false;
+      };
       files_.push_back(openWeightFile(path, limits));
       const std::size_t i = files_.size() - 1;
       const std::string& where = files_[i].header.path();
@@ -164,14 +174,19 @@ class Conversion {
 
   void write(const fs::path& output) {
     const auto& dims = layout_.dimensions();
+    // A full disk is named where the model is to be, not where it is made.
+    const fs::path shown = options_.destination.empty() ? output : options_.destination;
     // Room for every package before the first byte of them.
+    std::map<std::string, std::uint64_t> packageBytes;
     std::uint64_t bytes = static_cast<std::uint64_t>(dims.nMels) * 201 * 4;
     for (const auto& step : plan_) {
-      bytes += static_cast<std::uint64_t>(step.where.info->count()) *
-               platform::mlcore::elementSize(targetType(step.where.info->type, options_.precision));
+      const std::uint64_t size = static_cast<std::uint64_t>(step.where.info->count()) *
+                                 platform::mlcore::elementSize(targetType(step.where.info->type, options_.precision));
+      packageBytes[step.package] += size;
+      bytes += size;
     }
     const auto free = platform::system::availableDiskBytes(output);
-    if (free && bytes > *free) throw MLCoreError(platform::system::diskFullMessage(output, "the converted model", bytes));
+    if (free && bytes > *free) throw MLCoreError(platform::system::diskFullMessage(shown, "the converted model", bytes));
     {
       SafeTensorsWriter writer;
       const auto bank = melFilterBank(static_cast<int>(dims.nMels));
@@ -193,7 +208,11 @@ class Conversion {
       writeDescription(folder, package == "AudioEncoder"
                                    ? whisper::audioEncoderDescription(dims)
                                    : whisper::textDecoderDescription(dims, layout_.alignmentHeads()));
-      SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries, {{"kind", package}});
+      // What a disk that fills up now still had to take: this file's rest
+      // and the packages after it.
+      const std::uint64_t after = package == "AudioEncoder" ? packageBytes["TextDecoder"] : 0;
+      SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries, {{"kind", package}},
+                                     {shown, package + ".mlmodelc/weights.safetensors", after});
       for (const auto& step : plan_) {
         if (options_.cancelled && options_.cancelled()) throw ConversionCancelled();
         if (step.package == package) copy(step.where, writer);
@@ -201,7 +220,7 @@ class Conversion {
       writer.finish();
     }
     if (options_.verify) {
-      for (const char* name : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
+      for (const char* name : kPackages) {
         platform::mlcore::ModelConfiguration configuration;
         configuration.threadCount = 1;
         platform::mlcore::Model::load(output / (std::string(name) + ".mlmodelc"), configuration);
@@ -214,6 +233,26 @@ class Conversion {
     std::string package;
     Located where;
   };
+
+  // A tensor of an encoder or decoder layer past the count config.json
+  // states shows a config that does not describe the weights: converting
+  // would drop those layers without a word.
+  void refuseLayerPastConfig(const std::string& name, const fs::path& path) const {
+    const auto& dims = layout_.dimensions();
+    for (const auto& [part, key, count] : {std::tuple{"encoder", "encoder_layers", dims.encoderLayers},
+                                           std::tuple{"decoder", "decoder_layers", dims.decoderLayers}}) {
+      const std::string prefix = "model." + std::string(part) + ".layers.";
+      if (!name.starts_with(prefix)) continue;
+      const auto digits = name.find_first_not_of("0123456789", prefix.size());
+      if (digits == prefix.size() || digits == std::string::npos || name[digits] != '.') continue;
+      std::int64_t layer = 0;
+      const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + digits, layer);
+      if (error == std::errc() && layer < count) continue;
+      throw MLCoreError(path.string() + ": tensor \"" + name + "\" is of " + part + " layer " +
+                        name.substr(prefix.size(), digits - prefix.size()) + ", but config.json states \"" + key +
+                        "\": " + std::to_string(count) + ", fewer layers than the weights hold");
+    }
+  }
 
   static void writeDescription(const fs::path& folder, const platform::mlcore::ModelDescription& description) {
     fs::create_directories(folder);
@@ -279,6 +318,51 @@ class Conversion {
 void convertCheckpoint(const fs::path& checkpoint, const fs::path& output, const ConversionOptions& options) {
   Conversion conversion(checkpoint, options);
   conversion.write(output);
+}
+
+bool convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given, const ConversionOptions& options) {
+  fs::path output = fs::absolute(given).lexically_normal();
+  if (!output.has_filename()) output = output.parent_path();
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(output, error))) {
+    const bool modelFolder = std::any_of(std::begin(kPackages), std::end(kPackages), [&](const char* name) {
+      std::error_code missing;
+      return fs::exists(detectModelURL(output, name), missing);
+    });
+    if (!fs::is_directory(output, error) || (!modelFolder && !fs::is_empty(output, error))) {
+      throw MLCoreError(output.string() +
+                        " is not a model folder: the converted model would replace it with everything in it. Name a "
+                        "new folder, or the model folder to replace");
+    }
+  }
+  const bool hasTokenizer = fs::exists(checkpoint / "tokenizer.json", error) &&
+                            fs::exists(checkpoint / "tokenizer_config.json", error);
+  if (hasTokenizer) loadLocalTokenizer(checkpoint);  // before the long part
+
+  cleanInterruptedSwaps(output.parent_path());
+  const fs::path staging = swapPath(output);
+  fs::create_directories(staging);
+  // What this run leaves beside `output`, also when it fails.
+  const auto removeStaging = [&] {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    fs::remove(staging.parent_path(), ignored);
+    fs::remove(staging.parent_path().parent_path(), ignored);
+  };
+  try {
+    ConversionOptions inPlace = options;
+    if (inPlace.destination.empty()) inPlace.destination = output;
+    convertCheckpoint(checkpoint, staging, inPlace);
+    if (hasTokenizer) {
+      for (const char* name : {"tokenizer.json", "tokenizer_config.json"}) fs::copy_file(checkpoint / name, staging / name);
+    }
+    putFolderInPlace(staging, output);
+  } catch (...) {
+    removeStaging();
+    throw;
+  }
+  removeStaging();
+  return hasTokenizer;
 }
 
 }  // namespace kestrun::conversion

@@ -11,13 +11,15 @@
 // shape past the config's largest dimension. Tensors are then copied one by one in pieces of a few MB, so
 // memory stays far below the checkpoint's size; f16 weights stay f16 unless
 // another precision is asked for. Tensors the networks do not read are left
-// out.
+// out, but a tensor of an encoder or decoder layer past the count the config
+// states, which shows a config that does not describe the weights.
 //
 // Writes into `output` (made when missing) and leaves partial files there on
 // failure: a caller that needs an all-or-nothing folder converts into a
 // temporary one. Blocks the calling thread; the progress callback runs on it.
-// Failure: throws platform::mlcore::MLCoreError naming the file or tensor,
-// ConversionCancelled when cancelled.
+// Failure: throws platform::mlcore::MLCoreError naming the file or tensor
+// (a full disk named at `destination`, with what the conversion still
+// needed), ConversionCancelled when cancelled.
 
 #include <cstdint>
 #include <exception>
@@ -41,6 +43,9 @@ struct ConversionOptions {
   // Asked before each weight file is read and between tensors; true ends
   // the conversion with ConversionCancelled.
   std::function<bool()> cancelled;
+  // The folder the converted model is to take the place of, which a full
+  // disk's message names. Default (empty): the output folder.
+  std::filesystem::path destination;
 };
 
 struct ConversionCancelled : std::exception {
@@ -49,5 +54,20 @@ struct ConversionCancelled : std::exception {
 
 void convertCheckpoint(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
                        const ConversionOptions& options = {});
+
+// Converts `checkpoint` beside `output` and puts the new folder in its place
+// in one step (putFolderInPlace), with the checkpoint's tokenizer.json and
+// tokenizer_config.json when it has both (loaded first, before the long
+// part): a kill or failure at any instant leaves at `output` the folder that
+// was there or the new one, whole, and a later run or download cleans what
+// it left beside it. What an earlier, killed run left is cleaned first
+// (cleanInterruptedSwaps). An `output` that exists and is neither an empty
+// folder nor a model folder (one holding a package) is refused before
+// anything is written, since the new folder replaces it with all it holds.
+// Returns whether tokenizer files came along. Failure: as convertCheckpoint,
+// and WhisperError for a tokenizer that does not load,
+// std::filesystem::filesystem_error when the folder cannot be put in place.
+bool convertCheckpointInPlace(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
+                              const ConversionOptions& options = {});
 
 }  // namespace kestrun::conversion

@@ -18,8 +18,11 @@ std::uint64_t SafeTensorsStreamWriter::Entry::byteCount() const {
 }
 
 SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& path, std::vector<Entry> entries,
-                                                 const std::map<std::string, std::string>& metadata)
-    : path_(path), entries_(std::move(entries)) {
+                                                 const std::map<std::string, std::string>& metadata,
+                                                 DiskFullNote diskFull)
+    : path_(path), entries_(std::move(entries)), diskFull_(std::move(diskFull)) {
+  if (diskFull_.folder.empty()) diskFull_.folder = path_.parent_path();
+  if (diskFull_.file.empty()) diskFull_.file = path_.filename().string();
   nlohmann::ordered_json header = nlohmann::ordered_json::object();
   for (const auto& e : entries_) {
     const std::uint64_t bytes = e.byteCount();
@@ -52,7 +55,9 @@ MLCoreError SafeTensorsStreamWriter::writeFailed(int errorNumber) const {
   const std::uint64_t unwritten = fileBytes_ - std::min<std::uint64_t>(fileBytes_, error ? 0 : onDisk);
   const auto free = platform::system::availableDiskBytes(path_);
   if (!platform::system::isDiskFull(errorNumber) && !(free && *free < unwritten)) return MLCoreError(path_.string() + ": write failed");
-  return MLCoreError(platform::system::diskFullMessage(path_.parent_path(), "the rest of " + path_.filename().string(), unwritten));
+  const std::string what =
+      "the rest of " + diskFull_.file + (diskFull_.bytesAfter > 0 ? " and the files after it" : std::string());
+  return MLCoreError(platform::system::diskFullMessage(diskFull_.folder, what, unwritten + diskFull_.bytesAfter, free));
 }
 
 void SafeTensorsStreamWriter::append(const std::byte* data, std::size_t size) {

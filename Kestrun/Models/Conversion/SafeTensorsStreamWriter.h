@@ -6,7 +6,7 @@
 //
 // Failure: throws platform::mlcore::MLCoreError when the file cannot be
 // written (on a full disk, saying so, where, and how much the rest of the
-// file needs), when more bytes arrive than the tensors declare, or when
+// file and what follows it need), when more bytes arrive than the tensors declare, or when
 // finish() finds a tensor short. A writer that is not finished leaves an incomplete
 // file behind; the caller removes it. Not thread-safe.
 
@@ -23,6 +23,14 @@
 
 namespace kestrun::conversion {
 
+// How a writer tells a full disk: the folder named and the file's name there
+// (default: the file's own), and the bytes still to be written after it.
+struct DiskFullNote {
+  std::filesystem::path folder;
+  std::string file;
+  std::uint64_t bytesAfter = 0;
+};
+
 class SafeTensorsStreamWriter {
  public:
   struct Entry {
@@ -33,7 +41,7 @@ class SafeTensorsStreamWriter {
   };
 
   SafeTensorsStreamWriter(const std::filesystem::path& path, std::vector<Entry> entries,
-                          const std::map<std::string, std::string>& metadata);
+                          const std::map<std::string, std::string>& metadata, DiskFullNote diskFull = {});
 
   // The next bytes of the tensors, in order.
   void append(const std::byte* data, std::size_t size);
@@ -46,6 +54,7 @@ class SafeTensorsStreamWriter {
 
   std::filesystem::path path_;
   std::vector<Entry> entries_;
+  DiskFullNote diskFull_;
   platform::system::OutputFile out_;  // open for the whole conversion; close-on-exec
   std::uint64_t expected_ = 0;
   std::uint64_t fileBytes_ = 0;  // the header's and the tensors' together

@@ -301,9 +301,15 @@ TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchIt
   EXPECT_TRUE(result->starts_with("fileSystem: The disk holding " + folder.path.string() + " is full: the download needs " +
                                   needed + " there, "))
       << *result;
-  EXPECT_NE(result->find("\nfileSystem: The disk holding " + (repo / "model-a/AudioEncoder.mlmodelc").string() +
-                         " is full: the rest of " + path + " needs "),
-            std::string::npos)
-      << *result;
+  // The part that arrived goes, so the whole file (as the service
+  // announced it) is needed, against what was free when the disk filled,
+  // not what the removal freed.
+  const std::string listed = "\nfileSystem: The disk holding " + (repo / "model-a/AudioEncoder.mlmodelc").string() +
+                             " is full: " + path + " needs " + platform::system::byteCountText(weights.size()) +
+                             " there, ";
+  const auto at = result->find(listed);
+  ASSERT_NE(at, std::string::npos) << *result;
+  const std::string free = result->substr(at + listed.size(), result->find('\n', at + 1) - at - listed.size());
+  EXPECT_TRUE(free.ends_with(" kB are free") || free.ends_with(" bytes are free")) << free;
   EXPECT_TRUE(result->ends_with(" are free\n0")) << *result;
 }
