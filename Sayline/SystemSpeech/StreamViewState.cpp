@@ -101,7 +101,7 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
 StreamViewState::~StreamViewState() {
   link_->cut();
   // Runs whose entries still waited for their last words: with the words they have.
-  if (historyOwed_) appendToHistory(transcription_);
+  payHistoryOwed(transcription_);
   for (const Finishing& run : finishing_)
     if (run.historyOwed) appendToHistory(run.words);
   // Leaving does not wait for the recognizer: tasks whose words nobody owes
@@ -260,11 +260,8 @@ bool StreamViewState::isTranslationOffered(int index) const {
 
 void StreamViewState::startRecording() {
   ++restartToken_;
-  // The last run's entry, with the words it has: this run replaces its text.
-  if (historyOwed_) {
-    appendToHistory(transcription_);
-    historyOwed_.reset();
-  }
+  // The last run's entries, with the words it has: this run replaces its text.
+  payHistoryOwed(transcription_);
   setPhase(StreamPhase::starting);
   transcription_.clear();
   emit textsChanged();
@@ -402,10 +399,7 @@ void StreamViewState::recognized(std::uint64_t run, const std::optional<sp::Spee
   if (run == run_) {
     if (last) lastWordsIn_ = run;
     handleRecognitionResult(result, error);
-    if (last && historyOwed_ == run) {
-      appendToHistory(transcription_);
-      historyOwed_.reset();
-    }
+    if (last && historyOwed_ == run) payHistoryOwed(transcription_);
   } else if (finishing != finishing_.end() && finishing->carried && result && !result->formattedString.empty()) {
     finishing->words = QString::fromStdString(result->formattedString);
     emit textsChanged();
@@ -446,9 +440,13 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
   // that has given its last already is done (its threads have ended).
   std::unique_ptr<sp::SpeechRecognitionTask> task = std::move(task_);
   if (task && lastWordsIn_ == run_) task.reset();
-  // One entry a stop, with the run's last words once they are in.
+  // One entry a stop, with the run's last words once they are in; a stop
+  // while they are still out writes its entry after the one before it.
   if (task) {
     historyOwed_ = run_;
+    historyEntriesOwed_ = 1;
+  } else if (historyOwed_ == run_) {
+    ++historyEntriesOwed_;
   } else {
     appendToHistory(transcription_);
   }
@@ -498,11 +496,18 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
   if (done) done();
 }
 
-void StreamViewState::appendToHistory(const QString& text) {
+void StreamViewState::appendToHistory(const QString& text, int entries) {
   const QString key = QString::fromLatin1(kTranscriptionHistory);
   QStringList history = SettingsArray::fromRawValue(defaults_.stringValue(key, QStringLiteral("[]"))).value_or(QStringList());
-  history.append(text);
+  for (int i = 0; i < entries; ++i) history.append(text);
   defaults_.setValue(key, SettingsArray::rawValue(history));
+}
+
+void StreamViewState::payHistoryOwed(const QString& words) {
+  if (!historyOwed_) return;
+  appendToHistory(words, historyEntriesOwed_);
+  historyOwed_.reset();
+  historyEntriesOwed_ = 0;
 }
 
 void StreamViewState::idleRestart() {
@@ -515,6 +520,7 @@ void StreamViewState::idleRestart() {
       // Its entry goes with the words it joins.
       finishing_.back().historyOwed = historyOwed_ == run_;
       historyOwed_.reset();
+      historyEntriesOwed_ = 0;
     } else {
       lastRecordedTranscript_ = joined(lastRecordedTranscript_, transcription_);
     }

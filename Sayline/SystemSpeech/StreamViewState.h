@@ -240,7 +240,9 @@ class StreamViewState : public LocalServerClient {
   void setCopySuccessful(const QString& message);
   void submit(bool isActivelyStreaming);
   void uploadFinishedHere(bool succeeded, const QString& error);
-  void appendToHistory(const QString& text);
+  void appendToHistory(const QString& text, int entries = 1);
+  // The entries the last run owes, with `words`.
+  void payHistoryOwed(const QString& words);
   // Captured audio waits for the recognizer.
   bool recognizerIsBehind();
   void print(const std::string& line) const { services_.print(line); }
@@ -296,8 +298,11 @@ class StreamViewState : public LocalServerClient {
     bool historyOwed = false;  // its "TranscriptionHistory" entry waits for its last words
   };
   std::vector<Finishing> finishing_;
-  // The last run, when its "TranscriptionHistory" entry waits for its last words.
+  // The last run, when its "TranscriptionHistory" entries wait for its last
+  // words: one for its stop and one for each stop after it, which are
+  // written behind it.
   std::optional<std::uint64_t> historyOwed_;
+  int historyEntriesOwed_ = 0;
   // The last run whose task gave its last result.
   std::uint64_t lastWordsIn_ = 0;
   // A pending idle restart runs only while this is unchanged.

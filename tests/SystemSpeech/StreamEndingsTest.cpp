@@ -48,6 +48,7 @@
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 #include "Sayline/EngineStreams/Stream16State.h"
 #include "Sayline/Language/LanguageSetting.h"
+#include "Sayline/Settings/SettingsArray.h"
 #include "Sayline/Shell/SaylineApp.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
@@ -76,6 +77,7 @@ enum class Scenario {
   outageStopQuit,            // the service still refuses at quit
   outageStopQuitServiceBack, // the service takes records again at quit
   outageStopStartServiceBack,
+  twoStops,  // the start/stop button's Stop, then the panel's "stop"
 };
 
 struct Row {
@@ -105,6 +107,7 @@ std::string scenarioName(const Row& row) {
     case Scenario::outageStopQuit: return "OutageStopQuit";
     case Scenario::outageStopQuitServiceBack: return "OutageStopQuitServiceBack";
     case Scenario::outageStopStartServiceBack: return "OutageStopStartServiceBack";
+    case Scenario::twoStops: return "TwoStopsInARow";
   }
   return "";
 }
@@ -214,6 +217,10 @@ class EndingScreen {
   virtual std::string everyWordAfterTheRestart() const { return {}; }
   // The restart keeps what was said (else it starts the transcript afresh).
   virtual bool restartKeepsTheWords() const { return true; }
+  // The local server panel's "stop", and the history of stops it keeps
+  // (screens that keep one).
+  virtual void stopFromThePanel() {}
+  virtual QStringList history() const { return {}; }
 
  protected:
   World& w;
@@ -422,6 +429,11 @@ class BasicEndingScreen : public RecognizerEndingScreen {
   std::string shown() const override { return state_->displayedTranscript().toStdString(); }
   bool canRestart() const override { return true; }
   void restart() override { state_->restartIfRecording(); }
+  void stopFromThePanel() override { state_->localServerStop(); }
+  QStringList history() const override {
+    return sayline::SettingsArray::fromRawValue(w.settings.defaults.stringValue("TranscriptionHistory", "[]"))
+        .value_or(QStringList());
+  }
   void speakAfterTheRestart() override {
     // The restart starts recognition again a moment after its stop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 10000));
@@ -738,6 +750,23 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       expectTheStoppedStreamFirst();
       break;
     }
+    case Scenario::twoStops: {
+      // The second stop comes while the first one's last words are still
+      // being worked out: each stop's entry has the run's every word, in
+      // the order of the stops.
+      press(w.clock, [&] { screen->stop(); });
+      press(w.clock, [&] { screen->stopFromThePanel(); });
+      expectNoStall("at two stops");
+      w.clock.runFree();
+      EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return screen->history().size() >= 2; }, 10000))
+          << screen->history().join(" | ").toStdString();
+      const QStringList history = screen->history();
+      ASSERT_EQ(history.size(), 2) << history.join(" | ").toStdString();
+      for (const QString& entry : history)
+        EXPECT_EQ(wordsOf(entry.toStdString()), wordsOf(screen->everyWord())) << history.join(" | ").toStdString();
+      break;
+    }
   }
   // Sent again after a refusal, a record is still one record.
   std::set<std::string> ended;
@@ -754,6 +783,7 @@ std::vector<Row> everyRow() {
     for (ms gap : {0ms, 300ms, 1000ms, 3000ms}) rows.push_back({screen, Scenario::stopThenQuit, gap});
     rows.push_back({screen, Scenario::restart});
     if (screen != ScreenKind::basic) rows.push_back({screen, Scenario::swap});
+    if (screen == ScreenKind::basic) rows.push_back({screen, Scenario::twoStops});
     rows.push_back({screen, Scenario::outageStopQuit});
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});
