@@ -117,7 +117,7 @@ StreamViewState::~StreamViewState() {
       cancelled.reset();
     });
   }
-  audioEngine_.reset();
+  capture_.reset();
   if (isRecording()) idleSleepAssertion_.release();
 }
 
@@ -218,16 +218,18 @@ void StreamViewState::setErrorMessage(const QString& message) {
   emit errorMessageChanged();
 }
 
-void StreamViewState::setPhase(StreamPhase phase) {
+std::uint64_t StreamViewState::setPhase(StreamPhase phase) {
   const bool wasRecording = isRecording();
   const bool wasBusy = isBusy();
+  std::uint64_t ticket = 0;
   switch (phase) {
-    case StreamPhase::starting: lifecycle_.starting(); break;
+    case StreamPhase::starting: ticket = lifecycle_.starting(); break;
     case StreamPhase::recording: lifecycle_.recording(); break;
     default: lifecycle_.stopped(false); break;
   }
   if (isRecording() != wasRecording) emit recordingChanged(isRecording());
   if (isBusy() != wasBusy) emit busyChanged();
+  return ticket;
 }
 
 void StreamViewState::openStream() {
@@ -262,59 +264,52 @@ void StreamViewState::startRecording() {
   ++restartToken_;
   // The last run's entries, with the words it has: this run replaces its text.
   payHistoryOwed(transcription_);
-  setPhase(StreamPhase::starting);
+  const std::uint64_t ticket = setPhase(StreamPhase::starting);
   transcription_.clear();
   emit textsChanged();
   idleSleepAssertion_.acquire();
 
   setCopySuccessful(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Setting up microphone")));
-  platform::audio::AudioFormat recordingFormat;
-  try {
-    if (!audioEngine_) audioEngine_ = std::make_unique<platform::audio::CaptureEngine>();
-    audioEngine_->removeTap();
-    setCopySuccessful(QString());
-    print("false");  // no voice processing on this input
-    recordingFormat = audioEngine_->inputFormat();
-  } catch (const platform::audio::AudioError& error) {
-    setCopySuccessful(QString());
-    return failStart(QCoreApplication::translate("StreamView", "Error comes here for starting the audio listner =") +
-                         QString::fromUtf8(error.what()),
-                     false);
-  }
-
   {
     std::lock_guard lock(requestMutex_);
     request_ = sp::SpeechAudioBufferRecognitionRequest::make();
   }
-  if (errorMessage_ == localeErrorMessage) return failStart(localeErrorMessage, true);
+  if (errorMessage_ == localeErrorMessage) {
+    setCopySuccessful(QString());
+    return failStart(localeErrorMessage, true);
+  }
 
   // The tap appends to whichever request the screen holds when a buffer arrives.
-  const bool installed = audioEngine_->installTap(
-      tapFrames, recordingFormat, tapFrames, [this](const platform::audio::PCMBuffer& buffer) {
-        std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
-        {
-          std::lock_guard lock(requestMutex_);
-          request = request_;
-        }
-        if (request) request->append(buffer);
-      });
+  const auto tap = [this](const platform::audio::PCMBuffer& buffer) {
+    std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
+    {
+      std::lock_guard lock(requestMutex_);
+      request = request_;
+    }
+    if (request) request->append(buffer);
+  };
   // A lost input ends the run it belongs to, as a failed start would.
-  QPointer<StreamViewState> self(this);
-  audioEngine_->setFailureHandler([self, run = run_ + 1](const platform::audio::AudioError& error) {
-    QMetaObject::invokeMethod(
-        self.data(), [self, run, message = QString::fromUtf8(error.what())] {
-          if (self) self->captureFailed(run, message);
-        },
-        Qt::QueuedConnection);
+  const auto lost = [link = link_, run = run_ + 1](const platform::audio::AudioError& error) {
+    link->post([run, message = QString::fromUtf8(error.what())](StreamViewState& state) {
+      state.captureFailed(run, message);
+    });
+  };
+  // The sound server answers on the capture's thread; the start goes on here.
+  if (!capture_) capture_ = std::make_unique<StreamViewCapture>();
+  capture_->start(tapFrames, tap, lost, [link = link_, ticket](const std::optional<std::string>& failure) {
+    link->post([ticket, failure](StreamViewState& state) { state.captureStarted(ticket, failure); });
   });
-  try {
-    if (!installed) throw platform::audio::AudioError("The input's format cannot be read.");
-    audioEngine_->start();
-  } catch (const platform::audio::AudioError& error) {
+}
+
+void StreamViewState::captureStarted(std::uint64_t ticket, const std::optional<std::string>& failure) {
+  // A stop came first: it has ended this capture too, behind its start.
+  if (!lifecycle_.isCurrent(ticket)) return;
+  setCopySuccessful(QString());
+  print("false");  // no voice processing on this input
+  if (failure)
     return failStart(QCoreApplication::translate("StreamView", "Error comes here for starting the audio listner =") +
-                         QString::fromUtf8(error.what()),
+                         QString::fromStdString(*failure),
                      false);
-  }
 
   std::unique_ptr<sp::SpeechRecognizer> recognizer =
       services_.speechModel ? sp::SpeechRecognizer::make(sp::SpeechLocale(languageSettings_.identifier().toStdString()),
@@ -432,10 +427,7 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
     std::lock_guard lock(requestMutex_);
     if (request_) request_->endAudio();
   }
-  if (audioEngine_) {
-    audioEngine_->stop();
-    audioEngine_->removeTap();
-  }
+  if (capture_) capture_->stop();
   // The recognizer goes on with what it heard; its words come in after. One
   // that has given its last already is done (its threads have ended).
   std::unique_ptr<sp::SpeechRecognitionTask> task = std::move(task_);

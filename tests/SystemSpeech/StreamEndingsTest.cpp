@@ -78,6 +78,7 @@ enum class Scenario {
   outageStopQuitServiceBack, // the service takes records again at quit
   outageStopStartServiceBack,
   twoStops,  // the start/stop button's Stop, then the panel's "stop"
+  stopThenStartSoundServerHeld,  // the sound server answers nothing for a while from the Stop on
 };
 
 struct Row {
@@ -108,6 +109,7 @@ std::string scenarioName(const Row& row) {
     case Scenario::outageStopQuitServiceBack: return "OutageStopQuitServiceBack";
     case Scenario::outageStopStartServiceBack: return "OutageStopStartServiceBack";
     case Scenario::twoStops: return "TwoStopsInARow";
+    case Scenario::stopThenStartSoundServerHeld: return "StopThenStartWithTheSoundServerHeld";
   }
   return "";
 }
@@ -580,7 +582,7 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
       }
     }
   }
-  void expectNoStall(const char* during) {
+  void expectNoStall(const char* during, ms bound = 250ms) {
     const ms longest = w.stalls.longest();
     std::cout << "[ figures  ] " << screenName(GetParam().screen) << ", " << scenarioName(GetParam())
               << ": the window's longest stall " << during << " " << longest.count() << " ms" << std::endl;
@@ -589,7 +591,8 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     // bound leaves room for a loaded machine's scheduling, three times as
     // much in a sanitizer build (559 ms seen there once, with six programs
     // on six cores).
-    EXPECT_LE(longest.count(), 250 * sayline_test::kSanitizerTimeScale) << "the window stopped answering " << during;
+    EXPECT_LE(longest.count(), bound.count() * sayline_test::kSanitizerTimeScale)
+        << "the window stopped answering " << during;
   }
 
   // Starts, speaks, has the first words published, then leaves the backlog
@@ -624,14 +627,26 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
       break;
     }
-    case Scenario::stopThenStart: {
+    case Scenario::stopThenStart:
+    case Scenario::stopThenStartSoundServerHeld: {
+      const bool held = row.scenario == Scenario::stopThenStartSoundServerHeld;
+      // A window that waits for the sound server stalls as long as it is held.
+      std::jthread resume;
+      if (held) {
+        w.daemon->hold();
+        resume = std::jthread([&] {
+          std::this_thread::sleep_for(400ms);
+          w.daemon->resume();
+        });
+      }
       press(w.clock, [&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
       press(w.clock, [&] { screen->pressStart(); });
+      if (resume.joinable()) resume.join();
       w.clock.runFree();
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
-      expectNoStall("from Stop to the new stream's words");
+      expectNoStall("from Stop to the new stream's words", held ? 100ms : 250ms);
       EXPECT_TRUE(QTest::qWaitFor(
           [&] {
             screen->tick();
@@ -783,7 +798,10 @@ std::vector<Row> everyRow() {
     for (ms gap : {0ms, 300ms, 1000ms, 3000ms}) rows.push_back({screen, Scenario::stopThenQuit, gap});
     rows.push_back({screen, Scenario::restart});
     if (screen != ScreenKind::basic) rows.push_back({screen, Scenario::swap});
-    if (screen == ScreenKind::basic) rows.push_back({screen, Scenario::twoStops});
+    if (screen == ScreenKind::basic) {
+      rows.push_back({screen, Scenario::twoStops});
+      rows.push_back({screen, Scenario::stopThenStartSoundServerHeld});
+    }
     rows.push_back({screen, Scenario::outageStopQuit});
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});
