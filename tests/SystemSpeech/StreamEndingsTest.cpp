@@ -631,18 +631,21 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     case Scenario::stopThenStartSoundServerHeld: {
       const bool held = row.scenario == Scenario::stopThenStartSoundServerHeld;
       // A window that waits for the sound server stalls as long as it is held.
+      std::atomic<bool> resumed{!held};
       std::jthread resume;
       if (held) {
         w.daemon->hold();
         resume = std::jthread([&] {
           std::this_thread::sleep_for(400ms);
           w.daemon->resume();
+          resumed = true;
         });
       }
       press(w.clock, [&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
       press(w.clock, [&] { screen->pressStart(); });
-      if (resume.joinable()) resume.join();
+      // Waited for with the window answering: the wait is no stall.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return resumed.load(); }, 10000));
       w.clock.runFree();
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
