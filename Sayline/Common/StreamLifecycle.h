@@ -46,8 +46,10 @@ class StreamLifecycle {
     ++ticket_;
   }
   // Stopping: a start waits for the words (a stop meanwhile drops it).
-  void holdStart() { phase_ = StreamPhase::startHeld; }
-  void dropHeldStart() { phase_ = StreamPhase::stopping; }
+  // False, and nothing changes, in any other phase: only a stopped
+  // stream's words still out can hold a start, and only a held one drops.
+  bool holdStart() { return move(StreamPhase::stopping, StreamPhase::startHeld); }
+  bool dropHeldStart() { return move(StreamPhase::startHeld, StreamPhase::stopping); }
   // The stopped stream's words are in. True when a held start may begin.
   bool wordsIn() {
     const bool held = phase_ == StreamPhase::startHeld;
@@ -56,6 +58,12 @@ class StreamLifecycle {
   }
 
  private:
+  bool move(StreamPhase from, StreamPhase to) {
+    if (phase_ != from) return false;
+    phase_ = to;
+    return true;
+  }
+
   StreamPhase phase_ = StreamPhase::idle;
   std::uint64_t ticket_ = 0;
 };

@@ -101,7 +101,7 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
 StreamViewState::~StreamViewState() {
   link_->cut();
   // Runs whose entries still waited for their last words: with the words they have.
-  if (historyOwed_) appendToHistory(transcription_);
+  payHistoryOwed(transcription_);
   for (const Finishing& run : finishing_)
     if (run.historyOwed) appendToHistory(run.words);
   // Leaving does not wait for the recognizer: tasks whose words nobody owes
@@ -117,7 +117,7 @@ StreamViewState::~StreamViewState() {
       cancelled.reset();
     });
   }
-  audioEngine_.reset();
+  capture_.reset();
   if (isRecording()) idleSleepAssertion_.release();
 }
 
@@ -218,16 +218,18 @@ void StreamViewState::setErrorMessage(const QString& message) {
   emit errorMessageChanged();
 }
 
-void StreamViewState::setPhase(StreamPhase phase) {
+std::uint64_t StreamViewState::setPhase(StreamPhase phase) {
   const bool wasRecording = isRecording();
   const bool wasBusy = isBusy();
+  std::uint64_t ticket = 0;
   switch (phase) {
-    case StreamPhase::starting: lifecycle_.starting(); break;
+    case StreamPhase::starting: ticket = lifecycle_.starting(); break;
     case StreamPhase::recording: lifecycle_.recording(); break;
     default: lifecycle_.stopped(false); break;
   }
   if (isRecording() != wasRecording) emit recordingChanged(isRecording());
   if (isBusy() != wasBusy) emit busyChanged();
+  return ticket;
 }
 
 void StreamViewState::openStream() {
@@ -260,64 +262,54 @@ bool StreamViewState::isTranslationOffered(int index) const {
 
 void StreamViewState::startRecording() {
   ++restartToken_;
-  // The last run's entry, with the words it has: this run replaces its text.
-  if (historyOwed_) {
-    appendToHistory(transcription_);
-    historyOwed_.reset();
-  }
-  setPhase(StreamPhase::starting);
+  // The last run's entries, with the words it has: this run replaces its text.
+  payHistoryOwed(transcription_);
+  const std::uint64_t ticket = setPhase(StreamPhase::starting);
   transcription_.clear();
   emit textsChanged();
   idleSleepAssertion_.acquire();
 
   setCopySuccessful(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Setting up microphone")));
-  platform::audio::AudioFormat recordingFormat;
-  try {
-    if (!audioEngine_) audioEngine_ = std::make_unique<platform::audio::CaptureEngine>();
-    audioEngine_->removeTap();
-    setCopySuccessful(QString());
-    print("false");  // no voice processing on this input
-    recordingFormat = audioEngine_->inputFormat();
-  } catch (const platform::audio::AudioError& error) {
-    setCopySuccessful(QString());
-    return failStart(QCoreApplication::translate("StreamView", "Error comes here for starting the audio listner =") +
-                         QString::fromUtf8(error.what()),
-                     false);
-  }
-
   {
     std::lock_guard lock(requestMutex_);
     request_ = sp::SpeechAudioBufferRecognitionRequest::make();
   }
-  if (errorMessage_ == localeErrorMessage) return failStart(localeErrorMessage, true);
+  if (errorMessage_ == localeErrorMessage) {
+    setCopySuccessful(QString());
+    return failStart(localeErrorMessage, true);
+  }
 
   // The tap appends to whichever request the screen holds when a buffer arrives.
-  const bool installed = audioEngine_->installTap(
-      tapFrames, recordingFormat, tapFrames, [this](const platform::audio::PCMBuffer& buffer) {
-        std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
-        {
-          std::lock_guard lock(requestMutex_);
-          request = request_;
-        }
-        if (request) request->append(buffer);
-      });
+  const auto tap = [this](const platform::audio::PCMBuffer& buffer) {
+    std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
+    {
+      std::lock_guard lock(requestMutex_);
+      request = request_;
+    }
+    if (request) request->append(buffer);
+  };
   // A lost input ends the run it belongs to, as a failed start would.
-  QPointer<StreamViewState> self(this);
-  audioEngine_->setFailureHandler([self, run = run_ + 1](const platform::audio::AudioError& error) {
-    QMetaObject::invokeMethod(
-        self.data(), [self, run, message = QString::fromUtf8(error.what())] {
-          if (self) self->captureFailed(run, message);
-        },
-        Qt::QueuedConnection);
+  const auto lost = [link = link_, run = run_ + 1](const platform::audio::AudioError& error) {
+    link->post([run, message = QString::fromUtf8(error.what())](StreamViewState& state) {
+      state.captureFailed(run, message);
+    });
+  };
+  // The sound server answers on the capture's thread; the start goes on here.
+  if (!capture_) capture_ = std::make_unique<StreamViewCapture>();
+  capture_->start(tapFrames, tap, lost, [link = link_, ticket](const std::optional<std::string>& failure) {
+    link->post([ticket, failure](StreamViewState& state) { state.captureStarted(ticket, failure); });
   });
-  try {
-    if (!installed) throw platform::audio::AudioError("The input's format cannot be read.");
-    audioEngine_->start();
-  } catch (const platform::audio::AudioError& error) {
+}
+
+void StreamViewState::captureStarted(std::uint64_t ticket, const std::optional<std::string>& failure) {
+  // A stop came first: it has ended this capture too, behind its start.
+  if (!lifecycle_.isCurrent(ticket)) return;
+  setCopySuccessful(QString());
+  print("false");  // no voice processing on this input
+  if (failure)
     return failStart(QCoreApplication::translate("StreamView", "Error comes here for starting the audio listner =") +
-                         QString::fromUtf8(error.what()),
+                         QString::fromStdString(*failure),
                      false);
-  }
 
   std::unique_ptr<sp::SpeechRecognizer> recognizer =
       services_.speechModel ? sp::SpeechRecognizer::make(sp::SpeechLocale(languageSettings_.identifier().toStdString()),
@@ -402,10 +394,7 @@ void StreamViewState::recognized(std::uint64_t run, const std::optional<sp::Spee
   if (run == run_) {
     if (last) lastWordsIn_ = run;
     handleRecognitionResult(result, error);
-    if (last && historyOwed_ == run) {
-      appendToHistory(transcription_);
-      historyOwed_.reset();
-    }
+    if (last && historyOwed_ == run) payHistoryOwed(transcription_);
   } else if (finishing != finishing_.end() && finishing->carried && result && !result->formattedString.empty()) {
     finishing->words = QString::fromStdString(result->formattedString);
     emit textsChanged();
@@ -438,17 +427,18 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
     std::lock_guard lock(requestMutex_);
     if (request_) request_->endAudio();
   }
-  if (audioEngine_) {
-    audioEngine_->stop();
-    audioEngine_->removeTap();
-  }
+  if (capture_) capture_->stop();
   // The recognizer goes on with what it heard; its words come in after. One
   // that has given its last already is done (its threads have ended).
   std::unique_ptr<sp::SpeechRecognitionTask> task = std::move(task_);
   if (task && lastWordsIn_ == run_) task.reset();
-  // One entry a stop, with the run's last words once they are in.
+  // One entry a stop, with the run's last words once they are in; a stop
+  // while they are still out writes its entry after the one before it.
   if (task) {
     historyOwed_ = run_;
+    historyEntriesOwed_ = 1;
+  } else if (historyOwed_ == run_) {
+    ++historyEntriesOwed_;
   } else {
     appendToHistory(transcription_);
   }
@@ -498,11 +488,18 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
   if (done) done();
 }
 
-void StreamViewState::appendToHistory(const QString& text) {
+void StreamViewState::appendToHistory(const QString& text, int entries) {
   const QString key = QString::fromLatin1(kTranscriptionHistory);
   QStringList history = SettingsArray::fromRawValue(defaults_.stringValue(key, QStringLiteral("[]"))).value_or(QStringList());
-  history.append(text);
+  for (int i = 0; i < entries; ++i) history.append(text);
   defaults_.setValue(key, SettingsArray::rawValue(history));
+}
+
+void StreamViewState::payHistoryOwed(const QString& words) {
+  if (!historyOwed_) return;
+  appendToHistory(words, historyEntriesOwed_);
+  historyOwed_.reset();
+  historyEntriesOwed_ = 0;
 }
 
 void StreamViewState::idleRestart() {
@@ -515,6 +512,7 @@ void StreamViewState::idleRestart() {
       // Its entry goes with the words it joins.
       finishing_.back().historyOwed = historyOwed_ == run_;
       historyOwed_.reset();
+      historyEntriesOwed_ = 0;
     } else {
       lastRecordedTranscript_ = joined(lastRecordedTranscript_, transcription_);
     }

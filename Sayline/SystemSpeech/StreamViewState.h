@@ -22,12 +22,15 @@
 // ran goes out at the next tick.
 //
 // Threads: a GUI-thread object; every method is called there and every
-// signal is emitted there. Capture runs on the sound server's event thread
-// (it only appends to the request), recognition on the task's threads, which
-// post their results back here; the custom language model is prepared on a
-// worker of its own. Destruction stops capture and waits for neither: the
-// tasks nobody else needs are cancelled and end as outliving work, and
-// nothing they post arrives afterwards.
+// signal is emitted there. The capture stream is opened and closed on a
+// thread of its own (StreamViewCapture), so the window never waits for the
+// sound server; a start goes on here once capture runs. Captured audio comes
+// on the sound server's event thread (it only appends to the request),
+// recognition on the task's threads, which post their results back here;
+// the custom language model is prepared on a worker of its own. Destruction
+// ends capture (the capture thread's last call included) and waits for
+// neither of the others: the tasks nobody else needs are cancelled and end
+// as outliving work, and nothing they post arrives afterwards.
 //
 // Failure: recognition failures end the run and stay in errorMessage; upload
 // failures are printed (a network that cannot reach the service as the
@@ -43,7 +46,6 @@
 #include <thread>
 #include <vector>
 
-#include "Platform/Audio/CaptureEngine.h"
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Platform/Speech/SpeechAudioBufferRecognitionRequest.h"
 #include "Platform/Speech/SpeechAuthorization.h"
@@ -60,6 +62,7 @@
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
+#include "Sayline/SystemSpeech/StreamViewCapture.h"
 #include "Sayline/SystemSpeech/StreamViewServices.h"
 
 namespace sayline {
@@ -226,6 +229,8 @@ class StreamViewState : public LocalServerClient {
 
  private:
   void failStart(const QString& message, bool localeFailure);
+  // Capture for the start `ticket` runs, or (`failure`) does not: the start goes on.
+  void captureStarted(std::uint64_t ticket, const std::optional<std::string>& failure);
   // The input was lost during `run`.
   void captureFailed(std::uint64_t run, const QString& message);
   // A result or error of run `run`'s task; `last`: the task gives nothing after it.
@@ -235,12 +240,15 @@ class StreamViewState : public LocalServerClient {
   QString carriedText() const;
   void foldCarriedRuns();
   void openStream();
-  void setPhase(StreamPhase phase);
+  // The start's ticket when `phase` is starting.
+  std::uint64_t setPhase(StreamPhase phase);
   void setErrorMessage(const QString& message);
   void setCopySuccessful(const QString& message);
   void submit(bool isActivelyStreaming);
   void uploadFinishedHere(bool succeeded, const QString& error);
-  void appendToHistory(const QString& text);
+  void appendToHistory(const QString& text, int entries = 1);
+  // The entries the last run owes, with `words`.
+  void payHistoryOwed(const QString& words);
   // Captured audio waits for the recognizer.
   bool recognizerIsBehind();
   void print(const std::string& line) const { services_.print(line); }
@@ -271,8 +279,8 @@ class StreamViewState : public LocalServerClient {
   QString localUrl_;
   bool publishPending_ = false;  // a change turned away while a start or stop ran
 
-  // One capture engine for the screen's life, made at the first start.
-  std::unique_ptr<platform::audio::CaptureEngine> audioEngine_;
+  // The screen's capture, made at the first start; its engine lives on its thread.
+  std::unique_ptr<StreamViewCapture> capture_;
   // The request the tap appends to; replaced at every start.
   std::mutex requestMutex_;
   std::shared_ptr<platform::speech::SpeechAudioBufferRecognitionRequest> request_;
@@ -296,8 +304,11 @@ class StreamViewState : public LocalServerClient {
     bool historyOwed = false;  // its "TranscriptionHistory" entry waits for its last words
   };
   std::vector<Finishing> finishing_;
-  // The last run, when its "TranscriptionHistory" entry waits for its last words.
+  // The last run, when its "TranscriptionHistory" entries wait for its last
+  // words: one for its stop and one for each stop after it, which are
+  // written behind it.
   std::optional<std::uint64_t> historyOwed_;
+  int historyEntriesOwed_ = 0;
   // The last run whose task gave its last result.
   std::uint64_t lastWordsIn_ = 0;
   // A pending idle restart runs only while this is unchanged.

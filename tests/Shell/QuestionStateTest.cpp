@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QSettings>
 
 #include "Sayline/Shell/QuestionState.h"
 #include "common/qt/TempSettings.h"

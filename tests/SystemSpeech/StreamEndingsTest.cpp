@@ -56,6 +56,7 @@
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Server/QtNoticeSender.h"
+#include "Sayline/Settings/SettingsArray.h"
 #include "Sayline/Shell/SaylineApp.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
@@ -89,6 +90,8 @@ enum class Scenario {
   signalAfterBack,          // Stop, Back, then a stop signal
   quitDuringASlowFinalPass, // the final pass would outlast the quit's cut-off
   heldEndThenNewStream,     // Stop, Start: the new stream speaks while the stopped one's words are held
+  twoStops,  // the start/stop button's Stop, then the panel's "stop"
+  stopThenStartSoundServerHeld,  // the sound server answers nothing for a while from the Stop on
 };
 
 struct Row {
@@ -126,6 +129,8 @@ std::string scenarioOf(const Row& row) {
     case Scenario::signalAfterBack: return std::string(row.signal == SIGTERM ? "Sigterm" : "Sigint") + "AfterBack";
     case Scenario::quitDuringASlowFinalPass: return "QuitDuringASlowFinalPass";
     case Scenario::heldEndThenNewStream: return "HeldEndThenNewStream";
+    case Scenario::twoStops: return "TwoStopsInARow";
+    case Scenario::stopThenStartSoundServerHeld: return "StopThenStartWithTheSoundServerHeld";
   }
   return "";
 }
@@ -287,6 +292,10 @@ class EndingScreen {
   // phrase of it finished; the stopped stream's words on screen at the Stop.
   virtual void speakAsTheNewStreamWhileTheOldWordsAreHeld() {}
   virtual std::string wordsShownAtTheStop() const { return {}; }
+  // The local server panel's "stop", and the history of stops it keeps
+  // (screens that keep one).
+  virtual void stopFromThePanel() {}
+  virtual QStringList history() const { return {}; }
 
  protected:
   World& w;
@@ -521,6 +530,11 @@ class BasicEndingScreen : public RecognizerEndingScreen {
   std::string shown() const override { return state_->displayedTranscript().toStdString(); }
   bool canRestart() const override { return true; }
   void restart() override { state_->restartIfRecording(); }
+  void stopFromThePanel() override { state_->localServerStop(); }
+  QStringList history() const override {
+    return sayline::SettingsArray::fromRawValue(w.settings.defaults.stringValue("TranscriptionHistory", "[]"))
+        .value_or(QStringList());
+  }
   void speakAfterTheRestart() override {
     // The restart starts recognition again a moment after its stop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 10000));
@@ -663,7 +677,7 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
       }
     }
   }
-  void expectNoStall(const char* during) {
+  void expectNoStall(const char* during, ms bound = 250ms) {
     const ms longest = w.stalls.longest();
     std::cout << "[ figures  ] " << screenName(GetParam().screen) << ", " << scenarioName(GetParam())
               << ": the window's longest stall " << during << " " << longest.count() << " ms" << std::endl;
@@ -673,8 +687,9 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     // much in a sanitizer build (559 ms seen there once, with six programs
     // on six cores). On a slow disk a window that waits for a settings file
     // stalls a second a write: those rows hold the window to 100 ms.
-    const int bound = GetParam().slowDisk ? 100 : 250;
-    EXPECT_LE(longest.count(), bound * sayline_test::kSanitizerTimeScale) << "the window stopped answering " << during;
+    const ms limit = GetParam().slowDisk ? std::min(bound, ms(100)) : bound;
+    EXPECT_LE(longest.count(), limit.count() * sayline_test::kSanitizerTimeScale)
+        << "the window stopped answering " << during;
   }
 
   // Starts, speaks, has the first words published, then leaves the backlog
@@ -737,14 +752,29 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
       break;
     }
-    case Scenario::stopThenStart: {
+    case Scenario::stopThenStart:
+    case Scenario::stopThenStartSoundServerHeld: {
+      const bool held = row.scenario == Scenario::stopThenStartSoundServerHeld;
+      // A window that waits for the sound server stalls as long as it is held.
+      std::atomic<bool> resumed{!held};
+      std::jthread resume;
+      if (held) {
+        w.daemon->hold();
+        resume = std::jthread([&] {
+          std::this_thread::sleep_for(400ms);
+          w.daemon->resume();
+          resumed = true;
+        });
+      }
       w.press([&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
       w.press([&] { screen->pressStart(); });
+      // Waited for with the window answering: the wait is no stall.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return resumed.load(); }, 10000));
       w.clock.runFree();
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
-      expectNoStall("from Stop to the new stream's words");
+      expectNoStall("from Stop to the new stream's words", held ? 100ms : 250ms);
       EXPECT_TRUE(QTest::qWaitFor(
           [&] {
             screen->tick();
@@ -925,6 +955,23 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       expectTheStoppedStreamFirst();
       break;
     }
+    case Scenario::twoStops: {
+      // The second stop comes while the first one's last words are still
+      // being worked out: each stop's entry has the run's every word, in
+      // the order of the stops.
+      w.press([&] { screen->stop(); });
+      w.press([&] { screen->stopFromThePanel(); });
+      expectNoStall("at two stops");
+      w.clock.runFree();
+      EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return screen->history().size() >= 2; }, 10000))
+          << screen->history().join(" | ").toStdString();
+      const QStringList history = screen->history();
+      ASSERT_EQ(history.size(), 2) << history.join(" | ").toStdString();
+      for (const QString& entry : history)
+        EXPECT_EQ(wordsOf(entry.toStdString()), wordsOf(screen->everyWord())) << history.join(" | ").toStdString();
+      break;
+    }
   }
   // Sent again after a refusal, a record is still one record.
   std::set<std::string> ended;
@@ -941,6 +988,10 @@ std::vector<Row> everyRow() {
     for (ms gap : {0ms, 300ms, 1000ms, 3000ms}) rows.push_back({screen, Scenario::stopThenQuit, gap});
     rows.push_back({screen, Scenario::restart});
     if (screen != ScreenKind::basic) rows.push_back({screen, Scenario::swap});
+    if (screen == ScreenKind::basic) {
+      rows.push_back({screen, Scenario::twoStops});
+      rows.push_back({screen, Scenario::stopThenStartSoundServerHeld});
+    }
     rows.push_back({screen, Scenario::outageStopQuit});
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});

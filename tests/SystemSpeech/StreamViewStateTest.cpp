@@ -87,8 +87,8 @@ TEST_F(StreamViewStateTest, AnUnsupportedLocaleFailsEveryLaterStartOfTheSameScre
   EXPECT_FALSE(state->showsErrorMessage());
   language.setLocale(QLocale(QStringLiteral("fr")));
   state->startRecording();
+  ASSERT_TRUE(waitFor([&] { return !state->isBusy(); }));
   EXPECT_FALSE(state->isRecording());
-  EXPECT_FALSE(state->isBusy());
   EXPECT_FALSE(assertion.isHeld());
   EXPECT_EQ(state->errorMessage(), StreamViewState::localeErrorMessage);
   EXPECT_TRUE(state->showsErrorMessage()) << "the locale failure makes the message visible";
@@ -106,6 +106,7 @@ TEST_F(StreamViewStateTest, AMissingSpeechModelLeavesTheScreenIdleWithTheBusyMes
   withoutModel.speechModel = sp::SpeechModelFiles::inFolder(settings.dir.filePath("no-model").toStdString());
   makeState(std::move(withoutModel));
   state->startRecording();
+  ASSERT_TRUE(waitFor([&] { return !state->isBusy(); }));
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
   EXPECT_EQ(state->errorMessage(), "Recognition is not free right now, Please try again after some time.");
@@ -230,7 +231,7 @@ TEST_F(StreamViewStateTest, SixteenQuietTicksRestartRecognitionKeepingTheEarlier
   EXPECT_EQ(state->transcription(), "");
   tick();  // the beat goes on during the pause
   EXPECT_EQ(state->speechIdleCounter(), 0);
-  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 4000)) << "and starts again 1.5 s later";
+  ASSERT_TRUE(waitFor([&] { return state->isRecording() && !state->isBusy(); }, 4000)) << "and starts again 1.5 s later";
 
   tick();
   EXPECT_EQ(state->speechIdleCounter(), 1);

@@ -135,6 +135,7 @@ TEST_F(StreamViewTest, TheErrorTextShowsUntilAuthorizationArrives) {
   ASSERT_TRUE(waitFor([&] { return view->errorLabel()->isHidden(); })) << "showing the screen asks for authorization";
   language.setLocale(QLocale(QStringLiteral("fr")));
   state->startRecording();
+  ASSERT_TRUE(waitFor([&] { return !state->isBusy(); }));
   EXPECT_TRUE(view->errorLabel()->isVisible());
   EXPECT_EQ(view->errorLabel()->text(), sayline::StreamViewState::localeErrorMessage);
 }

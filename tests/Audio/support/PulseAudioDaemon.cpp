@@ -145,6 +145,7 @@ std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why) {
 PulseAudioDaemon::~PulseAudioDaemon() {
   if (processAlive(pid_)) {
     ::kill(pid_, SIGTERM);
+    ::kill(pid_, SIGCONT);  // a held server ends too
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (processAlive(pid_) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (processAlive(pid_)) ::kill(pid_, SIGKILL);
@@ -160,6 +161,14 @@ bool PulseAudioDaemon::pactl(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command{"pactl"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, {"XDG_RUNTIME_DIR=" + runtimeDir_, "HOME=" + runtimeDir_ + "/home"}, 15.0) == 0;
+}
+
+void PulseAudioDaemon::hold() {
+  if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void PulseAudioDaemon::resume() {
+  if (pid_ > 0) ::kill(pid_, SIGCONT);
 }
 
 void PulseAudioDaemon::kill() {

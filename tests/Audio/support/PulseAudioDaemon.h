@@ -36,6 +36,10 @@ class PulseAudioDaemon {
   // Kills the server at once (SIGKILL), as a crash would: its clients see
   // the connection drop. The folder stays until the object goes.
   void kill();
+  // Holds the server (SIGSTOP), as a machine too loaded to run it would: its
+  // clients' calls wait until resume() (SIGCONT).
+  void hold();
+  void resume();
 
  private:
   PulseAudioDaemon() = default;

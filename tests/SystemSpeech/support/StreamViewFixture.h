@@ -94,8 +94,9 @@ class StreamViewFixture : public ::testing::Test {
   // Starts recognition on the virtual microphone and checks it runs.
   void start() {
     state->startRecording();
+    // Capture opens off the GUI thread; the start ends when it runs.
+    ASSERT_TRUE(waitFor([&] { return !state->isBusy(); }));
     ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
-    ASSERT_FALSE(state->isBusy());
   }
 
   // The recognizer's answer for the current run, as its task would give it.
