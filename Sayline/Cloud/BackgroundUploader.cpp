@@ -138,10 +138,10 @@ void BackgroundUploader::complete(const QNetworkReply* reply, const ReplyOutcome
     error = QStringLiteral("The server answered with HTTP status %1").arg(refusedRedirect.toInt());
   } else if (outcome.tooLarge) {
     error = QString::fromLatin1(ReplyReader::tooLargeText);
-  } else if (outcome.timedOut || timedOut(reply)) {
+  } else if (outcome.timedOut || (outcome.error != QNetworkReply::NoError && timedOut(reply))) {
     error = timedOutDescription;
-  } else if (reply->error() != QNetworkReply::NoError) {
-    error = reply->errorString();
+  } else if (outcome.error != QNetworkReply::NoError) {
+    error = outcome.errorString;
   } else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
     // An error status is a refusal, not a delivery.
     error = QStringLiteral("The server answered with HTTP status %1").arg(status.toInt());

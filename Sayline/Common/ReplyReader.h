@@ -11,8 +11,12 @@
 //   most readBufferBytes at a time, and the bytes are counted as read;
 // - ended at `deadline` after it began, however steadily bytes arrive (Qt's
 //   own transfer time-out restarts with every byte);
-// - with Body::Discard nothing of the body is kept (a reader that needs only
-//   the status); with Body::Keep the outcome holds it whole.
+// - with Body::Keep the outcome holds the body whole; with Body::Discard
+//   (a reader that needs only the status) nothing of it is kept, and a body
+//   of unknown length (chunked, or until the connection closes) is not read
+//   at all: the transfer ends at its headers, as answered with its status.
+//   A body of a known length within the bound is read and dropped, so that
+//   the connection may serve the next transfer.
 // A reply that passes its bound is tooLarge and one that passes its deadline
 // timedOut: both end as failures, whatever their status said.
 //
