@@ -14,7 +14,8 @@
 // fails with the message "The request timed out.". A reply is read through
 // ReplyReader within ResponseModel::maxReplyBytes in all: one that announces
 // or brings more fails with ReplyReader::tooLargeText, and nothing of it is
-// kept.
+// kept; one of unknown length (chunked) is taken by its status alone, and
+// its bytes are not read.
 // A later success leaves an earlier message in place.
 //
 // Thread: create and use on the main thread; the session lives on it.

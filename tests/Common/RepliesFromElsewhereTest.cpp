@@ -20,9 +20,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +89,8 @@ class HostileService {
 
   int port() const { return port_; }
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  // Body bytes the application took from the service (and the loopback's buffers).
+  qint64 bodySent() const { return body_; }
   // When the bytes sent passed the bound; none before.
   std::optional<Clock::time_point> boundPassed() const {
     std::lock_guard lock(mutex_);
@@ -383,11 +387,16 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
                   reader.name, nameOf(misbehaviour), static_cast<long long>(watch.longestStallMilliseconds()),
                   watch.busiestStallMilliseconds(), watch.growthMiB(), static_cast<long long>(waited.count()),
                   seen.value_or("(none)").c_str());
-      ASSERT_TRUE(seen.has_value()) << "no outcome after " << waited.count() << " ms";
+      if (!seen) {
+        ADD_FAILURE() << "no outcome after " << waited.count() << " ms";
+        continue;
+      }
       const bool unknownLength = misbehaviour == Misbehaviour::ChunkedEndless || misbehaviour == Misbehaviour::Deep64MiB;
       EXPECT_EQ(*seen, slow ? reader.timedOut : unknownLength && reader.answered ? *reader.answered : reader.tooLarge);
       EXPECT_LE(watch.busiestStallMilliseconds(), 100.0 * scale);
       EXPECT_LE(watch.growthMiB(), 32.0 * scale);
+      // Cut near its bound: what the loopback connection buffers (a few MiB) aside, nothing more was taken.
+      EXPECT_LE(service.bodySent(), reader.bound + (16 << 20)) << service.bodySent() << " bytes taken";
       if (slow) {
         EXPECT_GE(waited, deadline - 100ms);
         EXPECT_LE(waited, deadline + 1000ms * scale);
