@@ -1,29 +1,28 @@
 #pragma once
-// How the attendee screens read a finished GET to the cloud stream service.
+// How the attendee screens read a GET to the cloud stream service.
 //
-// A reply is a failure when no HTTP answer came (offline, refused, time-out)
-// or when the service answered with a status outside 200..299; `failure`
-// then holds a readable description. A reply ended by limit() for bringing
-// more than its bound is too large: nothing of it is kept. Otherwise `body`
-// holds the bytes.
+// A reply is a failure when no HTTP answer came (offline, refused), when it
+// passed its deadline or its bound (ReplyReader), or when the service
+// answered with a status outside 200..299; `failure` then holds a readable
+// description. Otherwise `body` holds the bytes.
 
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QString>
+#include <chrono>
 #include <optional>
+
+#include "Sayline/Common/ReplyReader.h"
 
 namespace sayline {
 
 struct CloudReply {
+  // As long as the platform's default session would wait, for the whole transfer.
+  static constexpr std::chrono::milliseconds defaultDeadline{60000};
+
   std::optional<QString> failure;
-  bool tooLarge = false;
   QByteArray body;
 
-  // Ends `reply` as soon as it announces or brings more than `maxBytes`.
-  // Call before the event loop runs again.
-  static void limit(QNetworkReply& reply, qint64 maxBytes);
-  // Reads a finished reply; does not delete it.
-  static CloudReply read(QNetworkReply& reply);
+  static CloudReply from(ReplyOutcome outcome);
 };
 
 }  // namespace sayline

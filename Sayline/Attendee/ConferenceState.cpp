@@ -1,19 +1,10 @@
 #include "Sayline/Attendee/ConferenceState.h"
 
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 #include <optional>
 
-#include "Sayline/Attendee/CloudReply.h"
-
 namespace sayline {
-namespace {
-
-// Requests wait as long as the platform's default session would.
-constexpr int kRequestTimeoutMilliseconds = 60000;
-
-}  // namespace
 
 ConferenceState::ConferenceState(UserDefaults& defaults, LinePrinter print, QObject* parent)
     : QObject(parent), defaults_(defaults), print_(std::move(print)) {
@@ -34,20 +25,17 @@ void ConferenceState::fetchLiveStreams() {
   }
   const QString address = CloudServiceAddress::read(defaults_) + QStringLiteral("/stream/LiteGetAll");
   print_(address.toStdString());
-  QNetworkRequest request{QUrl(address)};
-  request.setTransferTimeout(kRequestTimeoutMilliseconds);
-  QNetworkReply* reply = session_.get(request);
-  CloudReply::limit(*reply, static_cast<qint64>(LiteGetResponseModel::maxListBytes));
-  connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+  ReplyReader::get(session_, QNetworkRequest(QUrl(address)),
+                   {static_cast<qint64>(LiteGetResponseModel::maxListBytes), deadline_}, this,
+                   [this](ReplyOutcome outcome) { finish(std::move(outcome)); });
 }
 
-void ConferenceState::finish(QNetworkReply* reply) {
-  reply->deleteLater();
+void ConferenceState::finish(ReplyOutcome outcome) {
   // Failures too pass the reader, so that replies are taken in the order
   // they arrived.
-  readers_.start([this, result = CloudReply::read(*reply)] {
+  readers_.start([this, result = CloudReply::from(std::move(outcome))] {
     std::optional<std::vector<LiteGetResponseModel>> records;
-    if (!result.failure && !result.tooLarge) {
+    if (!result.failure) {
       records = LiteGetResponseModel::decodeReadable(std::string_view(result.body.constData(), result.body.size()));
     }
     auto taken = std::make_shared<decltype(records)>(std::move(records));

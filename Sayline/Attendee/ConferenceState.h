@@ -13,8 +13,10 @@
 // Without a cloud service address nothing is fetched: the fetch ends at once
 // and serviceConfigured() tells the view why the list stays empty.
 //
-// A reply is read within the list's bounds (LiteGetResponseModel): one that
-// brings more bytes is ended as it arrives, and counts as unreadable.
+// A reply is read within the list's bounds (LiteGetResponseModel::maxListBytes)
+// and a deadline for the whole transfer (ReplyReader): one that announces or
+// brings more bytes, or outlasts the deadline, is ended then, keeps the list
+// like an unreadable one, and says so in secondaryErrorMessage.
 //
 // Thread: main thread; replies are read on a thread of this object's own,
 // one after the other in the order they arrived, and their records taken
@@ -25,10 +27,12 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "Sayline/Attendee/CloudReply.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/LiteGetResponseModel.h"
@@ -59,12 +63,15 @@ class ConferenceState : public QObject {
   // room name, description and live flag; every other field empty or false.
   static LiteAddRequestModel streamDetails(const LiteGetResponseModel& record);
 
+  // How long a fetch may take in all; for the next fetch.
+  void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+
  signals:
   void changed();
   void fetchFinished();
 
  private:
-  void finish(QNetworkReply* reply);
+  void finish(ReplyOutcome outcome);
   // On the main thread, what a reply held: its failure, else its records
   // (none when unreadable).
   void take(const std::optional<QString>& failure, std::optional<std::vector<LiteGetResponseModel>> records);
@@ -74,6 +81,7 @@ class ConferenceState : public QObject {
   UserDefaults& defaults_;
   LinePrinter print_;
   QNetworkAccessManager session_;
+  std::chrono::milliseconds deadline_ = CloudReply::defaultDeadline;
   std::vector<LiteGetResponseModel> liveStreams_;
   int numberOfLiveStreams_ = 0;
   bool isBusy_ = false;

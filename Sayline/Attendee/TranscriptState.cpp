@@ -1,20 +1,13 @@
 #include "Sayline/Attendee/TranscriptState.h"
 
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 #include <cmath>
 
-#include "Sayline/Attendee/CloudReply.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/RecordDecodingError.h"
 
 namespace sayline {
-namespace {
-
-constexpr int kRequestTimeoutMilliseconds = 60000;
-
-}  // namespace
 
 TranscriptState::TranscriptState(LiteAddRequestModel streamDetails, UserDefaults& defaults,
                                  UserDefaults* widgetSuite, RefreshTicker& ticker, LinePrinter print,
@@ -84,18 +77,15 @@ void TranscriptState::pollIfActive() {
 void TranscriptState::pollStream() {
   if (isBusy_) return;
   isBusy_ = true;
-  QNetworkRequest request(streamAddress());
-  request.setTransferTimeout(kRequestTimeoutMilliseconds);
-  QNetworkReply* reply = session_.get(request);
-  CloudReply::limit(*reply, static_cast<qint64>(LiteGetResponseModel::maxRecordBytes));
-  connect(reply, &QNetworkReply::finished, this, [this, reply] { finishPoll(reply); });
+  ReplyReader::get(session_, QNetworkRequest(streamAddress()),
+                   {static_cast<qint64>(LiteGetResponseModel::maxRecordBytes), deadline_}, this,
+                   [this](ReplyOutcome outcome) { finishPoll(std::move(outcome)); });
 }
 
-void TranscriptState::finishPoll(QNetworkReply* reply) {
-  reply->deleteLater();
-  readers_.start([this, result = CloudReply::read(*reply)] {
+void TranscriptState::finishPoll(ReplyOutcome outcome) {
+  readers_.start([this, result = CloudReply::from(std::move(outcome))] {
     std::optional<LiteGetResponseModel> record;
-    if (!result.failure && !result.tooLarge) {
+    if (!result.failure) {
       try {
         record = LiteGetResponseModel::decode(std::string_view(result.body.constData(), result.body.size()));
       } catch (const RecordDecodingError&) {

@@ -9,9 +9,11 @@
 //
 // Failures: a poll that gets no answer (or an HTTP error status) shows the
 // failure's description as secondaryErrorMessage and keeps everything else;
-// the next readable reply clears it. An unreadable body changes nothing; a
-// reply is read within one record's bounds (LiteGetResponseModel), and one
-// that brings more bytes is ended as it arrives and counts as unreadable.
+// the next readable reply clears it. An unreadable body changes nothing. A
+// reply is read within one record's bounds (LiteGetResponseModel::
+// maxRecordBytes) and a deadline for the whole transfer (ReplyReader): one
+// that announces or brings more bytes, or outlasts the deadline, is ended
+// then and shows why as secondaryErrorMessage, keeping everything else.
 //
 // Thread: main thread; a reply is read on a thread of this object's own and
 // its record taken in on the main thread. `defaults`, `widgetSuite` and
@@ -22,8 +24,10 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <chrono>
 #include <optional>
 
+#include "Sayline/Attendee/CloudReply.h"
 #include "Sayline/Cloud/LiteGetResponseModel.h"
 
 #include "Sayline/Cloud/LiteAddRequestModel.h"
@@ -75,13 +79,16 @@ class TranscriptState : public QObject {
   // Ticker subscription of the transcript area: asks it to follow the text.
   void tick();
 
+  // How long a poll may take in all; for the next poll.
+  void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+
  signals:
   void changed();
   void pollFinished();
   void scrollToBottomRequested();
 
  private:
-  void finishPoll(QNetworkReply* reply);
+  void finishPoll(ReplyOutcome outcome);
   // On the main thread, what the poll's reply held.
   void takePoll(const std::optional<QString>& failure, std::optional<LiteGetResponseModel> record);
   void storeWidgetState(const char* state);
@@ -91,6 +98,7 @@ class TranscriptState : public QObject {
   UserDefaults* widgetSuite_;
   LinePrinter print_;
   QNetworkAccessManager session_;
+  std::chrono::milliseconds deadline_ = CloudReply::defaultDeadline;
   bool isBusy_ = false;
   double fontSize_ = minimumFontSize;
   bool isActivelyStreaming_ = false;

@@ -1,8 +1,10 @@
 #include "Sayline/Cloud/BackgroundUploader.h"
 
 #include "Sayline/Cloud/ResponseModel.h"
+#include "Sayline/Common/ReplyReader.h"
 
 #include <chrono>
+#include <memory>
 
 namespace sayline {
 namespace {
@@ -28,6 +30,15 @@ qint64 steadyMilliseconds() {
 int transferTimeoutOf(const QNetworkReply* reply) {
   if (const int own = reply->request().transferTimeout(); own > 0) return own;
   return reply->manager() ? reply->manager()->transferTimeout() : 0;
+}
+
+// A reply to an upload is read within the bounds of the record it decodes
+// to; its time-out, else the platform's default, bounds the whole transfer.
+ReplyBounds boundsOf(const QNetworkRequest& request, const QNetworkAccessManager* session) {
+  int timeout = request.transferTimeout();
+  if (timeout <= 0 && session) timeout = session->transferTimeout();
+  return {static_cast<qint64>(ResponseModel::maxReplyBytes), std::chrono::milliseconds(timeout > 0 ? timeout : 60000),
+          ReplyBounds::Body::Discard};
 }
 
 // Whether `reply` has been idle for its time-out. Qt's timer is coarse (it
@@ -58,15 +69,27 @@ void BackgroundUploader::setBusy(bool busy) {
 }
 
 QNetworkReply* BackgroundUploader::post(const QNetworkRequest& request, const QByteArray& body) {
-  QNetworkReply* reply = session_.post(request, body);
-  track(reply);
+  auto started = std::make_shared<const QNetworkReply*>();
+  QNetworkReply* reply = ReplyReader::post(
+      session_, request, body, boundsOf(request, &session_), this,
+      [this, started](const ReplyOutcome& outcome) { complete(*started, outcome); },
+      [this](const QByteArray& bytes) { receive(bytes); });
+  *started = reply;
+  watch(reply);
   return reply;
 }
 
 void BackgroundUploader::track(QNetworkReply* reply) {
+  ReplyReader::follow(
+      reply, boundsOf(reply->request(), reply->manager()), this,
+      [this, reply](const ReplyOutcome& outcome) { complete(reply, outcome); },
+      [this](const QByteArray& bytes) { receive(bytes); });
+  watch(reply);
+}
+
+void BackgroundUploader::watch(QNetworkReply* reply) {
   reply->setParent(this);
   watchForTimeOut(reply);
-  connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
   // Qt has already turned the request of a 301/302/303 into a GET when it asks.
   const bool sendsBody = reply->operation() == QNetworkAccessManager::PostOperation ||
                          reply->operation() == QNetworkAccessManager::PutOperation ||
@@ -80,7 +103,6 @@ void BackgroundUploader::track(QNetworkReply* reply) {
       emit reply->redirectAllowed();
     }
   });
-  connect(reply, &QNetworkReply::finished, this, [this, reply] { complete(reply); });
 }
 
 void BackgroundUploader::watchForTimeOut(QNetworkReply* reply) {
@@ -103,28 +125,27 @@ bool BackgroundUploader::timedOut(const QNetworkReply* reply) {
   return reply->error() == QNetworkReply::OperationCanceledError && reply->property(kTimedOut).toBool();
 }
 
-void BackgroundUploader::receive(QNetworkReply* reply) {
-  const QByteArray bytes = reply->readAll();
+void BackgroundUploader::receive(const QByteArray& bytes) {
   if (auto response = ResponseModel::decode(std::string_view(bytes.constData(), bytes.size())))
     print_("Server response: " + response->description());
 }
 
-void BackgroundUploader::complete(QNetworkReply* reply) {
-  if (reply->bytesAvailable() > 0) receive(reply);
+void BackgroundUploader::complete(const QNetworkReply* reply, const ReplyOutcome& outcome) {
   QString error;
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QVariant refusedRedirect = reply->property("refusedRedirectStatus");
   if (refusedRedirect.isValid()) {
     error = QStringLiteral("The server answered with HTTP status %1").arg(refusedRedirect.toInt());
-  } else if (timedOut(reply)) {
+  } else if (outcome.tooLarge) {
+    error = QString::fromLatin1(ReplyReader::tooLargeText);
+  } else if (outcome.timedOut || (outcome.error != QNetworkReply::NoError && timedOut(reply))) {
     error = timedOutDescription;
-  } else if (reply->error() != QNetworkReply::NoError) {
-    error = reply->errorString();
+  } else if (outcome.error != QNetworkReply::NoError) {
+    error = outcome.errorString;
   } else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
     // An error status is a refusal, not a delivery.
     error = QStringLiteral("The server answered with HTTP status %1").arg(status.toInt());
   }
-  reply->deleteLater();
   QMetaObject::invokeMethod(this, [this, error] { finishOnMainThread(error); }, Qt::QueuedConnection);
 }
 

@@ -10,7 +10,12 @@
 // status outside 200..299; a redirect of an upload is followed only when it
 // resends the body (307, 308), else it fails with the redirect's status.
 // A transfer that stalls past its time-out (the request's transfer time-out,
-// else the session's) fails with the message "The request timed out.".
+// else the session's), or outlasts it in all (60 s when neither is set),
+// fails with the message "The request timed out.". A reply is read through
+// ReplyReader within ResponseModel::maxReplyBytes in all: one that announces
+// or brings more fails with ReplyReader::tooLargeText, and nothing of it is
+// kept; one of unknown length (chunked) is taken by its status alone, and
+// its bytes are not read.
 // A later success leaves an earlier message in place.
 //
 // Thread: create and use on the main thread; the session lives on it.
@@ -21,6 +26,7 @@
 #include <QObject>
 #include <QString>
 
+#include "Sayline/Common/ReplyReader.h"
 #include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
@@ -53,10 +59,12 @@ class BackgroundUploader : public QObject {
   void transferFinished(bool succeeded);
 
  private:
+  // Redirects and the time-out's verdict of a reply being read.
+  void watch(QNetworkReply* reply);
   void watchForTimeOut(QNetworkReply* reply);
   static bool timedOut(const QNetworkReply* reply);
-  void receive(QNetworkReply* reply);
-  void complete(QNetworkReply* reply);
+  void receive(const QByteArray& bytes);
+  void complete(const QNetworkReply* reply, const ReplyOutcome& outcome);
   void finishOnMainThread(const QString& error);
 
   bool isBusy_ = false;

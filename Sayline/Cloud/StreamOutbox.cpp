@@ -14,6 +14,7 @@
 #include <pthread.h>
 
 #include "Sayline/Common/OutlivingWork.h"
+#include "Sayline/Common/ReplyReader.h"
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Common/WorkerLink.h"
 
@@ -343,20 +344,22 @@ class StreamOutbox::Courier : public QObject {
     if (record.attempts++ == 0) emit entry.events->sending(record.url, record.body);
     record.sentAtQuit = quitting_;
     if (!session_) session_ = std::make_unique<QNetworkAccessManager>();
-    lane.reply = session_->post(recordRequest(record.url), record.body);
+    lane.reply = ReplyReader::post(
+        *session_, recordRequest(record.url), record.body,
+        {maxReplyBytes, timing_.transferDeadline, ReplyBounds::Body::Discard}, this,
+        [this, key = entry.key](const ReplyOutcome& outcome) { transferEnded(key, outcome); });
     lane.sending = id;
     entry.inFlight = std::move(record);
-    connect(lane.reply, &QNetworkReply::finished, this, [this, key = entry.key] { transferEnded(key); });
     emit entry.events->busyChanged(true);
   }
 
-  void transferEnded(const QString& key) {
+  void transferEnded(const QString& key, const ReplyOutcome& outcome) {
     Lane& lane = lanes_.at(key);
-    QNetworkReply* reply = std::exchange(lane.reply, nullptr);
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QString error = failureDescription(reply->error(), reply->errorString(),
-                                             status.isNull() ? std::nullopt : std::optional<int>(status.toInt()));
-    reply->deleteLater();
+    lane.reply = nullptr;
+    const QString error = outcome.tooLarge ? QString::fromLatin1(ReplyReader::tooLargeText)
+                          : outcome.timedOut
+                              ? QString::fromLatin1(StreamToast::timedOutText)
+                              : failureDescription(outcome.error, outcome.errorString, outcome.httpStatus);
     const std::uint64_t id = lane.sending;
     Entry& entry = entries_.at(id);
     Record record = std::move(*entry.inFlight);

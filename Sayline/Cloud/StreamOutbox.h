@@ -12,9 +12,10 @@
 // go only once every older stream of its name has nothing left to send, so
 // the service never sees an ended stream's record after a newer one's.
 //
-// Failures. A transfer fails on any network error, on its 60 s time-out and
-// on an answer whose status is outside 200..299; a network that cannot reach
-// the service is described as offlineMessage. A record the service did not
+// Failures. A transfer fails on any network error, on its 60 s time-out (for
+// the whole transfer), on an answer whose status is outside 200..299 and on
+// one whose body passes maxReplyBytes (ReplyReader; nothing of it is kept);
+// a network that cannot reach the service is described as offlineMessage. A record the service did not
 // take goes again after a back-off (firstRetryDelay, doubling up to
 // longestRetryDelay) until it is taken or a newer record of its stream
 // replaces it. The back-off belongs to a stream: a new stream starts fresh,
@@ -71,6 +72,8 @@ namespace sayline {
 class StreamOutbox {
  public:
   static constexpr int timeoutMilliseconds = 60000;
+  // The service's answer to a record carries nothing the outbox reads.
+  static constexpr qint64 maxReplyBytes = 64 * 1024;
   static constexpr const char* contentType = "application/json; charset=utf-8";
   // A key of the "StreamToast" catalogue; the screens translate it when shown.
   static constexpr const char* offlineMessage =
@@ -86,6 +89,8 @@ class StreamOutbox {
     // name whose ended record is still being finished; then that record
     // goes with the words known then.
     std::chrono::milliseconds heldBehindAnEnd{1000};
+    // How long one transfer may take in all.
+    std::chrono::milliseconds transferDeadline{timeoutMilliseconds};
   };
 
   explicit StreamOutbox(LinePrinter print = standardOutputPrinter());

@@ -1,8 +1,9 @@
 #include "Sayline/Server/BackupConnectionCheck.h"
 
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+
+#include "Sayline/Common/ReplyReader.h"
 
 namespace sayline {
 
@@ -50,18 +51,14 @@ void BackupConnectionCheck::check(const QString& address) {
   const auto url = captionPageUrl(address, port_);
   if (!url) return finish(std::nullopt);
   QNetworkRequest request(*url);
-  request.setTransferTimeout(int(timeout_.count()));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  QNetworkReply* reply = network_.get(request);
-  reply_ = reply;
+  reply_ = ReplyReader::get(network_, request, {maxPageBytes, timeout_, ReplyBounds::Body::Discard}, this,
+                            [this](const ReplyOutcome& outcome) {
+                              reply_ = nullptr;
+                              finish(outcome.unanswered() ? std::nullopt : outcome.httpStatus);
+                            });
   succeeded_.reset();  // a running check has no result yet
   emit changed();
-  connect(reply, &QNetworkReply::finished, this, [this, reply] {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    reply_ = nullptr;
-    reply->deleteLater();
-    finish(status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt);
-  });
 }
 
 void BackupConnectionCheck::finish(std::optional<int> httpStatus) {

@@ -21,7 +21,8 @@ class NoticeSender {
 
   // POSTs to `url` with no body and no extra headers. `done` is called once,
   // on the calling thread, when the outcome is known: the answer's status, a
-  // transport error or `timeout` without progress. A sender destroyed first
+  // transport error, a reply too large to read
+  // (its body is never kept) or `timeout` after the start. A sender destroyed first
   // never calls it.
   virtual void post(const QUrl& url, std::chrono::milliseconds timeout, Completion done) = 0;
 };

@@ -3,6 +3,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "Sayline/Common/ReplyReader.h"
+
 namespace sayline {
 
 QtNoticeSender::QtNoticeSender(QObject* parent) : QObject(parent) {}
@@ -16,25 +18,20 @@ QtNoticeSender::~QtNoticeSender() {
 
 void QtNoticeSender::post(const QUrl& url, std::chrono::milliseconds timeout, Completion done) {
   QNetworkRequest request(url);
-  request.setTransferTimeout(static_cast<int>(timeout.count()));
   // A custom request, so no form content type is made up for the empty body.
   request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-  QNetworkReply* reply = session_.sendCustomRequest(request, "POST");
-  connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    Outcome outcome;
-    if (reply->error() == QNetworkReply::OperationCanceledError && status == 0) {
-      outcome.error = "The request timed out.";
-    } else if (status == 0) {
-      outcome.error = reply->errorString().toStdString();
-    } else if (status < 200 || status > 299) {
-      outcome.error = "The service answered with status " + std::to_string(status);
-    } else {
-      outcome.delivered = true;
-    }
-    done(outcome);
-  });
+  ReplyReader::send(session_, request, "POST", {}, {maxReplyBytes, timeout, ReplyBounds::Body::Discard}, this,
+                    [done = std::move(done)](const ReplyOutcome& reply) {
+                      Outcome outcome;
+                      if (auto unanswered = reply.unanswered()) {
+                        outcome.error = unanswered->toStdString();
+                      } else if (*reply.httpStatus < 200 || *reply.httpStatus > 299) {
+                        outcome.error = "The service answered with status " + std::to_string(*reply.httpStatus);
+                      } else {
+                        outcome.delivered = true;
+                      }
+                      done(outcome);
+                    });
 }
 
 }  // namespace sayline

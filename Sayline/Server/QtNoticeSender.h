@@ -1,5 +1,7 @@
 #pragma once
-// NoticeSender over a network session of its own.
+// NoticeSender over a network session of its own. Only the answer's status
+// is read: a reply body past maxReplyBytes fails the notice as too large, and
+// the time-out holds for the whole transfer (ReplyReader).
 //
 // Thread: create, use and destroy on one thread with an event loop (the
 // main thread); completions arrive there.
@@ -14,6 +16,8 @@ namespace sayline {
 class QtNoticeSender : public QObject, public NoticeSender {
   Q_OBJECT
  public:
+  static constexpr qint64 maxReplyBytes = 64 * 1024;
+
   explicit QtNoticeSender(QObject* parent = nullptr);
   // Abandons transfers still running without calling their completions.
   ~QtNoticeSender() override;

@@ -190,15 +190,17 @@ TEST_F(TranscriptStateTest, AnUnreadableRecordChangesNothing) {
 
 // A reply past the bounds of one record changes nothing, however it is
 // built, and the viewer goes on following the stream.
-TEST_F(TranscriptStateTest, AReplyPastTheBoundsOfARecordChangesNothing) {
+TEST_F(TranscriptStateTest, AReplyPastTheBoundsOfARecordChangesNothingButSaysWhenItWasTooLarge) {
   auto state = open();
   state->toggleTranscription();
   const std::string large = FakeCloud::record("Hall A", "Keynote", std::string(LiteGetResponseModel::maxRecordBytes, 'w'), true);
-  for (const std::string& reply : {std::string(8u << 20, '['), std::string(1u << 20, '['), large}) {
+  const QString tooLarge = QString::fromLatin1(ReplyReader::tooLargeText);
+  for (const auto& [reply, message] : {std::pair{std::string(1u << 20, '['), QString()},
+                                       std::pair{std::string(8u << 20, '['), tooLarge}, std::pair{large, tooLarge}}) {
     cloud.setStream(reply);
     beat(*state);
     EXPECT_TRUE(state->displayedTranscript().isEmpty());
-    EXPECT_TRUE(state->secondaryErrorMessage().isEmpty());
+    EXPECT_EQ(state->secondaryErrorMessage(), message);
     EXPECT_TRUE(state->isStreaming());
   }
   cloud.setStream(FakeCloud::record("Hall A", "Keynote", "Still here", true));

@@ -154,5 +154,32 @@ sayline_layout_check(app ROOT ${{PROJECT_SOURCE_DIR}} SCRIPT {source.as_posix()}
             self.assertEqual(mended.returncode, 0, mended.stdout + mended.stderr)
 
 
+class RepliesFromElsewhere(unittest.TestCase):
+    """A transfer started or a reply read past Sayline/Common/ReplyReader fails."""
+
+    def test_a_transfer_or_a_read_outside_the_reader_fails(self):
+        cases = {
+            "get": "QNetworkAccessManager session;\nauto* reply = session.get(QNetworkRequest(url));\n",
+            "post": "QNetworkAccessManager* session;\nsession->post(request, body);\n",
+            "sendCustomRequest": "QNetworkAccessManager s;\ns.sendCustomRequest(request, \"POST\");\n",
+            "readAll": "void f(QNetworkReply* reply) { auto bytes = reply->readAll(); }\n",
+            "read": "void f(QNetworkReply& reply) { reply.read(64); }\n",
+        }
+        for call, body in cases.items():
+            with self.subTest(call):
+                code, output = check("#include <QNetworkAccessManager>\n" + body)
+                self.assertEqual(code, 1, output)
+                self.assertIn(f"Sayline/Shell/Planted.cpp:", output)
+                self.assertIn(f"{call}() on a network session or reply", output)
+
+    def test_the_reader_and_sources_without_a_session_pass(self):
+        reader = "QNetworkAccessManager s;\nauto* r = s.get(request);\nr->readAll();\n"
+        code, output = check("ReplyReader::get(session, request, bounds, this, done);\nQNetworkReply* reply;\n"
+                             "// session.get(request) in a comment\nlink->post([] {});\n",
+                             setup=lambda root: ((root / "Sayline" / "Common").mkdir(parents=True),
+                                                 (root / "Sayline" / "Common" / "ReplyReader.cpp").write_text(reader)))
+        self.assertEqual(code, 0, output)
+
+
 if __name__ == "__main__":
     unittest.main()
