@@ -1007,8 +1007,9 @@ std::vector<Row> everyRow() {
   }
   // The settings a Stop and a Start write (the widgets' state, the
   // interrupted-stream flag, the rating count) never hold the window on the disk.
-  rows.push_back({ScreenKind::basic, Scenario::stopThenASecond, 0ms, true});
-  for (ms gap : {0ms, 700ms}) rows.push_back({ScreenKind::multilingual, Scenario::stopThenStart, gap, true});
+  rows.push_back({.screen = ScreenKind::basic, .scenario = Scenario::stopThenASecond, .slowDisk = true});
+  for (ms gap : {0ms, 700ms})
+    rows.push_back({.screen = ScreenKind::multilingual, .scenario = Scenario::stopThenStart, .gap = gap, .slowDisk = true});
   return rows;
 }
 
