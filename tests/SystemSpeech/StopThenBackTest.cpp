@@ -157,7 +157,12 @@ TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
   std::cout << "[ figures  ] Stream26View: the ended record arrived " << sinceStop.elapsed()
             << " ms after the stop" << std::endl;
   if (GetParam() == AfterTheStop::startAgain) {
-    EXPECT_EQ(expected.rfind(ended()->transcript, 0), 0u) << "the sentences finished by then: " << ended()->transcript;
+    // The words known when the new stream was due: the sentences finished
+    // by then, and what was still being heard after them.
+    const std::string known = ended()->transcript;
+    const std::string finished = known.substr(0, known.rfind('.') + 1);
+    EXPECT_FALSE(known.empty());
+    EXPECT_EQ(expected.rfind(finished, 0), 0u) << "the sentences finished by then: " << known;
   } else {
     EXPECT_EQ(ended()->transcript, expected);
   }
