@@ -1,9 +1,10 @@
 #pragma once
 // How long the GUI thread keeps a window from answering: a thread of its
 // own posts a probe to the GUI thread's event loop every 10 ms and keeps the
-// longest time a probe waited there. A call that blocks the GUI thread, or a
-// long step of its event loop, shows as a stall; time the test spends in
-// QTest::qWait does not.
+// longest time a probe waited there, up to the moment the GUI thread ran it.
+// A call that blocks the GUI thread, or a long step of its event loop, shows
+// as a stall; time the test spends in QTest::qWait does not, nor does the
+// probing thread's own lateness on a loaded machine.
 //
 // Threads: create, read and pause on the GUI thread.
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,8 +23,10 @@ class GuiStallMeter {
  public:
   using ms = std::chrono::milliseconds;
 
-  GuiStallMeter() {
-    prober_ = std::jthread([shared = shared_](std::stop_token stop) {
+  // `lateLook` (tests of the meter) runs on the probing thread each time it
+  // is about to look at a probe, unlocked: a thread kept off the cores.
+  explicit GuiStallMeter(std::function<void()> lateLook = {}) {
+    prober_ = std::jthread([shared = shared_, lateLook = std::move(lateLook)](std::stop_token stop) {
       while (!stop.stop_requested()) {
         std::unique_lock lock(shared->mutex);
         if (shared->paused) {
@@ -37,17 +41,29 @@ class GuiStallMeter {
             QCoreApplication::instance(),
             [shared, probe] {
               std::lock_guard ran(shared->mutex);
-              shared->answered = std::max(shared->answered, probe);
+              if (probe > shared->answered) {
+                shared->answered = probe;
+                shared->answeredAt = std::chrono::steady_clock::now();
+              }
               shared->changed.notify_all();
             },
             Qt::QueuedConnection);
         lock.lock();
         while (!stop.stop_requested() && shared->answered < probe) {
           shared->changed.wait_for(lock, ms(5));
+          if (lateLook) {
+            lock.unlock();
+            lateLook();
+            lock.lock();
+          }
           // A pause forgets the probe on its way: what the GUI thread does
           // meanwhile is not a stall of the window.
           if (shared->epoch != epoch) break;
-          shared->current = std::chrono::duration_cast<ms>(std::chrono::steady_clock::now() - sent);
+          // Answered: its wait ended when the GUI thread ran it, however late
+          // this thread wakes to see that.
+          const auto end =
+              shared->answered >= probe ? shared->answeredAt : std::chrono::steady_clock::now();
+          shared->current = std::chrono::duration_cast<ms>(end - sent);
           shared->longest = std::max(shared->longest, shared->current);
         }
         shared->current = ms(0);
@@ -91,6 +107,7 @@ class GuiStallMeter {
     std::uint64_t answered = 0;
     std::uint64_t epoch = 0;
     bool paused = false;
+    std::chrono::steady_clock::time_point answeredAt;  // of the probe numbered `answered`
     ms current{0};
     ms longest{0};
   };

@@ -1,0 +1,62 @@
+// The stall meter the stream endings rows hold the window to: it counts the
+// GUI thread's lateness, not its own. On a loaded machine the probing thread
+// itself may wait for a core after the GUI thread has run its probe; the
+// meter once counted that wait as the window's stall (104 ms read where the
+// window had answered in 10 ms).
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "common/SanitizerTiming.h"
+#include "common/qt/GuiStallMeter.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ms = std::chrono::milliseconds;
+
+struct MeterCase {
+  const char* name;
+  ms proberLate;  // once, as it is about to look at a probe
+  ms guiBlocked;  // the GUI thread answers nothing meanwhile
+  ms atLeast;     // the longest stall read: from here...
+  ms below;       // ...to under here (unscaled)
+};
+
+void PrintTo(const MeterCase& row, std::ostream* os) { *os << row.name; }
+
+class GuiStallMeterTest : public ::testing::TestWithParam<MeterCase> {};
+
+TEST_P(GuiStallMeterTest, ReadsTheGuiThreadsLatenessOnly) {
+  const MeterCase row = GetParam();
+  std::atomic<bool> armed{false};
+  GuiStallMeter meter([&] {
+    if (armed.exchange(false)) std::this_thread::sleep_for(row.proberLate);
+  });
+  QTest::qWait(50);
+  meter.restart();
+  armed = row.proberLate > 0ms;
+  if (row.guiBlocked > 0ms) std::this_thread::sleep_for(row.guiBlocked);
+  // Long enough for the late look and the probes after it.
+  QTest::qWait(static_cast<int>((row.proberLate + 300ms).count()));
+  ASSERT_FALSE(armed.load()) << "the probing thread never looked";
+  const ms longest = meter.longest();
+  EXPECT_GE(longest.count(), row.atLeast.count());
+  EXPECT_LT(longest.count(), row.below.count() * sayline_test::kSanitizerTimeScale);
+}
+
+// A blocked GUI thread's probe waits from shortly after the block begins;
+// a free one answers within a loaded machine's scheduling, far under the
+// probing thread's lateness.
+INSTANTIATE_TEST_SUITE_P(
+    Meter, GuiStallMeterTest,
+    ::testing::Values(MeterCase{"ALateLookAtAnAnsweredProbe", 600ms, 0ms, 0ms, 300ms},
+                      MeterCase{"ABlockedGuiThread", 0ms, 600ms, 400ms, 2000ms}),
+    [](const ::testing::TestParamInfo<MeterCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
