@@ -34,20 +34,23 @@ class GuiStallMeterTest : public ::testing::TestWithParam<MeterCase> {};
 
 TEST_P(GuiStallMeterTest, ReadsTheGuiThreadsLatenessOnly) {
   const MeterCase row = GetParam();
+  // Both the lateness and the bound widen under a sanitizer: the lateness
+  // stays twice what a free window may read.
+  constexpr int scale = sayline_test::kSanitizerTimeScale;
   std::atomic<bool> armed{false};
   GuiStallMeter meter([&] {
-    if (armed.exchange(false)) std::this_thread::sleep_for(row.proberLate);
+    if (armed.exchange(false)) std::this_thread::sleep_for(row.proberLate * scale);
   });
   QTest::qWait(50);
   meter.restart();
   armed = row.proberLate > 0ms;
   if (row.guiBlocked > 0ms) std::this_thread::sleep_for(row.guiBlocked);
   // Long enough for the late look and the probes after it.
-  QTest::qWait(static_cast<int>((row.proberLate + 300ms).count()));
+  QTest::qWait(static_cast<int>((row.proberLate * scale + 300ms).count()));
   ASSERT_FALSE(armed.load()) << "the probing thread never looked";
   const ms longest = meter.longest();
   EXPECT_GE(longest.count(), row.atLeast.count());
-  EXPECT_LT(longest.count(), row.below.count() * sayline_test::kSanitizerTimeScale);
+  EXPECT_LT(longest.count(), row.below.count() * scale);
 }
 
 // A blocked GUI thread's probe waits from shortly after the block begins;
