@@ -1,8 +1,6 @@
-// The stall meter the stream endings rows hold the window to: it counts the
-// GUI thread's lateness, not its own. On a loaded machine the probing thread
-// itself may wait for a core after the GUI thread has run its probe; the
-// meter once counted that wait as the window's stall (104 ms read where the
-// window had answered in 10 ms).
+// The stall meter the stream endings rows hold the window to counts the GUI
+// thread's lateness, not its own: on a loaded machine its probing thread may
+// itself wait for a core after the GUI thread has run its probe.
 
 #include <gtest/gtest.h>
 
