@@ -3,7 +3,10 @@
 // own posts a probe to the GUI thread's event loop every 10 ms and keeps the
 // longest time a probe waited there. A call that blocks the GUI thread, or a
 // long step of its event loop, shows as a stall; time the test spends in
-// QTest::qWait does not.
+// QTest::qWait does not. Nor does time the GUI thread stood ready while
+// other processes had the cores (its run-queue wait, from the kernel's
+// schedstat): a machine loaded three times over stretches a probe's wait by
+// hundreds of ms without the window doing anything; longestWall() keeps it in.
 //
 // Threads: create, read and pause on the GUI thread.
 
@@ -13,16 +16,23 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 class GuiStallMeter {
  public:
   using ms = std::chrono::milliseconds;
 
   GuiStallMeter() {
-    prober_ = std::jthread([shared = shared_](std::stop_token stop) {
+    const std::string gui = "/proc/self/task/" + std::to_string(::gettid()) + "/schedstat";
+    prober_ = std::jthread([shared = shared_, gui](std::stop_token stop) {
+      using Clock = std::chrono::steady_clock;
       while (!stop.stop_requested()) {
         std::unique_lock lock(shared->mutex);
         if (shared->paused) {
@@ -30,25 +40,47 @@ class GuiStallMeter {
           continue;
         }
         const std::uint64_t probe = ++shared->posted;
-        const auto sent = std::chrono::steady_clock::now();
         const std::uint64_t epoch = shared->epoch;
         lock.unlock();
+        const auto sent = Clock::now();
+        const auto queuedAtSent = runQueueWait(gui);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [shared, probe] {
+            [shared, probe, gui] {
+              const auto at = Clock::now();
+              const auto queued = runQueueWait(gui);
               std::lock_guard ran(shared->mutex);
-              shared->answered = std::max(shared->answered, probe);
+              if (probe > shared->answered) {
+                shared->answered = probe;
+                shared->answeredAt = at;
+                shared->queuedAtAnswer = queued;
+              }
               shared->changed.notify_all();
             },
             Qt::QueuedConnection);
         lock.lock();
-        while (!stop.stop_requested() && shared->answered < probe) {
-          shared->changed.wait_for(lock, ms(5));
+        // The probe's wait so far (or in all, once answered), less what the
+        // GUI thread stood in the run queue meanwhile.
+        const auto note = [&](Clock::time_point now, std::chrono::nanoseconds queued) {
+          const auto wall = std::chrono::duration_cast<ms>(now - sent);
+          shared->longestWall = std::max(shared->longestWall, wall);
+          shared->current = std::max(ms(0), wall - std::chrono::duration_cast<ms>(queued - queuedAtSent));
+          shared->longest = std::max(shared->longest, shared->current);
+        };
+        while (!stop.stop_requested()) {
           // A pause forgets the probe on its way: what the GUI thread does
           // meanwhile is not a stall of the window.
           if (shared->epoch != epoch) break;
-          shared->current = std::chrono::duration_cast<ms>(std::chrono::steady_clock::now() - sent);
-          shared->longest = std::max(shared->longest, shared->current);
+          if (shared->answered >= probe) {
+            note(shared->answeredAt, shared->queuedAtAnswer);
+            break;
+          }
+          lock.unlock();
+          const auto queued = runQueueWait(gui);
+          const auto now = Clock::now();
+          lock.lock();
+          if (shared->epoch == epoch && shared->answered < probe) note(now, queued);
+          shared->changed.wait_for(lock, ms(5));
         }
         shared->current = ms(0);
         lock.unlock();
@@ -66,9 +98,15 @@ class GuiStallMeter {
     std::lock_guard lock(shared_->mutex);
     return shared_->longest;
   }
+  // The same with the time the GUI thread stood in the run queue.
+  ms longestWall() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->longestWall;
+  }
   void restart() {
     std::lock_guard lock(shared_->mutex);
     shared_->longest = ms(0);
+    shared_->longestWall = ms(0);
     ++shared_->epoch;
   }
   // While paused, nothing is measured (a wait the application means to make).
@@ -91,9 +129,21 @@ class GuiStallMeter {
     std::uint64_t answered = 0;
     std::uint64_t epoch = 0;
     bool paused = false;
+    std::chrono::steady_clock::time_point answeredAt;
+    std::chrono::nanoseconds queuedAtAnswer{0};
     ms current{0};
     ms longest{0};
+    ms longestWall{0};
   };
+
+  // How long a thread has stood ready to run without a core, in all; none
+  // counted where the kernel keeps no schedstat.
+  static std::chrono::nanoseconds runQueueWait(const std::string& schedstat) {
+    std::ifstream in(schedstat);
+    long long running = 0, waiting = 0;
+    if (!(in >> running >> waiting)) return {};
+    return std::chrono::nanoseconds(waiting);
+  }
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::jthread prober_;
 };
