@@ -17,20 +17,19 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
-#include <unistd.h>
+#include "common/RunQueueWait.h"
 
 class GuiStallMeter {
  public:
   using ms = std::chrono::milliseconds;
 
   GuiStallMeter() {
-    const std::string gui = "/proc/self/task/" + std::to_string(::gettid()) + "/schedstat";
+    const std::string gui = sayline_test::schedstatOf(::gettid());
     prober_ = std::jthread([shared = shared_, gui](std::stop_token stop) {
       using Clock = std::chrono::steady_clock;
       while (!stop.stop_requested()) {
@@ -43,12 +42,12 @@ class GuiStallMeter {
         const std::uint64_t epoch = shared->epoch;
         lock.unlock();
         const auto sent = Clock::now();
-        const auto queuedAtSent = runQueueWait(gui);
+        const auto queuedAtSent = sayline_test::runQueueWait(gui);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [shared, probe, gui] {
               const auto at = Clock::now();
-              const auto queued = runQueueWait(gui);
+              const auto queued = sayline_test::runQueueWait(gui);
               std::lock_guard ran(shared->mutex);
               if (probe > shared->answered) {
                 shared->answered = probe;
@@ -76,7 +75,7 @@ class GuiStallMeter {
             break;
           }
           lock.unlock();
-          const auto queued = runQueueWait(gui);
+          const auto queued = sayline_test::runQueueWait(gui);
           const auto now = Clock::now();
           lock.lock();
           if (shared->epoch == epoch && shared->answered < probe) note(now, queued);
@@ -135,15 +134,6 @@ class GuiStallMeter {
     ms longest{0};
     ms longestWall{0};
   };
-
-  // How long a thread has stood ready to run without a core, in all; none
-  // counted where the kernel keeps no schedstat.
-  static std::chrono::nanoseconds runQueueWait(const std::string& schedstat) {
-    std::ifstream in(schedstat);
-    long long running = 0, waiting = 0;
-    if (!(in >> running >> waiting)) return {};
-    return std::chrono::nanoseconds(waiting);
-  }
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::jthread prober_;
 };
