@@ -266,8 +266,9 @@ TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillG
   QElapsedTimer sinceBack;
   sinceBack.start();
   ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 10000));
-  // The stopped stream's own next try is 4.8 s away.
-  EXPECT_LE(sinceBack.elapsed(), 300 + 250 * sayline_test::kSanitizerTimeScale) << "within the new stream's first back-off";
+  // Within the new stream's first back-off (300 ms; a loaded machine adds
+  // some hundreds): the stopped stream's own next try is 4 s away or more.
+  EXPECT_LE(sinceBack.elapsed(), 2000) << "within the new stream's first back-off";
   const auto bodies = cloud.bodies();
   const auto ended = std::find(bodies.rbegin(), bodies.rend(), "{\"ended\":1}");
   const auto first = std::find(bodies.begin(), bodies.end(), "{\"next\":1}");
@@ -342,7 +343,9 @@ TEST(StreamOutbox, ANewerStreamWaitsForAnEndedRecordsWordsNoLongerThanItsHold) {
   ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 2; }, 5000)) << "the newer stream is held back for good";
   const qint64 took = sincePublished.elapsed();
   EXPECT_GE(took, 350) << "it waited for the words first";
-  EXPECT_LE(took, 400 + 250 * sayline_test::kSanitizerTimeScale);
+  // No longer than its hold; a loaded machine adds some hundred ms, which
+  // stay short of the application's own hold of 1 s.
+  EXPECT_LE(took, 400 + 500 * sayline_test::kSanitizerTimeScale);
   EXPECT_EQ(cloud.bodies(), (std::vector<std::string>{"{\"words\":\"a b\"}", "{\"next\":1}"}));
   release = true;
   QTest::qWait(300);

@@ -393,14 +393,11 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       }
       const bool unknownLength = misbehaviour == Misbehaviour::ChunkedEndless || misbehaviour == Misbehaviour::Deep64MiB;
       EXPECT_EQ(*seen, slow ? reader.timedOut : unknownLength && reader.answered ? *reader.answered : reader.tooLarge);
-      // A GUI thread that falls behind (a loaded machine, AddressSanitizer)
-      // lets Qt's network thread hand over more than the read buffer at a
-      // time: a kept body then took 101 ms of the GUI thread at three times
-      // the cores' load, and 0.6-0.7 s under the sanitizers with load. The
-      // stall is bounded in the plain build; memory is bounded in both.
-      if (scale == 1) {
-        EXPECT_LE(watch.busiestStallMilliseconds(), 250.0);
-      }
+      // What the GUI thread itself spends, within one gap: a reader that
+      // took in a whole reply there took it for seconds. A loaded machine
+      // adds up to about 100 ms at times, to any reader, and with the
+      // sanitizers up to 0.7 s.
+      EXPECT_LE(watch.busiestStallMilliseconds(), scale == 1 ? 250.0 : 1500.0);
       EXPECT_LE(watch.growthMiB(), 32.0 * scale);
       // Cut near its bound: what the loopback connection buffers (a few MiB) aside, nothing more was taken.
       EXPECT_LE(service.bodySent(), reader.bound + (16 << 20)) << service.bodySent() << " bytes taken";
@@ -417,5 +414,31 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       f.stream.reset();
       f.outbox.reset();
     }
+  }
+}
+
+// A window busy with other work (or a machine too loaded to run it) must
+// not let a kept body pile up meanwhile: the network layer holds back what
+// the reader has not taken, and the user sees why once the window runs again.
+TEST(RepliesFromElsewhere, AKeptBodyDoesNotPileUpWhileTheWindowIsBusy) {
+  const std::size_t keptBodies = 2;  // the event list and the transcript poll
+  for (std::size_t index = 0; index < keptBodies; ++index) {
+    Fixture f;
+    const Reader reader = readers(f)[index];
+    SCOPED_TRACE(reader.name);
+    HostileService service(Misbehaviour::ChunkedEndless, reader.bound);
+    const std::uint64_t before = platform::system::residentMemoryBytes();
+    const auto outcome = reader.start(service.baseUrl(), service.port(), 30s);
+    std::this_thread::sleep_for(1500ms);
+    const double growth =
+        (static_cast<double>(platform::system::residentMemoryBytes()) - static_cast<double>(before)) /
+        (1024.0 * 1024.0);
+    const qint64 taken = service.bodySent();
+    EXPECT_LE(growth, 32.0 * sayline_test::kSanitizerTimeScale) << "MiB taken in while the window was busy";
+    EXPECT_LE(taken, reader.bound + (16 << 20)) << taken << " bytes taken while the window was busy";
+    std::optional<std::string> seen;
+    const auto giveUp = Clock::now() + 10s;
+    while (!(seen = outcome()) && Clock::now() < giveUp) QTest::qWait(5);
+    EXPECT_EQ(seen.value_or("(none)"), reader.tooLarge);
   }
 }

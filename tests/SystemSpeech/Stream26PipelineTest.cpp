@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 
 #include <QTest>
 #include <QThread>
@@ -15,6 +14,8 @@
 #include "Platform/Speech/AssetInventory.h"
 #include "Platform/Speech/SpeechError.h"
 #include "Sayline/SystemSpeech/Stream26Pipeline.h"
+#include "common/RunQueueWait.h"
+#include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
@@ -228,10 +229,10 @@ TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBl
   sentence.insert(sentence.end(), 3200, 0.0f);  // 0.2 s: the sentence still waits for its pause
   feed(sentence);
 
-  QElapsedTimer restart;
-  restart.start();
+  const sayline_test::OwnStopwatch restart;
   subject.restartRecording();
-  EXPECT_LT(restart.elapsed(), 100) << "the restart does not wait for the recognizer";
+  EXPECT_LT(restart.elapsed().count(), 100 * sayline_test::kSanitizerTimeScale)
+      << "the restart does not wait for the recognizer";
   ASSERT_TRUE(subject.isRecording());
   ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }))
       << "'" << subject.finalizedTextHistory() << "'";

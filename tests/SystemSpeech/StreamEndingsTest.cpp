@@ -680,7 +680,8 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
   void expectNoStall(const char* during, ms bound = 250ms) {
     const ms longest = w.stalls.longest();
     std::cout << "[ figures  ] " << screenName(GetParam().screen) << ", " << scenarioName(GetParam())
-              << ": the window's longest stall " << during << " " << longest.count() << " ms" << std::endl;
+              << ": the window's longest stall " << during << " " << longest.count() << " ms ("
+              << w.stalls.longestWall().count() << " ms with the machine's other work)" << std::endl;
     // A window that waits for the work stalls as long as the work (a second
     // or more here; a held press frees the work clock after 300 ms): the
     // bound leaves room for a loaded machine's scheduling, three times as

@@ -4,7 +4,10 @@
 // longest time a probe waited there, up to the moment the GUI thread ran it.
 // A call that blocks the GUI thread, or a long step of its event loop, shows
 // as a stall; time the test spends in QTest::qWait does not, nor does the
-// probing thread's own lateness on a loaded machine.
+// probing thread's own lateness on a loaded machine. Nor does time the GUI thread stood ready while
+// other processes had the cores (its run-queue wait, from the kernel's
+// schedstat): a machine loaded three times over stretches a probe's wait by
+// hundreds of ms without the window doing anything; longestWall() keeps it in.
 //
 // Threads: create, read and pause on the GUI thread.
 
@@ -14,10 +17,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "common/RunQueueWait.h"
 
 class GuiStallMeter {
  public:
@@ -26,7 +33,9 @@ class GuiStallMeter {
   // `lateLook` (tests of the meter) runs on the probing thread each time it
   // is about to look at a probe, unlocked: a thread kept off the cores.
   explicit GuiStallMeter(std::function<void()> lateLook = {}) {
-    prober_ = std::jthread([shared = shared_, lateLook = std::move(lateLook)](std::stop_token stop) {
+    const std::string gui = sayline_test::schedstatOf(::gettid());
+    prober_ = std::jthread([shared = shared_, gui, lateLook = std::move(lateLook)](std::stop_token stop) {
+      using Clock = std::chrono::steady_clock;
       while (!stop.stop_requested()) {
         std::unique_lock lock(shared->mutex);
         if (shared->paused) {
@@ -34,23 +43,34 @@ class GuiStallMeter {
           continue;
         }
         const std::uint64_t probe = ++shared->posted;
-        const auto sent = std::chrono::steady_clock::now();
         const std::uint64_t epoch = shared->epoch;
         lock.unlock();
+        const auto sent = Clock::now();
+        const auto queuedAtSent = sayline_test::runQueueWait(gui);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [shared, probe] {
+            [shared, probe, gui] {
+              const auto at = Clock::now();
+              const auto queued = sayline_test::runQueueWait(gui);
               std::lock_guard ran(shared->mutex);
               if (probe > shared->answered) {
                 shared->answered = probe;
-                shared->answeredAt = std::chrono::steady_clock::now();
+                shared->answeredAt = at;
+                shared->queuedAtAnswer = queued;
               }
               shared->changed.notify_all();
             },
             Qt::QueuedConnection);
         lock.lock();
-        while (!stop.stop_requested() && shared->answered < probe) {
-          shared->changed.wait_for(lock, ms(5));
+        // The probe's wait so far (or in all, once answered), less what the
+        // GUI thread stood in the run queue meanwhile.
+        const auto note = [&](Clock::time_point now, std::chrono::nanoseconds queued) {
+          const auto wall = std::chrono::duration_cast<ms>(now - sent);
+          shared->longestWall = std::max(shared->longestWall, wall);
+          shared->current = std::max(ms(0), wall - std::chrono::duration_cast<ms>(queued - queuedAtSent));
+          shared->longest = std::max(shared->longest, shared->current);
+        };
+        while (!stop.stop_requested()) {
           if (lateLook) {
             lock.unlock();
             lateLook();
@@ -61,10 +81,16 @@ class GuiStallMeter {
           if (shared->epoch != epoch) break;
           // Answered: its wait ended when the GUI thread ran it, however late
           // this thread wakes to see that.
-          const auto end =
-              shared->answered >= probe ? shared->answeredAt : std::chrono::steady_clock::now();
-          shared->current = std::chrono::duration_cast<ms>(end - sent);
-          shared->longest = std::max(shared->longest, shared->current);
+          if (shared->answered >= probe) {
+            note(shared->answeredAt, shared->queuedAtAnswer);
+            break;
+          }
+          lock.unlock();
+          const auto queued = sayline_test::runQueueWait(gui);
+          const auto now = Clock::now();
+          lock.lock();
+          if (shared->epoch == epoch && shared->answered < probe) note(now, queued);
+          shared->changed.wait_for(lock, ms(5));
         }
         shared->current = ms(0);
         lock.unlock();
@@ -82,9 +108,15 @@ class GuiStallMeter {
     std::lock_guard lock(shared_->mutex);
     return shared_->longest;
   }
+  // The same with the time the GUI thread stood in the run queue.
+  ms longestWall() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->longestWall;
+  }
   void restart() {
     std::lock_guard lock(shared_->mutex);
     shared_->longest = ms(0);
+    shared_->longestWall = ms(0);
     ++shared_->epoch;
   }
   // While paused, nothing is measured (a wait the application means to make).
@@ -107,9 +139,11 @@ class GuiStallMeter {
     std::uint64_t answered = 0;
     std::uint64_t epoch = 0;
     bool paused = false;
-    std::chrono::steady_clock::time_point answeredAt;  // of the probe numbered `answered`
+    std::chrono::steady_clock::time_point answeredAt;
+    std::chrono::nanoseconds queuedAtAnswer{0};
     ms current{0};
     ms longest{0};
+    ms longestWall{0};
   };
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::jthread prober_;

@@ -1,0 +1,46 @@
+#pragma once
+// How long a thread has stood ready to run while other work had the cores
+// (the kernel's schedstat). A test that bounds the time of the
+// application's own work leaves it out: a machine loaded three times over
+// stretches that time by hundreds of ms without the work taking any longer,
+// while a wait (for a disk, a lock, another thread) still counts whole.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+namespace sayline_test {
+
+inline std::string schedstatOf(pid_t thread) { return "/proc/self/task/" + std::to_string(thread) + "/schedstat"; }
+
+// In all since the thread began; zero where the kernel keeps no schedstat.
+inline std::chrono::nanoseconds runQueueWait(const std::string& schedstat) {
+  std::ifstream in(schedstat);
+  long long running = 0, waiting = 0;
+  if (!(in >> running >> waiting)) return {};
+  return std::chrono::nanoseconds(waiting);
+}
+
+// The calling thread's time since it was made or restarted, less what the
+// thread stood in the run queue. Read it on the same thread.
+class OwnStopwatch {
+ public:
+  OwnStopwatch() : schedstat_(schedstatOf(::gettid())) { restart(); }
+  void restart() {
+    start_ = std::chrono::steady_clock::now();
+    queued_ = runQueueWait(schedstat_);
+  }
+  std::chrono::milliseconds elapsed() const {
+    const auto wall = std::chrono::steady_clock::now() - start_;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(wall - (runQueueWait(schedstat_) - queued_));
+  }
+
+ private:
+  std::string schedstat_;
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::nanoseconds queued_{0};
+};
+
+}  // namespace sayline_test
