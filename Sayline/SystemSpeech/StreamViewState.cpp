@@ -118,7 +118,7 @@ StreamViewState::~StreamViewState() {
     });
   }
   capture_.reset();
-  if (isRecording()) idleSleepAssertion_.release();
+  if (isStreamOn()) idleSleepAssertion_.release();
 }
 
 // --- Values ---
@@ -220,6 +220,7 @@ void StreamViewState::setErrorMessage(const QString& message) {
 
 std::uint64_t StreamViewState::setPhase(StreamPhase phase) {
   const bool wasRecording = isRecording();
+  const bool wasOn = isStreamOn();
   const bool wasBusy = isBusy();
   std::uint64_t ticket = 0;
   switch (phase) {
@@ -227,7 +228,7 @@ std::uint64_t StreamViewState::setPhase(StreamPhase phase) {
     case StreamPhase::recording: lifecycle_.recording(); break;
     default: lifecycle_.stopped(false); break;
   }
-  if (isRecording() != wasRecording) emit recordingChanged(isRecording());
+  if (isRecording() != wasRecording || isStreamOn() != wasOn) emit recordingChanged(isRecording());
   if (isBusy() != wasBusy) emit busyChanged();
   return ticket;
 }
@@ -521,7 +522,7 @@ void StreamViewState::idleRestart() {
     emit textsChanged();
     const std::uint64_t token = restartToken_;
     QTimer::singleShot(restartDelayMilliseconds, this, [this, token] {
-      if (token == restartToken_ && !isRecording()) startRecording();
+      if (token == restartToken_ && !isStreamOn()) startRecording();
     });
   });
 }
@@ -578,7 +579,7 @@ void StreamViewState::onAppearSetup() {
 
 void StreamViewState::secondTick() {
   print("1s timer on");
-  if (isRecording() && printedText_ != transcription_) {
+  if (isStreamOn() && printedText_ != transcription_) {
     printedText_ = transcription_;
     emit scrollToBottomRequested();
   }
@@ -655,7 +656,7 @@ LiteAddRequestModel StreamViewState::makeUploadRecord(bool isActivelyStreaming) 
 void StreamViewState::toggleRecording() {
   defaults_.setValue(QString::fromLatin1(kRatingTapCounter),
                      defaults_.intValue(QString::fromLatin1(kRatingTapCounter), 0) + 1);
-  if (isRecording()) {
+  if (isStreamOn()) {
     if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("stopped"));
     stopRecording(true);
   } else {
@@ -693,7 +694,7 @@ void StreamViewState::onRestart(Completion done) {
 }
 
 void StreamViewState::localServerStart() {
-  if (isRecording()) return idleRestart();
+  if (isStreamOn()) return idleRestart();
   stopRecording(false, [this] {
     openStream();
     startRecording();
@@ -703,7 +704,7 @@ void StreamViewState::localServerStart() {
 void StreamViewState::localServerStop() { stopRecording(false); }
 
 void StreamViewState::restartIfRecording() {
-  if (isRecording()) idleRestart();
+  if (isStreamOn()) idleRestart();
 }
 
 LocalServerBindings StreamViewState::serverBindings() const {

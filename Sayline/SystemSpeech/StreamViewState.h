@@ -106,8 +106,12 @@ class StreamViewState : public LocalServerClient {
   // --- Values for the widgets ---
   const QString& streamName() const { return streamName_; }
   const QString& description() const { return description_; }
-  // From the beginning of a start until a stop or a failure.
-  bool isRecording() const { return lifecycle_.isRecording() || lifecycle_.is(StreamPhase::starting); }
+  // Capture and recognition run.
+  bool isRecording() const { return lifecycle_.isRecording(); }
+  // From the beginning of a start until a stop or a failure: the control,
+  // the toolbar and the panel stop (or restart) it, and say so.
+  bool isStreamOn() const { return lifecycle_.isOn(); }
+  StreamPhase phase() const { return lifecycle_.phase(); }
   // A start or an upload is running.
   bool isBusy() const { return lifecycle_.is(StreamPhase::starting) || (stream_ && stream_->isBusy()); }
   const QString& transcription() const { return transcription_; }
@@ -211,6 +215,7 @@ class StreamViewState : public LocalServerClient {
   void restartIfRecording();
 
  signals:
+  // isRecording or isStreamOn changed.
   void recordingChanged(bool recording);
   void busyChanged();
   // Any transcript text changed.

@@ -72,7 +72,7 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
   ASSERT_EQ(get("/start").status, 403u) << "the panel's commands need the control key";
   EXPECT_FALSE(state->isRecording());
   ASSERT_EQ(get("/start", true).status, 200u);
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
 
   QStringList seen;
   QObject::connect(state.get(), &sayline::StreamViewState::textsChanged, [&] { seen << state->transcription(); });
@@ -114,7 +114,7 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
 
 TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
   const std::string expected = "Go forward ten meters, go forward ten meters. Go forward ten meters.";
   auto speaker = std::async(std::launch::async, [&] {
     return writeToPipeSource(microphone, speech_test::goForwardWithPauses({0.3, 2.0}));
@@ -132,7 +132,7 @@ TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
 // text and the ended record.
 TEST_F(StreamViewEndToEnd, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
   std::vector<float> sentence = speech_test::goForwardWords();
   sentence.insert(sentence.end(), 3200, 0.0f);
   ASSERT_TRUE(writeToPipeSource(microphone, sentence));
@@ -156,7 +156,7 @@ constexpr int fifoSeconds = 3;
 TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscriptAtTheStop) {
   state->setMoreSpeedLessAccuracy(false);
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
   ASSERT_TRUE(writeToPipeSource(microphone, speech_test::goForwardThenSilence()));
   QTest::qWait(fifoSeconds * 1000);
   EXPECT_EQ(state->transcription(), "") << "no partial results were asked for";
