@@ -49,10 +49,11 @@ Stream26Pipeline::Stream26Pipeline(Stream26PipelineHost& host, Services services
 Stream26Pipeline::~Stream26Pipeline() {
   // Nothing the recordings' threads post arrives any more.
   link_->cut();
-  teardown();
   // A running run's words are nobody's; a stopped run's go on for its
   // backlog, if anybody holds it.
-  if (!runStopped_)
+  const bool owed = lifecycle_.is(StreamPhase::stopping);
+  teardown();
+  if (!owed)
     for (const auto& recording : run_) recording->cancel();
   run_.clear();
 }
@@ -123,22 +124,27 @@ void Stream26Pipeline::releaseOldestReservedLocale() {
   sayline::releaseOldestReservedLocale(inventory_, host_.selectedInputLanguage(), services_.console);
 }
 
-void Stream26Pipeline::startRecording() {
-  // Starts are serialised: one set-up at a time, none over a running recording.
-  if (isStarting_ || isRecording_) return;
-  isStarting_ = true;
-  if (!isRestarting_) {
-    // A new run: a stopped run's recordings still finishing go on for their
-    // backlog (the screen shows this run); the others are let go.
-    run_.clear();
-    runStopped_ = false;
-    finalizedTextHistory_.clear();
-  }
-  struct StartingMark {
-    bool& flag;
-    ~StartingMark() { flag = false; }
-  } mark{isStarting_};
+std::uint64_t Stream26Pipeline::announceStart() {
+  const std::uint64_t ticket = lifecycle_.starting();
+  if (ticket == StreamLifecycle::noTicket) return ticket;
+  // A new run: a stopped run's recordings still finishing go on for their
+  // backlog (the screen shows this run); the others are let go.
+  run_.clear();
+  finalizedTextHistory_.clear();
+  return ticket;
+}
 
+void Stream26Pipeline::startRecording() {
+  // None over a running recording; a restart continues its run.
+  if (!lifecycle_.is(StreamPhase::starting) && !lifecycle_.is(StreamPhase::restarting) &&
+      announceStart() == StreamLifecycle::noTicket)
+    return;
+  setUpRecording();
+  // A set-up that did not get to record ends the start.
+  if (!isRecording()) lifecycle_.stopped(false);
+}
+
+void Stream26Pipeline::setUpRecording() {
   releaseOldestReservedLocale();
   const bool granted = services_.recordPermission ? services_.recordPermission() : audio::recordPermissionGranted();
   if (!granted) {
@@ -264,7 +270,7 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
     return;
   }
   startAnalysisTask(module);
-  isRecording_ = true;
+  lifecycle_.recording();
   // The run so far (after a restart), else nothing yet.
   showRun();
 }
@@ -280,7 +286,7 @@ void Stream26Pipeline::feedCapturedBuffer(const audio::PCMBuffer& buffer, double
 }
 
 void Stream26Pipeline::captureFailed(std::uint64_t recording, const std::string& message) {
-  if (recording != recording_ || !isRecording_) return;
+  if (recording != recording_ || !isRecording()) return;
   print(message);
   host_.showToast(message);
   stopRecording();
@@ -306,27 +312,25 @@ void Stream26Pipeline::endInput() {
 }
 
 std::shared_ptr<RecognizerBacklog> Stream26Pipeline::stopRecording() {
-  if (!isRecording_) return nullptr;
+  if (!isRecording()) return nullptr;
   endInput();
-  isRecording_ = false;
-  runStopped_ = true;
+  // Its words are out until every recording of the run has given its last.
+  lifecycle_.stopped(!runEnded());
   changed();
   return std::make_shared<RecognizerBacklog>(run_);
 }
 
 void Stream26Pipeline::restartRecording() {
-  if (isRecording_) {
+  if (lifecycle_.restarting()) {
     // Its recognizer finishes what it heard beside the next recording, whose
     // words follow its own.
-    isRestarting_ = true;
     endInput();
-    isRecording_ = false;
   }
   startRecording();
 }
 
 void Stream26Pipeline::teardown() {
-  if (engine_ && (isRecording_ || tap_)) {
+  if (engine_ && (isRecording() || tap_)) {
     engine_->stop();
     engine_->removeTap();
   }
@@ -335,17 +339,17 @@ void Stream26Pipeline::teardown() {
   if (tap_) tap_->detachInput();
   // The recording being set up or running ends now; its threads end (and
   // free the recognizer) as outliving work once it is let go.
-  if (!run_.empty() && (isRecording_ || isStarting_)) run_.back()->cancel();
-  const bool wasRecording = isRecording_;
-  isRecording_ = false;
-  if (wasRecording) changed();
+  if (!run_.empty() && lifecycle_.isOn()) run_.back()->cancel();
+  if (isRecording()) {
+    lifecycle_.stopped(false);
+    changed();
+  }
 }
 
 // --- results ----------------------------------------------------------------
 
 void Stream26Pipeline::startResultsTask(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
   // A restart or swap continues the run: this recording's words follow the last one's.
-  isRestarting_ = false;
   const bool transcriber = isSpeechTranscriber && dynamic_cast<sp::SpeechTranscriber*>(module.get()) != nullptr;
   const bool dictation = !transcriber && dynamic_cast<sp::DictationTranscriber*>(module.get()) != nullptr;
   auto recording = std::make_shared<SpeechRecording>(recording_, dictation, host_.selectedInputLanguage(), services_.now);
@@ -376,6 +380,10 @@ bool Stream26Pipeline::inRun(const SpeechRecording& recording) const {
   return std::any_of(run_.begin(), run_.end(), [&](const auto& each) { return each.get() == &recording; });
 }
 
+bool Stream26Pipeline::runEnded() const {
+  return std::all_of(run_.begin(), run_.end(), [](const auto& each) { return each->hasEnded(); });
+}
+
 void Stream26Pipeline::showRun() {
   std::string history;
   std::string words;
@@ -395,7 +403,7 @@ void Stream26Pipeline::resultTaken(const std::shared_ptr<SpeechRecording>& recor
   // Volatile text of the recording being made is shown at most every
   // 0.2 s (dictation: 0.1 s); finals, and what an earlier recording of the
   // run still finishes, at once.
-  const bool live = isRecording_ && recording == run_.back();
+  const bool live = isRecording() && recording == run_.back();
   if (isFinal || !live) {
     showRun();
     return;
@@ -412,7 +420,9 @@ void Stream26Pipeline::resultTaken(const std::shared_ptr<SpeechRecording>& recor
 void Stream26Pipeline::recognizerEnded(const std::shared_ptr<SpeechRecording>& recording) {
   // Its threads are ending: let go (or joined by its backlog, which may be at it).
   recording->releaseIfEnded();
-  if (inRun(*recording)) showRun();
+  if (!inRun(*recording)) return;
+  showRun();
+  if (lifecycle_.is(StreamPhase::stopping) && runEnded()) lifecycle_.wordsIn();
 }
 
 void Stream26Pipeline::resultsFailed(std::uint64_t recording, const sp::SpeechError& error) {
@@ -421,7 +431,7 @@ void Stream26Pipeline::resultsFailed(std::uint64_t recording, const sp::SpeechEr
   const std::string line = std::string("Transcription stream threw an error: ") + error.what();
   print(line);
   // Without results the recording would go on showing nothing: stop it and say why.
-  if (recording == recording_ && isRecording_) {
+  if (recording == recording_ && isRecording()) {
     host_.showToast(line);
     stopRecording();
   }

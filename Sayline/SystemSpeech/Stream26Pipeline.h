@@ -49,6 +49,7 @@
 #include "Platform/Speech/SpeechModule.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
 #include "Sayline/Common/StandardOutput.h"
+#include "Sayline/Common/StreamLifecycle.h"
 #include "Sayline/SystemSpeech/RecognizerBacklog.h"
 #include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
 #include "Sayline/SystemSpeech/SpeechRecording.h"
@@ -84,9 +85,16 @@ class Stream26Pipeline : public QObject {
   ~Stream26Pipeline() override;
 
   void setUpAudioInput();
-  // Begins a new run (after a restart, continues the run). Also while a
-  // stopped run's recognizer is finishing; its words then no longer reach
-  // the transcript, only its backlog.
+  // A start comes on a later turn of the event loop: from now the pipeline
+  // is starting a new run (a stopped run's recordings still finishing go on
+  // for their backlog only). Its ticket for isCurrentStart; noTicket, and
+  // nothing changes, while recording or restarting.
+  std::uint64_t announceStart();
+  bool isCurrentStart(std::uint64_t ticket) const { return lifecycle_.isCurrent(ticket); }
+  // Sets up a recording: the announced start, a new run when none was
+  // announced (after a restart, continues the run). Also while a stopped
+  // run's recognizer is finishing; its words then no longer reach the
+  // transcript, only its backlog. Ignored while recording.
   void startRecording();
   // Ends a running recording and returns at once: capture ends and so does
   // the analyzer's input. The analyzer goes on reading what is still queued
@@ -115,20 +123,22 @@ class Stream26Pipeline : public QObject {
   void feedCapturedBuffer(const platform::audio::PCMBuffer& buffer, double deviceSampleTime);
 
   // State (main thread).
-  bool isRecording() const { return isRecording_; }
+  StreamPhase phase() const { return lifecycle_.phase(); }
+  bool isRecording() const { return lifecycle_.isRecording(); }
   bool isDownloadingAssets() const { return isDownloadingAssets_; }
   const std::string& transcribedText() const { return transcribedText_; }
   const std::string& finalizedTextHistory() const { return finalizedTextHistory_; }
   std::optional<std::uint32_t> selectedInputID() const { return selectedInputID_; }
   double lastUpdateTime() const { return lastUpdateTime_; }
-  bool isRestarting() const { return isRestarting_; }
-  void setRestarting(bool restarting) { isRestarting_ = restarting; }
+  bool isRestarting() const { return lifecycle_.is(StreamPhase::restarting); }
   bool hasInputBuilder() const;
   platform::speech::MediaTime lastValidEndTime() const;
 
  private:
   struct Tap;
 
+  // The set-up of a recording, in the starting or restarting phase.
+  void setUpRecording();
   void startTranscriberSession(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   void startDictationFallback();
   void startResultsTask(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
@@ -147,6 +157,8 @@ class Stream26Pipeline : public QObject {
   // The run's words into transcribedText and finalizedTextHistory.
   void showRun();
   bool inRun(const SpeechRecording& recording) const;
+  // Every recording of the run has given its last result.
+  bool runEnded() const;
   // Ends the recording without waiting for its threads.
   void teardown();
   void setTranscribedText(std::string text);
@@ -162,18 +174,16 @@ class Stream26Pipeline : public QObject {
   // Shared with the capture tap; its fields are guarded by its mutex.
   std::shared_ptr<Tap> tap_;
   std::shared_ptr<platform::speech::AnalyzerInputStream> inputBuilder_;
-  // The run, oldest recording first; the last one records while isRecording.
+  // Stopping: the run's words are owed to a backlog, not cancelled with the pipeline.
+  StreamLifecycle lifecycle_;
+  // The run, oldest recording first; the last one records while recording.
   std::vector<std::shared_ptr<SpeechRecording>> run_;
-  bool runStopped_ = false;  // its words are owed to a backlog, not cancelled with the pipeline
   std::uint64_t recording_ = 0;  // counts recordings, so late posts of an old one are told apart
   // The recordings' threads post through it; cut by the destructor.
   const SpeechWorkerLink link_ = std::make_shared<WorkerLink<QObject>>(this);
 
   std::optional<std::uint32_t> selectedInputID_;
-  bool isRecording_ = false;
-  bool isStarting_ = false;
   bool isDownloadingAssets_ = false;
-  bool isRestarting_ = false;
   std::string transcribedText_;
   std::string finalizedTextHistory_;
   double lastUpdateTime_ = 0;

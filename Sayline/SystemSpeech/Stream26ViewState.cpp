@@ -274,7 +274,6 @@ void Stream26ViewState::handleMemoryPressure(unsigned levels) {
 void Stream26ViewState::startNewRun() {
   // Each recording starts with an empty transcript.
   runWords_.clear();
-  pipeline_->setRestarting(false);
 }
 
 void Stream26ViewState::openStream() {
@@ -291,13 +290,12 @@ void Stream26ViewState::toggleRecording() {
     return;
   }
   // A stop (or another start) before the next turn of the event loop voids it.
-  const std::uint64_t ticket = lifecycle_.starting();
+  const std::uint64_t ticket = pipeline_->announceStart();
   QTimer::singleShot(0, this, [this, ticket] {
-    if (!lifecycle_.isCurrent(ticket) || isRecording()) return;
+    if (!pipeline_->isCurrentStart(ticket)) return;
     openStream();
     startNewRun();
     pipeline_->startRecording();
-    if (!isRecording()) lifecycle_.stopped(false);
   });
 }
 
@@ -580,11 +578,6 @@ void Stream26ViewState::pipelineStateChanged() {
   const bool recording = pipeline_ && pipeline_->isRecording();
   if (recording != wasRecording_) {
     wasRecording_ = recording;
-    if (recording) {
-      lifecycle_.recording();
-    } else if (lifecycle_.isRecording()) {
-      lifecycle_.stopped(false);
-    }
     emit recordingChanged(recording);
   }
   if (pipeline_) {

@@ -114,7 +114,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString submittedTranslation(int index) const;
   // A record of the current stream is on its way to the service.
   bool isBusy() const { return stream_ && stream_->isBusy(); }
-  StreamPhase phase() const { return lifecycle_.phase(); }
+  StreamPhase phase() const { return pipeline_->phase(); }
   // The banner's text as given: a catalogue key ("StreamToast" or this
   // class's context) or a message that came composed; empty: no banner.
   const QString& successMessage() const { return banner_.message(); }
@@ -253,7 +253,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   const QString description_;
   std::unique_ptr<Stream26Pipeline> pipeline_;
 
-  bool wasRecording_ = false;
+  bool wasRecording_ = false;  // as recordingChanged told it last
   QString runWords_;  // the current run's latest words (never a progress line)
   QString lastServedTranscript_;
   QString targetText_[4];
@@ -261,7 +261,6 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   QString submittedTranscript_;
   StreamOutbox& outbox_;
   std::unique_ptr<OutboxStream> stream_;  // the current (or last) stream
-  StreamLifecycle lifecycle_;
 
   std::map<QString, QString> availableLanguages_;
   std::map<QString, QString> translationLanguages_;

@@ -90,7 +90,7 @@ StreamView::StreamView(StreamViewState& state, LocalServer* server, std::functio
   toolbarButton_ = new QToolButton(this);
   toolbarButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   connect(toolbarButton_, &QToolButton::clicked, this, [this] {
-    if (state_.isRecording())
+    if (state_.isStreamOn())
       state_.idleRestart();
     else
       showTips();
@@ -282,7 +282,7 @@ bool StreamView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StreamView::refresh() {
-  const bool recording = state_.isRecording();
+  const bool recording = state_.isStreamOn();
   toolbarButton_->setText(recording ? QCoreApplication::translate("StreamView", "Restart")
                                     : QCoreApplication::translate("StreamView", "Info"));
   if (recording)

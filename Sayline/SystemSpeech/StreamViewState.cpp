@@ -39,32 +39,6 @@ QString joined(const QString& earlier, const QString& later) {
 
 }  // namespace
 
-// The run's words as its task gave them last, and who wants to hear of each
-// change; the task's results thread writes them.
-struct StreamViewState::RunWords {
-  void update(const QString& text) {
-    std::function<void(const QString&)> tell;
-    {
-      std::lock_guard lock(mutex);
-      latest = text;
-      tell = listener;
-    }
-    if (tell) tell(text);
-  }
-  QString read() const {
-    std::lock_guard lock(mutex);
-    return latest;
-  }
-  void listen(std::function<void(const QString&)> to) {
-    std::lock_guard lock(mutex);
-    listener = std::move(to);
-  }
-
-  mutable std::mutex mutex;
-  QString latest;
-  std::function<void(const QString&)> listener;
-};
-
 // The fixed messages are catalogue keys the screen translates when it shows them.
 const QString StreamViewState::localeErrorMessage = QString::fromUtf8(
     QT_TRANSLATE_NOOP("StreamView", "This functionality for speech recognition is not available in your language"));
@@ -100,25 +74,17 @@ StreamViewState::StreamViewState(Dependencies dependencies, QString streamName, 
 
 StreamViewState::~StreamViewState() {
   link_->cut();
-  // Runs whose entries still waited for their last words: with the words they have.
-  payHistoryOwed(transcription_);
-  for (const Finishing& run : finishing_)
-    if (run.historyOwed) appendToHistory(run.words);
-  // Leaving does not wait for the recognizer: tasks whose words nobody owes
-  // any more are cancelled, end their step and free their models as
-  // outliving work.
-  std::vector<std::unique_ptr<sp::SpeechRecognitionTask>> tasks;
-  if (task_) tasks.push_back(std::move(task_));
-  for (Finishing& run : finishing_) tasks.push_back(std::move(run.task));
-  for (auto& task : tasks) {
-    if (!task) continue;
-    task->cancel();
-    outlivingwork::start("speech-retire", [cancelled = std::shared_ptr<sp::SpeechRecognitionTask>(std::move(task))]() mutable {
-      cancelled.reset();
-    });
+  // Leaving does not wait for the recognizer: runs whose entries still wait
+  // for their last words get them with the words they have, and tasks whose
+  // words nobody owes any more are cancelled, end their step and free their
+  // models as outliving work.
+  for (const auto& run : stopped_) {
+    appendToHistory(run->words(), run->entriesOwed());
+    run->cancel();
   }
+  if (task_) StoppedRun(run_, std::move(task_), words_, transcription_).cancel();
   capture_.reset();
-  if (isRecording()) idleSleepAssertion_.release();
+  if (isStreamOn()) idleSleepAssertion_.release();
 }
 
 // --- Values ---
@@ -129,9 +95,15 @@ QString StreamViewState::lastRecordedTranscript() const { return joined(lastReco
 
 QString StreamViewState::carriedText() const {
   QString text;
-  for (const Finishing& run : finishing_)
-    if (run.carried) text = joined(text, run.words);
+  for (const auto& run : stopped_)
+    if (run->isCarried()) text = joined(text, run->words());
   return text;
+}
+
+StoppedRun* StreamViewState::stoppedRun(std::uint64_t number) {
+  const auto found =
+      std::find_if(stopped_.rbegin(), stopped_.rend(), [number](const auto& run) { return run->number() == number; });
+  return found == stopped_.rend() ? nullptr : found->get();
 }
 
 void StreamViewState::setMoreSpeedLessAccuracy(bool on) {
@@ -220,6 +192,7 @@ void StreamViewState::setErrorMessage(const QString& message) {
 
 std::uint64_t StreamViewState::setPhase(StreamPhase phase) {
   const bool wasRecording = isRecording();
+  const bool wasOn = isStreamOn();
   const bool wasBusy = isBusy();
   std::uint64_t ticket = 0;
   switch (phase) {
@@ -227,7 +200,7 @@ std::uint64_t StreamViewState::setPhase(StreamPhase phase) {
     case StreamPhase::recording: lifecycle_.recording(); break;
     default: lifecycle_.stopped(false); break;
   }
-  if (isRecording() != wasRecording) emit recordingChanged(isRecording());
+  if (isRecording() != wasRecording || isStreamOn() != wasOn) emit recordingChanged(isRecording());
   if (isBusy() != wasBusy) emit busyChanged();
   return ticket;
 }
@@ -262,8 +235,6 @@ bool StreamViewState::isTranslationOffered(int index) const {
 
 void StreamViewState::startRecording() {
   ++restartToken_;
-  // The last run's entries, with the words it has: this run replaces its text.
-  payHistoryOwed(transcription_);
   const std::uint64_t ticket = setPhase(StreamPhase::starting);
   transcription_.clear();
   emit textsChanged();
@@ -375,6 +346,9 @@ void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechReco
     const QString text = QString::fromStdString(result->formattedString);
     if (text.isEmpty() || text == transcription_) return;
     transcription_ = text;
+    // The words shown are those of the run stopped last, while its task
+    // still gives them, until the next one records.
+    if (StoppedRun* shown = stoppedRun(run_); shown && !shown->isCarried() && !shown->hasEnded()) shown->take(text);
     emit textsChanged();
     return;
   }
@@ -389,34 +363,40 @@ void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechReco
 
 void StreamViewState::recognized(std::uint64_t run, const std::optional<sp::SpeechRecognitionResult>& result,
                                  const std::optional<sp::SpeechError>& error, bool last) {
-  const auto finishing =
-      std::find_if(finishing_.begin(), finishing_.end(), [run](const Finishing& each) { return each.run == run; });
+  // The stopped run whose task this is (a stop during the next start may
+  // have stopped its number once more, without a task).
+  const auto found = std::find_if(stopped_.begin(), stopped_.end(),
+                                  [run](const auto& each) { return each->number() == run && !each->hasEnded(); });
+  StoppedRun* stopped = found == stopped_.end() ? nullptr : found->get();
+  const bool words = result && !result->formattedString.empty();
+  if (stopped && words) stopped->take(QString::fromStdString(result->formattedString));
   if (run == run_) {
-    if (last) lastWordsIn_ = run;
     handleRecognitionResult(result, error);
-    if (last && historyOwed_ == run) payHistoryOwed(transcription_);
-  } else if (finishing != finishing_.end() && finishing->carried && result && !result->formattedString.empty()) {
-    finishing->words = QString::fromStdString(result->formattedString);
+  } else if (stopped && words && stopped->isCarried()) {
     emit textsChanged();
   }
   if (!last) return;
-  if (finishing != finishing_.end()) finishing->ended = true;
-  foldCarriedRuns();
+  if (stopped) {
+    stopped->end();
+    foldStoppedRuns();
+  } else if (run == run_) {
+    // The live run's task is done before any stop: its threads are ending.
+    task_.reset();
+  }
 }
 
-void StreamViewState::foldCarriedRuns() {
-  // In order: a run's words join the earlier runs once every run before it has.
+void StreamViewState::foldStoppedRuns() {
+  // In order: a run's entries are written, and its words join the earlier
+  // runs, once every run stopped before it has had its own.
   bool changed = false;
-  while (!finishing_.empty() && finishing_.front().ended) {
-    Finishing run = std::move(finishing_.front());
-    finishing_.erase(finishing_.begin());
-    if (run.carried) {
-      lastRecordedTranscript_ = joined(lastRecordedTranscript_, run.words);
+  while (!stopped_.empty() && stopped_.front()->hasEnded()) {
+    const std::shared_ptr<StoppedRun> run = std::move(stopped_.front());
+    stopped_.erase(stopped_.begin());
+    if (run->isCarried()) {
+      lastRecordedTranscript_ = joined(lastRecordedTranscript_, run->words());
       changed = true;
     }
-    if (run.historyOwed) appendToHistory(run.words);
-    // Its threads are ending: the join is at once.
-    run.task.reset();
+    appendToHistory(run->words(), run->entriesOwed());
   }
   if (changed) emit textsChanged();
 }
@@ -428,20 +408,19 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
     if (request_) request_->endAudio();
   }
   if (capture_) capture_->stop();
-  // The recognizer goes on with what it heard; its words come in after. One
-  // that has given its last already is done (its threads have ended).
-  std::unique_ptr<sp::SpeechRecognitionTask> task = std::move(task_);
-  if (task && lastWordsIn_ == run_) task.reset();
+  // The recognizer goes on with what it heard; its words come in after.
   // One entry a stop, with the run's last words once they are in; a stop
   // while they are still out writes its entry after the one before it.
-  if (task) {
-    historyOwed_ = run_;
-    historyEntriesOwed_ = 1;
-  } else if (historyOwed_ == run_) {
-    ++historyEntriesOwed_;
+  std::shared_ptr<StoppedRun> stopped;
+  StoppedRun* earlier = lifecycle_.is(StreamPhase::starting) ? nullptr : stoppedRun(run_);
+  if (earlier && !earlier->isCarried()) {
+    earlier->oweEntry();
   } else {
-    appendToHistory(transcription_);
+    stopped = std::make_shared<StoppedRun>(run_, std::move(task_), words_, transcription_);
+    stopped->oweEntry();
+    stopped_.push_back(stopped);
   }
+  const bool wordsOut = stopped && !stopped->hasEnded();
   const std::optional<QUrl> url = upload ? CloudStreamSender::address(defaults_) : std::nullopt;
   if (upload) {
     oldTranscript_ = displayedTranscript();
@@ -451,7 +430,7 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
     if (!stream_) openStream();
     print(url->toString().toStdString());
     const LiteAddRequestModel atStop = makeUploadRecord(false);
-    if (!task) {
+    if (!wordsOut) {
       stream_->end(*url, QByteArray::fromStdString(atStop.encode()));
     } else {
       // The outbox lets the recognizer finish what it heard and sends the
@@ -462,27 +441,14 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
         made.transcript = joined(before, words).replace(QLatin1Char('"'), QLatin1Char('\'')).toStdString();
         return QByteArray::fromStdString(made.encode());
       };
+      stopped->handToOutbox();
       stream_->end(*url, QByteArray::fromStdString(atStop.encode()),
-                   [task = std::shared_ptr<sp::SpeechRecognitionTask>(std::move(task)), words = words_, record,
-                    shown = transcription_](std::stop_token stop,
-                                            const std::function<void(const QByteArray&)>& known) {
-                     words->listen([&known, &record](const QString& latest) { known(record(latest)); });
-                     std::optional<sp::SpeechRecognitionResult> final;
-                     {
-                       // Quitting does not wait for the rest of what it heard.
-                       const std::stop_callback cancelled(stop, [&task] { task->cancel(); });
-                       final = task->finishAndWait();
-                     }
-                     words->listen({});
-                     if (final) return record(QString::fromStdString(final->formattedString));
-                     // No final (nothing more heard, or cut off): the words it gave last, else those shown.
-                     const QString latest = words->read();
-                     return record(latest.isEmpty() ? shown : latest);
+                   [stopped, record](std::stop_token stop, const std::function<void(const QByteArray&)>& known) {
+                     return record(stopped->finish(stop, [&](const QString& words) { known(record(words)); }));
                    });
     }
-  } else if (task) {
-    finishing_.push_back(Finishing{run_, std::move(task), false, QString(), false, false});
   }
+  foldStoppedRuns();
   setPhase(StreamPhase::idle);
   idleSleepAssertion_.release();
   if (done) done();
@@ -495,24 +461,13 @@ void StreamViewState::appendToHistory(const QString& text, int entries) {
   defaults_.setValue(key, SettingsArray::rawValue(history));
 }
 
-void StreamViewState::payHistoryOwed(const QString& words) {
-  if (!historyOwed_) return;
-  appendToHistory(words, historyEntriesOwed_);
-  historyOwed_.reset();
-  historyEntriesOwed_ = 0;
-}
-
 void StreamViewState::idleRestart() {
   stopRecording(false, [this] {
     // The ended run's text lives on with the earlier runs, with the words it
-    // still gives.
-    if (!finishing_.empty() && finishing_.back().run == run_) {
-      finishing_.back().carried = true;
-      finishing_.back().words = transcription_;
-      // Its entry goes with the words it joins.
-      finishing_.back().historyOwed = historyOwed_ == run_;
-      historyOwed_.reset();
-      historyEntriesOwed_ = 0;
+    // still gives; its entry goes with the words it joins.
+    if (StoppedRun* ended = stoppedRun(run_)) {
+      ended->take(transcription_);
+      ended->carry();
     } else {
       lastRecordedTranscript_ = joined(lastRecordedTranscript_, transcription_);
     }
@@ -521,7 +476,7 @@ void StreamViewState::idleRestart() {
     emit textsChanged();
     const std::uint64_t token = restartToken_;
     QTimer::singleShot(restartDelayMilliseconds, this, [this, token] {
-      if (token == restartToken_ && !isRecording()) startRecording();
+      if (token == restartToken_ && !isStreamOn()) startRecording();
     });
   });
 }
@@ -578,7 +533,7 @@ void StreamViewState::onAppearSetup() {
 
 void StreamViewState::secondTick() {
   print("1s timer on");
-  if (isRecording() && printedText_ != transcription_) {
+  if (isStreamOn() && printedText_ != transcription_) {
     printedText_ = transcription_;
     emit scrollToBottomRequested();
   }
@@ -655,7 +610,7 @@ LiteAddRequestModel StreamViewState::makeUploadRecord(bool isActivelyStreaming) 
 void StreamViewState::toggleRecording() {
   defaults_.setValue(QString::fromLatin1(kRatingTapCounter),
                      defaults_.intValue(QString::fromLatin1(kRatingTapCounter), 0) + 1);
-  if (isRecording()) {
+  if (isStreamOn()) {
     if (widgetSuite_) widgetSuite_->setValue(QString::fromLatin1(widgetStateKey), QStringLiteral("stopped"));
     stopRecording(true);
   } else {
@@ -693,7 +648,7 @@ void StreamViewState::onRestart(Completion done) {
 }
 
 void StreamViewState::localServerStart() {
-  if (isRecording()) return idleRestart();
+  if (isStreamOn()) return idleRestart();
   stopRecording(false, [this] {
     openStream();
     startRecording();
@@ -703,7 +658,7 @@ void StreamViewState::localServerStart() {
 void StreamViewState::localServerStop() { stopRecording(false); }
 
 void StreamViewState::restartIfRecording() {
-  if (isRecording()) idleRestart();
+  if (isStreamOn()) idleRestart();
 }
 
 LocalServerBindings StreamViewState::serverBindings() const {

@@ -15,11 +15,14 @@
 // a time, in order, sent again with back-off when the service did not take
 // them, also after the screen has gone. A stop never waits for the
 // recognizer: it ends the audio, and the run's last words come in after it.
-// With its upload, the stop hands the stream's ended record to the outbox,
+// The stopped run (StoppedRun) holds its task and words until they are in:
+// with its upload, the stop hands the stream's ended record to the outbox,
 // which lets the recognizer finish what it heard and sends the record with
-// every word. After a restart, the stopped run's words still join the
-// earlier runs, before the next one's. A change turned away while a start
-// ran goes out at the next tick.
+// every word; each stop's "TranscriptionHistory" entry gets the run's last
+// words, in the order of the stops, also when a start came first. After a
+// restart, the stopped run's words still join the earlier runs, before the
+// next one's. A change turned away while a start ran goes out at the next
+// tick.
 //
 // Threads: a GUI-thread object; every method is called there and every
 // signal is emitted there. The capture stream is opened and closed on a
@@ -62,6 +65,7 @@
 #include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Server/LocalServerClient.h"
 #include "Sayline/Settings/UserDefaults.h"
+#include "Sayline/SystemSpeech/StoppedRun.h"
 #include "Sayline/SystemSpeech/StreamViewCapture.h"
 #include "Sayline/SystemSpeech/StreamViewServices.h"
 
@@ -106,8 +110,12 @@ class StreamViewState : public LocalServerClient {
   // --- Values for the widgets ---
   const QString& streamName() const { return streamName_; }
   const QString& description() const { return description_; }
-  // From the beginning of a start until a stop or a failure.
-  bool isRecording() const { return lifecycle_.isRecording() || lifecycle_.is(StreamPhase::starting); }
+  // Capture and recognition run.
+  bool isRecording() const { return lifecycle_.isRecording(); }
+  // From the beginning of a start until a stop or a failure: the control,
+  // the toolbar and the panel stop (or restart) it, and say so.
+  bool isStreamOn() const { return lifecycle_.isOn(); }
+  StreamPhase phase() const { return lifecycle_.phase(); }
   // A start or an upload is running.
   bool isBusy() const { return lifecycle_.is(StreamPhase::starting) || (stream_ && stream_->isBusy()); }
   const QString& transcription() const { return transcription_; }
@@ -211,6 +219,7 @@ class StreamViewState : public LocalServerClient {
   void restartIfRecording();
 
  signals:
+  // isRecording or isStreamOn changed.
   void recordingChanged(bool recording);
   void busyChanged();
   // Any transcript text changed.
@@ -238,7 +247,11 @@ class StreamViewState : public LocalServerClient {
                   const std::optional<platform::speech::SpeechError>& error, bool last);
   // Runs stopped by a restart whose last words still come in.
   QString carriedText() const;
-  void foldCarriedRuns();
+  // Writes the entries, and joins the carried words, of the stopped runs
+  // whose last words are in, oldest first, up to the first still waiting.
+  void foldStoppedRuns();
+  // The run stopped last under `number`.
+  StoppedRun* stoppedRun(std::uint64_t number);
   void openStream();
   // The start's ticket when `phase` is starting.
   std::uint64_t setPhase(StreamPhase phase);
@@ -247,8 +260,6 @@ class StreamViewState : public LocalServerClient {
   void submit(bool isActivelyStreaming);
   void uploadFinishedHere(bool succeeded, const QString& error);
   void appendToHistory(const QString& text, int entries = 1);
-  // The entries the last run owes, with `words`.
-  void payHistoryOwed(const QString& words);
   // Captured audio waits for the recognizer.
   bool recognizerIsBehind();
   void print(const std::string& line) const { services_.print(line); }
@@ -284,33 +295,15 @@ class StreamViewState : public LocalServerClient {
   // The request the tap appends to; replaced at every start.
   std::mutex requestMutex_;
   std::shared_ptr<platform::speech::SpeechAudioBufferRecognitionRequest> request_;
-  // The run's words as its task gives them, where whoever finishes the run
-  // can read them off the GUI thread.
-  struct RunWords;
+  // The live run's task (none once it has given its last result) and its
+  // words as the task gives them.
   std::unique_ptr<platform::speech::SpeechRecognitionTask> task_;
   std::shared_ptr<RunWords> words_;
   // The live run, or the one stopped last; its results still show until
   // the next start.
   std::uint64_t run_ = 0;
-  // Runs stopped without their ended record (a restart, the panel's stop,
-  // a failure), whose tasks still finish what they heard; their words join
-  // the earlier runs when `carried`. Oldest first.
-  struct Finishing {
-    std::uint64_t run = 0;
-    std::unique_ptr<platform::speech::SpeechRecognitionTask> task;
-    bool carried = false;
-    QString words;
-    bool ended = false;
-    bool historyOwed = false;  // its "TranscriptionHistory" entry waits for its last words
-  };
-  std::vector<Finishing> finishing_;
-  // The last run, when its "TranscriptionHistory" entries wait for its last
-  // words: one for its stop and one for each stop after it, which are
-  // written behind it.
-  std::optional<std::uint64_t> historyOwed_;
-  int historyEntriesOwed_ = 0;
-  // The last run whose task gave its last result.
-  std::uint64_t lastWordsIn_ = 0;
+  // Stopped runs whose entries or words are still owed, oldest first.
+  std::vector<std::shared_ptr<StoppedRun>> stopped_;
   // A pending idle restart runs only while this is unchanged.
   std::uint64_t restartToken_ = 0;
 

@@ -118,7 +118,7 @@ void StreamViewTranslationRow::changeEvent(QEvent* event) {
 }
 
 void StreamViewTranslationRow::refresh() {
-  setUp_->setVisible(!state_.isRecording());
+  setUp_->setVisible(!state_.isStreamOn());
   const bool firstServed = firstPack_->state().isTranslationInstalled() && firstPack_->state().isFastTranslationEnabled();
   const bool secondServed =
       secondPack_->state().isTranslationEnabled() && secondPack_->state().isTranslationInstalled();

@@ -267,6 +267,32 @@ TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
   EXPECT_FALSE(settings.defaults.contains("DidAppQuitWhileStreaming")) << "swap and restart leave it alone";
 }
 
+// A restart ends one recording to start the next at once: the screen is
+// never idle on the way. A stop leaves it stopping while the recognizer
+// finishes what it heard, and idle once those words are in.
+TEST_F(RunsTest, ARestartNeverPassesThroughIdleAndAStopIsStoppingUntilItsWordsAreIn) {
+  using sayline::StreamPhase;
+  Stream26ViewState& subject = makeState();
+  std::vector<StreamPhase> phases;
+  QObject::connect(&subject, &Stream26ViewState::transcriptChanged, [&] {
+    if (phases.empty() || phases.back() != subject.phase()) phases.push_back(subject.phase());
+  });
+  startRecording();
+  speak();
+
+  phases.clear();
+  subject.restartIfRecording();
+  EXPECT_EQ(phases, (std::vector{StreamPhase::restarting, StreamPhase::recording}));
+
+  std::vector<float> sentence = speech_test::goForwardWords();
+  sentence.insert(sentence.end(), 3200, 0.0f);
+  ASSERT_NO_FATAL_FAILURE(feed(sentence));
+  subject.startStopPressed();
+  EXPECT_EQ(subject.phase(), StreamPhase::stopping) << "seconds of speech wait for the recognizer";
+  ASSERT_TRUE(waitFor([&] { return subject.phase() == StreamPhase::idle; }));
+  EXPECT_EQ(subject.transcript().toStdString(), "Go forward ten meters. Go forward ten meters.");
+}
+
 // Swaps while idle: the stored pair before, after one swap and after two.
 struct SwapCase {
   const char* name;

@@ -20,6 +20,9 @@ using namespace streamview_test;
 
 namespace {
 
+// What a write leaves in the microphone's FIFO (64 KiB) is heard this much later at most.
+constexpr int fifoSeconds = 3;
+
 class StreamViewEndToEnd : public StreamViewFixture {
  protected:
   sayline::ControlKey key = sayline::ControlKey::generate();
@@ -39,6 +42,17 @@ class StreamViewEndToEnd : public StreamViewFixture {
     if (server) server->stop();
     state.reset();
     server.reset();
+  }
+
+  // Starts without partial results and says one sentence: its words come
+  // only with the final result, after the audio ends.
+  void startAndSpeakWithoutPartialResults() {
+    state->setMoreSpeedLessAccuracy(false);
+    state->toggleRecording();
+    ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
+    ASSERT_TRUE(writeToPipeSource(microphone, speech_test::goForwardThenSilence()));
+    QTest::qWait(fifoSeconds * 1000);
+    ASSERT_EQ(state->transcription(), "") << "no partial results were asked for";
   }
 
   // A route of the local server, asked from another thread while this one serves.
@@ -72,7 +86,7 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
   ASSERT_EQ(get("/start").status, 403u) << "the panel's commands need the control key";
   EXPECT_FALSE(state->isRecording());
   ASSERT_EQ(get("/start", true).status, 200u);
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
 
   QStringList seen;
   QObject::connect(state.get(), &sayline::StreamViewState::textsChanged, [&] { seen << state->transcription(); });
@@ -114,7 +128,7 @@ TEST_F(StreamViewEndToEnd, SpeechIsCaptionedServedAndPublishedUntilThePanelStops
 
 TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
   const std::string expected = "Go forward ten meters, go forward ten meters. Go forward ten meters.";
   auto speaker = std::async(std::launch::async, [&] {
     return writeToPipeSource(microphone, speech_test::goForwardWithPauses({0.3, 2.0}));
@@ -132,7 +146,7 @@ TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
 // text and the ended record.
 TEST_F(StreamViewEndToEnd, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRecord) {
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
   std::vector<float> sentence = speech_test::goForwardWords();
   sentence.insert(sentence.end(), 3200, 0.0f);
   ASSERT_TRUE(writeToPipeSource(microphone, sentence));
@@ -147,19 +161,22 @@ TEST_F(StreamViewEndToEnd, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRe
   EXPECT_EQ(cloud.records().back().transcript, "Go forward ten meters.");
 }
 
+// A start right after a stop does not wait for the stopped run's last
+// words: its entry does, and gets them, though the new run has the screen.
+TEST_F(StreamViewEndToEnd, AStartRightAfterAStopLeavesTheStoppedRunsEntryItsLastWords) {
+  ASSERT_NO_FATAL_FAILURE(startAndSpeakWithoutPartialResults());
+
+  state->stopRecording(false);
+  state->startRecording();
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"Go forward ten meters."}; }))
+      << history().join(QLatin1Char('|')).toStdString();
+}
+
 // Without partial results the words come only with the final result after
 // the audio ends: it still reaches the stopped text, the earlier runs after
 // an idle restart, and the ended record.
-// What a write leaves in the microphone's FIFO (64 KiB) is heard this much later at most.
-constexpr int fifoSeconds = 3;
-
 TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscriptAtTheStop) {
-  state->setMoreSpeedLessAccuracy(false);
-  state->toggleRecording();
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
-  ASSERT_TRUE(writeToPipeSource(microphone, speech_test::goForwardThenSilence()));
-  QTest::qWait(fifoSeconds * 1000);
-  EXPECT_EQ(state->transcription(), "") << "no partial results were asked for";
+  ASSERT_NO_FATAL_FAILURE(startAndSpeakWithoutPartialResults());
 
   state->idleRestart();
   EXPECT_TRUE(waitFor([&] { return state->lastRecordedTranscript() == "Go forward ten meters."; }))

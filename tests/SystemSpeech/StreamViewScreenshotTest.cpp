@@ -29,7 +29,7 @@ TEST_F(ScreenshotOfStreamView, StreamViewShowsLiveWordsUnderX) {
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
 
   auto speaker = std::async(std::launch::async, [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
   const bool heard = waitFor([&] { return state->transcription() == "Go forward ten meters."; }, 30000);

@@ -288,12 +288,29 @@ TEST_F(StreamViewStateTest, AStopDuringTheRestartPauseCallsTheRestartOff) {
   EXPECT_FALSE(assertion.isHeld());
 }
 
+// The stream is on from the press: the control, the toolbar and the panel
+// stop or restart it; it records once capture and recognition run.
+TEST_F(StreamViewStateTest, AStartIsOnAtOnceAndRecordsOnceCaptureRuns) {
+  makeState();
+  state->toggleRecording();
+  EXPECT_TRUE(state->isStreamOn());
+  EXPECT_TRUE(state->isBusy());
+  EXPECT_FALSE(state->isRecording()) << "capture opens off the GUI thread";
+  EXPECT_EQ(state->phase(), sayline::StreamPhase::starting);
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }));
+  EXPECT_TRUE(state->isStreamOn());
+  EXPECT_FALSE(state->isBusy());
+  state->toggleRecording();
+  EXPECT_FALSE(state->isStreamOn());
+  EXPECT_FALSE(state->isRecording());
+}
+
 // The stop answers at once; its one inactive record, with the translations,
 // goes once the recognizer has finished what it heard.
 TEST_F(StreamViewStateTest, TheControlStopsAtOnceWithOneInactiveUploadCarryingTheTranslations) {
   makeState();
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording());
+  ASSERT_TRUE(state->isStreamOn());
   EXPECT_EQ(widgetSuite.stringValue("state", ""), "transcribing");
   hear("closing remarks");
   state->setTargetText(1, "remarques finales");
@@ -325,7 +342,7 @@ TEST_F(StreamViewStateTest, WithoutACloudServiceNothingIsUploadedAndTheStopEndsA
   makeState();
   QSignalSpy uploads(state.get(), &StreamViewState::uploadFinished);
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording());
+  ASSERT_TRUE(state->isStreamOn());
   hear("local words");
   tick(2);
   state->toggleRecording();
@@ -339,7 +356,7 @@ TEST_F(StreamViewStateTest, WithoutACloudServiceNothingIsUploadedAndTheStopEndsA
 TEST_F(StreamViewStateTest, AStopWaitingForASlowUploadIsNotTurnedIntoARestart) {
   makeState();
   state->toggleRecording();
-  ASSERT_TRUE(state->isRecording());
+  ASSERT_TRUE(state->isStreamOn());
   hear("last words");
   cloud.delayMs = 2500;
   state->toggleRecording();
@@ -385,12 +402,12 @@ TEST_F(StreamViewStateTest, PanelCallbacksStartStopAndRestartWithoutTouchingTheC
   const auto done = [&] { ++completed; };
 
   callbacks.onRestart(done);
-  EXPECT_FALSE(state->isRecording()) << "restart while idle does nothing";
+  EXPECT_FALSE(state->isStreamOn()) << "restart while idle does nothing";
   callbacks.onStart(done);
-  EXPECT_TRUE(state->isRecording());
+  EXPECT_TRUE(state->isStreamOn());
   hear("panel words");
   callbacks.onStart(done);
-  EXPECT_FALSE(state->isRecording()) << "start while recording restarts";
+  EXPECT_FALSE(state->isStreamOn()) << "start while recording restarts";
   EXPECT_EQ(state->lastRecordedTranscript(), "panel words");
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, 4000));
   callbacks.onSwap(done);

@@ -50,7 +50,7 @@ TEST_F(StreamViewTest, TheControlAndTheTopBarFollowTheRecording) {
   EXPECT_EQ(view->toolbarButton()->text(), "Info");
 
   QTest::mouseClick(view->startStopButton(), Qt::LeftButton);
-  ASSERT_TRUE(state->isRecording()) << state->errorMessage().toStdString();
+  ASSERT_TRUE(state->isStreamOn()) << state->errorMessage().toStdString();
   EXPECT_EQ(view->startStopLabel()->text(), "Stop Streaming");
   EXPECT_EQ(view->startStopButton()->accessibleName(), "Stop Transcribing");
   EXPECT_EQ(view->toolbarButton()->text(), "Restart");
