@@ -3,7 +3,11 @@
 // and pieces carved out of a model's shared blocks stay apart and alive.
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -66,6 +70,45 @@ TEST(ModelMemory, KeptPiecesAreZeroedAlignedApartAndOutliveTheMemory) {
     const auto* bytes = pieces[i].as<const unsigned char>();
     for (std::size_t j = 0; j < pieces[i].size(); j += 997) ASSERT_EQ(bytes[j], i % 251 + 1) << i << " overlaps another piece";
     ASSERT_TRUE(zeroFrom(pieces[i], pieces[i].size(), slackEnd(pieces[i].size()))) << i << ": slack written by another piece";
+  }
+}
+
+// A load's pieces that fit what it expected lie in one stretch, and the room
+// past them is given back when the load ends: no block's end is left unused
+// between them (its large page would be held for a part of it), and no
+// address space is held past the last large page they touch.
+TEST(ModelMemory, PiecesThatFitTheExpectedSizeLieInOneStretchAndTheRestIsGivenBack) {
+  constexpr std::size_t kLargePage = 2u << 20;
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const auto mapped = [page](std::uintptr_t address) {
+    unsigned char resident = 0;
+    return ::mincore(reinterpret_cast<void*>(address / page * page), page, &resident) == 0 || errno != ENOMEM;
+  };
+  // Sizes that leave a block's end too small for the next piece, small ones
+  // between them.
+  const std::vector<std::size_t> cases[] = {
+      {3500u << 10, 3500u << 10, 3500u << 10, 3500u << 10, 3500u << 10, 3500u << 10},
+      {3u << 20, 100'000, 3u << 20, 2000, 3u << 20, 3u << 20, 64, 3u << 20, (3u << 20) + 1, 3u << 20},
+      {1000},
+  };
+  for (const auto& sizes : cases) {
+    std::size_t total = 0;
+    for (const std::size_t size : sizes) total += slackEnd(size);
+    std::vector<AlignedBuffer> pieces;
+    {
+      ModelMemory memory(total);
+      for (const std::size_t size : sizes) pieces.push_back(memory.keep(size));
+    }
+    std::uintptr_t begin = UINTPTR_MAX, end = 0;
+    for (const AlignedBuffer& piece : pieces) {
+      const auto at = reinterpret_cast<std::uintptr_t>(piece.get());
+      begin = std::min(begin, at);
+      end = std::max(end, at + slackEnd(piece.size()));
+      std::memset(piece.get(), 1, piece.size());  // still usable
+    }
+    EXPECT_LE(end - begin, (total + kLargePage - 1) / kLargePage * kLargePage) << sizes.size() << " pieces";
+    const std::uintptr_t pastLastLargePage = (end + kLargePage - 1) / kLargePage * kLargePage;
+    EXPECT_FALSE(mapped(pastLastLargePage)) << sizes.size() << " pieces: room past them still held";
   }
 }
 
