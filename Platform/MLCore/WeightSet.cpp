@@ -105,7 +105,7 @@ AlignedBuffer::AlignedBuffer(std::size_t bytes) : AlignedBuffer(bytes, true) {}
 
 AlignedBuffer AlignedBuffer::forOverwrite(std::size_t bytes) { return AlignedBuffer(bytes, false); }
 
-std::vector<AlignedBuffer> AlignedBuffer::inLargePages(std::initializer_list<std::size_t> sizes) {
+std::vector<AlignedBuffer> AlignedBuffer::inLargePages(const std::vector<std::size_t>& sizes) {
   std::size_t total = 0;
   for (const std::size_t size : sizes) total += withSlack(size);
   std::vector<AlignedBuffer> buffers;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +30,7 @@ class AlignedBuffer {
   // memory that is not touched until a pass writes it: the pass takes a few
   // large-page faults rather than one per small page at each buffer's end.
   // A total under one large page takes ordinary memory.
-  static std::vector<AlignedBuffer> inLargePages(std::initializer_list<std::size_t> sizes);
+  static std::vector<AlignedBuffer> inLargePages(const std::vector<std::size_t>& sizes);
   AlignedBuffer(AlignedBuffer&& other) noexcept;
   AlignedBuffer& operator=(AlignedBuffer&& other) noexcept;
   AlignedBuffer(const AlignedBuffer&) = delete;

@@ -28,6 +28,22 @@ bool zeroFrom(const AlignedBuffer& buffer, std::size_t from, std::size_t to) {
   return true;
 }
 
+// Each buffer 64-byte aligned and zeroed, slack included; written in full,
+// none overlaps another or its slack.
+void expectZeroedAlignedAndApart(const std::vector<AlignedBuffer>& buffers) {
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    const AlignedBuffer& buffer = buffers[i];
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(buffer.get()) % 64, 0u) << i;
+    ASSERT_TRUE(zeroFrom(buffer, 0, slackEnd(buffer.size()))) << i;
+    std::memset(buffer.get(), static_cast<int>(i % 251) + 1, buffer.size());
+  }
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    const auto* bytes = buffers[i].as<const unsigned char>();
+    for (std::size_t j = 0; j < buffers[i].size(); j += 997) ASSERT_EQ(bytes[j], i % 251 + 1) << i << " overlaps another buffer";
+    ASSERT_TRUE(zeroFrom(buffers[i], buffers[i].size(), slackEnd(buffers[i].size()))) << i << ": slack written by another buffer";
+  }
+}
+
 const std::vector<std::size_t> sizes{1, 63, 64, 1000, 100'000, (2u << 20) - 200, (2u << 20) + 1000, 5u << 20};
 
 TEST(AlignedBuffer, TheSlackPastTheEndIsZeroWhateverTheMemoryHeldBefore) {
@@ -60,16 +76,24 @@ TEST(ModelMemory, KeptPiecesAreZeroedAlignedApartAndOutliveTheMemory) {
     // memory of their own.
     for (int i = 0; i < 300; ++i) pieces.push_back(memory.keep(sizes[static_cast<std::size_t>(i) % sizes.size()] / (i % 3 + 1)));
   }
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const AlignedBuffer& piece = pieces[i];
-    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(piece.get()) % 64, 0u) << i;
-    ASSERT_TRUE(zeroFrom(piece, 0, slackEnd(piece.size()))) << i;
-    std::memset(piece.get(), static_cast<int>(i % 251) + 1, piece.size());
-  }
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const auto* bytes = pieces[i].as<const unsigned char>();
-    for (std::size_t j = 0; j < pieces[i].size(); j += 997) ASSERT_EQ(bytes[j], i % 251 + 1) << i << " overlaps another piece";
-    ASSERT_TRUE(zeroFrom(pieces[i], pieces[i].size(), slackEnd(pieces[i].size()))) << i << ": slack written by another piece";
+  expectZeroedAlignedAndApart(pieces);
+}
+
+TEST(AlignedBuffer, BuffersInLargePagesAreZeroedAlignedApartAndOutliveTheirList) {
+  const std::vector<std::size_t> cases[] = {
+      {1000, 2000, 64},  // under one large page: ordinary memory
+      {(2u << 20) - 200},
+      {3u << 20, 1, (5u << 20) + 3, 100'000},
+  };
+  for (const auto& sizes : cases) {
+    std::vector<AlignedBuffer> buffers;
+    {
+      std::vector<AlignedBuffer> made = AlignedBuffer::inLargePages(sizes);
+      ASSERT_EQ(made.size(), sizes.size());
+      for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(made[i].size(), sizes[i]);
+      for (auto& buffer : made) buffers.push_back(std::move(buffer));
+    }
+    expectZeroedAlignedAndApart(buffers);
   }
 }
 
