@@ -34,8 +34,8 @@ std::byte* mapAligned(std::size_t length, int protection, int flags) {
   const auto aligned = roundUp(base, kLargePage);
   if (aligned > base) ::munmap(p, aligned - base);
   if (base + kLargePage > aligned) ::munmap(reinterpret_cast<void*>(aligned + length), base + kLargePage - aligned);
-  // Only a hint: without large pages the memory is the same. Pages opened
-  // later keep it.
+  // Only a hint: without large pages the memory is the same. It holds for
+  // pages made accessible later too.
   ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
   return reinterpret_cast<std::byte*>(aligned);
 }
