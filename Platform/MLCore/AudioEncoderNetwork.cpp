@@ -179,13 +179,13 @@ class AudioEncoderNetwork final : public Network {
       for (const auto& prepare : perThread) prepare();
       taskScratch();
     });
-    // The first window's workspace and output memory, made and touched now: a
-    // window would fault their pages in as it went.
-    auto ws = makeWorkspace();
-    touch({&ws->x, &ws->q, &ws->k, &ws->v, &ws->weights, &ws->ownConv1});
-    release(std::move(ws));
+    // The first window's workspace, not touched: a loaded model holds no
+    // memory before it is used, and the window faults it in by large pages.
+    release(makeWorkspace());
     {
-      // An array's memory is kept for the next array of its size.
+      // The first output's memory, touched now (an array's memory is kept for
+      // the next array of its size): a window would fault it in by small
+      // pages.
       const MultiArray output({1, d_, 1, kAudioContext}, DataType::float32);
     }
   }
@@ -237,15 +237,17 @@ class AudioEncoderNetwork final : public Network {
     const std::size_t T = kAudioContext, d = static_cast<std::size_t>(d_);
     auto ws = std::make_unique<EncoderWorkspace>();
     const std::size_t conv1 = (2 * T + 1) * d;
-    ws->x = AlignedBuffer(sizeof(float) * T * d);
-    ws->q = AlignedBuffer(elementSize_ * T * d);
-    ws->k = AlignedBuffer(elementSize_ * T * d);
-    ws->v = AlignedBuffer(elementSize_ * T * d);
+    const std::size_t last = half_ ? sizeof(float) * std::max(stageSize_, stages_[0].size + conv1) : elementSize_ * conv1;
+    auto buffers = AlignedBuffer::inLargePages({sizeof(float) * T * d, elementSize_ * T * d, elementSize_ * T * d, elementSize_ * T * d, last});
+    ws->x = std::move(buffers[0]);
+    ws->q = std::move(buffers[1]);
+    ws->k = std::move(buffers[2]);
+    ws->v = std::move(buffers[3]);
     if (half_) {
-      ws->weights = AlignedBuffer(sizeof(float) * std::max(stageSize_, stages_[0].size + conv1));
+      ws->weights = std::move(buffers[4]);
       ws->conv1 = reinterpret_cast<std::byte*>(ws->weights.as<float>() + stages_[0].size);
     } else {
-      ws->ownConv1 = AlignedBuffer(elementSize_ * conv1);
+      ws->ownConv1 = std::move(buffers[4]);
       ws->conv1 = ws->ownConv1.as<std::byte>();
     }
     return ws;

@@ -53,19 +53,6 @@ class Network {
     if (onEachThread && !failure) pool_.onEveryThread([&] { guarded(onEachThread); });
     if (failure) std::rethrow_exception(failure);
   }
-  // Writes zeros over fresh `buffers` in pieces spread over the pool, so that
-  // their pages are in (several threads fault large pages in faster than one)
-  // before a prediction needs them.
-  void touch(std::initializer_list<const AlignedBuffer*> buffers) const {
-    constexpr std::size_t kPiece = 2u << 20;
-    std::vector<std::pair<std::byte*, std::size_t>> pieces;
-    for (const AlignedBuffer* b : buffers) {
-      for (std::size_t at = 0; at < b->size(); at += kPiece) pieces.emplace_back(b->as<std::byte>() + at, std::min(kPiece, b->size() - at));
-    }
-    pool_.parallelFor(static_cast<std::int64_t>(pieces.size()), [&](std::int64_t i) {
-      std::memset(pieces[static_cast<std::size_t>(i)].first, 0, pieces[static_cast<std::size_t>(i)].second);
-    });
-  }
   // Splits [0, rows) into chunks of at least `minRows` and runs fn(begin, end) on the pool.
   template <class F> void parallelRows(std::size_t rows, std::size_t minRows, F&& fn) const {
     const std::size_t threads = static_cast<std::size_t>(pool_.threadCount());

@@ -142,12 +142,12 @@ class TextDecoderNetwork final : public Network {
       crossScratch();
     });
     release(acquire());
-    // Memory for the first encoder output's keys and values, touched now:
-    // the first window would fault it in. The other kept entry's is made when
-    // a second output comes (a file of one window never needs it), and from
+    // Room for the first encoder output's keys and values, not touched: a
+    // loaded model holds no memory before it is used, and the first window
+    // faults it in by large pages. The other kept entry's is made when a
+    // second output comes (a file of one window never needs it), and from
     // then on a window reuses the memory of the one it pushes out.
     spareCross_ = makeCrossCache();
-    touch({&spareCross_->data});
   }
 
   DictionaryFeatureProvider predict(const std::vector<MultiArray>& in, const PredictionOptions& options) const override {
@@ -201,7 +201,7 @@ class TextDecoderNetwork final : public Network {
   std::shared_ptr<CrossCache> makeCrossCache() const {
     auto cache = std::make_shared<CrossCache>();
     cache->matrix = static_cast<std::size_t>(d_) * kAudioContext * (half_ ? 2 : 4);
-    cache->data = AlignedBuffer::forOverwrite(2 * blocks_.size() * cache->matrix);  // the pass writes all of it
+    cache->data = std::move(AlignedBuffer::inLargePages({2 * blocks_.size() * cache->matrix})[0]);
     return cache;
   }
 

@@ -26,6 +26,11 @@ class AlignedBuffer {
   // copy of weights): only the slack past `bytes`, which vector kernels may
   // read, is zeroed. Filling the rest would touch every page twice.
   static AlignedBuffer forOverwrite(std::size_t bytes);
+  // Zeroed buffers of `sizes` bytes in one stretch of whole large pages, for
+  // memory that is not touched until a pass writes it: the pass takes a few
+  // large-page faults rather than one per small page at each buffer's end.
+  // A total under one large page takes ordinary memory.
+  static std::vector<AlignedBuffer> inLargePages(const std::vector<std::size_t>& sizes);
   AlignedBuffer(AlignedBuffer&& other) noexcept;
   AlignedBuffer& operator=(AlignedBuffer&& other) noexcept;
   AlignedBuffer(const AlignedBuffer&) = delete;
@@ -43,12 +48,25 @@ class AlignedBuffer {
   std::shared_ptr<void> owner_;  // frees the memory that data_ lies in
 };
 
+class MemoryReservation;
+
 // Memory for what one network keeps of its weights, carved out of blocks in
 // large pages (a network's many small tensors would each start on small
 // pages of their own), and scratch for the steps of its load. Not
 // thread-safe.
 class ModelMemory {
  public:
+  ModelMemory() = default;
+  // `expected`: about the bytes the load keeps (its weight file's). The
+  // first block has room for twice that, so that the load rarely needs a
+  // second: a block left for the next leaves its last large page partly
+  // used.
+  explicit ModelMemory(std::size_t expected) : expected_(expected) {}
+  // Gives back the room past the last piece that nothing took.
+  ~ModelMemory();
+  ModelMemory(const ModelMemory&) = delete;
+  ModelMemory& operator=(const ModelMemory&) = delete;
+
   static constexpr int kScratchSlots = 4;
   // The slot that PackedLinear packs through.
   static constexpr int kPackingSlot = kScratchSlots - 1;
@@ -61,9 +79,9 @@ class ModelMemory {
   float* scratch(int slot, std::size_t floats);
 
  private:
-  std::shared_ptr<void> block_;
-  std::byte* next_ = nullptr;
-  std::size_t left_ = 0;
+  std::size_t expected_ = 0;
+  std::shared_ptr<MemoryReservation> block_;
+  std::size_t used_ = 0, left_ = 0;
   AlignedBuffer scratch_[kScratchSlots];
 };
 
@@ -80,7 +98,7 @@ struct Weight {
 // the networks also take their packed weights and load scratch from.
 class WeightSet {
  public:
-  explicit WeightSet(const std::string& path) : file_(SafeTensorsFile::open(path)) {}
+  explicit WeightSet(const std::string& path);
 
   ModelMemory& memory() const noexcept { return memory_; }
   // Large tensors read as they are stored are read in pieces spread over

@@ -3,7 +3,11 @@
 // and pieces carved out of a model's shared blocks stay apart and alive.
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -22,6 +26,22 @@ bool zeroFrom(const AlignedBuffer& buffer, std::size_t from, std::size_t to) {
     if (bytes[i] != 0) return false;
   }
   return true;
+}
+
+// Each buffer 64-byte aligned and zeroed, slack included; written in full,
+// none overlaps another or its slack.
+void expectZeroedAlignedAndApart(const std::vector<AlignedBuffer>& buffers) {
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    const AlignedBuffer& buffer = buffers[i];
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(buffer.get()) % 64, 0u) << i;
+    ASSERT_TRUE(zeroFrom(buffer, 0, slackEnd(buffer.size()))) << i;
+    std::memset(buffer.get(), static_cast<int>(i % 251) + 1, buffer.size());
+  }
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    const auto* bytes = buffers[i].as<const unsigned char>();
+    for (std::size_t j = 0; j < buffers[i].size(); j += 997) ASSERT_EQ(bytes[j], i % 251 + 1) << i << " overlaps another buffer";
+    ASSERT_TRUE(zeroFrom(buffers[i], buffers[i].size(), slackEnd(buffers[i].size()))) << i << ": slack written by another buffer";
+  }
 }
 
 const std::vector<std::size_t> sizes{1, 63, 64, 1000, 100'000, (2u << 20) - 200, (2u << 20) + 1000, 5u << 20};
@@ -56,16 +76,63 @@ TEST(ModelMemory, KeptPiecesAreZeroedAlignedApartAndOutliveTheMemory) {
     // memory of their own.
     for (int i = 0; i < 300; ++i) pieces.push_back(memory.keep(sizes[static_cast<std::size_t>(i) % sizes.size()] / (i % 3 + 1)));
   }
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const AlignedBuffer& piece = pieces[i];
-    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(piece.get()) % 64, 0u) << i;
-    ASSERT_TRUE(zeroFrom(piece, 0, slackEnd(piece.size()))) << i;
-    std::memset(piece.get(), static_cast<int>(i % 251) + 1, piece.size());
+  expectZeroedAlignedAndApart(pieces);
+}
+
+TEST(AlignedBuffer, BuffersInLargePagesAreZeroedAlignedApartAndOutliveTheirList) {
+  const std::vector<std::size_t> cases[] = {
+      {1000, 2000, 64},  // under one large page: ordinary memory
+      {(2u << 20) - 200},
+      {3u << 20, 1, (5u << 20) + 3, 100'000},
+  };
+  for (const auto& sizes : cases) {
+    std::vector<AlignedBuffer> buffers;
+    {
+      std::vector<AlignedBuffer> made = AlignedBuffer::inLargePages(sizes);
+      ASSERT_EQ(made.size(), sizes.size());
+      for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(made[i].size(), sizes[i]);
+      for (auto& buffer : made) buffers.push_back(std::move(buffer));
+    }
+    expectZeroedAlignedAndApart(buffers);
   }
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const auto* bytes = pieces[i].as<const unsigned char>();
-    for (std::size_t j = 0; j < pieces[i].size(); j += 997) ASSERT_EQ(bytes[j], i % 251 + 1) << i << " overlaps another piece";
-    ASSERT_TRUE(zeroFrom(pieces[i], pieces[i].size(), slackEnd(pieces[i].size()))) << i << ": slack written by another piece";
+}
+
+// A load's pieces that fit what it expected lie in one stretch, and the room
+// past them is given back when the load ends: no block's end is left unused
+// between them (its large page would be held for a part of it), and no
+// address space is held past the last large page they touch.
+TEST(ModelMemory, PiecesThatFitTheExpectedSizeLieInOneStretchAndTheRestIsGivenBack) {
+  constexpr std::size_t kLargePage = 2u << 20;
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const auto mapped = [page](std::uintptr_t address) {
+    unsigned char resident = 0;
+    return ::mincore(reinterpret_cast<void*>(address / page * page), page, &resident) == 0 || errno != ENOMEM;
+  };
+  // Sizes that leave a block's end too small for the next piece, small ones
+  // between them.
+  const std::vector<std::size_t> cases[] = {
+      {3500u << 10, 3500u << 10, 3500u << 10, 3500u << 10, 3500u << 10, 3500u << 10},
+      {3u << 20, 100'000, 3u << 20, 2000, 3u << 20, 3u << 20, 64, 3u << 20, (3u << 20) + 1, 3u << 20},
+      {1000},
+  };
+  for (const auto& sizes : cases) {
+    std::size_t total = 0;
+    for (const std::size_t size : sizes) total += slackEnd(size);
+    std::vector<AlignedBuffer> pieces;
+    {
+      ModelMemory memory(total);
+      for (const std::size_t size : sizes) pieces.push_back(memory.keep(size));
+    }
+    std::uintptr_t begin = UINTPTR_MAX, end = 0;
+    for (const AlignedBuffer& piece : pieces) {
+      const auto at = reinterpret_cast<std::uintptr_t>(piece.get());
+      begin = std::min(begin, at);
+      end = std::max(end, at + slackEnd(piece.size()));
+      std::memset(piece.get(), 1, piece.size());  // still usable
+    }
+    EXPECT_LE(end - begin, (total + kLargePage - 1) / kLargePage * kLargePage) << sizes.size() << " pieces";
+    const std::uintptr_t pastLastLargePage = (end + kLargePage - 1) / kLargePage * kLargePage;
+    EXPECT_FALSE(mapped(pastLastLargePage)) << sizes.size() << " pieces: room past them still held";
   }
 }
 
