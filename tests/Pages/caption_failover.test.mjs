@@ -10,7 +10,13 @@ let port;
 const { servers, start: server } = serverPool();
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const captionOf = (page) => page.$eval('#live-caption', (e) => e.textContent);
+// The caption the page shows; none while a page is still loading (its
+// address changes before the new document has its elements).
+const captionOf = (page) =>
+  page.evaluate(() => document.querySelector('#live-caption')?.textContent ?? null).catch((error) => {
+    if (/context was destroyed|Cannot find context/.test(error.message)) return null;
+    throw error;
+  });
 const informs = () => backup.events.filter((e) => e.event === 'inform').length;
 
 // Fails the page's polls while `polls.failing` is set (as a refused
