@@ -23,8 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QTest>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -74,6 +75,30 @@ namespace {
 
 using namespace std::chrono_literals;
 using ms = std::chrono::milliseconds;
+
+// Waits with the GUI thread's event loop asleep in its dispatcher, so that
+// it answers at once: QTest's waits sleep 10 ms at a time between event
+// passes, which the stall meter reads as the window's own (on a loaded
+// machine such a sleep woke 100 ms late and more).
+template <class Predicate>
+bool waitUntil(Predicate done, int milliseconds) {
+  if (done()) return true;
+  const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+  QEventLoop loop;
+  QTimer poll;
+  poll.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done() || deadline.hasExpired()) loop.quit();
+  });
+  poll.start(5);
+  loop.exec();
+  // As QTest's waits do: what was let go meanwhile is gone.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return done();
+}
+void passTime(int milliseconds) {
+  waitUntil([] { return false; }, milliseconds);
+}
 
 enum class ScreenKind { stream16, multilingual, stream26, basic };
 enum class Scenario {
@@ -337,7 +362,7 @@ class EngineEndingScreen : public EndingScreen {
   }
   void pressStart() override { state_->toggleRecording(true, false); }
   void waitUntilRecording() override {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording(); }, 20000)) << "the stream records";
+    ASSERT_TRUE(waitUntil([&] { return state_->isRecording(); }, 20000)) << "the stream records";
   }
   // " a" confirmed and " b c d" on screen; the pass on the engine and the
   // final pass make it " a b c d e f". Passes last 1 s on the work clock;
@@ -361,7 +386,7 @@ class EngineEndingScreen : public EndingScreen {
     };
     const std::size_t before = engine_->sampleCounts().size();
     engine_->feed(17600);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine_->sampleCounts().size() > before && w.clock.waiting() > 0; }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return engine_->sampleCounts().size() > before && w.clock.waiting() > 0; }, 10000))
         << "a pass is on the engine";
     engine_->feed(17600);  // what the final pass finds
     w.clock.advanceBy(500ms);
@@ -397,7 +422,7 @@ class EngineEndingScreen : public EndingScreen {
  private:
   void hear(const std::string& hypothesis) {
     engine_->feed(17600);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->hypothesisText().toStdString() == hypothesis; }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return state_->hypothesisText().toStdString() == hypothesis; }, 10000))
         << "hypothesis \"" << state_->hypothesisText().toStdString() << "\", expected \"" << hypothesis << "\"";
   }
   typename State::Dependencies makeDependencies(Services services);
@@ -433,18 +458,18 @@ class RecognizerEndingScreen : public EndingScreen {
   void speakWithABacklog() override {
     speech_->hear("alpha");
     w.clock.advanceBy(400ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), "alpha"); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), "alpha"); }, 10000)) << "shown: " << shown();
     for (const char* phrase : {"bravo", "charlie", "delta"}) speech_->hear(phrase);
   }
   std::string everyWord() const override { return "alpha bravo charlie delta"; }
   void speakAsTheNewStream() override {
     w.clock.runFree();
     speech_->hear(newStreamWord);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
   }
   void speakAfterTheRestart() override {
     speech_->hear("echo");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), "echo"); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), "echo"); }, 10000)) << "shown: " << shown();
   }
   std::string everyWordAfterTheRestart() const override { return "alpha bravo charlie delta echo"; }
   // "golf" is heard as the stopped stream's "bravo" begins to decode: both
@@ -452,7 +477,7 @@ class RecognizerEndingScreen : public EndingScreen {
   void speakAsTheNewStreamWhileTheOldWordsAreHeld() override {
     speech_->hear(newStreamWord);
     w.clock.advanceBy(400ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
   }
   std::string wordsShownAtTheStop() const override { return "alpha"; }
 
@@ -482,7 +507,7 @@ class Stream26EndingScreen : public RecognizerEndingScreen {
   }
   void pressStart() override { state_->startStopPressed(); }
   void waitUntilRecording() override {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording(); }, 20000)) << "the stream records";
+    ASSERT_TRUE(waitUntil([&] { return state_->isRecording(); }, 20000)) << "the stream records";
   }
   void stop() override { state_->startStopPressed(); }
   void leave() override { state_.reset(); }
@@ -520,7 +545,7 @@ class BasicEndingScreen : public RecognizerEndingScreen {
   }
   void pressStart() override { state_->toggleRecording(); }
   void waitUntilRecording() override {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 20000))
+    ASSERT_TRUE(waitUntil([&] { return state_->isRecording() && !state_->isBusy(); }, 20000))
         << "the stream records: " << state_->errorMessage().toStdString();
   }
   void stop() override { state_->toggleRecording(); }
@@ -537,7 +562,7 @@ class BasicEndingScreen : public RecognizerEndingScreen {
   }
   void speakAfterTheRestart() override {
     // The restart starts recognition again a moment after its stop.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state_->isRecording() && !state_->isBusy(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return state_->isRecording() && !state_->isBusy(); }, 10000));
     RecognizerEndingScreen::speakAfterTheRestart();
   }
   sayline::LocalServerClient& client() override { return *state_; }
@@ -649,7 +674,7 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
   }
   // Waits until the service has an ended record holding every word.
   bool endedRecordArrives(int milliseconds = 10000) {
-    return QTest::qWaitFor(
+    return waitUntil(
         [&] {
           const auto ended = endedRecords();
           return !ended.empty() && wordsOf(ended.back().transcript) == wordsOf(screen->everyWord());
@@ -747,7 +772,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     }
     case Scenario::stopThenASecond: {
       w.press([&] { screen->stop(); });
-      QTest::qWait(1000);
+      passTime(1000);
       expectNoStall("in the second after Stop");
       w.clock.runFree();
       EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
@@ -771,12 +796,12 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       w.clock.advanceBy(row.gap);
       w.press([&] { screen->pressStart(); });
       // Waited for with the window answering: the wait is no stall.
-      ASSERT_TRUE(QTest::qWaitFor([&] { return resumed.load(); }, 10000));
+      ASSERT_TRUE(waitUntil([&] { return resumed.load(); }, 10000));
       w.clock.runFree();
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
       expectNoStall("from Stop to the new stream's words", held ? 100ms : 250ms);
-      EXPECT_TRUE(QTest::qWaitFor(
+      EXPECT_TRUE(waitUntil(
           [&] {
             screen->tick();
             const auto records = w.cloud.records();
@@ -820,16 +845,16 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
           screen->swap();
         }
       });
-      QTest::qWait(50);
+      passTime(50);
       expectNoStall(row.scenario == Scenario::restart ? "at Restart" : "at Swap");
       ASSERT_NO_FATAL_FAILURE(screen->speakAfterTheRestart());
       const std::string expected = screen->everyWordAfterTheRestart();
       if (screen->restartKeepsTheWords()) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return wordsOf(screen->shown()) == wordsOf(expected); }, 10000))
+        EXPECT_TRUE(waitUntil([&] { return wordsOf(screen->shown()) == wordsOf(expected); }, 10000))
             << "shown: " << screen->shown();
       }
       w.press([&] { screen->stop(); });
-      EXPECT_TRUE(QTest::qWaitFor(
+      EXPECT_TRUE(waitUntil(
           [&] {
             const auto ended = endedRecords();
             return !ended.empty() && wordsOf(ended.back().transcript) == wordsOf(expected);
@@ -870,7 +895,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       screen->tick();  // the new stream publishes
       QElapsedTimer sincePublished;
       sincePublished.start();
-      const bool taken = QTest::qWaitFor(newStreamTaken, 10000);
+      const bool taken = waitUntil(newStreamTaken, 10000);
       const qint64 took = sincePublished.elapsed();
       const auto ended = endedRecords();
       std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row)
@@ -889,7 +914,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
           << "the stopped stream's words known then: \"" << known << "\"";
       // The rest of the backlog finishes and goes nowhere.
       w.clock.runFree();
-      QTest::qWait(1500);
+      passTime(1500);
       expectTheStoppedStreamFirst();
       break;
     }
@@ -923,13 +948,13 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       w.clock.runFree();
       // The outage lasts until the stream's back-off has grown to 8 times
       // its first delay: four refusals of its record.
-      ASSERT_TRUE(QTest::qWaitFor([&] { return w.cloud.requests().size() >= 4; }, 60000));
+      ASSERT_TRUE(waitUntil([&] { return w.cloud.requests().size() >= 4; }, 60000));
       w.press([&] { screen->stop(); });
       w.press([&] { screen->pressStart(); });
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
       screen->tick();
-      QTest::qWait(100);
+      passTime(100);
       expectNoStall("from Stop to the new stream's words");
       w.cloud.status = 200;
       QElapsedTimer sinceBack;
@@ -940,7 +965,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
           if (contains(records[i].transcript, EndingScreen::newStreamWord)) return true;
         return false;
       };
-      const bool taken = QTest::qWaitFor(
+      const bool taken = waitUntil(
           [&] {
             screen->tick();
             return newStreamTaken();
@@ -965,7 +990,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       expectNoStall("at two stops");
       w.clock.runFree();
       EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return screen->history().size() >= 2; }, 10000))
+      ASSERT_TRUE(waitUntil([&] { return screen->history().size() >= 2; }, 10000))
           << screen->history().join(" | ").toStdString();
       const QStringList history = screen->history();
       ASSERT_EQ(history.size(), 2) << history.join(" | ").toStdString();
