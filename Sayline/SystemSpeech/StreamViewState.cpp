@@ -346,9 +346,6 @@ void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechReco
     const QString text = QString::fromStdString(result->formattedString);
     if (text.isEmpty() || text == transcription_) return;
     transcription_ = text;
-    // The words shown are those of the run stopped last, while its task
-    // still gives them, until the next one records.
-    if (StoppedRun* shown = stoppedRun(run_); shown && !shown->isCarried() && !shown->hasEnded()) shown->take(text);
     emit textsChanged();
     return;
   }
