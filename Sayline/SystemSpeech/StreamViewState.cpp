@@ -198,6 +198,7 @@ std::uint64_t StreamViewState::setPhase(StreamPhase phase) {
   switch (phase) {
     case StreamPhase::starting: ticket = lifecycle_.starting(); break;
     case StreamPhase::recording: lifecycle_.recording(); break;
+    case StreamPhase::stopping: lifecycle_.stopped(true); break;
     default: lifecycle_.stopped(false); break;
   }
   if (isRecording() != wasRecording || isStreamOn() != wasOn) emit recordingChanged(isRecording());
@@ -395,6 +396,7 @@ void StreamViewState::foldStoppedRuns() {
     }
     appendToHistory(run->words(), run->entriesOwed());
   }
+  if (stopped_.empty()) lifecycle_.wordsIn();
   if (changed) emit textsChanged();
 }
 
@@ -446,7 +448,7 @@ void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
     }
   }
   foldStoppedRuns();
-  setPhase(StreamPhase::idle);
+  setPhase(stopped_.empty() ? StreamPhase::idle : StreamPhase::stopping);
   idleSleepAssertion_.release();
   if (done) done();
 }

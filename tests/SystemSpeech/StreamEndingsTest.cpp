@@ -49,6 +49,7 @@
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/Common/RefreshTicker.h"
+#include "Sayline/Common/StreamLifecycle.h"
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 #include "Sayline/EngineStreams/Stream16State.h"
 #include "Sayline/Language/LanguageSetting.h"
@@ -292,6 +293,8 @@ class EndingScreen {
   virtual void stop() = 0;
   virtual void leave() = 0;
   virtual bool isRecording() const = 0;
+  // Where the stream stands; stopping while a stopped stream's words are still out.
+  virtual sayline::StreamPhase phase() const = 0;
   virtual void tick() = 0;
   virtual std::string shown() const = 0;
   // After a start: the new stream's own word, shown before its first tick.
@@ -395,6 +398,7 @@ class EngineEndingScreen : public EndingScreen {
   void stop() override { state_->toggleRecording(true, false); }
   void leave() override { state_.reset(); }
   bool isRecording() const override { return state_ && state_->isRecording(); }
+  sayline::StreamPhase phase() const override { return state_->phase(); }
   void tick() override { w.ticker.fire(); }
   std::string shown() const override {
     return (state_->oldConfirmedText() + state_->confirmedText() + state_->hypothesisText()).toStdString();
@@ -512,6 +516,7 @@ class Stream26EndingScreen : public RecognizerEndingScreen {
   void stop() override { state_->startStopPressed(); }
   void leave() override { state_.reset(); }
   bool isRecording() const override { return state_ && state_->isRecording(); }
+  sayline::StreamPhase phase() const override { return state_->phase(); }
   void tick() override { state_->translationTick(); }
   std::string shown() const override { return state_->transcript().toStdString(); }
   bool canRestart() const override { return true; }
@@ -551,6 +556,7 @@ class BasicEndingScreen : public RecognizerEndingScreen {
   void stop() override { state_->toggleRecording(); }
   void leave() override { state_.reset(); }
   bool isRecording() const override { return state_ && state_->isRecording(); }
+  sayline::StreamPhase phase() const override { return state_->phase(); }
   void tick() override { w.ticker.fire(); }
   std::string shown() const override { return state_->displayedTranscript().toStdString(); }
   bool canRestart() const override { return true; }
@@ -950,6 +956,12 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       // its first delay: four refusals of its record.
       ASSERT_TRUE(waitUntil([&] { return w.cloud.requests().size() >= 4; }, 60000));
       w.press([&] { screen->stop(); });
+      // The stopped stream's words are all in before the new stream speaks:
+      // its ended record is held by the outage alone (a new stream's record
+      // waits at most heldBehindAnEnd for words still out, then the ended
+      // record goes with the words known then; see HeldEndThenNewStream).
+      ASSERT_TRUE(waitUntil([&] { return screen->phase() != sayline::StreamPhase::stopping; }, 20000))
+          << "the stopped stream's words are in";
       w.press([&] { screen->pressStart(); });
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());

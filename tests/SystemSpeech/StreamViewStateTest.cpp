@@ -49,8 +49,10 @@ TEST_F(StreamViewStateTest, AStartRecognizesOnTheDefaultInputAndHoldsTheIdleSlee
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(state->isBusy());
   EXPECT_FALSE(assertion.isHeld());
+  EXPECT_EQ(state->phase(), sayline::StreamPhase::stopping) << "the recognizer's last words are still out";
   EXPECT_TRUE(waitFor([&] { return history() == QStringList{"good morning everyone"}; }))
       << "the stop's entry, once the recognizer's last words are in";
+  EXPECT_EQ(state->phase(), sayline::StreamPhase::idle);
   EXPECT_TRUE(cloud.requests().empty()) << "a stop without upload sends nothing";
 }
 
