@@ -140,20 +140,21 @@ void EagerTranscriptionLoop::spawn(bool isLoop, std::function<void(std::stop_tok
   workers_.push_back(std::move(worker));
 }
 
-void EagerTranscriptionLoop::reapFinished() {
-  std::vector<std::shared_ptr<Worker>> done;
-  {
-    std::lock_guard lock(workersMutex_);
-    auto firstDone = std::stable_partition(workers_.begin(), workers_.end(), [](const auto& w) { return !w->finished; });
-    std::move(firstDone, workers_.end(), std::back_inserter(done));
-    workers_.erase(firstDone, workers_.end());
-  }
-  joinWorkers(std::move(done));
+void EagerTranscriptionLoop::letFinishedGo() {
+  std::lock_guard lock(workersMutex_);
+  // Joined, a finished worker kept off the cores would hold the caller (the
+  // GUI thread) until it is scheduled; all it has left is to release its own
+  // things, and it counts itself in outlivingwork until it has.
+  std::erase_if(workers_, [](const auto& worker) {
+    if (!worker->finished) return false;
+    if (worker->thread.joinable()) worker->thread.detach();
+    return true;
+  });
 }
 
 void EagerTranscriptionLoop::start() {
   stop();
-  reapFinished();
+  letFinishedGo();
   const std::uint64_t generation = currentGeneration();
   spawn(true, [this, generation](std::stop_token stop) { realtimeLoop(std::move(stop), generation); });
 }
@@ -219,7 +220,7 @@ std::shared_ptr<EagerTranscriptionLoop::FinalPass> EagerTranscriptionLoop::prepa
 
 void EagerTranscriptionLoop::runFinalPass(std::function<void(const FinalTexts&)> done,
                                           std::optional<std::uint64_t> generation) {
-  reapFinished();
+  letFinishedGo();
   auto finalPass = prepareFinalPass(generation);
   spawn(false, [this, finalPass, done = std::move(done)](std::stop_token) mutable {
     const FinalTexts texts = finalPass->run(shutdown_.get_token());

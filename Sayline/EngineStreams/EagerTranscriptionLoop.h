@@ -22,7 +22,9 @@
 // loop's workers. Every public operation may be called from any thread.
 // Destruction cancels the engine work of a running pass and joins the
 // workers; a loop owned by a shared_ptr is retired instead (retire), and its
-// workers hold it until they end. A final pass made ready with
+// workers hold it until they end. A start or a final pass lets go of
+// workers that have finished, unjoined: one may still be releasing what it
+// held (its `done`), counted by outlivingwork. A final pass made ready with
 // prepareFinalPass runs on whichever thread runs it (a stream's ended record
 // is finished on a thread of the outbox) and holds a shared loop alive.
 //
@@ -118,7 +120,8 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   // Ready now: what the loop recomputes from here on is the final pass's.
   std::shared_ptr<FinalPass> prepareFinalPass(std::optional<std::uint64_t> generation = std::nullopt);
   // The final pass on a worker of the loop; `done` is called on that worker
-  // afterwards. Cancelled with the loop (destruction or retire).
+  // afterwards, and released there, perhaps after the loop has gone.
+  // Cancelled with the loop (destruction or retire).
   void runFinalPass(std::function<void(const FinalTexts&)> done = {},
                     std::optional<std::uint64_t> generation = std::nullopt);
   // For a loop owned by a shared_ptr whose owner goes: stops the loop,
@@ -130,7 +133,8 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   // generation; a pass in flight then changes nothing. Returns the new
   // generation. The caller restarts capture (which empties the buffer).
   std::uint64_t reset();
-  // Joins every finished or stopped worker; blocks while a loop runs.
+  // Joins every finished or stopped worker not let go yet; blocks while a
+  // loop runs.
   void join();
 
   // One pass on the calling thread. Throws CancellationError when `stop` is
@@ -175,7 +179,7 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   void publish(bool textsRecomputed, const std::string& engineError = {});
 
   void spawn(bool isLoop, std::function<void(std::stop_token)> body);
-  void reapFinished();
+  void letFinishedGo();
   void joinWorkers(std::vector<std::shared_ptr<Worker>> workers);
 
   const SettingsSource settings_;

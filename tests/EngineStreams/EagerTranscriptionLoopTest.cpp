@@ -14,7 +14,9 @@
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/TaskCancellation.h"
+#include "Sayline/Common/OutlivingWork.h"
 #include "Sayline/EngineStreams/EagerTranscriptionLoop.h"
+#include "common/Gate.h"
 #include "common/LogCapture.h"
 #include "support/RacingMicrophone.h"
 #include "support/ScriptedEngine.h"
@@ -513,6 +515,59 @@ TEST_F(EagerLoop, AResetWhileAFinalPassBeginsLeavesThatPassOut) {
   EXPECT_EQ(loop->state().lastBufferSize, 0) << "nor does it hold back the new stream's passes";
   EXPECT_FALSE(loop->state().hasPrevResult);
 }
+
+// A worker that has done its part may still be letting go of what it held
+// when the screen starts again (a worker kept off the cores on a loaded
+// machine): the start, or the next final pass, goes ahead without it.
+struct AfterAFinishedWorker {
+  const char* name;
+  void (*next)(EagerTranscriptionLoop&);
+};
+void PrintTo(const AfterAFinishedWorker& c, std::ostream* os) { *os << c.name; }
+
+class EagerLoopAfterAFinishedWorker : public EagerLoop, public ::testing::WithParamInterface<AfterAFinishedWorker> {};
+
+TEST_P(EagerLoopAfterAFinishedWorker, GoesAheadWhileTheWorkerStillLetsGo) {
+  loop = std::make_unique<EagerTranscriptionLoop>(
+      [this] { return settings; }, EagerTranscriptionLoop::UpdateCallback(),
+      [](std::chrono::nanoseconds, const std::stop_token& stop) {
+        while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+      },
+      [](const std::string&) {});
+  loop->setEngine(engine);
+  engine->script({words({"a", "b", "c"})});
+  engine->feed(17600);
+  // The final pass's worker is held as it lets go of its callback, after
+  // it has marked itself finished.
+  struct HeldRelease {
+    explicit HeldRelease(std::shared_ptr<Gate> gate) : gate(std::move(gate)) {}
+    ~HeldRelease() { gate->pass(); }
+    std::shared_ptr<Gate> gate;
+  };
+  const auto release = std::make_shared<Gate>();
+  auto done = std::make_shared<std::promise<void>>();
+  auto doneFuture = done->get_future();
+  loop->runFinalPass([held = std::make_shared<HeldRelease>(release), done](const auto&) { done->set_value(); });
+  ASSERT_EQ(doneFuture.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  ASSERT_TRUE(release->waitUntilReached(std::chrono::seconds(10)));
+
+  auto call = std::async(std::launch::async, [&] { GetParam().next(*loop); });
+  // Held for good, the worker would keep the call forever.
+  const bool wentAhead = call.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  EXPECT_FALSE(sayline::outlivingwork::waitUntilDone(std::chrono::milliseconds(0))) << "a quit waits for the worker";
+  release->open();
+  call.wait();
+  EXPECT_TRUE(wentAhead) << "it waited for the worker";
+  loop.reset();
+  EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(std::chrono::seconds(10)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Next, EagerLoopAfterAFinishedWorker,
+    ::testing::Values(AfterAFinishedWorker{"Start", [](EagerTranscriptionLoop& loop) { loop.start(); }},
+                      AfterAFinishedWorker{"FinalPass", [](EagerTranscriptionLoop& loop) { loop.runFinalPass(); }}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(EagerLoop, DestroyingTheLoopCancelsTheEngineWorkOfARunningPass) {
   std::promise<void> entered;
