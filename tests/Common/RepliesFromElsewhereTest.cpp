@@ -87,6 +87,9 @@ class HostileService {
     ::close(listener_);
   }
 
+  // Its replies send no more (each ends after the block on its way).
+  void stopSending() { stopping_ = true; }
+
   int port() const { return port_; }
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
   // Body bytes the application took from the service (and the loopback's buffers).
@@ -410,7 +413,11 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
         EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(ended - std::max(passed, started)),
                   1000ms * scale);
       }
-      // The outbox's thread and the readers end here, before the service.
+      // The outbox's thread and the readers end here, before the service,
+      // once it floods no more: the network layer's own thread, still
+      // reading a flood on a loaded machine, would not end within the 5 s
+      // its manager waits, and outlive the test.
+      service.stopSending();
       f.stream.reset();
       f.outbox.reset();
     }
