@@ -106,7 +106,8 @@ void EngineStreamSession::endSession() {
   memoryPressureSource_.reset();
   // Never waits: a pass on the engine is cancelled and ends on its own.
   loop_->retire();
-  if (isRecording()) stopCapture();
+  // A start still on the capture thread posts to nobody: its stop goes behind it.
+  if (isRecording() || lifecycle_.is(StreamPhase::starting)) stopCapture();
   idleSleepAssertion_.release();
 }
 
@@ -298,7 +299,7 @@ void EngineStreamSession::startRecording(bool loop) {
   QMetaObject::invokeMethod(
       this,
       [this, ticket, loop] {
-        if (lifecycle_.isCurrent(ticket)) beginAudioCapture(loop);
+        if (lifecycle_.isCurrent(ticket)) beginAudioCapture(loop, ticket);
       },
       Qt::QueuedConnection);
 }
@@ -315,7 +316,7 @@ void EngineStreamSession::captureFailed(const QString& toast, const std::string&
   print(printed);
 }
 
-void EngineStreamSession::beginAudioCapture(bool loop) {
+void EngineStreamSession::beginAudioCapture(bool loop, std::uint64_t ticket) {
   if (!readyToCapture()) {
     if (lifecycle_.is(StreamPhase::starting)) lifecycle_.stopped(false);
     return;
@@ -324,16 +325,6 @@ void EngineStreamSession::beginAudioCapture(bool loop) {
 
   const QString selected = settings_->selectedAudioInput();
   if (profile_.reportsCapture) print(selected.toStdString());
-  audioDevices_ = services_.listInputDevices();
-  if (audioDevices_->empty()) return captureFailed(noDevicesToast, noDevicesToast.toStdString());
-  std::optional<kestrun::DeviceID> device;
-  if (selected != QLatin1String(EngineStreamSettings::noAudioInput)) {
-    const auto found = std::find_if(audioDevices_->begin(), audioDevices_->end(),
-                                    [&](const kestrun::AudioDevice& d) { return d.name == selected.toStdString(); });
-    if (found != audioDevices_->end()) device = found->id;
-  }
-  if (!device) return captureFailed(deviceToast, "No audio input device selected.");
-
   kestrun::AudioBufferCallback onBuffer;
   if (profile_.reportsCapture) {
     onBuffer = [link = link_, posted = bufferUpdatePosted_](const std::vector<float>&) {
@@ -342,19 +333,51 @@ void EngineStreamSession::beginAudioCapture(bool loop) {
       link->post([](EngineStreamSession& session) { session.audioBufferArrived(); });
     };
   }
-  const auto& metrics = appMetricsLogHandle();
-  metrics.beginInterval("recordStart");
-  const auto processor = kestrun_->audioProcessor();
-  try {
-    if (!processor) throw std::runtime_error("The engine has no audio input.");
-    processor->startRecordingLive(*device, std::move(onBuffer));
-  } catch (const std::exception& error) {
-    metrics.endInterval("recordStart");
+  // The sound server answers on the capture thread; the start goes on here.
+  // The call holds the engine itself, so the engine never goes (stopping
+  // its capture) on another thread while the call starts it.
+  capture_.post([link = link_, engine = kestrun_, listInputDevices = services_.listInputDevices,
+                 selected = selected != QLatin1String(EngineStreamSettings::noAudioInput)
+                                ? std::optional<std::string>(selected.toStdString())
+                                : std::nullopt,
+                 onBuffer = std::move(onBuffer), ticket, loop]() mutable {
+    CaptureStart start;
+    start.devices = listInputDevices();
+    std::optional<kestrun::DeviceID> device;
+    if (selected) {
+      const auto found = std::find_if(start.devices.begin(), start.devices.end(),
+                                      [&](const kestrun::AudioDevice& d) { return d.name == *selected; });
+      if (found != start.devices.end()) device = found->id;
+    }
+    start.deviceFound = device.has_value();
+    if (device) {
+      const auto& metrics = appMetricsLogHandle();
+      metrics.beginInterval("recordStart");
+      try {
+        const auto processor = engine->audioProcessor();
+        if (!processor) throw std::runtime_error("The engine has no audio input.");
+        processor->startRecordingLive(*device, std::move(onBuffer));
+      } catch (const std::exception& error) {
+        start.failure = error.what();
+      }
+      metrics.endInterval("recordStart");
+    }
+    link->post([ticket, loop, start = std::move(start)](EngineStreamSession& session) {
+      session.captureStarted(ticket, loop, start);
+    });
+  });
+}
+
+void EngineStreamSession::captureStarted(std::uint64_t ticket, bool loop, const CaptureStart& start) {
+  // A stop or reset came first: it has ended this capture too, behind its start.
+  if (!lifecycle_.isCurrent(ticket)) return;
+  audioDevices_ = start.devices;
+  if (audioDevices_->empty()) return captureFailed(noDevicesToast, noDevicesToast.toStdString());
+  if (!start.deviceFound) return captureFailed(deviceToast, "No audio input device selected.");
+  if (start.failure)
     return captureFailed(
-        QCoreApplication::translate("StreamToast", "Failed to start recording: ") + QString::fromUtf8(error.what()),
-        std::string("Recording start error: ") + error.what());
-  }
-  metrics.endInterval("recordStart");
+        QCoreApplication::translate("StreamToast", "Failed to start recording: ") + QString::fromStdString(*start.failure),
+        "Recording start error: " + *start.failure);
 
   setRecording(true);
   // The idle-sleep inhibitor also stands for the activity that keeps the
@@ -373,7 +396,10 @@ void EngineStreamSession::audioBufferArrived() {
 
 void EngineStreamSession::stopCapture() {
   if (!kestrun_) return;
-  if (const auto processor = kestrun_->audioProcessor()) processor->stopRecording();
+  // Behind any start queued before it: it ends what that start opened.
+  capture_.post([engine = kestrun_] {
+    if (const auto processor = engine->audioProcessor()) processor->stopRecording();
+  });
 }
 
 namespace {

@@ -32,11 +32,15 @@
 // Threads: a GUI-thread object; every method is called there and every signal
 // is emitted there. The realtime loop and the language-model preparation run
 // on workers, which reach back only through the session's WorkerLink: the
-// session never waits for them. On destruction the loop is retired: its
-// passes are cancelled and wind down in the background; a preparation still
-// running ends in the background too. Such work holds only its own things
-// and posts nothing to the gone session. A stop's final pass belongs to the
-// outbox (it finishes the ended record) and goes on.
+// session never waits for them. Calls to the sound server (the input list,
+// capture's start and stop) run in order on a CaptureThread, so the window
+// never waits for the server; a start goes on here once capture runs. On
+// destruction the loop is retired: its passes are cancelled and wind down in
+// the background; a preparation still running ends in the background too.
+// Such work holds only its own things and posts nothing to the gone session.
+// A stop's final pass belongs to the outbox (it finishes the ended record)
+// and goes on. Destruction ends capture (the capture thread's last call
+// included).
 //
 // Failure: capture failures end in a toast and a printed line; upload
 // failures are retried by the outbox, shown once per outage; nothing here
@@ -65,6 +69,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/OutboxStream.h"
 #include "Sayline/Cloud/StreamOutbox.h"
+#include "Sayline/Common/CaptureThread.h"
 #include "Sayline/Common/RefreshTicker.h"
 #include "Sayline/Common/StreamLifecycle.h"
 #include "Sayline/Common/WorkerLink.h"
@@ -215,9 +220,10 @@ class EngineStreamSession : public LocalServerClient {
   // ready to (readyToCapture).
   void startRecording(bool loop);
   void stopRealtimeTranscription();
-  // Permission, device, live capture, the idle-sleep assertion and the loop
-  // (when `loop`), now.
-  void beginAudioCapture(bool loop);
+  // Permission now; the inputs and live capture on the capture thread; then,
+  // unless a stop or reset came meanwhile, the idle-sleep assertion and the
+  // loop (when `loop`). The start of `ticket`.
+  void beginAudioCapture(bool loop, std::uint64_t ticket);
   // Stops capture and the loop and runs one final pass. With `publish`, the
   // stream's ended record (`*publish` as isActivelyStreaming) goes to the
   // outbox with what is confirmed and the words on screen (transcriptEnd);
@@ -358,6 +364,13 @@ class EngineStreamSession : public LocalServerClient {
   void openStream();
   // A stop's final pass is in: its texts, and a held start.
   void finalPassIn();
+  // What a capture start found on the capture thread.
+  struct CaptureStart {
+    std::vector<kestrun::AudioDevice> devices;
+    bool deviceFound = false;
+    std::optional<std::string> failure;  // why capture did not start
+  };
+  void captureStarted(std::uint64_t ticket, bool loop, const CaptureStart& start);
   void stopCapture();
   void captureFailed(const QString& toast, const std::string& printed);
   void audioBufferArrived();
@@ -421,6 +434,8 @@ class EngineStreamSession : public LocalServerClient {
   platform::speech::SpeechAuthorizationStatus permissionStatus_ = platform::speech::SpeechAuthorizationStatus::notDetermined;
   bool preparingLanguageModel_ = false;
   bool ended_ = false;
+  // Declared last, so it goes first: its last calls end capture.
+  CaptureThread capture_;
 };
 
 }  // namespace sayline

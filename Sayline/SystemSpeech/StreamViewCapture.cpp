@@ -1,49 +1,22 @@
 #include "Sayline/SystemSpeech/StreamViewCapture.h"
 
-#include <pthread.h>
-
 #include "Platform/Audio/AudioError.h"
 
 namespace sayline {
 
 namespace audio = platform::audio;
 
-StreamViewCapture::StreamViewCapture() : thread_([this](std::stop_token stop) { run(stop); }) {}
+StreamViewCapture::StreamViewCapture() = default;
 
 StreamViewCapture::~StreamViewCapture() {
   stop();
-  post([this] { engine_.reset(); });
-  thread_.request_stop();
-  thread_.join();
-}
-
-void StreamViewCapture::post(std::function<void()> job) {
-  {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
-  }
-  queued_.notify_one();
-}
-
-void StreamViewCapture::run(const std::stop_token& stop) {
-  pthread_setname_np(pthread_self(), "stream-capture");
-  for (;;) {
-    std::function<void()> job;
-    {
-      std::unique_lock lock(mutex_);
-      // Whatever is queued runs before the thread ends: the last job frees the engine.
-      queued_.wait(lock, stop, [this] { return !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
-    }
-    job();
-  }
+  // The engine goes on its own thread, which then ends.
+  thread_.post([this] { engine_.reset(); });
 }
 
 void StreamViewCapture::start(std::uint32_t frames, audio::CaptureEngine::TapBlock tap,
                               audio::CaptureEngine::FailureBlock failed, Started started) {
-  post([this, frames, tap = std::move(tap), failed = std::move(failed), started = std::move(started)]() mutable {
+  thread_.post([this, frames, tap = std::move(tap), failed = std::move(failed), started = std::move(started)]() mutable {
     try {
       if (!engine_) engine_ = std::make_unique<audio::CaptureEngine>();
       engine_->removeTap();
@@ -62,7 +35,7 @@ void StreamViewCapture::start(std::uint32_t frames, audio::CaptureEngine::TapBlo
 }
 
 void StreamViewCapture::stop() {
-  post([this] {
+  thread_.post([this] {
     if (!engine_) return;
     engine_->stop();
     engine_->removeTap();

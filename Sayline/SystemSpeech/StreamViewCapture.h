@@ -1,9 +1,8 @@
 #pragma once
 // The basic screen's capture, kept off the GUI thread: opening and closing a
-// capture stream waits for the sound server, which on a loaded machine may
-// take half a second and more to answer. Each call is queued to the
-// capture's own thread ("stream-capture") and run there in order, so a stop
-// queued after a start ends what that start opened.
+// capture stream waits for the sound server, so each call runs in order on
+// a CaptureThread of its own; a stop queued after a start ends what that
+// start opened.
 //
 // Threads: construct, start, stop and destroy on the owner's thread; the tap,
 // the failure handler and `started` run on other threads (the tap and the
@@ -11,17 +10,14 @@
 // thread). Destruction stops capture and waits for the capture thread,
 // including a call the sound server has not answered yet.
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "Platform/Audio/CaptureEngine.h"
+#include "Sayline/Common/CaptureThread.h"
 
 namespace sayline {
 
@@ -44,14 +40,8 @@ class StreamViewCapture {
   void stop();
 
  private:
-  void post(std::function<void()> job);
-  void run(const std::stop_token& stop);
-
   std::unique_ptr<platform::audio::CaptureEngine> engine_;  // the capture thread's
-  std::mutex mutex_;
-  std::condition_variable_any queued_;
-  std::deque<std::function<void()>> jobs_;
-  std::jthread thread_;
+  CaptureThread thread_;
 };
 
 }  // namespace sayline

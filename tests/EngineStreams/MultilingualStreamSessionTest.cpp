@@ -44,7 +44,8 @@ TEST_F(StreamSession, AHeaderStopSendsOneInactiveRecordWithTheFinalPassWords) {
   state->toggleRecording(true, false);
   EXPECT_FALSE(state->isRecording());
   EXPECT_FALSE(assertion.isHeld());
-  EXPECT_EQ(microphone->stops.load(), 2) << "once by the start's reset, once by the stop";
+  // Capture stops on its own thread.
+  EXPECT_TRUE(waitFor([&] { return microphone->stops.load() == 2; })) << "once by the start's reset, once by the stop";
   ASSERT_TRUE(waitForUploads(1));
   QTest::qWait(100);
   const auto records = cloud.records();

@@ -36,7 +36,7 @@ TEST_F(Stream16Recording, RecordingHoldsTheInhibitorAndTheQuitFlagAndStoppingUpl
   EXPECT_EQ(cloud.requests().size(), 1u);
   EXPECT_FALSE(cloud.lastRecord()->isActivelyStreaming);
   EXPECT_EQ(cloud.lastRecord()->transcript, " a b c d") << "what is confirmed and the hypothesis on screen";
-  EXPECT_EQ(microphone->stops.load() >= 1, true);
+  EXPECT_TRUE(waitFor([&] { return microphone->stops.load() >= 1; })) << "capture stops on its own thread";
 }
 
 struct RecordingCaptureFailure {

@@ -6,7 +6,9 @@
 // local server) open or after Back; a final pass slower than the quit
 // allows; and a new stream while the stopped one's words are held. All four screens: Stream16 and the multilingual screen on
 // a scripted engine, the Rapid screen (Stream26) and the basic screen on a
-// scripted recognizer; a fake cloud stream service on loopback.
+// scripted recognizer; a fake cloud stream service on loopback. A private
+// sound server serves the recognizer screens' capture, and the engine
+// screens' own where a row holds it.
 //
 // Every row checks that the words on screen at the Stop and every word
 // finished after it reach the stream's ended record (or, when the service
@@ -45,6 +47,7 @@
 
 #include "EngineStreams/support/ScriptedEngine.h"
 #include "Kestrun/Core/TaskCancellation.h"
+#include "Platform/Audio/InputDevices.h"
 #include "Platform/Power/IdleSleepAssertion.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/OutlivingWork.h"
@@ -225,8 +228,8 @@ class PressWatch {
 };
 
 // What every row runs in: the settings, the service on loopback, the work
-// clock, the stall meter, a sound server for the system recognizers'
-// capture, and the application whose exit path quitting takes.
+// clock, the stall meter, a sound server for capture where a screen takes
+// its audio from one, and the application whose exit path quitting takes.
 struct World {
   World() {
     settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
@@ -309,6 +312,8 @@ class EndingScreen {
   virtual std::string everyWordAfterTheRestart() const { return {}; }
   // The restart keeps what was said (else it starts the transcript afresh).
   virtual bool restartKeepsTheWords() const { return true; }
+  // A Start while the stopped stream's words are still out waits for them.
+  virtual bool holdsAStartForTheLastWords() const { return false; }
   // What its local server serves (the screen's state).
   virtual sayline::LocalServerClient& client() = 0;
   // Engine screens: the stop's final pass will take 10 s on the work clock;
@@ -329,11 +334,17 @@ class EndingScreen {
   World& w;
 };
 
+// With a sound server in the row, the engine's own audio processor captures
+// from its virtual microphone (which stays silent: the words come as fed);
+// else the test's feed is all its capture.
 template <class State, class Services>
 class EngineEndingScreen : public EndingScreen {
  public:
   EngineEndingScreen(World& world, const char* model, std::function<void(Services&, const std::string&)> placeModel)
-      : EndingScreen(world), model_(model), placeModel_(std::move(placeModel)) {
+      : EndingScreen(world),
+        model_(model),
+        placeModel_(std::move(placeModel)),
+        microphone_(world.daemon ? std::make_shared<kestrun::AudioProcessor>() : std::make_shared<TestMicrophone>()) {
     engine_->setAudioProcessor(microphone_);
     engine_->microphone = microphone_;
   }
@@ -343,7 +354,10 @@ class EngineEndingScreen : public EndingScreen {
   }
 
   void make() override {
-    w.settings.defaults.setValue("selectedAudioInput", micName);
+    QString input = QString::fromLatin1(micName);
+    for (const auto& device : w.daemon ? kestrun::AudioProcessor::getAudioDevices() : std::vector<kestrun::AudioDevice>())
+      if (device.id == platform::audio::inputDeviceId("virtmic")) input = QString::fromStdString(device.name);
+    w.settings.defaults.setValue("selectedAudioInput", input);
     w.settings.defaults.setValue("selectedModel", model_);
     Services services;
     services.print = w.output.printer();
@@ -351,7 +365,11 @@ class EngineEndingScreen : public EndingScreen {
     services.requestSpeechAuthorization = [](sayline::EngineStreamServices::AuthorizationHandler handler) {
       handler(platform::speech::SpeechAuthorizationStatus::denied);
     };
-    services.listInputDevices = [] { return std::vector<kestrun::AudioDevice>{{11, micName}}; };
+    if (w.daemon) {
+      services.listInputDevices = [] { return kestrun::AudioProcessor::getAudioDevices(); };
+    } else {
+      services.listInputDevices = [] { return std::vector<kestrun::AudioDevice>{{11, micName}}; };
+    }
     services.preferredLanguages = [] { return QStringList{QStringLiteral("en-US")}; };
     services.memoryPressureFile = "/nonexistent/pressure";
     services.customLanguageModelData = "/nonexistent/customMLData.bin";
@@ -417,6 +435,7 @@ class EngineEndingScreen : public EndingScreen {
   void speakAfterTheRestart() override { speakAsTheNewStream(); }
   // The engine screens' restart and swap begin the transcript afresh.
   bool restartKeepsTheWords() const override { return false; }
+  bool holdsAStartForTheLastWords() const override { return true; }
   std::string everyWordAfterTheRestart() const override { return " golf hotel india juliett"; }
   sayline::LocalServerClient& client() override { return *state_; }
   // The next pass to begin is the stop's final pass (the loop's is on the engine).
@@ -442,7 +461,7 @@ class EngineEndingScreen : public EndingScreen {
   const char* model_;
   std::function<void(Services&, const std::string&)> placeModel_;
   std::shared_ptr<enginestreams::ScriptedEngine> engine_ = std::make_shared<enginestreams::ScriptedEngine>();
-  std::shared_ptr<TestMicrophone> microphone_ = std::make_shared<TestMicrophone>();
+  std::shared_ptr<kestrun::AudioProcessor> microphone_;
   std::shared_ptr<WorkClock::Worker> passes_ = std::make_shared<WorkClock::Worker>(w.clock, 1000ms);
   struct SlowPass {
     explicit SlowPass(WorkClock& clock) : worker(clock, 10000ms) {}
@@ -655,7 +674,8 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
  protected:
   void SetUp() override {
     const Row row = GetParam();
-    if (row.screen == ScreenKind::stream26 || row.screen == ScreenKind::basic) {
+    if (row.screen == ScreenKind::stream26 || row.screen == ScreenKind::basic ||
+        row.scenario == Scenario::stopThenStartSoundServerHeld) {
       std::string why;
       w.daemon = PulseAudioDaemon::start(why);
       ASSERT_TRUE(w.daemon) << why;
@@ -787,12 +807,17 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
     case Scenario::stopThenStart:
     case Scenario::stopThenStartSoundServerHeld: {
       const bool held = row.scenario == Scenario::stopThenStartSoundServerHeld;
-      // A window that waits for the sound server stalls as long as it is held.
+      // A window that waits for the sound server stalls as long as it is
+      // held: 400 ms from the Start (a window waiting at the Stop already
+      // waits 2 s at most for it).
       std::atomic<bool> resumed{!held};
+      std::atomic<bool> started{false};
       std::jthread resume;
       if (held) {
         w.daemon->hold();
         resume = std::jthread([&] {
+          const auto latest = std::chrono::steady_clock::now() + 2s;
+          while (!started && std::chrono::steady_clock::now() < latest) std::this_thread::sleep_for(1ms);
           std::this_thread::sleep_for(400ms);
           w.daemon->resume();
           resumed = true;
@@ -800,7 +825,14 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       }
       w.press([&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
+      if (held && screen->holdsAStartForTheLastWords()) {
+        // The stopped stream's words come in first, so that the Start goes
+        // to the held server at once.
+        w.clock.runFree();
+        ASSERT_TRUE(waitUntil([&] { return screen->phase() == sayline::StreamPhase::idle; }, 10000));
+      }
       w.press([&] { screen->pressStart(); });
+      started = true;
       // Waited for with the window answering: the wait is no stall.
       ASSERT_TRUE(waitUntil([&] { return resumed.load(); }, 10000));
       w.clock.runFree();
@@ -1026,10 +1058,8 @@ std::vector<Row> everyRow() {
     for (ms gap : {0ms, 300ms, 1000ms, 3000ms}) rows.push_back({screen, Scenario::stopThenQuit, gap});
     rows.push_back({screen, Scenario::restart});
     if (screen != ScreenKind::basic) rows.push_back({screen, Scenario::swap});
-    if (screen == ScreenKind::basic) {
-      rows.push_back({screen, Scenario::twoStops});
-      rows.push_back({screen, Scenario::stopThenStartSoundServerHeld});
-    }
+    if (screen == ScreenKind::basic) rows.push_back({screen, Scenario::twoStops});
+    if (screen != ScreenKind::stream26) rows.push_back({screen, Scenario::stopThenStartSoundServerHeld});
     rows.push_back({screen, Scenario::outageStopQuit});
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});
