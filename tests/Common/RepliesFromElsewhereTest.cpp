@@ -402,8 +402,13 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       // sanitizers up to 0.7 s.
       EXPECT_LE(watch.busiestStallMilliseconds(), scale == 1 ? 250.0 : 1500.0);
       EXPECT_LE(watch.growthMiB(), 32.0 * scale);
-      // Cut near its bound: what the loopback connection buffers (a few MiB) aside, nothing more was taken.
-      EXPECT_LE(service.bodySent(), reader.bound + (16 << 20)) << service.bodySent() << " bytes taken";
+      // Cut near its bound: what the loopback connection buffers (a few MiB)
+      // and what the network layer's own thread reads before the cut reaches
+      // it (19.6 MB once, under the sanitizers on a loaded machine) aside,
+      // nothing more was taken. A reader that took a 64 MiB reply whole
+      // passes either bound.
+      const qint64 slack = scale == 1 ? qint64(16) << 20 : qint64(32) << 20;
+      EXPECT_LE(service.bodySent(), reader.bound + slack) << service.bodySent() << " bytes taken";
       if (slow) {
         EXPECT_GE(waited, deadline - 100ms);
         EXPECT_LE(waited, deadline + 1000ms * scale);
