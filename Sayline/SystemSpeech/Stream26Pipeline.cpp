@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
-#include <QPointer>
 
 #include <algorithm>
 #include <deque>
@@ -56,6 +55,8 @@ Stream26Pipeline::~Stream26Pipeline() {
   if (!owed)
     for (const auto& recording : run_) recording->cancel();
   run_.clear();
+  // The engine goes on the capture thread, which then ends.
+  capture_.post([this] { engine_.reset(); });
 }
 
 double Stream26Pipeline::now() const { return wallClockSeconds(services_.now); }
@@ -139,24 +140,20 @@ void Stream26Pipeline::startRecording() {
   if (!lifecycle_.is(StreamPhase::starting) && !lifecycle_.is(StreamPhase::restarting) &&
       announceStart() == StreamLifecycle::noTicket)
     return;
-  setUpRecording();
-  // A set-up that did not get to record ends the start.
-  if (!isRecording()) lifecycle_.stopped(false);
+  // A set-up that did not get to ask for capture ends the start.
+  if (!setUpRecording()) lifecycle_.stopped(false);
 }
 
-void Stream26Pipeline::setUpRecording() {
+bool Stream26Pipeline::setUpRecording() {
   releaseOldestReservedLocale();
   const bool granted = services_.recordPermission ? services_.recordPermission() : audio::recordPermissionGranted();
   if (!granted) {
     setTranscribedText(QT_TRANSLATE_NOOP("Stream26Pipeline", "Microphone access denied."));
-    return;
+    return false;
   }
   const sp::SpeechLocale wanted(host_.selectedInputLanguage());
   const std::optional<sp::SpeechLocale> locale = sp::SpeechTranscriber::supportedLocale(wanted);
-  if (!locale) {
-    startDictationFallback();
-    return;
-  }
+  if (!locale) return startDictationFallback();
   try {
     // A reservation stays until a later start evicts it, also when the transcriber fails here.
     inventory_.reserve(*locale);
@@ -171,104 +168,121 @@ void Stream26Pipeline::setUpRecording() {
     }
     print("Successfully initialized high-end SpeechTranscriber for " + locale->identifier());
     startTranscriberSession(std::move(transcriber), true);
-    return;
+    return true;
   } catch (const sp::SpeechError& error) {
     isDownloadingAssets_ = false;
     changed();
     print(std::string("SpeechTranscriber subscription or download failed: ") + error.what());
     print("Falling back to DictationTranscriber for system-supported language workflow.");
   }
-  startDictationFallback();
+  return startDictationFallback();
 }
 
-void Stream26Pipeline::startDictationFallback() {
+bool Stream26Pipeline::startDictationFallback() {
   auto dictation = makeDictationFallback(host_.selectedInputLanguage(), services_.modelFiles, services_.console);
   if (!dictation) {
     setTranscribedText(QT_TRANSLATE_NOOP("Stream26Pipeline", "Language not supported on this device."));
-    return;
+    return false;
   }
   startTranscriberSession(std::move(dictation), false);
+  return true;
 }
 
 void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule> module, bool isSpeechTranscriber) {
   setTranscribedText(QT_TRANSLATE_NOOP("Stream26Pipeline", "Listening..."));
-  const auto endListening = [&] {
-    // A set-up that cannot capture leaves neither "Listening..." nor a producer end behind.
-    inputBuilder_.reset();
-    setTranscribedText("");
-  };
+  auto inputs = sp::AnalyzerInputStream::make();
+  inputBuilder_ = inputs;
+  const std::uint64_t recording = ++recording_;
+  capture_.post([this, link = link_, recording, inputID = selectedInputID_, inputs, module, isSpeechTranscriber] {
+    CaptureStart start = startCapture(recording, inputID, inputs);
+    link->post([recording, module, isSpeechTranscriber, start = std::move(start)](QObject& pipeline) {
+      static_cast<Stream26Pipeline&>(pipeline).captureStarted(recording, module, isSpeechTranscriber, start);
+    });
+  });
+}
+
+Stream26Pipeline::CaptureStart Stream26Pipeline::startCapture(std::uint64_t recording,
+                                                              std::optional<std::uint32_t> inputID,
+                                                              std::shared_ptr<sp::AnalyzerInputStream> inputs) {
   const auto engineFailed = [&](const std::string& description) {
     print("Error starting audio engine: " + description);
     if (engine_) {
       engine_->stop();
       engine_->removeTap();
     }
-    teardown();
-    endListening();
-    host_.showToast(QCoreApplication::translate("StreamToast", "Error starting audio engine: ").toStdString() +
-                    description);
+    return CaptureStart{nullptr, description};
   };
   try {
     if (!engine_) engine_ = std::make_unique<audio::CaptureEngine>();
   } catch (const audio::AudioError& error) {
-    engineFailed(error.what());
-    return;
+    return engineFailed(error.what());
   }
-  auto inputs = sp::AnalyzerInputStream::make();
-  inputBuilder_ = inputs;
-  if (selectedInputID_) {
-    selectCaptureInput(*engine_, *selectedInputID_, services_.console);
-  }
+  // A start overtaken before it recorded left its capture open: this one replaces it.
+  engine_->stop();
+  engine_->removeTap();
+  if (inputID) selectCaptureInput(*engine_, *inputID, services_.console);
   audio::AudioFormat sourceFormat;
   try {
     sourceFormat = engine_->inputFormat();
   } catch (const audio::AudioError& error) {
-    engineFailed(error.what());
-    return;
+    return engineFailed(error.what());
   }
   print("Recording format sample rate: " + consoleDecimal(sourceFormat.sampleRate) + "Hz");
   const audio::AudioFormat targetFormat{16000.0, 1};
   if (!targetFormat.isValid()) {
     print("Error creating target speech format.");
-    endListening();
-    return;
+    return {};
   }
   auto converter = audio::AudioConverter::make(sourceFormat, targetFormat);
   if (!converter) {
     print("Could not create AVAudioConverter for 16kHz conversion.");
-    endListening();
-    return;
+    return {};
   }
   print("A0");
-  auto tap = std::make_shared<Tap>(inputs, std::move(converter), services_.console);
-  tap_ = tap;
-  ++recording_;
+  auto tap = std::make_shared<Tap>(std::move(inputs), std::move(converter), services_.console);
   const bool installed = engine_->installTap(tapFrames, sourceFormat, tapFrames,
                                              [tap](const audio::PCMBuffer& buffer) { tap->tapBuffer(buffer); });
   if (!installed) {
     print("Could not create AVAudioConverter for 16kHz conversion.");
-    tap_.reset();
-    endListening();
-    return;
+    return {};
   }
   // The engine reports a lost input on its own thread; the recording it ends is this one.
-  QPointer<Stream26Pipeline> self(this);
-  engine_->setFailureHandler([self, recording = recording_](const audio::AudioError& error) {
-    QMetaObject::invokeMethod(
-        self.data(), [self, recording, message = std::string(error.what())] {
-          if (self) self->captureFailed(recording, message);
-        },
-        Qt::QueuedConnection);
+  engine_->setFailureHandler([link = link_, recording](const audio::AudioError& error) {
+    link->post([recording, message = std::string(error.what())](QObject& pipeline) {
+      static_cast<Stream26Pipeline&>(pipeline).captureFailed(recording, message);
+    });
   });
-  startResultsTask(module, isSpeechTranscriber);
   print("A4");
   try {
     engine_->start();
     print("Audio Engine started successfully!");
   } catch (const audio::AudioError& error) {
-    engineFailed(error.what());
+    return engineFailed(error.what());
+  }
+  return {std::move(tap), {}};
+}
+
+void Stream26Pipeline::captureStarted(std::uint64_t recording, std::shared_ptr<sp::SpeechModule> module,
+                                      bool isSpeechTranscriber, const CaptureStart& start) {
+  const bool current = recording == recording_ &&
+                       (lifecycle_.is(StreamPhase::starting) || lifecycle_.is(StreamPhase::restarting));
+  if (!current) {
+    // Overtaken by a later start, whose capture replaces this one.
+    if (start.tap) start.tap->detachInput();
     return;
   }
+  if (!start.tap) {
+    // A set-up that cannot capture leaves neither "Listening..." nor a producer end behind.
+    inputBuilder_.reset();
+    lifecycle_.stopped(false);
+    setTranscribedText("");
+    if (!start.engineError.empty())
+      host_.showToast(QCoreApplication::translate("StreamToast", "Error starting audio engine: ").toStdString() +
+                      start.engineError);
+    return;
+  }
+  tap_ = start.tap;
+  startResultsTask(module, isSpeechTranscriber);
   startAnalysisTask(module);
   lifecycle_.recording();
   // The run so far (after a restart), else nothing yet.
@@ -294,11 +308,16 @@ void Stream26Pipeline::captureFailed(std::uint64_t recording, const std::string&
 
 // --- stop -------------------------------------------------------------------
 
-void Stream26Pipeline::endInput() {
-  if (engine_) {
+void Stream26Pipeline::stopCapture() {
+  capture_.post([this] {
+    if (!engine_) return;
     engine_->stop();
     engine_->removeTap();
-  }
+  });
+}
+
+void Stream26Pipeline::endInput() {
+  stopCapture();
   const SpeechRecording* live = run_.empty() ? nullptr : run_.back().get();
   print(inputBuilder_ ? "" : "No inputBuilder");
   print(live && live->hasAnalyzer() ? "" : "No analyzer");
@@ -330,10 +349,8 @@ void Stream26Pipeline::restartRecording() {
 }
 
 void Stream26Pipeline::teardown() {
-  if (engine_ && (isRecording() || tap_)) {
-    engine_->stop();
-    engine_->removeTap();
-  }
+  // Also what a start on its way is opening.
+  stopCapture();
   if (inputBuilder_) inputBuilder_->finish();
   inputBuilder_.reset();
   if (tap_) tap_->detachInput();

@@ -13,7 +13,10 @@
 // at work to whoever owes their words (RecognizerBacklog).
 //
 // Threads: every public call is made on the main thread (the thread that
-// owns this QObject), and all state lives there.
+// owns this QObject), and all state lives there, but for the capture engine:
+// opening, starting and closing capture wait for the sound server, so they
+// run in order on a capture thread, and a start's outcome comes back to the
+// main thread (a start is starting or restarting until then).
 // The capture tap runs on the sound server's event thread and only converts,
 // corrects the time and hands the buffer to the analyzer's input stream. The
 // analysis and the reading of results run on threads of their own per
@@ -48,6 +51,7 @@
 #include "Platform/Speech/SpeechModelFiles.h"
 #include "Platform/Speech/SpeechModule.h"
 #include "Platform/Speech/SpeechTranscriptionResult.h"
+#include "Sayline/Common/CaptureThread.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Common/StreamLifecycle.h"
 #include "Sayline/SystemSpeech/RecognizerBacklog.h"
@@ -94,7 +98,8 @@ class Stream26Pipeline : public QObject {
   // Sets up a recording: the announced start, a new run when none was
   // announced (after a restart, continues the run). Also while a stopped
   // run's recognizer is finishing; its words then no longer reach the
-  // transcript, only its backlog. Ignored while recording.
+  // transcript, only its backlog. Ignored while recording. Returns at once:
+  // recording begins once capture has started on the capture thread.
   void startRecording();
   // Ends a running recording and returns at once: capture ends and so does
   // the analyzer's input. The analyzer goes on reading what is still queued
@@ -105,7 +110,8 @@ class Stream26Pipeline : public QObject {
   std::shared_ptr<RecognizerBacklog> stopRecording();
   // Stop and start again, continuing the run (swap and restart actions):
   // returns at once; the stopped recording's words still come in, before the
-  // next one's. Starts when nothing is recording.
+  // next one's, which records once its capture has started. Starts when
+  // nothing is recording.
   void restartRecording();
   void releaseOldestReservedLocale();
   // The lines the pipeline shows in place of a transcript while it starts or
@@ -136,11 +142,25 @@ class Stream26Pipeline : public QObject {
 
  private:
   struct Tap;
+  // What a capture start came to: a tap feeding the recording's input, or
+  // why capture does not run.
+  struct CaptureStart {
+    std::shared_ptr<Tap> tap;
+    std::string engineError;  // the engine failed: told in a banner
+  };
 
-  // The set-up of a recording, in the starting or restarting phase.
-  void setUpRecording();
+  // The set-up of a recording, in the starting or restarting phase. False
+  // when it ends before capture is asked to start.
+  bool setUpRecording();
   void startTranscriberSession(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
-  void startDictationFallback();
+  bool startDictationFallback();
+  // On the capture thread: opens capture for `recording` into `inputs`.
+  CaptureStart startCapture(std::uint64_t recording, std::optional<std::uint32_t> inputID,
+                            std::shared_ptr<platform::speech::AnalyzerInputStream> inputs);
+  // Back on the main thread: the recording starts, unless a later start or
+  // the end of the run overtook it.
+  void captureStarted(std::uint64_t recording, std::shared_ptr<platform::speech::SpeechModule> module,
+                      bool isSpeechTranscriber, const CaptureStart& start);
   void startResultsTask(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   void startAnalysisTask(std::shared_ptr<platform::speech::SpeechModule> module);
   // A result `recording` took in (its text as taken), on the main thread.
@@ -152,6 +172,8 @@ class Stream26Pipeline : public QObject {
   void captureFailed(std::uint64_t recording, const std::string& message);
   void handleAnalysisError(std::uint64_t recording, const std::optional<platform::speech::SpeechError>& speechError,
                            const std::string& description);
+  // Closes capture, after whatever the capture thread has queued.
+  void stopCapture();
   // Stops capture and ends the analyzer's input.
   void endInput();
   // The run's words into transcribedText and finalizedTextHistory.
@@ -169,6 +191,7 @@ class Stream26Pipeline : public QObject {
   Stream26PipelineHost& host_;
   Services services_;
   platform::speech::AssetInventory inventory_;
+  // The capture thread's alone; made at the first start.
   std::unique_ptr<platform::audio::CaptureEngine> engine_;
 
   // Shared with the capture tap; its fields are guarded by its mutex.
@@ -187,6 +210,8 @@ class Stream26Pipeline : public QObject {
   std::string transcribedText_;
   std::string finalizedTextHistory_;
   double lastUpdateTime_ = 0;
+  // Last: it ends (running what is queued) before the engine goes.
+  CaptureThread capture_;
 };
 
 }  // namespace sayline

@@ -94,6 +94,21 @@ class Stream26PipelineTest : public ::testing::Test {
     return QTest::qWaitFor(condition, milliseconds);
   }
 
+  // Capture starts on its own thread: a start is done once it records or has ended.
+  void startAndAwait(Stream26Pipeline& subject) {
+    subject.startRecording();
+    awaitStart(subject);
+  }
+  void restartAndAwait(Stream26Pipeline& subject) {
+    subject.restartRecording();
+    awaitStart(subject);
+  }
+  void awaitStart(const Stream26Pipeline& subject) {
+    waitFor([&] {
+      return subject.phase() != sayline::StreamPhase::starting && subject.phase() != sayline::StreamPhase::restarting;
+    });
+  }
+
   bool printed(const std::string& line) const {
     const auto all = lines.lines();
     return std::find(all.begin(), all.end(), line) != all.end();
@@ -110,7 +125,7 @@ class Stream26PipelineTest : public ::testing::Test {
 
 TEST_F(Stream26PipelineTest, CaptionsBuffersWithVolatileTextThenFinalsJoinedBySpaces) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
   EXPECT_TRUE(printed("Successfully initialized high-end SpeechTranscriber for en_US"));
   EXPECT_TRUE(printed("Audio Engine started successfully!"));
@@ -138,7 +153,7 @@ TEST_F(Stream26PipelineTest, CaptionsBuffersWithVolatileTextThenFinalsJoinedBySp
 
 TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
   const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
@@ -147,12 +162,34 @@ TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
   subject.stopRecording();
 }
 
+// The screen's second Start while the sound server has not answered the
+// first: the later start records what the microphone hears, and the first
+// one's capture gives way to it.
+TEST_F(Stream26PipelineTest, AStartOvertakenWhileTheSoundServerIsHeldGivesWayToTheLaterOne) {
+  Stream26Pipeline& subject = makePipeline();
+  daemon->hold();
+  subject.startRecording();
+  EXPECT_EQ(subject.phase(), sayline::StreamPhase::starting) << "the start does not wait for the sound server";
+  ASSERT_NE(subject.announceStart(), sayline::StreamLifecycle::noTicket);
+  subject.startRecording();
+  daemon->resume();
+  awaitStart(subject);
+  ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
+  EXPECT_EQ(lines.count("Audio Engine started successfully!"), 2);
+
+  std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
+  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+  speaker.join();
+  EXPECT_TRUE(heard) << "'" << subject.transcribedText() << "'";
+  subject.stopRecording();
+}
+
 TEST_F(Stream26PipelineTest, DictationFallbackServesBritishEnglishWithPunctuatedFinals) {
   double clock = 1000.0;
   services.now = [&] { return clock; };
   host.language = "en_GB";
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   EXPECT_TRUE(printed("Successfully initialized DictationTranscriber fallback for en_GB"));
 
@@ -168,7 +205,7 @@ TEST_F(Stream26PipelineTest, DictationFallbackServesBritishEnglishWithPunctuated
 
 TEST_F(Stream26PipelineTest, TheTranscriberWritesSentencesEndedByTheSpeakersPauses) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   feed(speech_test::goForwardWithPauses({0.3, 2.0}));
   const std::string expected = "Go forward ten meters, go forward ten meters. Go forward ten meters.";
@@ -187,7 +224,7 @@ TEST_F(Stream26PipelineTest, DictationPausesRunFromTheLastResultOfEitherKindNotB
   services.now = [&] { return clock; };
   host.language = "en_GB";
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   clock = 1003.0;  // then the clock stands still
   feed(speech_test::goForwardWithPauses({2.0}));
@@ -201,12 +238,12 @@ TEST_F(Stream26PipelineTest, DictationPausesRunFromTheLastResultOfEitherKindNotB
 
 TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   feed(goForwardThenSilence());
   ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }));
 
-  subject.restartRecording();
+  restartAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   EXPECT_EQ(subject.finalizedTextHistory(), "Go forward ten meters.");
   feed(goForwardThenSilence());
@@ -214,7 +251,7 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
       << subject.finalizedTextHistory();
   subject.stopRecording();
 
-  subject.startRecording();  // a plain start begins a new transcript
+  startAndAwait(subject);  // a plain start begins a new transcript
   EXPECT_EQ(subject.finalizedTextHistory(), "");
   subject.stopRecording();
 }
@@ -223,7 +260,7 @@ TEST_F(Stream26PipelineTest, RestartKeepsTheTranscriptOfTheRecording) {
 // the sentence it held beside the next recording, and its words come first.
 TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBlank) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   std::vector<float> sentence = speech_test::goForwardWords();
   sentence.insert(sentence.end(), 3200, 0.0f);  // 0.2 s: the sentence still waits for its pause
@@ -233,6 +270,7 @@ TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBl
   subject.restartRecording();
   EXPECT_LT(restart.elapsed().count(), 100 * sayline_test::kSanitizerTimeScale)
       << "the restart does not wait for the recognizer";
+  awaitStart(subject);
   ASSERT_TRUE(subject.isRecording());
   ASSERT_TRUE(waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }))
       << "'" << subject.finalizedTextHistory() << "'";
@@ -244,7 +282,7 @@ TEST_F(Stream26PipelineTest, ARestartRightAfterASentenceKeepsItWithoutALeadingBl
 
 TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorksOnceItIsBack) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   daemon->kill();
   ASSERT_TRUE(waitFor([&] { return !subject.isRecording(); }, 10000)) << "the recording goes on as if it heard";
@@ -255,7 +293,7 @@ TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorks
 
   daemon.reset();
   ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
   std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
   const bool heard = waitFor([&] { return !subject.finalizedTextHistory().empty(); }, 30000);
@@ -267,7 +305,7 @@ TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorks
 TEST_F(Stream26PipelineTest, UnsupportedLanguageIsToldInTheTranscript) {
   host.language = "fr_FR";
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   EXPECT_FALSE(subject.isRecording());
   EXPECT_EQ(subject.transcribedText(), "Language not supported on this device.");
   EXPECT_TRUE(sp::AssetInventory(services.reservationsFile).reservedLocales().empty());
@@ -276,7 +314,7 @@ TEST_F(Stream26PipelineTest, UnsupportedLanguageIsToldInTheTranscript) {
 TEST_F(Stream26PipelineTest, RefusedMicrophoneIsToldInTheTranscript) {
   services.recordPermission = [] { return false; };
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   EXPECT_FALSE(subject.isRecording());
   EXPECT_EQ(subject.transcribedText(), "Microphone access denied.");
 }
@@ -284,7 +322,7 @@ TEST_F(Stream26PipelineTest, RefusedMicrophoneIsToldInTheTranscript) {
 TEST_F(Stream26PipelineTest, MissingModelFallsBackKeepsTheReservationAndStopsWhenAnalysisFails) {
   services.modelFiles = sp::SpeechModelFiles::inFolder(folder.path / "no-model");
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
 
   EXPECT_TRUE(host.shownTexts.contains("Downloading language assets..."));
   EXPECT_FALSE(subject.isDownloadingAssets());
@@ -306,7 +344,7 @@ TEST_F(Stream26PipelineTest, AFailedResultsStreamStopsTheRecordingWithANotice) {
     return std::make_shared<sp::SpeechAnalyzer>(std::vector{given});
   };
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   ASSERT_TRUE(module);
 
@@ -318,7 +356,7 @@ TEST_F(Stream26PipelineTest, AFailedResultsStreamStopsTheRecordingWithANotice) {
 
 TEST_F(Stream26PipelineTest, KeepsTheInputTimeLineFreeOfOverlapsButKeepsGaps) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   const auto silence = [](std::size_t frames) {
     return *audio::PCMBuffer::adopt(audio::AudioFormat{16000.0, 1}, {std::vector<float>(frames, 0.0f)});
@@ -346,10 +384,10 @@ TEST_F(Stream26PipelineTest, KeepsTheInputTimeLineFreeOfOverlapsButKeepsGaps) {
 
 TEST_F(Stream26PipelineTest, AStartWhileRecordingIsIgnored) {
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   const auto before = lines.lines().size();
-  subject.startRecording();
+  startAndAwait(subject);
   EXPECT_EQ(lines.lines().size(), before);
   EXPECT_TRUE(subject.isRecording());
   subject.stopRecording();
@@ -371,6 +409,7 @@ TEST(Stream26PipelineWithoutSoundServer, ACaptureThatCannotStartIsNotShownAsReco
     Stream26Pipeline pipeline(host, services);
     host.pipeline = &pipeline;
     pipeline.startRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pipeline.phase() == sayline::StreamPhase::idle; }, 20000));
 
     EXPECT_FALSE(pipeline.isRecording());
     EXPECT_EQ(pipeline.transcribedText(), "");
@@ -430,7 +469,7 @@ class ScriptedResults : public Stream26PipelineTest {
 
 TEST_F(ScriptedResults, TranscriberShowsVolatileTextOnlyAfterMoreThanAFifthOfASecond) {
   Stream26Pipeline& subject = makePipeline();  // lastUpdateTime 0
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
 
   deliver("hel", false, 0.15);
@@ -456,7 +495,7 @@ TEST_F(ScriptedResults, TranscriberShowsVolatileTextOnlyAfterMoreThanAFifthOfASe
 TEST_F(ScriptedResults, DictationPunctuatesFinalsByThePauseSinceTheLastResult) {
   host.language = "en_GB";
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();  // the results task starts at 0
+  startAndAwait(subject);  // the results task starts at 0
   ASSERT_TRUE(subject.isRecording());
 
   deliver("thank you", true, 3.0);  // the first final's pause counts from the start
@@ -492,7 +531,7 @@ TEST_P(AnalysisErrors, PrintTheirLinesAndStopTheRecording) {
     return std::make_shared<FailingAnalyzer>(std::move(module), row.fail);
   };
   Stream26Pipeline& subject = makePipeline();
-  subject.startRecording();
+  startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   ASSERT_TRUE(waitFor([&] { return !subject.isRecording(); }));
 

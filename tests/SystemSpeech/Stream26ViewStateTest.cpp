@@ -251,14 +251,14 @@ TEST_F(RunsTest, RestartAndSwapContinueTheTextAndSwapRestartsInTheNewLanguage) {
   subject.translationTick();
   ASSERT_TRUE(uploadsSettle(1));
   subject.restartIfRecording();
-  ASSERT_TRUE(subject.isRecording());
+  ASSERT_TRUE(waitFor([&] { return subject.isRecording(); }));
   EXPECT_EQ(subject.transcript(), "Go forward ten meters.");
   subject.translationTick();
   QTest::qWait(300);
   EXPECT_EQ(cloud.requests().size(), 1u) << "the restart's first tick sends no empty transcript";
 
   subject.swapLanguagesAndRestart();
-  EXPECT_TRUE(subject.isRecording());
+  ASSERT_TRUE(waitFor([&] { return subject.isRecording(); }));
   EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "en_GB");
   EXPECT_EQ(settings.defaults.stringValue("SelectedStream26OutputLanguage", ""), "en_US");
   EXPECT_TRUE(printed("Successfully initialized DictationTranscriber fallback for en_GB"));
@@ -282,6 +282,7 @@ TEST_F(RunsTest, ARestartNeverPassesThroughIdleAndAStopIsStoppingUntilItsWordsAr
 
   phases.clear();
   subject.restartIfRecording();
+  ASSERT_TRUE(waitFor([&] { return subject.isRecording(); }));
   EXPECT_EQ(phases, (std::vector{StreamPhase::restarting, StreamPhase::recording}));
 
   std::vector<float> sentence = speech_test::goForwardWords();

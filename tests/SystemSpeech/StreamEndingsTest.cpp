@@ -885,6 +885,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       });
       passTime(50);
       expectNoStall(row.scenario == Scenario::restart ? "at Restart" : "at Swap");
+      ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAfterTheRestart());
       const std::string expected = screen->everyWordAfterTheRestart();
       if (screen->restartKeepsTheWords()) {
@@ -1059,7 +1060,7 @@ std::vector<Row> everyRow() {
     rows.push_back({screen, Scenario::restart});
     if (screen != ScreenKind::basic) rows.push_back({screen, Scenario::swap});
     if (screen == ScreenKind::basic) rows.push_back({screen, Scenario::twoStops});
-    if (screen != ScreenKind::stream26) rows.push_back({screen, Scenario::stopThenStartSoundServerHeld});
+    rows.push_back({screen, Scenario::stopThenStartSoundServerHeld});
     rows.push_back({screen, Scenario::outageStopQuit});
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});
