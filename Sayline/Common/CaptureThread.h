@@ -7,15 +7,13 @@
 //
 // Threads: construct, post and destroy on the owner's thread. A call runs on
 // the capture thread and reaches the owner only by posting back (a
-// WorkerLink), so it holds what it uses itself. Destruction runs what is
-// queued and waits for it, including a call the sound server has not
-// answered yet.
+// WorkerLink), so it holds what it uses itself, never the owner. Destruction
+// returns at once, also while the server has not answered: the thread runs
+// what is queued (the owner's last calls close what it opened) and ends,
+// counted as outliving work from then on, so a quit waits for it.
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 namespace sayline {
 
@@ -30,12 +28,8 @@ class CaptureThread {
   void post(std::function<void()> call);
 
  private:
-  void run(const std::stop_token& stop);
-
-  std::mutex mutex_;
-  std::condition_variable_any queued_;
-  std::deque<std::function<void()>> calls_;
-  std::jthread thread_;
+  struct Queue;
+  std::shared_ptr<Queue> queue_;
 };
 
 }  // namespace sayline

@@ -40,8 +40,31 @@ struct Stream26Pipeline::Tap : SpeechCaptureTap {
   using SpeechCaptureTap::SpeechCaptureTap;
 };
 
+// Used on the capture thread only; its calls hold it, not the pipeline, so
+// the pipeline may go while the sound server has not answered.
+struct Stream26Pipeline::Capture {
+  LinePrinter console;
+  std::unique_ptr<audio::CaptureEngine> engine;
+
+  void print(const std::string& line) const {
+    if (console) console(line);
+  }
+  // Opens capture for `recording` into `inputs`.
+  CaptureStart start(std::uint64_t recording, std::optional<std::uint32_t> inputID,
+                     std::shared_ptr<sp::AnalyzerInputStream> inputs, const SpeechWorkerLink& link);
+  void stop() {
+    if (!engine) return;
+    engine->stop();
+    engine->removeTap();
+  }
+};
+
 Stream26Pipeline::Stream26Pipeline(Stream26PipelineHost& host, Services services, QObject* parent)
-    : QObject(parent), host_(host), services_(std::move(services)), inventory_(services_.reservationsFile) {
+    : QObject(parent),
+      host_(host),
+      services_(std::move(services)),
+      inventory_(services_.reservationsFile),
+      capture_(std::make_shared<Capture>(Capture{services_.console, nullptr})) {
   lastUpdateTime_ = now();
 }
 
@@ -56,7 +79,7 @@ Stream26Pipeline::~Stream26Pipeline() {
     for (const auto& recording : run_) recording->cancel();
   run_.clear();
   // The engine goes on the capture thread, which then ends.
-  capture_.post([this] { engine_.reset(); });
+  captureThread_.post([capture = capture_] { capture->engine.reset(); });
 }
 
 double Stream26Pipeline::now() const { return wallClockSeconds(services_.now); }
@@ -193,37 +216,35 @@ void Stream26Pipeline::startTranscriberSession(std::shared_ptr<sp::SpeechModule>
   auto inputs = sp::AnalyzerInputStream::make();
   inputBuilder_ = inputs;
   const std::uint64_t recording = ++recording_;
-  capture_.post([this, link = link_, recording, inputID = selectedInputID_, inputs, module, isSpeechTranscriber] {
-    CaptureStart start = startCapture(recording, inputID, inputs);
+  captureThread_.post([capture = capture_, link = link_, recording, inputID = selectedInputID_, inputs, module,
+                       isSpeechTranscriber] {
+    CaptureStart start = capture->start(recording, inputID, inputs, link);
     link->post([recording, module, isSpeechTranscriber, start = std::move(start)](QObject& pipeline) {
       static_cast<Stream26Pipeline&>(pipeline).captureStarted(recording, module, isSpeechTranscriber, start);
     });
   });
 }
 
-Stream26Pipeline::CaptureStart Stream26Pipeline::startCapture(std::uint64_t recording,
-                                                              std::optional<std::uint32_t> inputID,
-                                                              std::shared_ptr<sp::AnalyzerInputStream> inputs) {
+Stream26Pipeline::CaptureStart Stream26Pipeline::Capture::start(std::uint64_t recording,
+                                                                std::optional<std::uint32_t> inputID,
+                                                                std::shared_ptr<sp::AnalyzerInputStream> inputs,
+                                                                const SpeechWorkerLink& link) {
   const auto engineFailed = [&](const std::string& description) {
     print("Error starting audio engine: " + description);
-    if (engine_) {
-      engine_->stop();
-      engine_->removeTap();
-    }
+    stop();
     return CaptureStart{nullptr, description};
   };
   try {
-    if (!engine_) engine_ = std::make_unique<audio::CaptureEngine>();
+    if (!engine) engine = std::make_unique<audio::CaptureEngine>();
   } catch (const audio::AudioError& error) {
     return engineFailed(error.what());
   }
   // A start overtaken before it recorded left its capture open: this one replaces it.
-  engine_->stop();
-  engine_->removeTap();
-  if (inputID) selectCaptureInput(*engine_, *inputID, services_.console);
+  stop();
+  if (inputID) selectCaptureInput(*engine, *inputID, console);
   audio::AudioFormat sourceFormat;
   try {
-    sourceFormat = engine_->inputFormat();
+    sourceFormat = engine->inputFormat();
   } catch (const audio::AudioError& error) {
     return engineFailed(error.what());
   }
@@ -239,22 +260,22 @@ Stream26Pipeline::CaptureStart Stream26Pipeline::startCapture(std::uint64_t reco
     return {};
   }
   print("A0");
-  auto tap = std::make_shared<Tap>(std::move(inputs), std::move(converter), services_.console);
-  const bool installed = engine_->installTap(tapFrames, sourceFormat, tapFrames,
-                                             [tap](const audio::PCMBuffer& buffer) { tap->tapBuffer(buffer); });
+  auto tap = std::make_shared<Tap>(std::move(inputs), std::move(converter), console);
+  const bool installed = engine->installTap(tapFrames, sourceFormat, tapFrames,
+                                            [tap](const audio::PCMBuffer& buffer) { tap->tapBuffer(buffer); });
   if (!installed) {
     print("Could not create AVAudioConverter for 16kHz conversion.");
     return {};
   }
   // The engine reports a lost input on its own thread; the recording it ends is this one.
-  engine_->setFailureHandler([link = link_, recording](const audio::AudioError& error) {
+  engine->setFailureHandler([link, recording](const audio::AudioError& error) {
     link->post([recording, message = std::string(error.what())](QObject& pipeline) {
       static_cast<Stream26Pipeline&>(pipeline).captureFailed(recording, message);
     });
   });
   print("A4");
   try {
-    engine_->start();
+    engine->start();
     print("Audio Engine started successfully!");
   } catch (const audio::AudioError& error) {
     return engineFailed(error.what());
@@ -309,11 +330,7 @@ void Stream26Pipeline::captureFailed(std::uint64_t recording, const std::string&
 // --- stop -------------------------------------------------------------------
 
 void Stream26Pipeline::stopCapture() {
-  capture_.post([this] {
-    if (!engine_) return;
-    engine_->stop();
-    engine_->removeTap();
-  });
+  captureThread_.post([capture = capture_] { capture->stop(); });
 }
 
 void Stream26Pipeline::endInput() {

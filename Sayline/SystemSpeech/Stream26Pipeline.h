@@ -142,6 +142,7 @@ class Stream26Pipeline : public QObject {
 
  private:
   struct Tap;
+  struct Capture;
   // What a capture start came to: a tap feeding the recording's input, or
   // why capture does not run.
   struct CaptureStart {
@@ -154,9 +155,6 @@ class Stream26Pipeline : public QObject {
   bool setUpRecording();
   void startTranscriberSession(std::shared_ptr<platform::speech::SpeechModule> module, bool isSpeechTranscriber);
   bool startDictationFallback();
-  // On the capture thread: opens capture for `recording` into `inputs`.
-  CaptureStart startCapture(std::uint64_t recording, std::optional<std::uint32_t> inputID,
-                            std::shared_ptr<platform::speech::AnalyzerInputStream> inputs);
   // Back on the main thread: the recording starts, unless a later start or
   // the end of the run overtook it.
   void captureStarted(std::uint64_t recording, std::shared_ptr<platform::speech::SpeechModule> module,
@@ -191,8 +189,8 @@ class Stream26Pipeline : public QObject {
   Stream26PipelineHost& host_;
   Services services_;
   platform::speech::AssetInventory inventory_;
-  // The capture thread's alone; made at the first start.
-  std::unique_ptr<platform::audio::CaptureEngine> engine_;
+  // The capture thread's alone: the engine, made at the first start.
+  std::shared_ptr<Capture> capture_;
 
   // Shared with the capture tap; its fields are guarded by its mutex.
   std::shared_ptr<Tap> tap_;
@@ -210,8 +208,7 @@ class Stream26Pipeline : public QObject {
   std::string transcribedText_;
   std::string finalizedTextHistory_;
   double lastUpdateTime_ = 0;
-  // Last: it ends (running what is queued) before the engine goes.
-  CaptureThread capture_;
+  CaptureThread captureThread_;
 };
 
 }  // namespace sayline

@@ -7,8 +7,8 @@
 // Threads: construct, start, stop and destroy on the owner's thread; the tap,
 // the failure handler and `started` run on other threads (the tap and the
 // failure handler as CaptureEngine runs them, `started` on the capture
-// thread). Destruction stops capture and waits for the capture thread,
-// including a call the sound server has not answered yet.
+// thread). Destruction returns at once: the capture thread stops capture and
+// frees the engine after the calls before, as outliving work.
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +40,11 @@ class StreamViewCapture {
   void stop();
 
  private:
-  std::unique_ptr<platform::audio::CaptureEngine> engine_;  // the capture thread's
+  // The capture thread's alone; made at the first start.
+  struct Engine {
+    std::unique_ptr<platform::audio::CaptureEngine> engine;
+  };
+  const std::shared_ptr<Engine> engine_ = std::make_shared<Engine>();
   CaptureThread thread_;
 };
 

@@ -243,8 +243,8 @@ void StreamViewState::startRecording() {
 
   setCopySuccessful(QString::fromUtf8(QT_TRANSLATE_NOOP("StreamView", "Setting up microphone")));
   {
-    std::lock_guard lock(requestMutex_);
-    request_ = sp::SpeechAudioBufferRecognitionRequest::make();
+    std::lock_guard lock(request_->mutex);
+    request_->request = sp::SpeechAudioBufferRecognitionRequest::make();
   }
   if (errorMessage_ == localeErrorMessage) {
     setCopySuccessful(QString());
@@ -252,11 +252,11 @@ void StreamViewState::startRecording() {
   }
 
   // The tap appends to whichever request the screen holds when a buffer arrives.
-  const auto tap = [this](const platform::audio::PCMBuffer& buffer) {
+  const auto tap = [slot = request_](const platform::audio::PCMBuffer& buffer) {
     std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
     {
-      std::lock_guard lock(requestMutex_);
-      request = request_;
+      std::lock_guard lock(slot->mutex);
+      request = slot->request;
     }
     if (request) request->append(buffer);
   };
@@ -298,8 +298,8 @@ void StreamViewState::captureStarted(std::uint64_t ticket, const std::optional<s
 
   std::shared_ptr<sp::SpeechAudioBufferRecognitionRequest> request;
   {
-    std::lock_guard lock(requestMutex_);
-    request = request_;
+    std::lock_guard lock(request_->mutex);
+    request = request_->request;
   }
   request->shouldReportPartialResults = moreSpeedLessAccuracy_;
   if (recognizer->supportsOnDeviceRecognition()) request->requiresOnDeviceRecognition = false;
@@ -403,8 +403,8 @@ void StreamViewState::foldStoppedRuns() {
 void StreamViewState::stopRecording(bool upload, std::function<void()> done) {
   ++restartToken_;
   {
-    std::lock_guard lock(requestMutex_);
-    if (request_) request_->endAudio();
+    std::lock_guard lock(request_->mutex);
+    if (request_->request) request_->request->endAudio();
   }
   if (capture_) capture_->stop();
   // The recognizer goes on with what it heard; its words come in after.
@@ -559,8 +559,8 @@ void StreamViewState::secondTick() {
 }
 
 bool StreamViewState::recognizerIsBehind() {
-  std::lock_guard lock(requestMutex_);
-  return request_ && request_->audio()->hasUnread();
+  std::lock_guard lock(request_->mutex);
+  return request_->request && request_->request->audio()->hasUnread();
 }
 
 void StreamViewState::uploadTranscript() {

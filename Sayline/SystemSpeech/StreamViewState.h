@@ -292,9 +292,14 @@ class StreamViewState : public LocalServerClient {
 
   // The screen's capture, made at the first start; its engine lives on its thread.
   std::unique_ptr<StreamViewCapture> capture_;
-  // The request the tap appends to; replaced at every start.
-  std::mutex requestMutex_;
-  std::shared_ptr<platform::speech::SpeechAudioBufferRecognitionRequest> request_;
+  // The request the tap appends to; replaced at every start. The tap holds
+  // it too: it may run until the capture thread has closed capture, also
+  // after the screen is gone.
+  struct RequestSlot {
+    std::mutex mutex;
+    std::shared_ptr<platform::speech::SpeechAudioBufferRecognitionRequest> request;
+  };
+  const std::shared_ptr<RequestSlot> request_ = std::make_shared<RequestSlot>();
   // The live run's task (none once it has given its last result) and its
   // words as the task gives them.
   std::unique_ptr<platform::speech::SpeechRecognitionTask> task_;

@@ -121,6 +121,7 @@ enum class Scenario {
   heldEndThenNewStream,     // Stop, Start: the new stream speaks while the stopped one's words are held
   twoStops,  // the start/stop button's Stop, then the panel's "stop"
   stopThenStartSoundServerHeld,  // the sound server answers nothing for a while from the Stop on
+  startThenBackSoundServerHeld,  // a Start after the Stop waits for the held sound server, and the screen goes
 };
 
 struct Row {
@@ -160,6 +161,7 @@ std::string scenarioOf(const Row& row) {
     case Scenario::heldEndThenNewStream: return "HeldEndThenNewStream";
     case Scenario::twoStops: return "TwoStopsInARow";
     case Scenario::stopThenStartSoundServerHeld: return "StopThenStartWithTheSoundServerHeld";
+    case Scenario::startThenBackSoundServerHeld: return "StopStartThenBackWithTheSoundServerHeld";
   }
   return "";
 }
@@ -675,7 +677,8 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
   void SetUp() override {
     const Row row = GetParam();
     if (row.screen == ScreenKind::stream26 || row.screen == ScreenKind::basic ||
-        row.scenario == Scenario::stopThenStartSoundServerHeld) {
+        row.scenario == Scenario::stopThenStartSoundServerHeld ||
+        row.scenario == Scenario::startThenBackSoundServerHeld) {
       std::string why;
       w.daemon = PulseAudioDaemon::start(why);
       ASSERT_TRUE(w.daemon) << why;
@@ -792,6 +795,28 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       w.press([&] { screen->stop(); });
       screen->leave();
       expectNoStall("at Stop and Back");
+      w.clock.runFree();
+      EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
+      break;
+    }
+    case Scenario::startThenBackSoundServerHeld: {
+      w.press([&] { screen->stop(); });
+      if (screen->holdsAStartForTheLastWords()) {
+        w.clock.runFree();
+        ASSERT_TRUE(waitUntil([&] { return screen->phase() == sayline::StreamPhase::idle; }, 10000));
+      }
+      // The Start's capture waits for the server; a screen that waits for
+      // its capture as it goes stalls the window as long as it is held.
+      w.daemon->hold();
+      std::jthread resume([&] {
+        std::this_thread::sleep_for(400ms);
+        w.daemon->resume();
+      });
+      w.press([&] { screen->pressStart(); });
+      passTime(50);
+      screen->leave();
+      expectNoStall("from Stop to Back", 100ms);
+      resume.join();
       w.clock.runFree();
       EXPECT_TRUE(endedRecordArrives()) << "ended records: " << endedTranscripts();
       break;
@@ -1061,6 +1086,7 @@ std::vector<Row> everyRow() {
     if (screen != ScreenKind::basic) rows.push_back({screen, Scenario::swap});
     if (screen == ScreenKind::basic) rows.push_back({screen, Scenario::twoStops});
     rows.push_back({screen, Scenario::stopThenStartSoundServerHeld});
+    rows.push_back({screen, Scenario::startThenBackSoundServerHeld});
     rows.push_back({screen, Scenario::outageStopQuit});
     rows.push_back({screen, Scenario::outageStopQuitServiceBack});
     rows.push_back({screen, Scenario::outageStopStartServiceBack});
