@@ -882,6 +882,8 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       // A signal comes with the screen's local server running, or after it went.
       if (row.signal) {
         ASSERT_NO_FATAL_FAILURE(serveTheScreen());
+        // The panel's server starts as the screen opens, not at the Stop.
+        w.stalls.restart();
       }
       w.press([&] { screen->stop(); });
       w.clock.advanceBy(row.gap);
