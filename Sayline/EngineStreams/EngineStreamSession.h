@@ -39,8 +39,8 @@
 // the background; a preparation still running ends in the background too.
 // Such work holds only its own things and posts nothing to the gone session.
 // A stop's final pass belongs to the outbox (it finishes the ended record)
-// and goes on. Destruction ends capture (the capture thread's last call
-// included).
+// and goes on. Destruction ends capture on the capture thread, after its
+// calls before, without waiting for the server.
 //
 // Failure: capture failures end in a toast and a printed line; upload
 // failures are retried by the outbox, shown once per outage; nothing here
