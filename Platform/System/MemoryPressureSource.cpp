@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace platform::system {
 namespace {
@@ -25,12 +28,50 @@ int openTrigger(const std::filesystem::path& path, const std::string& trigger) {
 
 }  // namespace
 
+struct MemoryPressureSource::Watch {
+  Watch(int warning, int critical, int wake, Handler handler, std::function<void()> atEnd)
+      : warningFd(warning), criticalFd(critical), wakeFd(wake), handler(std::move(handler)), atEnd(std::move(atEnd)) {}
+  ~Watch() {
+    ::close(warningFd);
+    ::close(criticalFd);
+    ::close(wakeFd);
+  }
+
+  void run() {
+    for (;;) {
+      pollfd fds[3] = {{warningFd, POLLPRI, 0}, {criticalFd, POLLPRI, 0}, {wakeFd, POLLIN, 0}};
+      const int ready = ::poll(fds, 3, -1);
+      if (ready < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      if (fds[2].revents) return;
+      // An error on a trigger means the kernel dropped it: nothing more will come.
+      if ((fds[0].revents | fds[1].revents) & (POLLERR | POLLNVAL)) return;
+      unsigned levels = 0;
+      if (fds[0].revents & POLLPRI) levels |= warning;
+      if (fds[1].revents & POLLPRI) levels |= critical;
+      std::lock_guard lock(handling);
+      if (levels && handler) handler(levels);
+    }
+  }
+
+  const int warningFd;
+  const int criticalFd;
+  const int wakeFd;
+  // Held while the handler runs; a cancel takes the handler away under it.
+  std::mutex handling;
+  Handler handler;
+  const std::function<void()> atEnd;
+};
+
 std::unique_ptr<MemoryPressureSource> MemoryPressureSource::start(Handler handler, const std::filesystem::path& path) {
   return start(std::move(handler), path, Triggers{});
 }
 
 std::unique_ptr<MemoryPressureSource> MemoryPressureSource::start(Handler handler, const std::filesystem::path& path,
-                                                                  const Triggers& triggers) {
+                                                                  const Triggers& triggers,
+                                                                  std::function<void()> atEnd) {
   const int warningFd = openTrigger(path, triggers.warning);
   if (warningFd < 0) return nullptr;
   const int criticalFd = openTrigger(path, triggers.critical);
@@ -44,48 +85,31 @@ std::unique_ptr<MemoryPressureSource> MemoryPressureSource::start(Handler handle
     ::close(criticalFd);
     return nullptr;
   }
-  std::unique_ptr<MemoryPressureSource> source(new MemoryPressureSource(warningFd, criticalFd, wakeFd, std::move(handler)));
+  auto watch = std::make_shared<Watch>(warningFd, criticalFd, wakeFd, std::move(handler), std::move(atEnd));
   try {
-    source->thread_ = std::thread([raw = source.get()] { raw->watch(); });
+    std::thread([watch] {
+      watch->run();
+      if (watch->atEnd) watch->atEnd();
+    }).detach();
   } catch (const std::system_error&) {
-    return nullptr;  // the destructor closes the descriptors
+    return nullptr;  // the watch closes the descriptors
   }
-  return source;
+  return std::unique_ptr<MemoryPressureSource>(new MemoryPressureSource(std::move(watch)));
 }
 
-MemoryPressureSource::MemoryPressureSource(int warningFd, int criticalFd, int wakeFd, Handler handler)
-    : warningFd_(warningFd), criticalFd_(criticalFd), wakeFd_(wakeFd), handler_(std::move(handler)) {}
+MemoryPressureSource::MemoryPressureSource(std::shared_ptr<Watch> watch) : watch_(std::move(watch)) {}
 
-MemoryPressureSource::~MemoryPressureSource() {
-  cancel();
-  ::close(warningFd_);
-  ::close(criticalFd_);
-  ::close(wakeFd_);
-}
+MemoryPressureSource::~MemoryPressureSource() { cancel(); }
 
 void MemoryPressureSource::cancel() {
-  if (!thread_.joinable()) return;
-  const std::uint64_t one = 1;
-  [[maybe_unused]] const auto written = ::write(wakeFd_, &one, sizeof one);
-  thread_.join();
-}
-
-void MemoryPressureSource::watch() {
-  for (;;) {
-    pollfd fds[3] = {{warningFd_, POLLPRI, 0}, {criticalFd_, POLLPRI, 0}, {wakeFd_, POLLIN, 0}};
-    const int ready = ::poll(fds, 3, -1);
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    if (fds[2].revents) return;
-    // An error on a trigger means the kernel dropped it: nothing more will come.
-    if ((fds[0].revents | fds[1].revents) & (POLLERR | POLLNVAL)) return;
-    unsigned levels = 0;
-    if (fds[0].revents & POLLPRI) levels |= warning;
-    if (fds[1].revents & POLLPRI) levels |= critical;
-    if (levels && handler_) handler_(levels);
+  if (cancelled_) return;
+  cancelled_ = true;
+  {
+    std::lock_guard lock(watch_->handling);
+    watch_->handler = nullptr;
   }
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const auto written = ::write(watch_->wakeFd, &one, sizeof one);
 }
 
 }  // namespace platform::system

@@ -8,14 +8,15 @@
 // Thread: create, cancel and destroy on one thread. The handler runs on the
 // source's thread, one call at a time; it must return quickly (post to the
 // caller's thread) and must not destroy the source. Cancel and destruction
-// stop the thread and join it; no call of the handler follows.
+// return without waiting for the thread (a window leaving would wait for a
+// thread the machine has not scheduled yet): no call of the handler follows
+// them, and the thread ends on its own, closing the descriptors it watched.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace platform::system {
 
@@ -34,9 +35,11 @@ class MemoryPressureSource {
 
   static constexpr const char* defaultPath = "/proc/pressure/memory";
 
-  // A running source, or null when the file is missing or a trigger cannot be set.
+  // A running source, or null when the file is missing or a trigger cannot be
+  // set. `atEnd` (tests) runs on the source's thread as it ends, once
+  // cancelled, before it closes its descriptors.
   static std::unique_ptr<MemoryPressureSource> start(Handler handler, const std::filesystem::path& path,
-                                                     const Triggers& triggers);
+                                                     const Triggers& triggers, std::function<void()> atEnd = {});
   // With the default triggers.
   static std::unique_ptr<MemoryPressureSource> start(Handler handler, const std::filesystem::path& path = defaultPath);
   ~MemoryPressureSource();
@@ -45,17 +48,15 @@ class MemoryPressureSource {
 
   // Stops watching; harmless when already cancelled.
   void cancel();
-  bool isCancelled() const { return !thread_.joinable(); }
+  bool isCancelled() const { return cancelled_; }
 
  private:
-  MemoryPressureSource(int warningFd, int criticalFd, int wakeFd, Handler handler);
-  void watch();
+  // What the thread watches, shared with it: the thread may end after the source.
+  struct Watch;
+  explicit MemoryPressureSource(std::shared_ptr<Watch> watch);
 
-  int warningFd_;
-  int criticalFd_;
-  int wakeFd_;
-  Handler handler_;
-  std::thread thread_;
+  std::shared_ptr<Watch> watch_;
+  bool cancelled_ = false;
 };
 
 }  // namespace platform::system
