@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -67,20 +68,27 @@ int runProgram(const std::vector<std::string>& arguments, const std::vector<std:
   std::vector<char*> argv;
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    // The child's own copy: the server and pactl find theirs through XDG_RUNTIME_DIR.
-    ::unsetenv("PULSE_SERVER");
-    for (const auto& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
-    const int null = ::open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      ::dup2(null, STDIN_FILENO);
-      ::dup2(null, STDOUT_FILENO);
-    }
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-  }
+  // The child's own environment: the server and pactl find theirs through
+  // XDG_RUNTIME_DIR, not the link the tests' clients use.
+  const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> names{"PULSE_SERVER"};
+  for (const auto& entry : environment) names.push_back(nameOf(entry));
+  std::vector<char*> envp;
+  for (char** entry = environ; *entry; ++entry)
+    if (std::find(names.begin(), names.end(), nameOf(*entry)) == names.end()) envp.push_back(*entry);
+  for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  // Spawned, not forked: a fork copies the page tables of this process (gigabytes
+  // of them under the sanitizers) on the calling thread, and every page written
+  // after it faults once, whichever thread writes it.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = -1;
+  const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
   const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
   int status = 0;
   while (true) {
