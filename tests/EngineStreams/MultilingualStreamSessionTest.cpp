@@ -429,8 +429,11 @@ TEST_P(StreamAutoRestart, ResumesOnlyWhenAllThreeSettingsAreOn) {
   settings.defaults.setValue("AutoRestartSwitch", GetParam().autoRestart);
   makeState();
   state->onAppearSetup();
-  QTest::qWait(30);
-  EXPECT_EQ(state->isRecording(), GetParam().restarts);
+  // The restart is decided as the screen appears; it records once capture runs.
+  EXPECT_EQ(state->phase() != sayline::StreamPhase::idle, GetParam().restarts);
+  if (GetParam().restarts) {
+    EXPECT_TRUE(waitFor([&] { return state->isRecording(); }));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearance, StreamAutoRestart,

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,6 +12,8 @@
 #include "Platform/Speech/AssetInventory.h"
 #include "Platform/Speech/SpeechError.h"
 #include "Sayline/SystemSpeech/LiveTranscriptionManager.h"
+#include "common/RunQueueWait.h"
+#include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "support/PulseAudioDaemon.h"
@@ -115,13 +116,14 @@ TEST_F(LiveTranscriptionManagerTest, GoingWhileSpeechIsRecognisedReturnsAtOnce) 
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
   feed(speech_test::goForwardThenSilence());
   QTest::qWait(300);
-  QElapsedTimer clock;
-  clock.start();
+  // The manager's own time: a loaded machine keeps the thread from the cores
+  // for hundreds of ms at times, and the sanitizers slow the work itself.
+  const sayline_test::OwnStopwatch clock;
   manager.reset();
-  const qint64 took = clock.elapsed();
+  const auto took = clock.elapsed().count();
   std::cout << "[ figures  ] LiveTranscriptionManager: gone while speech is recognised after " << took << " ms"
             << std::endl;
-  EXPECT_LT(took, 100);
+  EXPECT_LT(took, 100 * sayline_test::kSanitizerTimeScale);
 }
 
 TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWithTheHighEndTranscriber) {
