@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -63,24 +64,25 @@ TEST(MemoryPressureSource, GoesWithoutWaitingForItsThreadWhichThenClosesWhatItWa
   // The source's thread, as a loaded machine may leave it: not yet run to its end.
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  std::atomic<bool> ended{false};
+  // The thread's own: it may outlive a failed test.
+  const auto ended = std::make_shared<std::atomic<bool>>(false);
   std::atomic<int> notices{0};
-  auto source = MemoryPressureSource::start([&](unsigned) { ++notices; }, file, {}, [released, &ended] {
+  auto source = MemoryPressureSource::start([&](unsigned) { ++notices; }, file, {}, [released, ended] {
     released.wait();
-    ended = true;
+    *ended = true;
   });
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(openOn(file), 2u);
   auto gone = std::async(std::launch::async, [&] { source.reset(); });
   const bool returned = gone.wait_for(5s) == std::future_status::ready;
-  const bool stillHeld = !ended;
+  const bool stillHeld = !*ended;
   release.set_value();
   ASSERT_TRUE(returned) << "the source waited for its thread as it went";
   EXPECT_TRUE(stillHeld);
   // Let go, the thread ends and closes the triggers.
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while ((!ended || openOn(file) > 0) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
-  EXPECT_TRUE(ended);
+  while ((!*ended || openOn(file) > 0) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(*ended);
   EXPECT_EQ(openOn(file), 0u);
   EXPECT_EQ(notices, 0);
 }
