@@ -78,9 +78,9 @@ int runProgram(const std::vector<std::string>& arguments, const std::vector<std:
     if (std::find(names.begin(), names.end(), nameOf(*entry)) == names.end()) envp.push_back(*entry);
   for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
-  // Spawned, not forked: a fork copies the page tables of this process (gigabytes
-  // of them under the sanitizers) on the calling thread, and every page written
-  // after it faults once, whichever thread writes it.
+  // Spawned, not forked: a fork copies this process's page tables (it maps
+  // gigabytes under the sanitizers) on the calling thread, and every page
+  // written after it faults once, whichever thread writes it.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
