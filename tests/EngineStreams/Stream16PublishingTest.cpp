@@ -285,9 +285,10 @@ TEST_P(Stream16UploadStatus, AnyStatusOutside200To299IsAFailureShownInTheBanner)
     succeeded = ok;
   });
   state->publishTranscript(true);
-  ASSERT_TRUE(waitFor([&] { return finished; }));
+  // The outbox's thread says the record is done before it says it is no
+  // longer busy: the window may take in the one before the other.
+  ASSERT_TRUE(waitFor([&] { return finished && !state->isBusy(); })) << "finished " << finished;
   EXPECT_EQ(succeeded, !GetParam().fails);
-  EXPECT_FALSE(state->isBusy());
   if (GetParam().fails)
     EXPECT_EQ(state->successMessage(), QStringLiteral("HTTP status %1").arg(GetParam().status));
   else

@@ -76,9 +76,12 @@ TEST_F(Stream26Network, AServiceTheNetworkCannotReachIsShownAsOffline) {
   startRecording();
   subject.applyLocalTranslations(translation("hola"));
   subject.translationTick();
-  ASSERT_TRUE(waitFor([&] { return !shown.isEmpty(); }, 30000)) << ::testing::PrintToString(lines.lines());
-  EXPECT_EQ(shown.first().first().toString(), "The Internet connection appears to be offline.");
-  EXPECT_TRUE(printed("The Internet connection appears to be offline.")) << ::testing::PrintToString(lines.lines());
+  // The outage and the failed attempt come from the outbox's thread one
+  // after the other: the window may take in the first before the second.
+  const std::string offline = "The Internet connection appears to be offline.";
+  ASSERT_TRUE(waitFor([&] { return !shown.isEmpty() && printed(offline); }, 30000))
+      << shown.size() << " banners; printed " << ::testing::PrintToString(lines.lines());
+  EXPECT_EQ(shown.first().first().toString(), QString::fromStdString(offline));
 }
 
 class StreamViewOutage : public streamview_test::StreamViewFixture, public ::testing::WithParamInterface<bool> {};
