@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Common/OutlivingWork.h"
@@ -74,14 +76,20 @@ class SwitchableCloud {
 // queued to).
 struct Heard {
   explicit Heard(OutboxStreamEvents* events) {
-    QObject::connect(events, &OutboxStreamEvents::finished, &context,
-                     [this](bool succeeded, const QString& error) { finished.push_back({succeeded, error}); });
+    QObject::connect(events, &OutboxStreamEvents::finished, &context, [this](bool succeeded, const QString& error) {
+      finished.push_back({succeeded, error});
+      order.push_back("finished");
+    });
+    QObject::connect(events, &OutboxStreamEvents::busyChanged, &context,
+                     [this](bool busy) { order.push_back(busy ? "busy" : "idle"); });
     QObject::connect(events, &OutboxStreamEvents::outageBegan, &context,
                      [this](const QString& error) { outages.push_back(error); });
     QObject::connect(events, &OutboxStreamEvents::sending, &context, [this] { ++sending; });
   }
   QObject context;
   std::vector<std::pair<bool, QString>> finished;
+  // Each record's end and each change of busy, as they came.
+  std::vector<std::string> order;
   std::vector<QString> outages;
   int sending = 0;
 };
@@ -103,9 +111,14 @@ TEST(StreamOutbox, AFailedRecordGoesAgainAfterAGrowingBackOffUntilTheServiceTake
   clock.start();
   stream->publish(cloud.url(), "{\"n\":1}");
   ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 1; }));
-  EXPECT_FALSE(stream->isBusy()) << "nothing is on its way while the retry waits";
   ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 2; }));
   const qint64 second = clock.elapsed();
+  // Read from the order of the notices, which the window may take in
+  // together when it is late.
+  ASSERT_GE(heard.order.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(heard.order.begin(), heard.order.begin() + 4),
+            (std::vector<std::string>{"busy", "finished", "idle", "busy"}))
+      << "nothing is on its way while the retry waits";
   EXPECT_GE(second, 180);
   ASSERT_TRUE(waitFor([&] { return heard.finished.size() == 3; }));
   EXPECT_GE(clock.elapsed() - second, 360) << "the back-off doubles";
@@ -121,7 +134,9 @@ TEST(StreamOutbox, AFailedRecordGoesAgainAfterAGrowingBackOffUntilTheServiceTake
 TEST(StreamOutbox, TheNewestRecordReplacesOneWaitingForItsRetryAndGoesAtTheRetrysTime) {
   SwitchableCloud cloud;
   cloud.status = 500;
-  StreamOutbox outbox({}, quick);
+  // The newer records are handed in as soon as the failure is heard: the
+  // retry is due late enough that a loaded machine hands them in first.
+  StreamOutbox outbox({}, {.firstRetryDelay = 2000ms, .longestRetryDelay = 4000ms, .sendingAtQuit = 300ms});
   auto stream = outbox.openStream(QStringLiteral("Main Hall"));
   Heard heard(stream->events());
   stream->publish(cloud.url(), "{\"n\":1}");
