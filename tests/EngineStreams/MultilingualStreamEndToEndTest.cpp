@@ -171,7 +171,8 @@ TEST_F(StreamEndToEnd, APanelStartedStreamIsServedAndPublishedAndThePanelStopsIt
   const auto last = cloud.records().back();
   EXPECT_TRUE(last.isActivelyStreaming) << "a stop from the control page leaves the stream announced";
   EXPECT_TRUE(QString::fromStdString(last.transcript).startsWith(confirmed)) << "nothing confirmed is missing";
-  EXPECT_FALSE(std::dynamic_pointer_cast<kestrun::AudioProcessor>(engine->audioProcessor())->isRecording());
+  const auto processor = std::dynamic_pointer_cast<kestrun::AudioProcessor>(engine->audioProcessor());
+  EXPECT_TRUE(waitFor([&] { return !processor->isRecording(); })) << "capture stops on its own thread";
 }
 
 }  // namespace

@@ -189,6 +189,10 @@ TEST_P(Stream16Role, ARoleChangeToPrimaryWhileIdleStartsTheStream) {
   const int startsBefore = microphone->starts;
   state->setDeviceRole(QString::fromLatin1(c.after));
   EXPECT_EQ(settings.defaults.stringValue("DeviceRole", ""), c.after);
+  // Capture opens on its own thread.
+  if (c.starts) {
+    EXPECT_TRUE(waitFor([&] { return microphone->starts - startsBefore >= 1; }));
+  }
   QTest::qWait(50);
   EXPECT_EQ(microphone->starts - startsBefore, c.starts ? 1 : 0);
 }
