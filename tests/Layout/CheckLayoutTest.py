@@ -34,6 +34,7 @@ def plant(root, app_source, extra=None):
     planted.parent.mkdir(parents=True)
     planted.write_text(app_source)
     for name, text in (extra or {}).items():
+        (root / name).parent.mkdir(parents=True, exist_ok=True)
         (root / name).write_text(text)
 
 
@@ -171,6 +172,45 @@ class RepliesFromElsewhere(unittest.TestCase):
                 self.assertEqual(code, 1, output)
                 self.assertIn(f"Sayline/Shell/Planted.cpp:", output)
                 self.assertIn(f"{call}() on a network session or reply", output)
+
+    def test_a_transfer_through_a_session_declared_in_a_reached_header_fails(self):
+        # The source names no network type; the header it reaches does.
+        cases = {
+            "a member of the class's own header": (
+                {"Sayline/Shell/Planted.h": "#include <QNetworkAccessManager>\nclass C {\n  QNetworkAccessManager session_;\n};\n"},
+                '#include "Sayline/Shell/Planted.h"\nvoid C::f(const QUrl& url) {\n  session_.get(request(url));\n}\n',
+                "Sayline/Shell/Planted.cpp:3: get()"),
+            "a member through this, the header named from the source's folder": (
+                {"Sayline/Shell/Planted.h": "class C {\n  QNetworkAccessManager network_;\n};\n"},
+                '#include "Planted.h"\nvoid C::f() { this->network_.post(request, body); }\n',
+                "Sayline/Shell/Planted.cpp:2: post()"),
+            "a reply in a guarded pointer": (
+                {"Sayline/Shell/Planted.h": "class C {\n  QPointer<QNetworkReply> reply_ = nullptr;\n};\n"},
+                '#include "Sayline/Shell/Planted.h"\nvoid C::done() { auto bytes = reply_->readAll(); }\n',
+                "Sayline/Shell/Planted.cpp:2: readAll()"),
+            "an owned session two includes away": (
+                {"Sayline/Shell/Planted.h": '#include "Sayline/Common/Base.h"\nclass C : public Base {};\n',
+                 "Sayline/Common/Base.h": "class Base {\n protected:\n  std::unique_ptr<QNetworkAccessManager> session;\n};\n"},
+                '#include "Sayline/Shell/Planted.h"\nvoid C::f() { session->sendCustomRequest(request, "POST"); }\n',
+                "Sayline/Shell/Planted.cpp:2: sendCustomRequest()"),
+            "a session reached through an accessor": (
+                {"Sayline/Shell/Planted.h": "class C {\n  QNetworkAccessManager& session() const;\n};\n"},
+                '#include "Sayline/Shell/Planted.h"\nvoid C::f() { session().head(request); }\n',
+                "Sayline/Shell/Planted.cpp:2: head()"),
+        }
+        for name, (headers, body, fault) in cases.items():
+            with self.subTest(name):
+                code, output = check(body, headers)
+                self.assertEqual(code, 1, output)
+                self.assertIn(f"{fault} on a network session or reply", output)
+
+    def test_a_call_on_a_name_a_header_declares_as_something_else_passes(self):
+        # Same method names on a settings store and a file; a header's
+        # parameter of a network type declares no member.
+        header = "class C {\n  Store session_;\n  QFile reply;\n  void track(QNetworkReply* reply);\n};\n"
+        code, output = check('#include "Sayline/Shell/Planted.h"\nvoid C::f() { session_.get(key); reply.readAll(); }\n',
+                             {"Sayline/Shell/Planted.h": header})
+        self.assertEqual(code, 0, output)
 
     def test_the_reader_and_sources_without_a_session_pass(self):
         reader = "QNetworkAccessManager s;\nauto* r = s.get(request);\nr->readAll();\n"
