@@ -79,6 +79,10 @@ struct Request {
   std::string* nextLink = nullptr;  // receives the rel="next" target of a Link header
   std::string range;                // "N-" asks for the bytes from N on
   std::function<bool(long status)> onFirstBytes;  // before the first sink call; false stops
+  // At the end of a successful answer's headers (2xx), with the body's
+  // announced length (-1 when they give none); false stops the transfer
+  // before its body.
+  std::function<bool(std::int64_t announced)> onHeaders;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   const std::stop_token* stop = nullptr;  // set by perform
   CURL* handle = nullptr;           // set while the transfer runs
@@ -98,16 +102,20 @@ struct Outcome {
 
 using Clock = std::chrono::steady_clock;
 
+// The announced length of the answer whose headers just ended, -1 when none.
+std::int64_t announcedLength(CURL* handle) {
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0) return -1;
+  return static_cast<std::int64_t>(length);
+}
+
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
   if (!request->started) {
     request->started = true;
     long status = 0;
     curl_easy_getinfo(request->handle, CURLINFO_RESPONSE_CODE, &status);
-    curl_off_t length = -1;
-    if (curl_easy_getinfo(request->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
-      request->announced = static_cast<std::int64_t>(length);
-    }
+    request->announced = announcedLength(request->handle);
     if (request->onFirstBytes && !request->onFirstBytes(status)) return 0;
   }
   return request->sink(data, size * count) ? size * count : 0;
@@ -116,6 +124,11 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
 std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
   const std::string_view line(data, size * count);
+  if (request->onHeaders && (line == "\r\n" || line == "\n")) {
+    long status = 0;
+    curl_easy_getinfo(request->handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 == 2 && !request->onHeaders(announcedLength(request->handle))) return 0;
+  }
   if (request->nextLink) {
     if (line.starts_with("HTTP/")) {
       request->nextLink->clear();  // a new response after a redirect
@@ -385,7 +398,7 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
   std::string url = baseUrl() + "/api/models/" + std::string(repoId) + "/tree/" + percentEncode(options_.revision, false) +
                     "?recursive=true";
   // One deadline for every page of the listing.
-  const auto deadline = Clock::now() + std::chrono::seconds(options_.deadlineBaseSeconds);
+  const auto deadline = Clock::now() + std::chrono::seconds(options_.listingDeadlineSeconds);
   for (int page = 0; !url.empty(); ++page) {
     if (page == maxListingPages) throw listingTooLarge(what, std::to_string(maxListingPages) + " pages");
     std::string body;
@@ -397,6 +410,15 @@ std::vector<RepoFile> HubClient::listFiles(std::string_view repoId) const {
                       return true;
                     },
                     nullptr, &next};
+    // A page announced past what the listing may still hold is refused
+    // before its body. The body gets the room it may take at once, so it is
+    // never copied as it grows; room it does not fill is never touched.
+    request.onHeaders = [&](std::int64_t announced) {
+      const std::size_t room = maxListingBytes - listingBytes;
+      if (announced > static_cast<std::int64_t>(room)) return false;
+      body.reserve(announced >= 0 ? static_cast<std::size_t>(announced) : room);
+      return true;
+    };
     request.deadline = deadline;
     const Outcome outcome = perform(request, options_);
     if (outcome.code == CURLE_WRITE_ERROR) throw listingTooLarge(what, std::to_string(maxListingBytes) + " bytes");

@@ -24,11 +24,12 @@
 // Untrusted services cost bounded time and disk: every transfer must keep a
 // minimum rate and end by a deadline, and a file may not grow past its listed
 // size nor its kind's limit, whatever the listing says. Bounds of a whole
-// call: a listing ends within deadlineBaseSeconds however many pages it has;
-// downloading a set of files ends within deadlineBaseSeconds plus the sum of
-// their listed sizes at deadlineBytesPerSecond however many files it has (a
-// file without a listed size adds nothing to that sum but may not pass its
-// kind's limit).
+// call: a listing ends within listingDeadlineSeconds however many pages it
+// has, and is refused at the headers of a page that announces more than
+// what is left of maxListingBytes; downloading a set of files ends within
+// deadlineBaseSeconds plus the sum of their listed sizes at
+// deadlineBytesPerSecond however many files it has (a file without a listed
+// size adds nothing to that sum but may not pass its kind's limit).
 //
 // Thread safety: a client is immutable; its methods may run on several
 // threads at once. Every method blocks its caller until the transfer ends or
@@ -65,12 +66,16 @@ struct HubClientOptions {
   // real one (a 56 kbit/s modem) passes.
   long stallTimeoutSeconds = 60;
   std::int64_t minimumBytesPerSecond = 4096;
-  // Every request ends by a deadline: deadlineBaseSeconds, plus for a file
-  // its listed size (else its kind's limit, fileSizeLimit) at
+  // Every download ends by a deadline: deadlineBaseSeconds plus the file's
+  // listed size (else its kind's limit, fileSizeLimit) at
   // deadlineBytesPerSecond; the files of one downloadFiles call share one
   // such deadline for their summed sizes.
   long deadlineBaseSeconds = 600;
   std::int64_t deadlineBytesPerSecond = 16384;
+  // A listing, all its pages, ends by this deadline of its own: it is small
+  // (a large repository's few thousand entries, under 1 MiB, arrive in about
+  // a minute at deadlineBytesPerSecond).
+  long listingDeadlineSeconds = 60;
   // Asked while transfers run (at least once a second) and between files; a
   // stop ends the call with HubError::Kind::cancelled and keeps what arrived
   // for the next call to continue.
@@ -134,7 +139,9 @@ class HubClient {
 
   // Every file of the repository at the configured revision. A listing
   // larger than maxListingEntries entries, maxListingBytes bytes or
-  // maxListingPages pages in all throws invalidResponse.
+  // maxListingPages pages in all throws invalidResponse, as soon as a page's
+  // headers announce a length past what is left of maxListingBytes; one not
+  // done by listingDeadlineSeconds throws network.
   std::vector<RepoFile> listFiles(std::string_view repoId) const;
   // The files matching at least one of the glob patterns, in listing order.
   std::vector<RepoFile> listFiles(std::string_view repoId, const std::vector<std::string>& globs) const;

@@ -99,4 +99,5 @@ void TricklingHttpServer::answer(int client) {
     if (!sendAll(client, reply.trickleChunk)) return;
     ++trickled_;
   }
+  sendAll(client, reply.trickleEnd);
 }

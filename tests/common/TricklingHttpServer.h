@@ -4,7 +4,7 @@
 // trickles never holds up the next one. A reply sends its head and `body`,
 // then, when `trickleInterval` is set, `trickleChunk` once every interval
 // until it has gone `trickleCount` times (never, when unset), the client
-// closes, or the server is destroyed. Destruction stops every reply and
+// closes, or the server is destroyed, and after the last of them `trickleEnd`. Destruction stops every reply and
 // joins the threads.
 
 #include <atomic>
@@ -29,6 +29,7 @@ class TricklingHttpServer {
     std::chrono::milliseconds trickleInterval{0};
     std::string trickleChunk = "x";
     std::optional<std::size_t> trickleCount;
+    std::string trickleEnd;
   };
   // Gets the request target ("/path?query").
   using Handler = std::function<Reply(const std::string& target)>;

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <stop_token>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/System/System.h"
 #include "support/FakeHub.h"
 #include "common/InheritableDescriptors.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/SanitizerTiming.h"
 #include "common/TricklingHttpServer.h"
 #include "common/TemporaryFolder.h"
 
@@ -273,7 +279,83 @@ HubError downloadError(const std::function<void()>& download) {
   return HubError(HubError::Kind::network, "");
 }
 
+// How far this process's peak resident memory (VmHWM) rose above what it
+// held when `action` began, in MiB; nothing where the kernel does not let
+// the process bring its peak down to what it holds now. The allocator
+// first gives back the memory it keeps free, so that what the action takes
+// shows whatever ran before it.
+std::optional<double> peakGrowthMiB(const std::function<void()>& action) {
+  malloc_trim(0);
+  std::ofstream reset("/proc/self/clear_refs");
+  reset << "5" << std::flush;
+  if (!reset) return std::nullopt;
+  const auto before = platform::system::peakResidentMemoryBytes();
+  action();
+  return static_cast<double>(platform::system::peakResidentMemoryBytes() - before) / (1024.0 * 1024.0);
+}
+
 }  // namespace
+
+TEST(HubClient, AListingPageIsRefusedAtItsHeadersByItsAnnouncedLengthAndHeldInOneCopy) {
+  // Folder entries (which the list leaves out), 1 MiB every 20 ms. 17 MiB
+  // lies just past the 16 MiB at which a growing text doubles its room,
+  // copying what it holds.
+  constexpr std::size_t mebibyte = 1u << 20;
+  const std::string folderEntry = R"({"type":"directory","path":")" + std::string(200, 'd') + R"("},)";
+  std::string chunk;
+  while (chunk.size() + folderEntry.size() <= mebibyte) chunk += folderEntry;
+  const std::string end = R"({"type":"directory","path":"d"}])";
+  struct Case {
+    std::string name;
+    std::optional<std::size_t> contentLength;
+    std::size_t chunks;
+    bool refused;
+    double peakMiB;  // the most the process may grow meanwhile
+  };
+  const std::vector<Case> cases{
+      {"announced as 1 GiB", std::size_t{1} << 30, 40, true, 8},
+      {"17 MiB announced", 1 + 17 * chunk.size() + end.size(), 17, false, 17 + 6},
+      {"17 MiB until the connection closes", std::nullopt, 17, false, 17 + 6},
+  };
+  for (const auto& c : cases) {
+    TricklingHttpServer server([&](const std::string&) {
+      return TricklingHttpServer::Reply{.body = "[",
+                                        .contentLength = c.contentLength,
+                                        .trickleInterval = std::chrono::milliseconds(20),
+                                        .trickleChunk = chunk,
+                                        .trickleCount = c.chunks,
+                                        .trickleEnd = end};
+    });
+    TemporaryFolder folder;
+    const auto client = slowLinkClient(server, folder.path, 1, 600);
+    std::optional<HubError> error;
+    const auto start = std::chrono::steady_clock::now();
+    const auto growth = peakGrowthMiB([&] {
+      try {
+        EXPECT_TRUE(client.listFiles("o/r").empty()) << c.name;
+      } catch (const HubError& thrown) {
+        error = thrown;
+      }
+    });
+    std::printf("[ figures  ] listing %s: %s after %.3f s, peak +%.1f MiB\n", c.name.c_str(),
+                error ? "refused" : "read", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                growth.value_or(-1));
+    if (c.refused) {
+      ASSERT_TRUE(error) << c.name << ": the listing was accepted";
+      EXPECT_EQ(error->kind(), HubError::Kind::invalidResponse) << c.name;
+      EXPECT_EQ(std::string(error->what()), "Listing the files of o/r: the listing holds more than " +
+                                                std::to_string(HubClient::maxListingBytes) + " bytes")
+          << c.name;
+      // Refused before its body: the service got to send little or none of it.
+      EXPECT_LE(server.trickled(), 3u) << c.name;
+    } else {
+      EXPECT_FALSE(error) << c.name << ": " << error->what();
+    }
+    if (growth) {
+      EXPECT_LE(*growth, c.peakMiB * sayline_test::kSanitizerTimeScale) << c.name;
+    }
+  }
+}
 
 TEST(HubClient, AFileWithoutAListedSizeStopsAtItsKindsLimit) {
   // 1 MiB every 5 ms without a length, for up to 40 MiB: past the 32 MiB of
@@ -378,6 +460,26 @@ TEST(HubClient, ATricklingServiceFailsTheRateRuleAndASlowOneTheDeadline) {
     EXPECT_STREQ(error.what(), "Downloading weights.bin of o/r did not finish in time");
     EXPECT_TRUE(fs::exists(folder.path / "models/o/r/weights.bin.incomplete"));  // continued next time
   }
+}
+
+TEST(HubClient, AListingFastEnoughForTheRateRuleEndsAtTheListingsOwnDeadline) {
+  // An empty list and then blank space for ever, 4 KiB every 100 ms: ten
+  // times what the rate rule asks.
+  TricklingHttpServer server([](const std::string&) {
+    return TricklingHttpServer::Reply{
+        .body = "[]", .trickleInterval = std::chrono::milliseconds(100), .trickleChunk = std::string(4096, ' ')};
+  });
+  TemporaryFolder folder;
+  auto options = slowLinkClient(server, folder.path, 4096, 30).options();
+  options.listingDeadlineSeconds = 1;
+  const HubClient client(options);
+  const auto start = std::chrono::steady_clock::now();
+  const auto error = downloadError([&] { client.listFiles("o/r"); });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("[ figures  ] an endless listing with a 1 s listing deadline ended after %.3f s\n", seconds);
+  EXPECT_EQ(error.kind(), HubError::Kind::network);
+  EXPECT_STREQ(error.what(), "Listing the files of o/r did not finish in time");
+  EXPECT_LT(seconds, 10.0);  // the files' own deadline is 30 s
 }
 
 TEST(HubClient, AStopTokenEndsATransferThatNeverEnds) {
