@@ -37,6 +37,16 @@ inline void switchOnEveryTranslationRow(sayline::UserDefaults& defaults) {
   for (int row = 2; row <= 4; ++row) defaults.setValue(QStringLiteral("IsTranslation%1Enabled").arg(row), true);
 }
 
+// French as the first translation language, which no Apertium pair reaches
+// from English here, and a second translation switched on into Spanish,
+// which one does.
+inline void translateIntoFrenchAndSpanish(sayline::UserDefaults& defaults) {
+  defaults.setValue(QStringLiteral("SelectedOutputLanguage"), QStringLiteral("French"));
+  defaults.setValue(QStringLiteral("NumberOfLanguages"), 2);
+  defaults.setValue(QStringLiteral("SecondLanguageCode"), QStringLiteral("es"));
+  defaults.setValue(QStringLiteral("IsTranslation2Enabled"), true);
+}
+
 // A key of the engine's language table as the Parts name it in a picker:
 // each word's first letter upper-case, the rest as the lower-case key has it.
 inline QString capitalisedWords(const std::string& key) {
