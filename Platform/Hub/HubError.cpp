@@ -1,6 +1,8 @@
 #include "Platform/Hub/HubError.h"
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 namespace platform::hub {
 
@@ -18,15 +20,25 @@ const char* toString(HubError::Kind kind) {
   return "unknown";
 }
 
-bool isUnreachable(const std::exception& error) {
-  if (const auto* hub = dynamic_cast<const HubError*>(&error)) return hub->kind() == HubError::Kind::unreachable;
+namespace {
+
+// Whether `error`, or an error nested in it, is a HubError of one of `kinds`.
+bool isOfKind(const std::exception& error, std::initializer_list<HubError::Kind> kinds) {
+  if (const auto* hub = dynamic_cast<const HubError*>(&error))
+    return std::find(kinds.begin(), kinds.end(), hub->kind()) != kinds.end();
   try {
     std::rethrow_if_nested(error);
   } catch (const std::exception& nested) {
-    return isUnreachable(nested);
+    return isOfKind(nested, kinds);
   } catch (...) {
   }
   return false;
 }
+
+}  // namespace
+
+bool isUnreachable(const std::exception& error) { return isOfKind(error, {HubError::Kind::unreachable}); }
+
+bool isRefusedFile(const std::exception& error) { return isOfKind(error, {HubError::Kind::integrity}); }
 
 }  // namespace platform::hub

@@ -38,5 +38,8 @@ const char* toString(HubError::Kind kind);
 // Whether `error`, or an error nested in it (std::throw_with_nested), is a
 // HubError of kind unreachable.
 bool isUnreachable(const std::exception& error);
+// The same for a downloaded file the client refused because it differs from
+// its listed size or checksum (integrity).
+bool isRefusedFile(const std::exception& error);
 
 }  // namespace platform::hub

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Text/LanguageNames.h"
+
 namespace platform::speech {
 
 SpeechLocale::SpeechLocale(std::string_view identifier) : identifier_(identifier) {
@@ -23,6 +25,12 @@ std::optional<std::string> SpeechLocale::regionCode() const {
   const std::string region = identifier_.substr(first + 1, identifier_.find('_', first + 1) - first - 1);
   if (region.empty()) return std::nullopt;
   return region;
+}
+
+std::optional<std::string> SpeechLocale::displayName(std::string_view displayLocale) const {
+  const auto language = languageCode();
+  if (!language) return std::nullopt;
+  return platform::text::languageDisplayName(*language, regionCode().value_or(""), displayLocale);
 }
 
 }  // namespace platform::speech

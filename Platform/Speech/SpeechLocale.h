@@ -21,6 +21,10 @@ class SpeechLocale {
   // The part after the first underscore up to the next one ("US" of
   // "en_US"); none when there is no such part.
   std::optional<std::string> regionCode() const;
+  // The language, with the region in parentheses, as the locale
+  // `displayLocale` ("de_DE") names them: "Englisch (Vereinigte Staaten)"
+  // for "en_US". None when the language has no name there.
+  std::optional<std::string> displayName(std::string_view displayLocale) const;
 
   friend bool operator==(const SpeechLocale&, const SpeechLocale&) = default;
 

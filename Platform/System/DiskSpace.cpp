@@ -10,6 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view diskFullOpening = "The disk holding ";
+
 // `path` itself when it exists, else the nearest folder above it that does.
 fs::path nearestExisting(const fs::path& path) {
   std::error_code error;
@@ -49,10 +51,15 @@ std::string diskFullMessage(const fs::path& path, const std::string& what, std::
 
 std::string diskFullMessage(const fs::path& path, const std::string& what, std::optional<std::uint64_t> neededBytes,
                             std::optional<std::uint64_t> freeBytes) {
-  std::string message = "The disk holding " + nearestExisting(path).string() + " is full: " + what + " needs " +
-                        (neededBytes ? byteCountText(*neededBytes) : std::string("more space")) + " there";
+  std::string message = std::string(diskFullOpening) + nearestExisting(path).string() + " is full: " + what +
+                        " needs " + (neededBytes ? byteCountText(*neededBytes) : std::string("more space")) + " there";
   if (freeBytes) message += ", " + byteCountText(*freeBytes) + " are free";
   return message;
+}
+
+bool describesFullDisk(std::string_view message) {
+  const std::size_t opening = message.find(diskFullOpening);
+  return opening != std::string_view::npos && message.find(" is full: ", opening) != std::string_view::npos;
 }
 
 }  // namespace platform::system

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::system {
 
@@ -31,5 +32,9 @@ std::string diskFullMessage(const std::filesystem::path& path, const std::string
 // before anything of it is removed); none leaves it out.
 std::string diskFullMessage(const std::filesystem::path& path, const std::string& what,
                             std::optional<std::uint64_t> neededBytes, std::optional<std::uint64_t> freeBytes);
+
+// Whether `message` holds what diskFullMessage writes, also after the words
+// of an error that passed it on ("Downloading X failed: The disk holding ...").
+bool describesFullDisk(std::string_view message);
 
 }  // namespace platform::system

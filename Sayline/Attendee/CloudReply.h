@@ -4,7 +4,8 @@
 // A reply is a failure when no HTTP answer came (offline, refused), when it
 // passed its deadline or its bound (ReplyReader), or when the service
 // answered with a status outside 200..299; `failure` then holds a readable
-// description. Otherwise `body` holds the bytes.
+// description, in English where this app words it (printed as it is; shown()
+// reads it in the interface language). Otherwise `body` holds the bytes.
 
 #include <QByteArray>
 #include <QString>
@@ -18,11 +19,18 @@ namespace sayline {
 struct CloudReply {
   // As long as the platform's default session would wait, for the whole transfer.
   static constexpr std::chrono::milliseconds defaultDeadline{60000};
+  // "%1": the status.
+  static constexpr const char* httpStatusText =
+      QT_TRANSLATE_NOOP("CloudReply", "The server answered with HTTP status %1");
 
   std::optional<QString> failure;
   QByteArray body;
 
   static CloudReply from(ReplyOutcome outcome);
+  // A failure as the interface language reads it: the texts this app words
+  // (the reader's bounds, an error status) translated, any other (the network
+  // layer's, which Qt translates itself) as it came. Main thread.
+  static QString shown(const QString& failure);
 };
 
 }  // namespace sayline

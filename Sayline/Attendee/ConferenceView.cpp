@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "Sayline/Attendee/CloudReply.h"
 #include "Sayline/Cloud/StreamTimestamp.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/TextStyle.h"
@@ -170,7 +171,7 @@ void ConferenceView::refresh() {
   const bool configured = state_.serviceConfigured();
   empty_->setText(configured ? translated(kEmptyText).trimmed()
                              : translated(kNoServiceText).arg(QLatin1String(kCaptionLinkExample)));
-  failure_->setText(state_.secondaryErrorMessage());
+  failure_->setText(CloudReply::shown(state_.secondaryErrorMessage()));
   failure_->setVisible(configured && !state_.secondaryErrorMessage().isEmpty());
   // Rebuilt only when the records changed: each fetch brings fresh ids.
   const auto& records = state_.liveStreams();

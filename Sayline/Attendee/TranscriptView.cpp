@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "Sayline/Attendee/CloudReply.h"
 #include "Sayline/Common/AppColors.h"
 #include "Sayline/Common/ScrollFocus.h"
 #include "Sayline/Common/TextStyle.h"
@@ -106,8 +107,11 @@ void TranscriptView::refresh() {
   const bool on = state_.isStreaming();
   title_->setText(state_.titleLine());
   title_->setVisible(!on);
-  // The stopped notice is a catalogue key; a failure from the network shows as it came.
-  message_->setText(QCoreApplication::translate("TranscriptView", state_.secondaryErrorMessage().toUtf8().constData()));
+  // The stopped notice is a catalogue key; a failure from the network reads as CloudReply shows it.
+  const QString& message = state_.secondaryErrorMessage();
+  const QString failure = CloudReply::shown(message);
+  message_->setText(failure != message ? failure
+                                       : QCoreApplication::translate("TranscriptView", message.toUtf8().constData()));
   message_->setVisible(!state_.secondaryErrorMessage().isEmpty());
   if (transcript_->text() != state_.displayedTranscript()) transcript_->setText(state_.displayedTranscript());
   transcript_->setFont(avenir(static_cast<int>(std::lround(state_.fontSize()))));

@@ -66,8 +66,8 @@ class ReplyReader {
  public:
   // What the network layer may hold of a reply before it is read.
   static constexpr qint64 readBufferBytes = 64 * 1024;
-  static constexpr const char* tooLargeText = "The reply was too large.";
-  static constexpr const char* timedOutText = "The request timed out.";
+  static constexpr const char* tooLargeText = QT_TRANSLATE_NOOP("ReplyReader", "The reply was too large.");
+  static constexpr const char* timedOutText = QT_TRANSLATE_NOOP("ReplyReader", "The request timed out.");
 
   using Done = std::function<void(ReplyOutcome)>;
   // Each delivery of body bytes as it is read (at most readBufferBytes), before `done`.

@@ -3,14 +3,17 @@
 // of the "StreamToast" catalogue context and translated each time they are
 // shown, so a banner on screen follows a change of the interface language.
 // The texts the upload and the capture compose (an HTTP status, a lost
-// input) are read back into their catalogue key and parts; any other text
-// comes back as it is.
+// input) are read back into their catalogue key and parts, and the reply
+// reader's own texts are read in its context; any other text comes back as
+// it is.
 //
 // Main thread (reads the installed catalogues).
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
+
+#include "Sayline/Common/ReplyReader.h"
 
 namespace sayline::StreamToast {
 
@@ -39,6 +42,8 @@ inline QString shown(const QString& key) {
   const auto tr = [](const char* source) { return QCoreApplication::translate("StreamToast", source); };
   const QString text = QCoreApplication::translate("StreamToast", key.toUtf8().constData());
   if (text != key) return text;
+  if (key == QLatin1String(ReplyReader::tooLargeText))
+    return QCoreApplication::translate("ReplyReader", ReplyReader::tooLargeText);
   static const QRegularExpression httpStatus(QStringLiteral("^HTTP status (\\d{3})$"));
   if (const auto match = httpStatus.match(key); match.hasMatch()) return tr(httpStatusText).arg(match.captured(1));
   static const QRegularExpression captureEnded(QStringLiteral("^Recording from (.+?) ended: (.*)$"),

@@ -138,6 +138,12 @@ QString EngineStreamSession::targetText(int index) const {
   return index >= 1 && index <= 4 ? targetText_[index - 1] : QString();
 }
 
+void EngineStreamSession::setTranslationServed(int index, bool served) {
+  if (index < 1 || index > 4 || translationServed_[index - 1] == served) return;
+  translationServed_[index - 1] = served;
+  emit bindingsChanged();
+}
+
 void EngineStreamSession::setRecording(bool recording) {
   if (isRecording() == recording) return;
   if (recording) {
@@ -484,6 +490,7 @@ LocalServerBindings EngineStreamSession::serverBindings() const {
   bindings.setTexts(servedTranscript(), {targetText_[0], targetText_[1], targetText_[2], targetText_[3]});
   bindings.setLanguages(settings_->inputLanguage(), {settings_->outputLanguage(), settings_->outputLanguage2(),
                                                      settings_->outputLanguage3(), settings_->outputLanguage4()});
+  bindings.keepTranslatedLanguages(translationServed_);
   return bindings;
 }
 

@@ -48,6 +48,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -193,6 +194,10 @@ class EngineStreamSession : public LocalServerClient {
   // --- Inputs from the translation views ---
   void setTargetText(int index, const QString& text);  // index 1 to 4
   QString targetText(int index) const;
+  // Whether a pane translates into translation `index`'s language now (the
+  // screen's widget says so). The caption pages are offered a translation's
+  // language only while it is translated or has text.
+  void setTranslationServed(int index, bool served);  // index 1 to 4
   // The fifth language, a lower-case language name (empty: none).
   void setOutputLanguage5(const QString& languageName) { outputLanguage5_ = languageName; }
   const QString& outputLanguage5() const { return outputLanguage5_; }
@@ -355,6 +360,7 @@ class EngineStreamSession : public LocalServerClient {
   UserDefaults& defaults_;
   LanguageSetting& languageSettings_;
   QString targetText_[4];
+  std::array<bool, 4> translationServed_ = {false, false, false, false};
 
  private:
   void drainLoopUpdates();

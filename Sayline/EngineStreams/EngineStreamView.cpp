@@ -352,6 +352,9 @@ void EngineStreamView::refreshLivePanes(bool allowed) {
     const int number = i + 1;
     const bool present = allowed && installed_[i] && settings().isTranslationEnabled(number) &&
                          (number == 1 || settings().numberOfLanguages() >= number);
+    // Without panes (browser mode) the translator page translates into every
+    // stored language, which it reads from the caption pages' snapshot.
+    session_->setTranslationServed(number, present || !allowed);
     LiveTranslatorView*& pane = live_[i];
     if (!present) {
       // Its last translation stays in the target text.

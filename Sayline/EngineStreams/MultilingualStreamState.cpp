@@ -1,10 +1,7 @@
 #include "Sayline/EngineStreams/MultilingualStreamState.h"
 
-#include <QCoreApplication>
-
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/TaskCancellation.h"
-#include "Platform/Hub/HubError.h"
 #include "Sayline/Common/EngineConfiguration.h"
 #include "Sayline/Common/ModelStore.h"
 #include "Sayline/Common/ModelWorkers.h"
@@ -114,9 +111,8 @@ void MultilingualStreamState::loadModel(bool retry) {
                         downloadBase, retry, stop = loaderStop_.get_token()] {
     kestrun::TaskCancellation::Scope cancellation(stop);
     std::shared_ptr<kestrun::Kestrun> engine;
-    QString error;
+    std::optional<ModelFailure> failure;
     bool prewarmFailed = false;
-    bool offline = false;
     try {
       engine = createEngine(config);
       // The stored name becomes a path only as one folder inside the model store.
@@ -137,17 +133,16 @@ void MultilingualStreamState::loadModel(bool retry) {
     } catch (const kestrun::CancellationError&) {
       return;  // the screen is gone
     } catch (const std::exception& loadError) {
-      error = QString::fromUtf8(loadError.what());
-      offline = platform::hub::isUnreachable(loadError);
+      failure = ModelFailure::of(loadError);
     }
-    link->post([engine, error, retry, prewarmFailed, offline](EngineStreamSession& session) {
-      static_cast<MultilingualStreamState&>(session).finishLoad(engine, error, retry, prewarmFailed, offline);
+    link->post([engine, failure, retry, prewarmFailed](EngineStreamSession& session) {
+      static_cast<MultilingualStreamState&>(session).finishLoad(engine, failure, retry, prewarmFailed);
     });
   });
 }
 
-void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const QString& error, bool retry,
-                                         bool prewarmFailed, bool offline) {
+void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engine,
+                                         const std::optional<ModelFailure>& failure, bool retry, bool prewarmFailed) {
   setLoading(false);
   if (prewarmFailed && !retry) {
     loadModel(true);  // once more, from a fresh download
@@ -157,12 +152,11 @@ void MultilingualStreamState::finishLoad(std::shared_ptr<kestrun::Kestrun> engin
     setEngine(std::move(engine));
     emit engineChanged();
   }
-  if (!error.isEmpty()) {
-    lastErrorMessage_ = error;
-    print("Error loading model: " + error.toStdString());
+  if (failure) {
+    lastErrorMessage_ = failure->engineMessage;
+    print("Error loading model: " + failure->engineMessage.toStdString());
     const QString store = QString::fromStdString(ModelStore::folder(services_.documentsFolder).string());
-    showToast(offline ? offlineModelAdvice(store, settings().selectedModel()) + QLatin1Char('\n') + error
-                      : QCoreApplication::translate("StreamToast", "Error loading model: ") + error);
+    showToast(failure->text(store, settings().selectedModel()));
   }
 }
 

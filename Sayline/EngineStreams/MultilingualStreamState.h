@@ -20,9 +20,11 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 #include "Kestrun/Kestrun.h"
+#include "Sayline/Common/ModelFailure.h"
 #include "Sayline/EngineStreams/EngineStreamSession.h"
 #include "Sayline/EngineStreams/MultilingualStreamServices.h"
 #include "Sayline/EngineStreams/MultilingualStreamSettings.h"
@@ -85,9 +87,8 @@ class MultilingualStreamState : public EngineStreamSession {
   MultilingualStreamState(Completed, Dependencies dependencies, QString streamName, QString description,
                           QString outputLanguage, std::shared_ptr<kestrun::Kestrun> engine, QObject* parent);
   void setLoading(bool loading);
-  // `offline`: the model repository could not be reached at all.
-  void finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const QString& error, bool retry, bool prewarmFailed,
-                  bool offline);
+  void finishLoad(std::shared_ptr<kestrun::Kestrun> engine, const std::optional<ModelFailure>& failure, bool retry,
+                  bool prewarmFailed);
 
   MultilingualStreamServices services_;
   QString lastErrorMessage_;

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,17 +26,10 @@ void openTutorialPage(const UserDefaults& defaults, const std::function<bool(con
   if (url.isValid() && openUrl) openUrl(url);
 }
 
-QString capitalised(const QString& name) {
-  QStringList words = name.split(QLatin1Char(' '));
-  for (auto& word : words)
-    if (!word.isEmpty()) word = word.left(1).toUpper() + word.mid(1).toLower();
-  return words.join(QLatin1Char(' '));
-}
-
 void fillLanguageNames(QComboBox* picker, const QFont& font) {
   for (const auto& [name, code] : kestrun::Constants::languages()) {
     const QString tag = QString::fromStdString(name);
-    picker->addItem(engineLanguageName(tag, capitalised(tag)), tag);
+    picker->addItem(engineLanguageName(tag), tag);
   }
   picker->setFont(font);
 }

@@ -28,12 +28,9 @@ class UserDefaults;
 
 namespace StreamScreenParts {
 
-// A name of the language table with each word capitalised ("haitian creole"
-// is shown "Haitian Creole").
-QString capitalised(const QString& name);
-
-// Fills `picker` with every language of the table: shown capitalised, the
-// stored lower-case name as item data.
+// Fills `picker` with every language of the table, in the table's order:
+// shown as engineLanguageName names it, the stored lower-case name as item
+// data.
 void fillLanguageNames(QComboBox* picker, const QFont& font);
 
 // A flat, keyboard-reachable button showing one symbol of `size` pixels,

@@ -17,7 +17,6 @@
 #include "Sayline/Common/TextStyle.h"
 #include "Sayline/Language/EngineLanguageName.h"
 #include "Sayline/Organizer/PendingStreamView.h"
-#include "Sayline/Organizer/StreamNameGenerator.h"
 
 namespace sayline {
 namespace {
@@ -538,12 +537,9 @@ void Organizer16Screen::sync() {
   for (const QString& name : revealed ? Organizer16View::accuraciesWithCustom() : Organizer16View::accuracies())
     accuracyEntries.append({tr(name.toUtf8().constData()), name});
   setEntries(accuracyPicker_, accuracyEntries);
-  select(accuracyPicker_, state_.selectedAccuracy());
   // A stored accuracy the entries lack ("Custom" while the hidden options are
-  // not revealed) still chooses the model that loads: the picker names it,
-  // with none of its entries selected.
-  accuracyPicker_->setPlaceholderText(
-      accuracyPicker_->currentIndex() < 0 ? tr(state_.selectedAccuracy().toUtf8().constData()) : QString());
+  // not revealed) selects none of them; it still chooses the model that loads.
+  select(accuracyPicker_, state_.selectedAccuracy());
   accuracyInfo_->setAccessibleName(tr("Accuracy Selection Guide"));
   accuracyInfo_->setToolTip(tr("Accuracy Selection Guide"));
   customModelField_->setVisible(revealed && state_.selectedAccuracy() == QLatin1String("Custom"));
@@ -589,8 +585,7 @@ void Organizer16Screen::sync() {
   languageRow_->setVisible(state_.showsOutputLanguagePicker());
   languageCaption_->setText(tr("Translate to:"));
   QList<QPair<QString, QVariant>> languages;
-  for (const QString& name : state_.availableLanguages())
-    languages.append({engineLanguageName(name, StreamNameGenerator::capitalized(name)), name});
+  for (const QString& name : state_.availableLanguages()) languages.append({engineLanguageName(name), name});
   setEntries(languagePicker_, languages);
   // The stored name may be written in any case ("French"); the entries are lower case.
   select(languagePicker_, state_.selectedOutputLanguage().toLower());

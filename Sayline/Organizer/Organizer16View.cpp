@@ -13,7 +13,6 @@
 #include "Kestrun/Core/Constants.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Platform/Hub/HubClient.h"
-#include "Platform/Hub/HubError.h"
 #include "Sayline/Common/EngineConfiguration.h"
 #include "Sayline/Common/ModelStore.h"
 #include "Sayline/Common/ModelWorkers.h"
@@ -395,8 +394,7 @@ QString Organizer16View::computeUnitsName(int raw) {
 }
 
 void Organizer16View::loadModel(const QString& model, bool redownload) {
-  loadError_.clear();
-  loadErrorOffline_ = false;
+  loadFailure_.reset();
   setBusy(true, "isBusy = true");
   defaults_.setValue(kSelectedModel, model);
   services_.print("Selected Model: " +
@@ -478,8 +476,8 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
       } catch (const kestrun::CancellationError&) {
         return;
       } catch (const std::exception& error) {
-        post([this, model, redownload, message = QString::fromUtf8(error.what())] {
-          prewarmFailed(model, redownload, message);
+        post([this, model, redownload, failure = ModelFailure::of(error)] {
+          prewarmFailed(model, redownload, failure);
         });
         return;
       }
@@ -494,9 +492,7 @@ void Organizer16View::runPipeline(const QString& model, bool redownload, std::sh
     } catch (const kestrun::CancellationError&) {
       // A newer pipeline took over.
     } catch (const std::exception& error) {
-      post([this, message = QString::fromUtf8(error.what()), offline = platform::hub::isUnreachable(error)] {
-        pipelineFailed(message, offline);
-      });
+      post([this, failure = ModelFailure::of(error)] { pipelineFailed(failure); });
     }
   });
 }
@@ -544,30 +540,29 @@ void Organizer16View::progressTick() {
   emit changed();
 }
 
-void Organizer16View::pipelineFailed(const QString& error, bool offline) {
+void Organizer16View::pipelineFailed(const ModelFailure& failure) {
   cancelProgressBar();
-  services_.print("Model pipeline failed: " + error.toStdString());
-  loadError_ = error;
-  loadErrorOffline_ = offline;
+  services_.print("Model pipeline failed: " + failure.engineMessage.toStdString());
+  loadFailure_ = failure;
   setBusy(false, "isBusy = false3");
 }
 
 QString Organizer16View::loadError() const {
-  if (!loadErrorOffline_) return loadError_;
+  if (!loadFailure_) return {};
   const auto store = modelStoreFolder();
   const QString where = QString::fromStdString((store ? *store : ModelStore::folder({})).string());
-  return offlineModelAdvice(where, selectedModel()) + QLatin1Char('\n') + loadError_;
+  return loadFailure_->text(where, selectedModel());
 }
 
-void Organizer16View::prewarmFailed(const QString& model, bool redownload, const QString& error) {
-  services_.print("Error prewarming models, retrying: " + error.toStdString());
+void Organizer16View::prewarmFailed(const QString& model, bool redownload, const ModelFailure& failure) {
+  services_.print("Error prewarming models, retrying: " + failure.engineMessage.toStdString());
   cancelProgressBar();
   if (!redownload) {
     loadModel(model, true);
     setBusy(false, "isBusy = false4");
     return;
   }
-  loadError_ = error;
+  loadFailure_ = failure;
   modelState_ = ModelState::unloaded;
   setBusy(false, "isBusy = false5");
 }

@@ -36,6 +36,7 @@
 #include "Kestrun/Kestrun.h"
 #include "Platform/Audio/InputDevices.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
+#include "Sayline/Common/ModelFailure.h"
 #include "Sayline/Common/WorkerLink.h"
 #include "Sayline/Common/StandardOutput.h"
 #include "Sayline/Common/StreamHandOver.h"
@@ -134,9 +135,9 @@ class Organizer16View : public QObject {
   QString modelManagementOutput() const { return modelManagementOutput_; }
   bool animateView() const { return animateView_; }
   void setAnimateView();
-  // The error of the last pipeline that failed; empty after a new start.
-  // When the model repository could not be reached at all, it begins with
-  // the offline way of getting a model, in the interface language.
+  // What the screen says of the last pipeline that failed, in the interface
+  // language (ModelFailure): the cause the app can tell, or the engine's
+  // words after a sentence; empty after a new start.
   QString loadError() const;
   bool isProgressBarRunning() const { return progressTimer_.isActive(); }
 
@@ -232,8 +233,8 @@ class Organizer16View : public QObject {
   // is still the newest pipeline.
   static void post(const std::shared_ptr<WorkerLink<Organizer16View>>& link, const std::shared_ptr<PipelineTicket>& ticket,
                    std::function<void()> step);
-  void pipelineFailed(const QString& error, bool offline);
-  void prewarmFailed(const QString& model, bool redownload, const QString& error);
+  void pipelineFailed(const ModelFailure& failure);
+  void prewarmFailed(const QString& model, bool redownload, const ModelFailure& failure);
   void finishModelLoad(const QString& model, const std::shared_ptr<kestrun::Kestrun>& engine);
   void progressTick();
   double now() const;
@@ -262,8 +263,7 @@ class Organizer16View : public QObject {
   std::optional<std::vector<platform::audio::InputDevice>> audioDevices_;
   QString modelManagementOutput_;
   bool animateView_ = false;
-  QString loadError_;
-  bool loadErrorOffline_ = false;
+  std::optional<ModelFailure> loadFailure_;
 
   // The progress curve.
   QTimer progressTimer_;

@@ -26,6 +26,13 @@ void LocalServerBindings::setLanguages(const QString& input, const std::array<QS
   for (std::size_t i = 0; i < 4; ++i) *targets[i] = outputs[i].toStdString();
 }
 
+void LocalServerBindings::keepTranslatedLanguages(const std::array<bool, 4>& translated) {
+  const std::string* texts[4] = {&translation, &translation2, &translation3, &translation4};
+  std::string* languages[4] = {&outputLanguage, &outputLanguage2, &outputLanguage3, &outputLanguage4};
+  for (std::size_t i = 0; i < 4; ++i)
+    if (!translated[i] && texts[i]->empty()) languages[i]->clear();
+}
+
 void LocalServerBindings::setFailover(const UserDefaults& store) {
   notificationEmailAddress = store.stringValue(key(SettingKeys::notificationEmailAddress), QString()).toStdString();
   // The caption pages build their fail-over address from this: only a plain

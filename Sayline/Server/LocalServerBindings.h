@@ -36,6 +36,11 @@ struct LocalServerBindings {
   void setTexts(const QString& transcript, const std::array<QString, 4>& translations);
   // The speaker's language and the four output languages, in order.
   void setLanguages(const QString& input, const std::array<QString, 4>& outputs);
+  // Leaves out the output language of each translation that no pane
+  // translates into (`translated`, in order) and that has no text: the
+  // caption pages offer every language named here, and one nothing
+  // translates into would give its readers an empty box.
+  void keepTranslatedLanguages(const std::array<bool, 4>& translated);
   // The fail-over settings of a screen that offers fail-over, as stored; the
   // backup's address only when the caption pages may use it, else none.
   void setFailover(const UserDefaults& store);

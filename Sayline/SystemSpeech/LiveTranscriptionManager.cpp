@@ -10,7 +10,6 @@
 #include "Platform/Audio/RecordPermission.h"
 #include "Platform/Speech/DictationTranscriber.h"
 #include "Platform/Speech/PauseBasedPunctuation.h"
-#include "Platform/Text/LanguageNames.h"
 #include "Platform/Text/TextTransforms.h"
 #include "Sayline/SystemSpeech/SpeechCaptureSteps.h"
 #include "Sayline/SystemSpeech/SpeechCaptureTap.h"
@@ -23,14 +22,6 @@ namespace audio = platform::audio;
 namespace {
 
 constexpr std::uint32_t tapFrames = 4096;
-
-// The locale's language and region as `displayLocale` names them; none when
-// the language has no name there.
-std::optional<std::string> displayName(const sp::SpeechLocale& locale, const std::string& displayLocale) {
-  const auto language = locale.languageCode();
-  if (!language) return std::nullopt;
-  return platform::text::languageDisplayName(*language, locale.regionCode().value_or(""), displayLocale);
-}
 
 }  // namespace
 
@@ -137,7 +128,7 @@ void LiveTranscriptionManager::loadAvailableLanguages() {
   std::map<std::string, std::string> languages;
   for (const sp::SpeechLocale& locale : dictationList) {
     const std::string& identifier = locale.identifier();
-    std::string name = displayName(locale, displayLocale).value_or(identifier);
+    std::string name = locale.displayName(displayLocale).value_or(identifier);
     // Hebrew is named by its own locale like every language, and carries no mark.
     if (identifier.find("he_IL") == std::string::npos &&
         std::find(transcriberSet.begin(), transcriberSet.end(), locale) != transcriberSet.end()) {

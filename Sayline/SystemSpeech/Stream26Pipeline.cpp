@@ -33,6 +33,8 @@ const char* const selectedDeviceError = QT_TRANSLATE_NOOP(
     "StreamToast",
     "There was an error with the selected audio device. Go to the previous page and choose a different input, or "
     "restart and try again.");
+// Printed as it is, and in the interface language in the banner.
+const char* const resultsFailedText = QT_TRANSLATE_NOOP("StreamToast", "Transcription stream threw an error: ");
 
 }  // namespace
 
@@ -462,11 +464,10 @@ void Stream26Pipeline::recognizerEnded(const std::shared_ptr<SpeechRecording>& r
 void Stream26Pipeline::resultsFailed(std::uint64_t recording, const sp::SpeechError& error) {
   const auto found = std::find_if(run_.begin(), run_.end(), [&](const auto& each) { return each->number() == recording; });
   if (found != run_.end() && (*found)->isCancelled()) return;
-  const std::string line = std::string("Transcription stream threw an error: ") + error.what();
-  print(line);
+  print(std::string(resultsFailedText) + error.what());
   // Without results the recording would go on showing nothing: stop it and say why.
   if (recording == recording_ && isRecording()) {
-    host_.showToast(line);
+    host_.showToast(QCoreApplication::translate("StreamToast", resultsFailedText).toStdString() + error.what());
     stopRecording();
   }
 }

@@ -190,22 +190,16 @@ void Stream26ViewState::loadAvailableLanguages() {
   const std::vector<std::string> transcriber = services_.transcriberLocales();
   const std::vector<std::string> dictation = services_.dictationLocales();
   std::map<QString, QString> table;
-  const QLocale current;
+  const std::string displayLocale =
+      services_.displayLocale.empty() ? QLocale::system().name().toStdString() : services_.displayLocale;
   for (const std::string& identifier : dictation) {
     const QString id = QString::fromStdString(identifier);
     if (id.contains(QLatin1String("he_IL"))) {
       table[id] = QStringLiteral("Hebrew (United States)");
       continue;
     }
-    const QLocale locale(id);
-    QString name;
-    if (locale.language() != QLocale::C) {
-      name = current.languageToString(locale.language());
-      if (locale.territory() != QLocale::AnyTerritory && id.contains(QLatin1Char('_')))
-        name += QLatin1String(" (") + QLocale::territoryToString(locale.territory()) + QLatin1Char(')');
-    }
-    if (name.isEmpty()) name = id;
     const sp::SpeechLocale speechLocale(identifier);
+    QString name = QString::fromStdString(speechLocale.displayName(displayLocale).value_or(identifier));
     if (std::any_of(transcriber.begin(), transcriber.end(),
                     [&](const std::string& other) { return sp::SpeechLocale(other) == speechLocale; }))
       name += QLatin1Char('*');

@@ -67,6 +67,9 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     // Locale identifiers of the transcriber and of dictation; empty: the speech layer's.
     std::function<std::vector<std::string>()> transcriberLocales;
     std::function<std::vector<std::string>()> dictationLocales;
+    // The locale whose language names the speech languages ("de_DE"); empty:
+    // the system's.
+    std::string displayLocale;
     // Languages translation reaches from a speaker language; empty: the
     // installed and installable language packs of this machine.
     std::function<QList<ReachableLanguage>(const QString& source)> translationLanguages;

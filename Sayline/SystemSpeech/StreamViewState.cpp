@@ -228,10 +228,6 @@ void StreamViewState::setTranslationServed(int index, bool served) {
   emit bindingsChanged();
 }
 
-bool StreamViewState::isTranslationOffered(int index) const {
-  return index >= 1 && index <= 2 && (translationServed_[index - 1] || !targetText_[index - 1].isEmpty());
-}
-
 // --- Recognition ---
 
 void StreamViewState::startRecording() {
@@ -668,11 +664,9 @@ LocalServerBindings StreamViewState::serverBindings() const {
   // The speaker's language as the uploads send it: nothing on this screen
   // writes "InputLanguage", so the pages would lack the original's language.
   bindings.inputLanguage = speakerLanguage().toStdString();
-  // Only the languages translated into: the caption pages offer each one.
-  if (isTranslationOffered(1))
-    bindings.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
-  if (isTranslationOffered(2))
-    bindings.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
+  bindings.outputLanguage = defaults_.stringValue(QString::fromLatin1(kOutputLanguage), QString()).toStdString();
+  bindings.outputLanguage2 = defaults_.stringValue(QString::fromLatin1(kOutputLanguage2), QString()).toStdString();
+  bindings.keepTranslatedLanguages({translationServed_[0], translationServed_[1], false, false});
   bindings.maxRetriesBeforeFailover = 4;
   return bindings;
 }

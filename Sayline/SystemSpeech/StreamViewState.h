@@ -175,7 +175,6 @@ class StreamViewState : public LocalServerClient {
   // while it is translated or has text: a language no pair serves would give
   // its readers an empty box.
   void setTranslationServed(int index, bool served);
-  bool isTranslationOffered(int index) const;
 
   // --- Recognition ---
   void startRecording();

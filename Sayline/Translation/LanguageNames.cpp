@@ -1,5 +1,6 @@
 #include "Sayline/Translation/LanguageNames.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "Platform/Text/LanguageNames.h"
@@ -27,7 +28,7 @@ QString languageCode(const QString& name) {
 
 QString displayName(const QString& languageCode, const QString& region) {
   const auto name = nameOf(languageCode.toStdString(), region.toStdString());
-  return name ? QString::fromStdString(*name) : QStringLiteral("Unknown Language");
+  return name ? QString::fromStdString(*name) : QCoreApplication::translate("LanguageNames", "Unknown Language");
 }
 
 }  // namespace sayline

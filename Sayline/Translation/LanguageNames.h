@@ -11,7 +11,7 @@ namespace sayline {
 QString languageCode(const QString& name);
 
 // The display name of a language code with an optional region ("pt", "BR"),
-// or "Unknown Language" when the locale data has none.
+// or "Unknown Language" in the interface language when the locale data has none.
 QString displayName(const QString& languageCode, const QString& region = QString());
 
 }  // namespace sayline

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>ردّ الخادم بحالة HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>لغة غير معروفة</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>هذا الحاسوب غير متصل بالإنترنت، لذا لا يمكن تنزيل النموذج. لاستخدام نموذج دون إنترنت، حوّل نقطة الحفظ الخاصة به بأداة convert-model إلى المجلد &quot;%2&quot; في %1، ثم اختره مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>القرص الذي يحتوي على %1 ممتلئ، لذا لا يمكن تنزيل النموذج &quot;%2&quot; هناك. أفرغ بعض المساحة عليه، ثم اختر النموذج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>لم يطابق ملف من النموذج &quot;%1&quot; أرسله مستودع النماذج قائمتَه، لذا رُفض. حاول مرة أخرى لاحقًا، أو اختر دقة أخرى.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>تعذّر تنزيل النموذج &quot;%1&quot; أو تحميله. ما يذكره المحرك:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>كان الرد كبيرًا جدًا.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>انتهت مهلة الطلب.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>ذاكرة Linux منخفضة للغاية! أغلق التطبيقات الأخرى، أو اختر نموذج ذكاء اصطناعي أقل دقة، أو استخدم جهازًا أقوى، أو أعد تشغيل التطبيق للحصول على أداء أفضل. يمكنك مراجعة `System Monitor` للاطلاع على ضغط الذاكرة الذي تشغله التطبيقات الأخرى.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>خطأ في تحميل النموذج: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>لم يتم منح إذن الوصول إلى الميكروفون.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>الإدخال الافتراضي</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>حدث خطأ في مسار النسخ: </translation>
     </message>
 </context>
 <context>

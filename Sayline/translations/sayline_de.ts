@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Der Server antwortete mit HTTP-Status %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Unbekannte Sprache</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Dieser Computer ist offline, daher kann das Modell nicht heruntergeladen werden. Um ein Modell ohne Internet zu verwenden, konvertieren Sie seinen Checkpoint mit dem Werkzeug convert-model in den Ordner „%2“ in %1 und wählen Sie es dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Der Datenträger mit %1 ist voll, daher kann das Modell „%2“ dort nicht heruntergeladen werden. Geben Sie darauf Speicherplatz frei und wählen Sie das Modell dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Eine Datei des Modells „%1“, die das Modell-Repository gesendet hat, stimmte nicht mit seiner Liste überein und wurde daher abgelehnt. Versuchen Sie es später erneut oder wählen Sie eine andere Genauigkeit.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Das Modell „%1“ konnte nicht heruntergeladen oder geladen werden. Die Engine meldet:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Die Antwort war zu groß.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Zeitüberschreitung bei der Anfrage.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Linux-Arbeitsspeicher kritisch niedrig! Schließen Sie andere Apps, wählen Sie ein weniger genaues KI-Modell, verwenden Sie ein leistungsstärkeres Gerät oder starten Sie die App neu, um die Leistung zu verbessern. In der `Systemüberwachung` können Sie prüfen, wie viel Speicherdruck andere Anwendungen verursachen.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Fehler beim Laden des Modells: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Der Mikrofonzugriff wurde nicht gewährt.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>dem Standardeingang</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Fehler im Transkriptionsstrom: </translation>
     </message>
 </context>
 <context>

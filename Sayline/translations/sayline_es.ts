@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>El servidor respondió con el estado HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Idioma desconocido</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Este ordenador no tiene conexión, así que no se puede descargar el modelo. Para usar un modelo sin internet, convierta su checkpoint con la herramienta convert-model en la carpeta «%2» dentro de %1 y luego vuelva a elegirlo.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>El disco que contiene %1 está lleno, así que no se puede descargar allí el modelo «%2». Libere espacio en él y luego vuelva a elegir el modelo.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Un archivo del modelo «%1» enviado por el repositorio de modelos no coincidía con su lista, así que se rechazó. Inténtelo de nuevo más tarde o elija otra precisión.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>No se pudo descargar ni cargar el modelo «%1». El motor informa:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>La respuesta era demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>¡Memoria críticamente baja en Linux! Cierre otras apps, elija un modelo de IA menos preciso, use un dispositivo más potente o reinicie la app para mejorar el rendimiento. Puede consultar el `Monitor del sistema` para ver la presión de memoria que ocupan otras aplicaciones.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Error al cargar el modelo: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>No se concedió acceso al micrófono.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>la entrada predeterminada</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Error en el flujo de transcripción: </translation>
     </message>
 </context>
 <context>

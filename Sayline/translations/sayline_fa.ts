@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>سرور با وضعیت HTTP %1 پاسخ داد</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>زبان ناشناخته</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>این رایانه آفلاین است، بنابراین مدل را نمی‌توان بارگیری کرد. برای استفاده از مدل بدون اینترنت، نقطهٔ ذخیرهٔ آن را با ابزار convert-model به پوشهٔ «%2» در %1 تبدیل کنید و سپس دوباره آن را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>دیسکی که %1 روی آن است پر است، بنابراین مدل «%2» را نمی‌توان آنجا بارگیری کرد. مقداری فضا روی آن آزاد کنید و سپس دوباره مدل را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>فایلی از مدل «%1» که مخزن مدل فرستاد با فهرست آن مطابقت نداشت، بنابراین رد شد. بعداً دوباره تلاش کنید یا دقت دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>مدل «%1» بارگیری یا بارگذاری نشد. گزارش موتور:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>پاسخ بیش از حد بزرگ بود.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>مهلت درخواست به پایان رسید.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>حافظه Linux به‌شدت کم است! برای عملکرد بهتر، برنامه‌های دیگر را ببندید، مدل هوش مصنوعی کم‌دقت‌تری انتخاب کنید، از دستگاه قوی‌تری استفاده کنید یا برنامه را دوباره راه‌اندازی کنید. می‌توانید `System Monitor` را بررسی کنید تا فشار حافظه‌ای را که برنامه‌های دیگر ایجاد کرده‌اند ببینید.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>خطا در بارگذاری مدل: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>اجازه دسترسی به میکروفون داده نشد.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>ورودی پیش‌فرض</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>خطا در جریان رونویسی: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Le serveur a répondu avec le statut HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Langue inconnue</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Cet ordinateur est hors ligne, le modèle ne peut donc pas être téléchargé. Pour utiliser un modèle sans internet, convertissez son checkpoint avec l’outil convert-model dans le dossier « %2 » de %1, puis choisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Le disque qui contient %1 est plein, le modèle « %2 » ne peut donc pas y être téléchargé. Libérez de l’espace sur ce disque, puis choisissez à nouveau le modèle.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Un fichier du modèle « %1 » envoyé par le dépôt de modèles ne correspondait pas à sa liste, il a donc été refusé. Réessayez plus tard ou choisissez une autre précision.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Le modèle « %1 » n’a pas pu être téléchargé ni chargé. Le moteur signale&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>La réponse était trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Mémoire Linux extrêmement faible&#xa0;! Fermez d’autres apps, choisissez un modèle d’IA moins précis, utilisez un appareil plus puissant ou redémarrez l’app pour de meilleures performances. Vous pouvez consulter le `Moniteur système` pour voir la pression de la mémoire exercée par les autres applications.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Erreur lors du chargement du modèle&#xa0;: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>L’accès au micro n’a pas été accordé.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>l&apos;entrée par défaut</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Erreur du flux de transcription&#xa0;: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>सर्वर ने HTTP स्थिति %1 के साथ जवाब दिया</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>अज्ञात भाषा</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>यह कंप्यूटर ऑफ़लाइन है, इसलिए मॉडल डाउनलोड नहीं किया जा सकता। इंटरनेट के बिना मॉडल इस्तेमाल करने के लिए, उसके चेकपॉइंट को convert-model टूल से %1 में &quot;%2&quot; फ़ोल्डर में बदलें, फिर उसे दोबारा चुनें।</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>%1 वाली डिस्क भरी हुई है, इसलिए मॉडल &quot;%2&quot; वहाँ डाउनलोड नहीं किया जा सकता। उस पर कुछ जगह खाली करें, फिर मॉडल दोबारा चुनें।</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>मॉडल रिपॉज़िटरी से भेजी गई मॉडल &quot;%1&quot; की एक फ़ाइल उसकी सूची से मेल नहीं खाती थी, इसलिए उसे अस्वीकार कर दिया गया। बाद में फिर कोशिश करें, या कोई दूसरी सटीकता चुनें।</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>मॉडल &quot;%1&quot; डाउनलोड या लोड नहीं किया जा सका। इंजन की रिपोर्ट:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>जवाब बहुत बड़ा था।</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>अनुरोध का समय समाप्त हो गया।</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Linux मेमोरी बहुत कम है! बेहतर प्रदर्शन के लिए अन्य ऐप बंद करें, कम सटीक AI मॉडल चुनें, अधिक शक्तिशाली डिवाइस का उपयोग करें, या ऐप को पुनः आरंभ करें। अन्य एप्लिकेशन मेमोरी पर कितना दबाव डाल रहे हैं, यह देखने के लिए आप अपना `System Monitor` जाँच सकते हैं।</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>मॉडल लोड करने में त्रुटि: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>माइक्रोफ़ोन एक्सेस की अनुमति नहीं दी गई।</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>डिफ़ॉल्ट इनपुट</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>ट्रांसक्रिप्शन स्ट्रीम में त्रुटि: </translation>
     </message>
 </context>
 <context>

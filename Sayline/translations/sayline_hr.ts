@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Poslužitelj je odgovorio HTTP statusom %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Nepoznat jezik</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Ovo računalo nije povezano s internetom pa se model ne može preuzeti. Da biste koristili model bez interneta, pretvorite njegov checkpoint alatom convert-model u mapu „%2” u %1, a zatim ga ponovno odaberite.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Disk na kojem je %1 pun je pa se model „%2” ondje ne može preuzeti. Oslobodite prostor na njemu, a zatim ponovno odaberite model.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Datoteka modela „%1” koju je poslao repozitorij modela nije odgovarala njegovu popisu pa je odbijena. Pokušajte ponovno kasnije ili odaberite drugu točnost.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Model „%1” nije se mogao preuzeti ni učitati. Mehanizam javlja:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Odgovor je bio prevelik.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Zahtjev je istekao.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Kritično malo memorije u Linuxu! Zatvorite druge aplikacije, odaberite manje točan AI model, upotrijebite snažniji uređaj ili ponovno pokrenite aplikaciju za bolje performanse. Otvorite `Nadzor sustava` da biste vidjeli koliko memorije opterećuju druge aplikacije.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Pogreška pri učitavanju modela: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Pristup mikrofonu nije odobren.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>zadanog ulaza</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Pogreška u toku transkripcije: </translation>
     </message>
 </context>
 <context>

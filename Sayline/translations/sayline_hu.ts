@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>A kiszolgáló ezzel a HTTP-állapottal válaszolt: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Ismeretlen nyelv</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Ez a számítógép offline, ezért a modell nem tölthető le. Ha internet nélkül szeretne modellt használni, alakítsa át az ellenőrzőpontját a convert-model eszközzel a(z) „%2” mappába itt: %1, majd válassza ki újra.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>A(z) %1 helyet tartalmazó lemez megtelt, ezért a(z) „%2” modell nem tölthető le oda. Szabadítson fel rajta helyet, majd válassza ki újra a modellt.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>A(z) „%1” modell egyik fájlja, amelyet a modelltár küldött, nem egyezett a listájával, ezért elutasítottuk. Próbálja újra később, vagy válasszon másik pontosságot.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>A(z) „%1” modellt nem sikerült letölteni vagy betölteni. A motor jelentése:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>A válasz túl nagy volt.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>A kérés időtúllépés miatt megszakadt.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>A Linux memóriája kritikusan kevés! Zárjon be más alkalmazásokat, válasszon kevésbé pontos AI-modellt, használjon erősebb eszközt, vagy indítsa újra az alkalmazást a jobb teljesítmény érdekében. A `Rendszerfigyelő` alkalmazásban megnézheti, mennyire terhelik a memóriát más alkalmazások.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Hiba a modell betöltésekor: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>A mikrofonhoz való hozzáférés nincs engedélyezve.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>alapértelmezett bemenet</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Hiba az átírási adatfolyamban: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Server menjawab dengan status HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Bahasa Tidak Dikenal</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Komputer ini sedang offline, jadi model tidak dapat diunduh. Untuk memakai model tanpa internet, konversikan checkpoint-nya dengan alat convert-model ke folder &quot;%2&quot; di %1, lalu pilih lagi.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Disk yang memuat %1 penuh, jadi model &quot;%2&quot; tidak dapat diunduh ke sana. Kosongkan sebagian ruang di disk itu, lalu pilih model itu lagi.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Sebuah berkas model &quot;%1&quot; yang dikirim repositori model tidak cocok dengan daftarnya, jadi berkas itu ditolak. Coba lagi nanti, atau pilih akurasi lain.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Model &quot;%1&quot; tidak dapat diunduh atau dimuat. Laporan mesin:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Balasan terlalu besar.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Waktu permintaan habis.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Memori Linux sangat rendah! Tutup aplikasi lain, pilih model AI yang kurang akurat, gunakan perangkat yang lebih bertenaga, atau mulai ulang aplikasi untuk kinerja yang lebih baik. Anda dapat membuka `Pemantau Sistem` untuk melihat Tekanan Memori yang digunakan oleh aplikasi lain.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Gagal memuat model: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Akses mikrofon tidak diberikan.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>input bawaan</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Terjadi galat pada aliran transkripsi: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Il server ha risposto con lo stato HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Lingua sconosciuta</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Questo computer è offline, quindi il modello non può essere scaricato. Per usare un modello senza internet, converti il suo checkpoint con lo strumento convert-model nella cartella «%2» in %1, poi sceglilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Il disco che contiene %1 è pieno, quindi il modello «%2» non può essere scaricato lì. Libera spazio su quel disco, poi scegli di nuovo il modello.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Un file del modello «%1» inviato dal repository dei modelli non corrispondeva al suo elenco, quindi è stato rifiutato. Riprova più tardi o scegli un’altra precisione.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Impossibile scaricare o caricare il modello «%1». Il motore riferisce:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>La risposta era troppo grande.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Memoria Linux quasi esaurita! Chiudere le altre app, scegliere un modello IA meno preciso, usare un dispositivo più potente o riavviare l&apos;app per migliorare le prestazioni. È possibile consultare `Monitor di sistema` per vedere la pressione sulla memoria esercitata dalle altre applicazioni.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Errore durante il caricamento del modello: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>L&apos;accesso al microfono non è stato concesso.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>l&apos;ingresso predefinito</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Errore nel flusso di trascrizione: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>サーバーは HTTP ステータス %1 で応答しました</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>不明な言語</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>このコンピューターはオフラインのため、モデルをダウンロードできません。インターネットなしでモデルを使うには、convert-model ツールでチェックポイントを %1 内のフォルダー「%2」に変換し、もう一度選択してください。</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>%1 があるディスクがいっぱいのため、モデル「%2」をそこにダウンロードできません。ディスクの空き領域を増やしてから、もう一度モデルを選択してください。</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>モデルリポジトリから送られたモデル「%1」のファイルが一覧と一致しなかったため、拒否されました。後でもう一度試すか、別の精度を選択してください。</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>モデル「%1」をダウンロードまたは読み込みできませんでした。エンジンからの報告:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>応答が大きすぎました。</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Linux のメモリが極端に不足しています！パフォーマンスを改善するには、他のアプリを閉じるか、精度の低い AI モデルを選択するか、より高性能なデバイスを使用するか、アプリを再起動してください。`システムモニター` で、他のアプリケーションによるメモリプレッシャーを確認できます。</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>モデルの読み込みエラー: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>マイクへのアクセスが許可されませんでした。</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>既定の入力</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>文字起こしストリームでエラーが発生しました: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>서버가 HTTP 상태 %1(으)로 응답했습니다</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>알 수 없는 언어</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>이 컴퓨터가 오프라인이라 모델을 다운로드할 수 없습니다. 인터넷 없이 모델을 사용하려면 convert-model 도구로 체크포인트를 %1 안의 &quot;%2&quot; 폴더로 변환한 다음 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>%1이(가) 있는 디스크가 가득 차서 모델 &quot;%2&quot;을(를) 그곳에 다운로드할 수 없습니다. 디스크 공간을 확보한 다음 모델을 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>모델 저장소가 보낸 모델 &quot;%1&quot;의 파일이 목록과 일치하지 않아 거부되었습니다. 나중에 다시 시도하거나 다른 정확도를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>모델 &quot;%1&quot;을(를) 다운로드하거나 로드할 수 없습니다. 엔진 보고:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>응답이 너무 컸습니다.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>요청 시간이 초과되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Linux 메모리가 매우 부족합니다! 성능을 개선하려면 다른 앱을 닫거나, 정확도가 낮은 AI 모델을 선택하거나, 더 성능이 좋은 기기를 사용하거나, 앱을 다시 시작하세요. `시스템 모니터`에서 다른 애플리케이션이 차지하는 메모리 압력을 확인할 수 있습니다.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>모델 로드 오류: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>마이크 접근 권한이 허용되지 않았습니다.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>기본 입력</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>전사 스트림에서 오류가 발생했습니다: </translation>
     </message>
 </context>
 <context>

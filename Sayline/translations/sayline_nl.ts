@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>De server antwoordde met HTTP-status %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Onbekende taal</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Deze computer is offline, dus het model kan niet worden gedownload. Om een model zonder internet te gebruiken, zet u het checkpoint met het hulpmiddel convert-model om naar de map &quot;%2&quot; in %1 en kiest u het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>De schijf met %1 is vol, dus het model &quot;%2&quot; kan daar niet worden gedownload. Maak er ruimte op vrij en kies het model daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Een bestand van het model &quot;%1&quot; dat de modelopslagplaats stuurde, kwam niet overeen met de lijst en is daarom geweigerd. Probeer het later opnieuw of kies een andere nauwkeurigheid.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Het model &quot;%1&quot; kon niet worden gedownload of geladen. De engine meldt:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Het antwoord was te groot.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Er is een time-out opgetreden voor het verzoek.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Linux-geheugen kritiek laag! Sluit andere apps, kies een minder nauwkeurig AI-model, gebruik een krachtiger apparaat of start de app opnieuw voor betere prestaties. In `Systeemmonitor` kunt u de geheugendruk bekijken die andere applicaties veroorzaken.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Fout bij laden van model: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Toegang tot microfoon is niet verleend.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>de standaardinvoer</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Fout in de transcriptiestroom: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Serwer odpowiedział statusem HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Nieznany język</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Ten komputer jest offline, więc nie można pobrać modelu. Aby używać modelu bez internetu, przekonwertuj jego checkpoint narzędziem convert-model do folderu „%2” w %1, a następnie wybierz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Dysk, na którym znajduje się %1, jest pełny, więc nie można tam pobrać modelu „%2”. Zwolnij na nim trochę miejsca, a następnie wybierz model ponownie.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Plik modelu „%1” wysłany przez repozytorium modeli nie zgadzał się z jego listą, więc został odrzucony. Spróbuj ponownie później lub wybierz inną dokładność.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Nie udało się pobrać ani wczytać modelu „%1”. Silnik zgłasza:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Odpowiedź była zbyt duża.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Upłynął limit czasu żądania.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Krytycznie mało pamięci w systemie Linux! Zamknij inne aplikacje, wybierz mniej dokładny model AI, użyj wydajniejszego urządzenia lub uruchom aplikację ponownie, aby poprawić wydajność. Otwórz `Monitor systemu`, aby sprawdzić obciążenie pamięci przez inne aplikacje.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Błąd ładowania modelu: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Nie udzielono dostępu do mikrofonu.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>domyślnego wejścia</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Błąd strumienia transkrypcji: </translation>
     </message>
 </context>
 <context>

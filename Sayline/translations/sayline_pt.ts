@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>O servidor respondeu com o estado HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Idioma desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Este computador está offline, portanto o modelo não pode ser baixado. Para usar um modelo sem internet, converta o checkpoint dele com a ferramenta convert-model na pasta &quot;%2&quot; em %1 e depois escolha-o novamente.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>O disco que contém %1 está cheio, portanto o modelo &quot;%2&quot; não pode ser baixado nele. Libere espaço nesse disco e depois escolha o modelo novamente.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Um arquivo do modelo &quot;%1&quot; enviado pelo repositório de modelos não correspondia à lista dele, por isso foi recusado. Tente novamente mais tarde ou escolha outra precisão.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Não foi possível baixar nem carregar o modelo &quot;%1&quot;. O mecanismo informa:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>A resposta era grande demais.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>O pedido excedeu o tempo limite.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Memória do Linux criticamente baixa! Feche outros apps, escolha um modelo de IA menos preciso, use um dispositivo mais potente ou reinicie o app para melhorar o desempenho. Você pode consultar o `Monitor do sistema` para ver a pressão de memória ocupada por outros aplicativos.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Erro ao carregar o modelo: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>O acesso ao microfone não foi concedido.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>a entrada predefinida</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Erro no fluxo de transcrição: </translation>
     </message>
 </context>
 <context>

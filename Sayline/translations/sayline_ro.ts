@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Serverul a răspuns cu starea HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Limbă necunoscută</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Acest computer este offline, așa că modelul nu poate fi descărcat. Pentru a folosi un model fără internet, convertiți checkpoint-ul său cu instrumentul convert-model în dosarul „%2” din %1, apoi alegeți-l din nou.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Discul care conține %1 este plin, așa că modelul „%2” nu poate fi descărcat acolo. Eliberați spațiu pe el, apoi alegeți din nou modelul.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Un fișier al modelului „%1” trimis de depozitul de modele nu corespundea listei sale, așa că a fost refuzat. Încercați din nou mai târziu sau alegeți altă precizie.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Modelul „%1” nu a putut fi descărcat sau încărcat. Motorul raportează:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Răspunsul a fost prea mare.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Solicitarea a expirat.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Memorie critic de scăzută în Linux! Închideți alte aplicații, alegeți un model AI mai puțin precis, folosiți un dispozitiv mai puternic sau reporniți aplicația pentru performanțe mai bune. Deschideți `Monitor de sistem` pentru a vedea cât de mult încarcă memoria celelalte aplicații.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Eroare la încărcarea modelului: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Accesul la microfon nu a fost acordat.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>intrarea implicită</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Eroare în fluxul de transcriere: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Сервер ответил со статусом HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Неизвестный язык</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Этот компьютер не подключён к сети, поэтому модель нельзя загрузить. Чтобы использовать модель без интернета, преобразуйте её контрольную точку инструментом convert-model в папку «%2» в %1, а затем выберите её снова.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Диск, на котором находится %1, заполнен, поэтому модель «%2» нельзя туда загрузить. Освободите на нём место, а затем снова выберите модель.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Файл модели «%1», присланный репозиторием моделей, не совпал с его списком, поэтому он был отклонён. Повторите попытку позже или выберите другую точность.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Не удалось загрузить модель «%1». Сообщение движка:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Ответ был слишком большим.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Время ожидания запроса истекло.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>В Linux критически мало памяти! Закройте другие приложения, выберите менее точную ИИ-модель, используйте более мощное устройство или перезапустите приложение для повышения производительности. Откройте `Системный монитор`, чтобы посмотреть, какую нагрузку на память создают другие приложения.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Ошибка загрузки модели: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Доступ к микрофону не предоставлен.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>входа по умолчанию</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Ошибка потока транскрипции: </translation>
     </message>
 </context>
 <context>

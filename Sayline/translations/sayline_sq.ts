@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sq" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Serveri u përgjigj me statusin HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Gjuhë e panjohur</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Ky kompjuter nuk është i lidhur, prandaj modeli nuk mund të shkarkohet. Për të përdorur një model pa internet, konvertoni checkpoint-in e tij me mjetin convert-model në dosjen &quot;%2&quot; te %1, pastaj zgjidheni përsëri.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Disku që mban %1 është plot, prandaj modeli &quot;%2&quot; nuk mund të shkarkohet atje. Lironi pak hapësirë në të, pastaj zgjidheni përsëri modelin.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Një skedar i modelit &quot;%1&quot; që dërgoi depoja e modeleve nuk përputhej me listën e saj, prandaj u refuzua. Provoni përsëri më vonë ose zgjidhni një saktësi tjetër.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Modeli &quot;%1&quot; nuk mund të shkarkohej ose të ngarkohej. Motori raporton:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Përgjigjja ishte shumë e madhe.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Kërkesës i mbaroi koha.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Memoria në Linux është në nivel kritik! Mbyllni aplikacionet e tjera, zgjidhni një model AI më pak të saktë, përdorni një pajisje më të fuqishme ose riniseni aplikacionin për performancë më të mirë. Hapni `Monitori i sistemit` për të parë ngarkesën e memories nga aplikacionet e tjera.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Gabim gjatë ngarkimit të modelit: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Qasja në mikrofon nuk u lejua.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>hyrja e parazgjedhur</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Gabim në rrjedhën e transkriptimit: </translation>
     </message>
 </context>
 <context>

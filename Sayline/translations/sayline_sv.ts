@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Servern svarade med HTTP-status %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Okänt språk</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Den här datorn är offline, så modellen kan inte laddas ned. För att använda en modell utan internet konverterar du dess checkpoint med verktyget convert-model till mappen ”%2” i %1 och väljer den sedan igen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Disken som rymmer %1 är full, så modellen ”%2” kan inte laddas ned dit. Frigör utrymme på den och välj sedan modellen igen.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>En fil i modellen ”%1” som modellförrådet skickade stämde inte med dess lista och avvisades därför. Försök igen senare eller välj en annan noggrannhet.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Modellen ”%1” kunde inte laddas ned eller läsas in. Motorn rapporterar:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Svaret var för stort.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Tidsgränsen för begäran överskreds.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Minnet i Linux är kritiskt lågt! Stäng andra appar, välj en mindre noggrann AI-modell, använd en kraftfullare enhet eller starta om appen för bättre prestanda. Du kan öppna `Systemövervakare` för att se minnestrycket som andra program orsakar.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Fel vid inläsning av modell: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Åtkomst till mikrofonen beviljades inte.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>standardingången</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Fel i transkriptionsströmmen: </translation>
     </message>
 </context>
 <context>

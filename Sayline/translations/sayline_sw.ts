@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sw" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Seva ilijibu kwa hali ya HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Lugha Isiyojulikana</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Kompyuta hii haiko mtandaoni, kwa hivyo modeli haiwezi kupakuliwa. Ili kutumia modeli bila intaneti, geuza checkpoint yake kwa zana ya convert-model kuwa folda &quot;%2&quot; ndani ya %1, kisha uichague tena.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Diski iliyo na %1 imejaa, kwa hivyo modeli &quot;%2&quot; haiwezi kupakuliwa hapo. Futa nafasi kiasi kwenye diski hiyo, kisha uchague modeli tena.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Faili la modeli &quot;%1&quot; lililotumwa na hazina ya modeli halikulingana na orodha yake, kwa hivyo lilikataliwa. Jaribu tena baadaye, au uchague usahihi mwingine.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Modeli &quot;%1&quot; haikuweza kupakuliwa au kupakiwa. Injini inaripoti:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Jibu lilikuwa kubwa mno.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Muda wa ombi umekwisha.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Kumbukumbu ya Linux iko chini sana! Funga programu nyingine, chagua modeli ya AI yenye usahihi mdogo zaidi, tumia kifaa chenye nguvu zaidi, au anzisha upya programu kwa utendaji bora. Unaweza kukagua `System Monitor` yako ili kuona shinikizo la kumbukumbu linalosababishwa na programu nyingine.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Hitilafu wakati wa kupakia modeli: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Ruhusa ya kufikia maikrofoni haikutolewa.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>ingizo chaguomsingi</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Hitilafu katika mtiririko wa unukuzi: </translation>
     </message>
 </context>
 <context>

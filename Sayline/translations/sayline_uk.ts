@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Сервер відповів зі статусом HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Невідома мова</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Цей комп’ютер не під’єднано до мережі, тому модель неможливо завантажити. Щоб використовувати модель без інтернету, перетворіть її контрольну точку інструментом convert-model на теку «%2» в %1, а потім виберіть її знову.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Диск, на якому міститься %1, заповнений, тому модель «%2» неможливо туди завантажити. Звільніть на ньому місце, а потім знову виберіть модель.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Файл моделі «%1», надісланий репозиторієм моделей, не збігся з його списком, тому його відхилено. Спробуйте пізніше або виберіть іншу точність.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Не вдалося завантажити модель «%1». Повідомлення рушія:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Відповідь була завеликою.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Час очікування запиту минув.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>У Linux критично мало пам’яті! Закрийте інші застосунки, виберіть менш точну модель ШІ, використовуйте потужніший пристрій або перезапустіть застосунок для кращої продуктивності. Відкрийте `Системний монітор`, щоб побачити, яке навантаження на пам’ять створюють інші застосунки.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Помилка завантаження моделі: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Доступ до мікрофона не надано.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>типового входу</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Помилка потоку транскрипції: </translation>
     </message>
 </context>
 <context>

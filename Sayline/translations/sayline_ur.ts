@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>سرور نے HTTP اسٹیٹس %1 کے ساتھ جواب دیا</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>نامعلوم زبان</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>یہ کمپیوٹر آف لائن ہے، اس لیے ماڈل ڈاؤن لوڈ نہیں ہو سکتا۔ انٹرنیٹ کے بغیر ماڈل استعمال کرنے کے لیے، اس کے چیک پوائنٹ کو convert-model ٹول سے %1 میں &quot;%2&quot; فولڈر میں تبدیل کریں، پھر اسے دوبارہ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>%1 والی ڈسک بھر گئی ہے، اس لیے ماڈل &quot;%2&quot; وہاں ڈاؤن لوڈ نہیں ہو سکتا۔ اس پر کچھ جگہ خالی کریں، پھر ماڈل دوبارہ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>ماڈل ریپوزٹری کی بھیجی ہوئی ماڈل &quot;%1&quot; کی ایک فائل اس کی فہرست سے میل نہیں کھاتی تھی، اس لیے اسے مسترد کر دیا گیا۔ بعد میں دوبارہ کوشش کریں، یا کوئی اور درستگی منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>ماڈل &quot;%1&quot; ڈاؤن لوڈ یا لوڈ نہیں ہو سکا۔ انجن کی رپورٹ:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>جواب بہت بڑا تھا۔</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>درخواست کا وقت ختم ہو گیا۔</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Linux میموری انتہائی کم ہے! بہتر کارکردگی کے لیے دوسری ایپس بند کریں، کم درستگی والا AI ماڈل منتخب کریں، زیادہ طاقتور ڈیوائس استعمال کریں، یا ایپ دوبارہ شروع کریں۔ آپ اپنے `System Monitor` میں جا کر دیکھ سکتے ہیں کہ دوسری ایپلیکیشنز میموری پر کتنا دباؤ ڈال رہی ہیں۔</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>ماڈل لوڈ کرنے میں خرابی: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>مائیکروفون تک رسائی کی اجازت نہیں دی گئی۔</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>طے شدہ ان پٹ</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>ٹرانسکرپشن اسٹریم میں خرابی: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Máy chủ đã trả lời với trạng thái HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Ngôn ngữ không xác định</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Máy tính này đang ngoại tuyến nên không thể tải mô hình xuống. Để dùng mô hình không cần internet, hãy chuyển đổi checkpoint của nó bằng công cụ convert-model vào thư mục &quot;%2&quot; trong %1, rồi chọn lại.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Ổ đĩa chứa %1 đã đầy nên không thể tải mô hình &quot;%2&quot; xuống đó. Hãy giải phóng bớt dung lượng trên ổ đĩa đó, rồi chọn lại mô hình.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Một tệp của mô hình &quot;%1&quot; do kho mô hình gửi không khớp với danh sách của nó nên đã bị từ chối. Hãy thử lại sau hoặc chọn độ chính xác khác.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>Không thể tải xuống hoặc tải mô hình &quot;%1&quot;. Công cụ báo cáo:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Phản hồi quá lớn.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Yêu cầu đã hết thời gian chờ.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Bộ nhớ Linux xuống mức cực thấp! Hãy đóng các ứng dụng khác, chọn mô hình AI có độ chính xác thấp hơn, dùng thiết bị mạnh hơn hoặc khởi động lại ứng dụng để có hiệu suất tốt hơn. Bạn có thể mở `Giám sát hệ thống` để xem áp lực bộ nhớ mà các ứng dụng khác đang chiếm dụng.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Lỗi khi tải mô hình: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>Chưa được cấp quyền truy cập micrô.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>đầu vào mặc định</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Lỗi trong luồng phiên âm: </translation>
     </message>
 </context>
 <context>

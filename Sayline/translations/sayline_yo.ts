@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="yo" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>Sáfà dáhùn pẹ̀lú ipò HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>Èdè Àìmọ̀</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>Kọ̀mpútà yìí kò sí lórí ayélujára, nítorí náà a kò lè ṣe ìgbàsílẹ̀ àwòṣe náà. Láti lo àwòṣe láìsí ayélujára, yí checkpoint rẹ̀ padà pẹ̀lú irinṣẹ́ convert-model sí fódà &quot;%2&quot; nínú %1, lẹ́yìn náà yàn án lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>Díìsì tí ó ní %1 nínú ti kún, nítorí náà a kò lè ṣe ìgbàsílẹ̀ àwòṣe &quot;%2&quot; síbẹ̀. Ṣe àyè díẹ̀ sílẹ̀ lórí rẹ̀, lẹ́yìn náà yan àwòṣe náà lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>Fáìlì kan ti àwòṣe &quot;%1&quot; tí ibi ìpamọ́ àwòṣe fi ránṣẹ́ kò bá àkọsílẹ̀ rẹ̀ mu, nítorí náà a kọ̀ ọ́. Gbìyànjú lẹ́ẹ̀kan sí i nígbà míì, tàbí yan ìpéye míì.</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>A kò lè ṣe ìgbàsílẹ̀ tàbí gbé àwòṣe &quot;%1&quot; wọlé. Ohun tí ẹ̀rọ náà ròyìn:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>Ìdáhùn náà tóbi jù.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Àkókò ìbéèrè ti tán.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Ìrántí Linux ti lọ sílẹ̀ gidigidi! Pa àwọn áàpù mìíràn dé, yan àwòṣe AI tí ìpéye rẹ̀ kéré sí i, lo ẹ̀rọ tó lágbára jù, tàbí tún áàpù náà bẹ̀rẹ̀ kí ó lè ṣiṣẹ́ dáadáa sí i. O lè ṣàyẹ̀wò `System Monitor` rẹ láti rí ìfúnpá ìrántí tí àwọn áàpù mìíràn ń fà.</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>Àṣìṣe nígbà tí a ń gbé àwòṣe wọlé: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>A kò fúnni ní àyè sí máíkì.</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>ìgbéwọlé àìyípadà</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>Àṣìṣe nínú ìṣàn àkọsílẹ̀ ọ̀rọ̀: </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh" sourcelanguage="en">
 <context>
+    <name>CloudReply</name>
+    <message>
+        <source>The server answered with HTTP status %1</source>
+        <translation>服务器返回了 HTTP 状态 %1</translation>
+    </message>
+</context>
+<context>
     <name>ConferenceView</name>
     <message>
         <source>There are no live streams available yet! Try again later. </source>
@@ -36,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>Unknown Language</source>
+        <translation>未知语言</translation>
+    </message>
+</context>
+<context>
     <name>LiveTranslator</name>
     <message>
         <source>Apertium stops at once under the locale %1, which this computer has not generated. Generate it (sudo dpkg-reconfigure locales) or start Sayline with LANG=C.UTF-8.</source>
@@ -47,6 +61,18 @@
     <message>
         <source>This computer is offline, so the model cannot be downloaded. To use a model without internet, convert its checkpoint with the convert-model tool into the folder &quot;%2&quot; in %1, then choose it again.</source>
         <translation>这台电脑处于离线状态，因此无法下载模型。要在没有互联网的情况下使用模型，请用 convert-model 工具将其检查点转换到 %1 中的“%2”文件夹，然后再次选择它。</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be downloaded there. Free some space on it, then choose the model again.</source>
+        <translation>存放 %1 的磁盘已满，因此无法将模型“%2”下载到那里。请先在该磁盘上释放一些空间，然后再次选择该模型。</translation>
+    </message>
+    <message>
+        <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
+        <translation>模型仓库发送的模型“%1”的一个文件与其清单不符，因此已被拒绝。请稍后重试，或选择其他精度。</translation>
+    </message>
+    <message>
+        <source>The model &quot;%1&quot; could not be downloaded or loaded. The engine reports:</source>
+        <translation>无法下载或加载模型“%1”。引擎报告:</translation>
     </message>
 </context>
 <context>
@@ -169,6 +195,17 @@
     </message>
 </context>
 <context>
+    <name>ReplyReader</name>
+    <message>
+        <source>The reply was too large.</source>
+        <translation>回复过大。</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Switch Modes</source>
@@ -258,10 +295,6 @@
         <translation>Linux 内存严重不足！请关闭其他应用、选择准确度较低的 AI 模型、使用性能更强的设备，或重启应用以提升性能。您可以打开`系统监视器`查看其他应用程序占用的内存压力。</translation>
     </message>
     <message>
-        <source>Error loading model: </source>
-        <translation>加载模型出错: </translation>
-    </message>
-    <message>
         <source>Microphone access was not granted.</source>
         <translation>未获得麦克风访问权限。</translation>
     </message>
@@ -304,6 +337,10 @@
     <message>
         <source>the default input</source>
         <translation>默认输入</translation>
+    </message>
+    <message>
+        <source>Transcription stream threw an error: </source>
+        <translation>转录流出错: </translation>
     </message>
 </context>
 <context>

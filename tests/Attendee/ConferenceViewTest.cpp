@@ -2,10 +2,12 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "FakeCloud.h"
 #include "Sayline/Attendee/ConferenceView.h"
 #include "common/qt/LineCapture.h"
+#include "common/qt/ShownScreen.h"
 #include "common/qt/TempSettings.h"
 
 using namespace sayline;
@@ -82,6 +84,45 @@ TEST_F(ConferenceViewTest, WithoutAServiceAddressSaysSoOnceAndFetchesNothing) {
     EXPECT_FALSE(view.busyPanel()->isVisible());
   }
   EXPECT_TRUE(cloud.targets().empty());
+}
+
+// The failures this app words itself read in the interface language, and
+// follow a switch of it while they are on screen.
+TEST_F(ConferenceViewTest, TheFailuresWeWordReadInTheInterfaceLanguage) {
+  struct Row {
+    const char* name;
+    std::function<void()> fault;
+    const char* english;
+    const char* german;
+  };
+  const Row rows[] = {
+      {"an error status", [&] { cloud.setList("oops", 500); }, "The server answered with HTTP status 500",
+       "Der Server antwortete mit HTTP-Status 500"},
+      {"a reply past the list's bound",
+       [&] { cloud.setList(std::string(LiteGetResponseModel::maxListBytes + 1, ' ')); }, "The reply was too large.",
+       "Die Antwort war zu groß."},
+      {"a reply past the deadline",
+       [&] {
+         state.setDeadline(std::chrono::milliseconds(200));
+         cloud.setListDelay(std::chrono::milliseconds(2000));
+       },
+       "The request timed out.", "Zeitüberschreitung bei der Anfrage."},
+  };
+  shown_screen::InterfaceLanguage language;
+  showAndWait();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.fault();
+    language.switchTo(QStringLiteral("de"));
+    QSignalSpy finished(&state, &ConferenceState::fetchFinished);
+    state.refreshLiveStreams();
+    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(view.failureLabel()->isVisible());
+    EXPECT_EQ(view.failureLabel()->text().toStdString(), row.german);
+    language.switchTo(QStringLiteral("en"));
+    EXPECT_EQ(view.failureLabel()->text().toStdString(), row.english);
+    EXPECT_EQ(output.count(row.english), 1) << "the printed line stays in English";
+  }
 }
 
 TEST_F(ConferenceViewTest, AFailureIsShownAlsoOverAListAndGoesOnSuccess) {

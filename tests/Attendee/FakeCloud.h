@@ -31,6 +31,10 @@ class FakeCloud {
     std::lock_guard lock(mutex_);
     delay_ = delay;
   }
+  void setListDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    listDelay_ = delay;
+  }
   // Points the app's cloud address here (with a trailing "/", which it drops).
   void useIn(sayline::UserDefaults& defaults) const {
     defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
@@ -52,7 +56,13 @@ class FakeCloud {
  private:
   LoopbackHttpServer::Response answer(const LoopbackHttpServer::Request& request) {
     std::unique_lock lock(mutex_);
-    if (request.target == "/stream/LiteGetAll") return {.status = listStatus_, .body = list_, .contentType = "application/json"};
+    if (request.target == "/stream/LiteGetAll") {
+      const auto delay = listDelay_;
+      LoopbackHttpServer::Response reply{.status = listStatus_, .body = list_, .contentType = "application/json"};
+      lock.unlock();
+      std::this_thread::sleep_for(delay);
+      return reply;
+    }
     if (request.target.rfind("/stream/LiteGetStream?", 0) == 0) {
       const auto delay = delay_;
       std::string body = stream_;
@@ -68,5 +78,6 @@ class FakeCloud {
   int listStatus_ = 200;
   std::string stream_ = "{}";
   std::chrono::milliseconds delay_{0};
+  std::chrono::milliseconds listDelay_{0};
   LoopbackHttpServer server_;  // last: it stops before the bodies go
 };

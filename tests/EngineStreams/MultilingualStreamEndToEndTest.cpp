@@ -156,7 +156,7 @@ TEST_F(StreamEndToEnd, APanelStartedStreamIsServedAndPublishedAndThePanelStopsIt
   const auto snapshot = nlohmann::json::parse(get("/stream/LiteGetStream").body);
   EXPECT_TRUE(QString::fromStdString(snapshot["transcript"].get<std::string>()).startsWith(QStringLiteral(" w1 w2 w3 w4")));
   EXPECT_EQ(snapshot["inputLanguage"], "en");
-  EXPECT_EQ(snapshot["outputLanguage"], "fr");
+  EXPECT_EQ(snapshot["outputLanguage"], "") << "no pane translates into French: the pages are not offered it";
 
   tick();  // publishes what changed since the last tick
   ASSERT_TRUE(waitFor([&] { return !cloud.requests().empty() && !state->isBusy(); }));

@@ -191,14 +191,15 @@ TEST_F(StreamEngineLoading, OfflineTheToastSaysSoAndWhereAConvertedModelGoes) {
   makeLoadingState("http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()));
   startAndWaitForTheLoad();
   const QString toast = state->successMessage();
-  EXPECT_TRUE(toast.startsWith("This computer is offline, so the model cannot be downloaded. To use a model without "
-                               "internet, convert its checkpoint with the convert-model tool into the folder \"" +
-                               QString::fromLatin1(facade::multilingualModel) + "\" in " +
-                               QString::fromStdString(store().string()) + ", then choose it again.\n"))
-      << toast.toStdString();
-  // The engine's own words follow.
-  EXPECT_TRUE(toast.endsWith(state->lastErrorMessage())) << toast.toStdString();
+  EXPECT_EQ(toast.toStdString(),
+            ("This computer is offline, so the model cannot be downloaded. To use a model without internet, convert "
+             "its checkpoint with the convert-model tool into the folder \"" +
+             QString::fromLatin1(facade::multilingualModel) + "\" in " + QString::fromStdString(store().string()) +
+             ", then choose it again.")
+                .toStdString());
+  // The engine's own words are printed, not shown.
   EXPECT_TRUE(state->lastErrorMessage().contains("the computer seems to be offline"));
+  EXPECT_EQ(output.count("Error loading model: " + state->lastErrorMessage().toStdString()), 1);
 }
 
 struct LoadFailure {
@@ -219,7 +220,10 @@ TEST_P(StreamEngineLoadFailure, IsShownAndLeavesTheEngineWithoutModels) {
   ASSERT_TRUE(state->kestrun());
   EXPECT_NE(state->kestrun()->modelState(), kestrun::ModelState::loaded);
   EXPECT_FALSE(state->lastErrorMessage().isEmpty());
-  EXPECT_TRUE(state->successMessage().startsWith("Error loading model: "));
+  // A cause without a name of its own: a sentence, then the engine's words.
+  EXPECT_EQ(state->successMessage(), QStringLiteral("The model \"%1\" could not be downloaded or loaded. The engine "
+                                                    "reports:\n%2")
+                                         .arg(QString::fromLatin1(GetParam().selectedModel), state->lastErrorMessage()));
   EXPECT_EQ(output.count("Error loading model: "), 1);
   EXPECT_FALSE(fs::exists(documents.path / "outside"));
 }

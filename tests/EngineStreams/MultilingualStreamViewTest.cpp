@@ -6,8 +6,10 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include "Kestrun/Core/Constants.h"
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/Cloud/StreamPageAddress.h"
+#include "common/qt/ShownScreen.h"
 #include "support/StreamViewFixture.h"
 
 using namespace sayline;
@@ -318,18 +320,37 @@ TEST_F(StreamScreen, TheToolbarRestartDropsEverythingSaidSoFarAndKeepsStreaming)
 
 // --- Language pickers ---
 
+// In every interface language each entry is its table key capitalised, in
+// the table's order.
 TEST_F(StreamScreen, PickersListTheLanguageNamesCapitalisedAndStoreThemInLowerCase) {
-  auto& screen = makeView();
-  auto* picker = screen.inputLanguagePicker();
-  EXPECT_EQ(picker->count(), 112);
-  EXPECT_EQ(picker->currentIndex(), -1) << "the stored \"English\" is no lower-case tag";
-  EXPECT_EQ(screen.outputLanguagePicker()->currentIndex(), -1);
-  const int index = picker->findData("haitian creole");
-  ASSERT_GE(index, 0);
-  EXPECT_EQ(picker->itemText(index), "Haitian Creole");
-  picker->setCurrentIndex(index);
-  EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", {}), "haitian creole");
-  for (int i = 1; i < picker->count(); ++i) EXPECT_LT(picker->itemData(i - 1).toString(), picker->itemData(i).toString());
+  for (const char* interface : {"en", "de"}) {
+    SCOPED_TRACE(interface);
+    shown_screen::InterfaceLanguage language;
+    language.switchTo(QString::fromLatin1(interface));
+    view.reset();
+    settings.defaults.setValue("SelectedInputLanguage", "English");
+    auto& screen = makeView();
+    auto* picker = screen.inputLanguagePicker();
+    EXPECT_EQ(picker->count(), 112);
+    EXPECT_EQ(picker->currentIndex(), -1) << "the stored \"English\" is no lower-case tag";
+    EXPECT_EQ(screen.outputLanguagePicker()->currentIndex(), -1);
+    for (QComboBox* each : {picker, screen.outputLanguagePicker(), screen.fifthLanguagePicker()}) {
+      int row = 0;
+      for (const auto& [key, code] : kestrun::Constants::languages()) {
+        EXPECT_EQ(each->itemData(row).toString().toStdString(), key);
+        EXPECT_EQ(each->itemText(row), capitalisedWords(key)) << key;
+        ++row;
+      }
+    }
+    const int index = picker->findData("haitian creole");
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(picker->itemText(index), "Haitian Creole");
+    EXPECT_EQ(picker->itemText(picker->findData("castilian")), "Castilian");
+    picker->setCurrentIndex(index);
+    EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", {}), "haitian creole");
+    for (int i = 1; i < picker->count(); ++i)
+      EXPECT_LT(picker->itemData(i - 1).toString(), picker->itemData(i).toString());
+  }
 }
 
 TEST_F(StreamScreen, PickersAreAbsentWithAnyModelButTheLargeMultilingualOne) {

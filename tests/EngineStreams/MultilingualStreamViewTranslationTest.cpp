@@ -8,10 +8,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 #include "Sayline/Translation/LiveTranslatorView.h"
 #include "Sayline/Translation/PrepareTranslationView.h"
 #include "common/TestPaths.h"
+#include "Server/support/LoopbackServing.h"
 #include "common/qt/ShownScreen.h"
 #include "support/StreamViewFixture.h"
 
@@ -115,6 +117,23 @@ TEST_F(TranslatedStream, WithAllFourPacksInstalledTheFifthLanguageRowOffersItsPi
   EXPECT_EQ(screen.livePane(3), nullptr);
   EXPECT_EQ(screen.packView(3), nullptr);
   EXPECT_TRUE(screen.fifthLanguageRow()->isVisible());
+}
+
+// The caption pages offer each language the snapshot names: only those a
+// pane translates into, or that have a translation. French, handed over from
+// the set-up, has no pack from English here; Spanish has one.
+TEST_F(TranslatedStream, TheSnapshotNamesOnlyTheLanguagesAPaneTranslatesInto) {
+  translateIntoFrenchAndSpanish(settings.defaults);
+  auto& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(waitFor([&] { return screen.livePane(2) != nullptr; }, 30000)) << "the Spanish pane";
+  ASSERT_TRUE(waitFor([&] { return screen.server().state() == LocalServer::State::running; }));
+  ASSERT_EQ(settings.defaults.stringValue("OutputLanguage", {}), "fr");
+  EXPECT_EQ(screen.livePane(1), nullptr) << "nothing translates into French";
+  const auto snapshot = nlohmann::json::parse(getWhileServing(screen.server().port(), "/stream/LiteGetStream").body);
+  EXPECT_EQ(snapshot["outputLanguage"], "");
+  EXPECT_EQ(snapshot["outputLanguage2"], "es");
+  EXPECT_EQ(snapshot["outputLanguage3"], "");
 }
 
 using Screenshot = TranslatedStream;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QRadioButton>
+
+#include "Kestrun/Core/Constants.h"
 
 #include "common/qt/ShownScreen.h"
 #include "support/ScriptedEngine.h"
@@ -53,16 +56,27 @@ TEST_F(Stream16LanguageSwitch, StateTextsSetWhileInJapaneseAreJapaneseAndABanner
   EXPECT_EQ(screen.streamButtonText()->text(), screenText("Stop Streaming"));
 }
 
-// A screen opened in German names the engine's languages in German, the
-// output language handed over from the set-up ("French") among them.
-TEST_F(Stream16LanguageSwitch, ItsLanguagePickersNameTheLanguagesInTheInterfaceLanguage) {
+// A screen opened in German shows the engine's languages as everywhere: each
+// table key capitalised, in the table's order, the output language handed
+// over from the set-up ("french") among them.
+TEST_F(Stream16LanguageSwitch, ItsLanguagePickersShowTheCapitalisedKeysInTheTablesOrderInAGermanInterface) {
   settings.defaults.setValue("SelectedOutputLanguage", "french");
   shown_screen::InterfaceLanguage language;
   language.switchTo(QStringLiteral("de"));
   auto& screen = makeView();
-  EXPECT_EQ(screen.outputLanguagePicker()->currentText(), QString::fromUtf8("Französisch"));
+  EXPECT_EQ(screen.outputLanguagePicker()->currentText(), "French");
   EXPECT_EQ(screen.outputLanguagePicker()->currentData().toString(), "french");
-  EXPECT_EQ(screen.inputLanguagePicker()->itemText(screen.inputLanguagePicker()->findData("german")), "Deutsch");
+  for (QComboBox* picker : {screen.inputLanguagePicker(), screen.outputLanguagePicker(), screen.fifthLanguagePicker()}) {
+    ASSERT_EQ(picker->count(), static_cast<int>(kestrun::Constants::languages().size()));
+    int row = 0;
+    for (const auto& [key, code] : kestrun::Constants::languages()) {
+      EXPECT_EQ(picker->itemData(row).toString().toStdString(), key);
+      EXPECT_EQ(picker->itemText(row), enginestreams::capitalisedWords(key)) << key;
+      ++row;
+    }
+  }
+  EXPECT_EQ(screen.inputLanguagePicker()->itemText(screen.inputLanguagePicker()->findData("castilian")), "Castilian");
+  EXPECT_EQ(screen.inputLanguagePicker()->itemText(screen.inputLanguagePicker()->findData("nynorsk")), "Nynorsk");
 }
 
 }  // namespace

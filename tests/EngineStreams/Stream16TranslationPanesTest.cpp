@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <nlohmann/json.hpp>
 
+#include "Sayline/Server/LocalServer.h"
 #include "Sayline/Translation/LiveTranslatorView.h"
+#include "Server/support/LoopbackServing.h"
 #include "support/ScriptedEngine.h"
 #include "support/Stream16ViewFixture.h"
 
@@ -93,6 +96,31 @@ TEST_F(Stream16Translators, TheFifthLanguageGroupNeedsAllFourPacksAndStaysWhenTh
   EXPECT_EQ(screen.livePane(1), nullptr) << "browser mode: no translators";
   EXPECT_FALSE(screen.fifthLanguageGroup()->isVisible());
   EXPECT_EQ(viewState().targetText(1), "hola") << "the last translation stays";
+}
+
+// The caption pages offer each language the snapshot names: only those a
+// pane translates into, or that have a translation. French, handed over from
+// the set-up, has no pack from English here; Spanish has one. In browser mode
+// the translator page translates into every stored language, and reads them
+// from the snapshot.
+TEST_F(Stream16Translators, TheSnapshotNamesOnlyTheLanguagesAPaneTranslatesInto) {
+  enginestreams::translateIntoFrenchAndSpanish(settings.defaults);
+  auto& screen = makeView();
+  screen.show();
+  ASSERT_TRUE(waitWithClock([&] { return screen.livePane(2) != nullptr; })) << "the Spanish pane";
+  ASSERT_TRUE(waitFor([&] { return screen.server().state() == LocalServer::State::running; }));
+  ASSERT_EQ(settings.defaults.stringValue("OutputLanguage", {}), "fr");
+  EXPECT_EQ(screen.livePane(1), nullptr) << "nothing translates into French";
+  const auto snapshot = [&] {
+    return nlohmann::json::parse(getWhileServing(screen.server().port(), "/stream/LiteGetStream").body);
+  };
+  EXPECT_EQ(snapshot()["outputLanguage"], "");
+  EXPECT_EQ(snapshot()["outputLanguage2"], "es");
+  EXPECT_EQ(snapshot()["outputLanguage3"], "");
+
+  settings.defaults.setValue("UsingChrome", true);
+  EXPECT_EQ(snapshot()["outputLanguage"], "fr");
+  EXPECT_EQ(snapshot()["outputLanguage2"], "es");
 }
 
 }  // namespace

@@ -98,29 +98,29 @@ TEST(InterfaceTranslator, SwitchesTextsAtOnceAndFallsBackToEnglishWithoutACatalo
   EXPECT_EQ(label.text(), "How are you joining today?");
 }
 
-// The engine table's keys named as the interface language writes them; an
-// English interface keeps the keys as written.
-TEST(EngineLanguageName, NamesTheTableKeysInTheInterfaceLanguage) {
+// The engine table's keys as the language pickers show them: each word
+// capitalised, whatever the interface language.
+TEST(EngineLanguageName, ShowsTheTableKeyCapitalisedWhateverTheInterfaceLanguage) {
   struct Row {
     const char* interface;
     const char* key;
-    const char* written;
     const char* shown;
   };
   const Row rows[] = {
-      {"de", "french", "French", "Französisch"},
-      {"de", "spanish", "Spanish", "Spanisch"},
-      {"de", "castilian", "Castilian", "Spanisch (Castilian)"},
-      {"ja", "german", "German", "ドイツ語"},
-      {"de", "klingon", "Klingon", "Klingon"},
-      {"en", "castilian", "Castilian", "Castilian"},
-      {"en_GB", "french", "French", "French"},
+      {"de", "french", "French"},
+      {"de", "spanish", "Spanish"},
+      {"de", "castilian", "Castilian"},
+      {"de", "nynorsk", "Nynorsk"},
+      {"de", "haitian creole", "Haitian Creole"},
+      {"ja", "german", "German"},
+      {"ar", "mandarin", "Mandarin"},
+      {"en", "castilian", "Castilian"},
+      {"en_GB", "french", "French"},
   };
   const QLocale before;
   for (const Row& row : rows) {
     QLocale::setDefault(QLocale(QString::fromLatin1(row.interface)));
-    EXPECT_EQ(engineLanguageName(QString::fromLatin1(row.key), QString::fromLatin1(row.written)),
-              QString::fromUtf8(row.shown))
+    EXPECT_EQ(engineLanguageName(QString::fromLatin1(row.key)), QString::fromUtf8(row.shown))
         << row.interface << " " << row.key;
   }
   QLocale::setDefault(before);

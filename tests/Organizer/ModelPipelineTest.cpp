@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "OrganizerFixture.h"
+#include "common/qt/ShownScreen.h"
 #include "common/LoopbackHttpServer.h"
 #include "support/SlowModelRepository.h"
 
@@ -172,8 +174,10 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   state->handlePathUpdate(true);
   state->startDownload();
   ASSERT_TRUE(waitForPipeline(*state));
-  const QString refused = "The model folder " + QString::fromLatin1(organizer::brokenModel) +
-                          " in feldane/kestrun-coreml does not load: ";
+  // A cause without a name of its own: the sentence, then the engine's words.
+  const QString refused = "The model \"" + QString::fromLatin1(organizer::brokenModel) +
+                          "\" could not be downloaded or loaded. The engine reports:\nThe model folder " +
+                          QString::fromLatin1(organizer::brokenModel) + " in feldane/kestrun-coreml does not load: ";
   EXPECT_TRUE(state->loadError().startsWith(refused)) << state->loadError().toStdString();
   EXPECT_EQ(output.count("HERE DOWNLOADED"), 0);
   EXPECT_EQ(output.count("Error prewarming models, retrying: "), 0);
@@ -234,24 +238,52 @@ TEST_F(ModelPipeline, APrewarmThatFailsTwiceDownloadsTwiceAndEndsUnloadedAndNotB
   EXPECT_EQ(output.count("Selected Model: " + std::string(organizer::englishModel)), 2) << "no third attempt";
 }
 
+// The error names the cause the app can tell in the interface language; the
+// engine's own words are printed, and follow on screen only where the cause
+// has no name.
 TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
   struct Case {
     const char* name;
     std::function<void(FakeModelRepository&)> fault;
     const char* accuracy;
     const char* customModel;
+    QString shown;  // in German, naming {store} and {model}
+    bool engineWordsFollow;
   };
   const std::string weights = std::string(organizer::englishModel) + "/AudioEncoder.mlmodelc/weights.safetensors";
   const std::vector<Case> cases = {
-      {"corrupted file", [&](FakeModelRepository& r) { r.serveCorrupted(weights); }, "Standard", ""},
+      {"corrupted file", [&](FakeModelRepository& r) { r.serveCorrupted(weights); }, "Standard", "",
+       QString::fromUtf8("Eine Datei des Modells „{model}“, die das Modell-Repository gesendet hat, stimmte nicht mit "
+                         "seiner Liste überein und wurde daher abgelehnt. Versuchen Sie es später erneut oder wählen Sie "
+                         "eine andere Genauigkeit."),
+       false},
+      // More than any disk holds: the download is refused before it starts.
+      {"a disk too small for the listed files",
+       [&](FakeModelRepository& r) {
+         for (int file = 0; file < 400; ++file) {
+           std::string part = organizer::englishModel;
+           part.append("/AudioEncoder.mlmodelc/part").append(std::to_string(file)).append(".bin");
+           r.addListingEntry(facade::repoId, part, 15ll << 30);
+         }
+       },
+       "Standard", "",
+       QString::fromUtf8("Der Datenträger mit {store} ist voll, daher kann das Modell „{model}“ dort nicht "
+                         "heruntergeladen werden. Geben Sie darauf Speicherplatz frei und wählen Sie das Modell dann "
+                         "erneut aus."),
+       false},
       // Offered by name, but no folder of the repository and no public
       // checkpoint matches it.
-      {"unknown model", [](FakeModelRepository&) {}, "Custom", "openai_whisper-none"},
+      {"unknown model", [](FakeModelRepository&) {}, "Custom", "openai_whisper-none",
+       QString::fromUtf8("Das Modell „{model}“ konnte nicht heruntergeladen oder geladen werden. Die Engine meldet:"), true},
   };
+  shown_screen::InterfaceLanguage interface;
+  interface.switchTo("de");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     repository.clearFaults();
+    repository.removeListingEntries(facade::repoId);
     c.fault(repository);
+    output.clear();
     auto state = make();
     state->setSelectedAccuracy(c.accuracy);
     state->setCustomModel(c.customModel);
@@ -259,7 +291,19 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
     state->loadModel(state->modelForAccuracy(), false);
     ASSERT_TRUE(waitForPipeline(*state));
 
-    EXPECT_FALSE(state->loadError().isEmpty());
+    const QString shown = QString(c.shown)
+                              .replace(QStringLiteral("{store}"), QString::fromStdString(store().string()))
+                              .replace(QStringLiteral("{model}"), state->modelForAccuracy());
+    const QString error = state->loadError();
+    // The engine's words are printed as they are.
+    const std::string printed = "Model pipeline failed: ";
+    std::string engineWords;
+    for (const auto& line : output.lines())
+      if (line.starts_with(printed)) engineWords = line.substr(printed.size());
+    ASSERT_FALSE(engineWords.empty());
+    std::string expected = shown.toStdString();
+    if (c.engineWordsFollow) expected.append("\n").append(engineWords);
+    EXPECT_EQ(error.toStdString(), expected);
     EXPECT_FALSE(state->isBusy());
     EXPECT_NE(state->modelState(), ModelState::loaded);
     EXPECT_TRUE(state->showsDownloadBlock());
@@ -267,6 +311,7 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
   }
   // With the fault gone, the same button loads it.
   repository.clearFaults();
+  repository.removeListingEntries(facade::repoId);
   auto state = make();
   state->setSelectedAccuracy("Standard");
   state->handlePathUpdate(true);
@@ -492,16 +537,15 @@ TEST_F(ModelPipeline, OfflineTheErrorSaysSoAndAModelConvertedIntoTheStoreLoads) 
   state->handlePathUpdate(true);
   state->loadModel(state->modelForAccuracy(), false);
   ASSERT_TRUE(waitForPipeline(*state));
-  const QString error = state->loadError();
-  EXPECT_TRUE(error.startsWith("This computer is offline, so the model cannot be downloaded. To use a model without "
-                               "internet, convert its checkpoint with the convert-model tool into the folder \"" +
-                               QString::fromLatin1(organizer::englishModel) + "\" in " +
-                               QString::fromStdString(store().string()) + ", then choose it again.\n"))
-      << error.toStdString();
-  // The engine's own words follow.
-  EXPECT_TRUE(error.contains("Listing the files of feldane/kestrun-coreml failed: the model repository cannot be "
-                             "reached, the computer seems to be offline ("))
-      << error.toStdString();
+  // The cause the app can tell, and nothing in the engine's words: those are printed.
+  EXPECT_EQ(state->loadError(),
+            "This computer is offline, so the model cannot be downloaded. To use a model without internet, convert "
+            "its checkpoint with the convert-model tool into the folder \"" +
+                QString::fromLatin1(organizer::englishModel) + "\" in " + QString::fromStdString(store().string()) +
+                ", then choose it again.");
+  EXPECT_EQ(output.count("Model pipeline failed: Listing the files of feldane/kestrun-coreml failed: the model "
+                         "repository cannot be reached, the computer seems to be offline ("),
+            1);
 
   // As the README says: the checkpoint with its tokenizer, converted by the
   // tool into the store under the accuracy's model id, loads from there

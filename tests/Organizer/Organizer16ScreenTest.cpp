@@ -160,7 +160,7 @@ TEST_F(OrganizerScreen, TenTapsOnTheTitleRevealCustomModelsAndTheAdvancedSection
   EXPECT_FALSE(screen.downloadBlock()->isVisible());
 }
 
-TEST_F(OrganizerScreen, AStoredCustomAccuracyIsNamedByThePickerWhileTheHiddenOptionsAreHidden) {
+TEST_F(OrganizerScreen, AStoredCustomAccuracyLeavesAFreshScreensPickerWithoutASelection) {
   settings.defaults.setValue("RoomName", "hall");
   settings.defaults.setValue("UsingWhisper", true);
   settings.defaults.setValue("SelectedAccuracy", "Custom");
@@ -170,24 +170,23 @@ TEST_F(OrganizerScreen, AStoredCustomAccuracyIsNamedByThePickerWhileTheHiddenOpt
   show(screen);
   QComboBox* picker = screen.accuracyPicker();
   ASSERT_TRUE(picker->isVisible());
-  // The entries lack "Custom" and none is selected, yet the picker names the
-  // accuracy whose model loads.
+  // The entries lack "Custom": none is selected and the picker shows no name,
+  // while the stored accuracy still chooses the model that loads.
   EXPECT_EQ(picker->count(), 5);
   EXPECT_EQ(picker->currentIndex(), -1);
-  EXPECT_EQ(picker->placeholderText(), "Custom");
-  EXPECT_GE(drawnContrast(picker, picker), 4.5) << "the name reads as a chosen entry does";
+  EXPECT_EQ(picker->currentText(), "");
+  EXPECT_EQ(picker->placeholderText(), "");
   EXPECT_EQ(state->modelForAccuracy(), organizer::multilingualModel);
   EXPECT_FALSE(screen.customModelField()->isVisible());
+  EXPECT_FALSE(screen.advancedSection()->isVisible());
 
   for (int tap = 0; tap < 10; ++tap) screen.onDeviceTitle()->click();
   EXPECT_EQ(picker->currentText(), "Custom");
   EXPECT_TRUE(screen.customModelField()->isVisible());
 
-  // An accuracy among the entries is selected, and the name goes.
   picker->setCurrentIndex(1);
   emit picker->activated(1);
   EXPECT_EQ(picker->currentText(), "Standard");
-  EXPECT_TRUE(picker->placeholderText().isEmpty());
 }
 
 TEST_F(OrganizerScreen, LittleFreeSpaceShowsTheWarningInsteadOfTheEngineControls) {
@@ -283,10 +282,13 @@ TEST_F(OrganizerScreen, TheStartCardOpensTheLoadedEngineScreenAndDrawingItWrites
   EXPECT_EQ(modelFileRequests(), fetched);
 }
 
-TEST_F(OrganizerScreen, TheOutputLanguagesAreNamedInTheInterfaceLanguage) {
+// The picker's entries are the list's lower-case keys capitalised, in the
+// list's order, whatever the interface language.
+TEST_F(OrganizerScreen, TheOutputLanguagesAreTheCapitalisedKeysInTheListsOrderInAGermanInterface) {
   settings.defaults.setValue("RoomName", "hall");
   settings.defaults.setValue("UsingWhisper", true);
   settings.defaults.setValue("SelectedAccuracy", "Standard");
+  settings.defaults.setValue("SelectedOutputLanguage", "french");  // the organizer's pick
   shown_screen::InterfaceLanguage interface;
   interface.switchTo("de");
   language.setLocale(QLocale(QStringLiteral("de")));
@@ -299,11 +301,18 @@ TEST_F(OrganizerScreen, TheOutputLanguagesAreNamedInTheInterfaceLanguage) {
   ASSERT_EQ(state->modelState(), ModelState::loaded);
   QComboBox* picker = screen.outputLanguagePicker();
   ASSERT_TRUE(picker->isVisible());
-  // The stored default "French" is named in German as every other entry is;
-  // the value stays the table's key.
-  EXPECT_EQ(picker->currentText(), QString::fromUtf8("Französisch"));
+  const QStringList listed = state->availableLanguages();
+  ASSERT_EQ(picker->count(), listed.size());
+  for (int row = 0; row < listed.size(); ++row) {
+    EXPECT_EQ(picker->itemData(row).toString(), listed[row]);
+    QStringList words = listed[row].split(u' ');
+    for (QString& word : words) word[0] = word[0].toUpper();
+    EXPECT_EQ(picker->itemText(row), words.join(u' ')) << listed[row].toStdString();
+  }
+  EXPECT_EQ(picker->itemText(picker->findData("castilian")), "Castilian");
+  EXPECT_EQ(picker->itemText(picker->findData("nynorsk")), "Nynorsk");
   EXPECT_EQ(picker->currentData().toString(), "french");
-  EXPECT_EQ(picker->itemText(picker->findData("german")), "Deutsch");
+  EXPECT_EQ(picker->currentText(), "French");
 
   interface.switchTo("en");
   EXPECT_EQ(picker->currentText(), "French");

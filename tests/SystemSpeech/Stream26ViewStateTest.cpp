@@ -432,6 +432,28 @@ TEST_F(LifecycleTest, LanguagesComeFromTheSpeechLayerAndFixTheSpeakerLanguage) {
   EXPECT_EQ(table.at("he_IL"), "Hebrew (United States)");
   EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "de_DE");
 
+  // Each name as the system's locale writes it.
+  struct Row {
+    const char* locale;
+    const char* identifier;
+    const char* name;
+  };
+  const Row rows[] = {
+      {"de_DE", "en_US", "Englisch (Vereinigte Staaten)*"},
+      {"de_DE", "fr_FR", "Französisch (Frankreich)"},
+      {"de_DE", "de_DE", "Deutsch (Deutschland)"},
+      {"de_DE", "he_IL", "Hebrew (United States)"},
+      {"fr_FR", "de_DE", "allemand (Allemagne)"},
+      {"en_US", "en_US", "English (United States)*"},
+  };
+  for (const Row& row : rows) {
+    services.displayLocale = row.locale;
+    Stream26ViewState& named = makeState();
+    named.loadAvailableLanguages();
+    EXPECT_EQ(named.availableLanguages().at(QString::fromLatin1(row.identifier)).toStdString(), row.name)
+        << row.locale << " " << row.identifier;
+  }
+
   settings.defaults.setValue("SelectedInputLanguage", "fr_FR");
   subject.loadAvailableLanguages();
   EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "fr_FR");

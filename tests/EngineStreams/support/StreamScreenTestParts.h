@@ -4,6 +4,8 @@
 // ephemeral port, and a fixed LAN address for the QR code; and the settings
 // that bring every translation row on screen.
 
+#include <QString>
+#include <QStringList>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -33,6 +35,24 @@ inline void switchOnEveryTranslationRow(sayline::UserDefaults& defaults) {
   for (const char* row : {"Second", "Third", "Fourth"})
     defaults.setValue(QString::fromLatin1(row) + QStringLiteral("LanguageCode"), QStringLiteral("es"));
   for (int row = 2; row <= 4; ++row) defaults.setValue(QStringLiteral("IsTranslation%1Enabled").arg(row), true);
+}
+
+// French as the first translation language, which no Apertium pair reaches
+// from English here, and a second translation switched on into Spanish,
+// which one does.
+inline void translateIntoFrenchAndSpanish(sayline::UserDefaults& defaults) {
+  defaults.setValue(QStringLiteral("SelectedOutputLanguage"), QStringLiteral("French"));
+  defaults.setValue(QStringLiteral("NumberOfLanguages"), 2);
+  defaults.setValue(QStringLiteral("SecondLanguageCode"), QStringLiteral("es"));
+  defaults.setValue(QStringLiteral("IsTranslation2Enabled"), true);
+}
+
+// A key of the engine's language table as the Parts name it in a picker:
+// each word's first letter upper-case, the rest as the lower-case key has it.
+inline QString capitalisedWords(const std::string& key) {
+  QStringList words = QString::fromStdString(key).split(QLatin1Char(' '));
+  for (QString& word : words) word[0] = word[0].toUpper();
+  return words.join(QLatin1Char(' '));
 }
 
 // The made screen's server reports one LAN address; the screen gets a size

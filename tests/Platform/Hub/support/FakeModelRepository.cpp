@@ -49,6 +49,11 @@ void FakeModelRepository::addListingEntry(const std::string& repo, const std::st
   extras_[repo].push_back({path, size});
 }
 
+void FakeModelRepository::removeListingEntries(const std::string& repo) {
+  std::lock_guard lock(mutex_);
+  extras_.erase(repo);
+}
+
 void FakeModelRepository::cutConnection(const std::string& path, std::size_t afterBytes, int times) {
   std::lock_guard lock(mutex_);
   faults_[path].cutAfter = afterBytes;

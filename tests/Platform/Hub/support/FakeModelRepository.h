@@ -40,6 +40,8 @@ class FakeModelRepository {
   void removeFile(const std::string& repo, const std::string& path);
   // Listed, but with a path the client must not turn into a local path.
   void addListingEntry(const std::string& repo, const std::string& path, long long size);
+  // Drops the entries addListingEntry added to the repository's listing.
+  void removeListingEntries(const std::string& repo);
 
   // The next `times` downloads of the file send the full length header and
   // then close the connection after `afterBytes` body bytes.
