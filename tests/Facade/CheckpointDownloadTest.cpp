@@ -291,18 +291,18 @@ TEST_F(CheckpointDownload, AnIndexOutOfProportionToItsConfigIsRefusedBeforeAnySh
     std::string refusal;
   };
   const std::vector<Case> cases = {
-      {tensors + 1, "model.safetensors.index.json: the weight map names " + std::to_string(tensors + 1) +
+      {tensors + 1, "model.safetensors.index.json of openai/whisper-base: the weight map names " + std::to_string(tensors + 1) +
                         " shards, more than the " + std::to_string(tensors) +
                         " tensors of a model of this configuration"},
-      {100'000, "model.safetensors.index.json is too large: more than 65536 values"},
+      {100'000, "model.safetensors.index.json of openai/whisper-base is too large: more than 65536 values"},
   };
   for (const auto& c : cases) {
     nlohmann::json map = nlohmann::json::object();
     for (std::size_t i = 0; i < c.shards; ++i) map["t" + std::to_string(i)] = shardName(i);
     repository.addFile(checkpointRepo, "model.safetensors.index.json", nlohmann::json{{"weight_map", map}}.dump());
     const auto message = messageOf([&] { download(); });
-    EXPECT_TRUE(message.starts_with("The checkpoint repository openai/whisper-base cannot be converted: ")) << message;
-    EXPECT_TRUE(message.ends_with(c.refusal)) << message;
+    // The repository's index, not a local copy of it.
+    EXPECT_EQ(message, "The checkpoint repository openai/whisper-base cannot be converted: " + c.refusal);
     for (std::size_t i = 0; i <= tensors; ++i) EXPECT_TRUE(repository.downloadsOf(shardName(i)).empty()) << i;
     EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
   }
@@ -467,7 +467,7 @@ TEST_F(CheckpointDownload, EachShardIsCheckedAgainstTheConfigBeforeTheNextOneIsR
   repository.addFile(checkpointRepo, "model-00002-of-00002.safetensors",
                      std::string(8, '\x10') + "{not json}" + std::string(32u << 20, ' '));
   const auto message = messageOf([&] { download(); });
-  EXPECT_NE(message.find("model-00001-of-00002.safetensors: tensor \""), std::string::npos) << message;
+  EXPECT_NE(message.find("model-00001-of-00002.safetensors of openai/whisper-base: tensor \""), std::string::npos) << message;
   EXPECT_NE(message.find("the config needs"), std::string::npos) << message;
   EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 }
