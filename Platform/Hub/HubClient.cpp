@@ -718,9 +718,10 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
   }
   const auto location = localRepoLocation(repoId);
   if (const auto free = platform::system::availableDiskBytes(location); free && needed > 0 && static_cast<std::uint64_t>(needed) > *free) {
+    // A caller that removes what is here needs the whole files again.
     throw HubError::diskFull(platform::system::diskFullMessage(location, "the download", static_cast<std::uint64_t>(needed),
                                                                free, unlisted > 0),
-                             static_cast<std::uint64_t>(needed), unlisted > 0);
+                             static_cast<std::uint64_t>(total), unlisted > 0);
   }
   // One deadline for them all: each file's own allowance would let a long
   // list of dripping files add up without bound.

@@ -24,9 +24,9 @@ class HubError : public std::runtime_error {
 
   HubError(Kind kind, const std::string& message, long httpStatus = 0)
       : std::runtime_error(message), kind_(kind), httpStatus_(httpStatus) {}
-  // Kind::fileSystem: the disk was full, as `message` says. `neededBytes`:
-  // what every transfer of the call that failed takes, those that ended
-  // before it included (at least that, with `atLeast`: a size not known).
+  // Kind::fileSystem: the disk was full, as `message` says. `neededBytes`: every
+  // transfer of the failed call whole, those that ended before it included,
+  // for a caller that removes them (at least that, with `atLeast`).
   static HubError diskFull(const std::string& message, std::uint64_t neededBytes, bool atLeast) {
     HubError error(Kind::fileSystem, message);
     error.diskFull_ = true;
