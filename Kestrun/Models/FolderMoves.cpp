@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "Platform/System/DiskSync.h"
+
 namespace kestrun {
 namespace fs = std::filesystem;
 namespace {
@@ -33,6 +35,29 @@ void removeLeftover(FolderMoves& moves, const fs::path& path) {
   }
 }
 
+// Every file of `folder` and every folder in it on the disk, each folder
+// after what it holds, `folder` itself last. Links are left as they are.
+void flushTree(FolderMoves& moves, const fs::path& folder) {
+  std::vector<fs::path> folders;
+  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+    const auto type = entry->symlink_status().type();
+    if (type == fs::file_type::regular) moves.flush(entry->path());
+    if (type == fs::file_type::directory) folders.push_back(entry->path());
+  }
+  // Deeper folders come later in a walk: flushed first.
+  for (auto path = folders.rbegin(); path != folders.rend(); ++path) moves.flush(*path);
+  moves.flush(folder);
+}
+
+// The folder a move happened in, once it is made. The move stands whatever
+// this gives: a flush that fails now is no reason to report it failed.
+void flushAfterMove(FolderMoves& moves, const fs::path& moved) {
+  try {
+    moves.flush(moved.parent_path());
+  } catch (const fs::filesystem_error&) {
+  }
+}
+
 }  // namespace
 
 void FolderMoves::rename(const fs::path& from, const fs::path& to) { fs::rename(from, to); }
@@ -46,6 +71,8 @@ bool FolderMoves::exchange(const fs::path& first, const fs::path& second) {
 }
 
 void FolderMoves::removeAll(const fs::path& path) { fs::remove_all(path); }
+
+void FolderMoves::flush(const fs::path& path) { platform::system::syncToDisk(path); }
 
 FolderMoves& FolderMoves::current() { return bound ? *bound : fileSystemMoves(); }
 
@@ -61,11 +88,14 @@ fs::path swapPath(const fs::path& installed) { return installed.parent_path() / 
 
 void putFolderInPlace(const fs::path& fetched, const fs::path& installed) {
   FolderMoves& moves = FolderMoves::current();
+  flushTree(moves, fetched);
   if (!present(installed)) {
     moves.rename(fetched, installed);
+    flushAfterMove(moves, installed);
     return;
   }
   if (moves.exchange(fetched, installed)) {
+    flushAfterMove(moves, installed);
     removeLeftover(moves, fetched);  // the older folder now
     return;
   }
@@ -80,11 +110,19 @@ void putFolderInPlace(const fs::path& fetched, const fs::path& installed) {
     if (!present(installed)) fs::rename(aside, installed, kept);
     throw;
   }
+  flushAfterMove(moves, installed);
   removeLeftover(moves, aside);
   // The folders that held it, unless something else is kept there.
   std::error_code ignored;
   fs::remove(aside.parent_path(), ignored);
   fs::remove(aside.parent_path().parent_path(), ignored);
+}
+
+void putFileInPlace(const fs::path& fetched, const fs::path& installed) {
+  FolderMoves& moves = FolderMoves::current();
+  moves.flush(fetched);
+  moves.rename(fetched, installed);
+  flushAfterMove(moves, installed);
 }
 
 void restoreSetAside(const fs::path& installed) {

@@ -8,6 +8,10 @@
 // can (renameat2 with RENAME_EXCHANGE); elsewhere the installed folder waits
 // aside while the new one moves in, and a kill between the two moves is
 // undone by restoreSetAside at the next start (of a load or a download).
+// As databases replace a file, the new folder's files and folders are on
+// the disk before it moves in, and the folder it moved into after: a power
+// cut leaves the older folder or the new one whole, never a new one whose
+// files the disk had not received yet.
 //
 // Thread safety: the moves bound to a thread serve that thread only; the
 // file system's own may be used from any number of threads.
@@ -29,6 +33,9 @@ class FolderMoves {
   // Removes a file, or a folder with everything in it; nothing there is no
   // error. Throws std::filesystem::filesystem_error.
   virtual void removeAll(const std::filesystem::path& path);
+  // Writes a file's contents, or a folder's entries, to the disk
+  // (platform::system::syncToDisk). Throws std::filesystem::filesystem_error.
+  virtual void flush(const std::filesystem::path& path);
 
   // The moves bound to the calling thread, else the file system's own.
   static FolderMoves& current();
@@ -60,10 +67,18 @@ std::filesystem::path setAsidePath(const std::filesystem::path& installed);
 std::filesystem::path swapPath(const std::filesystem::path& installed);
 
 // Puts the folder `fetched` at `installed`, through FolderMoves::current().
-// Whatever was installed is gone afterwards (removed last, once the new
-// folder is in place). A failed move leaves the installed folder where it
-// was and `fetched` as it was, and throws std::filesystem::filesystem_error.
+// Every file and folder of `fetched` is flushed to the disk first, the
+// folder that holds `installed` once it is in place. Whatever was installed
+// is gone afterwards (removed last, once the new folder is in place). A
+// failed flush or move leaves the installed folder where it was and
+// `fetched` as it was, and throws std::filesystem::filesystem_error.
 void putFolderInPlace(const std::filesystem::path& fetched, const std::filesystem::path& installed);
+
+// Puts the file `fetched` at `installed` in one rename, through
+// FolderMoves::current(): flushed to the disk before, the folder after, as
+// putFolderInPlace does. Throws std::filesystem::filesystem_error, the
+// installed file as it was.
+void putFileInPlace(const std::filesystem::path& fetched, const std::filesystem::path& installed);
 
 // Undoes what a kill left of a swap on a file system that cannot exchange:
 // the folder set aside goes back to `installed` when nothing is there, and

@@ -29,6 +29,7 @@
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/ModelDescription.h"
+#include "Platform/System/DiskSpace.h"
 
 namespace kestrun {
 namespace fs = std::filesystem;
@@ -122,25 +123,21 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
       throw WhisperError::modelsUnavailable(what + " does not describe its models: " + error.what());
     }
   }();
-  // The refused files named as the repository's: the fetched copies go,
-  // and the installed ones are not the ones refused.
-  const auto named = [&](const std::string& message) {
-    return tokenizerFilesNamedInRepository(message, folder, chosen + "/", repo);
-  };
+  // The caller names the refused files as the repository's.
   fs::path source;
   const auto tokenizer = [&] {
     try {
       return loadTokenizer(variant, downloadBase, useBackgroundSession, endpoint, folder, &source);
     } catch (const WhisperError& error) {
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + named(error.message()));
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
     } catch (const platform::hub::HubError& error) {
       // The files stay for a later call, and the error goes on as it is.
       if (mayPassLater(error)) throw;
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + named(error.what()));
+      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.what());
     }
   }();
   try {
-    checkTokenizerFitsModel(tokenizer, vocabulary, named((source / "tokenizer.json").string()));
+    checkTokenizerFitsModel(tokenizer, vocabulary, (source / "tokenizer.json").string());
   } catch (const WhisperError& error) {
     throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not fit its model: " + error.message());
   }
@@ -198,6 +195,16 @@ void prepareIncoming(const fs::path& installed, const fs::path& incoming,
   }
 }
 
+// The refusal of a download the disk could not hold, once its incoming copy
+// is gone: what a new try fetches (every transfer of the failed one; files
+// installed as listed are linked in again) against the room left then.
+platform::hub::HubError retryDiskFull(const fs::path& local, const platform::hub::HubError& error) {
+  return platform::hub::HubError::diskFull(
+      platform::system::diskFullMessage(local, "the download", error.neededBytes(),
+                                        platform::system::availableDiskBytes(local), error.neededIsLowerBound()),
+      error.neededBytes(), error.neededIsLowerBound());
+}
+
 // A model folder in this system's format is installed only when each of its
 // packages passes what its load checks.
 void checkPackagesAtInstall(const fs::path& folder, const std::string& what) {
@@ -224,8 +231,14 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   const auto incomingClient = makeClient(incomingRoot, useBackgroundSession, endpoint);
   const fs::path incoming = incomingClient.localRepoLocation(repo);
   const std::string what = "The model folder " + chosen + " in " + std::string(repo);
-  // Named where the model was to be installed.
-  const auto named = [&](const std::string& message) { return replacedAll(message, incoming.string(), local.string()); };
+  // A refused file is named as the repository's: the fetched copy goes, and
+  // an installed file of that name is not the one refused. Anything else of
+  // the incoming copy is named where the model was to be installed.
+  std::vector<std::string> listed;
+  for (const auto& file : files) listed.push_back(file.path);
+  const auto named = [&](const std::string& message) {
+    return replacedAll(filesNamedInRepository(message, incoming, listed, repo), incoming.string(), local.string());
+  };
   const auto discard = [&] {
     try {
       FolderMoves::current().removeAll(incomingRoot);
@@ -259,6 +272,7 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   } catch (const platform::hub::HubError& error) {
     if (mayPassLater(error)) throw;
     discard();
+    if (error.isDiskFull()) throw retryDiskFull(local, error);
     throw platform::hub::HubError(error.kind(), named(error.what()), error.httpStatus());
   } catch (const CancellationError&) {
     throw;

@@ -94,7 +94,10 @@ struct ModelRepository {
   // fetched; "The model folder ... has a tokenizer that does not load: " and
   // the tokenizer's error), which must fit the decoder's vocabulary
   // (checkTokenizerFitsModel; "... has a tokenizer that does not fit its
-  // model: " and why). Each folder then takes the installed one's place in
+  // model: " and why). A refusal names the repository's file refused
+  // ("PATH of REPO"), never the installed file of that name. A disk that
+  // cannot hold the files says what a new try needs there and what is free
+  // once the fetched files are gone. Each folder then takes the installed one's place in
   // one step (putFolderInPlace), so that a kill at any instant leaves a
   // model that loads; what an earlier, killed update left is cleaned first
   // (cleanInterruptedSwaps). A failure leaves the installed folders as they
@@ -152,7 +155,11 @@ struct ModelRepository {
   // with sizes that can hold the config's tensors (every shard one tensor at
   // least, all of them every tensor at two bytes an element) before any is
   // fetched; the disk must have room for the weights and their conversion
-  // before the weights are fetched. Progress runs once from 0 to 1 over transfer
+  // before the weights are fetched, and a disk that is short of it then or
+  // later says what a new try needs there (the descriptions, and the weights
+  // fetched and converted) and what is free once this try's files are gone.
+  // A refused file is named as the repository's ("config.json of REPO").
+  // Progress runs once from 0 to 1 over transfer
   // and conversion and never goes back. The descriptions arrive in a
   // folder of their own and replace those of the local copy (the tokenizer
   // files an installed model loads) only when the converted folder is put

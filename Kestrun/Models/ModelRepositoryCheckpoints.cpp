@@ -25,8 +25,6 @@
 #include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Models/ModelRepository.h"
 #include "Kestrun/Models/ModelUtilities.h"
-#include "Kestrun/Text/BPETokenizer.h"
-#include "Kestrun/Text/WhisperTokenizerWrapper.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/Hub/Sha256.h"
@@ -241,7 +239,7 @@ void placeTokenizerFiles(const HubClient& client, const std::string& checkpointR
     const fs::path copying = folder / (file.path + ".copying");
     try {
       fs::copy_file(described / file.path, copying, fs::copy_options::overwrite_existing);
-      FolderMoves::current().rename(copying, folder / file.path);
+      putFileInPlace(copying, folder / file.path);
     } catch (...) {
       std::error_code ignored;
       fs::remove(copying, ignored);
@@ -407,6 +405,22 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     if (!intact) Logging::debug("The model folder " + target.string() + " differs from its conversion; converting it again");
     return intact;
   };
+  // The room the weights still to come and their conversion (about as
+  // large) take: once for a weight file here whole, twice for any other;
+  // a lower bound while the shards are not known or a size is not listed.
+  const auto weightRoom = [&]() -> std::pair<std::uint64_t, bool> {
+    std::uint64_t needed = 0;
+    bool atLeast = index && weights.empty();
+    for (const auto& file : weights) {
+      const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0));
+      std::error_code missing;
+      const auto present = fs::file_size(client.localFilePath(checkpoint.repo, file.path), missing);
+      needed += size + (missing || present != size ? size : 0);
+      atLeast = atLeast || file.size < 0;
+    }
+    return {needed, atLeast};
+  };
+  bool diskFull = false;  // the room counted before the weights came was short
   try {
     if (single && reusable({descriptions.front(), *single})) {
       progress.report(checkedBytes + descriptionBytes + 2 * weightBytes);
@@ -423,21 +437,14 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // Installed only with a tokenizer that loads and fits the model, before
     // the weights move.
     try {
-      const auto tokenizer = listed("tokenizer_config.json")
-                                 ? loadLocalTokenizer(described)
-                                 : WhisperTokenizerWrapper(std::make_shared<const BPETokenizer>(
-                                       BPETokenizer::fromFile(described / "tokenizer.json")));
-      try {
-        checkTokenizerFitsModel(tokenizer, static_cast<int>(layout.dimensions().vocabSize),
-                                "tokenizer.json of " + checkpoint.repo);
-      } catch (const WhisperError& error) {
-        throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not fit its model: " + error.message());
-      }
+      checkpointTokenizer(described, listed("tokenizer_config.json") != nullptr,
+                          static_cast<int>(layout.dimensions().vocabSize), "tokenizer.json of " + checkpoint.repo);
     } catch (const WhisperError& error) {
-      if (error.message().starts_with(what)) throw;
       // Named as the repository's files: the staged copies go.
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " +
-                                            tokenizerFilesNamedInRepository(error.message(), described, "", checkpoint.repo));
+      throw WhisperError::modelsUnavailable(
+          what + (error.kind() == WhisperError::Kind::modelsUnavailable ? " has a tokenizer that does not fit its model: "
+                                                                        : " has a tokenizer that does not load: ") +
+          filesNamedInRepository(error.message(), described, {"tokenizer.json", "tokenizer_config.json"}, checkpoint.repo));
     }
     if (index) {
       for (const auto& name : layout.shardNames(described / index->path)) {
@@ -468,19 +475,14 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       whisper::checkDescription(whisper::textDecoderDescription(dims, layout.alignmentHeads()));
     }
     {
-      // Room for the weights still to come and for their conversion (about
-      // as large), before the first byte of them.
-      std::uint64_t needed = 0;
-      for (const auto& file : weights) {
-        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0));
-        std::error_code missing;
-        const auto present = fs::file_size(client.localFilePath(checkpoint.repo, file.path), missing);
-        needed += size + (missing || present != size ? size : 0);
-      }
+      // Room for the weights still to come and for their conversion, before
+      // the first byte of them.
+      const auto [needed, atLeast] = weightRoom();
       const auto free = platform::system::availableDiskBytes(models);
       if (free && needed > *free) {
+        diskFull = true;
         throw WhisperError::modelsUnavailable(platform::system::diskFullMessage(
-            models, "the download and conversion of " + checkpoint.repo, needed));
+            models, "the download and conversion of " + checkpoint.repo, needed, free, atLeast));
       }
     }
 
@@ -520,7 +522,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // the older model with those).
     fs::create_directories(source);
     for (const auto& file : descriptions) {
-      if (!index || file.path != index->path) FolderMoves::current().rename(described / file.path, source / file.path);
+      if (!index || file.path != index->path) putFileInPlace(described / file.path, source / file.path);
     }
     // Into place in one step; an older folder of that name goes only after.
     fs::create_directories(target.parent_path());
@@ -541,10 +543,34 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     if (!hub || (hub->kind() != HubError::Kind::network && hub->kind() != HubError::Kind::unreachable)) {
       for (const auto& file : fetched) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
     }
+    if (diskFull || (hub && hub->isDiskFull()) ||
+        dynamic_cast<const kestrun::conversion::DiskFullError*>(&error)) {
+      // What a new try needs, its files fetched again, against the room
+      // left once this one's are gone.
+      auto [needed, atLeast] = weightRoom();
+      for (const auto& file : descriptions) {
+        needed += static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0));
+        atLeast = atLeast || file.size < 0;
+      }
+      const std::string message =
+          platform::system::diskFullMessage(models, "the download and conversion of " + checkpoint.repo, needed,
+                                            platform::system::availableDiskBytes(models), atLeast);
+      if (hub) throw HubError::diskFull(message, needed, atLeast);
+      throw WhisperError::modelsUnavailable(message);
+    }
     if (dynamic_cast<const platform::mlcore::MLCoreError*>(&error)) {
-      // Named where the checkpoint's files were to be kept.
+      // A refused file is named as the repository's: its copy here is gone,
+      // or holds what was there before. Anything else of the staged copy is
+      // named where the checkpoint's files are kept.
+      std::vector<std::string> paths;
+      for (const auto& file : descriptions) paths.push_back(file.path);
+      for (const auto& file : weights) paths.push_back(file.path);
+      std::string message = error.what();
+      for (const fs::path& folder : {described, source}) {
+        if (!folder.empty()) message = filesNamedInRepository(std::move(message), folder, paths, checkpoint.repo);
+      }
       throw WhisperError::modelsUnavailable(what + " cannot be converted: " +
-                                            replacedAll(error.what(), described.string(), source.string()));
+                                            replacedAll(message, described.string(), source.string()));
     }
     if (const auto* filesystem = dynamic_cast<const fs::filesystem_error*>(&error)) {
       throw WhisperError::modelsUnavailable("Cannot put the model " + checkpoint.modelId +

@@ -257,18 +257,31 @@ void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocab
     const auto text = tokenizer.convertIdToToken(id);
     if (text) check({*text}, id);
   }
+  // One token for each of the decoder's logits: with fewer, ids the decoder
+  // gives have no text, and the tokenizer is of another vocabulary (the
+  // English one beside a multilingual model shifts every special token).
   const int held = tokenizer.tokenizer()->vocabularySize();
-  if (held > vocabularySize) {
-    throw WhisperError::modelsUnavailable(file + " holds " + std::to_string(held) +
-                                          " tokens, more than the model's vocabulary of " + std::to_string(vocabularySize));
+  if (held != vocabularySize) {
+    throw WhisperError::modelsUnavailable(file + " holds " + std::to_string(held) + " tokens, " +
+                                          (held > vocabularySize ? "more" : "fewer") + " than the model's vocabulary of " +
+                                          std::to_string(vocabularySize));
   }
 }
 
-std::string tokenizerFilesNamedInRepository(std::string text, const fs::path& folder, const std::string& prefix,
-                                            std::string_view repo) {
-  for (const auto name : {tokenizerDataFile, tokenizerConfigFile}) {
-    text = replacedAll(std::move(text), (folder / name).string(), prefix + std::string(name) + " of " + std::string(repo));
-  }
+WhisperTokenizerWrapper checkpointTokenizer(const fs::path& folder, bool withConfig, int vocabularySize,
+                                            const std::string& file) {
+  const auto tokenizer = withConfig ? loadLocalTokenizer(folder)
+                                    : WhisperTokenizerWrapper(std::make_shared<const BPETokenizer>(
+                                          BPETokenizer::fromFile(folder / tokenizerDataFile)));
+  checkTokenizerFitsModel(tokenizer, vocabularySize, file);
+  return tokenizer;
+}
+
+std::string filesNamedInRepository(std::string text, const fs::path& folder, std::vector<std::string> paths,
+                                   std::string_view repo) {
+  // Longer paths first: "model.safetensors" begins "model.safetensors.index.json".
+  std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const auto& path : paths) text = replacedAll(std::move(text), (folder / path).string(), path + " of " + std::string(repo));
   return text;
 }
 

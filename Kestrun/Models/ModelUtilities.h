@@ -66,20 +66,21 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
 // special token the decoder is fed or reads its logits by (start of
 // transcript, of previous text, task, language and timestamp tokens, end
 // of text, no speech, no timestamps) and every language token has an id
-// below it, and the tokenizer holds no more tokens than it. Throws
+// below it, and the tokenizer holds as many tokens as it. Throws
 // WhisperError (modelsUnavailable) naming `file` (the tokenizer.json it came
 // from, as the caller names it) and the token: "FILE gives
 // <|startoftranscript|> the id 99999, outside the model's vocabulary of
 // 51865 tokens", "FILE has no <|nospeech|>, and the id 50362 that stands in
 // for it is outside ...", "FILE holds 51865 tokens, more than the model's
-// vocabulary of 51864".
+// vocabulary of 51864" (or "fewer than").
 void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file);
 
-// `text` with the tokenizer files of `folder`, a staging copy that goes
-// away, named as the repository files they came from: "PREFIXtokenizer.json
-// of REPO".
-std::string tokenizerFilesNamedInRepository(std::string text, const std::filesystem::path& folder,
-                                            const std::string& prefix, std::string_view repo);
+// `text` with the files of `folder` at `paths` (relative, "/" between
+// folders), a staging copy of a repository's files that goes away or a
+// local copy the refusal removes, named as the repository's files they came
+// from: "PATH of REPO".
+std::string filesNamedInRepository(std::string text, const std::filesystem::path& folder, std::vector<std::string> paths,
+                                   std::string_view repo);
 
 // The tokenizer of the "tokenizer.json" and "tokenizer_config.json" in
 // `folder`. Throws WhisperError (tokenizerUnavailable, "Tokenizer is
@@ -88,6 +89,16 @@ WhisperTokenizerWrapper loadLocalTokenizer(const std::filesystem::path& folder);
 
 // "~" expanded to the home folder; a relative path joined to the current folder.
 std::string resolveAbsolutePath(std::string_view path);
+
+// The tokenizer a checkpoint brings in `folder`: its "tokenizer.json" and
+// "tokenizer_config.json" (loadLocalTokenizer), or with `withConfig` false
+// the first alone, checked to serve a decoder of `vocabularySize` logits
+// (checkTokenizerFitsModel, the data file named `file`). Every path that
+// installs a checkpoint's tokenizer checks it here. Throws WhisperError:
+// tokenizerUnavailable when it does not load, modelsUnavailable when it
+// does not fit.
+WhisperTokenizerWrapper checkpointTokenizer(const std::filesystem::path& folder, bool withConfig, int vocabularySize,
+                                            const std::string& file);
 
 // `text` with every `from` replaced by `to`: a message about files fetched
 // into a staging folder names them where they were to be installed.

@@ -537,7 +537,7 @@ std::filesystem::path HubClient::downloadFile(std::string_view repoId, const Rep
 std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const RepoFile& expected,
                                                 const ProgressCallback& progress,
                                                 std::chrono::steady_clock::time_point latest,
-                                                std::int64_t bytesAfter) const {
+                                                std::int64_t bytesAfter, bool afterUnknown) const {
   namespace fs = std::filesystem;
   const auto target = localFilePath(repoId, expected.path);
   const std::string what = "Downloading " + expected.path + " of " + std::string(repoId);
@@ -562,20 +562,26 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
   const std::string url = baseUrl() + "/" + std::string(repoId) + "/resolve/" + percentEncode(options_.revision, false) +
                           "/" + percentEncode(expected.path, true);
 
-  // A write that failed: a full disk says so, with what the download needs
-  // there, the whole file since the part that arrived is removed, against
-  // the space free when the write failed; anything else names the file.
+  // A write that failed: a full disk says so, with what a new try needs
+  // there (the whole file, since the part that arrived is removed, and the
+  // files after it) against the space free once that part is gone; anything
+  // else names the file.
   const auto cannotWrite = [&](int errorNumber, std::int64_t written, std::int64_t total) {
     const std::int64_t rest = total >= 0 ? std::max<std::int64_t>(total - written, 0) : -1;
-    const auto free = platform::system::availableDiskBytes(partial);
-    const bool full = platform::system::isDiskFull(errorNumber) || (free && rest >= 0 && *free < static_cast<std::uint64_t>(rest));
+    const auto freeThen = platform::system::availableDiskBytes(partial);
+    const bool full =
+        platform::system::isDiskFull(errorNumber) || (freeThen && rest >= 0 && *freeThen < static_cast<std::uint64_t>(rest));
     discard();
     if (!full) return HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
-    return HubError(HubError::Kind::fileSystem,
-                    platform::system::diskFullMessage(
-                        target.parent_path(), expected.path + (bytesAfter > 0 ? " and the files after it" : ""),
-                        total >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(total + bytesAfter)) : std::nullopt,
-                        free));
+    // Without a size, what arrived is the least the file takes.
+    const auto needed = static_cast<std::uint64_t>((total >= 0 ? total : written) + bytesAfter);
+    const bool atLeast = total < 0 || afterUnknown;
+    return HubError::diskFull(
+        platform::system::diskFullMessage(
+            target.parent_path(), expected.path + (bytesAfter > 0 || afterUnknown ? " and the files after it" : ""),
+            needed > 0 ? std::optional<std::uint64_t>(needed) : std::nullopt,
+            platform::system::availableDiskBytes(target.parent_path()), atLeast),
+        needed, atLeast);
   };
 
   for (int attempt = 0;; ++attempt) {
@@ -715,8 +721,9 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
   std::vector<RepoFile> missing;
   std::int64_t total = 0;
   // What the disk must still take: the listed sizes less what cut
-  // transfers left to continue.
+  // transfers left to continue (at least that, where a size is not listed).
   std::int64_t needed = 0;
+  std::size_t unlisted = 0;
   for (auto& file : files) {
     const auto local = localFilePath(repoId, file.path);
     // A local copy counts only when it provably is the listed file: same size
@@ -728,26 +735,38 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
       partial += ".incomplete";
       needed += file.size - std::min(file.size, fileSizeOrZero(partial));
     }
+    unlisted += file.size < 0;
     missing.push_back(std::move(file));
   }
   const auto location = localRepoLocation(repoId);
   if (const auto free = platform::system::availableDiskBytes(location); free && needed > 0 && static_cast<std::uint64_t>(needed) > *free) {
-    throw HubError(HubError::Kind::fileSystem,
-                   platform::system::diskFullMessage(location, "the download", static_cast<std::uint64_t>(needed)));
+    // A caller that removes what is here needs the whole files again.
+    throw HubError::diskFull(platform::system::diskFullMessage(location, "the download", static_cast<std::uint64_t>(needed),
+                                                               free, unlisted > 0),
+                             static_cast<std::uint64_t>(total), unlisted > 0);
   }
   // One deadline for them all: each file's own allowance would let a long
   // list of dripping files add up without bound.
   const auto deadline = Clock::now() + deadlineAllowance(total);
   std::int64_t done = 0;
   if (progress) progress(0, total);
+  // The bytes of the files that arrived in this call.
+  std::uint64_t arrived = 0;
   for (const auto& file : missing) {
     const std::int64_t size = std::max<std::int64_t>(file.size, 0);
-    downloadFileBy(
-        repoId, file,
-        [&](std::int64_t received, std::int64_t) {
-          if (progress) progress(done + received, total);
-        },
-        deadline, total - done - size);
+    unlisted -= file.size < 0;
+    try {
+      const auto local = downloadFileBy(
+          repoId, file,
+          [&](std::int64_t received, std::int64_t) {
+            if (progress) progress(done + received, total);
+          },
+          deadline, total - done - size, unlisted > 0);
+      arrived += static_cast<std::uint64_t>(fileSizeOrZero(local));
+    } catch (const HubError& error) {
+      if (!error.isDiskFull()) throw;
+      throw HubError::diskFull(error.what(), arrived + error.neededBytes(), error.neededIsLowerBound());
+    }
     done += size;
     if (progress) progress(done, total);
   }

@@ -16,10 +16,14 @@
 // with the partial file removed).
 //
 // A download that the disk cannot hold fails with HubError::Kind::fileSystem
-// and a message that says the disk is full, where, and how much the download
-// needs there (platform::system::diskFullMessage): before anything is
+// (HubError::isDiskFull) and a message that says the disk is full, where,
+// how much a new try needs there ("at least" where a size is not known) and
+// how much is free (platform::system::diskFullMessage): before anything is
 // fetched when the listed sizes already do not fit, else when a write finds
-// the disk full.
+// the disk full, once the part of the file that arrived is removed. A new
+// try needs that file and the ones after it (those that arrived before stay
+// and are not fetched again); the error also carries what the whole call
+// took, for a caller that removes what arrived.
 //
 // Untrusted services cost bounded time and disk: every transfer must keep a
 // minimum rate and end by a deadline, and a file may not grow past its listed
@@ -194,9 +198,11 @@ class HubClient {
  private:
   std::string baseUrl() const;
   // downloadFile, ending by `latest` at the latest; `bytesAfter` more are
-  // to be fetched after it (for the space a full disk would need).
+  // to be fetched after it, at least when `afterUnknown` says some have no
+  // listed size (for the space a full disk would need).
   std::filesystem::path downloadFileBy(std::string_view repoId, const RepoFile& expected, const ProgressCallback& progress,
-                                       std::chrono::steady_clock::time_point latest, std::int64_t bytesAfter = 0) const;
+                                       std::chrono::steady_clock::time_point latest, std::int64_t bytesAfter = 0,
+                                       bool afterUnknown = false) const;
   // deadlineBaseSeconds plus `bytes` at deadlineBytesPerSecond.
   std::chrono::seconds deadlineAllowance(std::int64_t bytes) const;
   // Throws integrity for a file listed larger than fileSizeLimit.

@@ -2,6 +2,7 @@
 // The model-repository client's error: a kind and a message naming the
 // repository, file or address involved.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -23,14 +24,32 @@ class HubError : public std::runtime_error {
 
   HubError(Kind kind, const std::string& message, long httpStatus = 0)
       : std::runtime_error(message), kind_(kind), httpStatus_(httpStatus) {}
+  // Kind::fileSystem: the disk was full, as `message` says. `neededBytes`: every
+  // transfer of the failed call whole, those that ended before it included,
+  // for a caller that removes them (at least that, with `atLeast`).
+  static HubError diskFull(const std::string& message, std::uint64_t neededBytes, bool atLeast) {
+    HubError error(Kind::fileSystem, message);
+    error.diskFull_ = true;
+    error.neededBytes_ = neededBytes;
+    error.atLeast_ = atLeast;
+    return error;
+  }
 
   Kind kind() const noexcept { return kind_; }
   // The status for Kind::httpStatus, else 0.
   long httpStatus() const noexcept { return httpStatus_; }
+  // Whether the local copy could not be written because the disk was full;
+  // then what the call's transfers need, and whether that is a lower bound.
+  bool isDiskFull() const noexcept { return diskFull_; }
+  std::uint64_t neededBytes() const noexcept { return neededBytes_; }
+  bool neededIsLowerBound() const noexcept { return atLeast_; }
 
  private:
   Kind kind_;
   long httpStatus_;
+  bool diskFull_ = false;
+  std::uint64_t neededBytes_ = 0;
+  bool atLeast_ = false;
 };
 
 const char* toString(HubError::Kind kind);

@@ -12,6 +12,28 @@
 
 namespace platform::mlcore {
 
+namespace {
+
+// Weights of an encoder or decoder layer past the count its description
+// states would be left out, and the model run with fewer layers than it was
+// made with: the description does not describe its weights.
+void refuseLayersPastDescription(const ModelDescription& description, const WeightSet& weights,
+                                 const std::filesystem::path& package) {
+  const bool encoder = description.kind == "AudioEncoder";
+  if (!encoder && description.kind != "TextDecoder") return;
+  const char* part = encoder ? "encoder" : "decoder";
+  const std::int64_t count = description.dimension("layers");
+  for (const auto& tensor : weights.tensors()) {
+    const auto layer = whisper::layerPastCount(tensor.name, part, count);
+    if (!layer) continue;
+    throw MLCoreError(weights.path() + ": tensor \"" + tensor.name + "\" is of " + part + " layer " + *layer + ", but " +
+                      (package / "model.json").string() + " states \"layers\": " + std::to_string(count) +
+                      ", fewer layers than the weights hold");
+  }
+}
+
+}  // namespace
+
 Model::~Model() = default;
 
 int Model::threadCount() const noexcept { return network_ ? network_->threadCount() : 0; }
@@ -54,6 +76,7 @@ void Model::check(const std::filesystem::path& package) {
     if (tensor.optional && !weights.contains(tensor.name)) continue;
     weights.require(tensor.name, tensor.shape);
   }
+  refuseLayersPastDescription(description, weights, package);
 }
 
 std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, const ModelConfiguration& configuration) {
@@ -77,6 +100,7 @@ std::shared_ptr<Model> Model::loadPackage(const std::filesystem::path& package, 
   } else {
     throw MLCoreError(jsonPath.string() + ": unknown model kind \"" + kind + "\"");
   }
+  refuseLayersPastDescription(model->description_, weights, package);
   // Loading widens and packs tensor by tensor; hand the freed temporaries
   // back to the system rather than keep them in the heap.
   ::malloc_trim(0);

@@ -52,12 +52,15 @@ class Network;
 
 class Model {
  public:
-  // Loads and checks a package folder. Throws MLCoreError.
+  // Loads and checks a package folder. A weight file that holds a tensor of
+  // an encoder or decoder layer past the count its description states is
+  // refused: the network would run without those layers. Throws MLCoreError.
   static std::shared_ptr<Model> load(const std::filesystem::path& package, const ModelConfiguration& configuration = {});
   // Checks a package as load() does without reading its weights: the
   // description, and the header of its weight file with every tensor the
-  // network reads (name, shape, floating-point type). Time and memory grow
-  // with the description and the header. Throws MLCoreError as load() would.
+  // network reads (name, shape, floating-point type) and none of a layer past
+  // the description's count. Time and memory grow with the description and
+  // the header. Throws MLCoreError as load() would.
   static void check(const std::filesystem::path& package);
   ~Model();
 

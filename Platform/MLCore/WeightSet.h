@@ -107,6 +107,9 @@ class WeightSet {
   void readOn(ThreadPool* pool) const noexcept { pool_ = pool; }
 
   bool contains(const std::string& name) const noexcept { return file_.find(name) != nullptr; }
+  const std::string& path() const noexcept { return file_.path(); }
+  // Every tensor of the file, read or not.
+  const std::vector<TensorInfo>& tensors() const noexcept { return file_.tensors(); }
   // Throws as float32() does for a tensor that is missing, not floating-point
   // or of another shape; reads none of its data.
   void require(const std::string& name, const std::vector<std::int64_t>& shape) const { check(name, shape); }

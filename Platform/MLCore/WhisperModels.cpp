@@ -1,5 +1,7 @@
 #include "Platform/MLCore/WhisperModels.h"
 
+#include <charconv>
+
 #include "Platform/MLCore/MLCoreError.h"
 
 namespace platform::mlcore::whisper {
@@ -175,6 +177,18 @@ std::vector<ExpectedTensor> packageTensors(const ModelDescription& description) 
     if (tensor.package == description.kind) tensors.push_back(std::move(tensor));
   }
   return tensors;
+}
+
+std::optional<std::string> layerPastCount(std::string_view name, std::string_view part, std::int64_t count) {
+  const std::string prefix = "model." + std::string(part) + ".layers.";
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const auto digits = name.find_first_not_of("0123456789", prefix.size());
+  if (digits == prefix.size() || digits == std::string_view::npos || name[digits] != '.') return std::nullopt;
+  std::int64_t layer = 0;
+  const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + digits, layer);
+  // A number too large to read is past any count.
+  if (error == std::errc() && layer < count) return std::nullopt;
+  return std::string(name.substr(prefix.size(), digits - prefix.size()));
 }
 
 }  // namespace platform::mlcore::whisper

@@ -4,7 +4,9 @@
 // descriptions; loading checks a package against them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/MLCore/ModelDescription.h"
@@ -52,5 +54,12 @@ struct ExpectedTensor {
 std::vector<ExpectedTensor> expectedTensors(const Dimensions& dims);
 // The tensors the network of one checked description reads.
 std::vector<ExpectedTensor> packageTensors(const ModelDescription& description);
+
+// The layer number, as written, of a tensor of the encoder's or decoder's
+// layers ("model.<part>.layers.<n>.", `part` "encoder" or "decoder") whose
+// number is not below `count`: a tensor of a layer that a description or
+// config stating `count` layers leaves out, and the network with it. None
+// for a name of another part or of no numbered layer.
+std::optional<std::string> layerPastCount(std::string_view name, std::string_view part, std::int64_t count);
 
 }  // namespace platform::mlcore::whisper

@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 
 namespace platform::system {
@@ -31,17 +32,19 @@ std::optional<std::uint64_t> availableDiskBytes(const fs::path& path) {
 
 bool isDiskFull(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
 
-std::string byteCountText(std::uint64_t bytes) {
+std::string byteCountText(std::uint64_t bytes, int decimals) {
   if (bytes < 1000) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
   static constexpr const char* units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
   double value = static_cast<double>(bytes) / 1000.0;
   std::size_t unit = 0;
-  while (value >= 999.95 && unit + 1 < std::size(units)) {
+  // The unit whose figure, rounded, stays below 1000.
+  const double carry = 1000.0 - 0.5 * std::pow(10.0, -decimals);
+  while (value >= carry && unit + 1 < std::size(units)) {
     value /= 1000.0;
     ++unit;
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f %s", decimals, value, units[unit]);
   return text;
 }
 
@@ -50,10 +53,19 @@ std::string diskFullMessage(const fs::path& path, const std::string& what, std::
 }
 
 std::string diskFullMessage(const fs::path& path, const std::string& what, std::optional<std::uint64_t> neededBytes,
-                            std::optional<std::uint64_t> freeBytes) {
-  std::string message = std::string(diskFullOpening) + nearestExisting(path).string() + " is full: " + what +
-                        " needs " + (neededBytes ? byteCountText(*neededBytes) : std::string("more space")) + " there";
-  if (freeBytes) message += ", " + byteCountText(*freeBytes) + " are free";
+                            std::optional<std::uint64_t> freeBytes, bool atLeast) {
+  // Figures that differ read differently: more decimals where one decimal
+  // would show a need above the room as equal to it.
+  int decimals = 1;
+  while (neededBytes && freeBytes && *neededBytes != *freeBytes && decimals < 6 &&
+         byteCountText(*neededBytes, decimals) == byteCountText(*freeBytes, decimals)) {
+    ++decimals;
+  }
+  std::string message = std::string(diskFullOpening) + nearestExisting(path).string() + " is full: " + what + " needs " +
+                        (neededBytes ? (atLeast ? "at least " : "") + byteCountText(*neededBytes, decimals)
+                                     : std::string("more space")) +
+                        " there";
+  if (freeBytes) message += ", " + byteCountText(*freeBytes, decimals) + " are free";
   return message;
 }
 

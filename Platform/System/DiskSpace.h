@@ -20,18 +20,22 @@ std::optional<std::uint64_t> availableDiskBytes(const std::filesystem::path& pat
 // share of it, is full.
 bool isDiskFull(int errorNumber);
 
-// "12.3 MB", "950 bytes": decimal units, one decimal from a kilobyte on.
-std::string byteCountText(std::uint64_t bytes);
+// "12.3 MB", "950 bytes": decimal units, `decimals` decimals from a
+// kilobyte on.
+std::string byteCountText(std::uint64_t bytes, int decimals = 1);
 
 // "The disk holding FOLDER is full: WHAT needs N there, M are free" ("needs
 // more space there" when the need is not known; the free space left out
-// when it cannot be told). FOLDER is `path`'s nearest existing folder.
+// when it cannot be told). FOLDER is `path`'s nearest existing folder. N and
+// M take as many decimals as it takes to read differently when they differ.
 std::string diskFullMessage(const std::filesystem::path& path, const std::string& what,
                             std::optional<std::uint64_t> neededBytes);
-// The same with the free space measured by the caller (when a write failed,
-// before anything of it is removed); none leaves it out.
+// The same with the free space measured by the caller (once what a failed
+// write left is removed); none leaves it out. `atLeast`: the need is a
+// lower bound ("needs at least N"), some sizes being unknown.
 std::string diskFullMessage(const std::filesystem::path& path, const std::string& what,
-                            std::optional<std::uint64_t> neededBytes, std::optional<std::uint64_t> freeBytes);
+                            std::optional<std::uint64_t> neededBytes, std::optional<std::uint64_t> freeBytes,
+                            bool atLeast = false);
 
 // Whether `message` holds what diskFullMessage writes, also after the words
 // of an error that passed it on ("Downloading X failed: The disk holding ...").

@@ -291,18 +291,18 @@ TEST_F(CheckpointDownload, AnIndexOutOfProportionToItsConfigIsRefusedBeforeAnySh
     std::string refusal;
   };
   const std::vector<Case> cases = {
-      {tensors + 1, "model.safetensors.index.json: the weight map names " + std::to_string(tensors + 1) +
+      {tensors + 1, "model.safetensors.index.json of openai/whisper-base: the weight map names " + std::to_string(tensors + 1) +
                         " shards, more than the " + std::to_string(tensors) +
                         " tensors of a model of this configuration"},
-      {100'000, "model.safetensors.index.json is too large: more than 65536 values"},
+      {100'000, "model.safetensors.index.json of openai/whisper-base is too large: more than 65536 values"},
   };
   for (const auto& c : cases) {
     nlohmann::json map = nlohmann::json::object();
     for (std::size_t i = 0; i < c.shards; ++i) map["t" + std::to_string(i)] = shardName(i);
     repository.addFile(checkpointRepo, "model.safetensors.index.json", nlohmann::json{{"weight_map", map}}.dump());
     const auto message = messageOf([&] { download(); });
-    EXPECT_TRUE(message.starts_with("The checkpoint repository openai/whisper-base cannot be converted: ")) << message;
-    EXPECT_TRUE(message.ends_with(c.refusal)) << message;
+    // The repository's index, not a local copy of it.
+    EXPECT_EQ(message, "The checkpoint repository openai/whisper-base cannot be converted: " + c.refusal);
     for (std::size_t i = 0; i <= tensors; ++i) EXPECT_TRUE(repository.downloadsOf(shardName(i)).empty()) << i;
     EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
   }
@@ -378,9 +378,11 @@ TEST_F(CheckpointDownload, AlignmentHeadsNestedDeepInEitherConfigAreRefusedNamin
     SCOPED_TRACE(c.file);
     repository.addFile(checkpointRepo, "config.json", c.config);
     repository.addFile(checkpointRepo, "generation_config.json", c.generation);
+    // The repository's file, not the local copy of config.json, which holds
+    // the config installed before.
     EXPECT_EQ(messageOf([&] { download(); }), "The checkpoint repository openai/whisper-base cannot be converted: " +
-                                                  (localCopy() / c.file).string() +
-                                                  " is nested deeper than 64 levels of arrays and objects");
+                                                  c.file + " of openai/whisper-base is nested deeper than 64 levels of "
+                                                  "arrays and objects");
     EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 
     // The tool fails with the same message instead of a crash.
@@ -465,7 +467,7 @@ TEST_F(CheckpointDownload, EachShardIsCheckedAgainstTheConfigBeforeTheNextOneIsR
   repository.addFile(checkpointRepo, "model-00002-of-00002.safetensors",
                      std::string(8, '\x10') + "{not json}" + std::string(32u << 20, ' '));
   const auto message = messageOf([&] { download(); });
-  EXPECT_NE(message.find("model-00001-of-00002.safetensors: tensor \""), std::string::npos) << message;
+  EXPECT_NE(message.find("model-00001-of-00002.safetensors of openai/whisper-base: tensor \""), std::string::npos) << message;
   EXPECT_NE(message.find("the config needs"), std::string::npos) << message;
   EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{});
 }
@@ -558,6 +560,9 @@ TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnyt
     const char* name;
     std::function<void()> change;
     std::string message;
+    // The repository's file the refusal opens with, when it names one: the
+    // local copy of it is gone, or holds what was there before.
+    std::string file = "model.safetensors of openai/whisper-base: ";
   };
   const std::string prefix = "The checkpoint repository openai/whisper-base cannot be converted: ";
   // Serves the config with a layer count changed, its alignment heads in
@@ -593,7 +598,7 @@ TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnyt
          changed["alignment_heads"] = nlohmann::json::array({nlohmann::json::array({99, 0})});
          repository.addFile(checkpointRepo, "config.json", changed.dump());
        },
-       "TextDecoder: alignment head [99, 0] does not exist"},
+       "TextDecoder: alignment head [99, 0] does not exist", ""},
       {"a header past the file's end",
        [&] {
          std::string weights(64, ' ');
@@ -608,7 +613,7 @@ TEST_F(CheckpointDownload, ACheckpointThatDoesNotFitItsConfigIsRefusedBeforeAnyt
     repository.addFile(checkpointRepo, "model.safetensors", readWhole(checkpoint / "model.safetensors"));
     c.change();
     const auto message = messageOf([&] { download(); });
-    EXPECT_TRUE(message.starts_with(prefix)) << c.name << ": " << message;
+    EXPECT_TRUE(message.starts_with(prefix + c.file)) << c.name << ": " << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
     EXPECT_EQ(filesUnder(folder.path), std::vector<std::string>{}) << c.name;
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 #include "Kestrun/Models/Conversion/ModelConverter.h"
 #include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Models/ModelRepository.h"
+#include "Platform/MLCore/ModelDescription.h"
+#include "Platform/MLCore/WhisperModels.h"
 #include "Platform/System/DiskSpace.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/SmallDisk.h"
@@ -79,6 +82,79 @@ class ScriptedMoves : public FolderMoves {
   int count_ = 0;
 };
 
+// The file system's moves and flushes, each written down as it is made.
+class RecordingMoves : public FolderMoves {
+ public:
+  struct Step {
+    std::string what;  // "rename", "exchange", "removeAll" or "flush"
+    fs::path path;
+    fs::path to;  // of a rename or exchange
+  };
+
+  explicit RecordingMoves(bool canExchange) : canExchange_(canExchange) {}
+
+  void rename(const fs::path& from, const fs::path& to) override {
+    steps.push_back({"rename", from, to});
+    FolderMoves::rename(from, to);
+  }
+  bool exchange(const fs::path& first, const fs::path& second) override {
+    if (!canExchange_) return false;
+    steps.push_back({"exchange", first, second});
+    return FolderMoves::exchange(first, second);
+  }
+  void removeAll(const fs::path& path) override {
+    steps.push_back({"removeAll", path, {}});
+    FolderMoves::removeAll(path);
+  }
+  void flush(const fs::path& path) override {
+    steps.push_back({"flush", path, {}});
+    FolderMoves::flush(path);
+  }
+
+  std::vector<Step> steps;
+
+ private:
+  bool canExchange_;
+};
+
+// What a power cut needs of an update that put a new folder at `installed`,
+// as databases replace a file: every file of it, and every folder of it
+// after what the folder holds, flushed to the disk before the move that put
+// it in place; the folder holding `installed` after that move.
+void expectOnTheDiskAroundTheMoveIntoPlace(const RecordingMoves& moves, const fs::path& installed) {
+  const auto& steps = moves.steps;
+  std::size_t into = steps.size();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if ((steps[i].what == "exchange" || steps[i].what == "rename") && steps[i].to == installed) into = i;
+  }
+  ASSERT_LT(into, steps.size()) << "no move put a folder at " << installed;
+  const fs::path fetched = steps[into].path;
+  // Where each path was flushed before the move, first.
+  std::map<fs::path, std::size_t> flushed;
+  for (std::size_t i = 0; i < into; ++i) {
+    if (steps[i].what == "flush") flushed.emplace(steps[i].path, i);
+  }
+  std::vector<fs::path> folders = {fetched};
+  for (const auto& entry : fs::recursive_directory_iterator(installed)) {
+    const fs::path before = fetched / fs::relative(entry.path(), installed);
+    EXPECT_TRUE(flushed.contains(before)) << before << " was not on the disk before it moved in";
+    if (entry.is_directory()) folders.push_back(before);
+  }
+  for (const auto& folder : folders) {
+    if (!flushed.contains(folder)) continue;  // told above
+    for (const auto& [path, at] : flushed) {
+      if (path.parent_path() == folder) {
+        EXPECT_LT(at, flushed[folder]) << folder << " was flushed before " << path;
+      }
+    }
+  }
+  bool after = false;
+  for (std::size_t i = into + 1; i < steps.size(); ++i) {
+    after = after || (steps[i].what == "flush" && steps[i].path == installed.parent_path());
+  }
+  EXPECT_TRUE(after) << "the folder holding " << installed << " was not flushed once it moved in";
+}
+
 const char* nameOf(ScriptedMoves::At at) {
   switch (at) {
     case ScriptedMoves::At::killBefore: return "killed before";
@@ -88,21 +164,59 @@ const char* nameOf(ScriptedMoves::At at) {
   return "?";
 }
 
+// The model folder loaded with nothing answering: a tokenizer neither
+// beside it nor under `base` cannot be fetched.
+std::unique_ptr<Kestrun> offlineEngine(const fs::path& model, const fs::path& base) {
+  return Kestrun::create(KestrunConfig({.modelFolder = model.string(),
+                                        .tokenizerFolder = base,
+                                        .verbose = false,
+                                        .logLevel = Logging::LogLevel::none,
+                                        .prewarm = false,
+                                        .load = true,
+                                        .download = false,
+                                        .modelEndpoint = "http://127.0.0.1:" +
+                                                         std::to_string(LoopbackHttpServer::closedPort())}));
+}
+
 // "loaded", or why the model folder does not load with nothing answering.
 std::string loadOffline(const fs::path& model, const fs::path& base) {
   return messageOf([&] {
-    const auto engine = Kestrun::create(
-        KestrunConfig({.modelFolder = model.string(),
-                       .tokenizerFolder = base,
-                       .verbose = false,
-                       .logLevel = Logging::LogLevel::none,
-                       .prewarm = false,
-                       .load = true,
-                       .download = false,
-                       .modelEndpoint = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort())}));
+    const auto engine = offlineEngine(model, base);
     if (engine->modelState() != ModelState::loaded) throw std::runtime_error("not loaded");
     throw std::runtime_error("loaded");
   });
+}
+
+// "transcribed", or why the model folder does not load or transcribe with
+// nothing answering.
+std::string transcribeOffline(const fs::path& model, const fs::path& base) {
+  return messageOf([&] {
+    const auto engine = offlineEngine(model, base);
+    // Greedy only: a fallback would sample at a higher temperature.
+    const auto results = engine->transcribeFile((facade::sharedDir() / "data" / "jfk.wav").string(),
+                                                DecodingOptions({.temperatureFallbackCount = 0}));
+    if (results.empty()) throw std::runtime_error("no result");
+    throw std::runtime_error("transcribed");
+  });
+}
+
+// What the convert-model tool of this build wrote (standard output and error
+// together) and how it exited.
+struct ToolRun {
+  int exit = -1;
+  std::string output;
+};
+ToolRun runTool(const fs::path& checkpoint, const fs::path& output) {
+  facade::TemporaryFolder folder;
+  const fs::path written = folder.path / "written";
+  const int fd = ::open(written.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+  const fs::path tool = fs::path(SAYLINE_BINARY_DIR) / "tools" / "convert" / "convert-model";
+  ToolRun run;
+  run.exit = testmodels::run(
+      {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", tool.string(), checkpoint.string(), output.string()}, fd);
+  ::close(fd);
+  run.output = readWhole(written);
+  return run;
 }
 
 // The exit of `body` in a child process: 0 when it returned, 1 when it
@@ -369,17 +483,18 @@ TEST_F(ToolConversion, ACheckpointWhoseConfigStatesFewerLayersThanItHoldsIsRefus
 
 // A disk that fills while the packages are written (another program took
 // the room the conversion counted on) is named where the model was to go,
-// not at the folder it was made in, which is gone, with all the conversion
-// still needed: the rest of the file and the packages after it.
-TEST_F(ToolConversion, ADiskThatFillsDuringTheConversionIsNamedAtTheModelFolderWithAllItStillNeeds) {
+// not at the folder it was made in, which is gone. What it needs is what a
+// new run needs, the whole model, against the room left once this run's
+// files are gone: not the rest of the file it was writing against the room
+// left while its files were still there.
+TEST_F(ToolConversion, ADiskThatFillsDuringTheConversionSaysWhatANewRunNeedsAndWhatIsFreeOnceItsFilesAreGone) {
   facade::TemporaryFolder made, base;
   convert(first, installed(made.path));
   std::uint64_t modelBytes = 0;
   for (const auto& [name, content] : contentsOf(installed(made.path))) modelBytes += content.size();
-  const auto decoderBytes = fs::file_size(installed(made.path) / "TextDecoder.mlmodelc/weights.safetensors");
   const auto result = onSmallDisk(base.path, modelBytes + (1u << 20), [&] {
     bool filled = false;
-    return messageOf([&] {
+    const std::string message = messageOf([&] {
       convert(first, installed(base.path), [&](std::uint64_t, std::uint64_t) {
         if (filled) return;
         filled = true;
@@ -387,18 +502,54 @@ TEST_F(ToolConversion, ADiskThatFillsDuringTheConversionIsNamedAtTheModelFolderW
         const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
         std::ofstream(base.path / "filler", std::ios::binary) << std::string(free - std::min<std::uint64_t>(free, 64u << 10), 'x');
       });
-    }) + "\n" + std::to_string(facade::filesUnder(installed(base.path).parent_path()).size());
+    });
+    return message + "\n" + std::to_string(platform::system::availableDiskBytes(base.path).value_or(0)) + "\n" +
+           std::to_string(facade::filesUnder(installed(base.path).parent_path()).size());
   });
   if (!result) GTEST_SKIP() << "no process may mount a file system here";
   const std::string opening = "other: The disk holding " + installed(base.path).parent_path().string() +
-                              " is full: the rest of AudioEncoder.mlmodelc/weights.safetensors and the files after it "
-                              "needs ";
+                              " is full: the converted model needs ";
   ASSERT_TRUE(result->starts_with(opening)) << *result;
-  // At least the decoder's weights, all of which were still to come.
+  // The whole model (less its descriptions and headers), all of which a new
+  // run writes.
   const std::string need = result->substr(opening.size(), result->find(" there, ") - opening.size());
-  EXPECT_TRUE(need.ends_with(" MB") || need.ends_with(" kB")) << need;
-  EXPECT_GE(std::stod(need) * (need.ends_with(" MB") ? 1e6 : 1e3), 0.95 * static_cast<double>(decoderBytes)) << need;
-  EXPECT_TRUE(result->ends_with(" are free\n0")) << *result;
+  EXPECT_TRUE(need.ends_with(" MB")) << need;
+  EXPECT_GE(std::stod(need) * 1e6, 0.95 * static_cast<double>(modelBytes)) << need;
+  // The room once the run's files are gone.
+  const auto lines = result->find('\n');
+  const std::uint64_t freeAfter = std::stoull(result->substr(lines + 1));
+  EXPECT_EQ(result->substr(result->find(" there, ") + 8, lines - result->find(" there, ") - 8),
+            platform::system::byteCountText(freeAfter) + " are free")
+      << *result;
+  EXPECT_TRUE(result->ends_with("\n0")) << *result;
+}
+
+// The count before the first byte takes in the tokenizer files the model
+// brings: a disk with room for the packages but not for them refuses the
+// run before anything is written, saying how much it needs.
+TEST_F(ToolConversion, ADiskWithRoomForTheWeightsButNotTheTokenizerIsRefusedBeforeAnythingIsWritten) {
+  facade::TemporaryFolder made, base;
+  convert(first, installed(made.path));
+  std::uint64_t packageBytes = 0, tokenizerBytes = 0;
+  for (const auto& [name, content] : contentsOf(installed(made.path))) {
+    (name.starts_with("tokenizer") ? tokenizerBytes : packageBytes) += content.size();
+  }
+  ASSERT_GT(tokenizerBytes, 1u << 20);
+  const auto result = onSmallDisk(base.path, packageBytes + (512u << 10), [&] {
+    const ToolRun run = runTool(first, installed(base.path));
+    return std::to_string(run.exit) + "\n" + run.output + std::to_string(facade::filesUnder(base.path).size()) + "\n" +
+           std::to_string(platform::system::availableDiskBytes(base.path).value_or(0));
+  });
+  if (!result) GTEST_SKIP() << "no process may mount a file system here";
+  const std::string opening = "1\nconvert-model: The disk holding " + installed(base.path).parent_path().string() +
+                              " is full: the converted model needs ";
+  ASSERT_TRUE(result->starts_with(opening)) << *result;
+  const std::string need = result->substr(opening.size(), result->find(" there, ") - opening.size());
+  EXPECT_TRUE(need.ends_with(" MB")) << need;
+  EXPECT_GE(std::stod(need) * 1e6, 0.95 * static_cast<double>(packageBytes + tokenizerBytes)) << need;
+  // The room it found is all there still: no file was written.
+  const std::uint64_t free = std::stoull(result->substr(result->rfind('\n') + 1));
+  EXPECT_NE(result->find(", " + platform::system::byteCountText(free) + " are free\n0\n"), std::string::npos) << *result;
 }
 
 // A folder that holds no model is not replaced with everything in it.
@@ -409,6 +560,84 @@ TEST_F(ToolConversion, AnOutputFolderThatHoldsSomethingElseIsRefusedAndKept) {
   EXPECT_NE(message.find(documents.path.string() + " is not a model folder"), std::string::npos) << message;
   EXPECT_EQ(readWhole(documents.path / "notes.txt"), "mine");
   EXPECT_EQ(facade::filesUnder(documents.path), std::vector<std::string>{"notes.txt"});
+}
+
+// What convert-model must refuse, before anything is written: a tokenizer
+// that does not fit the model (it would install a model whose every
+// transcription fails), and a model folder that holds anything but a model,
+// the checkpoint above all (the new folder replaces it with everything in
+// it). The tool says why and exits 1; the installed model still transcribes,
+// and every file of the folder is as it was.
+TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndEveryFileAsItWas) {
+  const auto multilingual = nlohmann::json::parse(readWhole(facade::tokenizerFile("multilingual")));
+  const auto withId = [&](const std::string& token, int id) {
+    auto changed = multilingual;
+    for (auto& added : changed["added_tokens"]) {
+      if (added["content"] == token) added["id"] = id;
+    }
+    return changed.dump();
+  };
+  // Special tokens past the model's 51865, up to `count` tokens in all.
+  const auto withTokens = [&](int count) {
+    auto changed = multilingual;
+    for (int id = 51865; id < count; ++id) {
+      changed["added_tokens"].push_back({{"id", id},
+                                         {"content", "<|extra" + std::to_string(id) + "|>"},
+                                         {"single_word", false},
+                                         {"lstrip", false},
+                                         {"rstrip", false},
+                                         {"normalized", false},
+                                         {"special", true}});
+    }
+    return changed.dump();
+  };
+  enum class Folder { model, modelWithNotes, modelHoldingTheCheckpoint };
+  struct Case {
+    const char* name;
+    std::string tokenizer;  // the checkpoint's, when not the one that fits
+    Folder folder;
+    // After the folder's or the checkpoint's path.
+    std::string fault;
+  };
+  const std::string doesNotFit = " has a tokenizer that does not fit its model: ";
+  const std::vector<Case> cases = {
+      {"a start of transcript past the vocabulary", withId("<|startoftranscript|>", 99999), Folder::model,
+       "gives <|startoftranscript|> the id 99999, outside the model's vocabulary of 51865 tokens"},
+      {"an end of text past the vocabulary", withId("<|endoftext|>", 60000), Folder::model,
+       "gives <|endoftext|> the id 60000, outside the model's vocabulary of 51865 tokens"},
+      {"more tokens than the vocabulary", withTokens(51901), Folder::model,
+       "holds 51901 tokens, more than the model's vocabulary of 51865"},
+      {"the English tokenizer beside a multilingual model", readWhole(facade::tokenizerFile("en")), Folder::model,
+       "holds 51864 tokens, fewer than the model's vocabulary of 51865"},
+      {"a model folder that also holds notes", "", Folder::modelWithNotes, " is not a model folder (it holds notes.txt)"},
+      {"a model folder that holds the checkpoint and notes", "", Folder::modelHoldingTheCheckpoint,
+       " holds the checkpoint being converted"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    facade::TemporaryFolder base, elsewhere;
+    const fs::path model = installed(base.path);
+    convert(first, model);
+    fs::path checkpoint = elsewhere.path / "checkpoint";
+    if (c.folder == Folder::modelHoldingTheCheckpoint) checkpoint = model / "checkpoint";
+    fs::copy(second, checkpoint, fs::copy_options::recursive);
+    if (!c.tokenizer.empty()) std::ofstream(checkpoint / "tokenizer.json", std::ios::trunc) << c.tokenizer;
+    if (c.folder != Folder::model) std::ofstream(model / "notes.txt") << "mine";
+    const auto before = contentsOf(model);
+    const auto checkpointFiles = contentsOf(checkpoint);
+
+    const ToolRun run = runTool(checkpoint, model);
+    EXPECT_EQ(run.exit, 1) << run.output;
+    const std::string opening =
+        "convert-model: " + (c.tokenizer.empty() ? model.string() + c.fault
+                                                 : "The checkpoint " + checkpoint.string() + doesNotFit +
+                                                       (checkpoint / "tokenizer.json").string() + " " + c.fault);
+    EXPECT_TRUE(run.output.starts_with(opening)) << run.output;
+    EXPECT_TRUE(contentsOf(model) == before) << "the model folder changed";
+    EXPECT_TRUE(contentsOf(checkpoint) == checkpointFiles) << "the checkpoint changed";
+    EXPECT_FALSE(fs::exists(model.parent_path() / ".incoming"));
+    EXPECT_EQ(transcribeOffline(model, base.path), "other: transcribed");
+  }
 }
 
 // A restore at load that fails says why, after the message of a missing file.
@@ -479,21 +708,84 @@ TEST_F(CheckpointUpdate, AFolderAnEarlierVersionSetAsideWhenItWasKilledComesBack
 // The tokenizer an update brings is the one its model will load; one that
 // gives a token the decoder is fed an id outside the model's vocabulary, or
 // holds more tokens than it, would install a model that never transcribes.
-TEST_F(OwnFormatUpdate, AnUpdateWhoseTokenizerDoesNotFitItsModelIsRefusedNamingTheFileAndTheId) {
+// A description that states fewer layers than its weights hold would run the
+// model without the rest. Each refusal names the repository's file refused,
+// not the installed one of that name.
+TEST_F(OwnFormatUpdate, AnUpdateThatWouldNotTranscribeIsRefusedNamingTheRepositorysFile) {
   auto english = nlohmann::json::parse(readWhole(facade::tokenizerFile("en")));
   for (auto& token : english["added_tokens"]) {
     if (token["content"] == "<|startoftranscript|>") token["id"] = 99999;
   }
+  const std::string folder = facade::englishModel;
+  const std::string served = folder + "/TextDecoder.mlmodelc/model.json of feldane/kestrun-coreml";
+  // Serves the tokenizer files beside the model.
+  const auto tokenizer = [&](std::string text) {
+    return [&, text] {
+      repository.addFile(facade::repoId, folder + "/tokenizer.json", text);
+      repository.addFile(facade::repoId, folder + "/tokenizer_config.json", R"({"model_max_length": 448})");
+    };
+  };
+  // Serves the package's description as `change` leaves its dimensions,
+  // caches and alignment heads made to match them.
+  const auto description = [&](const char* package, std::function<void(platform::mlcore::whisper::Dimensions&)> change) {
+    return [&, package, change] {
+      namespace whisper = platform::mlcore::whisper;
+      const fs::path file = first / (std::string(package) + ".mlmodelc") / "model.json";
+      const auto stated = platform::mlcore::ModelDescription::parse(readWhole(file), file.string());
+      whisper::Dimensions dims;
+      dims.dModel = stated.dimension("d_model");
+      std::string text;
+      if (stated.kind == "AudioEncoder") {
+        dims.nMels = stated.dimension("n_mels");
+        dims.encoderLayers = stated.dimension("layers");
+        dims.encoderHeads = stated.dimension("heads");
+        change(dims);
+        text = whisper::audioEncoderDescription(dims).toJson();
+      } else {
+        dims.decoderLayers = stated.dimension("layers");
+        dims.decoderHeads = stated.dimension("heads");
+        dims.vocabSize = stated.dimension("vocab_size");
+        change(dims);
+        std::vector<std::vector<std::int64_t>> heads;
+        for (const auto& head : stated.alignmentHeads) {
+          if (head[0] < dims.decoderLayers) heads.push_back(head);
+        }
+        text = whisper::textDecoderDescription(dims, heads).toJson();
+      }
+      repository.addFile(facade::repoId, folder + "/" + package + ".mlmodelc/model.json", text);
+    };
+  };
+  const std::string doesNotFit =
+      "The model folder openai_whisper-base.en in feldane/kestrun-coreml has a tokenizer that does not fit its model: "
+      "openai_whisper-base.en/tokenizer.json of feldane/kestrun-coreml";
+  const std::string doesNotLoad = "The model folder openai_whisper-base.en in feldane/kestrun-coreml does not load: ";
+  const auto weightsOf = [&](const char* package) {
+    return folder + "/" + package + ".mlmodelc/weights.safetensors of feldane/kestrun-coreml: tensor \"";
+  };
   struct Case {
     const char* name;
-    std::string tokenizer;
-    std::string fault;  // after the tokenizer's path
+    std::function<void()> change;  // to what the repository serves
+    std::vector<std::string> message;  // its pieces, in order
   };
   const std::vector<Case> cases = {
-      {"a start-of-transcript token past the vocabulary", english.dump(),
-       " gives <|startoftranscript|> the id 99999, outside the model's vocabulary of 51864 tokens"},
-      {"the multilingual tokenizer beside an English-only model", readWhole(facade::tokenizerFile("multilingual")),
-       " holds 51865 tokens, more than the model's vocabulary of 51864"},
+      {"a start-of-transcript token past the vocabulary", tokenizer(english.dump()),
+       {doesNotFit + " gives <|startoftranscript|> the id 99999, outside the model's vocabulary of 51864 tokens"}},
+      {"the multilingual tokenizer beside an English-only model",
+       tokenizer(readWhole(facade::tokenizerFile("multilingual"))),
+       {doesNotFit + " holds 51865 tokens, more than the model's vocabulary of 51864"}},
+      {"a decoder stating fewer layers than its weights hold",
+       description("TextDecoder", [](auto& dims) { dims.decoderLayers -= 1; }),
+       {doesNotLoad + weightsOf("TextDecoder") + "model.decoder.layers.1.",
+        "\" is of decoder layer 1, but " + served + " states \"layers\": 1, fewer layers than the weights hold"}},
+      {"an encoder stating fewer layers than its weights hold",
+       description("AudioEncoder", [](auto& dims) { dims.encoderLayers -= 1; }),
+       {doesNotLoad + weightsOf("AudioEncoder") + "model.encoder.layers.1.",
+        "\" is of encoder layer 1, but " + folder + "/AudioEncoder.mlmodelc/model.json of feldane/kestrun-coreml states "
+        "\"layers\": 1, fewer layers than the weights hold"}},
+      {"a decoder of another vocabulary than its weights",
+       description("TextDecoder", [](auto& dims) { dims.vocabSize = 51000; }),
+       {doesNotLoad + weightsOf("TextDecoder") +
+        "model.decoder.embed_tokens.weight\" has shape [51864, 64], expected [51000, 64]"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -504,14 +796,14 @@ TEST_F(OwnFormatUpdate, AnUpdateWhoseTokenizerDoesNotFitItsModelIsRefusedNamingT
     const fs::path model = download(base.path);
     const auto installedFiles = contentsOf(base.path);
 
-    repository.addFile(facade::repoId, std::string(facade::englishModel) + "/tokenizer.json", c.tokenizer);
-    repository.addFile(facade::repoId, std::string(facade::englishModel) + "/tokenizer_config.json",
-                       R"({"model_max_length": 448})");
-    // The refused file, not the installed one of that name.
-    EXPECT_EQ(messageOf([&] { download(base.path); }),
-              "The model folder openai_whisper-base.en in feldane/kestrun-coreml has a tokenizer that does not fit its "
-              "model: openai_whisper-base.en/tokenizer.json of feldane/kestrun-coreml" +
-                  c.fault);
+    c.change();
+    const std::string message = messageOf([&] { download(base.path); });
+    if (c.message.size() == 1) {
+      EXPECT_EQ(message, c.message.front());
+    } else {
+      EXPECT_TRUE(message.starts_with(c.message.front())) << message;
+      EXPECT_TRUE(message.ends_with(c.message.back())) << message;
+    }
     EXPECT_TRUE(contentsOf(base.path) == installedFiles) << "the installed files changed";
     EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
   }
@@ -535,47 +827,197 @@ TEST_F(CheckpointUpdate, AnUpdateWhoseTokenizerDoesNotFitItsModelIsRefusedNaming
   EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
 }
 
-// An update onto a disk without room for it says so, where, and how much it
-// needs; the installed model stays and loads.
-TEST_F(OwnFormatUpdate, AnUpdateTooLargeForTheDiskSaysTheDiskIsFullWhereAndHowMuchItNeeds) {
-  // Two services, so that the child fetches the first model and then the
-  // second without a change the child could not make to this process.
-  FakeModelRepository updated;
-  facade::stockRepository(updated);
-  updated.addFolder(facade::repoId, facade::englishModel, second);
+// An update onto a disk without room for it says so, where, how much a new
+// try needs and how much is free once what it fetched is gone (its incoming
+// copy is removed); the installed model stays and loads. The listed sizes
+// tell before the first byte; a disk that fills on the way (another program
+// took the room), or files listed without sizes, tell when a write fails,
+// and where sizes are not known the need is a least.
+TEST_F(OwnFormatUpdate, AnUpdateTooLargeForTheDiskSaysWhereWhatANewTryNeedsAndWhatIsFree) {
   std::uint64_t installedBytes = 0, changedBytes = 0;
   for (const auto& [name, content] : contentsOf(first)) {
     installedBytes += content.size();
     if (readWhole(second / name) != content) changedBytes += readWhole(second / name).size();
   }
   installedBytes += readWhole(facade::tokenizerFile("en")).size() + facade::supportConfigText().size();
-  facade::TemporaryFolder base;
-  const auto result = onSmallDisk(base.path, installedBytes + (256u << 10), [&] {
-    const fs::path model = Kestrun::download("base.en", base.path, false, facade::repoId, {}, repository.baseUrl());
-    const auto installedFiles = contentsOf(model);
-    const std::string refusal = messageOf(
-        [&] { Kestrun::download("base.en", base.path, false, facade::repoId, {}, updated.baseUrl()); });
-    return refusal + "\n" + loadOffline(model, base.path) + "\n" + (contentsOf(model) == installedFiles ? "same" : "changed");
-  });
-  if (!result) GTEST_SKIP() << "no process may mount a file system here";
-  const std::string local = (base.path / "models" / facade::repoId).string();
-  EXPECT_TRUE(result->starts_with("other: The disk holding " + local + " is full: the download needs " +
-                                  platform::system::byteCountText(changedBytes) + " there, "))
-      << *result;
-  EXPECT_NE(result->find(" are free\nother: loaded\nsame"), std::string::npos) << *result;
+  struct Case {
+    const char* name;
+    std::uint64_t disk;
+    bool fillsOnTheWay;
+    bool sizesListed;
+    std::string need;  // after "the download needs "
+  };
+  const std::vector<Case> cases = {
+      {"the listed sizes do not fit", installedBytes + (256u << 10), false, true,
+       platform::system::byteCountText(changedBytes)},
+      {"the disk fills on the way", installedBytes + changedBytes + (1u << 20), true, true,
+       platform::system::byteCountText(changedBytes)},
+      {"sizes not listed", installedBytes + (256u << 10), false, false, "at least "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Two services, so that the child fetches the first model and then the
+    // second without a change the child could not make to this process.
+    FakeModelRepository updated;
+    facade::stockRepository(updated);
+    updated.addFolder(facade::repoId, facade::englishModel, second);
+    updated.listWithoutSizes(!c.sizesListed);
+    facade::TemporaryFolder base;
+    const auto result = onSmallDisk(base.path, c.disk, [&] {
+      const fs::path model = Kestrun::download("base.en", base.path, false, facade::repoId, {}, repository.baseUrl());
+      const auto installedFiles = contentsOf(model);
+      bool filled = false;
+      const std::string refusal = messageOf([&] {
+        Kestrun::download(
+            "base.en", base.path, false, facade::repoId,
+            [&](const DownloadProgress&) {
+              if (!c.fillsOnTheWay || filled) return;
+              filled = true;
+              const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+              std::ofstream(base.path / "filler", std::ios::binary)
+                  << std::string(free - std::min<std::uint64_t>(free, 64u << 10), 'x');
+            },
+            updated.baseUrl());
+      });
+      return refusal + "\n" + std::to_string(platform::system::availableDiskBytes(base.path).value_or(0)) + "\n" +
+             loadOffline(model, base.path) + "\n" + (contentsOf(model) == installedFiles ? "same" : "changed");
+    });
+    if (!result) GTEST_SKIP() << "no process may mount a file system here";
+    const std::string local = (base.path / "models" / facade::repoId).string();
+    EXPECT_TRUE(result->starts_with("other: The disk holding " + local + " is full: the download needs " + c.need)) << *result;
+    const auto lines = result->find('\n');
+    const std::uint64_t freeAfter = std::stoull(result->substr(lines + 1));
+    EXPECT_NE(result->find(" there, " + platform::system::byteCountText(freeAfter) + " are free\n"), std::string::npos)
+        << *result;
+    EXPECT_TRUE(result->ends_with("\nother: loaded\nsame")) << *result;
+  }
 }
 
-TEST_F(CheckpointUpdate, AnUpdateTooLargeForTheDiskToConvertSaysTheDiskIsFullWhereAndHowMuchItNeeds) {
+// A checkpoint the disk cannot take with its conversion: refused before the
+// weights come when the room is short, and when the disk fills on the way
+// (another program took the room) once the write fails. Either way the
+// message says what a new try needs (the descriptions, and the weights twice:
+// fetched and converted) and what is free once what this one fetched is
+// gone, and nothing of it stays.
+TEST_F(CheckpointUpdate, AnUpdateTooLargeForTheDiskToConvertSaysWhatANewTryNeedsAndWhatIsFree) {
   const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
   const auto weights = fs::file_size(checkpoint / "model.safetensors");
-  facade::TemporaryFolder base;
-  // Room for the weights once, and for the tokenizer: not for their conversion too.
-  const auto result = onSmallDisk(base.path, weights + (3u << 20), [&] {
-    return messageOf([&] { download(base.path); }) + "\n" + std::to_string(contentsOf(base.path).size());
-  });
-  if (!result) GTEST_SKIP() << "no process may mount a file system here";
-  EXPECT_TRUE(result->starts_with("The disk holding " + (base.path / "models").string() +
-                                  " is full: the download and conversion of openai/whisper-base needs "))
-      << *result;
-  EXPECT_TRUE(result->ends_with(" are free\n0")) << *result;
+  const auto descriptions = fs::file_size(checkpoint / "config.json") +
+                            readWhole(facade::tokenizerFile("multilingual")).size() +
+                            std::string(R"({"model_max_length": 448})").size();
+  struct Case {
+    const char* name;
+    std::uint64_t disk;
+    // When another program takes the room; never when none.
+    std::function<bool(const DownloadProgress&)> fillsAt;
+    const char* opening;  // what messageOf shows of the error's type
+  };
+  const std::vector<Case> cases = {
+      // Room for the weights once, and for the tokenizer: not for their conversion too.
+      {"the room is short", weights + (3u << 20), nullptr, ""},
+      {"the disk fills before the weights come", 2 * weights + (4u << 20), [](const DownloadProgress&) { return true; },
+       "other: "},
+      // Progress runs over the descriptions, the weights' transfer and then
+      // their conversion.
+      {"the disk fills during the conversion", 2 * weights + (4u << 20),
+       [&](const DownloadProgress& progress) {
+         return progress.completedUnitCount >= static_cast<std::int64_t>(descriptions + weights);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    facade::TemporaryFolder base;
+    const auto result = onSmallDisk(base.path, c.disk, [&] {
+      bool filled = false;
+      const std::string message = messageOf([&] {
+        Kestrun::download(
+            checkpointModel, base.path, false, facade::repoId,
+            [&](const DownloadProgress& progress) {
+              if (!c.fillsAt || filled || !c.fillsAt(progress)) return;
+              filled = true;
+              const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+              std::ofstream(base.path / "filler", std::ios::binary)
+                  << std::string(free - std::min<std::uint64_t>(free, 64u << 10), 'x');
+            },
+            repository.baseUrl());
+      });
+      const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+      std::filesystem::remove(base.path / "filler");
+      return message + "\n" + std::to_string(free) + "\n" + std::to_string(contentsOf(base.path).size());
+    });
+    if (!result) GTEST_SKIP() << "no process may mount a file system here";
+    const auto lines = result->find('\n');
+    const std::uint64_t freeAfter = std::stoull(result->substr(lines + 1));
+    EXPECT_EQ(result->substr(0, lines),
+              std::string(c.opening) + "The disk holding " + (base.path / "models").string() +
+                  " is full: the download and conversion of openai/whisper-base needs " +
+                  platform::system::byteCountText(2 * weights + descriptions) + " there, " +
+                  platform::system::byteCountText(freeAfter) + " are free");
+    EXPECT_TRUE(result->ends_with("\n0")) << *result;
+  }
+}
+
+// A power cut just after an update must find the older model or the new one
+// whole: the new one is on the disk before it moves in, and its place after.
+TEST_F(OwnFormatUpdate, ANewModelIsOnTheDiskBeforeItTakesTheInstalledOnesPlaceAndItsPlaceAfter) {
+  for (const bool canExchange : {true, false}) {
+    SCOPED_TRACE(canExchange ? "exchanging" : "not exchanging");
+    facade::TemporaryFolder base;
+    serve(first);
+    download(base.path);
+    serve(second);
+    RecordingMoves moves(canExchange);
+    {
+      FolderMoves::Scope scope(moves);
+      download(base.path);
+    }
+    expectOnTheDiskAroundTheMoveIntoPlace(moves, installed(base.path));
+  }
+}
+
+TEST_F(CheckpointUpdate, ANewModelAndItsTokenizerAreOnTheDiskBeforeTheyTakeTheInstalledOnesPlace) {
+  for (const bool canExchange : {true, false}) {
+    SCOPED_TRACE(canExchange ? "exchanging" : "not exchanging");
+    facade::TemporaryFolder base;
+    serve(11);
+    download(base.path);
+    serve(12);
+    repository.addFile(updatedRepo, "tokenizer_config.json", R"({"model_max_length": 448, "updated": true})");
+    RecordingMoves moves(canExchange);
+    {
+      FolderMoves::Scope scope(moves);
+      download(base.path);
+    }
+    expectOnTheDiskAroundTheMoveIntoPlace(moves, installed(base.path));
+    // The tokenizer files the model loads, each replaced in one rename.
+    const fs::path localCopy = base.path / "models" / updatedRepo;
+    for (const char* name : {"tokenizer.json", "tokenizer_config.json"}) {
+      SCOPED_TRACE(name);
+      const auto& steps = moves.steps;
+      const auto into = std::find_if(steps.begin(), steps.end(),
+                                     [&](const auto& step) { return step.what == "rename" && step.to == localCopy / name; });
+      ASSERT_NE(into, steps.end());
+      EXPECT_NE(std::find_if(steps.begin(), into,
+                             [&](const auto& step) { return step.what == "flush" && step.path == into->path; }),
+                into);
+      EXPECT_NE(std::find_if(into, steps.end(),
+                             [&](const auto& step) { return step.what == "flush" && step.path == localCopy; }),
+                steps.end());
+    }
+  }
+}
+
+TEST_F(ToolConversion, AConvertedModelIsOnTheDiskBeforeItTakesTheInstalledOnesPlaceAndItsPlaceAfter) {
+  for (const bool canExchange : {true, false}) {
+    SCOPED_TRACE(canExchange ? "exchanging" : "not exchanging");
+    facade::TemporaryFolder base;
+    convert(first, installed(base.path));
+    RecordingMoves moves(canExchange);
+    {
+      FolderMoves::Scope scope(moves);
+      convert(second, installed(base.path));
+    }
+    expectOnTheDiskAroundTheMoveIntoPlace(moves, installed(base.path));
+  }
 }

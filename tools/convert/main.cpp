@@ -1,10 +1,12 @@
 // convert-model CHECKPOINT_DIR OUTPUT_DIR [--precision keep|f16|f32] [--no-verify]
 // CHECKPOINT_DIR holds config.json and model.safetensors, or the shards that
 // model.safetensors.index.json names. Its tokenizer.json and
-// tokenizer_config.json, when it has both, are checked and copied into
-// OUTPUT_DIR, so the model loads without the model repository. The model is
-// made beside OUTPUT_DIR and takes its place whole: an installed model there
-// keeps loading until then, whatever ends the run.
+// tokenizer_config.json, when it has both, are checked (they must load and
+// fit the model's vocabulary) and copied into OUTPUT_DIR, so the model loads
+// without the model repository. The model is made beside OUTPUT_DIR and
+// takes its place whole: an installed model there keeps loading until then,
+// whatever ends the run. An OUTPUT_DIR that holds anything but a model, or
+// the checkpoint itself, is refused.
 #include <cstring>
 #include <filesystem>
 #include <iostream>

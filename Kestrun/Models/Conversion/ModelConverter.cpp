@@ -1,13 +1,14 @@
 #include "Kestrun/Models/Conversion/ModelConverter.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <tuple>
 
+#include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Models/Conversion/CheckpointLayout.h"
 #include "Kestrun/Models/Conversion/MelFilterBank.h"
 #include "Kestrun/Models/Conversion/SafeTensorsStreamWriter.h"
@@ -19,6 +20,7 @@
 #include "Platform/MLCore/SafeTensors.h"
 #include "Platform/MLCore/WhisperModels.h"
 #include "Platform/System/DiskSpace.h"
+#include "Platform/System/OutputFile.h"
 
 namespace kestrun::conversion {
 
@@ -170,23 +172,26 @@ class Conversion {
       plan_.push_back({tensor.package, found->second});
       total_ += info.end - info.begin;
     }
+    for (const auto& file : options.extraFiles) extraBytes_ += fileBytes(file);
+  }
+
+  // The bytes the conversion writes: every package's weights and the
+  // extra files.
+  std::uint64_t bytes() const {
+    std::uint64_t bytes = static_cast<std::uint64_t>(layout_.dimensions().nMels) * 201 * 4;
+    for (const auto& [package, size] : packageBytes()) bytes += size;
+    return bytes + extraBytes_;
   }
 
   void write(const fs::path& output) {
     const auto& dims = layout_.dimensions();
     // A full disk is named where the model is to be, not where it is made.
     const fs::path shown = options_.destination.empty() ? output : options_.destination;
-    // Room for every package before the first byte of them.
-    std::map<std::string, std::uint64_t> packageBytes;
-    std::uint64_t bytes = static_cast<std::uint64_t>(dims.nMels) * 201 * 4;
-    for (const auto& step : plan_) {
-      const std::uint64_t size = static_cast<std::uint64_t>(step.where.info->count()) *
-                                 platform::mlcore::elementSize(targetType(step.where.info->type, options_.precision));
-      packageBytes[step.package] += size;
-      bytes += size;
-    }
+    // Room for every package and the extra files before the first byte of them.
+    auto packageBytes = this->packageBytes();
+    const std::uint64_t bytes = this->bytes();
     const auto free = platform::system::availableDiskBytes(output);
-    if (free && bytes > *free) throw MLCoreError(platform::system::diskFullMessage(shown, "the converted model", bytes));
+    if (free && bytes > *free) throw DiskFullError(platform::system::diskFullMessage(shown, "the converted model", bytes));
     {
       SafeTensorsWriter writer;
       const auto bank = melFilterBank(static_cast<int>(dims.nMels));
@@ -210,7 +215,7 @@ class Conversion {
                                    : whisper::textDecoderDescription(dims, layout_.alignmentHeads()));
       // What a disk that fills up now still had to take: this file's rest
       // and the packages after it.
-      const std::uint64_t after = package == "AudioEncoder" ? packageBytes["TextDecoder"] : 0;
+      const std::uint64_t after = (package == "AudioEncoder" ? packageBytes["TextDecoder"] : 0) + extraBytes_;
       SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries, {{"kind", package}},
                                      {shown, package + ".mlmodelc/weights.safetensors", after});
       for (const auto& step : plan_) {
@@ -218,6 +223,11 @@ class Conversion {
         if (step.package == package) copy(step.where, writer);
       }
       writer.finish();
+    }
+    std::uint64_t after = extraBytes_;
+    for (const auto& file : options_.extraFiles) {
+      after -= std::min(after, fileBytes(file));
+      copyFile(file, output / file.filename(), {shown, file.filename().string(), after});
     }
     if (options_.verify) {
       for (const char* name : kPackages) {
@@ -241,25 +251,60 @@ class Conversion {
     const auto& dims = layout_.dimensions();
     for (const auto& [part, key, count] : {std::tuple{"encoder", "encoder_layers", dims.encoderLayers},
                                            std::tuple{"decoder", "decoder_layers", dims.decoderLayers}}) {
-      const std::string prefix = "model." + std::string(part) + ".layers.";
-      if (!name.starts_with(prefix)) continue;
-      const auto digits = name.find_first_not_of("0123456789", prefix.size());
-      if (digits == prefix.size() || digits == std::string::npos || name[digits] != '.') continue;
-      std::int64_t layer = 0;
-      const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + digits, layer);
-      if (error == std::errc() && layer < count) continue;
-      throw MLCoreError(path.string() + ": tensor \"" + name + "\" is of " + part + " layer " +
-                        name.substr(prefix.size(), digits - prefix.size()) + ", but config.json states \"" + key +
-                        "\": " + std::to_string(count) + ", fewer layers than the weights hold");
+      const auto layer = whisper::layerPastCount(name, part, count);
+      if (!layer) continue;
+      throw MLCoreError(path.string() + ": tensor \"" + name + "\" is of " + part + " layer " + *layer +
+                        ", but config.json states \"" + key + "\": " + std::to_string(count) +
+                        ", fewer layers than the weights hold");
     }
+  }
+
+  // The weights of each package in the precision written.
+  std::map<std::string, std::uint64_t> packageBytes() const {
+    std::map<std::string, std::uint64_t> bytes;
+    for (const auto& step : plan_) {
+      bytes[step.package] += static_cast<std::uint64_t>(step.where.info->count()) *
+                             platform::mlcore::elementSize(targetType(step.where.info->type, options_.precision));
+    }
+    return bytes;
+  }
+
+  static std::uint64_t fileBytes(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) throw MLCoreError("Cannot read " + file.string());
+    return size;
   }
 
   static void writeDescription(const fs::path& folder, const platform::mlcore::ModelDescription& description) {
     fs::create_directories(folder);
-    std::ofstream out(folder / "model.json", std::ios::trunc);
-    out << description.toJson();
+    const std::string text = description.toJson();
+    errno = 0;
+    platform::system::OutputFile out(folder / "model.json", std::ios::binary | std::ios::trunc);
+    out << text;
     out.close();
-    if (!out) throw MLCoreError("Cannot write " + (folder / "model.json").string());
+    if (!out) throwWriteFailure(folder / "model.json", text.size(), {}, errno);
+  }
+
+  // Copies `from` to `to` in pieces; a full disk is told as a package's
+  // writer tells it.
+  void copyFile(const fs::path& from, const fs::path& to, const DiskFullNote& note) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) throw MLCoreError("Cannot read " + from.string());
+    const std::uint64_t size = fileBytes(from);
+    errno = 0;
+    platform::system::OutputFile out(to, std::ios::binary | std::ios::trunc);
+    if (!out) throwWriteFailure(to, size, note, errno);
+    raw_.resize(kPieceBytes);
+    while (in.read(reinterpret_cast<char*>(raw_.data()), static_cast<std::streamsize>(raw_.size())) || in.gcount() > 0) {
+      errno = 0;
+      out.write(reinterpret_cast<const char*>(raw_.data()), in.gcount());
+      if (!out) throwWriteFailure(to, size, note, errno);
+    }
+    if (in.bad()) throw MLCoreError("Cannot read " + from.string());
+    errno = 0;
+    out.close();
+    if (!out) throwWriteFailure(to, size, note, errno);
   }
 
   // Streams one tensor into the writer in pieces, converting each piece.
@@ -307,6 +352,7 @@ class Conversion {
   std::vector<Step> plan_;
   std::uint64_t total_ = 0;
   std::uint64_t done_ = 0;
+  std::uint64_t extraBytes_ = 0;
   // Reused for every piece.
   std::vector<std::byte> raw_;
   std::vector<float> floats_;
@@ -320,24 +366,87 @@ void convertCheckpoint(const fs::path& checkpoint, const fs::path& output, const
   conversion.write(output);
 }
 
+namespace {
+
+// What a model folder holds: its packages in either form, the tokenizer
+// files, and the record of the checkpoint a download converted it from.
+bool isPartOfAModel(const std::string& name) {
+  for (const char* package : {"MelSpectrogram", "AudioEncoder", "TextDecoder", "TextDecoderContextPrefill"}) {
+    if (name == std::string(package) + ".mlmodelc" || name == std::string(package) + ".mlpackage") return true;
+  }
+  return name == "tokenizer.json" || name == "tokenizer_config.json" || name == "checkpoint.json";
+}
+
+// `path` absolute, with the links it passes through followed where they can be.
+fs::path resolved(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error).lexically_normal();
+  const fs::path real = fs::weakly_canonical(absolute, error);
+  return error || real.empty() ? absolute : real;
+}
+
+// Whether `path` is `folder` or lies inside it.
+bool isWithin(const fs::path& path, const fs::path& folder) {
+  const fs::path inner = resolved(path), outer = resolved(folder);
+  const auto [mismatch, end] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return mismatch == outer.end();
+}
+
+// The new folder replaces `output` with all it holds: an output that holds
+// anything but a model, or the files being converted, is refused before
+// anything is written.
+void refuseOutputThatIsNotAModel(const fs::path& output, const fs::path& checkpoint,
+                                 const std::vector<fs::path>& weightFiles) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(output, error))) return;
+  const std::string refusal = " the converted model would replace it with everything in it. Name a new folder, or the "
+                              "model folder to replace";
+  std::vector<fs::path> inputs = {checkpoint};
+  inputs.insert(inputs.end(), weightFiles.begin(), weightFiles.end());
+  for (const auto& input : inputs) {
+    if (isWithin(input, output)) {
+      throw MLCoreError(output.string() + " holds the checkpoint being converted (" + input.string() + "):" + refusal);
+    }
+  }
+  if (!fs::is_directory(output, error)) throw MLCoreError(output.string() + " is not a model folder:" + refusal);
+  for (auto entry = fs::directory_iterator(output, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!isPartOfAModel(name)) {
+      throw MLCoreError(output.string() + " is not a model folder (it holds " + name + "):" + refusal);
+    }
+  }
+  if (error) throw MLCoreError(output.string() + " cannot be read: " + error.message());
+}
+
+}  // namespace
+
 bool convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given, const ConversionOptions& options) {
   fs::path output = fs::absolute(given).lexically_normal();
   if (!output.has_filename()) output = output.parent_path();
+  refuseOutputThatIsNotAModel(output, checkpoint, options.weightFiles);
   std::error_code error;
-  if (fs::exists(fs::symlink_status(output, error))) {
-    const bool modelFolder = std::any_of(std::begin(kPackages), std::end(kPackages), [&](const char* name) {
-      std::error_code missing;
-      return fs::exists(detectModelURL(output, name), missing);
-    });
-    if (!fs::is_directory(output, error) || (!modelFolder && !fs::is_empty(output, error))) {
-      throw MLCoreError(output.string() +
-                        " is not a model folder: the converted model would replace it with everything in it. Name a "
-                        "new folder, or the model folder to replace");
-    }
-  }
   const bool hasTokenizer = fs::exists(checkpoint / "tokenizer.json", error) &&
                             fs::exists(checkpoint / "tokenizer_config.json", error);
-  if (hasTokenizer) loadLocalTokenizer(checkpoint);  // before the long part
+  ConversionOptions inPlace = options;
+  if (inPlace.destination.empty()) inPlace.destination = output;
+  if (hasTokenizer) {
+    // Before the long part: a tokenizer that does not load, or gives the
+    // decoder ids outside its vocabulary, would install a model that never
+    // transcribes.
+    const auto vocabulary = CheckpointLayout::read(checkpoint).dimensions().vocabSize;
+    try {
+      checkpointTokenizer(checkpoint, true, static_cast<int>(vocabulary), (checkpoint / "tokenizer.json").string());
+    } catch (const WhisperError& error) {
+      throw WhisperError(error.kind(), "The checkpoint " + checkpoint.string() + " has a tokenizer that " +
+                                           (error.kind() == WhisperError::Kind::modelsUnavailable
+                                                ? "does not fit its model: "
+                                                : "does not load: ") +
+                                           error.message());
+    }
+    inPlace.extraFiles.push_back(checkpoint / "tokenizer.json");
+    inPlace.extraFiles.push_back(checkpoint / "tokenizer_config.json");
+  }
+  Conversion conversion(checkpoint, inPlace);
 
   cleanInterruptedSwaps(output.parent_path());
   const fs::path staging = swapPath(output);
@@ -350,13 +459,12 @@ bool convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given,
     fs::remove(staging.parent_path().parent_path(), ignored);
   };
   try {
-    ConversionOptions inPlace = options;
-    if (inPlace.destination.empty()) inPlace.destination = output;
-    convertCheckpoint(checkpoint, staging, inPlace);
-    if (hasTokenizer) {
-      for (const char* name : {"tokenizer.json", "tokenizer_config.json"}) fs::copy_file(checkpoint / name, staging / name);
-    }
+    conversion.write(staging);
     putFolderInPlace(staging, output);
+  } catch (const DiskFullError&) {
+    // What a new run needs, against the room left once this one's files are gone.
+    removeStaging();
+    throw DiskFullError(platform::system::diskFullMessage(output, "the converted model", conversion.bytes()));
   } catch (...) {
     removeStaging();
     throw;

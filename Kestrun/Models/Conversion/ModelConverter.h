@@ -17,9 +17,10 @@
 // Writes into `output` (made when missing) and leaves partial files there on
 // failure: a caller that needs an all-or-nothing folder converts into a
 // temporary one. Blocks the calling thread; the progress callback runs on it.
-// Failure: throws platform::mlcore::MLCoreError naming the file or tensor
-// (a full disk named at `destination`, with what the conversion still
-// needed), ConversionCancelled when cancelled.
+// Failure: throws platform::mlcore::MLCoreError naming the file or tensor;
+// on a full disk DiskFullError (SafeTensorsStreamWriter.h), named at
+// `destination`, with what the conversion still needed against what was
+// free; ConversionCancelled when cancelled.
 
 #include <cstdint>
 #include <exception>
@@ -27,6 +28,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "Kestrun/Models/Conversion/SafeTensorsStreamWriter.h"
 
 namespace kestrun::conversion {
 
@@ -46,6 +49,10 @@ struct ConversionOptions {
   // The folder the converted model is to take the place of, which a full
   // disk's message names. Default (empty): the output folder.
   std::filesystem::path destination;
+  // Files copied into the output folder, under their own names, once the
+  // packages are written; counted in the room asked for before the first
+  // byte.
+  std::vector<std::filesystem::path> extraFiles;
 };
 
 struct ConversionCancelled : std::exception {
@@ -57,15 +64,20 @@ void convertCheckpoint(const std::filesystem::path& checkpoint, const std::files
 
 // Converts `checkpoint` beside `output` and puts the new folder in its place
 // in one step (putFolderInPlace), with the checkpoint's tokenizer.json and
-// tokenizer_config.json when it has both (loaded first, before the long
-// part): a kill or failure at any instant leaves at `output` the folder that
-// was there or the new one, whole, and a later run or download cleans what
-// it left beside it. What an earlier, killed run left is cleaned first
-// (cleanInterruptedSwaps). An `output` that exists and is neither an empty
-// folder nor a model folder (one holding a package) is refused before
-// anything is written, since the new folder replaces it with all it holds.
-// Returns whether tokenizer files came along. Failure: as convertCheckpoint,
-// and WhisperError for a tokenizer that does not load,
+// tokenizer_config.json when it has both (checked first, before the long
+// part, to load and to fit the model's vocabulary: checkpointTokenizer): a
+// kill or failure at any instant leaves at `output` the folder that was
+// there or the new one, whole, and a later run or download cleans what it
+// left beside it. What an earlier, killed run left is cleaned first
+// (cleanInterruptedSwaps). The new folder replaces `output` with all it
+// holds: an `output` that exists and is not a folder, holds anything but a
+// model (packages, tokenizer files, a download's checkpoint.json), or holds
+// the checkpoint or a weight file being converted, is refused before
+// anything is written. Returns whether tokenizer files came along.
+// Failure: as convertCheckpoint, but a full disk's DiskFullError says what
+// a new run needs against what is free once this run's files are gone;
+// WhisperError for a tokenizer that does not load (tokenizerUnavailable) or
+// does not fit the model (modelsUnavailable);
 // std::filesystem::filesystem_error when the folder cannot be put in place.
 bool convertCheckpointInPlace(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
                               const ConversionOptions& options = {});

@@ -21,8 +21,6 @@ SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& pa
                                                  const std::map<std::string, std::string>& metadata,
                                                  DiskFullNote diskFull)
     : path_(path), entries_(std::move(entries)), diskFull_(std::move(diskFull)) {
-  if (diskFull_.folder.empty()) diskFull_.folder = path_.parent_path();
-  if (diskFull_.file.empty()) diskFull_.file = path_.filename().string();
   nlohmann::ordered_json header = nlohmann::ordered_json::object();
   for (const auto& e : entries_) {
     const std::uint64_t bytes = e.byteCount();
@@ -38,7 +36,7 @@ SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& pa
   errno = 0;
   out_.open(path_, std::ios::binary | std::ios::trunc);
   if (!out_) {
-    if (platform::system::isDiskFull(errno)) throw writeFailed(errno);
+    if (platform::system::isDiskFull(errno)) writeFailed(errno);
     throw MLCoreError(path_.string() + ": cannot create");
   }
   char length[8];
@@ -46,18 +44,24 @@ SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& pa
   for (int i = 0; i < 8; ++i) length[i] = static_cast<char>((n >> (8 * i)) & 0xff);
   out_.write(length, 8);
   out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out_) throw writeFailed(errno);
+  if (!out_) writeFailed(errno);
 }
 
-MLCoreError SafeTensorsStreamWriter::writeFailed(int errorNumber) const {
+void throwWriteFailure(const std::filesystem::path& path, std::uint64_t fileBytes, const DiskFullNote& note,
+                       int errorNumber) {
   std::error_code error;
-  const auto onDisk = std::filesystem::file_size(path_, error);
-  const std::uint64_t unwritten = fileBytes_ - std::min<std::uint64_t>(fileBytes_, error ? 0 : onDisk);
-  const auto free = platform::system::availableDiskBytes(path_);
-  if (!platform::system::isDiskFull(errorNumber) && !(free && *free < unwritten)) return MLCoreError(path_.string() + ": write failed");
-  const std::string what =
-      "the rest of " + diskFull_.file + (diskFull_.bytesAfter > 0 ? " and the files after it" : std::string());
-  return MLCoreError(platform::system::diskFullMessage(diskFull_.folder, what, unwritten + diskFull_.bytesAfter, free));
+  const auto onDisk = std::filesystem::file_size(path, error);
+  const std::uint64_t unwritten = fileBytes - std::min<std::uint64_t>(fileBytes, error ? 0 : onDisk);
+  const auto free = platform::system::availableDiskBytes(path);
+  if (!platform::system::isDiskFull(errorNumber) && !(free && *free < unwritten)) throw MLCoreError(path.string() + ": write failed");
+  const std::string what = "the rest of " + (note.file.empty() ? path.filename().string() : note.file) +
+                           (note.bytesAfter > 0 ? " and the files after it" : std::string());
+  throw DiskFullError(platform::system::diskFullMessage(note.folder.empty() ? path.parent_path() : note.folder, what,
+                                                        unwritten + note.bytesAfter, free));
+}
+
+void SafeTensorsStreamWriter::writeFailed(int errorNumber) const {
+  throwWriteFailure(path_, fileBytes_, diskFull_, errorNumber);
 }
 
 void SafeTensorsStreamWriter::append(const std::byte* data, std::size_t size) {
@@ -66,7 +70,7 @@ void SafeTensorsStreamWriter::append(const std::byte* data, std::size_t size) {
   }
   errno = 0;
   out_.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  if (!out_) throw writeFailed(errno);
+  if (!out_) writeFailed(errno);
   written_ += size;
 }
 
@@ -78,7 +82,7 @@ void SafeTensorsStreamWriter::finish() {
   errno = 0;
   out_.flush();
   out_.close();
-  if (out_.fail()) throw writeFailed(errno);
+  if (out_.fail()) writeFailed(errno);
 }
 
 }  // namespace kestrun::conversion

@@ -5,8 +5,8 @@
 // appends each tensor's bytes in the declared order, in pieces of any size.
 //
 // Failure: throws platform::mlcore::MLCoreError when the file cannot be
-// written (on a full disk, saying so, where, and how much the rest of the
-// file and what follows it need), when more bytes arrive than the tensors declare, or when
+// written (on a full disk DiskFullError, saying so, where, and how much the
+// rest of the file and what follows it need), when more bytes arrive than the tensors declare, or when
 // finish() finds a tensor short. A writer that is not finished leaves an incomplete
 // file behind; the caller removes it. Not thread-safe.
 
@@ -31,6 +31,20 @@ struct DiskFullNote {
   std::uint64_t bytesAfter = 0;
 };
 
+// A write that found the disk full. The message says where, and what the
+// rest of the file and what follows it need there against what was free;
+// a caller that removes what was written says what a new try needs instead.
+class DiskFullError : public platform::mlcore::MLCoreError {
+ public:
+  using MLCoreError::MLCoreError;
+};
+
+// Throws the failure of a write to `path`, a file that is to hold
+// `fileBytes`: DiskFullError (as `note` names it) when `errorNumber` or the
+// room left says the disk is full, else MLCoreError "PATH: write failed".
+[[noreturn]] void throwWriteFailure(const std::filesystem::path& path, std::uint64_t fileBytes, const DiskFullNote& note,
+                                    int errorNumber);
+
 class SafeTensorsStreamWriter {
  public:
   struct Entry {
@@ -49,8 +63,7 @@ class SafeTensorsStreamWriter {
   void finish();
 
  private:
-  // The failure of a write: on a full disk, what the rest of the file needs.
-  platform::mlcore::MLCoreError writeFailed(int errorNumber) const;
+  [[noreturn]] void writeFailed(int errorNumber) const;
 
   std::filesystem::path path_;
   std::vector<Entry> entries_;

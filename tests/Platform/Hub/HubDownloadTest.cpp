@@ -275,10 +275,10 @@ TEST_F(HubDownload, AFileListedWithItsGitObjectIdIsFetchedOnlyWhileTheStoredCopy
   EXPECT_EQ(readFile(folder.path / "models/o/r" / description), "{\"kind\":\"AudioEncoder\"}");
 }
 
-// A download the disk cannot hold says that the disk is full, where, and how
-// much the download needs there: before the first byte when the listing's
-// sizes tell, else when a write finds the disk full (a file listed without
-// a size). Nothing of it stays.
+// A download the disk cannot hold says that the disk is full, where, how
+// much a new try needs there and how much is free: before the first byte
+// when the listing's sizes tell, else when a write finds the disk full (a
+// file listed without a size). Nothing of it stays.
 TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchItNeeds) {
   const fs::path repo = folder.path / "models/o/r";
   const auto result = onSmallDisk(folder.path, 1u << 20, [&] {
@@ -293,7 +293,8 @@ TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchIt
     };
     attempt([&] { client().downloadFiles("o/r", {"model-a/*"}); });
     attempt([&] { client().downloadFile("o/r", RepoFile{path, -1, {}}); });
-    seen += std::to_string(fileCount(folder.path));
+    seen += std::to_string(fileCount(folder.path)) + "\n" +
+            std::to_string(platform::system::availableDiskBytes(folder.path).value_or(0));
     return seen;
   });
   if (!result) GTEST_SKIP() << "no process may mount a file system here";
@@ -301,15 +302,13 @@ TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchIt
   EXPECT_TRUE(result->starts_with("fileSystem: The disk holding " + folder.path.string() + " is full: the download needs " +
                                   needed + " there, "))
       << *result;
-  // The part that arrived goes, so the whole file (as the service
-  // announced it) is needed, against what was free when the disk filled,
-  // not what the removal freed.
-  const std::string listed = "\nfileSystem: The disk holding " + (repo / "model-a/AudioEncoder.mlmodelc").string() +
-                             " is full: " + path + " needs " + platform::system::byteCountText(weights.size()) +
-                             " there, ";
-  const auto at = result->find(listed);
-  ASSERT_NE(at, std::string::npos) << *result;
-  const std::string free = result->substr(at + listed.size(), result->find('\n', at + 1) - at - listed.size());
-  EXPECT_TRUE(free.ends_with(" kB are free") || free.ends_with(" bytes are free")) << free;
-  EXPECT_TRUE(result->ends_with(" are free\n0")) << *result;
+  // The part that arrived goes, so a new try needs the whole file (as the
+  // service announced it), against what is free once that part is gone, not
+  // what was free while it filled the disk.
+  const std::uint64_t freeAfter = std::stoull(result->substr(result->rfind('\n') + 1));
+  EXPECT_TRUE(result->ends_with("\nfileSystem: The disk holding " + (repo / "model-a/AudioEncoder.mlmodelc").string() +
+                                " is full: " + path + " needs " + platform::system::byteCountText(weights.size()) +
+                                " there, " + platform::system::byteCountText(freeAfter) + " are free\n0\n" +
+                                std::to_string(freeAfter)))
+      << *result;
 }

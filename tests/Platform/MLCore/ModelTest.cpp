@@ -99,11 +99,44 @@ TEST_F(ModelPackages, ACheckRefusesWhatALoadRefusesAndPassesWhatItLoads) {
   fs::resize_file(noWeights / "weights.safetensors", 0);
   auto unknownKind = whisper::melSpectrogramDescription(80);
   unknownKind.kind = "Vocoder";
+  // Packages whose description states one layer fewer than their weights
+  // hold, caches and alignment heads to match: run, they would leave a layer
+  // out.
+  const auto oneLayerFewer = [&](const char* name) {
+    const fs::path package = dir_ / "shallow" / (std::string(name) + ".mlmodelc");
+    fs::create_directories(package.parent_path());
+    fs::copy(model / (std::string(name) + ".mlmodelc"), package, fs::copy_options::recursive);
+    std::ifstream in(package / "model.json");
+    const auto stated = ModelDescription::parse(std::string(std::istreambuf_iterator<char>(in), {}), "");
+    whisper::Dimensions dims;
+    dims.dModel = stated.dimension("d_model");
+    std::string text;
+    if (stated.kind == "AudioEncoder") {
+      dims.nMels = stated.dimension("n_mels");
+      dims.encoderLayers = stated.dimension("layers") - 1;
+      dims.encoderHeads = stated.dimension("heads");
+      text = whisper::audioEncoderDescription(dims).toJson();
+    } else {
+      dims.decoderLayers = stated.dimension("layers") - 1;
+      dims.decoderHeads = stated.dimension("heads");
+      dims.vocabSize = stated.dimension("vocab_size");
+      std::vector<std::vector<std::int64_t>> heads;
+      for (const auto& head : stated.alignmentHeads) {
+        if (head[0] < dims.decoderLayers) heads.push_back(head);
+      }
+      text = whisper::textDecoderDescription(dims, heads).toJson();
+    }
+    std::ofstream(package / "model.json", std::ios::trunc) << text;
+    return package;
+  };
+  const fs::path shallowEncoder = oneLayerFewer("AudioEncoder");
+  const fs::path shallowDecoder = oneLayerFewer("TextDecoder");
 
   const std::string good = whisper::melSpectrogramDescription(80).toJson();
   for (const fs::path& refused :
        {dir_ / "absent.mlmodelc", melPackage(good, "mel_filters", {80, 200}), melPackage(good, "other", {80, 201}),
-        melPackage(unknownKind.toJson(), "mel_filters", {80, 201}), farHead, noWeights}) {
+        melPackage(unknownKind.toJson(), "mel_filters", {80, 201}), farHead, noWeights, shallowEncoder,
+        shallowDecoder}) {
     const std::string expected = loadError(refused);
     ASSERT_FALSE(expected.empty()) << refused;
     try {
@@ -114,6 +147,15 @@ TEST_F(ModelPackages, ACheckRefusesWhatALoadRefusesAndPassesWhatItLoads) {
     }
   }
   EXPECT_NE(loadError(farHead).find("TextDecoder: alignment head [99, 0] does not exist"), std::string::npos);
+  for (const auto& [package, part] : {std::pair{shallowEncoder, "encoder"}, std::pair{shallowDecoder, "decoder"}}) {
+    const std::string message = loadError(package);
+    EXPECT_TRUE(message.starts_with((package / "weights.safetensors").string() + ": tensor \"model." + part +
+                                    ".layers.1."))
+        << message;
+    EXPECT_TRUE(message.ends_with("\" is of " + std::string(part) + " layer 1, but " + (package / "model.json").string() +
+                                  " states \"layers\": 1, fewer layers than the weights hold"))
+        << message;
+  }
   for (const char* name : {"MelSpectrogram", "AudioEncoder", "TextDecoder"}) {
     EXPECT_NO_THROW(Model::check(model / (std::string(name) + ".mlmodelc"))) << name;
   }

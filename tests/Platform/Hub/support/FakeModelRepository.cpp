@@ -96,6 +96,11 @@ void FakeModelRepository::keepSmallFilesInGit(bool inGit) {
   smallFilesInGit_ = inGit;
 }
 
+void FakeModelRepository::listWithoutSizes(bool withoutSizes) {
+  std::lock_guard lock(mutex_);
+  withoutSizes_ = withoutSizes;
+}
+
 std::vector<FakeModelRepository::Request> FakeModelRepository::requests() const {
   std::vector<Request> requests;
   for (const auto& request : server_->requests()) requests.push_back({request.target, request.header("Range")});
@@ -129,6 +134,10 @@ LoopbackHttpServer::Response FakeModelRepository::handle(const LoopbackHttpServe
                         {"path", path},
                         {"size", content.size()},
                         {"oid", platform::hub::Sha1::gitBlobIdOf(content)}});
+        continue;
+      }
+      if (withoutSizes_) {
+        list.push_back({{"type", "file"}, {"path", path}, {"lfs", {{"oid", platform::hub::Sha256::hexDigestOf(content)}}}});
         continue;
       }
       list.push_back({{"type", "file"},

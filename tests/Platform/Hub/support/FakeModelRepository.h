@@ -61,6 +61,9 @@ class FakeModelRepository {
   // Lists every file but weights (".safetensors") as the service lists files
   // it keeps in git: with their git object id, without a SHA-256.
   void keepSmallFilesInGit(bool inGit);
+  // Lists every file without its size (the service leaves sizes out for
+  // some kinds of storage); each still comes with its checksum.
+  void listWithoutSizes(bool withoutSizes);
 
   std::vector<Request> requests() const;
   // Requests for a file's content (by repository path).
@@ -88,6 +91,7 @@ class FakeModelRepository {
   std::map<std::string, std::map<std::string, std::string>> afterListing_;  // by repository, path
   bool ignoresRanges_ = false;
   bool smallFilesInGit_ = false;
+  bool withoutSizes_ = false;
 
   // Last, so it stops before the state its handler reads goes away.
   std::unique_ptr<LoopbackHttpServer> server_;

@@ -1,0 +1,17 @@
+#pragma once
+// Writes what the file system holds in memory of a file or a folder to the
+// disk, so that a power cut after it leaves what was written: a file's
+// contents, or a folder's entries (the names made or moved in it). A rename
+// that replaces something whole needs both: the new files and their folder
+// on the disk before it, the folder it happened in after it.
+// Thread-safe.
+
+#include <filesystem>
+
+namespace platform::system {
+
+// fsync(2) of the file or folder at `path` (links not followed past it).
+// Blocks until the disk has it. Throws std::filesystem::filesystem_error.
+void syncToDisk(const std::filesystem::path& path);
+
+}  // namespace platform::system
