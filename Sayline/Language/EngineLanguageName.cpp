@@ -2,15 +2,22 @@
 
 namespace sayline {
 
-QString engineLanguageName(const QString& key) {
-  QString name;
-  name.reserve(key.size());
+QString capitalizedWords(const QString& text) {
+  QString result;
+  result.reserve(text.size());
   bool atWordStart = true;
-  for (const QChar c : key) {
-    name += atWordStart ? c.toUpper() : c.toLower();
-    atWordStart = c == QLatin1Char(' ');
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      result += c;
+      atWordStart = true;
+    } else {
+      result += atWordStart ? c.toUpper() : c.toLower();
+      atWordStart = false;
+    }
   }
-  return name;
+  return result;
 }
+
+QString engineLanguageName(const QString& key) { return capitalizedWords(key); }
 
 }  // namespace sayline

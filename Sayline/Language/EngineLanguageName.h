@@ -10,6 +10,11 @@
 
 namespace sayline {
 
+// Each word (runs between whitespace) with an upper-case first letter and
+// the rest lower case, whatever the locale: "acme ANNUAL meeting" reads
+// "Acme Annual Meeting".
+QString capitalizedWords(const QString& text);
+
 // "haitian creole" is shown "Haitian Creole".
 QString engineLanguageName(const QString& key);
 

@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include "Sayline/Language/EngineLanguageName.h"
+
 namespace sayline {
 
 const QStringList& StreamNameGenerator::firstWords() {
@@ -22,20 +24,6 @@ QString StreamNameGenerator::generate() {
   return name;
 }
 
-QString StreamNameGenerator::capitalized(const QString& text) {
-  QString result;
-  result.reserve(text.size());
-  bool atWordStart = true;
-  for (const QChar c : text) {
-    if (c.isSpace()) {
-      result += c;
-      atWordStart = true;
-    } else {
-      result += atWordStart ? c.toUpper() : c.toLower();
-      atWordStart = false;
-    }
-  }
-  return result;
-}
+QString StreamNameGenerator::capitalized(const QString& text) { return capitalizedWords(text); }
 
 }  // namespace sayline

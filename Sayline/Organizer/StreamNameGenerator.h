@@ -19,9 +19,7 @@ class StreamNameGenerator {
 
   static QString generate();
 
-  // Each word (runs between whitespace) with an upper-case first letter and
-  // the rest lower case, whatever the locale: "acme ANNUAL meeting" reads
-  // "Acme Annual Meeting".
+  // The room name as shown: each word capitalised (capitalizedWords).
   static QString capitalized(const QString& text);
 };
 
