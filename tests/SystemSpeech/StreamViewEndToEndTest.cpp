@@ -206,16 +206,21 @@ TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscri
 // meanwhile and which come through the screen's own routing, are the
 // stopped run's alone: they reach its ended record and its history entry,
 // never the new stream's records or entry.
-class StreamViewStartWhileCaptureOpensSlowly : public StreamViewEndToEnd, public ::testing::WithParamInterface<int> {};
+class StreamViewStartWhileCaptureOpensSlowly : public StreamViewEndToEnd, public ::testing::WithParamInterface<int> {
+ protected:
+  static constexpr int recognizerSeconds = 30;
+};
 
 TEST_P(StreamViewStartWhileCaptureOpensSlowly, TheStoppedRunsLastWordsStayOutOfTheNewStream) {
   const int heldMilliseconds = GetParam();
   state->toggleRecording();
-  ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << state->errorMessage().toStdString();
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, recognizerSeconds * 1000))
+      << state->errorMessage().toStdString();
   std::vector<float> sentence = speech_test::goForwardWords();
   sentence.insert(sentence.end(), 3200, 0.0f);
   ASSERT_TRUE(writeToPipeSource(microphone, sentence));
-  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }))
+  // PocketSphinx on a loaded machine takes its time: what is checked is whose words they are.
+  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }, recognizerSeconds * 1000))
       << "heard \"" << state->transcription().toStdString() << "\"";
 
   daemon->hold();
@@ -223,10 +228,12 @@ TEST_P(StreamViewStartWhileCaptureOpensSlowly, TheStoppedRunsLastWordsStayOutOfT
   state->toggleRecording();  // Start: its capture waits for the server
   QTest::qWait(heldMilliseconds);
   // Held until the stopped run's last words are in, so they come while the start waits.
-  const bool wordsIn = waitFor([&] { return history() == QStringList{"Go forward ten meters."}; });
+  const bool wordsIn =
+      waitFor([&] { return history() == QStringList{"Go forward ten meters."}; }, recognizerSeconds * 1000);
   daemon->resume();
   ASSERT_TRUE(wordsIn) << history().join(QLatin1Char('|')).toStdString();
-  ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << state->errorMessage().toStdString();
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, recognizerSeconds * 1000))
+      << state->errorMessage().toStdString();
   EXPECT_EQ(state->transcription().toStdString(), "") << "the new run shows none of the stopped run's words";
 
   const auto ended = [&] {
@@ -240,7 +247,7 @@ TEST_P(StreamViewStartWhileCaptureOpensSlowly, TheStoppedRunsLastWordsStayOutOfT
   tick();
   EXPECT_TRUE(waitFor([&] { return cloud.records().size() > ended().front() + 1; })) << "the new stream publishes";
   state->toggleRecording();
-  ASSERT_TRUE(waitFor([&] { return ended().size() == 2 && history().size() == 2; }))
+  ASSERT_TRUE(waitFor([&] { return ended().size() == 2 && history().size() == 2; }, recognizerSeconds * 1000))
       << "the new stream's ended record and entry; history: " << history().join(QLatin1Char('|')).toStdString();
 
   const auto records = cloud.records();
