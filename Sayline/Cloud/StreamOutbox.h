@@ -48,9 +48,10 @@
 //
 // Threads: create, open streams, use their handles and finish on one thread
 // (the GUI thread); the transfers, the replies (never read beyond their
-// status), the back-off and the quit's sending run on the outbox's own
-// thread, "stream-outbox", whatever the GUI thread does; each ended record's
-// work runs on a thread of its own, which the outbox owns and joins.
+// status), the back-off, the line of a record given up and the quit's
+// sending run on the outbox's own thread, "stream-outbox", whatever the GUI
+// thread does; each ended record's work runs on a thread of its own, which
+// the outbox owns and joins.
 
 #include <QByteArray>
 #include <QNetworkReply>
