@@ -36,6 +36,12 @@ bool cannotReachTheNetwork(QNetworkReply::NetworkError error) {
   }
 }
 
+// The line that tells of a record the service never took; `when` follows
+// "Not delivered".
+std::string notDeliveredLine(const char* when, const QString& name, const QString& why) {
+  return std::string("Not delivered") + when + ": stream \"" + name.toStdString() + "\": " + why.toStdString();
+}
+
 }  // namespace
 
 // The outbox's state, its transfers and the work that finishes ended
@@ -43,7 +49,7 @@ bool cannotReachTheNetwork(QNetworkReply::NetworkError error) {
 // runs on the outbox's thread.
 class StreamOutbox::Courier : public QObject {
  public:
-  Courier(Timing timing) : timing_(timing) {}
+  Courier(Timing timing, LinePrinter print) : timing_(timing), print_(std::move(print)) {}
 
   // Each stream's records, by the order of opening.
   struct Record {
@@ -64,6 +70,7 @@ class StreamOutbox::Courier : public QObject {
     milliseconds delay{0};                         // the wait after its next failure
     std::optional<Clock::time_point> nextAttempt;  // none: it may go now
     std::optional<Clock::time_point> waitingSince;  // since when it has had something to send
+    std::optional<Clock::time_point> lastSent;      // when a record of it last went
     bool inOutage = false;
     QString failure;  // why its last record was not taken; empty when it was, or none went
   };
@@ -216,7 +223,7 @@ class StreamOutbox::Courier : public QObject {
       }
       if (why.isEmpty()) continue;
       allTaken = false;
-      lines.push_back("Not delivered at quit: stream \"" + entry.name.toStdString() + "\": " + why.toStdString());
+      lines.push_back(notDeliveredLine(" at quit", entry.name, why));
     }
     for (auto& [id, entry] : entries_) delete entry.events;
     entries_.clear();
@@ -275,28 +282,38 @@ class StreamOutbox::Courier : public QObject {
     for (const QString& key : keys) pump(key);
   }
 
-  // Sends the next record of the name `key`, now when one is due (at quit
-  // always), else arms the retry timer for the earliest.
+  // Since when a stream of the lane younger than `head` has had a record
+  // waiting; none when none has.
+  std::optional<Clock::time_point> waitingBehind(const Lane& lane, std::deque<std::uint64_t>::const_iterator head) const {
+    std::optional<Clock::time_point> since;
+    for (auto younger = std::next(head); younger != lane.streams.end(); ++younger) {
+      const Entry& other = entries_.at(*younger);
+      if (other.waiting && other.waitingSince && (!since || *other.waitingSince < *since)) since = other.waitingSince;
+    }
+    return since;
+  }
+
+  // Sends the next record of the name `key` when one is due (at quit
+  // always), else arms the retry timer for the earliest. An older stream's
+  // record holds the younger ones back no longer than heldBehindAnEnd.
   void pump(const QString& key) {
     const auto found = lanes_.find(key);
     if (found == lanes_.end() || found->second.reply) return;
     Lane& lane = found->second;
     const auto now = Clock::now();
-    for (auto head = lane.streams.begin(); head != lane.streams.end(); ++head) {
+    std::vector<std::uint64_t> givenUp;
+    for (auto head = lane.streams.cbegin(); head != lane.streams.cend(); ++head) {
       Entry& entry = entries_.at(*head);
+      const std::optional<Clock::time_point> since = waitingBehind(lane, head);
+      const std::optional<Clock::time_point> holdEnds =
+          since ? std::optional<Clock::time_point>(*since + timing_.heldBehindAnEnd) : std::nullopt;
       if (entry.pending) {
-        // Younger streams wait for its words, but a younger record waits no
-        // longer than heldBehindAnEnd: the ended record then goes as known.
-        std::optional<Clock::time_point> since;
-        for (auto younger = std::next(head); younger != lane.streams.end(); ++younger) {
-          const Entry& other = entries_.at(*younger);
-          if (other.waiting && other.waitingSince && (!since || *other.waitingSince < *since))
-            since = other.waitingSince;
-        }
-        if (!since) return;
-        if (*since + timing_.heldBehindAnEnd > now) {
-          schedule(*since + timing_.heldBehindAnEnd);
-          return;
+        // Younger streams wait for its words, but no longer than their
+        // hold: the ended record then goes as known.
+        if (!holdEnds) break;
+        if (*holdEnds > now) {
+          schedule(*holdEnds);
+          break;
         }
         // Its work goes on; what it finds later is dropped (completed), as
         // the younger stream's records take the service's entry from here.
@@ -304,22 +321,35 @@ class StreamOutbox::Courier : public QObject {
         entry.pending.reset();
       }
       if (!entry.waiting) continue;
-      // The head goes when it, or a younger stream of its name, is due.
-      std::optional<Clock::time_point> next;
-      for (auto each = head; each != lane.streams.end(); ++each) {
-        const Entry& other = entries_.at(*each);
-        if (!other.waiting && !other.pending) continue;
-        const Clock::time_point at = other.nextAttempt.value_or(now);
-        if (!next || at < *next) next = at;
-      }
-      if (quitting_ || *next <= now) {
+      if (quitting_ || !entry.nextAttempt || *entry.nextAttempt <= now) {
         send(lane, *head);
-      } else {
-        schedule(*next);
+        break;
       }
-      return;
+      // Its own back-off; younger streams wait for it within their hold.
+      if (!holdEnds || *holdEnds > now) {
+        schedule(holdEnds ? std::min(*entry.nextAttempt, *holdEnds) : *entry.nextAttempt);
+        break;
+      }
+      // The hold is over: one more try, unless it went while they waited,
+      // and then the younger streams' state takes the service's entry.
+      if (!entry.lastSent || *entry.lastSent < *since) {
+        send(lane, *head);
+        break;
+      }
+      giveUp(entry);
+      givenUp.push_back(*head);
     }
+    for (const std::uint64_t id : givenUp) removeIfDone(id);
     checkSettled();
+  }
+
+  // A record that will not go: a younger stream of its name goes on. Told
+  // here, so not again at quit.
+  void giveUp(Entry& entry) {
+    if (print_) print_(notDeliveredLine("", entry.name, entry.failure));
+    entry.waiting.reset();
+    entry.failure.clear();
+    if (!entry.inFlight && !entry.pending) entry.waitingSince.reset();
   }
 
   void schedule(Clock::time_point when) {
@@ -349,6 +379,7 @@ class StreamOutbox::Courier : public QObject {
         {maxReplyBytes, timing_.transferDeadline, ReplyBounds::Body::Discard}, this,
         [this, key = entry.key](const ReplyOutcome& outcome) { transferEnded(key, outcome); });
     lane.sending = id;
+    entry.lastSent = Clock::now();
     entry.inFlight = std::move(record);
     emit entry.events->busyChanged(true);
   }
@@ -378,7 +409,7 @@ class StreamOutbox::Courier : public QObject {
       // again (at once when quitting has begun since), unless a newer one
       // already waits.
       if (!record.sentAtQuit && !entry.waiting) entry.waiting = std::move(record);
-      if (!quitting_) backOff(lane, id, error);
+      if (!quitting_) backOff(entry, error);
       emit entry.events->finished(false, error);
     }
     emit entry.events->busyChanged(false);
@@ -387,35 +418,14 @@ class StreamOutbox::Courier : public QObject {
     checkSettled();
   }
 
-  // After a failed attempt: every stream of the name that was due waits its
-  // own back-off; the failed record is given up when a younger stream of
-  // its name has waited behind it for the longest back-off.
-  void backOff(Lane& lane, std::uint64_t failed, const QString& error) {
-    const auto now = Clock::now();
-    bool behind = false;
-    bool superseded = false;
-    for (const std::uint64_t id : lane.streams) {
-      Entry& entry = entries_.at(id);
-      if (id != failed && !entry.waiting && !entry.pending) continue;
-      if (!entry.nextAttempt || *entry.nextAttempt <= now) {
-        entry.nextAttempt = now + entry.delay;
-        entry.delay = std::min(entry.delay * 2, timing_.longestRetryDelay);
-        if (!entry.inOutage) {
-          entry.inOutage = true;
-          emit entry.events->outageBegan(error);
-        }
-      }
-      if (id == failed) {
-        behind = true;
-      } else if (behind && entry.waitingSince && now - *entry.waitingSince >= timing_.longestRetryDelay) {
-        superseded = true;
-      }
-    }
-    if (superseded) {
-      // Not reported at quit: the younger stream's state takes its place.
-      Entry& head = entries_.at(failed);
-      head.waiting.reset();
-      head.failure.clear();
+  // After a failed attempt: the stream waits its own back-off (the other
+  // streams of its name keep theirs).
+  void backOff(Entry& entry, const QString& error) {
+    entry.nextAttempt = Clock::now() + entry.delay;
+    entry.delay = std::min(entry.delay * 2, timing_.longestRetryDelay);
+    if (!entry.inOutage) {
+      entry.inOutage = true;
+      emit entry.events->outageBegan(error);
     }
   }
 
@@ -443,6 +453,7 @@ class StreamOutbox::Courier : public QObject {
   }
 
   const Timing timing_;
+  const LinePrinter print_;
   std::map<std::uint64_t, Entry> entries_;
   std::map<QString, Lane> lanes_;
   std::unique_ptr<QNetworkAccessManager> session_;  // made on this thread: a session serves the thread it was made on
@@ -487,7 +498,7 @@ void OutboxStream::end(const QUrl& url, const QByteArray& body, Finish finish) {
 StreamOutbox::StreamOutbox(LinePrinter print) : StreamOutbox(std::move(print), Timing()) {}
 
 StreamOutbox::StreamOutbox(LinePrinter print, Timing timing)
-    : print_(std::move(print)), timing_(timing), courier_(std::make_unique<Courier>(timing)) {
+    : print_(std::move(print)), timing_(timing), courier_(std::make_unique<Courier>(timing, print_)) {
   thread_.setObjectName(QStringLiteral("stream-outbox"));
   courier_->moveToThread(&thread_);
   thread_.start();

@@ -18,11 +18,13 @@
 // a network that cannot reach the service is described as offlineMessage. A record the service did not
 // take goes again after a back-off (firstRetryDelay, doubling up to
 // longestRetryDelay) until it is taken or a newer record of its stream
-// replaces it. The back-off belongs to a stream: a new stream starts fresh,
-// and each of its attempts sends the older streams' records first. An older
-// stream's record the service keeps refusing while a newer stream has been
-// waiting behind it for longestRetryDelay is given up: the newer state
-// replaces it at the service anyway.
+// replaces it. The back-off belongs to a stream: only the stream's own
+// failures put its records off, and a new stream starts fresh. An older
+// stream's record keeps a newer stream of its name waiting no longer than
+// heldBehindAnEnd: then it goes once more, unless it went while the newer
+// one waited, and if the service does not take it, it is given up (the
+// newer state replaces it at the service anyway) and printed, as at quit:
+//   Not delivered: stream "<name>": <why>
 //
 // The ended record. A stream's last record may still need words that are
 // being worked out when its screen stops (a recognizer's backlog, an
@@ -46,9 +48,10 @@
 //
 // Threads: create, open streams, use their handles and finish on one thread
 // (the GUI thread); the transfers, the replies (never read beyond their
-// status), the back-off and the quit's sending run on the outbox's own
-// thread, "stream-outbox", whatever the GUI thread does; each ended record's
-// work runs on a thread of its own, which the outbox owns and joins.
+// status), the back-off, the line of a record given up and the quit's
+// sending run on the outbox's own thread, "stream-outbox", whatever the GUI
+// thread does; each ended record's work runs on a thread of its own, which
+// the outbox owns and joins.
 
 #include <QByteArray>
 #include <QNetworkReply>
@@ -86,8 +89,9 @@ class StreamOutbox {
     // finished goes with the words known then.
     std::chrono::milliseconds sendingAtQuit{500};
     // How long a newer stream's record waits for an older stream of its
-    // name whose ended record is still being finished; then that record
-    // goes with the words known then.
+    // name: for an ended record still being finished, which then goes with
+    // the words known then, or for a record the service did not take,
+    // which then has its last try.
     std::chrono::milliseconds heldBehindAnEnd{1000};
     // How long one transfer may take in all.
     std::chrono::milliseconds transferDeadline{timeoutMilliseconds};

@@ -233,6 +233,9 @@ void StreamViewState::setTranslationServed(int index, bool served) {
 void StreamViewState::startRecording() {
   ++restartToken_;
   const std::uint64_t ticket = setPhase(StreamPhase::starting);
+  // The run is this start's from here, while capture still opens: a
+  // stopped run's last words no longer show as the current run's.
+  run_ = ++lastRun_;
   transcription_.clear();
   emit textsChanged();
   idleSleepAssertion_.acquire();
@@ -257,7 +260,7 @@ void StreamViewState::startRecording() {
     if (request) request->append(buffer);
   };
   // A lost input ends the run it belongs to, as a failed start would.
-  const auto lost = [link = link_, run = run_ + 1](const platform::audio::AudioError& error) {
+  const auto lost = [link = link_, run = run_](const platform::audio::AudioError& error) {
     link->post([run, message = QString::fromUtf8(error.what())](StreamViewState& state) {
       state.captureFailed(run, message);
     });
@@ -301,7 +304,7 @@ void StreamViewState::captureStarted(std::uint64_t ticket, const std::optional<s
   if (recognizer->supportsOnDeviceRecognition()) request->requiresOnDeviceRecognition = false;
   request->customizedLanguageModel = languageModelConfiguration();
 
-  const std::uint64_t run = ++run_;
+  const std::uint64_t run = run_;
   words_ = std::make_shared<RunWords>();
   task_ = recognizer->recognitionTask(
       request,
@@ -357,8 +360,8 @@ void StreamViewState::handleRecognitionResult(const std::optional<sp::SpeechReco
 
 void StreamViewState::recognized(std::uint64_t run, const std::optional<sp::SpeechRecognitionResult>& result,
                                  const std::optional<sp::SpeechError>& error, bool last) {
-  // The stopped run whose task this is (a stop during the next start may
-  // have stopped its number once more, without a task).
+  // The stopped run whose task this is (a stop once its words were in
+  // stopped its number once more, without a task).
   const auto found = std::find_if(stopped_.begin(), stopped_.end(),
                                   [run](const auto& each) { return each->number() == run && !each->hasEnded(); });
   StoppedRun* stopped = found == stopped_.end() ? nullptr : found->get();
@@ -467,7 +470,7 @@ void StreamViewState::idleRestart() {
       lastRecordedTranscript_ = joined(lastRecordedTranscript_, transcription_);
     }
     transcription_.clear();
-    ++run_;  // its last words go to the run it joined
+    run_ = noRun;  // its last words go to the runs it joined
     emit textsChanged();
     const std::uint64_t token = restartToken_;
     QTimer::singleShot(restartDelayMilliseconds, this, [this, token] {

@@ -303,9 +303,12 @@ class StreamViewState : public LocalServerClient {
   // words as the task gives them.
   std::unique_ptr<platform::speech::SpeechRecognitionTask> task_;
   std::shared_ptr<RunWords> words_;
-  // The live run, or the one stopped last; its results still show until
-  // the next start.
-  std::uint64_t run_ = 0;
+  // The run whose results show: the live one (from its start on, while
+  // capture still opens), or the one stopped last until the next start;
+  // noRun once a restart has joined its words to the earlier runs.
+  static constexpr std::uint64_t noRun = 0;
+  std::uint64_t run_ = noRun;
+  std::uint64_t lastRun_ = noRun;  // the number given to the latest start
   // Stopped runs whose entries or words are still owed, oldest first.
   std::vector<std::shared_ptr<StoppedRun>> stopped_;
   // A pending idle restart runs only while this is unchanged.

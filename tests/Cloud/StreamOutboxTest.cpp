@@ -3,7 +3,8 @@
 // back-off, the newest record of a stream replaces a waiting one, an outage
 // is reported once, a network that cannot reach the service reads as the
 // offline message, a record outlives its screen's handle, a new stream of a
-// name starts its own back-off behind the older stream's last record, an
+// name keeps its own back-off and waits for the older stream's last record
+// no longer than its hold (a record given up then is printed), an
 // ended record is finished on the outbox's own thread, the GUI thread's
 // event loop is not needed for any of it, and quitting gives everything one
 // deadline.
@@ -17,6 +18,8 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,14 +42,15 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// Answers `status` (or `refusing` for bodies holding its text), which the
-// test changes while the outbox runs.
+// Answers `status` (or `refusedStatus` for bodies holding the text given
+// to refuseBodiesWith), which the test changes while the outbox runs.
 class SwitchableCloud {
  public:
   std::atomic<int> status{200};
-  void refuseBodiesWith(const std::string& text) {
+  void refuseBodiesWith(const std::string& text, int refusedStatus = 500) {
     std::lock_guard lock(mutex_);
     refused_ = text;
+    refusedStatus_ = refusedStatus;
   }
   QUrl url() const { return QUrl(QString::fromStdString(server_.address("/stream/LiteSmartTranslationAdd"))); }
   std::vector<std::string> bodies() const {
@@ -58,15 +62,26 @@ class SwitchableCloud {
     const auto all = bodies();
     return std::count(all.begin(), all.end(), body);
   }
+  // When each request with `body` reached the service.
+  std::vector<std::chrono::steady_clock::time_point> arrivals(const std::string& body) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::chrono::steady_clock::time_point> times;
+    for (const auto& [at, each] : arrivals_)
+      if (each == body) times.push_back(at);
+    return times;
+  }
 
  private:
   mutable std::mutex mutex_;
   std::string refused_;
+  int refusedStatus_ = 500;
+  std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> arrivals_;
   LoopbackHttpServer server_{[this](const LoopbackHttpServer::Request& request) {
     int answer = status.load();
     {
       std::lock_guard lock(mutex_);
-      if (!refused_.empty() && request.body.find(refused_) != std::string::npos) answer = 500;
+      arrivals_.emplace_back(std::chrono::steady_clock::now(), request.body);
+      if (!refused_.empty() && request.body.find(refused_) != std::string::npos) answer = refusedStatus_;
     }
     return LoopbackHttpServer::Response{.status = answer, .body = "{}", .contentType = "application/json"};
   }};
@@ -245,65 +260,115 @@ TEST(StreamOutbox, DeliversAndRetriesWhileTheGuiThreadRunsNoEventLoop) {
   EXPECT_EQ(cloud.bodies().size(), 3u);
 }
 
-// After an outage, Stop and Start: the new stream's back-off is its own (it
-// tries at once, then after the first delay), and each of its attempts sends
-// the stopped stream's last record first, so the service has both within
-// the first delay of coming back, in order.
-TEST(StreamOutbox, ANewStreamStartsItsOwnBackOffAndTheStoppedStreamsRecordStillGoesFirst) {
-  SwitchableCloud cloud;
-  cloud.status = 500;
-  const StreamOutbox::Timing slowBackOff{.firstRetryDelay = 300ms, .longestRetryDelay = 8000ms, .sendingAtQuit = 300ms};
-  StreamOutbox outbox({}, slowBackOff);
-  auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
-  stopped->publish(cloud.url(), "{\"live\":1}");
-  // Refused at 0, 0.3, 0.9, 2.1 and 4.5 s: its next try waits 4.8 s.
-  ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 5; }));
-  stopped->end(cloud.url(), "{\"ended\":1}");
-  stopped.reset();
-  auto next = outbox.openStream(QStringLiteral("main hall"));
-  auto other = outbox.openStream(QStringLiteral("Morning"));
-  // Records that waited for the stopped stream would go with its next try
-  // at the earliest: a loaded machine sends them well within this.
-  const QDeadlineTimer published(3000);
-  next->publish(cloud.url(), "{\"next\":1}");
-  other->publish(cloud.url(), "{\"morning\":1}");
-  // Both go at once, side by side: either may reach the service first. Each
-  // is refused and goes again after the first delay, so a late look may
-  // find it twice.
-  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") >= 1; }, int(published.remainingTime())))
-      << "the new stream tries at once";
-  EXPECT_TRUE(waitFor([&] { return cloud.count("{\"morning\":1}") >= 1; }, int(published.remainingTime())))
-      << "another stream's records do not wait";
-  EXPECT_EQ(cloud.count("{\"next\":1}"), 0) << "never before the stopped stream's last record";
-
-  QTest::qWait(100);
-  cloud.status = 200;
-  QElapsedTimer sinceBack;
-  sinceBack.start();
-  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 10000));
-  // Within the new stream's first back-off (300 ms; a loaded machine adds
-  // some hundreds): the stopped stream's own next try is 4 s away or more.
-  EXPECT_LE(sinceBack.elapsed(), 2000) << "within the new stream's first back-off";
-  const auto bodies = cloud.bodies();
-  const auto ended = std::find(bodies.rbegin(), bodies.rend(), "{\"ended\":1}");
-  const auto first = std::find(bodies.begin(), bodies.end(), "{\"next\":1}");
-  EXPECT_LT(std::distance(bodies.begin(), ended.base()) - 1, std::distance(bodies.begin(), first))
-      << "the stopped stream's record reached the service first";
+// After an outage, Stop and Start: the stopped stream's last record waits
+// out its own back-off, and the new stream of its name waits for it no
+// longer than its hold. Then that record has its last try: taken when the
+// service is back by then, else given up and printed, and the new stream,
+// refused in turn, goes again after its own first delay (its back-off is
+// fresh, not the stopped stream's grown one). Another name never waits.
+TEST(StreamOutbox, ANewStreamWaitsForTheStoppedStreamsBackOffNoLongerThanItsHoldAndThenKeepsItsOwn) {
+  struct Case {
+    const char* name;
+    bool backWithinTheHold;
+  };
+  for (const Case& c : {Case{"the service is back within the hold", true},
+                        Case{"the service still refuses at the end of the hold", false}}) {
+    SCOPED_TRACE(c.name);
+    SwitchableCloud cloud;
+    cloud.status = 500;
+    LineCapture output;
+    const StreamOutbox::Timing timing{.firstRetryDelay = 300ms, .longestRetryDelay = 8000ms, .sendingAtQuit = 300ms,
+                                      .heldBehindAnEnd = 500ms};
+    StreamOutbox outbox(output.printer(), timing);
+    auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
+    Heard stoppedHeard(stopped->events());
+    stopped->publish(cloud.url(), "{\"live\":1}");
+    // Refused at 0, 0.3, 0.9 and 2.1 s: its next try waits 2.4 s.
+    ASSERT_TRUE(waitFor([&] { return stoppedHeard.finished.size() == 4; }));
+    stopped->end(cloud.url(), "{\"ended\":1}");
+    stopped.reset();
+    auto next = outbox.openStream(QStringLiteral("main hall"));
+    Heard nextHeard(next->events());
+    auto other = outbox.openStream(QStringLiteral("Morning"));
+    if (c.backWithinTheHold) cloud.status = 200;
+    QElapsedTimer sincePublished;
+    sincePublished.start();
+    next->publish(cloud.url(), "{\"next\":1}");
+    other->publish(cloud.url(), "{\"morning\":1}");
+    EXPECT_TRUE(waitFor([&] { return cloud.count("{\"morning\":1}") >= 1; }, 3000))
+        << "another stream's records do not wait";
+    ASSERT_TRUE(waitFor([&] { return cloud.count("{\"ended\":1}") == 1; })) << "the last try";
+    const qint64 lastTry = sincePublished.elapsed();
+    // At the end of the hold; a loaded machine adds some hundred ms, the
+    // stopped stream's own next try is 1.9 s further.
+    EXPECT_GE(lastTry, 450) << "not before the hold ends";
+    EXPECT_LE(lastTry, 500 + 500 * sayline_test::kSanitizerTimeScale);
+    if (c.backWithinTheHold) {
+      ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }));
+      EXPECT_EQ(output.lines(), std::vector<std::string>());
+    } else {
+      ASSERT_TRUE(waitFor([&] { return !nextHeard.finished.empty(); })) << "the new stream goes";
+      EXPECT_EQ(output.lines(), (std::vector<std::string>{"Not delivered: stream \"Main Hall\": HTTP status 500"}));
+      cloud.status = 200;
+      QElapsedTimer sinceBack;
+      sinceBack.start();
+      ASSERT_TRUE(waitFor([&] { return nextHeard.finished.size() == 2; }));
+      // Its first delay (300 ms; a loaded machine adds some hundreds), not the stopped stream's 2.4 s.
+      EXPECT_LE(sinceBack.elapsed(), 1500) << "within the new stream's first back-off";
+      EXPECT_TRUE(nextHeard.finished.back().first);
+      EXPECT_EQ(nextHeard.outages, std::vector<QString>{QStringLiteral("HTTP status 500")})
+          << "its own refusal, once";
+    }
+    const auto bodies = cloud.bodies();
+    const auto ended = std::find(bodies.begin(), bodies.end(), "{\"ended\":1}");
+    const auto first = std::find(bodies.begin(), bodies.end(), "{\"next\":1}");
+    EXPECT_LT(std::distance(bodies.begin(), ended), std::distance(bodies.begin(), first))
+        << "the stopped stream's record reached the service first";
+    QTest::qWait(300);
+    EXPECT_EQ(cloud.count("{\"ended\":1}"), 1) << "never after the new stream's record";
+  }
 }
 
-TEST(StreamOutbox, AnOlderStreamsRecordTheServiceKeepsRefusingIsGivenUpOnceANewerOneHasWaitedTheLongestBackOff) {
+// The service refuses only the stopped stream's ended record (a 4xx for
+// that one record) while a newer stream of its name publishes: the refused
+// record goes again after its own back-off alone, holds the newer stream no
+// longer than the hold, and is then given up and printed with its stream;
+// the newer stream's record goes at its own first try, its back-off
+// untouched by the other stream's refusals.
+TEST(StreamOutbox, ARefusedEndedRecordHoldsTheNewerStreamNoLongerThanItsHoldAndIsPrintedWhenGivenUp) {
   SwitchableCloud cloud;
-  cloud.refuseBodiesWith("stale");
-  StreamOutbox outbox({}, {.firstRetryDelay = 100ms, .longestRetryDelay = 800ms, .sendingAtQuit = 300ms});
+  cloud.refuseBodiesWith("ended", 400);
+  LineCapture output;
+  // A hold far shorter than the longest back-off, as in the application (1 s and 30 s).
+  StreamOutbox outbox(output.printer(), {.firstRetryDelay = 300ms, .longestRetryDelay = 8000ms,
+                                         .sendingAtQuit = 300ms, .heldBehindAnEnd = 600ms});
   auto stopped = outbox.openStream(QStringLiteral("Main Hall"));
-  stopped->end(cloud.url(), "{\"stale\":1}");
-  auto next = outbox.openStream(QStringLiteral("Main Hall"));
+  Heard stoppedHeard(stopped->events());
+  stopped->end(cloud.url(), "{\"ended\":1}");
+  ASSERT_TRUE(waitFor([&] { return stoppedHeard.finished.size() == 1; })) << "refused";
+  stopped.reset();
+  auto next = outbox.openStream(QStringLiteral("main hall"));
+  Heard nextHeard(next->events());
+  QElapsedTimer sincePublished;
+  sincePublished.start();
   next->publish(cloud.url(), "{\"next\":1}");
-  ASSERT_TRUE(waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 5000)) << "the newer stream is not held for good";
-  const long refusals = cloud.count("{\"stale\":1}");
-  EXPECT_GE(refusals, 2);
+  const bool taken = waitFor([&] { return cloud.count("{\"next\":1}") == 1; }, 30000);
+  const qint64 took = sincePublished.elapsed();
+  std::cout << "[ figures  ] the newer stream's first record reached the service " << took
+            << " ms after it was published; printed: " << ::testing::PrintToString(output.lines()) << std::endl;
+  ASSERT_TRUE(taken) << "the newer stream is held back for good";
+  // Its hold and its own first try on loopback; a loaded machine adds some
+  // hundred ms, short of the longest back-off.
+  EXPECT_LE(took, 600 + 500 * sayline_test::kSanitizerTimeScale);
+  ASSERT_TRUE(waitFor([&] { return !nextHeard.finished.empty(); }));
+  EXPECT_TRUE(nextHeard.finished.front().first) << "taken at its first try";
+  EXPECT_TRUE(nextHeard.outages.empty()) << "the stopped stream's refusals are not the newer stream's";
+  EXPECT_EQ(output.lines(), (std::vector<std::string>{"Not delivered: stream \"Main Hall\": HTTP status 400"}));
+  const auto sent = cloud.arrivals("{\"ended\":1}");
+  for (std::size_t i = 1; i < sent.size(); ++i)
+    EXPECT_GE(sent[i] - sent[i - 1], 250ms) << "its try " << i + 1 << " came before its own back-off";
   QTest::qWait(500);
-  EXPECT_EQ(cloud.count("{\"stale\":1}"), refusals) << "given up: never sent after the newer stream's";
+  EXPECT_EQ(cloud.arrivals("{\"ended\":1}").size(), sent.size()) << "given up: never sent after the newer stream's";
 }
 
 // The ended record's last words are worked out on a thread of the outbox;

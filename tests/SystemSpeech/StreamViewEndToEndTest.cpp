@@ -200,4 +200,67 @@ TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscri
   }));
 }
 
+// Stop, then Start at once while the sound server is held, as a loaded
+// machine holds it: capture opens for the new run only when the server
+// answers, and the stopped run's last words, which the recognizer finishes
+// meanwhile and which come through the screen's own routing, are the
+// stopped run's alone: they reach its ended record and its history entry,
+// never the new stream's records or entry.
+class StreamViewStartWhileCaptureOpensSlowly : public StreamViewEndToEnd, public ::testing::WithParamInterface<int> {
+ protected:
+  static constexpr int recognizerSeconds = 30;
+};
+
+TEST_P(StreamViewStartWhileCaptureOpensSlowly, TheStoppedRunsLastWordsStayOutOfTheNewStream) {
+  const int heldMilliseconds = GetParam();
+  state->toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, recognizerSeconds * 1000))
+      << state->errorMessage().toStdString();
+  std::vector<float> sentence = speech_test::goForwardWords();
+  sentence.insert(sentence.end(), 3200, 0.0f);
+  ASSERT_TRUE(writeToPipeSource(microphone, sentence));
+  // PocketSphinx on a loaded machine takes its time: what is checked is whose words they are.
+  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }, recognizerSeconds * 1000))
+      << "heard \"" << state->transcription().toStdString() << "\"";
+
+  daemon->hold();
+  state->toggleRecording();  // Stop: the recognizer finishes what it heard
+  state->toggleRecording();  // Start: its capture waits for the server
+  QTest::qWait(heldMilliseconds);
+  // Held until the stopped run's last words are in, so they come while the start waits.
+  const bool wordsIn =
+      waitFor([&] { return history() == QStringList{"Go forward ten meters."}; }, recognizerSeconds * 1000);
+  daemon->resume();
+  ASSERT_TRUE(wordsIn) << history().join(QLatin1Char('|')).toStdString();
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, recognizerSeconds * 1000))
+      << state->errorMessage().toStdString();
+  EXPECT_EQ(state->transcription().toStdString(), "") << "the new run shows none of the stopped run's words";
+
+  const auto ended = [&] {
+    std::vector<std::size_t> at;
+    const auto records = cloud.records();
+    for (std::size_t i = 0; i < records.size(); ++i)
+      if (!records[i].isActivelyStreaming) at.push_back(i);
+    return at;
+  };
+  ASSERT_TRUE(waitFor([&] { return ended().size() == 1; })) << "the stopped stream's ended record";
+  tick();
+  EXPECT_TRUE(waitFor([&] { return cloud.records().size() > ended().front() + 1; })) << "the new stream publishes";
+  state->toggleRecording();
+  ASSERT_TRUE(waitFor([&] { return ended().size() == 2 && history().size() == 2; }, recognizerSeconds * 1000))
+      << "the new stream's ended record and entry; history: " << history().join(QLatin1Char('|')).toStdString();
+
+  const auto records = cloud.records();
+  EXPECT_EQ(records[ended().front()].transcript, "Go forward ten meters.");
+  for (std::size_t i = ended().front() + 1; i < records.size(); ++i)
+    EXPECT_FALSE(QString::fromStdString(records[i].transcript).contains(QStringLiteral("forward"), Qt::CaseInsensitive))
+        << "the new stream's record " << i << " holds \"" << records[i].transcript << "\"";
+  EXPECT_EQ(history(), (QStringList{"Go forward ten meters.", ""})) << history().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldSoundServer, StreamViewStartWhileCaptureOpensSlowly, ::testing::Values(300, 1500),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Held" + std::to_string(info.param) + "ms";
+                         });
+
 }  // namespace
