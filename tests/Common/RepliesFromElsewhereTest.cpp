@@ -367,9 +367,14 @@ class GuiWatch {
 class PeakMemory {
  public:
   PeakMemory() {
+    const std::uint64_t before = platform::system::peakResidentMemoryBytes();
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident now
     start_ = platform::system::peakResidentMemoryBytes();
-    started_ = start_ <= platform::system::residentMemoryBytes() + (std::uint64_t(4) << 20);
+    // The peak only grows unless it started again; and without an earlier
+    // peak well above what is resident, there is nothing to hide growth
+    // under. (What is resident may shrink meanwhile: the sanitizers hand
+    // freed memory back late.)
+    started_ = start_ < before || before <= platform::system::residentMemoryBytes() + (std::uint64_t(4) << 20);
   }
   // Whether the peak did start again (else growth would hide under an earlier peak).
   bool started() const { return started_; }
