@@ -2,10 +2,12 @@
 // How the attendee screens read a GET to the cloud stream service.
 //
 // A reply is a failure when no HTTP answer came (offline, refused), when it
-// passed its deadline or its bound (ReplyReader), or when the service
-// answered with a status outside 200..299; `failure` then holds a readable
-// description, in English where this app words it (printed as it is; shown()
-// reads it in the interface language). Otherwise `body` holds the bytes.
+// passed its deadline or a bound (ReplyReader), when the network layer lost
+// the answer midway (a body that fails to decompress, a connection cut), or
+// when the service answered with a status outside 200..299; `failure` then
+// holds a readable description, in English where this app words it (printed
+// as it is; shown() reads it in the interface language). Otherwise `body`
+// holds the bytes.
 
 #include <QByteArray>
 #include <QString>

@@ -38,7 +38,7 @@ ReplyBounds boundsOf(const QNetworkRequest& request, const QNetworkAccessManager
   int timeout = request.transferTimeout();
   if (timeout <= 0 && session) timeout = session->transferTimeout();
   return {static_cast<qint64>(ResponseModel::maxReplyBytes), std::chrono::milliseconds(timeout > 0 ? timeout : 60000),
-          ReplyBounds::Body::Discard};
+          ReplyBounds::Body::Deliver};
 }
 
 // Whether `reply` has been idle for its time-out. Qt's timer is coarse (it

@@ -11,11 +11,11 @@
 // resends the body (307, 308), else it fails with the redirect's status.
 // A transfer that stalls past its time-out (the request's transfer time-out,
 // else the session's), or outlasts it in all (60 s when neither is set),
-// fails with the message "The request timed out.". A reply is read through
-// ReplyReader within ResponseModel::maxReplyBytes in all: one that announces
-// or brings more fails with ReplyReader::tooLargeText, and nothing of it is
-// kept; one of unknown length (chunked) is taken by its status alone, and
-// its bytes are not read.
+// fails with the message "The request timed out.". A reply's body is read
+// through ReplyReader up to ResponseModel::maxReplyBytes, delivery by
+// delivery, and nothing of it is kept: past that bound (announced or
+// arriving) the rest is not read and the status answers, as for any size.
+// Headers past ReplyReader's own bound fail with ReplyReader::tooLargeText.
 // A later success leaves an earlier message in place.
 //
 // Thread: create and use on the main thread; the session lives on it.

@@ -376,7 +376,7 @@ class StreamOutbox::Courier : public QObject {
     if (!session_) session_ = std::make_unique<QNetworkAccessManager>();
     lane.reply = ReplyReader::post(
         *session_, recordRequest(record.url), record.body,
-        {maxReplyBytes, timing_.transferDeadline, ReplyBounds::Body::Discard}, this,
+        {0, timing_.transferDeadline, ReplyBounds::Body::Discard}, this,
         [this, key = entry.key](const ReplyOutcome& outcome) { transferEnded(key, outcome); });
     lane.sending = id;
     entry.lastSent = Clock::now();

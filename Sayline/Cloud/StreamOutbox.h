@@ -13,9 +13,10 @@
 // the service never sees an ended stream's record after a newer one's.
 //
 // Failures. A transfer fails on any network error, on its 60 s time-out (for
-// the whole transfer), on an answer whose status is outside 200..299 and on
-// one whose body passes maxReplyBytes (ReplyReader; nothing of it is kept);
-// a network that cannot reach the service is described as offlineMessage. A record the service did not
+// the whole transfer) and on an answer whose status is outside 200..299; the
+// answer is taken at its headers, whatever its body (ReplyReader: nothing of
+// it is read); a network that cannot reach the service is described as
+// offlineMessage. A record the service did not
 // take goes again after a back-off (firstRetryDelay, doubling up to
 // longestRetryDelay) until it is taken or a newer record of its stream
 // replaces it. The back-off belongs to a stream: only the stream's own
@@ -75,8 +76,6 @@ namespace sayline {
 class StreamOutbox {
  public:
   static constexpr int timeoutMilliseconds = 60000;
-  // The service's answer to a record carries nothing the outbox reads.
-  static constexpr qint64 maxReplyBytes = 64 * 1024;
   static constexpr const char* contentType = "application/json; charset=utf-8";
   // A key of the "StreamToast" catalogue; the screens translate it when shown.
   static constexpr const char* offlineMessage =

@@ -1,79 +1,104 @@
 #include "Sayline/Common/ReplyReader.h"
 
-#include <QIODevice>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace sayline {
 namespace {
 
-// A request body that Qt takes in before it starts the transfer: a device
-// of the body's whole bytes (not sequential) starts it at once, before the
-// reply's read buffer is set, and Qt then reads the answer unthrottled.
-class BufferedBody : public QIODevice {
- public:
-  explicit BufferedBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return bytes_.size() - at_ + QIODevice::bytesAvailable(); }
+// The redirects Qt follows by itself unless the policy in effect is manual:
+// their headers are not the answer's, which comes after them.
+bool isFollowedRedirect(const QNetworkReply* reply) {
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status != 301 && status != 302 && status != 303 && status != 305 && status != 307 && status != 308) return false;
+  const QVariant policy = reply->request().attribute(QNetworkRequest::RedirectPolicyAttribute);
+  if (policy.isValid()) return policy.toInt() != QNetworkRequest::ManualRedirectPolicy;
+  return !reply->manager() || reply->manager()->redirectPolicy() != QNetworkRequest::ManualRedirectPolicy;
+}
 
- protected:
-  qint64 readData(char* data, qint64 size) override {
-    if (at_ == bytes_.size()) return -1;
-    const qint64 count = std::min(size, bytes_.size() - at_);
-    std::memcpy(data, bytes_.constData() + at_, static_cast<std::size_t>(count));
-    at_ += count;
-    return count;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  const QByteArray bytes_;
-  qint64 at_ = 0;
-};
+qint64 headerBytes(const QNetworkReply* reply) {
+  qint64 bytes = 0;
+  for (const auto& [name, value] : reply->rawHeaderPairs()) bytes += name.size() + value.size() + 4;  // ": ", CRLF
+  return bytes;
+}
 
 // One reply's reading; a child of the reply, so it goes with it.
 class Reading : public QObject {
  public:
   Reading(QNetworkReply* reply, const ReplyBounds& bounds, ReplyReader::Delivery delivery)
       : QObject(reply), reply_(reply), bounds_(bounds), delivery_(std::move(delivery)) {
+    // Qt hands the read buffer to its network thread only once the transfer
+    // has started: at once for a request without a body, from its event
+    // queue for one with a body, where this comes right after that start
+    // and before the network thread has read a byte of the answer.
     reply->setReadBufferSize(ReplyReader::readBufferBytes);
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkAnnouncedLength(); });
+    QMetaObject::invokeMethod(
+        this, [reply] { reply->setReadBufferSize(ReplyReader::readBufferBytes); }, Qt::QueuedConnection);
+    // The headers' time runs from the start, and again from each bit of the
+    // request that goes out (Qt tells nothing when the request has no body)
+    // and from each request a redirect sends.
+    const auto requestWentOut = [this] {
+      if (!answered_) headerDeadline_.start(ReplyReader::headerDeadline);
+    };
+    connect(reply, &QNetworkReply::uploadProgress, this, requestWentOut);
+    connect(reply, &QNetworkReply::requestSent, this, requestWentOut);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { atHeaders(); });
     connect(reply, &QNetworkReply::readyRead, this, [this] { drain(); });
-    deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this, [this] { end(outcome_.timedOut); });
+    connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) { failed(error); });
+    for (QTimer* timer : {&deadline_, &headerDeadline_}) {
+      timer->setSingleShot(true);
+      timer->setTimerType(Qt::PreciseTimer);  // a coarse one may come 5 % early
+      connect(timer, &QTimer::timeout, this, [this] { end(outcome_.timedOut); });
+    }
     deadline_.start(bounds.deadline);
+    headerDeadline_.start(ReplyReader::headerDeadline);
   }
 
   ReplyOutcome finish() {
     deadline_.stop();
+    headerDeadline_.stop();
     if (!ended_) drain();
     ended_ = true;
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) outcome_.httpStatus = status.toInt();
-    if (!statusOnly_) {
+    if (failure_) {
+      outcome_.error = failure_->first;
+      outcome_.errorString = failure_->second;
+    } else if (!restUnread_) {
       outcome_.error = reply_->error();
       outcome_.errorString = reply_->errorString();
     }
-    if (outcome_.tooLarge || outcome_.timedOut) outcome_.body.clear();
+    if (outcome_.tooLarge || outcome_.timedOut || failure_) outcome_.body.clear();
     return std::move(outcome_);
   }
 
  private:
-  void checkAnnouncedLength() {
+  void atHeaders() {
+    if (ended_) return;
+    if (headerBytes(reply_) > ReplyReader::maxHeaderBytes) return end(outcome_.tooLarge);
+    if (isFollowedRedirect(reply_)) return;
+    answered_ = true;
+    headerDeadline_.stop();
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > bounds_.maxBodyBytes) return end(outcome_.tooLarge);
-    // A body of unknown length is not waited for when nothing of it is kept:
-    // the network thread does not always hold back the bytes of the answer
-    // to a request with a body, and they would pile up unread.
-    if (!length.isValid() && bounds_.body == ReplyBounds::Body::Discard) end(statusOnly_);
+    const bool pastBound = length.isValid() && length.toLongLong() > bounds_.maxBodyBytes;
+    switch (bounds_.body) {
+      case ReplyBounds::Body::Keep:
+        if (pastBound) end(outcome_.tooLarge);
+        return;
+      case ReplyBounds::Body::Deliver:
+        if (pastBound) end(restUnread_);
+        return;
+      case ReplyBounds::Body::Discard:
+        return end(restUnread_);
+    }
   }
 
   void drain() {
     while (!ended_ && reply_->bytesAvailable() > 0) {
       const qint64 chunk = std::min(reply_->bytesAvailable(), ReplyReader::readBufferBytes);
-      if (received_ + chunk > bounds_.maxBodyBytes) return end(outcome_.tooLarge);
+      if (received_ + chunk > bounds_.maxBodyBytes)
+        return end(bounds_.body == ReplyBounds::Body::Keep ? outcome_.tooLarge : restUnread_);
       const QByteArray bytes = reply_->read(chunk);
       if (delivery_) delivery_(bytes);
       if (bounds_.body == ReplyBounds::Body::Keep) {
@@ -86,12 +111,27 @@ class Reading : public QObject {
     }
   }
 
+  void failed(QNetworkReply::NetworkError error) {
+    // An abort (this reader's, the caller's, Qt's time-out) finishes at once.
+    if (ended_ || failure_ || error == QNetworkReply::OperationCanceledError) return;
+    failure_.emplace(error, reply_->errorString());
+    // Qt finishes right after most errors it reports; not after one it met
+    // in the body it was reading (a decompression that failed), and it would
+    // go on reading until the deadline.
+    QMetaObject::invokeMethod(
+        this, [this] {
+          if (!ended_ && !reply_->isFinished()) end(failedMidway_);
+        },
+        Qt::QueuedConnection);
+  }
+
   // Marks why the reply ends and ends it; finished() follows at once.
   void end(bool& why) {
     if (ended_) return;
     ended_ = true;
     why = true;
     deadline_.stop();
+    headerDeadline_.stop();
     reply_->abort();
   }
 
@@ -99,9 +139,13 @@ class Reading : public QObject {
   const ReplyBounds bounds_;
   const ReplyReader::Delivery delivery_;
   QTimer deadline_;
+  QTimer headerDeadline_;  // until the answer's headers
   qint64 received_ = 0;
   bool ended_ = false;
-  bool statusOnly_ = false;  // ended once its status was known
+  bool answered_ = false;           // the answer's own headers have come
+  bool restUnread_ = false;  // ended as answered with its status, the rest of the body unread
+  bool failedMidway_ = false;
+  std::optional<std::pair<QNetworkReply::NetworkError, QString>> failure_;  // as the network layer first reported it
   ReplyOutcome outcome_;
 };
 
@@ -110,7 +154,7 @@ class Reading : public QObject {
 std::optional<QString> ReplyOutcome::unanswered() const {
   if (timedOut) return QString::fromLatin1(ReplyReader::timedOutText);
   if (tooLarge) return QString::fromLatin1(ReplyReader::tooLargeText);
-  if (!httpStatus) return errorString;
+  if (!httpStatus || (error != QNetworkReply::NoError && *httpStatus < 400)) return errorString;
   return std::nullopt;
 }
 
@@ -130,9 +174,7 @@ QNetworkReply* ReplyReader::post(QNetworkAccessManager& session, const QNetworkR
 QNetworkReply* ReplyReader::send(QNetworkAccessManager& session, const QNetworkRequest& request,
                                  const QByteArray& verb, const QByteArray& body, const ReplyBounds& bounds,
                                  QObject* context, Done done, Delivery delivery) {
-  auto* device = new BufferedBody(body);
-  QNetworkReply* reply = session.sendCustomRequest(request, verb, device);
-  device->setParent(reply);
+  QNetworkReply* reply = session.sendCustomRequest(request, verb, body);
   follow(reply, bounds, context, std::move(done), std::move(delivery));
   return reply;
 }

@@ -5,20 +5,35 @@
 // longer than its deadline (scripts/check-layout fails a source that starts
 // or reads a transfer any other way).
 //
-// A reply is read within its ReplyBounds:
-// - refused at the headers when its Content-Length passes maxBodyBytes, and
-//   cut as soon as the bytes that arrive pass it: the network layer holds at
-//   most readBufferBytes at a time, and the bytes are counted as read;
-// - ended at `deadline` after it began, however steadily bytes arrive (Qt's
-//   own transfer time-out restarts with every byte);
-// - with Body::Keep the outcome holds the body whole; with Body::Discard
-//   (a reader that needs only the status) nothing of it is kept, and a body
-//   of unknown length (chunked, or until the connection closes) is not read
-//   at all: the transfer ends at its headers, as answered with its status.
-//   A body of a known length within the bound is read and dropped, so that
-//   the connection may serve the next transfer.
-// A reply that passes its bound is tooLarge and one that passes its deadline
-// timedOut: both end as failures, whatever their status said.
+// A reply is read within its ReplyBounds and the bounds every answer has:
+// - its headers, those of the answer itself (after any redirect the session
+//   follows), must come within headerDeadline of the request's last bytes
+//   going out (of the start, for a request Qt sends at once), and hold at
+//   most maxHeaderBytes. Qt tells nothing of the header bytes before the
+//   last of them, so the time is what bounds a flood of them meanwhile; the
+//   bytes are judged once they are all in;
+// - the network layer holds at most readBufferBytes of the body at a time,
+//   from its first byte on (also for a request with a body, which Qt starts
+//   only from its event queue);
+// - it ends at `deadline` after it began, however steadily bytes arrive
+//   (Qt's own transfer time-out restarts with every byte);
+// - an error the network layer reports ends it when it comes, with that
+//   error (a body that fails to decompress, a connection lost midway), not
+//   when Qt would finish it;
+// - its body, by `body`:
+//   Keep: refused at the headers when its Content-Length passes
+//   maxBodyBytes, and cut as soon as the bytes that arrive pass it; the
+//   outcome holds it whole.
+//   Deliver: each delivery handed to `delivery`, nothing kept; a body past
+//   maxBodyBytes (announced or arriving) is not read further: the transfer
+//   ends there, as answered with its status.
+//   Discard: a reader that needs only the status. The transfer ends at the
+//   answer's headers, as answered with its status, whatever its framing or
+//   announced length: nothing of the body is read, and the size of a body
+//   nobody reads is no failure. (The connection is not kept for the next
+//   transfer: that would mean reading the body to its end.)
+// A reply past a bound of its headers or of a kept body is tooLarge, and one
+// past a deadline timedOut: both end as failures, whatever their status said.
 //
 // Ownership and threads: the reply belongs to the reader from the start and
 // is deleted (later) once `done` has run; everything runs on the thread the
@@ -40,9 +55,9 @@
 namespace sayline {
 
 struct ReplyBounds {
-  enum class Body { Keep, Discard };
+  enum class Body { Keep, Deliver, Discard };
 
-  qint64 maxBodyBytes = 0;
+  qint64 maxBodyBytes = 0;  // read of the body at most (none with Body::Discard)
   std::chrono::milliseconds deadline{60000};  // for the whole transfer
   Body body = Body::Keep;
 };
@@ -56,9 +71,11 @@ struct ReplyOutcome {
   bool timedOut = false;
   QByteArray body;  // with Body::Keep, when the reply was within its bounds
 
-  // The readable text of a failure that has no status to tell: the two
-  // bounds' own texts, else the network layer's description; none when an
-  // answer came within the bounds (its status is the reader's to judge).
+  // The readable text of a failure that its status does not tell: the
+  // bounds' own texts, else the network layer's description of a transfer
+  // that got no answer or lost it midway; none when an answer came whole
+  // within the bounds (its status is the reader's to judge; Qt's own error
+  // for a status of 400 or more says no more than the status).
   std::optional<QString> unanswered() const;
 };
 
@@ -66,6 +83,11 @@ class ReplyReader {
  public:
   // What the network layer may hold of a reply before it is read.
   static constexpr qint64 readBufferBytes = 64 * 1024;
+  // An answer's headers: a service's take a few hundred bytes and come at
+  // once. (Qt itself drops a block of more than 256 KiB and keeps the
+  // status alone; this bound comes well before.)
+  static constexpr qint64 maxHeaderBytes = 64 * 1024;
+  static constexpr std::chrono::milliseconds headerDeadline{5000};
   static constexpr const char* tooLargeText = QT_TRANSLATE_NOOP("ReplyReader", "The reply was too large.");
   static constexpr const char* timedOutText = QT_TRANSLATE_NOOP("ReplyReader", "The request timed out.");
 

@@ -52,7 +52,7 @@ void BackupConnectionCheck::check(const QString& address) {
   if (!url) return finish(std::nullopt);
   QNetworkRequest request(*url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  reply_ = ReplyReader::get(network_, request, {maxPageBytes, timeout_, ReplyBounds::Body::Discard}, this,
+  reply_ = ReplyReader::get(network_, request, {0, timeout_, ReplyBounds::Body::Discard}, this,
                             [this](const ReplyOutcome& outcome) {
                               reply_ = nullptr;
                               finish(outcome.unanswered() ? std::nullopt : outcome.httpStatus);

@@ -5,10 +5,10 @@
 // the backup runs the same app, and the caption pages fail over to it on
 // that port), and its result as the screens show it: not checked, checking,
 // succeeded (a status from 200 to 299) or failed (any other status, a
-// redirect, no answer, a transport error, the time-out, a page larger than
-// maxPageBytes, or an address that is not usable, which fails at once
-// without a request). Only the status is read: the page's bytes are counted
-// and dropped, and the time-out holds for the whole transfer (ReplyReader).
+// redirect, no answer, a transport error, the time-out, or an address that
+// is not usable, which fails at once without a request). Only the status is
+// read: the check ends at the answer's headers, whatever the page's size,
+// and the time-out holds for the whole transfer (ReplyReader).
 //
 // The address is what the organizer typed; it goes into a URL only when it is
 // a dotted IPv4 address or a host name, so a typed path, user part, port or
@@ -33,8 +33,6 @@ class BackupConnectionCheck : public QObject {
   Q_OBJECT
  public:
   static constexpr std::chrono::milliseconds defaultTimeout{5000};
-  // A caption page is some tens of kB.
-  static constexpr qint64 maxPageBytes = 1 << 20;
 
   // `port`: where the backup machine's caption page is asked for.
   explicit BackupConnectionCheck(int port, std::chrono::milliseconds timeout = defaultTimeout,

@@ -20,7 +20,7 @@ void QtNoticeSender::post(const QUrl& url, std::chrono::milliseconds timeout, Co
   QNetworkRequest request(url);
   // A custom request, so no form content type is made up for the empty body.
   request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-  ReplyReader::send(session_, request, "POST", {}, {maxReplyBytes, timeout, ReplyBounds::Body::Discard}, this,
+  ReplyReader::send(session_, request, "POST", {}, {0, timeout, ReplyBounds::Body::Discard}, this,
                     [done = std::move(done)](const ReplyOutcome& reply) {
                       Outcome outcome;
                       if (auto unanswered = reply.unanswered()) {

@@ -1,6 +1,6 @@
 #pragma once
 // NoticeSender over a network session of its own. Only the answer's status
-// is read: a reply body past maxReplyBytes fails the notice as too large, and
+// is read: the transfer ends at the answer's headers, whatever its body, and
 // the time-out holds for the whole transfer (ReplyReader).
 //
 // Thread: create, use and destroy on one thread with an event loop (the
@@ -16,8 +16,6 @@ namespace sayline {
 class QtNoticeSender : public QObject, public NoticeSender {
   Q_OBJECT
  public:
-  static constexpr qint64 maxReplyBytes = 64 * 1024;
-
   explicit QtNoticeSender(QObject* parent = nullptr);
   // Abandons transfers still running without calling their completions.
   ~QtNoticeSender() override;

@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -33,7 +34,6 @@
 #include "Sayline/Language/LanguageSetting.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/SanitizerTiming.h"
-#include "common/TricklingHttpServer.h"
 #include "common/qt/LineCapture.h"
 
 using namespace sayline;
@@ -502,16 +502,16 @@ TEST(StreamOutboxAtQuit, ARecordRefusedAfterQuittingBeganGoesOnceMore) {
 
 TEST(StreamOutboxAtQuit, WhatTheServiceDoesNotTakeByTheDeadlineIsPrintedWithItsStreamName) {
   LoopbackHttpServer refusing({.status = 500, .body = "{}", .contentType = "application/json"});
-  // Answers the head, then never the body.
-  TricklingHttpServer silent([](const std::string&) {
-    return TricklingHttpServer::Reply{.contentLength = 2, .trickleInterval = std::chrono::seconds(60)};
-  });
+  // Takes the request and never answers (an answer's head alone is the
+  // status the outbox takes).
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
   LineCapture output;
   StreamOutbox outbox(output.printer(), quick);
   auto mainHall = outbox.openStream(QStringLiteral("Main Hall"));
   auto morning = outbox.openStream(QStringLiteral("Morning"));
   mainHall->end(QUrl(QString::fromStdString(refusing.address("/"))), "{}");
-  morning->end(QUrl(QString::fromStdString(silent.baseUrl() + "/")), "{}");
+  morning->end(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())), "{}");
   mainHall.reset();
   morning.reset();
   QElapsedTimer clock;
