@@ -178,7 +178,7 @@ KEPT_IN_ENGLISH = {
     "The engine has no audio input.": "a programming error, printed",
     "No audio input device selected.": "printed beside its banner",
     "Recording start error: ": "printed beside its banner",
-    "Not delivered at quit: stream \"": "printed at quit",
+    "Not delivered": "printed with its stream, at quit or when the service refuses it for good",
     "Failed to prepare custom LM: ": "printed",
     "Cannot tap the input device for recording":
         "a cause of the capture layer, shown after its translated sentence as the sound server's own causes are",
