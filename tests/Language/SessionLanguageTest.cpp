@@ -77,12 +77,16 @@ TEST(SessionLanguage, CAndPosixLocalesAreNoPreferredLanguage) {
 
 using SessionLanguageOfTheTips = QuestionViewFixture;
 
+namespace {
+
 // Whether this run's session is English: CTest runs the English session's
 // tests as SessionLanguage.EnglishSession, with LANGUAGE=en_US:en.
 bool inAnEnglishSession() {
   const QStringList session = SystemLanguage::preferredLanguages();
   return !session.isEmpty() && session.front().startsWith("en");
 }
+
+}  // namespace
 
 // The first screen's tip and the stream screens' tip are read through the
 // string tables in the session's language: choosing an interface language in

@@ -126,8 +126,7 @@ class Stream26StopThenBack : public stream26_test::Stream26Fixture {
 TEST_F(Stream26StopThenBack, TheEndedRecordArrives) {
   makeState();
   startRecording();
-  // Live speech: the stop finalizes what the analyzer holds, which keeps up
-  // with a speaker.
+  // Live speech: the stop finalizes what the analyzer holds.
   Speaker speaker(microphone, speech_test::goForwardThenSilence(), middleOfTheWords);
   ASSERT_TRUE(speaker.reachesTheMiddle());
   const DecodingWatch::Mark atStop = recognizerAtWork();
