@@ -75,6 +75,12 @@ class Speaker {
 // "go forward ten meters" and a second of silence, stopped in the middle of the words.
 constexpr ms middleOfTheWords{1500};
 
+// The recognizer's thread at work, and its time so far.
+DecodingWatch::Mark recognizerAtWork(const DecodingWatch& decoding) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return decoding.now().has_value(); }, 20000)) << "the recognizer never began";
+  return decoding.now().value_or(DecodingWatch::Mark{DecodingWatch::Clock::now()});
+}
+
 // Waits for the ended record of a stream stopped at `atStop`, running `each`
 // at every look, and expects it to have waited for the recognizer's words
 // only: it arrives within beyondDecoding of the Stop beyond the recognizer's
@@ -115,11 +121,6 @@ class Stream26StopThenBack : public stream26_test::Stream26Fixture {
     ASSERT_NO_FATAL_FAILURE(Stream26Fixture::SetUp());
     services.pipeline.makeAnalyzer = decoding.factory();
   }
-  // The recognizer's thread at work, and its time so far.
-  DecodingWatch::Mark recognizerAtWork() {
-    EXPECT_TRUE(waitFor([&] { return decoding.now().has_value(); })) << "the recognizer never began";
-    return decoding.now().value_or(DecodingWatch::Mark{DecodingWatch::Clock::now()});
-  }
   DecodingWatch decoding;
 };
 
@@ -129,7 +130,7 @@ TEST_F(Stream26StopThenBack, TheEndedRecordArrives) {
   // Live speech: the stop finalizes what the analyzer holds.
   Speaker speaker(microphone, speech_test::goForwardThenSilence(), middleOfTheWords);
   ASSERT_TRUE(speaker.reachesTheMiddle());
-  const DecodingWatch::Mark atStop = recognizerAtWork();
+  const DecodingWatch::Mark atStop = recognizerAtWork(decoding);
   state->startStopPressed();
   std::cout << "[ figures  ] Stream26View: the stop took "
             << std::chrono::duration_cast<ms>(DecodingWatch::Clock::now() - atStop.at).count() << " ms" << std::endl;
@@ -144,10 +145,6 @@ class StreamViewStopThenBack : public streamview_test::StreamViewFixture {
     withServices.makeAnalyzer = decoding.factory();
     makeState(std::move(withServices));
   }
-  DecodingWatch::Mark recognizerAtWork() {
-    EXPECT_TRUE(waitFor([&] { return decoding.now().has_value(); })) << "the recognizer never began";
-    return decoding.now().value_or(DecodingWatch::Mark{DecodingWatch::Clock::now()});
-  }
   DecodingWatch decoding;
 };
 
@@ -156,7 +153,7 @@ TEST_F(StreamViewStopThenBack, TheEndedRecordArrives) {
   start();
   Speaker speaker(microphone, speech_test::goForwardThenSilence(), middleOfTheWords);
   ASSERT_TRUE(speaker.reachesTheMiddle());
-  const DecodingWatch::Mark atStop = recognizerAtWork();
+  const DecodingWatch::Mark atStop = recognizerAtWork(decoding);
   state->toggleRecording();
   std::cout << "[ figures  ] StreamView: the stop took "
             << std::chrono::duration_cast<ms>(DecodingWatch::Clock::now() - atStop.at).count() << " ms" << std::endl;
@@ -207,7 +204,7 @@ TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
   for (int i = 0; i < sentences; ++i) ASSERT_NO_FATAL_FAILURE(feed(speech_test::goForwardThenSilence()));
   QTest::qWait(200);
 
-  const DecodingWatch::Mark atStop = recognizerAtWork();
+  const DecodingWatch::Mark atStop = recognizerAtWork(decoding);
   QElapsedTimer sinceStop;
   sinceStop.start();
   state->startStopPressed();
