@@ -1,13 +1,18 @@
 // The private sound server's hold on the test process: it must not change
 // the environment, which other threads read at any moment (Qt reads it as
 // each of its threads starts, libpulse and getenv as they please), and the
-// process's clients reach it only while it runs.
+// process's clients reach it only while it runs. Its start waits for the
+// server's own word, however long a loaded machine keeps it from running,
+// and a server that ends first fails it with what it waited for.
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/TemporaryFolder.h"
@@ -52,6 +57,37 @@ TEST(PrivateSoundServer, LeavesTheEnvironmentAsItWasAndIsReachedOnlyWhileItRuns)
 
   EXPECT_EQ(environ, array) << "moved, and the old array freed under a reader";
   EXPECT_TRUE(environmentEntries() == entries) << "changed";
+}
+
+// Kept off the cores longer than a fixed wait of a quarter minute allowed,
+// as a machine loaded far over could.
+TEST(PrivateSoundServer, AServerKeptFromRunningAtItsStartIsWaitedFor) {
+  using namespace std::chrono_literals;
+  std::jthread resume;
+  std::string why;
+  const auto before = std::chrono::steady_clock::now();
+  auto server = PulseAudioDaemon::start(why, [&](int pid) {
+    ::kill(pid, SIGSTOP);
+    resume = std::jthread([pid] {
+      std::this_thread::sleep_for(16s);
+      ::kill(pid, SIGCONT);
+    });
+  });
+  ASSERT_TRUE(server) << why;
+  EXPECT_GE(std::chrono::steady_clock::now() - before, 16s);
+  EXPECT_TRUE(server->pactl({"info"}));
+}
+
+TEST(PrivateSoundServer, AServerThatEndsBeforeItIsReadyFailsTheStartSayingWhatItWaitedFor) {
+  std::string why;
+  int killed = 0;
+  auto server = PulseAudioDaemon::start(why, [&](int pid) {
+    killed = pid;
+    ::kill(pid, SIGKILL);
+  });
+  EXPECT_FALSE(server);
+  EXPECT_NE(why.find("pulseaudio (pid " + std::to_string(killed) + ") to say READY=1"), std::string::npos) << why;
+  EXPECT_NE(why.find("killed by signal 9"), std::string::npos) << why;
 }
 
 }  // namespace

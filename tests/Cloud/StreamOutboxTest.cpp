@@ -423,9 +423,10 @@ TEST(StreamOutbox, ANewerStreamWaitsForAnEndedRecordsWordsNoLongerThanItsHold) {
   ASSERT_TRUE(waitFor([&] { return cloud.bodies().size() == 2; }, 5000)) << "the newer stream is held back for good";
   const qint64 took = sincePublished.elapsed();
   EXPECT_GE(took, 350) << "it waited for the words first";
-  // No longer than its hold; a loaded machine adds some hundred ms, which
-  // stay short of the application's own hold of 1 s.
-  EXPECT_LE(took, 400 + 500 * sayline_test::kSanitizerTimeScale);
+  // No longer than its hold: an outbox that kept the application's own hold
+  // of 1 s instead would take that long at least, in any build, while a
+  // loaded machine adds some hundred ms to this one's.
+  EXPECT_LT(took, StreamOutbox::Timing{}.heldBehindAnEnd.count());
   EXPECT_EQ(cloud.bodies(), (std::vector<std::string>{"{\"words\":\"a b\"}", "{\"next\":1}"}));
   release = true;
   QTest::qWait(300);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Audio/support/PulseAudioDaemon.h"
+#include "Audio/support/SoundServerSetUp.h"
 #include "Kestrun/Audio/AudioProcessor.h"
 #include "Platform/Audio/InputDevices.h"
 #include "Sayline/Server/ControlKey.h"
@@ -64,11 +65,7 @@ class StreamEndToEnd : public StreamStateFixture {
   std::unique_ptr<sayline::LocalServer> server;
 
   void SetUp() override {
-    std::string why;
-    daemon = PulseAudioDaemon::start(why);
-    if (!daemon) GTEST_SKIP() << "no PulseAudio server: " << why;
-    fifo = daemon->runtimeDir() + "/mic";
-    ASSERT_TRUE(daemon->addPipeSource("virtmic", fifo));
+    ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, fifo));
 
     // The engine captures with its own audio processor from the virtual microphone.
     auto processor = std::make_shared<kestrun::AudioProcessor>();

@@ -77,12 +77,22 @@ TEST(SessionLanguage, CAndPosixLocalesAreNoPreferredLanguage) {
 
 using SessionLanguageOfTheTips = QuestionViewFixture;
 
+namespace {
+
+// Whether this run's session is English: CTest runs the English session's
+// tests as SessionLanguage.EnglishSession, with LANGUAGE=en_US:en.
+bool inAnEnglishSession() {
+  const QStringList session = SystemLanguage::preferredLanguages();
+  return !session.isEmpty() && session.front().startsWith("en");
+}
+
+}  // namespace
+
 // The first screen's tip and the stream screens' tip are read through the
 // string tables in the session's language: choosing an interface language in
 // the menu leaves them as they are.
 TEST_F(SessionLanguageOfTheTips, ChoosingAnInterfaceLanguageLeavesBothTipsAsTheyAre) {
-  const QStringList session = SystemLanguage::preferredLanguages();
-  if (!session.isEmpty() && !session.front().startsWith("en")) GTEST_SKIP() << "runs in an English session";
+  if (!inAnEnglishSession()) GTEST_SKIP() << "needs an English session (LANGUAGE=en_US:en)";
   tips.configure(Tips::DisplayFrequency::immediate);
   ShownTips shown(state, environment);
   const std::string before = shown.texts();
@@ -116,7 +126,7 @@ struct AttendeeTexts {
 using SessionLanguageOfTheAttendeeSide = QuestionViewFixture;
 
 TEST_F(SessionLanguageOfTheAttendeeSide, TheInfoTabKeepsTheSessionLanguageWhenTheInterfaceSwitches) {
-  if (qEnvironmentVariableIsSet("LANGUAGE")) GTEST_SKIP() << "runs in a session without LANGUAGE";
+  if (!inAnEnglishSession()) GTEST_SKIP() << "needs an English session (LANGUAGE=en_US:en)";
   AttendeeTexts attendee(environment);
   language.setLocale(QLocale(QStringLiteral("es")));
   EXPECT_EQ(attendee.rows(), (QStringList{"Switch Modes", "Share", "Rate The App"}));

@@ -36,7 +36,7 @@ TEST_P(ScreenshotOfOrganizerScreens, SetUp) {
   SKIP_WITHOUT_X();
   std::string why;
   const auto server = soundServer({"Desk Microphone"}, why);
-  if (!server) GTEST_SKIP() << why;
+  ASSERT_TRUE(server) << why;
   auto state = makePhotographedSetUp();
   Organizer16Screen screen(*state, nullptr);
   screen.resize(shown_screen::minimumScreenSize());

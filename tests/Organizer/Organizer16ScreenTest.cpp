@@ -62,7 +62,7 @@ class OrganizerScreen : public OrganizerFixture {
 TEST_F(OrganizerScreen, OnlyTheStreamCardShowsUntilANameIsGenerated) {
   std::string why;
   const auto server = soundServer({"Desk Microphone"}, why);
-  if (!server) GTEST_SKIP() << why;
+  ASSERT_TRUE(server) << why;
   auto state = make();
   Organizer16Screen screen(*state, nullptr);
   show(screen);
@@ -110,7 +110,7 @@ TEST_F(OrganizerScreen, WithoutACloudServiceTheStartCardSaysCaptionsStayOnTheLoc
 TEST_F(OrganizerScreen, WithoutInputDevicesTheCardSaysSoInsteadOfAPicker) {
   std::string why;
   const auto server = soundServer({}, why);
-  if (!server) GTEST_SKIP() << why;
+  ASSERT_TRUE(server) << why;
   auto state = make();
   Organizer16Screen screen(*state, nullptr);
   show(screen);
@@ -345,7 +345,7 @@ TEST_F(OrganizerScreen, SwitchModesLeavesTheOrganizerRole) {
 TEST_F(OrganizerScreen, EveryControlIsReachedWithTheKeyboardAndShowsItsFocus) {
   std::string why;
   const auto server = soundServer({"Desk Microphone"}, why);
-  if (!server) GTEST_SKIP() << why;
+  ASSERT_TRUE(server) << why;
   settings.defaults.setValue("RoomName", "hall");
   settings.defaults.setValue("UsingWhisper", true);
   auto state = make();

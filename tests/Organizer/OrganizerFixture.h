@@ -88,8 +88,6 @@ class OrganizerFixture : public ::testing::Test {
     return std::make_unique<sayline::Organizer16View>(settings.defaults, language, services());
   }
 
-  // A private sound server whose inputs are virtual microphones with these
-  // names, in this order; null (with the reason in `why`) when none can run.
   // The set-up as the screenshots show it: a named stream, the engine at
   // "Standard", a description.
   std::unique_ptr<sayline::Organizer16View> makePhotographedSetUp() {
@@ -101,6 +99,9 @@ class OrganizerFixture : public ::testing::Test {
     return state;
   }
 
+  // A private sound server whose inputs are virtual microphones with these
+  // names, in this order; null (with the reason in `why`) when none can run:
+  // the test then fails.
   std::unique_ptr<PulseAudioDaemon> soundServer(const std::vector<std::string>& microphones, std::string& why) {
     auto daemon = PulseAudioDaemon::start(why);
     if (!daemon) return nullptr;

@@ -157,7 +157,7 @@ TEST_F(OrganizerState, TheDeviceListChoosesTheFirstInputOnlyWhenNoneWasChosen) {
     SCOPED_TRACE(row.name);
     std::string why;
     const auto server = soundServer(row.microphones, why);
-    if (!server) GTEST_SKIP() << why;
+    ASSERT_TRUE(server) << why;
     settings.defaults.remove("selectedAudioInput");
     if (row.stored) settings.defaults.setValue("selectedAudioInput", *row.stored);
     auto state = make();

@@ -20,7 +20,7 @@ TEST_F(Screenshot, OrganizerSetUpShowsItsCardsUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
   std::string why;
   const auto server = soundServer({"Desk Microphone"}, why);
-  if (!server) GTEST_SKIP() << why;
+  ASSERT_TRUE(server) << why;
   auto state = makePhotographedSetUp();
   Organizer16Screen screen(*state, nullptr);
   screen.resize(1000, 960);

@@ -1,22 +1,41 @@
-// Both system-recognizer screens at the end of a talk: Stop, then Back at
-// once, while PocketSphinx still works on the speech: the stream's ended
-// record reaches the service within 2 s (the times are printed; bounds are
-// three times as wide in a sanitizer build).
+// Both system-recognizer screens at the end of a talk: Stop in the middle of
+// a speaker's words at the virtual microphone, then Back at once, while
+// PocketSphinx still works on the speech. The stream's ended record waits
+// for the recognizer's words and nothing else: it arrives within half a
+// second of the Stop beyond the time the recognizer's thread spent decoding
+// from the Stop on, in every build and however loaded the machine (the
+// times are printed).
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <future>
+#include <fcntl.h>
+#include <functional>
 #include <iostream>
 
+#include "Platform/System/FileDescriptor.h"
 #include "Sayline/Server/LocalTranslationModel.h"
 #include "common/SanitizerTiming.h"
+#include "support/DecodingWatch.h"
+#include "support/PacedMicrophone.h"
 #include "support/SpeechRecordings.h"
 #include "support/Stream26Fixture.h"
 #include "support/StreamViewFixture.h"
 
 namespace {
+
+using ms = std::chrono::milliseconds;
+
+// What an ended record may take beyond the recognizer's decoding: the
+// capture's end and the record's way to the service. What else it could
+// wait for takes longer: the outbox's first retry and a newer stream's hold
+// (a second each), the screen's one-second tick.
+constexpr ms beyondDecoding{500};
+
+// How long the recognizer may take to finish what it heard before the test
+// counts it stuck: minutes, which no load stretches its seconds of work to.
+constexpr int recognizerLimitMs = 300000;
 
 // Leaves the screen; the time it took, printed for the log.
 template <class State>
@@ -32,53 +51,114 @@ qint64 leave(std::unique_ptr<State>& state, const char* screen, const char* how)
 constexpr const char* stopThenBack = "Stop, then Back with speech being recognised";
 constexpr const char* backWhileRecording = "Back while recording with speech being recognised";
 
-bool endedRecordArrives(RecordingStreamCloud& cloud, const QElapsedTimer& sinceStop, const char* screen) {
-  const bool arrived = QTest::qWaitFor(
-      [&] {
-        for (const auto& record : cloud.records())
-          if (!record.isActivelyStreaming) return true;
-        return false;
-      },
-      int(std::max<qint64>(0, 2000 * sayline_test::kSanitizerTimeScale - sinceStop.elapsed())));
-  std::cout << "[ figures  ] " << screen << ": the ended record arrived " << sinceStop.elapsed()
-            << " ms after the stop" << std::endl;
-  return arrived;
+// A speaker at the virtual microphone: `speech` at the pace of speech, on a
+// thread of its own, from now on.
+class Speaker {
+ public:
+  Speaker(const std::string& fifo, const std::vector<float>& speech, ms middle)
+      // The source holds the FIFO open for reading, so this does not block.
+      : fd_(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)),
+        microphone_(fd_.get(), pipeSourceSamples(speech),
+                    {static_cast<std::size_t>(middle.count() * PacedMicrophone::sampleRate / 1000)}) {
+    if (fd_.valid()) microphone_.start();
+  }
+  // Runs the window until the speaker is `middle` into the speech.
+  bool reachesTheMiddle() {
+    return fd_.valid() && QTest::qWaitFor([&] { return microphone_.markTime(0).has_value(); }, 20000);
+  }
+
+ private:
+  platform::system::FileDescriptor fd_;
+  PacedMicrophone microphone_;
+};
+
+// "go forward ten meters" and a second of silence, stopped in the middle of the words.
+constexpr ms middleOfTheWords{1500};
+
+// The recognizer's thread at work, and its time so far.
+DecodingWatch::Mark recognizerAtWork(const DecodingWatch& decoding) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return decoding.now().has_value(); }, 20000)) << "the recognizer never began";
+  return decoding.now().value_or(DecodingWatch::Mark{DecodingWatch::Clock::now()});
 }
 
-using Stream26StopThenBack = stream26_test::Stream26Fixture;
+// Waits for the ended record of a stream stopped at `atStop`, running `each`
+// at every look, and expects it to have waited for the recognizer's words
+// only: it arrives within beyondDecoding of the Stop beyond the recognizer's
+// decoding from then until it finished what it heard.
+void expectTheEndedRecordToWaitForTheWordsOnly(
+    const RecordingStreamCloud& cloud, const DecodingWatch& decoding, const DecodingWatch::Mark& atStop,
+    const char* screen, const std::function<void()>& each = [] {}) {
+  const auto ended = [&] {
+    for (const auto& record : cloud.records())
+      if (!record.isActivelyStreaming) return true;
+    return false;
+  };
+  std::optional<DecodingWatch::Clock::time_point> arrival;
+  // What came by then is read below.
+  (void)QTest::qWaitFor(
+      [&] {
+        each();
+        if (ended()) arrival = DecodingWatch::Clock::now();
+        // Lost: still missing well after the words were done.
+        const auto finished = decoding.finished();
+        return arrival || (finished && DecodingWatch::Clock::now() - finished->at > std::chrono::seconds(10));
+      },
+      recognizerLimitMs);
+  const auto finished = decoding.finished();
+  ASSERT_TRUE(finished) << screen << ": the recognizer never finished what it heard";
+  ASSERT_TRUE(arrival) << screen << ": no ended record";
+  const ms sinceStop = std::chrono::duration_cast<ms>(*arrival - atStop.at);
+  const ms decoded = std::chrono::duration_cast<ms>(finished->decoding - atStop.decoding);
+  std::cout << "[ figures  ] " << screen << ": the ended record arrived " << sinceStop.count()
+            << " ms after the stop, the recognizer decoding " << decoded.count() << " ms of them" << std::endl;
+  EXPECT_LT((sinceStop - decoded).count(), beyondDecoding.count())
+      << screen << ": the ended record waited for something other than the recognizer's words";
+}
+
+class Stream26StopThenBack : public stream26_test::Stream26Fixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Stream26Fixture::SetUp());
+    services.pipeline.makeAnalyzer = decoding.factory();
+  }
+  DecodingWatch decoding;
+};
 
 TEST_F(Stream26StopThenBack, TheEndedRecordArrives) {
   makeState();
   startRecording();
-  // Live speech: the stop finalizes what the analyzer holds, which keeps up
-  // with a speaker (a backlog fed faster than real time is decoded first).
-  auto speaker = std::async(std::launch::async,
-                            [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  QTest::qWait(1500);  // in the middle of the words
-  QElapsedTimer sinceStop;
-  sinceStop.start();
+  // Live speech: the stop finalizes what the analyzer holds.
+  Speaker speaker(microphone, speech_test::goForwardThenSilence(), middleOfTheWords);
+  ASSERT_TRUE(speaker.reachesTheMiddle());
+  const DecodingWatch::Mark atStop = recognizerAtWork(decoding);
   state->startStopPressed();
-  std::cout << "[ figures  ] Stream26View: the stop took " << sinceStop.elapsed() << " ms" << std::endl;
+  std::cout << "[ figures  ] Stream26View: the stop took "
+            << std::chrono::duration_cast<ms>(DecodingWatch::Clock::now() - atStop.at).count() << " ms" << std::endl;
   leave(state, "Stream26View", stopThenBack);
-  EXPECT_TRUE(endedRecordArrives(cloud, sinceStop, "Stream26View"));
-  EXPECT_TRUE(speaker.get());
+  expectTheEndedRecordToWaitForTheWordsOnly(cloud, decoding, atStop, "Stream26View");
 }
 
-using StreamViewStopThenBack = streamview_test::StreamViewFixture;
+class StreamViewStopThenBack : public streamview_test::StreamViewFixture {
+ protected:
+  void makeWatchedState() {
+    auto withServices = services();
+    withServices.makeAnalyzer = decoding.factory();
+    makeState(std::move(withServices));
+  }
+  DecodingWatch decoding;
+};
 
 TEST_F(StreamViewStopThenBack, TheEndedRecordArrives) {
-  makeState();
+  makeWatchedState();
   start();
-  auto speaker = std::async(std::launch::async,
-                            [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  QTest::qWait(1500);  // in the middle of the words
-  QElapsedTimer sinceStop;
-  sinceStop.start();
+  Speaker speaker(microphone, speech_test::goForwardThenSilence(), middleOfTheWords);
+  ASSERT_TRUE(speaker.reachesTheMiddle());
+  const DecodingWatch::Mark atStop = recognizerAtWork(decoding);
   state->toggleRecording();
-  std::cout << "[ figures  ] StreamView: the stop took " << sinceStop.elapsed() << " ms" << std::endl;
+  std::cout << "[ figures  ] StreamView: the stop took "
+            << std::chrono::duration_cast<ms>(DecodingWatch::Clock::now() - atStop.at).count() << " ms" << std::endl;
   leave(state, "StreamView", stopThenBack);
-  EXPECT_TRUE(endedRecordArrives(cloud, sinceStop, "StreamView"));
-  EXPECT_TRUE(speaker.get());
+  expectTheEndedRecordToWaitForTheWordsOnly(cloud, decoding, atStop, "StreamView");
 }
 
 }  // namespace
@@ -99,11 +179,10 @@ TEST_F(Stream26StopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
 TEST_F(StreamViewStopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
   makeState();
   start();
-  auto speaker = std::async(std::launch::async,
-                            [&] { return writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  QTest::qWait(300);  // the recognizer is still taking up its model
+  Speaker speaker(microphone, speech_test::goForwardThenSilence(), ms(300));
+  // The recognizer is still taking up its model.
+  ASSERT_TRUE(speaker.reachesTheMiddle());
   EXPECT_LT(leave(state, "StreamView", backWhileRecording), 100 * sayline_test::kSanitizerTimeScale);
-  EXPECT_TRUE(speaker.get());
 }
 
 // The Rapid screen's Stop while PocketSphinx still has seconds of speech
@@ -114,8 +193,7 @@ TEST_F(StreamViewStopThenBack, BackWhileSpeechIsRecognisedReturnsAtOnce) {
 // the ended record goes first with the sentences finished by then.
 enum class AfterTheStop { wait, startAgain, leave };
 
-class Stream26StopWithABacklog : public stream26_test::Stream26Fixture,
-                                 public ::testing::WithParamInterface<AfterTheStop> {};
+class Stream26StopWithABacklog : public Stream26StopThenBack, public ::testing::WithParamInterface<AfterTheStop> {};
 
 TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
   constexpr int sentences = 5;  // about 19 s of speech: seconds of decoding
@@ -126,6 +204,7 @@ TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
   for (int i = 0; i < sentences; ++i) ASSERT_NO_FATAL_FAILURE(feed(speech_test::goForwardThenSilence()));
   QTest::qWait(200);
 
+  const DecodingWatch::Mark atStop = recognizerAtWork(decoding);
   QElapsedTimer sinceStop;
   sinceStop.start();
   state->startStopPressed();
@@ -150,12 +229,20 @@ TEST_P(Stream26StopWithABacklog, ReturnsAtOnceAndTheEndedRecordHoldsEveryWord) {
     return std::nullopt;
   };
   // The screen's tick, as long as it is there.
-  ASSERT_TRUE(waitFor([&] {
+  const auto tick = [&] {
     if (state) state->translationTick();
-    return ended().has_value();
-  })) << "no ended record";
-  std::cout << "[ figures  ] Stream26View: the ended record arrived " << sinceStop.elapsed()
-            << " ms after the stop" << std::endl;
+  };
+  if (GetParam() == AfterTheStop::startAgain) {
+    // It goes within the new run's hold, not after the backlog.
+    ASSERT_TRUE(waitFor([&] {
+      tick();
+      return ended().has_value();
+    })) << "no ended record";
+    std::cout << "[ figures  ] Stream26View: the ended record arrived " << sinceStop.elapsed()
+              << " ms after the stop" << std::endl;
+  } else {
+    ASSERT_NO_FATAL_FAILURE(expectTheEndedRecordToWaitForTheWordsOnly(cloud, decoding, atStop, "Stream26View", tick));
+  }
   if (GetParam() == AfterTheStop::startAgain) {
     // The words known when the new stream was due (none yet on a slow
     // machine): the sentences finished by then, and what was still being

@@ -25,9 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -67,6 +65,7 @@
 #include "Sayline/SystemSpeech/StreamViewState.h"
 #include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
+#include "common/qt/EventLoopWait.h"
 #include "common/qt/GuiStallMeter.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/RecordingStreamCloud.h"
@@ -80,29 +79,9 @@ namespace {
 using namespace std::chrono_literals;
 using ms = std::chrono::milliseconds;
 
-// Waits with the GUI thread's event loop asleep in its dispatcher, so that
-// it answers at once: QTest's waits sleep 10 ms at a time between event
-// passes, which the stall meter reads as the window's own (on a loaded
-// machine such a sleep woke 100 ms late and more).
-template <class Predicate>
-bool waitUntil(Predicate done, int milliseconds) {
-  if (done()) return true;
-  const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
-  QEventLoop loop;
-  QTimer poll;
-  poll.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done() || deadline.hasExpired()) loop.quit();
-  });
-  poll.start(5);
-  loop.exec();
-  // As QTest's waits do: what was let go meanwhile is gone.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return done();
-}
-void passTime(int milliseconds) {
-  waitUntil([] { return false; }, milliseconds);
-}
+// The table waits with the window answering (common/qt/EventLoopWait.h).
+using sayline_test::passTime;
+using sayline_test::waitUntil;
 
 enum class ScreenKind { stream16, multilingual, stream26, basic };
 enum class Scenario {

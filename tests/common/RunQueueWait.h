@@ -23,6 +23,17 @@ inline std::chrono::nanoseconds runQueueWait(const std::string& schedstat) {
   return std::chrono::nanoseconds(waiting);
 }
 
+// Its time on a core or ready for one, in all since the thread began: the
+// time its own work took on a loaded machine, less what it waited for
+// anything else (input, a lock, another thread). Zero where the kernel
+// keeps no schedstat, or once the thread has ended.
+inline std::chrono::nanoseconds busyTime(const std::string& schedstat) {
+  std::ifstream in(schedstat);
+  long long running = 0, waiting = 0;
+  if (!(in >> running >> waiting)) return {};
+  return std::chrono::nanoseconds(running + waiting);
+}
+
 // The calling thread's time since it was made or restarted, less what the
 // thread stood in the run queue. Read it on the same thread.
 class OwnStopwatch {

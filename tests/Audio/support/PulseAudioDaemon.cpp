@@ -10,33 +10,25 @@
 #include <filesystem>
 #include <fstream>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+#include "Platform/System/FileDescriptor.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 
-bool isZombie(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const auto close = line.rfind(')');
-  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-}
-
-// The server is not our child and nobody may reap it: a zombie counts as gone.
-bool processAlive(int pid) { return pid > 0 && ::kill(pid, 0) == 0 && !isZombie(pid); }
-
-int readPid(const std::string& path) {
-  std::ifstream file(path);
-  int pid = 0;
-  file >> pid;
-  return pid;
-}
+// How long a server may take to say it is ready, or pactl to get an
+// answer, before the wait counts as stuck: a start takes about 0.1 s alone
+// and under 2 s beside three busy loops a core.
+constexpr std::chrono::seconds answerLimit{120};
 
 // The folder of the link this process's sound clients connect through;
 // empty while they are not pointed at it.
@@ -64,19 +56,32 @@ void PulseAudioDaemon::pointClientsAtPrivateServers() {
   });
 }
 
-int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, double timeoutSeconds) {
-  std::vector<char*> argv;
-  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  // The child's own environment: the server and pactl find theirs through
-  // XDG_RUNTIME_DIR, not the link the tests' clients use.
+namespace {
+
+// The environment of a program the tests start: this process's, without
+// PULSE_SERVER (the server and pactl find theirs through XDG_RUNTIME_DIR,
+// not the link the tests' clients use) and with `environment`'s entries
+// ("NAME=value") in place of those of their names.
+std::vector<std::string> childEnvironment(const std::vector<std::string>& environment) {
   const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
   std::vector<std::string> names{"PULSE_SERVER"};
   for (const auto& entry : environment) names.push_back(nameOf(entry));
-  std::vector<char*> envp;
+  std::vector<std::string> result;
   for (char** entry = environ; *entry; ++entry)
-    if (std::find(names.begin(), names.end(), nameOf(*entry)) == names.end()) envp.push_back(*entry);
-  for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    if (std::find(names.begin(), names.end(), nameOf(*entry)) == names.end()) result.emplace_back(*entry);
+  result.insert(result.end(), environment.begin(), environment.end());
+  return result;
+}
+
+// Starts a program with an argument list (no shell), its input and output
+// on /dev/null; its pid, or -1 when it could not start.
+pid_t spawnProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const std::vector<std::string> entries = childEnvironment(environment);
+  std::vector<char*> envp;
+  for (const auto& entry : entries) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
   // Spawned, not forked: a fork copies this process's page tables (it maps
   // gigabytes under the sanitizers) on the calling thread, and every page
@@ -88,7 +93,30 @@ int runProgram(const std::vector<std::string>& arguments, const std::vector<std:
   pid_t child = -1;
   const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  return spawned == 0 ? child : -1;
+}
+
+// The last lines of a file, for a failure's message.
+std::string lastLines(const std::string& path, std::size_t count = 8) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string text;
+  for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) text += "\n  " + lines[i];
+  return text.empty() ? " (empty)" : text;
+}
+
+std::string exitDescription(int status) {
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "was killed by signal " + std::to_string(WTERMSIG(status));
+  return "ended";
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, double timeoutSeconds) {
+  const pid_t child = spawnProgram(arguments, environment);
+  if (child < 0) return -1;
   const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
   int status = 0;
   while (true) {
@@ -105,7 +133,7 @@ int runProgram(const std::vector<std::string>& arguments, const std::vector<std:
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why) {
+std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why, const std::function<void(int pid)>& spawned) {
   char pattern[] = "/tmp/sayline-pulse-XXXXXX";
   if (!::mkdtemp(pattern)) {
     why = "cannot create a runtime folder";
@@ -116,25 +144,51 @@ std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why) {
 
   const std::string home = daemon->runtimeDir_ + "/home";
   std::filesystem::create_directories(home);
-  // Only the native protocol: no hardware, bus or session modules that a CI
-  // container lacks. Anonymous access spares the cookie exchange.
-  const int status = runProgram({"pulseaudio", "--daemonize=yes", "-n", "--exit-idle-time=-1", "--use-pid-file=yes",
-                                 "--disable-shm=yes", "--log-target=file:" + daemon->runtimeDir_ + "/pulse.log",
-                                 "-L", "module-native-protocol-unix auth-anonymous=1"},
-                                {"XDG_RUNTIME_DIR=" + daemon->runtimeDir_, "HOME=" + home}, 30.0);
-  daemon->pid_ = readPid(daemon->runtimeDir_ + "/pulse/pid");
-  if (status != 0 || !processAlive(daemon->pid_)) {
-    why = "pulseaudio did not start (status " + std::to_string(status) + ")";
+  // The server says itself when it is ready (READY=1, as to a service
+  // manager), so no clock decides it: a loaded machine only makes it say so
+  // later.
+  const std::string readyPath = daemon->runtimeDir_ + "/ready";
+  platform::system::FileDescriptor ready(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", readyPath.c_str());
+  if (!ready.valid() || ::bind(ready.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    why = "cannot make the socket the sound server says it is ready on (" + readyPath + ")";
     return nullptr;
   }
-  // Ready when pactl gets an answer.
-  const auto deadline = Clock::now() + std::chrono::seconds(15);
-  while (!daemon->pactl({"info"})) {
-    if (Clock::now() > deadline) {
-      why = "pulseaudio did not answer";
+  // In the foreground, as this process's child: it is known from its first
+  // moment and reaped when it ends. Only the native protocol: no hardware,
+  // bus or session modules that a CI container lacks. Anonymous access
+  // spares the cookie exchange.
+  const std::string log = daemon->runtimeDir_ + "/pulse.log";
+  daemon->pid_ = spawnProgram({"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+                               "--disable-shm=yes", "--log-target=file:" + log, "-L",
+                               "module-native-protocol-unix auth-anonymous=1"},
+                              {"XDG_RUNTIME_DIR=" + daemon->runtimeDir_, "HOME=" + home, "NOTIFY_SOCKET=" + readyPath});
+  if (daemon->pid_ <= 0) {
+    daemon->pid_ = 0;
+    why = "cannot start pulseaudio";
+    return nullptr;
+  }
+  if (spawned) spawned(daemon->pid_);
+  const std::string waitedFor = "pulseaudio (pid " + std::to_string(daemon->pid_) + ") to say READY=1 on " + readyPath +
+                                " once its socket " + daemon->runtimeDir_ + "/pulse/native listened";
+  const auto deadline = Clock::now() + answerLimit;
+  for (;;) {
+    pollfd waiting{ready.get(), POLLIN, 0};
+    if (::poll(&waiting, 1, 100) > 0) {
+      char message[256];
+      const ssize_t length = ::recv(ready.get(), message, sizeof message - 1, 0);
+      if (length > 0 && std::string(message, static_cast<std::size_t>(length)).find("READY=1") != std::string::npos) break;
+    }
+    if (const auto status = daemon->reapIfEnded()) {
+      why = "waiting for " + waitedFor + ": it " + exitDescription(*status) + " first; its log:" + lastLines(log);
       return nullptr;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (Clock::now() > deadline) {
+      why = "waited " + std::to_string(answerLimit.count()) + " s for " + waitedFor + " in vain; its log:" + lastLines(log);
+      return nullptr;
+    }
   }
   // The link is swapped in whole, so a client never finds it half made.
   if (!linkFolder().empty()) {
@@ -150,13 +204,33 @@ std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why) {
   return daemon;
 }
 
+std::optional<int> PulseAudioDaemon::reapIfEnded() {
+  if (pid_ <= 0) return std::nullopt;
+  int status = 0;
+  if (::waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+  pid_ = 0;
+  return status;
+}
+
+void PulseAudioDaemon::reap(std::chrono::milliseconds grace) {
+  const auto deadline = Clock::now() + grace;
+  while (!reapIfEnded() && pid_ > 0) {
+    if (Clock::now() > deadline) {
+      ::kill(pid_, SIGKILL);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+      pid_ = 0;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 PulseAudioDaemon::~PulseAudioDaemon() {
-  if (processAlive(pid_)) {
+  if (pid_ > 0) {
     ::kill(pid_, SIGTERM);
     ::kill(pid_, SIGCONT);  // a held server ends too
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (processAlive(pid_) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (processAlive(pid_)) ::kill(pid_, SIGKILL);
+    reap(std::chrono::seconds(5));
   }
   std::error_code ignored;
   // Unless a later server has taken the link over.
@@ -168,7 +242,8 @@ PulseAudioDaemon::~PulseAudioDaemon() {
 bool PulseAudioDaemon::pactl(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command{"pactl"};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  return runProgram(command, {"XDG_RUNTIME_DIR=" + runtimeDir_, "HOME=" + runtimeDir_ + "/home"}, 15.0) == 0;
+  return runProgram(command, {"XDG_RUNTIME_DIR=" + runtimeDir_, "HOME=" + runtimeDir_ + "/home"},
+                    std::chrono::duration<double>(answerLimit).count()) == 0;
 }
 
 void PulseAudioDaemon::hold() {
@@ -180,10 +255,9 @@ void PulseAudioDaemon::resume() {
 }
 
 void PulseAudioDaemon::kill() {
-  if (processAlive(pid_)) ::kill(pid_, SIGKILL);
-  const auto deadline = Clock::now() + std::chrono::seconds(5);
-  while (processAlive(pid_) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  pid_ = 0;
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  reap(std::chrono::seconds(5));
 }
 
 bool PulseAudioDaemon::addPipeSource(const std::string& sourceName, const std::string& fifoPath, int rate, int channels) {
@@ -193,10 +267,15 @@ bool PulseAudioDaemon::addPipeSource(const std::string& sourceName, const std::s
          pactl({"set-default-source", sourceName});
 }
 
-bool writeToPipeSource(const std::string& fifoPath, const std::vector<float>& samples) {
+std::vector<std::int16_t> pipeSourceSamples(const std::vector<float>& samples) {
   std::vector<std::int16_t> pcm(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i)
     pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+  return pcm;
+}
+
+bool writeToPipeSource(const std::string& fifoPath, const std::vector<float>& samples) {
+  const std::vector<std::int16_t> pcm = pipeSourceSamples(samples);
   const int fd = ::open(fifoPath.c_str(), O_WRONLY);
   if (fd < 0) return false;
   const auto* bytes = reinterpret_cast<const char*>(pcm.data());

@@ -1,7 +1,8 @@
 #pragma once
 // A private PulseAudio server for one test: its own runtime folder, only the
-// native protocol loaded, no session bus needed. The server is stopped by its
-// pid and its folder removed when the object goes.
+// native protocol loaded, no session bus needed. The server runs as a child
+// of the test's process; it is stopped and reaped, and its folder removed,
+// when the object goes.
 //
 // The sound clients of the test process reach it through PULSE_SERVER, which
 // names a link of the process's own: start() points the link at the new
@@ -12,7 +13,11 @@
 // libpulse, getenv anywhere) can crash them, so nothing here changes it
 // afterwards.
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +27,12 @@ class PulseAudioDaemon {
   // Only before any other thread runs; the link's folder goes at exit.
   static void pointClientsAtPrivateServers();
 
-  // Starts a server; null with the reason in `why` when it cannot.
-  static std::unique_ptr<PulseAudioDaemon> start(std::string& why);
+  // Starts a server and returns once it says it is ready, however long a
+  // loaded machine makes that take; null with the reason in `why` (what it
+  // waited for, and the server's log) when the server ends first or has not
+  // answered in two minutes. `spawned` (tests of the start itself) is told
+  // the server's pid as soon as it runs, before it is ready.
+  static std::unique_ptr<PulseAudioDaemon> start(std::string& why, const std::function<void(int pid)>& spawned = {});
   ~PulseAudioDaemon();
 
   const std::string& runtimeDir() const { return runtimeDir_; }
@@ -43,10 +52,19 @@ class PulseAudioDaemon {
 
  private:
   PulseAudioDaemon() = default;
+  // The server's exit status once it has ended (it is then reaped); none
+  // while it runs.
+  std::optional<int> reapIfEnded();
+  // Waits for the server to end, killing it after `grace`, and reaps it.
+  void reap(std::chrono::milliseconds grace);
   std::string runtimeDir_;
   std::string linkTarget_;
   int pid_ = 0;
 };
+
+// Floats (interleaved for several channels) as a pipe source reads them:
+// s16le, clamped.
+std::vector<std::int16_t> pipeSourceSamples(const std::vector<float>& samples);
 
 // Writes floats (interleaved for several channels) into a pipe source's FIFO
 // as s16le, as a microphone would deliver them. Blocks until the source

@@ -9,7 +9,6 @@
 // the test moves the clock from the GUI thread (advanceBy lets the event
 // loop run between steps). Every call is thread-safe.
 
-#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +17,8 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
+
+#include "common/qt/EventLoopWait.h"
 
 class WorkClock {
  public:
@@ -84,7 +85,8 @@ class WorkClock {
   };
 
   // Moves the clock on by `by` in small steps, letting the GUI thread and
-  // the workers act at each.
+  // the workers act at each: the GUI thread waits in its event loop's
+  // dispatcher meanwhile, never asleep, so that the window answers at once.
   void advanceBy(ms by) {
     const ms target = now() + by;
     for (;;) {
@@ -94,7 +96,7 @@ class WorkClock {
         now_ = std::min(now_ + ms(20), target);
         changed_.notify_all();
       }
-      QTest::qWait(3);
+      sayline_test::passTime(3);
     }
   }
 
