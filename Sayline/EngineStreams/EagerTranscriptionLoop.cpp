@@ -179,19 +179,19 @@ bool EagerTranscriptionLoop::isRunning() const {
                      [](const auto& w) { return w->isLoop && !w->finished && !w->stop.stop_requested(); });
 }
 
-void EagerTranscriptionLoop::cancelLoopPassUnlessOwed() {
-  if (!loopPass_) return;
-  const bool owed = std::any_of(finalCollectors_.begin(), finalCollectors_.end(),
-                                [&](const auto& collector) { return collector->generation == loopPass_->generation; });
-  if (!owed) loopPass_->cancel.request_stop();
-}
-
 // Gathers what the recomputes after a final pass was made ready produce.
 struct EagerTranscriptionLoop::FinalPass::Collector {
   std::uint64_t generation = 0;  // the stream the pass is for
   FinalTexts texts;
   std::function<void(const EagerLoopUpdate&)> known;
 };
+
+void EagerTranscriptionLoop::cancelLoopPassUnlessOwed() {
+  if (!loopPass_) return;
+  const bool owed = std::any_of(finalCollectors_.begin(), finalCollectors_.end(),
+                                [&](const auto& collector) { return collector->generation == loopPass_->generation; });
+  if (!owed) loopPass_->cancel.request_stop();
+}
 
 EagerTranscriptionLoop::FinalPass::FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation)
     : loop_(loop), keep_(loop.weak_from_this().lock()), generation_(generation),
@@ -324,8 +324,7 @@ void EagerTranscriptionLoop::realtimeLoop(std::stop_token stop, std::uint64_t ge
       std::stop_token cancelled;
       {
         std::lock_guard lock(mutex_);
-        loopPass_.emplace();
-        loopPass_->generation = generation;
+        loopPass_ = LoopPass{std::stop_source(), generation};
         cancelled = loopPass_->cancel.get_token();
         if (shutdown_.stop_requested()) cancelLoopPassUnlessOwed();
       }
