@@ -80,6 +80,10 @@ EagerTranscriptionLoop::EagerTranscriptionLoop(SettingsSource settings, UpdateCa
 
 EagerTranscriptionLoop::~EagerTranscriptionLoop() {
   shutdown_.request_stop();
+  {
+    std::lock_guard lock(mutex_);
+    if (loopPass_) loopPass_->cancel.request_stop();
+  }
   std::vector<std::shared_ptr<Worker>> workers;
   {
     std::lock_guard lock(workersMutex_);
@@ -103,6 +107,10 @@ void EagerTranscriptionLoop::joinWorkers(std::vector<std::shared_ptr<Worker>> wo
 
 void EagerTranscriptionLoop::retire() {
   shutdown_.request_stop();
+  {
+    std::lock_guard lock(mutex_);
+    cancelLoopPassUnlessOwed();
+  }
   std::vector<std::shared_ptr<Worker>> workers;
   {
     std::lock_guard lock(workersMutex_);
@@ -173,20 +181,31 @@ bool EagerTranscriptionLoop::isRunning() const {
 
 // Gathers what the recomputes after a final pass was made ready produce.
 struct EagerTranscriptionLoop::FinalPass::Collector {
+  std::uint64_t generation = 0;  // the stream the pass is for
   FinalTexts texts;
   std::function<void(const EagerLoopUpdate&)> known;
 };
+
+void EagerTranscriptionLoop::cancelLoopPassUnlessOwed() {
+  if (!loopPass_) return;
+  const bool owed = std::any_of(finalCollectors_.begin(), finalCollectors_.end(),
+                                [&](const auto& collector) { return collector->generation == loopPass_->generation; });
+  if (!owed) loopPass_->cancel.request_stop();
+}
 
 EagerTranscriptionLoop::FinalPass::FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation)
     : loop_(loop), keep_(loop.weak_from_this().lock()), generation_(generation),
       collector_(std::make_shared<Collector>()) {
   std::lock_guard lock(loop_.mutex_);
+  collector_->generation = generation.value_or(loop_.generation_);
   loop_.finalCollectors_.push_back(collector_);
 }
 
 EagerTranscriptionLoop::FinalPass::~FinalPass() {
   std::lock_guard lock(loop_.mutex_);
   std::erase(loop_.finalCollectors_, collector_);
+  // Gone without running: a retired loop's pass spared for it ends now.
+  if (loop_.shutdown_.stop_requested()) loop_.cancelLoopPassUnlessOwed();
 }
 
 EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(
@@ -198,6 +217,13 @@ EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(
   }
   bool current = true;
   {
+    // The loop's pass in flight at the stop works for this pass's stream:
+    // when this pass may take no more time, neither may that one.
+    const std::stop_callback cutOff(stop, [this] {
+      std::lock_guard lock(loop_.mutex_);
+      if (loop_.loopPass_ && loop_.loopPass_->generation == collector_->generation)
+        loop_.loopPass_->cancel.request_stop();
+    });
     std::lock_guard one(loop_.passMutex_);
     kestrun::TaskCancellation::Scope cancellation(stop);
     try {
@@ -208,6 +234,7 @@ EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(
   }
   std::lock_guard lock(loop_.mutex_);
   std::erase(loop_.finalCollectors_, collector_);
+  if (loop_.shutdown_.stop_requested()) loop_.cancelLoopPassUnlessOwed();
   collector_->known = nullptr;
   if (!current || (generation_ && *generation_ != loop_.generation_)) return std::nullopt;
   return std::move(collector_->texts);
@@ -294,7 +321,21 @@ void EagerTranscriptionLoop::realtimeLoop(std::stop_token stop, std::uint64_t ge
   while (!stop.stop_requested()) {
     try {
       std::lock_guard one(passMutex_);
-      kestrun::TaskCancellation::Scope cancellation(shutdown_.get_token());
+      std::stop_token cancelled;
+      {
+        std::lock_guard lock(mutex_);
+        loopPass_ = LoopPass{std::stop_source(), generation};
+        cancelled = loopPass_->cancel.get_token();
+        if (shutdown_.stop_requested()) cancelLoopPassUnlessOwed();
+      }
+      const struct OffTheEngine {
+        EagerTranscriptionLoop& loop;
+        ~OffTheEngine() {
+          std::lock_guard lock(loop.mutex_);
+          loop.loopPass_.reset();
+        }
+      } offTheEngine{*this};
+      kestrun::TaskCancellation::Scope cancellation(cancelled);
       // A reset has begun another stream: this loop's stream is over.
       if (!pass(stop, generation)) return;
     } catch (const std::exception& error) {

@@ -22,11 +22,14 @@
 // loop's workers. Every public operation may be called from any thread.
 // Destruction cancels the engine work of a running pass and joins the
 // workers; a loop owned by a shared_ptr is retired instead (retire), and its
-// workers hold it until they end. A start or a final pass lets go of
-// workers that have finished, unjoined: one may still be releasing what it
-// held (its `done`), counted by outlivingwork. A final pass made ready with
-// prepareFinalPass runs on whichever thread runs it (a stream's ended record
-// is finished on a thread of the outbox) and holds a shared loop alive.
+// workers hold it until they end. A retired loop's pass on the engine whose
+// stream a final pass still waits for (the pass in flight at a stop) goes on:
+// its words are that stream's, and the final pass bounds it. A start or a
+// final pass lets go of workers that have finished, unjoined: one may still
+// be releasing what it held (its `done`), counted by outlivingwork. A final
+// pass made ready with prepareFinalPass runs on whichever thread runs it (a
+// stream's ended record is finished on a thread of the outbox) and holds a
+// shared loop alive.
 //
 // Failure: engine errors are logged ("[EagerMode] Error: ..."), handed to the
 // receiver in an update's engineError, and leave the loop running; a wait cancelled by stop() ends the loop ("Error: ..." on the
@@ -101,11 +104,12 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
     FinalPass& operator=(const FinalPass&) = delete;
     // Runs the pass on the calling thread once the passes before it are
     // done; `stop` cancels its engine work (within a step of the model) and
-    // its wait. Once. `known` is told the texts as they stand (at once when
-    // a pass before it has recomputed them) and again after each recompute
-    // until run returns, so a cut-off finds every word finished by then: on
-    // the thread that recomputes, with the loop's lock held (return quickly,
-    // never call into the loop).
+    // its wait, and the engine work of a loop pass of its stream that it
+    // waits behind. Once. `known` is told the texts as they stand (at once
+    // when a pass before it has recomputed them) and again after each
+    // recompute until run returns, so a cut-off finds every word finished by
+    // then: on the thread that recomputes, with the loop's lock held (return
+    // quickly, never call into the loop).
     FinalTexts run(const std::stop_token& stop, std::function<void(const EagerLoopUpdate&)> known = {});
 
    private:
@@ -127,7 +131,9 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   // For a loop owned by a shared_ptr whose owner goes: stops the loop,
   // cancels the engine work of its passes and returns at once; the workers
   // wind down on their own, counted by outlivingwork. A final pass running
-  // elsewhere (prepareFinalPass) goes on.
+  // elsewhere (prepareFinalPass) goes on, and so does a loop pass of the
+  // stream such a pass was made ready for, until that final pass is asked to
+  // stop or goes without running.
   void retire();
   // Clears the confirmation state and the texts and starts a new
   // generation; a pass in flight then changes nothing. Returns the new
@@ -153,6 +159,9 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   };
 
   void realtimeLoop(std::stop_token stop, std::uint64_t generation);
+  // With mutex_ held: cancels the engine work of the loop's pass on the
+  // engine unless a final pass made ready for its stream is still to come.
+  void cancelLoopPassUnlessOwed();
   // One pass for `generation` (none: the current one). False, having done
   // nothing, when a reset had begun another before the pass took its stream.
   bool pass(const std::stop_token& stop, std::optional<std::uint64_t> generation);
@@ -205,9 +214,16 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
   std::string carriedOverText_;  // cut words not yet handed out
   std::vector<std::optional<kestrun::TranscriptionResult>> eagerResults_;  // oldest first
   std::vector<std::shared_ptr<FinalPass::Collector>> finalCollectors_;
+  // The loop's pass on the engine: the cancellation of its engine work and
+  // the stream (generation) it works for.
+  struct LoopPass {
+    std::stop_source cancel;
+    std::uint64_t generation = 0;
+  };
+  std::optional<LoopPass> loopPass_;
 
   std::mutex passMutex_;  // one pass at a time
-  std::stop_source shutdown_;  // cancels a loop pass's engine work on destruction or retirement
+  std::stop_source shutdown_;  // requested on destruction or retirement; cancels the workers' final passes
   mutable std::mutex workersMutex_;
   std::vector<std::shared_ptr<Worker>> workers_;
 };

@@ -104,7 +104,8 @@ void EngineStreamSession::endSession() {
   // Workers still running post nothing from here on; none is waited for.
   link_->cut();
   memoryPressureSource_.reset();
-  // Never waits: a pass on the engine is cancelled and ends on its own.
+  // Never waits: a pass on the engine is cancelled (unless the stopped
+  // stream's final pass still waits for its words) and ends on its own.
   loop_->retire();
   // A start still on the capture thread posts to nobody: its stop goes behind it.
   if (isRecording() || lifecycle_.is(StreamPhase::starting)) stopCapture();

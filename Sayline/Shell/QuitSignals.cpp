@@ -15,21 +15,15 @@ std::atomic<int> signalsReceived{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void onQuitSignal(int number) {
+  // Only the first asks for the quit. Those after it (a logout's SIGHUP
+  // right behind its SIGTERM) come while the quit delivers what is owed,
+  // which its own deadline already bounds.
+  if (signalsReceived.fetch_add(1) != 0) return;
   const int savedErrno = errno;
-  if (signalsReceived.fetch_add(1) == 0) {
-    const int writeEnd = pipeWriteEnd.load();
-    const unsigned char byte = static_cast<unsigned char>(number);
-    if (writeEnd >= 0 && ::write(writeEnd, &byte, 1) < 0) {
-      // A full pipe already holds a signal.
-    }
-  } else {
-    // The second: as if nobody handled it. Blocked while this handler runs,
-    // it is delivered on the way out.
-    struct sigaction defaults {};
-    defaults.sa_handler = SIG_DFL;
-    ::sigemptyset(&defaults.sa_mask);
-    ::sigaction(number, &defaults, nullptr);
-    ::raise(number);
+  const int writeEnd = pipeWriteEnd.load();
+  const unsigned char byte = static_cast<unsigned char>(number);
+  if (writeEnd >= 0 && ::write(writeEnd, &byte, 1) < 0) {
+    // A full pipe already holds a signal.
   }
   errno = savedErrno;
 }

@@ -3,8 +3,9 @@
 // shutdown, SIGINT from a terminal's Ctrl+C, SIGHUP when its terminal goes),
 // for the whole life of this object: the first one is reported by
 // `received` on the thread that made it, through its event loop, so the
-// program ends the way its own Quit does; a second one ends the process at
-// once, as the signal's default would (the way out for a quit that hangs).
+// program ends the way its own Quit does; later ones change nothing (a
+// logout sends SIGTERM and SIGHUP at once): the quit has begun, and it is
+// bounded by its own deadline.
 //
 // One mechanism for the process: nothing else may handle these signals
 // meanwhile. Objects may nest; each restores, when it goes, the handling it
@@ -33,7 +34,7 @@ class QuitSignals : public QObject {
   QuitSignals& operator=(const QuitSignals&) = delete;
 
  signals:
-  // The first signal since this object was made (later ones end the process).
+  // The first signal since this object was made (later ones are ignored).
   void received(int signal);
 
  private:

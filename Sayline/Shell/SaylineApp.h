@@ -6,7 +6,7 @@
 // Needs a QApplication and lives on the main thread; every window it opens
 // shares the one LanguageSetting, so a language change shows in all of them.
 // While it lives, SIGTERM, SIGINT and SIGHUP quit it as File > Quit does
-// (a second one ends the process at once; see QuitSignals).
+// (further ones change nothing; see QuitSignals).
 
 #include <QObject>
 #include <QPointer>

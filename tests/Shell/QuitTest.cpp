@@ -3,9 +3,9 @@
 // goes once more at quit, within the quit's wait; what the cloud still does
 // not take is printed with the stream's name. Quitting goes through the
 // application's own exit: File > Quit ends the event loop, then the wait.
-// And the two ways a quit may not wait its whole deadline: work finishing an
-// ended record that runs on past it (the process ends without its
-// teardown), and a second stop signal (the process ends at once).
+// Work finishing an ended record that runs on past the quit's deadline ends
+// the process there, without its teardown. And stop signals: the first
+// quits, any more change nothing.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,12 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include <unistd.h>
@@ -144,37 +147,90 @@ TEST(SaylineQuitWithWorkRunningOn, TheProcessEndsAtTheDeadlineWithoutItsTeardown
   EXPECT_LT(clock.elapsed(), (SaylineApp::quitWaitLimit + std::chrono::seconds(7)).count());
 }
 
-// A stop signal quits; a second one during the quit's wait (for a service
-// that never answers) ends the process at once, as the signal's default.
-[[noreturn]] void signalTwice() {
-  LoopbackHttpServer cloud([](const LoopbackHttpServer::Request&) {
-    std::this_thread::sleep_for(std::chrono::seconds(30));
+// Stop signals while a stream's ended record is still owed: the first one
+// quits as File > Quit does; any more, together with it (a logout's SIGTERM
+// and SIGHUP) or during the quit's wait, change nothing, so the record still
+// goes within the quit's deadline, or is printed, and the process exits 0.
+// Runs in a child process (the death test), which ends with exec's status.
+struct SignalsCase {
+  const char* name;
+  int first;
+  int then;
+  // The further signal comes while the quit waits for the service (else
+  // right behind the first, as a logout sends them).
+  bool duringTheWait;
+  // The service takes records (else it never answers).
+  bool serviceAnswers;
+  const char* printed;  // on standard error, a regular expression
+};
+
+void PrintTo(const SignalsCase& c, std::ostream* os) { *os << c.name; }
+
+class SaylineQuitOnSignals : public ::testing::TestWithParam<SignalsCase> {};
+
+[[noreturn]] void quitOnSignals(const SignalsCase& c) {
+  LoopbackHttpServer cloud([&c](const LoopbackHttpServer::Request& request) {
+    if (!c.serviceAnswers) std::this_thread::sleep_for(std::chrono::seconds(30));
+    std::cerr << "the service took: " << request.body << std::endl;
     return LoopbackHttpServer::Response{.status = 200, .body = "{}", .contentType = "application/json"};
   });
   TempSettings settings;
   TemporaryFolder reports;
-  SaylineApp app(appConfiguration(settings, reports, [](const std::string&) {}));
+  SaylineApp app(appConfiguration(settings, reports, [](const std::string& line) { std::cerr << line << std::endl; }));
   {
+    // Stop: the stream's last words are still being finished (a final
+    // pass), the record as it stood at the Stop is known.
     auto stream = app.outbox().openStream(QStringLiteral("Main Hall"));
-    stream->end(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), "{}");
+    stream->end(QUrl(QString::fromStdString(cloud.address("/stream/LiteSmartTranslationAdd"))), "ended a",
+                [](std::stop_token stop, const std::function<void(const QByteArray&)>& known) {
+                  known("ended a b");
+                  std::mutex mutex;
+                  std::condition_variable_any woken;
+                  std::unique_lock lock(mutex);
+                  woken.wait_for(lock, stop, std::chrono::milliseconds(300), [] { return false; });
+                  return QByteArray(stop.stop_requested() ? "ended a b" : "ended a b c");
+                });
   }
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&c] {
     std::cerr << "quitting" << std::endl;
+    if (!c.duringTheWait) return;
     // Once the quit waits for the service.
-    std::thread([] {
+    std::thread([&c] {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      ::kill(::getpid(), SIGTERM);
+      ::kill(::getpid(), c.then);
     }).detach();
   });
-  QTimer::singleShot(0, &app, [] { ::kill(::getpid(), SIGTERM); });
-  app.exec();
-  std::cerr << "the quit waited its deadline" << std::endl;
-  std::_Exit(3);
+  QTimer::singleShot(0, &app, [&c] {
+    std::thread([&c] {
+      ::kill(::getpid(), c.first);
+      if (!c.duringTheWait) ::kill(::getpid(), c.then);
+    }).detach();
+  });
+  const int status = app.exec();
+  std::cerr << "exec returned " << status << std::endl;
+  std::_Exit(status);
 }
 
-TEST(SaylineQuitOnSignals, ASecondSignalEndsTheProcessAtOnce) {
+TEST_P(SaylineQuitOnSignals, FurtherSignalsChangeNothingOnceTheQuitHasBegun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(signalTwice(), ::testing::KilledBySignal(SIGTERM), "quitting");
+  const SignalsCase& c = GetParam();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EXIT(quitOnSignals(c), ::testing::ExitedWithCode(0), c.printed);
+  std::cout << "[ figures  ] " << c.name << ": the process (started anew) ended after " << clock.elapsed() << " ms"
+            << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Logout, SaylineQuitOnSignals,
+    ::testing::Values(
+        SignalsCase{"SigtermAndSighupTogether", SIGTERM, SIGHUP, false, true,
+                    "quitting\n.*the service took: ended a b c\n.*exec returned 0\n"},
+        SignalsCase{"SigintAndSigtermTogether", SIGINT, SIGTERM, false, true,
+                    "quitting\n.*the service took: ended a b c\n.*exec returned 0\n"},
+        SignalsCase{"ASecondSigtermWhileTheQuitWaitsForTheService", SIGTERM, SIGTERM, true, false,
+                    "quitting\n.*Not delivered at quit: stream \"Main Hall\": The request timed out[.]\n"
+                    ".*exec returned 0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

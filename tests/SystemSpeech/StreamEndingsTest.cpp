@@ -33,6 +33,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -96,7 +98,8 @@ enum class Scenario {
   outageStopStartServiceBack,
   signalWithTheScreenOpen,  // Stop, then a stop signal
   signalAfterBack,          // Stop, Back, then a stop signal
-  quitDuringASlowFinalPass, // the final pass would outlast the quit's cut-off
+  quitDuringASlowFinalPass, // the final pass would outlast the quit's cut-off; the quit comes `gap` after the Stop
+  quitDuringASlowPassAndFinalPass,  // so would the pass on the engine at the Stop
   heldEndThenNewStream,     // Stop, Start: the new stream speaks while the stopped one's words are held
   twoStops,  // the start/stop button's Stop, then the panel's "stop"
   stopThenStartSoundServerHeld,  // the sound server answers nothing for a while from the Stop on
@@ -136,7 +139,8 @@ std::string scenarioOf(const Row& row) {
     case Scenario::signalWithTheScreenOpen:
       return std::string(row.signal == SIGTERM ? "Sigterm" : "Sigint") + "WithTheScreenOpen";
     case Scenario::signalAfterBack: return std::string(row.signal == SIGTERM ? "Sigterm" : "Sigint") + "AfterBack";
-    case Scenario::quitDuringASlowFinalPass: return "QuitDuringASlowFinalPass";
+    case Scenario::quitDuringASlowFinalPass: return "QuitAfter" + gap + "DuringASlowFinalPass";
+    case Scenario::quitDuringASlowPassAndFinalPass: return "QuitAfter" + gap + "DuringASlowPassAndFinalPass";
     case Scenario::heldEndThenNewStream: return "HeldEndThenNewStream";
     case Scenario::twoStops: return "TwoStopsInARow";
     case Scenario::stopThenStartSoundServerHeld: return "StopThenStartWithTheSoundServerHeld";
@@ -300,6 +304,9 @@ class EndingScreen {
   // Engine screens: the stop's final pass will take 10 s on the work clock;
   // the words the loop finishes before it (the pass in flight at the Stop).
   virtual void holdTheFinalPass() {}
+  // Engine screens, before speakWithABacklog: the pass on the engine at the
+  // Stop will take 10 s on the work clock too.
+  virtual void holdThePassOnTheEngine() {}
   virtual std::string everyWordBeforeTheFinalPass() const { return {}; }
   // Recognizer screens, after a Stop with a backlog and a Start: the new
   // stream's word shown while the stopped stream's backlog is held, one
@@ -375,13 +382,16 @@ class EngineEndingScreen : public EndingScreen {
     hear(" b c d");
     auto passes = passes_;
     auto finalPass = finalPass_;
-    engine_->onTranscribe = [passes, finalPass] {
+    auto passOnTheEngine = passOnTheEngine_;
+    engine_->onTranscribe = [passes, finalPass, passOnTheEngine] {
       const auto cancelled = [] {
         kestrun::TaskCancellation::checkCancellation();
         return false;
       };
       if (finalPass->held.exchange(false)) {
         finalPass->worker.work(cancelled);
+      } else if (passOnTheEngine->held.exchange(false)) {
+        passOnTheEngine->worker.work(cancelled);
       } else {
         passes->work(cancelled);
       }
@@ -422,6 +432,8 @@ class EngineEndingScreen : public EndingScreen {
   // The next pass to begin is the stop's final pass (the loop's is on the engine).
   void holdTheFinalPass() override { finalPass_->held = true; }
   std::string everyWordBeforeTheFinalPass() const override { return " a b c d e"; }
+  void holdThePassOnTheEngine() override { passOnTheEngine_->held = true; }
+  std::string wordsShownAtTheStop() const override { return " a b c d"; }
 
  private:
   void hear(const std::string& hypothesis) {
@@ -450,6 +462,7 @@ class EngineEndingScreen : public EndingScreen {
     WorkClock::Worker worker;
   };
   std::shared_ptr<SlowPass> finalPass_ = std::make_shared<SlowPass>(w.clock);
+  std::shared_ptr<SlowPass> passOnTheEngine_ = std::make_shared<SlowPass>(w.clock);
   std::unique_ptr<State> state_;
 };
 
@@ -609,11 +622,23 @@ constexpr ms firstRetryDelay = 200ms;
 // before they go.
 void waitForWhatTheScreensLeft() { EXPECT_TRUE(sayline::outlivingwork::waitUntilDone(20s)); }
 
+// Work a screen left still running at the quit's deadline ends the process
+// there (without its teardown): here that would end the run with status 0,
+// the rows after it unrun. It fails the run instead, naming the row.
+void failTheRunAtTheQuitsDeadline() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::fprintf(stderr, "[  FAILED  ] %s: work ran on past the quit's deadline, which ended the process\n",
+               test ? test->name() : "(no test)");
+  std::_Exit(1);
+}
+
 // File > Quit (or `signal` sent to the process, as at a logout): the event
 // loop ends, the screen goes (as with its window; `leave` for one still
 // open), and the application's exit waits for what the screen left. The
 // time that took.
 qint64 quitTheApplication(World& w, const std::function<void()>& leave, int signal = 0) {
+  static const bool watched = std::at_quick_exit(failTheRunAtTheQuitsDeadline) == 0;
+  EXPECT_TRUE(watched);
   QObject guard;
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { leave(); });
   w.stalls.pause();
@@ -767,6 +792,7 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
                       row.scenario == Scenario::outageStopQuitServiceBack ||
                       row.scenario == Scenario::outageStopStartServiceBack;
   if (outage) w.cloud.status = 500;
+  if (row.scenario == Scenario::quitDuringASlowPassAndFinalPass) screen->holdThePassOnTheEngine();
   ASSERT_NO_FATAL_FAILURE(streamWithABacklog());
 
   switch (row.scenario) {
@@ -908,11 +934,17 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
           << "ended records: " << endedTranscripts();
       break;
     }
-    case Scenario::quitDuringASlowFinalPass: {
+    case Scenario::quitDuringASlowFinalPass:
+    case Scenario::quitDuringASlowPassAndFinalPass: {
+      const bool slowPass = row.scenario == Scenario::quitDuringASlowPassAndFinalPass;
       screen->holdTheFinalPass();
       w.press([&] { screen->stop(); });
-      // The pass on the engine ends 0.5 s on; the final pass would take 10 s.
-      w.clock.advanceBy(1000ms);
+      // The pass on the engine ends 0.5 s on (or 9.5 s on); the final pass
+      // would take 10 s. Quitting at once, the screen goes while that pass is
+      // on the engine: its words are the stopped stream's all the same, if
+      // they come before the cut-off; and the quit ends in time (a pass
+      // still running at its deadline would end the process here).
+      w.clock.advanceBy(row.gap);
       expectNoStall("at Stop");
       const qint64 took = quitTheApplication(w, [&] { screen->leave(); });
       const auto ended = endedRecords();
@@ -920,7 +952,8 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       std::cout << "[ figures  ] " << screenName(row.screen) << ", " << scenarioName(row) << ": quit took " << took
                 << " ms; the ended record holds \"" << transcript << "\"" << std::endl;
       ASSERT_FALSE(ended.empty());
-      EXPECT_EQ(wordsOf(transcript), wordsOf(screen->everyWordBeforeTheFinalPass()))
+      EXPECT_EQ(wordsOf(transcript),
+                wordsOf(slowPass ? screen->wordsShownAtTheStop() : screen->everyWordBeforeTheFinalPass()))
           << "every word the loop finished before the cut-off";
       EXPECT_EQ(w.output.count("Not delivered at quit"), 0);
       EXPECT_LE(took, (sayline::SaylineApp::quitWaitLimit + 500ms).count());
@@ -1076,7 +1109,8 @@ std::vector<Row> everyRow() {
       rows.push_back({screen, Scenario::signalAfterBack, 300ms, signal});
     }
     if (screen == ScreenKind::stream16 || screen == ScreenKind::multilingual) {
-      rows.push_back({screen, Scenario::quitDuringASlowFinalPass});
+      for (ms gap : {0ms, 1000ms}) rows.push_back({screen, Scenario::quitDuringASlowFinalPass, gap});
+      rows.push_back({screen, Scenario::quitDuringASlowPassAndFinalPass});
     } else {
       rows.push_back({screen, Scenario::heldEndThenNewStream});
     }
