@@ -175,7 +175,8 @@ class HostileService {
     ::close(listener_);
   }
 
-  // Its replies send no more (each ends after the block on its way).
+  // Its replies send no more (each ends after the block on its way, and
+  // what its connections still hold goes no further).
   void stopSending() { stopping_ = true; }
 
   int port() const { return port_; }
@@ -196,6 +197,14 @@ class HostileService {
       std::lock_guard lock(mutex_);
       replies_.emplace_back([this, client] {
         answer(client);
+        if (stopping_) {
+          // What the kernel still holds of the reply is dropped, not sent:
+          // after a flood of header lines that is megabytes on loopback,
+          // which the network layer's thread reads a byte a call without
+          // turning to its events, for longer than its manager waits for it.
+          const linger reset{1, 0};
+          ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        }
         ::close(client);
       });
     }
@@ -378,8 +387,10 @@ class PeakMemory {
   }
   // Whether the peak did start again (else growth would hide under an earlier peak).
   bool started() const { return started_; }
+  // Below zero at times: the kernel's counts of resident pages lag a little.
   double growthMiB() const {
-    return static_cast<double>(platform::system::peakResidentMemoryBytes() - start_) / (1024.0 * 1024.0);
+    return (static_cast<double>(platform::system::peakResidentMemoryBytes()) - static_cast<double>(start_)) /
+           (1024.0 * 1024.0);
   }
 
  private:
@@ -621,12 +632,14 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
                   1000ms * scale);
       }
       // The outbox's thread and the readers end here, before the service,
-      // once it floods no more: the network layer's own thread, still
-      // reading a flood on a loaded machine, would not end within the 5 s
-      // its manager waits, and outlive the test; and a reply still running
-      // would hold the service in a send.
+      // once it sends no more: a reply still running would hold the service
+      // in a send. Each session's manager waits 5 s for its network thread
+      // and then leaves it behind, still running (after the outbox's thread
+      // has gone, for good).
       service.stopSending();
+      const auto ending = Clock::now();
       f.endReaders();
+      EXPECT_LT(Clock::now() - ending, 4s) << "a network thread did not end with its session";
     }
   }
 }
