@@ -230,6 +230,9 @@ TEST_F(OrganizerScreen, TheStartCardOpensTheLoadedEngineScreenAndDrawingItWrites
   settings.defaults.setValue("RoomName", "acme ANNUAL meeting");
   settings.defaults.setValue("UsingWhisper", true);
   settings.defaults.setValue("SelectedAccuracy", "Standard");
+  // The picker names the languages in the interface language, English as the
+  // application starts, whatever the session's language.
+  shown_screen::InterfaceLanguage interface;
   auto state = make();
   Organizer16Screen screen(*state, nullptr);
   show(screen);

@@ -21,7 +21,6 @@
 #include "Sayline/Cloud/StreamOutbox.h"
 #include "Sayline/Language/InterfaceTranslator.h"
 #include "Sayline/Language/LanguageSetting.h"
-#include "Sayline/Language/SystemLanguage.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/FailoverNotifier.h"
 #include "Sayline/Server/LocalServer.h"
@@ -33,6 +32,7 @@
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
+#include "support/EnglishSession.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ std::optional<QString> sessionInvitation(bool japaneseSession) {
     if (qEnvironmentVariable("LANGUAGE") != QLatin1String("ja")) return std::nullopt;
     return QString::fromUtf8("こんにちは！私のストリームをリアルタイムでご覧ください: ");
   }
-  const QStringList session = SystemLanguage::preferredLanguages();
-  if (!session.isEmpty() && !session.front().startsWith(QLatin1String("en"))) return std::nullopt;
+  if (!inAnEnglishSession()) return std::nullopt;
   return QStringLiteral("Hi! Follow along my stream in real-time at: ");
 }
 

@@ -8,6 +8,7 @@
 #include "Sayline/Common/StreamToast.h"
 #include "Sayline/Server/ControlKey.h"
 #include "Sayline/Server/LocalTranslationModel.h"
+#include "support/EnglishSession.h"
 #include "support/Stream26Fixture.h"
 
 using sayline::LiteAddRequestModel;
@@ -578,7 +579,10 @@ TEST_F(CardsTest, CopiesGoToTheClipboardWithTheirBanner) {
   EXPECT_EQ(subject.successMessage(), "URL Copied Successfully");
 }
 
+// The invitation reads in the session's language: CTest runs this test in an
+// English session of its own (StreamScreens.EncodedAddresses.EnglishSession).
 TEST_F(CardsTest, NamesAndIdsAreEncodedWhereTheyEnterAddresses) {
+  if (!inAnEnglishSession()) GTEST_SKIP() << "needs an English session (LANGUAGE=en_US:en)";
   settings.defaults.setValue("Uid", "a&b=c");
   Stream26ViewState& subject = makeState(QStringLiteral("Main Hall&x=1"));
   EXPECT_EQ(subject.publicStreamURL(), "https://sayline.app/main%20hall%26x%3D1");

@@ -443,6 +443,9 @@ using Screenshot = stream26_test::Stream26ViewFixture;
 
 TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  // The pickers name the languages in the interface language, English as the
+  // application starts, whatever the session's language.
+  shown_screen::InterfaceLanguage interfaceLanguage;
   // The real languages: the recognizer's US English, translated through the installed packs.
   settings.defaults.setValue("SelectedStream26OutputLanguage", "es_ES");
   for (const auto& device : platform::audio::listInputDevices().devices)

@@ -10,6 +10,7 @@
 
 #include "Sayline/Cloud/CloudStreamSender.h"
 #include "common/SanitizerTiming.h"
+#include "support/EnglishSession.h"
 #include "support/SpeechRecordings.h"
 #include "support/StreamViewFixture.h"
 
@@ -448,7 +449,10 @@ TEST_F(StreamViewStateTest, ThePanelServesTheStreamsValues) {
   EXPECT_EQ(bindings.maxRetriesBeforeFailover, 4);
 }
 
+// The invitation reads in the session's language: CTest runs this test in an
+// English session of its own (StreamScreens.EncodedAddresses.EnglishSession).
 TEST_F(StreamViewStateTest, ThePublicPageIsUnderTheStoredWebRootAndEncodesTheStreamName) {
+  if (!inAnEnglishSession()) GTEST_SKIP() << "needs an English session (LANGUAGE=en_US:en)";
   struct Case {
     QString name;
     QString page;
