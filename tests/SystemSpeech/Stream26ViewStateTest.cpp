@@ -433,6 +433,10 @@ TEST_F(LifecycleTest, LanguagesComeFromTheSpeechLayerAndFixTheSpeakerLanguage) {
   EXPECT_EQ(table.at("he_IL"), "Hebrew (United States)");
   EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "de_DE");
 
+  settings.defaults.setValue("SelectedInputLanguage", "fr_FR");
+  subject.loadAvailableLanguages();
+  EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "fr_FR");
+
   // Each name as the system's locale writes it.
   struct Row {
     const char* locale;
@@ -454,10 +458,6 @@ TEST_F(LifecycleTest, LanguagesComeFromTheSpeechLayerAndFixTheSpeakerLanguage) {
     EXPECT_EQ(named.availableLanguages().at(QString::fromLatin1(row.identifier)).toStdString(), row.name)
         << row.locale << " " << row.identifier;
   }
-
-  settings.defaults.setValue("SelectedInputLanguage", "fr_FR");
-  subject.loadAvailableLanguages();
-  EXPECT_EQ(settings.defaults.stringValue("SelectedInputLanguage", ""), "fr_FR");
 
   services.dictationLocales = [] { return std::vector<std::string>{}; };
   settings.defaults.setValue("SelectedInputLanguage", "English");
