@@ -3,13 +3,20 @@
 // each of its threads starts, libpulse and getenv as they please), and the
 // process's clients reach it only while it runs. Its start waits for the
 // server's own word, however long a loaded machine keeps it from running,
-// and a server that ends first fails it with what it waited for.
+// and a server that ends first fails it with what it waited for. A test
+// that dies leaves its output to the test runner, which reads it to its end.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -88,6 +95,57 @@ TEST(PrivateSoundServer, AServerThatEndsBeforeItIsReadyFailsTheStartSayingWhatIt
   EXPECT_FALSE(server);
   EXPECT_NE(why.find("pulseaudio (pid " + std::to_string(killed) + ") to say READY=1"), std::string::npos) << why;
   EXPECT_NE(why.find("killed by signal 9"), std::string::npos) << why;
+}
+
+// A test killed while its server runs (a sanitizer's report, a crash): the
+// runner reads the test's output until no process holds it any more, so a
+// server left holding it would keep the runner waiting until its time-out.
+TEST(PrivateSoundServer, ATestThatDiesLeavesItsOutputToTheRunner) {
+  int output[2];
+  int told[2];
+  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(told, O_CLOEXEC), 0);
+  const pid_t test = ::fork();
+  ASSERT_GE(test, 0);
+  if (test == 0) {
+    ::dup2(output[1], STDERR_FILENO);
+    std::string why;
+    int serverPid = 0;
+    auto server = PulseAudioDaemon::start(why, [&](int pid) { serverPid = pid; });
+    const std::string message =
+        server ? std::to_string(serverPid) + " " + server->runtimeDir() : std::to_string(serverPid) + " - " + why;
+    [[maybe_unused]] const auto written = ::write(told[1], message.data(), message.size());
+    ::kill(::getpid(), SIGKILL);
+  }
+  ::close(output[1]);
+  ::close(told[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(test, &status, 0), test);
+  std::string message;
+  char buffer[4096];
+  for (ssize_t length; (length = ::read(told[0], buffer, sizeof buffer)) > 0;) message.append(buffer, length);
+  ::close(told[0]);
+  int serverPid = 0;
+  std::string runtimeDir;
+  std::istringstream(message) >> serverPid >> runtimeDir;
+
+  // The dead test's descriptors are closed by the time it is reaped, so
+  // the end of its output can only wait for someone else holding it.
+  bool ended = false;
+  for (pollfd waiting{output[0], POLLIN, 0}; ::poll(&waiting, 1, 1000) > 0;) {
+    const ssize_t length = ::read(output[0], buffer, sizeof buffer);
+    if (length <= 0) {
+      ended = length == 0;
+      break;
+    }
+  }
+  ::close(output[0]);
+  if (serverPid > 0) ::kill(serverPid, SIGKILL);  // no longer this process's child: nobody else stops it
+  if (runtimeDir != "-" && !runtimeDir.empty()) std::filesystem::remove_all(runtimeDir);
+
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the test did not die as killed";
+  ASSERT_NE(runtimeDir, "-") << message;
+  EXPECT_TRUE(ended) << "the server still held the dead test's output";
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ std::vector<std::string> childEnvironment(const std::vector<std::string>& enviro
 }
 
 // Starts a program with an argument list (no shell), its input and output
-// on /dev/null; its pid, or -1 when it could not start.
-pid_t spawnProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+// on /dev/null, its errors appended to `errorPath` unless that is empty;
+// its pid, or -1 when it could not start.
+pid_t spawnProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                   const std::string& errorPath = {}) {
   std::vector<char*> argv;
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -90,6 +92,8 @@ pid_t spawnProgram(const std::vector<std::string>& arguments, const std::vector<
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (!errorPath.empty())
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   pid_t child = -1;
   const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -159,12 +163,15 @@ std::unique_ptr<PulseAudioDaemon> PulseAudioDaemon::start(std::string& why, cons
   // In the foreground, as this process's child: it is known from its first
   // moment and reaped when it ends. Only the native protocol: no hardware,
   // bus or session modules that a CI container lacks. Anonymous access
-  // spares the cookie exchange.
+  // spares the cookie exchange. Its errors go to its log, never to this
+  // process's output: a test that dies would leave the server holding that
+  // open, and the test runner waiting on it until its time-out.
   const std::string log = daemon->runtimeDir_ + "/pulse.log";
   daemon->pid_ = spawnProgram({"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
-                               "--disable-shm=yes", "--log-target=file:" + log, "-L",
+                               "--disable-shm=yes", "--log-target=stderr", "-L",
                                "module-native-protocol-unix auth-anonymous=1"},
-                              {"XDG_RUNTIME_DIR=" + daemon->runtimeDir_, "HOME=" + home, "NOTIFY_SOCKET=" + readyPath});
+                              {"XDG_RUNTIME_DIR=" + daemon->runtimeDir_, "HOME=" + home, "NOTIFY_SOCKET=" + readyPath},
+                              log);
   if (daemon->pid_ <= 0) {
     daemon->pid_ = 0;
     why = "cannot start pulseaudio";
