@@ -90,7 +90,7 @@ class Stream26PipelineTest : public ::testing::Test {
     }
   }
 
-  bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+  bool waitFor(const std::function<bool()>& condition, int milliseconds = speech_test::hearingMilliseconds) {
     return QTest::qWaitFor(condition, milliseconds);
   }
 
@@ -156,7 +156,7 @@ TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
   startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
   std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
   speaker.join();
   EXPECT_TRUE(heard) << subject.transcribedText();
   subject.stopRecording();
@@ -178,7 +178,7 @@ TEST_F(Stream26PipelineTest, AStartOvertakenWhileTheSoundServerIsHeldGivesWayToT
   EXPECT_EQ(lines.count("Audio Engine started successfully!"), 2);
 
   std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
   speaker.join();
   EXPECT_TRUE(heard) << "'" << subject.transcribedText() << "'";
   subject.stopRecording();
@@ -296,7 +296,7 @@ TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorks
   startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
   std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return !subject.finalizedTextHistory().empty(); }, 30000);
+  const bool heard = waitFor([&] { return !subject.finalizedTextHistory().empty(); });
   speaker.join();
   EXPECT_TRUE(heard) << "the new recording captions the returned input";
   subject.stopRecording();

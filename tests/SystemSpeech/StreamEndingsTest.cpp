@@ -247,7 +247,7 @@ struct World {
   // For a screen's local server, as its panel runs it.
   sayline::QtNoticeSender noticeSender;
   sayline::FailoverNotifier notifier{noticeSender, std::chrono::steady_clock::now, output.printer()};
-  // Its outbox is the screens' (see firstRetryDelay).
+  // Its outbox is the screens'.
   sayline::SaylineApp app{sayline::SaylineApp::Configuration{
       .settingsFile = appSettings.path(),
       .startReporting = false,
@@ -613,10 +613,6 @@ std::unique_ptr<sayline::StreamViewState> BasicEndingScreen::makeState(sayline::
                                              w.app.outbox(), &w.ticker, std::move(services)},
       streamName, QStringLiteral("Keynote"), QStringLiteral("fr"));
 }
-
-// How long a record the service refused first waits for its next attempt
-// (the application's outbox as World sets it up).
-constexpr ms firstRetryDelay = 200ms;
 
 // Work the screens left behind uses the row's clock and engine: it ends
 // before they go.
@@ -1060,7 +1056,11 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
                 << ": the new stream's first record reached the service " << took << " ms after it was back"
                 << std::endl;
       EXPECT_TRUE(taken);
-      EXPECT_LE(took, (firstRetryDelay + 1000ms).count()) << "the new stream waited out the stopped one's back-off";
+      // It waits heldBehindAnEnd (1 s) at most, the stopped stream's record
+      // then goes once more; a loaded machine under the sanitizers adds half
+      // a second to that. Waiting out that stream's back-off, 3.2 s by now,
+      // goes past this bound in most runs.
+      EXPECT_LE(took, 2000) << "the new stream waited out the stopped one's back-off";
       EXPECT_TRUE(endedRecordArrives(0)) << "ended records: " << endedTranscripts();
       expectTheStoppedStreamFirst();
       break;

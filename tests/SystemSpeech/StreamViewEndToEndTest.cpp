@@ -38,6 +38,12 @@ class StreamViewEndToEnd : public StreamViewFixture {
     ASSERT_TRUE(serveOnLoopback(*server, {}, output.printer(), [&] { sayline::attachLocalServer(*server, *state); }));
   }
 
+  // Each wait here is on what PocketSphinx hears, or comes after it.
+  template <class Predicate>
+  bool waitFor(Predicate predicate, int milliseconds = speech_test::hearingMilliseconds) {
+    return StreamViewFixture::waitFor(predicate, milliseconds);
+  }
+
   void TearDown() override {
     if (server) server->stop();
     state.reset();
@@ -133,7 +139,7 @@ TEST_F(StreamViewEndToEnd, TheCaptionsAreSentencesMarkedByTheSpeakersPauses) {
   auto speaker = std::async(std::launch::async, [&] {
     return writeToPipeSource(microphone, speech_test::goForwardWithPauses({0.3, 2.0}));
   });
-  const bool heard = waitFor([&] { return state->transcription().toStdString() == expected; }, 30000);
+  const bool heard = waitFor([&] { return state->transcription().toStdString() == expected; });
   EXPECT_TRUE(speaker.get());
   EXPECT_TRUE(heard) << "heard \"" << state->transcription().toStdString() << "\"";
   state->toggleRecording();
@@ -150,7 +156,7 @@ TEST_F(StreamViewEndToEnd, AStopRightAfterASentenceKeepsItInTheTextAndTheEndedRe
   std::vector<float> sentence = speech_test::goForwardWords();
   sentence.insert(sentence.end(), 3200, 0.0f);
   ASSERT_TRUE(writeToPipeSource(microphone, sentence));
-  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }, 10000))
+  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }))
       << "heard \"" << state->transcription().toStdString() << "\"";
   state->toggleRecording();
   EXPECT_FALSE(state->isRecording());
@@ -206,21 +212,17 @@ TEST_F(StreamViewEndToEnd, WithoutPartialResultsTheFinalResultReachesTheTranscri
 // meanwhile and which come through the screen's own routing, are the
 // stopped run's alone: they reach its ended record and its history entry,
 // never the new stream's records or entry.
-class StreamViewStartWhileCaptureOpensSlowly : public StreamViewEndToEnd, public ::testing::WithParamInterface<int> {
- protected:
-  static constexpr int recognizerSeconds = 30;
-};
+class StreamViewStartWhileCaptureOpensSlowly : public StreamViewEndToEnd, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StreamViewStartWhileCaptureOpensSlowly, TheStoppedRunsLastWordsStayOutOfTheNewStream) {
   const int heldMilliseconds = GetParam();
   state->toggleRecording();
-  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, recognizerSeconds * 1000))
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }))
       << state->errorMessage().toStdString();
   std::vector<float> sentence = speech_test::goForwardWords();
   sentence.insert(sentence.end(), 3200, 0.0f);
   ASSERT_TRUE(writeToPipeSource(microphone, sentence));
-  // PocketSphinx on a loaded machine takes its time: what is checked is whose words they are.
-  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }, recognizerSeconds * 1000))
+  ASSERT_TRUE(waitFor([&] { return state->transcription().contains(QStringLiteral("meters")); }))
       << "heard \"" << state->transcription().toStdString() << "\"";
 
   daemon->hold();
@@ -229,10 +231,10 @@ TEST_P(StreamViewStartWhileCaptureOpensSlowly, TheStoppedRunsLastWordsStayOutOfT
   QTest::qWait(heldMilliseconds);
   // Held until the stopped run's last words are in, so they come while the start waits.
   const bool wordsIn =
-      waitFor([&] { return history() == QStringList{"Go forward ten meters."}; }, recognizerSeconds * 1000);
+      waitFor([&] { return history() == QStringList{"Go forward ten meters."}; });
   daemon->resume();
   ASSERT_TRUE(wordsIn) << history().join(QLatin1Char('|')).toStdString();
-  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }, recognizerSeconds * 1000))
+  ASSERT_TRUE(waitFor([&] { return state->isRecording(); }))
       << state->errorMessage().toStdString();
   EXPECT_EQ(state->transcription().toStdString(), "") << "the new run shows none of the stopped run's words";
 
@@ -247,7 +249,7 @@ TEST_P(StreamViewStartWhileCaptureOpensSlowly, TheStoppedRunsLastWordsStayOutOfT
   tick();
   EXPECT_TRUE(waitFor([&] { return cloud.records().size() > ended().front() + 1; })) << "the new stream publishes";
   state->toggleRecording();
-  ASSERT_TRUE(waitFor([&] { return ended().size() == 2 && history().size() == 2; }, recognizerSeconds * 1000))
+  ASSERT_TRUE(waitFor([&] { return ended().size() == 2 && history().size() == 2; }))
       << "the new stream's ended record and entry; history: " << history().join(QLatin1Char('|')).toStdString();
 
   const auto records = cloud.records();

@@ -122,8 +122,12 @@ TEST(HubClient, RefusesAListingPastItsLimitsInsteadOfGrowingWithoutBound) {
     });
     base = server.baseUrl();
     TemporaryFolder folder;
+    // The listing's own deadline is tested apart; here a limit must end it.
+    // 10,000 pages take minutes under the sanitizers on a loaded machine.
+    auto options = clientFor(base, folder.path).options();
+    options.listingDeadlineSeconds = 600;
     try {
-      clientFor(base, folder.path).listFiles("o/r");
+      HubClient(options).listFiles("o/r");
       ADD_FAILURE() << c.name << ": the listing was accepted";
     } catch (const HubError& error) {
       EXPECT_EQ(error.kind(), HubError::Kind::invalidResponse) << c.name;

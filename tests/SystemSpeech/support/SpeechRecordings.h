@@ -13,6 +13,11 @@
 
 namespace speech_test {
 
+// How long a test waits for what PocketSphinx hears of a recording: under
+// the sanitizers on a loaded machine it decodes many times slower than
+// speech. What such a test checks is what it heard, not how soon.
+inline constexpr int hearingMilliseconds = 60000;
+
 // "go forward ten meters" (16 kHz mono, 2.8 s) and a second of silence.
 std::vector<float> goForwardThenSilence();
 
