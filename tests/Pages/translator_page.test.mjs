@@ -350,16 +350,19 @@ test('models: states per availability answer, downloads one after another, progr
   await page.click('#btn-download-all');
   assert.deepEqual((await modelLine(page, 'de')).button,
     { label: 'Queued... (Refresh page & Retry if delayed)', disabled: true, danger: false });
+  // The half-way line shows for 0.4 s: it is looked for at each change of
+  // the page, which a loaded machine's slow frames cannot miss. The models
+  // come a second apart, later on a loaded machine.
   await page.waitForFunction(() => {
     const line = [...document.querySelectorAll('.model-line')].find((l) => l.dataset.modelId === 'en-es');
     return line.textContent.includes('Downloading...') && line.textContent.includes('50%');
-  }, { timeout: 5000 });
+  }, { timeout: 15000, polling: 'mutation' });
   await page.waitForFunction(() => {
     const line = [...document.querySelectorAll('.model-line')].find((l) => l.dataset.modelId === 'en-es');
     return line.querySelector('.model-state').textContent === 'Ready';
-  }, { timeout: 5000 });
+  }, { timeout: 15000 });
   await waitForCreations(page, 3);
-  await page.waitForFunction(() => document.querySelector('.btn-danger') !== null, { timeout: 5000 });
+  await page.waitForFunction(() => document.querySelector('.btn-danger') !== null, { timeout: 15000 });
   assert.deepEqual((await modelLine(page, 'de')).button, { label: 'Error - Retry/Refresh page', disabled: false, danger: true });
   assert.equal(await page.$eval('#btn-download-all', (e) => e.hidden), false, 'a failed model is still missing');
 
