@@ -627,12 +627,13 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       } else {
         // From the bound being passed, or from the start for a reply ended
         // at its headers or by the network layer's error, which comes at once.
-        // A loaded machine has taken 1.1 s; a reader that waited for the
-        // headers' deadline instead takes longer in every build.
+        // The network layer reads headers a byte a call, which a loaded
+        // machine has stretched to 1.6 s for 80 KB; a reader that waited for
+        // the headers' deadline instead takes longer in every build.
         const auto passed = service.boundPassed().value_or(started);
-        static_assert(ReplyReader::headerDeadline > 4000ms);
+        static_assert(ReplyReader::headerDeadline > 4500ms);
         EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(ended - std::max(passed, started)),
-                  scale == 1 ? 2000ms : 4000ms);
+                  scale == 1 ? 3000ms : 4500ms);
       }
       // The outbox's thread and the readers end here, before the service,
       // once it sends no more: a reply still running would hold the service
