@@ -28,10 +28,11 @@ namespace {
 using ms = std::chrono::milliseconds;
 
 // What an ended record may take beyond the recognizer's decoding: the
-// capture's end and the record's way to the service. What else it could
-// wait for takes longer: the outbox's first retry and a newer stream's hold
-// (a second each), the screen's one-second tick.
-constexpr ms beyondDecoding{500};
+// capture's end and the record's way to the service, which under the
+// sanitizers on a loaded machine took 0.6 s. What else it could wait for
+// takes longer: the outbox's first retry and a newer stream's hold (a
+// second each), the screen's one-second tick.
+constexpr ms beyondDecoding{sayline_test::kAddressSanitizer ? 800 : 500};
 
 // How long the recognizer may take to finish what it heard before the test
 // counts it stuck: minutes, which no load stretches its seconds of work to.
