@@ -1033,6 +1033,12 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       w.press([&] { screen->pressStart(); });
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
+      // The new stream publishes, and the service comes back, just after the
+      // service refused the stopped stream's record once more (a fifth time
+      // or later): that record's next try is then the longest back-off
+      // (3.2 s) away, which a new stream waiting it out would show.
+      const std::size_t refused = w.cloud.requests().size();
+      ASSERT_TRUE(waitUntil([&] { return w.cloud.requests().size() > refused; }, 10000));
       screen->tick();
       passTime(100);
       expectNoStall("from Stop to the new stream's words");
@@ -1057,9 +1063,8 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
                 << std::endl;
       EXPECT_TRUE(taken);
       // It waits heldBehindAnEnd (1 s) at most, the stopped stream's record
-      // then goes once more; a loaded machine under the sanitizers adds half
-      // a second to that. Waiting out that stream's back-off, 3.2 s by now,
-      // goes past this bound in most runs.
+      // then goes once more; a loaded machine under the sanitizers added
+      // half a second to that. Waiting out that record's back-off takes 3 s.
       EXPECT_LE(took, 2000) << "the new stream waited out the stopped one's back-off";
       EXPECT_TRUE(endedRecordArrives(0)) << "ended records: " << endedTranscripts();
       expectTheStoppedStreamFirst();
