@@ -16,6 +16,7 @@
 #include "Sayline/Common/TimerScheduler.h"
 #include "Server/support/LoopbackServing.h"
 #include "common/UnusableLocale.h"
+#include "common/qt/ShownScreen.h"
 #include "support/BasicScreen.h"
 #include "support/StreamViewFixture.h"
 
@@ -50,6 +51,9 @@ TEST_F(StreamViewTranslationRowTest, AnInstalledSwitchedOnPairTranslatesTheRunIn
   ASSERT_EQ(service.availability().status("en", "es").status, platform::translation::AvailabilityStatus::installed)
       << "the Apertium pair en-es (scripts/setup installs it)";
   settings.defaults.setValue("IsFastTranslationEnabled", true);
+  // The pane names its language in the interface language, English as the
+  // application starts, whatever the session's language.
+  shown_screen::InterfaceLanguage interfaceLanguage;
   makeState();  // "OutputLanguage" := "fr" from the set-up
   settings.defaults.setValue("OutputLanguage", "es");
   auto* row = showRow();
