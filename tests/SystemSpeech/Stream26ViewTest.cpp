@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "Platform/Audio/InputDevices.h"
+#include "Platform/Speech/SpeechLocale.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/Tip17SubView.h"
@@ -490,7 +491,16 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
 
 // The idle screen photographed in Arabic and in Japanese, switched while it is on screen.
 class ScreenshotOfStream26View : public stream26_test::Stream26ViewFixture,
-                                 public ::testing::WithParamInterface<std::string> {};
+                                 public ::testing::WithParamInterface<std::string> {
+ protected:
+  // The speech language as its picker names it, in the system's locale
+  // whatever the interface language ("Englisch (Vereinigte Staaten)" in a
+  // German session), with the mark of the default.
+  static QString pickedSpeechLanguage() {
+    const auto name = platform::speech::SpeechLocale("en_US").displayName(QLocale::system().name().toStdString());
+    return sayline::TextDirection::isolated(QString::fromStdString(name.value_or("en_US")) + QLatin1Char('*'));
+  }
+};
 
 TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
@@ -503,10 +513,7 @@ TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
-  const QStringList allowed{
-      QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
-      // The pickers show the speech languages' names as their table writes them.
-      sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
+  const QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"), pickedSpeechLanguage()};
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26"), language, allowed, {}});
 }
 
@@ -525,8 +532,7 @@ TEST_P(ScreenshotOfStream26View, WithTheQRCodeExpanded) {
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
-  QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"),
-                      sayline::TextDirection::isolated(QStringLiteral("English (United States)*"))};
+  QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"), pickedSpeechLanguage()};
   // German writes the placeholder as English does; its catalogue entry says so.
   if (language == QLatin1String("de")) allowed << QStringLiteral("Optional");
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26-expanded"), language, allowed, {}});
