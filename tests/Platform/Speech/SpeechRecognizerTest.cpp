@@ -31,9 +31,11 @@ class HandlerLog {
       changed_.notify_all();
     };
   }
+  // However long PocketSphinx takes to decode what it heard (an 11 s clip
+  // took over 30 s on a loaded machine).
   bool waitUntilDone() {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return done_; });
+    return changed_.wait_for(lock, std::chrono::minutes(2), [&] { return done_; });
   }
   std::vector<std::optional<sp::SpeechRecognitionResult>> results() {
     std::lock_guard lock(mutex_);
