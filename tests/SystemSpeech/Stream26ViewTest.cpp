@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 #include "Platform/Audio/InputDevices.h"
-#include "Platform/Speech/SpeechLocale.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Common/QRCodeView.h"
 #include "Sayline/Common/Tip17SubView.h"
@@ -493,12 +492,14 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
 class ScreenshotOfStream26View : public stream26_test::Stream26ViewFixture,
                                  public ::testing::WithParamInterface<std::string> {
  protected:
-  // The speech language as its picker names it, in the system's locale
-  // whatever the interface language ("Englisch (Vereinigte Staaten)" in a
-  // German session), with the mark of the default.
-  static QString pickedSpeechLanguage() {
-    const auto name = platform::speech::SpeechLocale("en_US").displayName(QLocale::system().name().toStdString());
-    return sayline::TextDirection::isolated(QString::fromStdString(name.value_or("en_US")) + QLatin1Char('*'));
+  // The speech languages as their picker names them, in the system's
+  // locale whatever the interface language ("Englisch (Vereinigte Staaten)"
+  // in a German session).
+  static QStringList speechLanguageNames(Stream26View& screen) {
+    QStringList names;
+    for (const auto& [identifier, name] : screen.state().availableLanguages())
+      names << sayline::TextDirection::isolated(name);
+    return names;
   }
 };
 
@@ -513,7 +514,8 @@ TEST_P(ScreenshotOfStream26View, InTheInterfaceLanguage) {
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
-  const QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"), pickedSpeechLanguage()};
+  const QStringList allowed =
+      QStringList{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote")} + speechLanguageNames(screen);
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26"), language, allowed, {}});
 }
 
@@ -532,7 +534,7 @@ TEST_P(ScreenshotOfStream26View, WithTheQRCodeExpanded) {
   const auto english = shown_screen::snapshot(&screen);
   shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
-  QStringList allowed{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote"), pickedSpeechLanguage()};
+  QStringList allowed = QStringList{QStringLiteral("Bright Harbor"), QStringLiteral("Keynote")} + speechLanguageNames(screen);
   // German writes the placeholder as English does; its catalogue entry says so.
   if (language == QLatin1String("de")) allowed << QStringLiteral("Optional");
   shown_screen::expectShownIn({&screen}, english, {QStringLiteral("stream26-expanded"), language, allowed, {}});
