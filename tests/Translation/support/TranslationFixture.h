@@ -11,6 +11,8 @@
 
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
+#include "Sayline/Language/InterfaceTranslator.h"
+#include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "common/qt/LineCapture.h"
 
@@ -19,6 +21,10 @@ class TranslationFixture : public testing::Test {
   // Work still running on the pool uses the service, which goes next.
   void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
 
+  // The views name languages in the interface language, English as the
+  // application starts, whatever the session's language.
+  sayline::LanguageSetting interfaceLanguage;
+  sayline::InterfaceTranslator interfaceTranslator{interfaceLanguage};
   QTemporaryDir dir;
   sayline::UserDefaults defaults{dir.filePath(QStringLiteral("settings.conf"))};
   platform::translation::TranslationService service{
