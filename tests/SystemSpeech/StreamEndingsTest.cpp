@@ -254,7 +254,7 @@ struct World {
       .reportsFolder = folder.path / "reports",
       .helpContacts = std::nullopt,
       .print = output.printer(),
-      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 3200ms, .sendingAtQuit = 500ms}}};
+      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 6400ms, .sendingAtQuit = 500ms}}};
 };
 
 // --- Each screen, as the rows drive it ---
@@ -1034,11 +1034,11 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
       ASSERT_NO_FATAL_FAILURE(screen->waitUntilRecording());
       ASSERT_NO_FATAL_FAILURE(screen->speakAsTheNewStream());
       // The new stream publishes, and the service comes back, just after the
-      // service refused the stopped stream's record once more (a fifth time
+      // service refused the stopped stream's record once more (a sixth time
       // or later): that record's next try is then the longest back-off
-      // (3.2 s) away, which a new stream waiting it out would show.
-      const std::size_t refused = w.cloud.requests().size();
-      ASSERT_TRUE(waitUntil([&] { return w.cloud.requests().size() > refused; }, 10000));
+      // (6.4 s) away, which a new stream waiting it out would show.
+      const std::size_t refused = std::max<std::size_t>(w.cloud.requests().size(), 5);
+      ASSERT_TRUE(waitUntil([&] { return w.cloud.requests().size() > refused; }, 20000));
       screen->tick();
       passTime(100);
       expectNoStall("from Stop to the new stream's words");
@@ -1063,9 +1063,9 @@ TEST_P(StreamEndings, KeepsEveryWordAndFreezesNothing) {
                 << std::endl;
       EXPECT_TRUE(taken);
       // It waits heldBehindAnEnd (1 s) at most, the stopped stream's record
-      // then goes once more; a loaded machine under the sanitizers added
-      // half a second to that. Waiting out that record's back-off takes 3 s.
-      EXPECT_LE(took, 2000) << "the new stream waited out the stopped one's back-off";
+      // then goes once more; a loaded machine under the sanitizers took
+      // 2.8 s for all that. Waiting out that record's back-off takes 6 s.
+      EXPECT_LE(took, 4000) << "the new stream waited out the stopped one's back-off";
       EXPECT_TRUE(endedRecordArrives(0)) << "ended records: " << endedTranscripts();
       expectTheStoppedStreamFirst();
       break;

@@ -246,7 +246,8 @@ TEST_F(StreamViewStateTest, SixteenQuietTicksRestartRecognitionKeepingTheEarlier
   for (const auto& record : cloud.records()) EXPECT_FALSE(record.transcript.empty()) << "no blank over the attendees' text";
   EXPECT_EQ(cloud.records().back().transcript, "first part. second part");
   EXPECT_EQ(state->serverBindings().transcript, "first part. second part") << "the local pages keep the earlier run";
-  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"first part"}; }))
+  // PocketSphinx finishes what the stopped run captured first.
+  EXPECT_TRUE(waitFor([&] { return history() == QStringList{"first part"}; }, speech_test::hearingMilliseconds))
       << "the stopped run's entry, once its recognizer is done";
 }
 
