@@ -347,16 +347,23 @@ test('models: states per availability answer, downloads one after another, progr
     return Boolean(models.compareDocumentPosition(card) & Node.DOCUMENT_POSITION_FOLLOWING);
   }));
 
+  // The half-way line shows for 0.4 s: the page itself notes every text
+  // the line shows from the click on, so that neither a loaded machine's
+  // slow frames nor the test's own round trips can miss it.
+  await page.evaluate(() => {
+    self.esLineTexts = [];
+    new MutationObserver(() => {
+      const line = [...document.querySelectorAll('.model-line')].find((l) => l.dataset.modelId === 'en-es');
+      if (line) self.esLineTexts.push(line.textContent);
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
   await page.click('#btn-download-all');
   assert.deepEqual((await modelLine(page, 'de')).button,
     { label: 'Queued... (Refresh page & Retry if delayed)', disabled: true, danger: false });
-  // The half-way line shows for 0.4 s: it is looked for at each change of
-  // the page, which a loaded machine's slow frames cannot miss. The models
-  // come a second apart, later on a loaded machine.
-  await page.waitForFunction(() => {
-    const line = [...document.querySelectorAll('.model-line')].find((l) => l.dataset.modelId === 'en-es');
-    return line.textContent.includes('Downloading...') && line.textContent.includes('50%');
-  }, { timeout: 15000, polling: 'mutation' });
+  // The models come a second apart, later on a loaded machine.
+  await page.waitForFunction(
+    () => self.esLineTexts.some((text) => text.includes('Downloading...') && text.includes('50%')),
+    { timeout: 15000 });
   await page.waitForFunction(() => {
     const line = [...document.querySelectorAll('.model-line')].find((l) => l.dataset.modelId === 'en-es');
     return line.querySelector('.model-state').textContent === 'Ready';
