@@ -1039,8 +1039,9 @@ QSize minimumScreenSize() { return {MainWindow::minimumWidth, MainWindow::minimu
   for (const char* language : {"en", "de", "ja", "ar"}) {
     setting.setLocale(QLocale(QString::fromLatin1(language)));
     // The relayouts after the texts change come in several rounds of events
-    // (later on a loaded machine); what is still cut after them is cut.
-    if (QTest::qWaitFor([&] { return clippedTexts(window).empty(); }, 2000)) continue;
+    // (over 2 s later under the sanitizers on a loaded machine); what is
+    // still cut after them is cut.
+    if (QTest::qWaitFor([&] { return clippedTexts(window).empty(); }, 10000)) continue;
     for (const std::string& finding : clippedTexts(window)) cut.push_back(std::string(language) + ": " + finding);
   }
   setting.setLocale(QLocale(QStringLiteral("en")));
