@@ -1,7 +1,7 @@
 // The link builder ("url.html") in Chromium against the real local server.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, test } from 'node:test';
-import { closeAll, newPage, startServerAndBrowser, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, notedTexts, noteTexts, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 const room = 'Main "Hall" <b>2</b>';
 let server;
@@ -118,23 +118,19 @@ test('sliders and number fields stay equal and within range; the colour field ne
 });
 
 test('Copy URL copies its address and says "Copied!" for two seconds', async () => {
-  // The page notes when the button's text changes: the test's own round
-  // trips, slow on a loaded machine, do not count in how long it showed.
-  await page.$eval('button[data-source="ipv6Url"]', (button) => {
-    self.copyButtonTexts = [];
-    new MutationObserver(() => self.copyButtonTexts.push({ text: button.textContent, at: performance.now() }))
-      .observe(button, { subtree: true, childList: true, characterData: true });
-  });
-  await page.click('button[data-source="ipv6Url"]');
-  const button = () => page.$eval('button[data-source="ipv6Url"]', (e) => e.textContent);
+  // How long it showed is the page's own account: the test's round trips,
+  // slow on a loaded machine, do not count in it.
+  const selector = 'button[data-source="ipv6Url"]';
+  await noteTexts(page, selector);
+  await page.click(selector);
+  const button = () => page.$eval(selector, (e) => e.textContent);
   await waitUntil(async () => (await button()) === 'Copied!', 2000, '"Copied!"');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), await shown('ipv6Url'));
   await waitUntil(async () => (await button()) === 'Copy URL', 4000, 'the button text to return');
-  const shownFor = await page.evaluate(() => {
-    const copied = self.copyButtonTexts.find((change) => change.text === 'Copied!');
-    const back = self.copyButtonTexts.findLast((change) => change.text === 'Copy URL');
-    return Math.round(back.at - copied.at);
-  });
+  const texts = await notedTexts(page, selector);
+  const copied = texts.find((change) => change.text === 'Copied!');
+  const back = texts.findLast((change) => change.text === 'Copy URL');
+  const shownFor = Math.round(back.at - copied.at);
   assert.ok(shownFor > 1500, `"Copied!" shown for ${shownFor} ms`);
 });
 

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
-import { closeAll, newPage, startServer, startServerAndBrowser, waitUntil } from './support/harness.mjs';
+import { closeAll, newPage, notedTexts, noteTexts, startServer, startServerAndBrowser, waitUntil } from './support/harness.mjs';
 
 const CHROME_REQUIRED = 'Please use Google Chrome to utilize On-Device AI translations.';
 const apiMissing = (origin) =>
@@ -347,23 +347,16 @@ test('models: states per availability answer, downloads one after another, progr
     return Boolean(models.compareDocumentPosition(card) & Node.DOCUMENT_POSITION_FOLLOWING);
   }));
 
-  // The half-way line shows for 0.4 s: the page itself notes every text
-  // the line shows from the click on, so that neither a loaded machine's
-  // slow frames nor the test's own round trips can miss it.
-  await page.evaluate(() => {
-    self.esLineTexts = [];
-    new MutationObserver(() => {
-      const line = [...document.querySelectorAll('.model-line')].find((l) => l.dataset.modelId === 'en-es');
-      if (line) self.esLineTexts.push(line.textContent);
-    }).observe(document.body, { subtree: true, childList: true, characterData: true });
-  });
+  // The half-way line shows for 0.4 s: the page notes every text of the
+  // line from the click on.
+  const esLine = '.model-line[data-model-id="en-es"]';
+  await noteTexts(page, esLine);
   await page.click('#btn-download-all');
   assert.deepEqual((await modelLine(page, 'de')).button,
     { label: 'Queued... (Refresh page & Retry if delayed)', disabled: true, danger: false });
   // The models come a second apart, later on a loaded machine.
-  await page.waitForFunction(
-    () => self.esLineTexts.some((text) => text.includes('Downloading...') && text.includes('50%')),
-    { timeout: 15000 });
+  await waitUntil(async () => (await notedTexts(page, esLine)).some(({ text }) =>
+    text.includes('Downloading...') && text.includes('50%')), 15000, 'the half-way line of en-es');
   await page.waitForFunction(() => {
     const line = [...document.querySelectorAll('.model-line')].find((l) => l.dataset.modelId === 'en-es');
     return line.querySelector('.model-state').textContent === 'Ready';

@@ -206,6 +206,25 @@ export async function waitUntil(predicate, timeoutMs = 5000, what = 'condition')
   }
 }
 
+// From now on, the page notes each text the first element matching
+// `selector` shows, with the page's time of the change, so that neither a
+// loaded machine's slow frames nor the test's own round trips can miss a
+// text shown briefly. notedTexts reads them: [{ text, at }], in order.
+export async function noteTexts(page, selector) {
+  await page.evaluate((selector) => {
+    const notes = (self.notedTexts ??= {});
+    const texts = (notes[selector] = []);
+    new MutationObserver(() => {
+      const text = document.querySelector(selector)?.textContent;
+      if (text !== undefined && text !== texts.at(-1)?.text) texts.push({ text, at: performance.now() });
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  }, selector);
+}
+
+export function notedTexts(page, selector) {
+  return page.evaluate((selector) => self.notedTexts[selector], selector);
+}
+
 // Waits until the text of `selector` reads `expected`; the failure says what
 // it read instead.
 export async function waitForText(page, selector, expected, timeoutMs = 5000) {
