@@ -43,7 +43,6 @@ TEST_P(ScreenshotOfLanguagePacks, InTheInterfaceLanguage) {
   ASSERT_TRUE(second->commandField()->isVisible());
 
   const auto english = shown_screen::snapshot(&window);
-  shown_screen::InterfaceLanguage interfaceLanguage;
   interfaceLanguage.switchTo(language);
   shown_screen::expectShownIn({&window}, english,
                               {QStringLiteral("language-packs"), language,

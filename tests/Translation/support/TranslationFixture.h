@@ -11,10 +11,9 @@
 
 #include "Platform/Translation/PackageKitInstaller.h"
 #include "Platform/Translation/TranslationService.h"
-#include "Sayline/Language/InterfaceTranslator.h"
-#include "Sayline/Language/LanguageSetting.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "common/qt/LineCapture.h"
+#include "common/qt/ShownScreen.h"
 
 class TranslationFixture : public testing::Test {
  protected:
@@ -23,8 +22,7 @@ class TranslationFixture : public testing::Test {
 
   // The views name languages in the interface language, English as the
   // application starts, whatever the session's language.
-  sayline::LanguageSetting interfaceLanguage;
-  sayline::InterfaceTranslator interfaceTranslator{interfaceLanguage};
+  shown_screen::InterfaceLanguage interfaceLanguage;
   QTemporaryDir dir;
   sayline::UserDefaults defaults{dir.filePath(QStringLiteral("settings.conf"))};
   platform::translation::TranslationService service{
