@@ -193,12 +193,14 @@ void EagerTranscriptionLoop::cancelLoopPassUnlessOwed() {
   if (!owed) loopPass_->cancel.request_stop();
 }
 
-EagerTranscriptionLoop::FinalPass::FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation)
+EagerTranscriptionLoop::FinalPass::FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation,
+                                             const std::function<void()>& taking)
     : loop_(loop), keep_(loop.weak_from_this().lock()), generation_(generation),
       collector_(std::make_shared<Collector>()) {
   std::lock_guard lock(loop_.mutex_);
   collector_->generation = generation.value_or(loop_.generation_);
   loop_.finalCollectors_.push_back(collector_);
+  if (taking) taking();
 }
 
 EagerTranscriptionLoop::FinalPass::~FinalPass() {
@@ -241,8 +243,8 @@ EagerTranscriptionLoop::FinalTexts EagerTranscriptionLoop::FinalPass::run(
 }
 
 std::shared_ptr<EagerTranscriptionLoop::FinalPass> EagerTranscriptionLoop::prepareFinalPass(
-    std::optional<std::uint64_t> generation) {
-  return std::shared_ptr<FinalPass>(new FinalPass(*this, generation));
+    std::optional<std::uint64_t> generation, const std::function<void()>& taking) {
+  return std::shared_ptr<FinalPass>(new FinalPass(*this, generation, taking));
 }
 
 void EagerTranscriptionLoop::runFinalPass(std::function<void(const FinalTexts&)> done,

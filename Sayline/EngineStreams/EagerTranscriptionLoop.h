@@ -115,14 +115,19 @@ class EagerTranscriptionLoop : public std::enable_shared_from_this<EagerTranscri
    private:
     friend class EagerTranscriptionLoop;
     struct Collector;
-    FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation);
+    FinalPass(EagerTranscriptionLoop& loop, std::optional<std::uint64_t> generation,
+              const std::function<void()>& taking);
     EagerTranscriptionLoop& loop_;
     std::shared_ptr<EagerTranscriptionLoop> keep_;  // a shared loop lives while its final pass may run
     const std::optional<std::uint64_t> generation_;
     std::shared_ptr<Collector> collector_;
   };
   // Ready now: what the loop recomputes from here on is the final pass's.
-  std::shared_ptr<FinalPass> prepareFinalPass(std::optional<std::uint64_t> generation = std::nullopt);
+  // `taking` runs at that moment, under the lock the loop publishes under:
+  // the updates published before it are the caller's alone, later ones the
+  // pass's as well.
+  std::shared_ptr<FinalPass> prepareFinalPass(std::optional<std::uint64_t> generation = std::nullopt,
+                                              const std::function<void()>& taking = {});
   // The final pass on a worker of the loop; `done` is called on that worker
   // afterwards, and released there, perhaps after the loop has gone.
   // Cancelled with the loop (destruction or retire).

@@ -157,12 +157,16 @@ void EngineStreamSession::setRecording(bool recording) {
 
 // --- Updates from the loop ---
 
-void EngineStreamSession::drainLoopUpdates() {
+void EngineStreamSession::drainLoopUpdates() { applyLoopUpdates(takeLoopUpdates()); }
+
+std::vector<EagerLoopUpdate> EngineStreamSession::takeLoopUpdates() {
   std::vector<EagerLoopUpdate> updates;
-  {
-    std::lock_guard lock(loopInbox_->mutex);
-    updates.swap(loopInbox_->pending);
-  }
+  std::lock_guard lock(loopInbox_->mutex);
+  updates.swap(loopInbox_->pending);
+  return updates;
+}
+
+void EngineStreamSession::applyLoopUpdates(const std::vector<EagerLoopUpdate>& updates) {
   for (const auto& update : updates)
     if (update.generation == generation_) applyLoopUpdate(update);
 }
@@ -431,8 +435,19 @@ QByteArray withFinalWords(const LiteAddRequestModel& atStop, const QString& oldC
 }  // namespace
 
 void EngineStreamSession::stopRecording(std::optional<bool> publish) {
-  // The texts as the loop last published them.
-  drainLoopUpdates();
+  const std::optional<QUrl> url = publish && mayPublish() ? CloudStreamSender::address(defaults_) : std::nullopt;
+  // The texts as the loop last published them. With an ended record owed,
+  // its final pass gets ready as they are taken: an update the loop
+  // publishes later (its pass on the engine ending now) reaches the record
+  // as well as the screen.
+  std::shared_ptr<EagerTranscriptionLoop::FinalPass> finalPass;
+  if (url) {
+    std::vector<EagerLoopUpdate> updates;
+    finalPass = loop_->prepareFinalPass(generation_, [&] { updates = takeLoopUpdates(); });
+    applyLoopUpdates(updates);
+  } else {
+    drainLoopUpdates();
+  }
   const bool wasRecording = isRecording();
   // Its final pass's words are out until the pass is in.
   lifecycle_.stopped(true);
@@ -445,7 +460,6 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish) {
   const auto told = [link = link_] {
     link->post([](EngineStreamSession& session) { session.finalPassIn(); });
   };
-  const std::optional<QUrl> url = publish && mayPublish() ? CloudStreamSender::address(defaults_) : std::nullopt;
   if (!url) {
     // Nothing is owed to the service: the pass is the screen's alone.
     loop_->runFinalPass([told](const EagerTranscriptionLoop::FinalTexts&) { told(); }, generation_);
@@ -457,7 +471,7 @@ void EngineStreamSession::stopRecording(std::optional<bool> publish) {
   if (!stream_) openStream();
   const LiteAddRequestModel atStop = makeUploadRecord(*publish);
   stream_->end(*url, QByteArray::fromStdString(atStop.encode()),
-               [finalPass = loop_->prepareFinalPass(generation_), atStop, oldConfirmed = oldConfirmedText_, told](
+               [finalPass, atStop, oldConfirmed = oldConfirmedText_, told](
                    std::stop_token stop, const std::function<void(const QByteArray&)>& known) {
                  // Words the passes finish go into the record as they come: a
                  // quit's cut-off sends it as known then.

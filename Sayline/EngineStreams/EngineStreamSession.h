@@ -364,6 +364,8 @@ class EngineStreamSession : public LocalServerClient {
 
  private:
   void drainLoopUpdates();
+  std::vector<EagerLoopUpdate> takeLoopUpdates();
+  void applyLoopUpdates(const std::vector<EagerLoopUpdate>& updates);
   void applyLoopUpdate(const EagerLoopUpdate& update);
   // The start of a stream: the outbox's, the reset's, the capture's.
   void beginStream(bool loop);

@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Cloud, MultilingualStopThenBack, ::testing::Values(fals
 
 TEST_F(StreamStateFixture, LeavingWithAPassOnTheEngineReturnsAtOnce) { backWithAPassOnTheEngine(*this); }
 
+TEST_F(StreamStateFixture, StoppingAsThePassOnTheEngineEndsKeepsItsWordsInTheEndedRecord) {
+  stopAsThePassOnTheEngineEnds(*this);
+}
+
 class QuitWithAFinalPass : public StreamStateFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(QuitWithAFinalPass, ReturnsPromptlyWithoutWaitingForThePass) {

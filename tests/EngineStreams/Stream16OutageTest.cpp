@@ -32,4 +32,10 @@ using Stream16Leaving = stream16::Stream16Fixture;
 
 TEST_F(Stream16Leaving, WithAPassOnTheEngineReturnsAtOnce) { enginestreams::backWithAPassOnTheEngine(*this); }
 
+using Stream16Stop = stream16::Stream16Fixture;
+
+TEST_F(Stream16Stop, AsThePassOnTheEngineEndsKeepsItsWordsInTheEndedRecord) {
+  enginestreams::stopAsThePassOnTheEngineEnds(*this);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -104,6 +105,53 @@ void stopThenBack(Fixture& f, bool outage) {
   for (const auto& each : ended(before)) distinct.insert(each);
   EXPECT_EQ(distinct.size(), 1u) << "one ended record";
   EXPECT_FALSE(f.cloud.lastRecord()->isActivelyStreaming) << "nothing announces the stream live again";
+}
+
+// Stop just as the loop's pass on the engine ends, with no audio left for
+// the final pass: the pass publishes its words after the screen has taken
+// the stop's texts. They come onto the screen once the stop's words are in,
+// and the stream's ended record carries them too.
+template <class Fixture>
+void stopAsThePassOnTheEngineEnds(Fixture& f) {
+  f.engine->script({words({"a", "b", "c"}), words({"a", "b", "c", "d"}), words({"a", "b", "c", "d", "e"})});
+  f.makeState();
+  f.startStream();
+  f.hear(" a b c");
+  f.hear(" b c d");
+  std::promise<void> ending;
+  f.engine->onTranscribe = [ended = ending.get_future().share()] {
+    while (ended.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+      kestrun::TaskCancellation::checkCancellation();
+  };
+  const std::size_t passes = f.engine->sampleCounts().size();
+  f.engine->feed(17600);
+  ASSERT_TRUE(f.waitFor([&] { return f.engine->sampleCounts().size() > passes; })) << "a pass is on the engine";
+  const auto hasTheLastWord = [](const std::string& text) { return text.find(" e") != std::string::npos; };
+  // The screen tells of the stop once it has taken the texts; the pass ends
+  // then, and the stop goes on once the loop has published its words.
+  bool published = false;
+  QObject::connect(
+      f.state.get(), &sayline::EngineStreamSession::recordingChanged, f.state.get(),
+      [&](bool recording) {
+        if (recording || published) return;
+        ending.set_value();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(published = hasTheLastWord(f.state->loopState().hypothesisText)) &&
+               std::chrono::steady_clock::now() < deadline)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      },
+      Qt::DirectConnection);
+  f.state->toggleRecording(true, false);
+  ASSERT_TRUE(published) << "the pass on the engine published its words";
+  ASSERT_TRUE(f.waitFor([&] { return f.state->phase() == sayline::StreamPhase::idle; })) << "the stop's words are in";
+  const std::string shown =
+      (f.state->oldConfirmedText() + f.state->confirmedText() + f.state->hypothesisText()).toStdString();
+  EXPECT_TRUE(hasTheLastWord(shown)) << "on screen: \"" << shown << "\"";
+  ASSERT_TRUE(f.waitFor([&] {
+    const auto last = f.cloud.lastRecord();
+    return last && !last->isActivelyStreaming;
+  })) << "the ended record reaches the service";
+  EXPECT_EQ(f.cloud.lastRecord()->transcript, shown) << "the ended record holds the words on screen";
 }
 
 // Back while streaming, a pass on the engine: leaving does not wait for it,
