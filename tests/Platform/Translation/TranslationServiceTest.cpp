@@ -105,9 +105,13 @@ TEST_F(TranslationServiceTest, AChainKilledWhileTranslatingLosesNoRequest) {
   const tr::TranslationSession session(service, "en", "es");
   session.translate("Warm up.");
   std::atomic<int> done{0};
+  std::atomic<bool> killed{false};
   std::vector<std::string> answers;
   std::thread translator([&] {
     for (int i = 0; i < 300; ++i) {
+      // The last hundred wait for the kill: on a loaded machine the test's
+      // own thread may get no core until every sentence is through.
+      if (i == 200) killed.wait(false);
       answers.push_back(session.translate("Number " + std::to_string(i) + " is here."));
       done = i + 1;
     }
@@ -115,6 +119,8 @@ TEST_F(TranslationServiceTest, AChainKilledWhileTranslatingLosesNoRequest) {
   while (done < 100) std::this_thread::yield();
   const std::vector<pid_t> running = service.pipelineProcessIds("eng-spa");
   if (!running.empty()) ::kill(running.front(), SIGKILL);
+  killed = true;
+  killed.notify_all();
   translator.join();
 
   ASSERT_EQ(answers.size(), 300u);
