@@ -10,13 +10,19 @@ let port;
 const { servers, start: server } = serverPool();
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-// The caption the page shows; none while a page is still loading (its
-// address changes before the new document has its elements).
-const captionOf = (page) =>
-  page.evaluate(() => document.querySelector('#live-caption')?.textContent ?? null).catch((error) => {
+// What `run` gives in the page; null while a page is still loading (its
+// address changes before the new document can run anything).
+const evaluateLoaded = (page, run) =>
+  page.evaluate(run).catch((error) => {
     if (/context was destroyed|Cannot find context/.test(error.message)) return null;
     throw error;
   });
+const captionOf = (page) => evaluateLoaded(page, () => document.querySelector('#live-caption')?.textContent ?? null);
+// The page moved to the backup has loaded, and so has sent what it sends on
+// load: a loaded machine can take seconds to start a page anew.
+const movedPageLoaded = (page) =>
+  waitUntil(() => evaluateLoaded(page, () => location.hostname === '127.0.0.2' && document.readyState === 'complete'),
+    30000, 'the moved page to load');
 const informs = () => backup.events.filter((e) => e.event === 'inform').length;
 
 // Fails the page's polls while `polls.failing` is set (as a refused
@@ -46,9 +52,17 @@ before(async () => {
 
 after(() => closeAll(browser, ...servers));
 
-test('after maxRetries failed polls the page informs the backup once and moves there', async () => {
-  const primary = await server({ port, bindings: { transcript: 'Primary speaking.', backupIPAddress: '127.0.0.2',
-    maxRetriesBeforeFailover: 3 } });
+// A primary on the backup's port, stopped when its test ends, passed or
+// failed: the next test listens there.
+async function startPrimary(t, bindings) {
+  const primary = await server({ port, bindings });
+  t.after(() => primary.stop());
+  return primary;
+}
+
+test('after maxRetries failed polls the page informs the backup once and moves there', async (t) => {
+  const primary = await startPrimary(t, { transcript: 'Primary speaking.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 3 });
   const page = await newPage(browser);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true&fontSize=20px`);
   await waitUntil(async () => (await captionOf(page)) === 'Primary speaking.', 5000, 'the primary caption');
@@ -56,6 +70,7 @@ test('after maxRetries failed polls the page informs the backup once and moves t
 
   await primary.stop();
   await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
+  await movedPageLoaded(page);
   const moved = new URL(page.url());
   assert.equal(moved.port, String(port));
   assert.equal(moved.pathname, '/index.html');
@@ -84,9 +99,9 @@ test('a page opened with "fromBackup" informs its own machine on load', async ()
   await page.close();
 });
 
-test('the page leaves only once its inform request has been answered', async () => {
-  const primary = await server({ port, bindings: { transcript: 'Slow backup.', backupIPAddress: '127.0.0.2',
-    maxRetriesBeforeFailover: 2 } });
+test('the page leaves only once its inform request has been answered', async (t) => {
+  const primary = await startPrimary(t, { transcript: 'Slow backup.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 2 });
   const page = await newPage(browser);
   let informSentAt = 0;
   await page.setRequestInterception(true);
@@ -104,15 +119,16 @@ test('the page leaves only once its inform request has been answered', async () 
   await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
   const movedAt = Date.now();
   assert.ok(informSentAt > 0 && informSentAt <= movedAt, 'moved after the inform went out');
+  await movedPageLoaded(page);
   await waitUntil(() => informs() - before >= 2, 5000, 'the inform of the moved page');
   await sleep(500);
   assert.equal(informs() - before, 2, 'the failing page and the moved one');
   await page.close();
 });
 
-test('a retry limit of 0 keeps a primary that answers and fails over after the first failed poll', async () => {
-  const primary = await server({ port, bindings: { transcript: 'Zero retries.', backupIPAddress: '127.0.0.2',
-    maxRetriesBeforeFailover: 0 } });
+test('a retry limit of 0 keeps a primary that answers and fails over after the first failed poll', async (t) => {
+  const primary = await startPrimary(t, { transcript: 'Zero retries.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 0 });
   const page = await newPage(browser);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
   await waitUntil(async () => (await captionOf(page)) === 'Zero retries.', 5000, 'the primary caption');
@@ -121,13 +137,14 @@ test('a retry limit of 0 keeps a primary that answers and fails over after the f
   const before = informs();
   await primary.stop();
   await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 10000, 'the page to move');
+  await movedPageLoaded(page);
   await waitUntil(() => informs() - before === 2, 3000, 'the backup to be informed, and again by the moved page');
   await page.close();
 });
 
-test('a primary that answers again before maxRetries failures in a row is kept', async () => {
-  const primary = await server({ port, bindings: { transcript: 'Still here.', backupIPAddress: '127.0.0.2',
-    maxRetriesBeforeFailover: 3 } });
+test('a primary that answers again before maxRetries failures in a row is kept', async (t) => {
+  const primary = await startPrimary(t, { transcript: 'Still here.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 3 });
   const page = await newPage(browser);
   const polls = await interceptPolls(page);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
@@ -148,12 +165,11 @@ test('a primary that answers again before maxRetries failures in a row is kept',
   assert.equal(new URL(page.url()).hostname, '127.0.0.1');
   assert.equal(informs() - before, 0);
   await page.close();
-  await primary.stop();
 });
 
-test('a page that reached maxRetries failures while no backup was known moves once a snapshot brings one', async () => {
-  const primary = await server({ port, bindings: { transcript: 'Recovered.', backupIPAddress: '',
-    maxRetriesBeforeFailover: 2 } });
+test('a page that reached maxRetries failures while no backup was known moves once a snapshot brings one', async (t) => {
+  const primary = await startPrimary(t, { transcript: 'Recovered.', backupIPAddress: '',
+    maxRetriesBeforeFailover: 2 });
   const page = await newPage(browser);
   const polls = await interceptPolls(page);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
@@ -172,16 +188,16 @@ test('a page that reached maxRetries failures while no backup was known moves on
   await primary.setBindings({ backupIPAddress: '127.0.0.2' });
   await waitUntil(() => new URL(page.url()).hostname === '127.0.0.2', 5000, 'the page to move');
   assert.equal(new URL(page.url()).searchParams.get('fromBackup'), 'true');
+  await movedPageLoaded(page);
   await waitUntil(() => informs() - before >= 1, 5000, 'the inform of the moved page');
   await sleep(500);
   assert.equal(informs() - before, 1, 'only the moved page informs: the limit was passed without a backup');
   await page.close();
-  await primary.stop();
 });
 
-test('a backup address of fewer than four "."-separated parts is never used', async () => {
-  const primary = await server({ port, bindings: { transcript: 'Alone.', backupIPAddress: '127.0.0.2/x.y.z',
-    maxRetriesBeforeFailover: 2 } });
+test('a backup address of fewer than four "."-separated parts is never used', async (t) => {
+  const primary = await startPrimary(t, { transcript: 'Alone.', backupIPAddress: '127.0.0.2/x.y.z',
+    maxRetriesBeforeFailover: 2 });
   const page = await newPage(browser);
   await page.goto(`${primary.origin}/index.html?autoRetrieve=true`);
   await waitUntil(async () => (await captionOf(page)) === 'Alone.', 5000, 'the caption');
@@ -202,9 +218,9 @@ test('a backup address of fewer than four "."-separated parts is never used', as
   await page.close();
 });
 
-test('the loopback caption page starts without a backup and adopts the snapshot\'s fail-over values', async () => {
-  const primary = await server({ port, bindings: { transcript: 'Loopback.', backupIPAddress: '127.0.0.2',
-    maxRetriesBeforeFailover: 6 } });
+test('the loopback caption page starts without a backup and adopts the snapshot\'s fail-over values', async (t) => {
+  const primary = await startPrimary(t, { transcript: 'Loopback.', backupIPAddress: '127.0.0.2',
+    maxRetriesBeforeFailover: 6 });
   const page = await newPage(browser);
   await page.goto(`${primary.origin}/index2.html`);
   assert.deepEqual(await page.evaluate(() => [backupIP, maxRetries]), ['', 4]);
@@ -213,5 +229,4 @@ test('the loopback caption page starts without a backup and adopts the snapshot\
   await waitUntil(async () => (await captionOf(page)) === 'Loopback.', 5000, 'the caption');
   assert.deepEqual(await page.evaluate(() => [backupIP, maxRetries]), ['127.0.0.2', 6]);
   await page.close();
-  await primary.stop();
 });
