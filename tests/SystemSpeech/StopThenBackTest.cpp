@@ -16,6 +16,7 @@
 
 #include "Platform/System/FileDescriptor.h"
 #include "Sayline/Server/LocalTranslationModel.h"
+#include "common/RunQueueWait.h"
 #include "common/SanitizerTiming.h"
 #include "support/DecodingWatch.h"
 #include "support/PacedMicrophone.h"
@@ -38,14 +39,18 @@ constexpr ms beyondDecoding{sayline_test::kAddressSanitizer ? 800 : 500};
 // counts it stuck: minutes, which no load stretches its seconds of work to.
 constexpr int recognizerLimitMs = 300000;
 
-// Leaves the screen; the time it took, printed for the log.
+// Leaves the screen; the time it took, printed for the log, less what the
+// GUI thread stood in the run queue: on a loaded machine that stretched a
+// leave of 3 ms to 60, while a wait for the recognizer's threads counts whole.
 template <class State>
 qint64 leave(std::unique_ptr<State>& state, const char* screen, const char* how) {
   QElapsedTimer clock;
   clock.start();
+  const sayline_test::OwnStopwatch own;
   state.reset();
-  const qint64 took = clock.elapsed();
-  std::cout << "[ figures  ] " << screen << ": " << how << ": back at the GUI after " << took << " ms" << std::endl;
+  const qint64 took = own.elapsed().count();
+  std::cout << "[ figures  ] " << screen << ": " << how << ": back at the GUI after " << took << " ms ("
+            << clock.elapsed() << " ms with the machine's other work)" << std::endl;
   return took;
 }
 
