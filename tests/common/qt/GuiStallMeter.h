@@ -8,6 +8,9 @@
 // other processes had the cores (its run-queue wait, from the kernel's
 // schedstat): a machine loaded three times over stretches a probe's wait by
 // hundreds of ms without the window doing anything; longestWall() keeps it in.
+// A probe still waiting while the GUI thread stands ready counts only what
+// the thread has run since it last waited for something else: the kernel
+// adds a wait in the queue only when it ends.
 //
 // Threads: create, read and pause on the GUI thread.
 
@@ -34,7 +37,8 @@ class GuiStallMeter {
   // is about to look at a probe, unlocked: a thread kept off the cores.
   explicit GuiStallMeter(std::function<void()> lateLook = {}) {
     const std::string gui = sayline_test::schedstatOf(::gettid());
-    prober_ = std::jthread([shared = shared_, gui, lateLook = std::move(lateLook)](std::stop_token stop) {
+    const std::string guiState = sayline_test::statOf(::gettid());
+    prober_ = std::jthread([shared = shared_, gui, guiState, lateLook = std::move(lateLook)](std::stop_token stop) {
       using Clock = std::chrono::steady_clock;
       while (!stop.stop_requested()) {
         std::unique_lock lock(shared->mutex);
@@ -46,7 +50,11 @@ class GuiStallMeter {
         const std::uint64_t epoch = shared->epoch;
         lock.unlock();
         const auto sent = Clock::now();
-        const auto queuedAtSent = sayline_test::runQueueWait(gui);
+        const sayline_test::SchedTimes atSent = sayline_test::schedTimes(gui);
+        // The wait as of the last look that found the GUI thread waiting
+        // for something, and its running time then.
+        ms waitedBeforeReady{0};
+        std::chrono::nanoseconds ranBeforeReady = atSent.running;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [shared, probe, gui] {
@@ -67,7 +75,14 @@ class GuiStallMeter {
         const auto note = [&](Clock::time_point now, std::chrono::nanoseconds queued) {
           const auto wall = std::chrono::duration_cast<ms>(now - sent);
           shared->longestWall = std::max(shared->longestWall, wall);
-          shared->current = std::max(ms(0), wall - std::chrono::duration_cast<ms>(queued - queuedAtSent));
+          shared->current = std::max(ms(0), wall - std::chrono::duration_cast<ms>(queued - atSent.waiting));
+          shared->longest = std::max(shared->longest, shared->current);
+        };
+        // Still waiting, the GUI thread on a core or in the queue: its queue
+        // time so far is not known yet, its running time is.
+        const auto noteReady = [&](Clock::time_point now, std::chrono::nanoseconds running) {
+          shared->longestWall = std::max(shared->longestWall, std::chrono::duration_cast<ms>(now - sent));
+          shared->current = waitedBeforeReady + std::chrono::duration_cast<ms>(running - ranBeforeReady);
           shared->longest = std::max(shared->longest, shared->current);
         };
         while (!stop.stop_requested()) {
@@ -86,10 +101,19 @@ class GuiStallMeter {
             break;
           }
           lock.unlock();
-          const auto queued = sayline_test::runQueueWait(gui);
+          const bool ready = sayline_test::isReadyToRun(guiState);
+          const sayline_test::SchedTimes times = sayline_test::schedTimes(gui);
           const auto now = Clock::now();
           lock.lock();
-          if (shared->epoch == epoch && shared->answered < probe) note(now, queued);
+          if (shared->epoch == epoch && shared->answered < probe) {
+            if (ready) {
+              noteReady(now, times.running);
+            } else {
+              note(now, times.waiting);
+              waitedBeforeReady = shared->current;
+              ranBeforeReady = times.running;
+            }
+          }
           shared->changed.wait_for(lock, ms(5));
         }
         shared->current = ms(0);
