@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <sched.h>
-
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
+#include <mutex>
 #include <ostream>
+#include <string>
 #include <thread>
-#include <vector>
 
 #include "common/SanitizerTiming.h"
 #include "common/qt/EventLoopWait.h"
@@ -67,48 +64,50 @@ INSTANTIATE_TEST_SUITE_P(
                       MeterCase{"ABlockedGuiThread", 0ms, 600ms, 400ms, 2000ms}),
     [](const ::testing::TestParamInfo<MeterCase>& info) { return std::string(info.param.name); });
 
-// The GUI thread idle in its event loop, but kept off its one core for
-// 800 ms by three busy threads: the probes of that time wait in the run
-// queue, which is no stall of the window. Ends the process with 0 when the
-// meter reads it so; the GUI thread cannot take its share back.
-[[noreturn]] void readAGuiThreadKeptOffItsCore() {
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(::sched_getcpu(), &one);
-  // This thread and those made from now on: the probing and busy threads.
-  if (::sched_setaffinity(0, sizeof one, &one) != 0) {
-    std::cerr << "cannot keep the threads to one core" << std::endl;
-    std::_Exit(2);
-  }
-  GuiStallMeter meter;
+// The GUI thread with nothing to do, kept off the cores for 600 ms: the
+// probes of that time wait in the run queue, which is no stall of the
+// window. The kernel shows such a thread ready to run and adds its wait in
+// the queue only once it has a core again; the stand-still is scripted on
+// top of the kernel's readings, as no scheduler keeps an idle thread off its
+// core for long on every kernel.
+TEST(GuiStallMeterReadyGuiThread, DoesNotCountItsWaitForACore) {
+  using Clock = std::chrono::steady_clock;
+  struct StandStill {
+    std::mutex mutex;
+    bool inQueue = false;
+    std::chrono::nanoseconds added{0};
+  } still;
+  const std::string schedstat = sayline_test::schedstatOf(::gettid());
+  const std::string stat = sayline_test::statOf(::gettid());
+  GuiStallMeter meter({}, {[&] {
+                             sayline_test::SchedTimes times = sayline_test::schedTimes(schedstat);
+                             std::lock_guard lock(still.mutex);
+                             times.waiting += still.added;
+                             return times;
+                           },
+                           [&] {
+                             std::lock_guard lock(still.mutex);
+                             return still.inQueue || sayline_test::isReadyToRun(stat);
+                           }});
   sayline_test::passTime(50);
   meter.restart();
-  const auto until = std::chrono::steady_clock::now() + 800ms;
-  std::vector<std::jthread> busy;
-  for (int i = 0; i < 3; ++i)
-    busy.emplace_back([until] {
-      while (std::chrono::steady_clock::now() < until) {
-      }
-    });
-  // Runs only when nothing else on its core would.
-  const sched_param none{};
-  if (::sched_setscheduler(0, SCHED_IDLE, &none) != 0) {
-    std::cerr << "cannot make the GUI thread idle-class" << std::endl;
-    std::_Exit(2);
+  const auto from = Clock::now();
+  const auto queuedBefore = sayline_test::runQueueWait(schedstat);
+  {
+    std::lock_guard lock(still.mutex);
+    still.inQueue = true;
   }
-  sayline_test::passTime(1100);
-  busy.clear();
-  const ms longest = meter.longest();
-  std::cerr << "longest stall " << longest.count() << " ms (" << meter.longestWall().count()
-            << " ms with the wait for the core)" << std::endl;
-  if (meter.longestWall() < 250ms) std::_Exit(3);  // never kept off its core
-  // What it ran meanwhile: a few ms in any build.
-  std::_Exit(longest < 100ms ? 0 : 4);
-}
-
-TEST(GuiStallMeterReadyGuiThread, DoesNotCountItsWaitForACore) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(readAGuiThreadKeptOffItsCore(), ::testing::ExitedWithCode(0), "");
+  // The thread answers nothing and runs nothing meanwhile.
+  std::this_thread::sleep_for(600ms);
+  {
+    // The whole stand-still, with what the kernel counted of it already.
+    std::lock_guard lock(still.mutex);
+    still.added = (Clock::now() - from) - (sayline_test::runQueueWait(schedstat) - queuedBefore);
+    still.inQueue = false;
+  }
+  sayline_test::passTime(300);
+  EXPECT_GE(meter.longestWall().count(), 500) << "no probe waited out the stand-still";
+  EXPECT_LT(meter.longest().count(), 100 * sayline_test::kSanitizerTimeScale);
 }
 
 }  // namespace

@@ -33,12 +33,25 @@ class GuiStallMeter {
  public:
   using ms = std::chrono::milliseconds;
 
+  // What the meter reads of the GUI thread: by default the kernel's
+  // schedstat and state of the thread that makes the meter.
+  struct GuiThreadReadings {
+    std::function<sayline_test::SchedTimes()> times;
+    std::function<bool()> readyToRun;
+  };
+
   // `lateLook` (tests of the meter) runs on the probing thread each time it
   // is about to look at a probe, unlocked: a thread kept off the cores.
-  explicit GuiStallMeter(std::function<void()> lateLook = {}) {
-    const std::string gui = sayline_test::schedstatOf(::gettid());
-    const std::string guiState = sayline_test::statOf(::gettid());
-    prober_ = std::jthread([shared = shared_, gui, guiState, lateLook = std::move(lateLook)](std::stop_token stop) {
+  // `readings` (tests of the meter) stand in for the kernel's.
+  explicit GuiStallMeter(std::function<void()> lateLook = {}, GuiThreadReadings readings = {}) {
+    if (!readings.times) {
+      readings.times = [schedstat = sayline_test::schedstatOf(::gettid())] {
+        return sayline_test::schedTimes(schedstat);
+      };
+      readings.readyToRun = [stat = sayline_test::statOf(::gettid())] { return sayline_test::isReadyToRun(stat); };
+    }
+    prober_ = std::jthread([shared = shared_, gui = std::move(readings), lateLook = std::move(lateLook)](
+                               std::stop_token stop) {
       using Clock = std::chrono::steady_clock;
       while (!stop.stop_requested()) {
         std::unique_lock lock(shared->mutex);
@@ -50,16 +63,16 @@ class GuiStallMeter {
         const std::uint64_t epoch = shared->epoch;
         lock.unlock();
         const auto sent = Clock::now();
-        const sayline_test::SchedTimes atSent = sayline_test::schedTimes(gui);
+        const sayline_test::SchedTimes atSent = gui.times();
         // The wait as of the last look that found the GUI thread waiting
         // for something, and its running time then.
         ms waitedBeforeReady{0};
         std::chrono::nanoseconds ranBeforeReady = atSent.running;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [shared, probe, gui] {
+            [shared, probe, times = gui.times] {
               const auto at = Clock::now();
-              const auto queued = sayline_test::runQueueWait(gui);
+              const auto queued = times().waiting;
               std::lock_guard ran(shared->mutex);
               if (probe > shared->answered) {
                 shared->answered = probe;
@@ -101,8 +114,8 @@ class GuiStallMeter {
             break;
           }
           lock.unlock();
-          const bool ready = sayline_test::isReadyToRun(guiState);
-          const sayline_test::SchedTimes times = sayline_test::schedTimes(gui);
+          const bool ready = gui.readyToRun();
+          const sayline_test::SchedTimes times = gui.times();
           const auto now = Clock::now();
           lock.lock();
           if (shared->epoch == epoch && shared->answered < probe) {
