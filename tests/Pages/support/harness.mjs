@@ -9,7 +9,9 @@
 //   await browser.close(); await server.stop();
 
 import { spawn } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync } from 'node:fs';
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import puppeteer from 'puppeteer-core';
@@ -171,6 +173,22 @@ export async function closeAll(browser, ...servers) {
   await Promise.all(servers.map((server) => server?.stop()));
 }
 
+// Browsers still running end with this process, also when a signal ends it.
+const runningBrowsers = new Set();
+let browsersEndWithThisProcess = false;
+function endBrowsersWithThisProcess() {
+  if (browsersEndWithThisProcess) return;
+  browsersEndWithThisProcess = true;
+  const killAll = () => runningBrowsers.forEach((child) => child.kill('SIGKILL'));
+  process.on('exit', killAll);
+  for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
+    process.once(signal, () => {
+      killAll();
+      process.kill(process.pid, signal);
+    });
+  }
+}
+
 // The Debian Chromium, headless, kept off outside DNS. The loopback
 // addresses the tests serve on, and "localhost", stay reachable (the rule
 // maps IP literals too). `names` maps further host names to addresses
@@ -181,7 +199,59 @@ export async function launchBrowser({ names = {} } = {}) {
     '--disable-gpu',
     '--disable-dev-shm-usage', '--no-first-run', '--no-default-browser-check'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromiumPath, headless: true, args });
+  // Started in this process's session, not one of its own as puppeteer's
+  // launch does: the kernel shares the cores between sessions first, so a
+  // browser in a session of its own had as much of a loaded core as the
+  // machine's other work and the neighbouring test together, and kept that
+  // test off it for half a second at a time.
+  if (!existsSync(chromiumPath)) throw new Error(`There is no Chromium at ${chromiumPath} (scripts/setup installs it)`);
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'pages-chromium-'));
+  const browserArgs = [...puppeteer.defaultArgs({ headless: true, args, userDataDir: profile }),
+    '--remote-debugging-port=0'];
+  const child = spawn(chromiumPath, browserArgs, { stdio: ['ignore', 'ignore', 'pipe'] });
+  endBrowsersWithThisProcess();
+  runningBrowsers.add(child);
+  const exited = new Promise((resolve) => child.once('exit', () => {
+    runningBrowsers.delete(child);
+    resolve();
+  }));
+  let endpoint;
+  try {
+    endpoint = await new Promise((resolve, reject) => {
+      let said = '';
+      const timer = setTimeout(() => reject(new Error(`Chromium did not listen within 30 s: ${said}`)), 30000);
+      // Read to the end, so that Chromium never blocks on a full pipe.
+      child.stderr.on('data', (chunk) => {
+        if (endpoint) return;
+        said += chunk;
+        const listening = said.match(/DevTools listening on (ws:\/\/\S+)/);
+        if (listening) {
+          clearTimeout(timer);
+          endpoint = listening[1];
+          resolve(endpoint);
+        }
+      });
+      child.once('exit', (code, signal) => {
+        clearTimeout(timer);
+        reject(new Error(`Chromium ended (${code ?? signal}) before it listened: ${said}`));
+      });
+    });
+  } catch (error) {
+    child.kill('SIGKILL');
+    await exited;
+    await rm(profile, { recursive: true, force: true });
+    throw error;
+  }
+  const browser = await puppeteer.connect({ browserWSEndpoint: endpoint });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    const gone = setTimeout(() => child.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(gone);
+    await rm(profile, { recursive: true, force: true });
+  };
+  return browser;
 }
 
 // A new page that records its console lines (page.consoleLines) and the
