@@ -173,7 +173,7 @@ void prepareIncoming(const fs::path& installed, const fs::path& incoming,
   std::unordered_set<std::string> listed;
   for (const auto& file : files) {
     listed.insert(file.path);
-    listed.insert(file.path + ".incomplete");
+    for (const auto& part : platform::hub::HubClient::keptPartsOf(file.path)) listed.insert(part.generic_string());
   }
   std::error_code error;
   std::vector<fs::path> strays;

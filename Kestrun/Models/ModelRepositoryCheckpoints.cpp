@@ -210,7 +210,7 @@ void removeStaleConversions(const fs::path& models, const std::string& modelId, 
 void removeWithEmptyParents(const fs::path& file, const fs::path& root) {
   std::error_code ignored;
   fs::remove(file, ignored);
-  fs::remove(fs::path(file.string() + ".incomplete"), ignored);
+  for (const auto& part : HubClient::keptPartsOf(file)) fs::remove(part, ignored);
   for (fs::path folder = file.parent_path();
        folder != root && folder.has_relative_path() && folder.string().size() > root.string().size();
        folder = folder.parent_path()) {

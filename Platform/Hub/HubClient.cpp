@@ -14,6 +14,7 @@
 #include "Platform/Json/BoundedJson.h"
 #include "Platform/System/CloseOnExecCurlSocket.h"
 #include "Platform/System/DiskSpace.h"
+#include "Platform/System/DiskSync.h"
 #include "Platform/System/OutputFile.h"
 
 #include <curl/curl.h>
@@ -279,6 +280,54 @@ std::int64_t fileSizeOrZero(const std::filesystem::path& file) {
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
   return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+// Bytes of a transfer between two records of what reached the disk.
+constexpr std::int64_t keptRecordInterval = std::int64_t{32} << 20;
+
+std::filesystem::path keptRecordOf(const std::filesystem::path& partial) {
+  return std::filesystem::path(partial.string() + ".kept");
+}
+
+// The bytes of the partial file that its record vouches for, `hash` fed
+// with them; the file is cut to them. A power cut may leave a file whose
+// last bytes never reached the disk (zeros in their place, often): only
+// what the record counts, and its SHA-256 confirms, is continued. 0 when
+// nothing is vouched for.
+std::int64_t trustedKeptBytes(const std::filesystem::path& partial, Sha256& hash) {
+  std::ifstream record(keptRecordOf(partial));
+  std::int64_t bytes = 0;
+  std::string digest;
+  if (!(record >> bytes >> digest) || bytes <= 0 || bytes > fileSizeOrZero(partial)) return 0;
+  std::ifstream in(partial, std::ios::binary);
+  Sha256 kept;
+  std::vector<char> chunk(1 << 20);
+  std::int64_t left = bytes;
+  while (left > 0 && in.read(chunk.data(), static_cast<std::streamsize>(std::min<std::int64_t>(left, chunk.size())))) {
+    kept.update(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    left -= in.gcount();
+  }
+  Sha256 ended = kept;
+  if (left != 0 || ended.hexDigest() != digest) return 0;
+  std::error_code error;
+  std::filesystem::resize_file(partial, static_cast<std::uintmax_t>(bytes), error);
+  if (error) return 0;
+  hash = kept;
+  return bytes;
+}
+
+// Puts the partial file on the disk, then the record that vouches for its
+// first `bytes` (fed to `hash`). Without the flush no record is written: an
+// older one still vouches for what it counts.
+void recordKept(const std::filesystem::path& partial, std::int64_t bytes, const Sha256& hash) {
+  try {
+    platform::system::syncToDisk(partial);
+  } catch (const std::filesystem::filesystem_error&) {
+    return;
+  }
+  Sha256 ended = hash;
+  platform::system::OutputFile out(keptRecordOf(partial), std::ios::trunc);
+  out << bytes << ' ' << ended.hexDigest() << '\n';
 }
 
 // Whether the file at `local` is provably the listed one: its listed size
@@ -549,9 +598,16 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
   // next transfer continues that file with a range request.
   auto partial = target;
   partial += ".incomplete";
+  // What arrived, hashed as it arrives, and how much of it a record on the
+  // disk vouches for.
+  Sha256 hash;
+  std::int64_t kept = 0, recorded = 0;
   const auto discard = [&] {
     std::error_code ignored;
     fs::remove(partial, ignored);
+    fs::remove(keptRecordOf(partial), ignored);
+    hash = Sha256();
+    kept = recorded = 0;
   };
   const std::int64_t expectedSize = expected.size;
   // What the file may hold: its listed size, which may not pass the limit of
@@ -584,8 +640,19 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
         needed, atLeast);
   };
 
+  // An earlier call's partial file is continued only as far as its record
+  // vouches, one without a record not at all.
+  kept = recorded = trustedKeptBytes(partial, hash);
+  if (kept == 0) discard();
+  // Kept for a later attempt or call: on the disk, with its record.
+  const auto keep = [&](std::int64_t written) {
+    if (fileSizeOrZero(partial) != written) return discard();  // not what was hashed: start over
+    if (written > recorded) recordKept(partial, written, hash);
+    kept = recorded = written;
+  };
+
   for (int attempt = 0;; ++attempt) {
-    std::int64_t offset = fs::exists(partial, error) ? fileSizeOrZero(partial) : 0;
+    std::int64_t offset = kept;
     if (options_.stopToken.stop_requested()) throw HubError(HubError::Kind::cancelled, what + " was cancelled");
     if (offset > sizeLimit) {
       discard();
@@ -617,7 +684,17 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
                         writeError = errno;
                         return false;
                       }
+                      hash.update(data, size);
                       written += static_cast<std::int64_t>(size);
+                      if (written - recorded >= keptRecordInterval) {
+                        errno = 0;
+                        if (!out.flush()) {
+                          writeError = errno;
+                          return false;
+                        }
+                        recordKept(partial, written, hash);
+                        recorded = written;
+                      }
                       return true;
                     },
                     &report, nullptr};
@@ -628,6 +705,7 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
         if (status == 206) return true;
         // The service sent the whole file instead of the rest: start over.
         out.close();
+        discard();
         out.open(partial, std::ios::binary | std::ios::trunc);
         offset = 0;
         written = 0;
@@ -660,8 +738,12 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
       discard();
       throwOnFailure(outcome, what);
     }
-    if (isInterruption(outcome.code) && written > writtenBefore && attempt + 1 < maxAttempts) continue;
-    if (fileSizeOrZero(partial) == 0) discard();  // nothing arrived to continue from
+    if (isInterruption(outcome.code) && written > writtenBefore && attempt + 1 < maxAttempts) {
+      keep(written);
+      continue;
+    }
+    keep(written);
+    if (kept == 0) discard();  // nothing arrived to continue from
     throwOnFailure(outcome, what);  // keeps the partial file for the next call
   }
 
@@ -684,7 +766,13 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
     discard();
     throw HubError(HubError::Kind::fileSystem, what + ": cannot move the file into place at " + target.string());
   }
+  fs::remove(keptRecordOf(partial), error);
   return target;
+}
+
+std::vector<std::filesystem::path> HubClient::keptPartsOf(const std::filesystem::path& local) {
+  const std::filesystem::path partial(local.string() + ".incomplete");
+  return {partial, keptRecordOf(partial)};
 }
 
 void HubClient::refuseOversized(std::string_view repoId, const RepoFile& file) {

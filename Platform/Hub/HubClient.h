@@ -159,7 +159,12 @@ class HubClient {
   // continued from where it stopped (a range request; a service that ignores
   // ranges sends the whole file again), up to maxAttempts transfers; when it
   // still fails the partial file is kept, so the next call continues it
-  // (one that holds nothing is removed).
+  // (one that holds nothing is removed). What is kept is on the disk first,
+  // with a record of how many bytes reached it and their SHA-256
+  // ("<name>.incomplete.kept", written also every 32 MiB of a transfer): a
+  // power cut may leave a partial file whose last bytes never reached the
+  // disk, so the next call continues only what a record vouches for and
+  // starts over where none does.
   // Errors of the service (HTTP status) and failed checks remove it.
   // Returns the local path.
   std::filesystem::path downloadFile(std::string_view repoId, std::string_view path,
@@ -186,6 +191,10 @@ class HubClient {
   static std::int64_t fileSizeLimit(std::string_view path);
 
   static constexpr int maxAttempts = 4;
+
+  // What a cut transfer of the file at `local` keeps for the next call: the
+  // bytes that arrived, and the record that vouches for them.
+  static std::vector<std::filesystem::path> keptPartsOf(const std::filesystem::path& local);
   // Far above a real model repository (a few thousand files, a few MB of
   // listing), far below what would exhaust memory.
   static constexpr std::size_t maxListingEntries = 100'000;

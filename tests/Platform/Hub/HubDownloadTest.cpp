@@ -157,21 +157,52 @@ TEST_F(HubDownload, ACutConnectionIsContinuedWithARangeRequest) {
   EXPECT_EQ(downloads[2].range, "bytes=2000000-");
 }
 
+// The next call continues what a cut call kept, as far as the disk had it:
+// a power cut may leave a partial file whose last bytes never reached the
+// disk (zeros in their place) or one longer than what did, and what is
+// continued must be what arrived.
 TEST_F(HubDownload, AnInterruptedDownloadKeepsItsPartialFileAndTheNextCallResumes) {
-  repository.cutConnection(path, 700'000, HubClient::maxAttempts);
-  try {
-    client().downloadFiles("o/r", {"model-a/*"});
-    FAIL() << "no error";
-  } catch (const HubError& error) {
-    EXPECT_EQ(error.kind(), HubError::Kind::network);
-  }
-  EXPECT_FALSE(fs::exists(local()));
-  EXPECT_EQ(fs::file_size(partial()), 4u * 700'000u);
+  const auto zeroed = [&](std::uintmax_t from, std::uintmax_t to) {
+    std::fstream file(partial(), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(from));
+    file << std::string(to - from, '\0');
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> cut;  // what befalls the kept files before the next call
+    std::string range;  // of the next call's last request
+  };
+  const std::vector<Case> cases = {
+      {"kept as it arrived", [] {}, "bytes=2800000-"},
+      {"bytes past what reached the disk, lost", [&] { zeroed(2'800'000, 2'900'000); }, "bytes=2800000-"},
+      {"its last bytes lost", [&] { zeroed(2'500'000, 2'800'000); }, ""},
+      {"no record of what reached the disk", [&] { fs::remove(partial().string() + ".kept"); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder.path / "models");
+    repository.cutConnection(path, 700'000, HubClient::maxAttempts);
+    try {
+      client().downloadFiles("o/r", {"model-a/*"});
+      ADD_FAILURE() << "no error";
+    } catch (const HubError& error) {
+      EXPECT_EQ(error.kind(), HubError::Kind::network);
+    }
+    EXPECT_FALSE(fs::exists(local()));
+    EXPECT_EQ(fs::file_size(partial()), 4u * 700'000u);
 
-  repository.clearFaults();
-  client().downloadFiles("o/r", {"model-a/*"});
-  EXPECT_EQ(readFile(local()), weights);
-  EXPECT_EQ(repository.downloadsOf(path).back().range, "bytes=2800000-");
+    c.cut();
+    repository.clearFaults();
+    try {
+      client().downloadFiles("o/r", {"model-a/*"});
+    } catch (const HubError& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EXPECT_TRUE(readFile(local()) == weights);
+    EXPECT_EQ(repository.downloadsOf(path).back().range, c.range);
+    EXPECT_FALSE(fs::exists(partial()));
+    EXPECT_FALSE(fs::exists(partial().string() + ".kept"));
+  }
 }
 
 TEST_F(HubDownload, AServiceThatIgnoresRangesMakesTheDownloadStartOver) {
