@@ -17,6 +17,9 @@
 // file system's own may be used from any number of threads.
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kestrun {
 
@@ -66,12 +69,36 @@ std::filesystem::path setAsidePath(const std::filesystem::path& installed);
 // removes it.
 std::filesystem::path swapPath(const std::filesystem::path& installed);
 
+// Where the folder `installed` lies: where the link at `installed` points
+// (through a chain of links, also to nothing yet), else `installed`. A user
+// may keep a large model on another disk and link its folder into the store:
+// an update replaces the folder there and leaves the link as it is.
+std::filesystem::path placeOf(const std::filesystem::path& installed);
+
+// What an update that replaces the folder `installed` (placeOf) with all it
+// holds would delete that is no part of a model: the path of the first such
+// entry, at any level, relative to the folder; an empty path when
+// `installed` is there but is not a folder; none when the folder holds only
+// a model, or is not there. A model folder holds its packages, each in the
+// folder form (NAME.mlmodelc with model.json and weights.safetensors) or
+// the package form (the same files in
+// NAME.mlpackage/Data/com.apple.CoreML/model.mlmodel), for NAME
+// MelSpectrogram, AudioEncoder, TextDecoder or TextDecoderContextPrefill;
+// tokenizer.json, tokenizer_config.json, and checkpoint.json (a download's
+// record of its checkpoint); and `listed`, the files (paths within the
+// folder) that the new model brings.
+std::optional<std::filesystem::path> firstNotOfAModel(const std::filesystem::path& installed,
+                                                      const std::vector<std::string>& listed = {});
+
 // Puts the folder `fetched` at `installed`, through FolderMoves::current().
 // Every file and folder of `fetched` is flushed to the disk first, the
 // folder that holds `installed` once it is in place. Whatever was installed
 // is gone afterwards (removed last, once the new folder is in place). A
 // failed flush or move leaves the installed folder where it was and
 // `fetched` as it was, and throws std::filesystem::filesystem_error.
+// Where `installed` is a link, the folder it points to is replaced and the
+// link stays: `fetched` moves to swapPath(placeOf(installed)) first (copied
+// where that is on another disk), and a failure after that removes it.
 void putFolderInPlace(const std::filesystem::path& fetched, const std::filesystem::path& installed);
 
 // Puts the file `fetched` at `installed` in one rename, through
@@ -81,15 +108,16 @@ void putFolderInPlace(const std::filesystem::path& fetched, const std::filesyste
 void putFileInPlace(const std::filesystem::path& fetched, const std::filesystem::path& installed);
 
 // Undoes what a kill left of a swap on a file system that cannot exchange:
-// the folder set aside goes back to `installed` when nothing is there, and
-// is removed otherwise. Nothing happens when none is set aside. Throws
+// the folder set aside goes back to `installed` (placeOf) when nothing is
+// there, and is removed otherwise. Nothing happens when none is set aside. Throws
 // std::filesystem::filesystem_error.
 void restoreSetAside(const std::filesystem::path& installed);
 
 // Before an update of the folders in `folder`: restoreSetAside for every
 // folder set aside there, then removes what swaps left in
 // ".incoming/.replaced" and ".incoming/.swap", and ".incoming" itself when
-// nothing else is kept there. Throws std::filesystem::filesystem_error.
+// nothing else is kept there; the same beside every folder that a link in
+// `folder` points to. Throws std::filesystem::filesystem_error.
 void cleanInterruptedSwaps(const std::filesystem::path& folder);
 
 }  // namespace kestrun

@@ -246,6 +246,14 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
       // Left for the next update to clean.
     }
   };
+  // Each installed folder goes with all it holds: nothing of the user's in it.
+  for (const auto& folder : folderNames(files)) {
+    std::vector<std::string> brought;
+    for (const auto& file : files) {
+      if (file.path.starts_with(folder + "/")) brought.push_back(file.path.substr(folder.size() + 1));
+    }
+    refuseReplacingWhatIsNotAModel(local / folder, brought);
+  }
   try {
     prepareIncoming(local, incoming, files);
     DownloadProgress progress;

@@ -97,8 +97,10 @@ struct ModelRepository {
   // model: " and why). A refusal names the repository's file refused
   // ("PATH of REPO"), never the installed file of that name. A disk that
   // cannot hold the files says what a new try needs there and what is free
-  // once the fetched files are gone. Each folder then takes the installed one's place in
-  // one step (putFolderInPlace), so that a kill at any instant leaves a
+  // once the fetched files are gone. An installed folder that holds anything
+  // but a model is refused before anything is fetched, naming what it holds
+  // (refuseReplacingWhatIsNotAModel). Each folder then takes the installed one's place in
+  // one step (putFolderInPlace: where a link points, the link kept), so that a kill at any instant leaves a
   // model that loads; what an earlier, killed update left is cleaned first
   // (cleanInterruptedSwaps). A failure leaves the installed folders as they
   // were and keeps nothing it fetched, unless it may pass on a later call:
@@ -137,7 +139,10 @@ struct ModelRepository {
   // the listed shards it names) into the checkpoint repository's local copy,
   // each checked against the listed size and SHA-256; converts them tensor
   // by tensor into a temporary folder and renames that into
-  // {localRepoFolder(repo)}/{modelId}, which it returns. The converted
+  // {localRepoFolder(repo)}/{modelId} (putFolderInPlace: where a link
+  // points, the link kept), which it returns; a model folder there that
+  // holds anything but a model is refused before the weights are fetched
+  // (refuseReplacingWhatIsNotAModel). The converted
   // weights are then removed from the local copy; the tokenizer files stay
   // (the tokenizer loads from there). The engine looks for a model's
   // tokenizer in the local copy of the repository that its size names

@@ -463,6 +463,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
         return target;
       }
     }
+    // The installed folder goes with all it holds: nothing of the user's in it.
+    refuseReplacingWhatIsNotAModel(target);
     fetched.insert(fetched.end(), weights.begin(), weights.end());
     {
       // The packages the conversion writes pass what their load checks of

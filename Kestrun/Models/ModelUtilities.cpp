@@ -13,6 +13,7 @@
 #include "Kestrun/Core/Logging.h"
 #include "Kestrun/Core/TaskCancellation.h"
 #include "Kestrun/Core/WhisperError.h"
+#include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Text/SpecialTokens.h"
 #include "Platform/Json/BoundedJson.h"
 
@@ -323,6 +324,21 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
     text.replace(at, from.size(), to);
   }
   return text;
+}
+
+void refuseReplacingWhatIsNotAModel(const std::filesystem::path& installed, const std::vector<std::string>& listed) {
+  std::optional<std::filesystem::path> stranger;
+  try {
+    stranger = firstNotOfAModel(installed, listed);
+  } catch (const std::filesystem::filesystem_error& error) {
+    throw WhisperError::modelsUnavailable("The model folder " + installed.string() +
+                                          " cannot be read: " + error.code().message());
+  }
+  if (!stranger) return;
+  const std::string refusal = ": the downloaded model would replace it with everything in it";
+  if (stranger->empty()) throw WhisperError::modelsUnavailable(installed.string() + " is not a model folder" + refusal);
+  throw WhisperError::modelsUnavailable(installed.string() + " is not a model folder (it holds " + stranger->string() +
+                                        ")" + refusal + ". Move " + stranger->string() + " out of it, and download again");
 }
 
 }  // namespace kestrun

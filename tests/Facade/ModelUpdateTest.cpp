@@ -591,7 +591,12 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
     }
     return changed.dump();
   };
-  enum class Folder { model, modelWithNotes, modelHoldingTheCheckpoint };
+  enum class Folder { model, modelWithNotes, modelHoldingTheCheckpoint, notesInAPackage, aFolderInAPackage };
+  // The file of the user's in the model folder.
+  const std::map<Folder, std::string> usersFile = {{Folder::modelWithNotes, "notes.txt"},
+                                                   {Folder::modelHoldingTheCheckpoint, "notes.txt"},
+                                                   {Folder::notesInAPackage, "TextDecoder.mlmodelc/notes.txt"},
+                                                   {Folder::aFolderInAPackage, "TextDecoder.mlpackage/Data/mine/notes.txt"}};
   struct Case {
     const char* name;
     std::string tokenizer;  // the checkpoint's, when not the one that fits
@@ -610,6 +615,10 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
       {"the English tokenizer beside a multilingual model", readWhole(facade::tokenizerFile("en")), Folder::model,
        "holds 51864 tokens, fewer than the model's vocabulary of 51865"},
       {"a model folder that also holds notes", "", Folder::modelWithNotes, " is not a model folder (it holds notes.txt)"},
+      {"notes inside a package", "", Folder::notesInAPackage,
+       " is not a model folder (it holds TextDecoder.mlmodelc/notes.txt)"},
+      {"a folder of the user's inside a package", "", Folder::aFolderInAPackage,
+       " is not a model folder (it holds TextDecoder.mlpackage/Data/mine)"},
       {"a model folder that holds the checkpoint and notes", "", Folder::modelHoldingTheCheckpoint,
        " holds the checkpoint being converted"},
   };
@@ -622,7 +631,10 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
     if (c.folder == Folder::modelHoldingTheCheckpoint) checkpoint = model / "checkpoint";
     fs::copy(second, checkpoint, fs::copy_options::recursive);
     if (!c.tokenizer.empty()) std::ofstream(checkpoint / "tokenizer.json", std::ios::trunc) << c.tokenizer;
-    if (c.folder != Folder::model) std::ofstream(model / "notes.txt") << "mine";
+    if (const auto file = usersFile.find(c.folder); file != usersFile.end()) {
+      fs::create_directories((model / file->second).parent_path());
+      std::ofstream(model / file->second) << "mine";
+    }
     const auto before = contentsOf(model);
     const auto checkpointFiles = contentsOf(checkpoint);
 
@@ -1019,5 +1031,142 @@ TEST_F(ToolConversion, AConvertedModelIsOnTheDiskBeforeItTakesTheInstalledOnesPl
       convert(second, installed(base.path));
     }
     expectOnTheDiskAroundTheMoveIntoPlace(moves, installed(base.path));
+  }
+}
+
+namespace {
+
+// The three ways a model folder of the store is updated: the convert-model
+// tool's work, and a download in this system's format or from a public
+// checkpoint. Each installs the first model, and updates it to the second
+// from a repository of its own (a child process cannot change what a
+// repository of its parent serves).
+struct UpdateWay {
+  const char* name;
+  fs::path (*installed)(const fs::path& base);
+  std::function<void(const fs::path& base)> install;
+  std::function<void(const fs::path& base)> update;
+};
+
+// A fixture's parts, outside a test of its own.
+template <typename Fixture>
+struct PartsOf : Fixture {
+  void TestBody() override {}
+};
+
+struct EveryUpdateWay {
+  PartsOf<OwnFormatUpdate> ownFirst, ownSecond;
+  PartsOf<CheckpointUpdate> checkpointFirst, checkpointSecond;
+  PartsOf<ToolConversion> tool;
+  std::vector<UpdateWay> ways;
+
+  EveryUpdateWay() {
+    ownFirst.serve(ownFirst.first);
+    ownSecond.serve(ownSecond.second);
+    checkpointSecond.serve(12);
+    ways = {
+        {"convert-model", ToolConversion::installed, [&](const fs::path& base) { tool.convert(tool.first, tool.installed(base)); },
+         [&](const fs::path& base) { tool.convert(tool.second, tool.installed(base)); }},
+        {"a download in this system's format", OwnFormatUpdate::installed,
+         [&](const fs::path& base) { ownFirst.download(base); }, [&](const fs::path& base) { ownSecond.download(base); }},
+        {"a download from a checkpoint", CheckpointUpdate::installed,
+         [&](const fs::path& base) { checkpointFirst.download(base); },
+         [&](const fs::path& base) { checkpointSecond.download(base); }},
+    };
+  }
+};
+
+}  // namespace
+
+// A user keeps a large model on another disk and links its folder into the
+// store: every update replaces the folder where the link points, in one
+// step there (the new folder on the disk before, the folder holding it
+// after), and the link stays, on the same disk and on another one.
+TEST(LinkedModelFolder, EveryUpdateReplacesTheFolderTheLinkPointsToAndKeepsTheLink) {
+  EveryUpdateWay every;
+  for (const auto& way : every.ways) {
+    facade::TemporaryFolder reference;
+    way.install(reference.path);
+    way.update(reference.path);
+    const auto updated = contentsOf(way.installed(reference.path));
+    enum class Place { exchanging, notExchanging, anotherDisk };
+    for (const auto place : {Place::exchanging, Place::notExchanging, Place::anotherDisk}) {
+      SCOPED_TRACE(std::string(way.name) + (place == Place::exchanging      ? ", exchanging"
+                                            : place == Place::notExchanging ? ", not exchanging"
+                                                                            : ", on another disk"));
+      facade::TemporaryFolder base, elsewhere;
+      const fs::path link = way.installed(base.path);
+      const fs::path target = elsewhere.path / "large models" / "whisper";
+      RecordingMoves moves(place != Place::notExchanging);
+      const auto body = [&] {
+        way.install(base.path);
+        fs::create_directories(target.parent_path());
+        fs::copy(link, target, fs::copy_options::recursive);
+        fs::remove_all(link);
+        fs::create_directory_symlink(target, link);
+        std::string message;
+        {
+          FolderMoves::Scope scope(moves);
+          message = messageOf([&] { way.update(base.path); });
+        }
+        return message + "\n" + (fs::is_symlink(link) && fs::read_symlink(link) == target ? "linked" : "not linked") +
+               "\n" + (contentsOf(target) == updated ? "updated" : "not updated") + "\n" +
+               loadOffline(link, base.path) + "\n" +
+               (fs::exists(target.parent_path() / ".incoming") || fs::exists(link.parent_path() / ".incoming")
+                    ? "swap left"
+                    : "nothing left");
+      };
+      if (place == Place::anotherDisk) {
+        const auto result = onSmallDisk(elsewhere.path, 256u << 20, body);
+        if (!result) GTEST_SKIP() << "no process may mount a file system here";
+        EXPECT_EQ(*result, "no error\nlinked\nupdated\nother: loaded\nnothing left");
+        continue;
+      }
+      EXPECT_EQ(body(), "no error\nlinked\nupdated\nother: loaded\nnothing left");
+      expectOnTheDiskAroundTheMoveIntoPlace(moves, target);
+    }
+  }
+}
+
+// A download replaces the model folder with all it holds: one that holds a
+// file or folder of the user's (notes, the checkpoint an offline user
+// converted from, a file inside a package) is refused before anything is
+// fetched, naming it, and everything in it stays.
+TEST(UsersFilesInAModelFolder, ADownloadOverThemIsRefusedNamingThemAndKeepsThem) {
+  EveryUpdateWay every;
+  const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // of the user's, in the model folder
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {"notes", {"notes.txt"}, "notes.txt"},
+      {"a checkpoint", {"checkpoint/config.json", "checkpoint/model.safetensors"}, "checkpoint"},
+      {"notes inside a package", {"TextDecoder.mlmodelc/notes.txt"}, "TextDecoder.mlmodelc/notes.txt"},
+  };
+  for (const auto* way : {&every.ways[1], &every.ways[2]}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way->name) + ", " + c.name);
+      facade::TemporaryFolder base;
+      way->install(base.path);
+      const fs::path model = way->installed(base.path);
+      for (const auto& file : c.files) {
+        fs::create_directories((model / file).parent_path());
+        if (file.starts_with("checkpoint/")) {
+          fs::copy_file(checkpoint / fs::path(file).filename(), model / file);
+        } else {
+          std::ofstream(model / file) << "mine";
+        }
+      }
+      const auto before = contentsOf(base.path);
+
+      EXPECT_EQ(messageOf([&] { way->update(base.path); }),
+                model.string() + " is not a model folder (it holds " + c.named +
+                    "): the downloaded model would replace it with everything in it. Move " + c.named +
+                    " out of it, and download again");
+      EXPECT_TRUE(contentsOf(base.path) == before) << "a file changed";
+      EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
+    }
   }
 }

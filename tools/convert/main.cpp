@@ -5,8 +5,9 @@
 // fit the model's vocabulary) and copied into OUTPUT_DIR, so the model loads
 // without the model repository. The model is made beside OUTPUT_DIR and
 // takes its place whole: an installed model there keeps loading until then,
-// whatever ends the run. An OUTPUT_DIR that holds anything but a model, or
-// the checkpoint itself, is refused.
+// whatever ends the run. An OUTPUT_DIR that holds anything but a model, at
+// any level, or the checkpoint itself, is refused. An OUTPUT_DIR that is a
+// link stays one: the model replaces the folder it points to.
 #include <cstring>
 #include <filesystem>
 #include <iostream>

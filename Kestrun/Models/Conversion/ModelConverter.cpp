@@ -368,15 +368,6 @@ void convertCheckpoint(const fs::path& checkpoint, const fs::path& output, const
 
 namespace {
 
-// What a model folder holds: its packages in either form, the tokenizer
-// files, and the record of the checkpoint a download converted it from.
-bool isPartOfAModel(const std::string& name) {
-  for (const char* package : {"MelSpectrogram", "AudioEncoder", "TextDecoder", "TextDecoderContextPrefill"}) {
-    if (name == std::string(package) + ".mlmodelc" || name == std::string(package) + ".mlpackage") return true;
-  }
-  return name == "tokenizer.json" || name == "tokenizer_config.json" || name == "checkpoint.json";
-}
-
 // `path` absolute, with the links it passes through followed where they can be.
 fs::path resolved(const fs::path& path) {
   std::error_code error;
@@ -408,14 +399,15 @@ void refuseOutputThatIsNotAModel(const fs::path& output, const fs::path& checkpo
       throw MLCoreError(output.string() + " holds the checkpoint being converted (" + input.string() + "):" + refusal);
     }
   }
-  if (!fs::is_directory(output, error)) throw MLCoreError(output.string() + " is not a model folder:" + refusal);
-  for (auto entry = fs::directory_iterator(output, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!isPartOfAModel(name)) {
-      throw MLCoreError(output.string() + " is not a model folder (it holds " + name + "):" + refusal);
-    }
+  std::optional<fs::path> stranger;
+  try {
+    stranger = firstNotOfAModel(output);
+  } catch (const fs::filesystem_error& failure) {
+    throw MLCoreError(output.string() + " cannot be read: " + failure.code().message());
   }
-  if (error) throw MLCoreError(output.string() + " cannot be read: " + error.message());
+  if (!stranger) return;
+  if (stranger->empty()) throw MLCoreError(output.string() + " is not a model folder:" + refusal);
+  throw MLCoreError(output.string() + " is not a model folder (it holds " + stranger->string() + "):" + refusal);
 }
 
 }  // namespace
@@ -449,7 +441,8 @@ bool convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given,
   Conversion conversion(checkpoint, inPlace);
 
   cleanInterruptedSwaps(output.parent_path());
-  const fs::path staging = swapPath(output);
+  // Beside the folder a link at `output` points to: the new one takes its place there.
+  const fs::path staging = swapPath(placeOf(output));
   fs::create_directories(staging);
   // What this run leaves beside `output`, also when it fails.
   const auto removeStaging = [&] {

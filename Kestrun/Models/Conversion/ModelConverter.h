@@ -71,9 +71,9 @@ void convertCheckpoint(const std::filesystem::path& checkpoint, const std::files
 // left beside it. What an earlier, killed run left is cleaned first
 // (cleanInterruptedSwaps). The new folder replaces `output` with all it
 // holds: an `output` that exists and is not a folder, holds anything but a
-// model (packages, tokenizer files, a download's checkpoint.json), or holds
-// the checkpoint or a weight file being converted, is refused before
-// anything is written. Returns whether tokenizer files came along.
+// model at any level (firstNotOfAModel), or holds the checkpoint or a
+// weight file being converted, is refused before anything is written. An
+// `output` that is a link stays one: the folder it points to is replaced. Returns whether tokenizer files came along.
 // Failure: as convertCheckpoint, but a full disk's DiskFullError says what
 // a new run needs against what is free once this run's files are gone;
 // WhisperError for a tokenizer that does not load (tokenizerUnavailable) or
