@@ -1170,3 +1170,59 @@ TEST(UsersFilesInAModelFolder, ADownloadOverThemIsRefusedNamingThemAndKeepsThem)
     }
   }
 }
+
+// A kill before or after any move of an update of a linked model folder, or
+// a failure of it, on a file system that exchanges folders in one step and
+// on one that cannot: the link stays, the folder it points to holds the
+// older model or the new one and loads (a folder set aside comes back), and
+// the next run goes through and leaves nothing beside either.
+TEST_F(ToolConversion, AKillOrFailureAtAnyMoveOfALinkedFolderLeavesTheLinkAndAModelThatLoads) {
+  facade::TemporaryFolder made;
+  convert(first, made.path / "first");
+  convert(second, made.path / "second");
+  const auto firstFiles = contentsOf(made.path / "first");
+  const auto secondFiles = contentsOf(made.path / "second");
+  for (const bool canExchange : {true, false}) {
+    for (int step = 1;; ++step) {
+      ASSERT_LT(step, 40) << "more moves than expected";
+      bool pastTheLastMove = false;
+      for (const auto at : {ScriptedMoves::At::killBefore, ScriptedMoves::At::killAfter, ScriptedMoves::At::fail}) {
+        if (at == ScriptedMoves::At::killBefore && step > 1) continue;
+        SCOPED_TRACE(std::string(canExchange ? "exchanging" : "not exchanging") + ", move " + std::to_string(step) +
+                     ", " + nameOf(at));
+        facade::TemporaryFolder base, elsewhere;
+        const fs::path link = installed(base.path);
+        const fs::path target = elsewhere.path / "whisper";
+        fs::copy(made.path / "first", target, fs::copy_options::recursive);
+        fs::create_directories(link.parent_path());
+        fs::create_directory_symlink(target, link);
+
+        ScriptedMoves moves(step, at, canExchange);
+        int exit = 0;
+        if (at == ScriptedMoves::At::fail) {
+          FolderMoves::Scope scope(moves);
+          exit = messageOf([&] { convert(second, link); }) == "no error" ? 0 : 1;
+          pastTheLastMove = moves.moves() < step;
+        } else {
+          exit = updateInAChild(moves, [&] { convert(second, link); });
+          pastTheLastMove = exit == 0;
+          EXPECT_TRUE(exit == 0 || exit == kKilled) << exit;
+        }
+        EXPECT_EQ(loadOffline(link, base.path), "other: loaded");
+        EXPECT_TRUE(fs::is_symlink(link));
+        const auto files = contentsOf(target);
+        EXPECT_TRUE(files == firstFiles || files == secondFiles) << "neither model whole";
+        if (exit == 1) {
+          EXPECT_TRUE(files == firstFiles) << "a failed run changed the installed model";
+        }
+
+        EXPECT_EQ(messageOf([&] { convert(second, link); }), "no error");
+        EXPECT_TRUE(fs::is_symlink(link) && fs::read_symlink(link) == target);
+        EXPECT_TRUE(contentsOf(target) == secondFiles) << "the next run did not install the new model";
+        EXPECT_FALSE(fs::exists(elsewhere.path / ".incoming"));
+        EXPECT_FALSE(fs::exists(link.parent_path() / ".incoming"));
+      }
+      if (pastTheLastMove) break;
+    }
+  }
+}
