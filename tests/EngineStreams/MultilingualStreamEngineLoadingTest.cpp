@@ -102,6 +102,7 @@ class StreamEngineLoading : public StreamStateFixture {
   void storeLocally() {
     fs::create_directories(store());
     fs::copy(facade::modelFolder("test", "multilingual"), store() / facade::multilingualModel, fs::copy_options::recursive);
+    fs::remove(store() / facade::multilingualModel / ".complete");  // the generated models' mark, no part of a model
     const fs::path tokenizer = documents.path / "huggingface/models/openai/whisper-base";
     fs::create_directories(tokenizer);
     fs::copy_file(facade::tokenizerFile("multilingual"), tokenizer / "tokenizer.json");

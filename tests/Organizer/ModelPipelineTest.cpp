@@ -189,6 +189,7 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   // download is refused in turn, which ends the retry with its error and
   // leaves the stored copy as it was. There is no second prewarm.
   fs::copy(facade::modelFolder("test", "en"), store() / organizer::brokenModel, fs::copy_options::recursive);
+  fs::remove(store() / organizer::brokenModel / ".complete");  // the generated models' mark, no part of a model
   const fs::path weights = store() / organizer::brokenModel / "AudioEncoder.mlmodelc" / "weights.safetensors";
   fs::resize_file(weights, 64);
   const std::string damaged = facade::readWhole(weights);
