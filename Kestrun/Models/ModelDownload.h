@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,10 @@ struct DownloadProgress {
 };
 
 using DownloadProgressCallback = std::function<void(const DownloadProgress&)>;
+
+// The file for which a download refused to install its model (one that does
+// not fit the model or does not load), as the failure names it
+// ("tokenizer.json of openai/whisper-base"); empty for any other failure.
+std::string refusedModelFile(const std::exception& error);
 
 }  // namespace kestrun

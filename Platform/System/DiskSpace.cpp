@@ -2,6 +2,7 @@
 
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -32,19 +33,44 @@ std::optional<std::uint64_t> availableDiskBytes(const fs::path& path) {
 
 bool isDiskFull(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
 
-std::string byteCountText(std::uint64_t bytes, int decimals) {
-  if (bytes < 1000) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+std::uint64_t bytesOnDisk(const fs::path& path, std::uint64_t fileBytes) {
+  struct statvfs facts {};
+  std::uint64_t block = 4096;
+  if (::statvfs(nearestExisting(path).c_str(), &facts) == 0 && facts.f_frsize > 0) block = facts.f_frsize;
+  return (fileBytes + block - 1) / block * block;
+}
+
+ByteFigure byteFigure(std::uint64_t bytes, int decimals, Rounding rounding) {
+  if (bytes < 1000) return {static_cast<double>(bytes), ""};
   static constexpr const char* units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+  const double scale = std::pow(10.0, decimals);
+  const auto rounded = [&](double value) {
+    const double scaled = value * scale;
+    // A figure the division leaves a hair off a whole one stays whole.
+    const double near = std::round(scaled);
+    if (std::abs(scaled - near) < 1e-6 * std::max(1.0, near)) return near / scale;
+    switch (rounding) {
+      case Rounding::up: return std::ceil(scaled) / scale;
+      case Rounding::down: return std::floor(scaled) / scale;
+      case Rounding::nearest: break;
+    }
+    return near / scale;
+  };
   double value = static_cast<double>(bytes) / 1000.0;
   std::size_t unit = 0;
   // The unit whose figure, rounded, stays below 1000.
-  const double carry = 1000.0 - 0.5 * std::pow(10.0, -decimals);
-  while (value >= carry && unit + 1 < std::size(units)) {
+  while (rounded(value) >= 1000.0 && unit + 1 < std::size(units)) {
     value /= 1000.0;
     ++unit;
   }
+  return {rounded(value), units[unit]};
+}
+
+std::string byteCountText(std::uint64_t bytes, int decimals, Rounding rounding) {
+  if (bytes < 1000) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  const auto figure = byteFigure(bytes, decimals, rounding);
   char text[48];
-  std::snprintf(text, sizeof text, "%.*f %s", decimals, value, units[unit]);
+  std::snprintf(text, sizeof text, "%.*f %s", decimals, figure.value, figure.unit);
   return text;
 }
 
@@ -58,20 +84,34 @@ std::string diskFullMessage(const fs::path& path, const std::string& what, std::
   // would show a need above the room as equal to it.
   int decimals = 1;
   while (neededBytes && freeBytes && *neededBytes != *freeBytes && decimals < 6 &&
-         byteCountText(*neededBytes, decimals) == byteCountText(*freeBytes, decimals)) {
+         byteCountText(*neededBytes, decimals, Rounding::up) == byteCountText(*freeBytes, decimals, Rounding::down)) {
     ++decimals;
   }
   std::string message = std::string(diskFullOpening) + nearestExisting(path).string() + " is full: " + what + " needs " +
-                        (neededBytes ? (atLeast ? "at least " : "") + byteCountText(*neededBytes, decimals)
+                        (neededBytes ? (atLeast ? "at least " : "") + byteCountText(*neededBytes, decimals, Rounding::up)
                                      : std::string("more space")) +
                         " there";
-  if (freeBytes) message += ", " + byteCountText(*freeBytes, decimals) + " are free";
+  if (freeBytes) message += ", " + byteCountText(*freeBytes, decimals, Rounding::down) + " are free";
   return message;
 }
 
-bool describesFullDisk(std::string_view message) {
-  const std::size_t opening = message.find(diskFullOpening);
-  return opening != std::string_view::npos && message.find(" is full: ", opening) != std::string_view::npos;
+DiskFullError::DiskFullError(const fs::path& path, const std::string& what, std::optional<std::uint64_t> neededBytes,
+                             std::optional<std::uint64_t> freeBytes, bool atLeast)
+    : std::runtime_error(diskFullMessage(path, what, neededBytes, freeBytes, atLeast)),
+      folder_(nearestExisting(path)),
+      neededBytes_(neededBytes),
+      freeBytes_(freeBytes),
+      atLeast_(atLeast) {}
+
+std::optional<DiskFullError> diskFullIn(const std::exception& error) {
+  if (const auto* full = dynamic_cast<const DiskFullError*>(&error)) return *full;
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& nested) {
+    return diskFullIn(nested);
+  } catch (...) {
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform::system
