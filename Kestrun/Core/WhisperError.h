@@ -51,8 +51,8 @@ class WhisperError : public std::exception {
   static WhisperError resourcePathMissing(std::string_view path) { return loadAudioFailed("Resource path does not exist " + std::string(path)); }
 
   // A model the engine refuses to install for a file of it that does not
-  // fit the model or does not load: `file` as the user knows it
-  // ("tokenizer.json of openai/whisper-base"), `message` why.
+  // fit the model or does not load: `file` by its path in the repository
+  // it came from ("tokenizer.json"), else on this computer; `message` why.
   static WhisperError refusedFile(std::string file, std::string message) {
     WhisperError error = modelsUnavailable(std::move(message));
     error.refusedFile_ = std::move(file);

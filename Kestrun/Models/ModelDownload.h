@@ -34,8 +34,9 @@ struct DownloadProgress {
 using DownloadProgressCallback = std::function<void(const DownloadProgress&)>;
 
 // The file for which a download refused to install its model (one that does
-// not fit the model or does not load), as the failure names it
-// ("tokenizer.json of openai/whisper-base"); empty for any other failure.
+// not fit the model or does not load), by its path in the repository it
+// came from ("openai_whisper-base.en/tokenizer.json"), else on this
+// computer; empty for any other failure.
 std::string refusedModelFile(const std::exception& error);
 
 }  // namespace kestrun

@@ -294,7 +294,10 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     throw;
   } catch (const WhisperError& error) {
     discard();
-    if (!error.refusedFile().empty()) throw WhisperError::refusedFile(named(error.refusedFile()), named(error.message()));
+    if (!error.refusedFile().empty()) {
+      // Named for the screens by its path in the repository.
+      throw WhisperError::refusedFile(pathInRepository(named(error.refusedFile()), repo), named(error.message()));
+    }
     throw WhisperError::modelsUnavailable(named(error.message()));
   } catch (const fs::filesystem_error& error) {
     discard();

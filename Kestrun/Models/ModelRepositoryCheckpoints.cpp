@@ -370,6 +370,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     return found == byPath.end() ? nullptr : found->second;
   };
   const std::string what = "The checkpoint repository " + checkpoint.repo;
+  // A refused file as the screens name it: its path in the repository.
+  const auto inRepository = [&](const std::string& named) { return pathInRepository(named, checkpoint.repo); };
   const RepoFile* single = listed("model.safetensors");
   const RepoFile* index = single ? nullptr : listed("model.safetensors.index.json");
   for (const auto& [file, name] :
@@ -473,7 +475,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       const std::string why =
           filesNamedInRepository(error.message(), described, {"tokenizer.json", "tokenizer_config.json"}, checkpoint.repo);
       return WhisperError::refusedFile(
-          firstNamedIn(why, {"tokenizer_config.json of " + checkpoint.repo, "tokenizer.json of " + checkpoint.repo}),
+          inRepository(firstNamedIn(why, {"tokenizer_config.json of " + checkpoint.repo, "tokenizer.json of " + checkpoint.repo})),
           what + (error.kind() == WhisperError::Kind::modelsUnavailable ? " has a tokenizer that does not fit its model: "
                                                                         : " has a tokenizer that does not load: ") +
               why);
@@ -620,7 +622,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       std::vector<std::string> named;
       for (const auto& path : paths) named.push_back(path + " of " + checkpoint.repo);
       named.push_back("config.json of " + checkpoint.repo);
-      throw WhisperError::refusedFile(firstNamedIn(message, named),
+      throw WhisperError::refusedFile(inRepository(firstNamedIn(message, named)),
                                       what + " cannot be converted: " +
                                           replacedAll(message, described.string(), source.string()));
     }

@@ -308,6 +308,11 @@ std::string filesNamedInRepository(std::string text, const fs::path& folder, std
   return text;
 }
 
+std::string pathInRepository(const std::string& named, std::string_view repo) {
+  const std::string of = " of " + std::string(repo);
+  return named.ends_with(of) ? named.substr(0, named.size() - of.size()) : named;
+}
+
 std::string firstNamedIn(const std::string& message, const std::vector<std::string>& files) {
   for (const auto& file : files) {
     if (message.find(file) != std::string::npos) return file;

@@ -112,6 +112,10 @@ WhisperTokenizerWrapper loadCheckpointTokenizer(const std::filesystem::path& fol
 WhisperTokenizerWrapper checkpointTokenizer(const std::filesystem::path& folder, bool withConfig, int vocabularySize,
                                             const std::string& file, const StatedTokens& stated = {});
 
+// A file named "PATH of REPO" (filesNamedInRepository) as PATH; any other
+// name as it is.
+std::string pathInRepository(const std::string& named, std::string_view repo);
+
 // The first of `files` that `message` names (the file a refusal is about
 // when a message names several), else the last of them.
 std::string firstNamedIn(const std::string& message, const std::vector<std::string>& files);
