@@ -43,27 +43,25 @@ std::uint64_t bytesOnDisk(const fs::path& path, std::uint64_t fileBytes) {
 ByteFigure byteFigure(std::uint64_t bytes, int decimals, Rounding rounding) {
   if (bytes < 1000) return {static_cast<double>(bytes), ""};
   static constexpr const char* units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
-  const double scale = std::pow(10.0, decimals);
-  const auto rounded = [&](double value) {
-    const double scaled = value * scale;
-    // A figure the division leaves a hair off a whole one stays whole.
-    const double near = std::round(scaled);
-    if (std::abs(scaled - near) < 1e-6 * std::max(1.0, near)) return near / scale;
-    switch (rounding) {
-      case Rounding::up: return std::ceil(scaled) / scale;
-      case Rounding::down: return std::floor(scaled) / scale;
-      case Rounding::nearest: break;
-    }
-    return near / scale;
+  // In whole units of the last decimal shown, counted exactly.
+  __extension__ typedef unsigned __int128 Wide;
+  Wide scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  Wide divisor = 1000;
+  const auto rounded = [&] {
+    const Wide scaled = static_cast<Wide>(bytes) * scale;
+    Wide whole = scaled / divisor;
+    const Wide rest = scaled % divisor;
+    if ((rounding == Rounding::up && rest > 0) || (rounding == Rounding::nearest && 2 * rest >= divisor)) ++whole;
+    return whole;
   };
-  double value = static_cast<double>(bytes) / 1000.0;
   std::size_t unit = 0;
   // The unit whose figure, rounded, stays below 1000.
-  while (rounded(value) >= 1000.0 && unit + 1 < std::size(units)) {
-    value /= 1000.0;
+  while (rounded() >= 1000 * scale && unit + 1 < std::size(units)) {
+    divisor *= 1000;
     ++unit;
   }
-  return {rounded(value), units[unit]};
+  return {static_cast<double>(rounded()) / static_cast<double>(scale), units[unit]};
 }
 
 std::string byteCountText(std::uint64_t bytes, int decimals, Rounding rounding) {

@@ -561,7 +561,7 @@ TEST_F(ToolConversion, ADiskWithRoomForTheWeightsButNotTheTokenizerIsRefusedBefo
   EXPECT_GE(std::stod(need) * 1e6, 0.95 * static_cast<double>(packageBytes + tokenizerBytes)) << need;
   // The room it found is all there still: no file was written.
   const std::uint64_t free = std::stoull(result->substr(result->rfind('\n') + 1));
-  EXPECT_NE(result->find(", " + platform::system::byteCountText(free) + " are free\n0\n"), std::string::npos) << *result;
+  EXPECT_NE(result->find(", " + platform::system::byteCountText(free, 1, platform::system::Rounding::down) + " are free\n0\n"), std::string::npos) << *result;
 }
 
 // A folder that holds no model is not replaced with everything in it.
