@@ -227,8 +227,10 @@ void checkPackagesAtInstall(const fs::path& folder, const std::string& what) {
     try {
       platform::mlcore::Model::check(folder / (std::string(name) + std::string(compiledModelExtension)));
     } catch (const platform::mlcore::MLCoreError& error) {
-      throw WhisperError::refusedFile((folder / (std::string(name) + std::string(compiledModelExtension))).string(),
-                                      what + " does not load: " + error.what());
+      const fs::path package = folder / (std::string(name) + std::string(compiledModelExtension));
+      throw WhisperError::refusedFile(
+          firstNamedIn(error.what(), {(package / "model.json").string(), (package / "weights.safetensors").string()}),
+          what + " does not load: " + error.what());
     }
   }
 }

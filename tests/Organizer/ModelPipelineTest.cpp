@@ -174,11 +174,13 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   state->handlePathUpdate(true);
   state->startDownload();
   ASSERT_TRUE(waitForPipeline(*state));
-  // A cause without a name of its own: the sentence, then the engine's words.
-  const QString refused = "The model \"" + QString::fromLatin1(organizer::brokenModel) +
-                          "\" could not be downloaded or loaded. The engine reports:\nThe model folder " +
-                          QString::fromLatin1(organizer::brokenModel) + " in feldane/kestrun-coreml does not load: ";
-  EXPECT_TRUE(state->loadError().startsWith(refused)) << state->loadError().toStdString();
+  // The app's own refusal names the file it refused.
+  const QString refused = "The file " + QString::fromLatin1(organizer::brokenModel) +
+                          "/AudioEncoder.mlmodelc/weights.safetensors of the model \"" +
+                          QString::fromLatin1(organizer::brokenModel) +
+                          "\" does not fit the model or cannot be read, so the model was refused. Try again later, or "
+                          "choose another accuracy.";
+  EXPECT_EQ(state->loadError().toStdString(), refused.toStdString());
   EXPECT_EQ(output.count("HERE DOWNLOADED"), 0);
   EXPECT_EQ(output.count("Error prewarming models, retrying: "), 0);
   EXPECT_FALSE(fs::exists(store() / organizer::brokenModel));
@@ -200,7 +202,7 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   EXPECT_EQ(output.count("isBusy = false4"), 1);
   EXPECT_EQ(output.count("isBusy = false5"), 0);
   EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2);
-  EXPECT_TRUE(state->loadError().startsWith(refused)) << state->loadError().toStdString();
+  EXPECT_EQ(state->loadError().toStdString(), refused.toStdString());
   EXPECT_EQ(facade::readWhole(weights), damaged);
   EXPECT_FALSE(state->isBusy());
   EXPECT_NE(state->modelState(), ModelState::loaded);
