@@ -1103,7 +1103,8 @@ TEST_F(ToolConversion, AConvertedModelIsOnTheDiskBeforeItTakesTheInstalledOnesPl
 
 // A full disk's message states what a new try needs there and what is free:
 // freeing the difference, in the whole pages the disk hands out, lets the
-// same run go through, on each path that installs a model.
+// same run go through, on each path that installs a model, however far the
+// free room falls short of a figure's last decimal.
 TEST_F(CheckpointUpdate, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough) {
   facade::TemporaryFolder checkpoints;
   const fs::path checkpoint = checkpointWithTokenizer(checkpoints.path / "checkpoint", 11);
@@ -1121,26 +1122,30 @@ TEST_F(CheckpointUpdate, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough) {
   };
   const std::uint64_t weights = fs::file_size(checkpoint / "model.safetensors");
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    facade::TemporaryFolder base;
-    const auto result = onSmallDisk(base.path, 4 * weights + (16u << 20), [&] {
-      // All the room but half the weights' taken by another file.
-      const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
-      const std::uint64_t page = 4096;
-      std::uint64_t filler = (free - weights / 2) / page * page;
-      const fs::path fill = base.path / "filler";
-      std::ofstream(fill, std::ios::binary) << std::string(filler, 'x');
-      const std::string refusal = c.run(base.path);
-      const auto needs = refusal.find(" needs "), there = refusal.find(" there, "), are = refusal.find(" are free");
-      if (needs == std::string::npos || there == std::string::npos || are == std::string::npos) return "refused: " + refusal;
-      const std::uint64_t need = bytesOf(refusal.substr(needs + 7, there - needs - 7));
-      const std::uint64_t stated = bytesOf(refusal.substr(there + 8, are - there - 8));
-      filler -= std::min(filler, (need - std::min(need, stated) + page - 1) / page * page);
-      fs::resize_file(fill, filler);
-      return c.run(base.path);
-    });
-    if (!result) GTEST_SKIP() << "no process may mount a file system here";
-    EXPECT_EQ(*result, "no error");
+    for (const std::uint64_t offset : {0, 36'864, 73'728}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(offset));
+      facade::TemporaryFolder base;
+      const auto result = onSmallDisk(base.path, 4 * weights + (16u << 20), [&] {
+        // All the room but about half the weights' taken by another file.
+        const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+        const std::uint64_t page = 4096;
+        std::uint64_t filler = (free - weights / 2 + offset) / page * page;
+        const fs::path fill = base.path / "filler";
+        std::ofstream(fill, std::ios::binary) << std::string(filler, 'x');
+        const std::string refusal = c.run(base.path);
+        const auto needs = refusal.find(" needs "), there = refusal.find(" there, "), are = refusal.find(" are free");
+        if (needs == std::string::npos || there == std::string::npos || are == std::string::npos) {
+          return "refused: " + refusal;
+        }
+        const std::uint64_t need = bytesOf(refusal.substr(needs + 7, there - needs - 7));
+        const std::uint64_t stated = bytesOf(refusal.substr(there + 8, are - there - 8));
+        filler -= std::min(filler, (need - std::min(need, stated) + page - 1) / page * page);
+        fs::resize_file(fill, filler);
+        return c.run(base.path);
+      });
+      if (!result) GTEST_SKIP() << "no process may mount a file system here";
+      EXPECT_EQ(*result, "no error");
+    }
   }
 }
 
