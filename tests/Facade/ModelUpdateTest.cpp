@@ -561,7 +561,10 @@ TEST_F(ToolConversion, ADiskWithRoomForTheWeightsButNotTheTokenizerIsRefusedBefo
   EXPECT_GE(std::stod(need) * 1e6, 0.95 * static_cast<double>(packageBytes + tokenizerBytes)) << need;
   // The room it found is all there still: no file was written.
   const std::uint64_t free = std::stoull(result->substr(result->rfind('\n') + 1));
-  EXPECT_NE(result->find(", " + platform::system::byteCountText(free, 1, platform::system::Rounding::down) + " are free\n0\n"), std::string::npos) << *result;
+  EXPECT_NE(result->find(", " + platform::system::byteCountText(free, 1, platform::system::Rounding::down) +
+                         " are free\n0\n"),
+            std::string::npos)
+      << *result;
 }
 
 // A folder that holds no model is not replaced with everything in it.
@@ -1175,7 +1178,10 @@ TEST_F(CheckpointUpdate, ACheckpointWithoutTokenizerConfigKeepsTheInstalledToken
        "0\nconvert-model: " + second.string() +
            " has no tokenizer_config.json; the model keeps the tokenizer files that were in {model}\nWrote {model}\n"},
       {"a checkpoint download",
-       [&](const fs::path& model) { return messageOf([&] { download(model.parent_path().parent_path().parent_path().parent_path()); }); },
+       [&](const fs::path& model) {
+         const fs::path base = model.parent_path().parent_path().parent_path().parent_path();
+         return messageOf([&] { download(base); });
+       },
        "no error"},
   };
   for (const auto& c : cases) {

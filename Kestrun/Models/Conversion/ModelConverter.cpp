@@ -393,8 +393,11 @@ std::uint64_t conversionOverheadBytes(const CheckpointLayout& layout, const fs::
   const std::uint64_t block = platform::system::bytesOnDisk(where, 1);
   // Four folders, and the last block of each weight file.
   std::uint64_t bytes = 4 * block + 3 * block;
-  for (const char* package : kPackages) bytes += platform::system::bytesOnDisk(where, packageDescription(layout, package).toJson().size());
-  return bytes + platform::system::bytesOnDisk(where, SafeTensorsStreamWriter::fileBytes(melEntries(layout), {{"kind", "MelSpectrogram"}}));
+  for (const char* package : kPackages) {
+    bytes += platform::system::bytesOnDisk(where, packageDescription(layout, package).toJson().size());
+  }
+  const auto mel = SafeTensorsStreamWriter::fileBytes(melEntries(layout), {{"kind", "MelSpectrogram"}});
+  return bytes + platform::system::bytesOnDisk(where, mel);
 }
 
 void convertCheckpoint(const fs::path& checkpoint, const fs::path& output, const ConversionOptions& options) {
