@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kestrun {
 
@@ -49,8 +50,19 @@ class WhisperError : public std::exception {
   static WhisperError converterFailed(std::string_view underlying) { return audioProcessingFailed("Error converting audio: " + std::string(underlying)); }
   static WhisperError resourcePathMissing(std::string_view path) { return loadAudioFailed("Resource path does not exist " + std::string(path)); }
 
+  // A model the engine refuses to install for a file of it that does not
+  // fit the model or does not load: `file` by its path in the repository
+  // it came from ("tokenizer.json"), else on this computer; `message` why.
+  static WhisperError refusedFile(std::string file, std::string message) {
+    WhisperError error = modelsUnavailable(std::move(message));
+    error.refusedFile_ = std::move(file);
+    return error;
+  }
+
   Kind kind() const noexcept { return kind_; }
   const std::string& message() const noexcept { return message_; }
+  // The file a refusal names; empty for any other error.
+  const std::string& refusedFile() const noexcept { return refusedFile_; }
 
   // The error's text. Each reading writes the message to the engine logger
   // at error level.
@@ -64,6 +76,7 @@ class WhisperError : public std::exception {
  private:
   Kind kind_;
   std::string message_;
+  std::string refusedFile_;
 };
 
 // The message of any captured failure: a WhisperError's message, another

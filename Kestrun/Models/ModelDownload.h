@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,11 @@ struct DownloadProgress {
 };
 
 using DownloadProgressCallback = std::function<void(const DownloadProgress&)>;
+
+// The file for which a download refused to install its model (one that does
+// not fit the model or does not load), by its path in the repository it
+// came from ("openai_whisper-base.en/tokenizer.json"), else on this
+// computer; empty for any other failure.
+std::string refusedModelFile(const std::exception& error);
 
 }  // namespace kestrun

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Model.h"
 #include "Platform/MLCore/ModelDescription.h"
+#include "Platform/MLCore/WhisperModels.h"
 #include "Platform/System/DiskSpace.h"
 
 namespace kestrun {
@@ -107,9 +109,17 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
                              std::string_view endpoint) {
   const std::string what = "The model folder " + chosen + " in " + std::string(repo);
   int vocabulary = 0;
+  // The ids the decoder's description states for its start and end tokens.
+  StatedTokens stated;
+  stated.file = (folder / (std::string("TextDecoder") + std::string(compiledModelExtension)) / "model.json").string();
   const ModelVariant variant = [&] {
     try {
       const auto decoder = packageDescription(folder, "TextDecoder");
+      for (auto [key, id] : {std::pair{platform::mlcore::whisper::kStartOfTranscriptKey, &stated.startOfTranscript},
+                             std::pair{platform::mlcore::whisper::kEndKey, &stated.end}}) {
+        const auto found = decoder.dimensions.find(key);
+        if (found != decoder.dimensions.end()) *id = found->second;
+      }
       const auto encoder = packageDescription(folder, "AudioEncoder");
       const auto logits = platform::mlcore::outputDimension(&decoder, "logits", 2);
       const auto embed = platform::mlcore::outputDimension(&encoder, "encoder_output_embeds", 1);
@@ -120,26 +130,33 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
       vocabulary = static_cast<int>(*logits);
       return detectVariant(vocabulary, static_cast<int>(*embed));
     } catch (const platform::mlcore::MLCoreError& error) {
-      throw WhisperError::modelsUnavailable(what + " does not describe its models: " + error.what());
+      throw WhisperError::refusedFile(stated.file, what + " does not describe its models: " + error.what());
     }
   }();
   // The caller names the refused files as the repository's.
   fs::path source;
+  // The file refused, of the model folder's own or of the tokenizer
+  // repository's local copy.
+  const auto refused = [&](const std::string& why) {
+    const fs::path from = source.empty() ? folder : source;
+    return WhisperError::refusedFile(
+        firstNamedIn(why, {(from / "tokenizer_config.json").string(), (from / "tokenizer.json").string()}), why);
+  };
   const auto tokenizer = [&] {
     try {
       return loadTokenizer(variant, downloadBase, useBackgroundSession, endpoint, folder, &source);
     } catch (const WhisperError& error) {
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.message());
+      throw refused(what + " has a tokenizer that does not load: " + error.message());
     } catch (const platform::hub::HubError& error) {
       // The files stay for a later call, and the error goes on as it is.
       if (mayPassLater(error)) throw;
-      throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not load: " + error.what());
+      throw refused(what + " has a tokenizer that does not load: " + error.what());
     }
   }();
   try {
-    checkTokenizerFitsModel(tokenizer, vocabulary, (source / "tokenizer.json").string());
+    checkTokenizerFitsModel(tokenizer, vocabulary, (source / "tokenizer.json").string(), stated);
   } catch (const WhisperError& error) {
-    throw WhisperError::modelsUnavailable(what + " has a tokenizer that does not fit its model: " + error.message());
+    throw refused(what + " has a tokenizer that does not fit its model: " + error.message());
   }
 }
 
@@ -198,11 +215,9 @@ void prepareIncoming(const fs::path& installed, const fs::path& incoming,
 // The refusal of a download the disk could not hold, once its incoming copy
 // is gone: what a new try fetches (every transfer of the failed one; files
 // installed as listed are linked in again) against the room left then.
-platform::hub::HubError retryDiskFull(const fs::path& local, const platform::hub::HubError& error) {
-  return platform::hub::HubError::diskFull(
-      platform::system::diskFullMessage(local, "the download", error.neededBytes(),
-                                        platform::system::availableDiskBytes(local), error.neededIsLowerBound()),
-      error.neededBytes(), error.neededIsLowerBound());
+platform::system::DiskFullError retryDiskFull(const fs::path& local, const platform::hub::HubError& error) {
+  return platform::system::DiskFullError(local, "the download", error.neededBytes(),
+                                         platform::system::availableDiskBytes(local), error.neededIsLowerBound());
 }
 
 // A model folder in this system's format is installed only when each of its
@@ -212,7 +227,10 @@ void checkPackagesAtInstall(const fs::path& folder, const std::string& what) {
     try {
       platform::mlcore::Model::check(folder / (std::string(name) + std::string(compiledModelExtension)));
     } catch (const platform::mlcore::MLCoreError& error) {
-      throw WhisperError::modelsUnavailable(what + " does not load: " + error.what());
+      const fs::path package = folder / (std::string(name) + std::string(compiledModelExtension));
+      throw WhisperError::refusedFile(
+          firstNamedIn(error.what(), {(package / "model.json").string(), (package / "weights.safetensors").string()}),
+          what + " does not load: " + error.what());
     }
   }
 }
@@ -286,6 +304,10 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     throw;
   } catch (const WhisperError& error) {
     discard();
+    if (!error.refusedFile().empty()) {
+      // Named for the screens by its path in the repository.
+      throw WhisperError::refusedFile(pathInRepository(named(error.refusedFile()), repo), named(error.message()));
+    }
     throw WhisperError::modelsUnavailable(named(error.message()));
   } catch (const fs::filesystem_error& error) {
     discard();
@@ -317,6 +339,11 @@ std::string DownloadProgress::description() const {
   std::snprintf(text, sizeof text, "%lld/%lld bytes (%.1f %%)", static_cast<long long>(completedUnitCount),
                 static_cast<long long>(totalUnitCount), 100.0 * fractionCompleted());
   return text;
+}
+
+std::string refusedModelFile(const std::exception& error) {
+  const auto* whisper = dynamic_cast<const WhisperError*>(&error);
+  return whisper ? whisper->refusedFile() : std::string();
 }
 
 fs::path ModelRepository::localRepoFolder(std::string_view repo, const std::optional<fs::path>& downloadBase) {

@@ -92,15 +92,18 @@ struct ModelRepository {
   // folder ... does not load: " and the fault), and the tokenizer its load
   // will take (loadTokenizer: beside the model, in the local store or
   // fetched; "The model folder ... has a tokenizer that does not load: " and
-  // the tokenizer's error), which must fit the decoder's vocabulary
+  // the tokenizer's error), which must fit the decoder's vocabulary and give
+  // its start and end tokens the ids its description states
   // (checkTokenizerFitsModel; "... has a tokenizer that does not fit its
   // model: " and why). A refusal names the repository's file refused
-  // ("PATH of REPO"), never the installed file of that name. A disk that
-  // cannot hold the files says what a new try needs there and what is free
-  // once the fetched files are gone. An installed folder that holds anything
-  // but a model is refused before anything is fetched, naming what it holds
-  // (refuseReplacingWhatIsNotAModel). Each folder then takes the installed one's place in
-  // one step (putFolderInPlace: where a link points, the link kept), so that a kill at any instant leaves a
+  // ("PATH of REPO"), never the installed file of that name, and carries it
+  // (refusedModelFile). A disk that cannot hold the files throws
+  // platform::system::DiskFullError: what a new try needs there and what is
+  // free once the fetched files are gone. An installed folder that holds
+  // anything but a model is refused before anything is fetched, naming what
+  // it holds (refuseReplacingWhatIsNotAModel). Each folder then takes the
+  // installed one's place in one step (putFolderInPlace: where a link points,
+  // the link kept), so that a kill at any instant leaves a
   // model that loads; what an earlier, killed update left is cleaned first
   // (cleanInterruptedSwaps). A failure leaves the installed folders as they
   // were and keeps nothing it fetched, unless it may pass on a later call:
@@ -155,14 +158,20 @@ struct ModelRepository {
   // differs is fetched and converted again. Temporary conversion folders of
   // this model that a killed process left behind are removed first, and a
   // model folder such a process had moved aside is put back where nothing
-  // replaced it. The tokenizer must fit the config's vocabulary
-  // (checkTokenizerFitsModel), and the shards an index names must be listed
+  // replaced it. The tokenizer must load before the weights are fetched, and
+  // fit the config's vocabulary and its start and end token ids
+  // (checkTokenizerFitsModel) once the weights are checked against the
+  // config (a config that does not describe them is named as the fault);
+  // without a listed tokenizer_config.json the installed model's tokenizer
+  // files stay in the new folder when they serve it. The shards an index names must be listed
   // with sizes that can hold the config's tensors (every shard one tensor at
   // least, all of them every tensor at two bytes an element) before any is
   // fetched; the disk must have room for the weights and their conversion
   // before the weights are fetched, and a disk that is short of it then or
-  // later says what a new try needs there (the descriptions, and the weights
-  // fetched and converted) and what is free once this try's files are gone.
+  // later throws platform::system::DiskFullError: what a new try needs there
+  // (the descriptions, the weights fetched and converted, and what else the
+  // conversion writes, in whole blocks) and what is free once this try's
+  // files are gone.
   // A refused file is named as the repository's ("config.json of REPO").
   // Progress runs once from 0 to 1 over transfer
   // and conversion and never goes back. The descriptions arrive in a

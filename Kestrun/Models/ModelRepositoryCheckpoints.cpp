@@ -250,6 +250,21 @@ void placeTokenizerFiles(const HubClient& client, const std::string& checkpointR
                  " is looked for");
 }
 
+// Copies the tokenizer files of the model folder `installed` into the new
+// one when they load and serve its model; leaves them out otherwise.
+void keepInstalledTokenizer(const fs::path& installed, const fs::path& made, int vocabularySize,
+                            const StatedTokens& stated) {
+  std::error_code error;
+  if (!fs::exists(installed / "tokenizer.json", error) || !fs::exists(installed / "tokenizer_config.json", error)) return;
+  try {
+    checkpointTokenizer(installed, true, vocabularySize, (installed / "tokenizer.json").string(), stated);
+  } catch (const WhisperError& refused) {
+    Logging::debug("The tokenizer files of " + installed.string() + " do not serve the new model: " + refused.message());
+    return;
+  }
+  for (const char* name : {"tokenizer.json", "tokenizer_config.json"}) fs::copy_file(installed / name, made / name);
+}
+
 // The least bytes the tensors a checkpoint of `layout` must hold take (two
 // an element, the narrowest type the conversion reads), and those of its
 // smallest one.
@@ -355,6 +370,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     return found == byPath.end() ? nullptr : found->second;
   };
   const std::string what = "The checkpoint repository " + checkpoint.repo;
+  // A refused file as the screens name it: its path in the repository.
+  const auto inRepository = [&](const std::string& named) { return pathInRepository(named, checkpoint.repo); };
   const RepoFile* single = listed("model.safetensors");
   const RepoFile* index = single ? nullptr : listed("model.safetensors.index.json");
   for (const auto& [file, name] :
@@ -405,9 +422,13 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     if (!intact) Logging::debug("The model folder " + target.string() + " differs from its conversion; converting it again");
     return intact;
   };
-  // The room the weights still to come and their conversion (about as
-  // large) take: once for a weight file here whole, twice for any other;
-  // a lower bound while the shards are not known or a size is not listed.
+  std::optional<kestrun::conversion::CheckpointLayout> describedLayout;
+  // The room the weights still to come and their conversion take, in whole
+  // blocks of the disk: the converted tensors as large as the weight files
+  // (their precision kept), once for a weight file here whole, twice for any
+  // other; with what else the conversion writes and the record of it, once
+  // the config is known. A lower bound while the shards are not known or a
+  // size is not listed.
   const auto weightRoom = [&]() -> std::pair<std::uint64_t, bool> {
     std::uint64_t needed = 0;
     bool atLeast = index && weights.empty();
@@ -415,8 +436,19 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0));
       std::error_code missing;
       const auto present = fs::file_size(client.localFilePath(checkpoint.repo, file.path), missing);
-      needed += size + (missing || present != size ? size : 0);
+      const auto onDisk = platform::system::bytesOnDisk(models, size);
+      needed += onDisk + (missing || present != size ? onDisk : 0);
       atLeast = atLeast || file.size < 0;
+    }
+    if (describedLayout) {
+      needed += kestrun::conversion::conversionOverheadBytes(*describedLayout, models);
+      // The record: a path, a size and a checksum for each file used and
+      // made, a line of some 160 bytes each at most.
+      std::uint64_t record = 256;
+      for (const auto& file : descriptions) record += 160 + file.path.size();
+      for (const auto& file : weights) record += 160 + file.path.size();
+      record += 8 * (160 + 64);
+      needed += platform::system::bytesOnDisk(models, record);
     }
     return {needed, atLeast};
   };
@@ -434,17 +466,28 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     // The config is checked before the weights move, so a checkpoint of
     // another kind fails early.
     const auto layout = kestrun::conversion::CheckpointLayout::read(described);
-    // Installed only with a tokenizer that loads and fits the model, before
-    // the weights move.
-    try {
-      checkpointTokenizer(described, listed("tokenizer_config.json") != nullptr,
-                          static_cast<int>(layout.dimensions().vocabSize), "tokenizer.json of " + checkpoint.repo);
-    } catch (const WhisperError& error) {
+    describedLayout = layout;
+    // Installed only with a tokenizer that loads, before the weights move,
+    // and fits the model, once the weights are found to fit config.json (a
+    // config.json that does not describe them is named as such).
+    const auto refusedTokenizer = [&](const WhisperError& error) {
       // Named as the repository's files: the staged copies go.
-      throw WhisperError::modelsUnavailable(
+      const std::string why =
+          filesNamedInRepository(error.message(), described, {"tokenizer.json", "tokenizer_config.json"}, checkpoint.repo);
+      return WhisperError::refusedFile(
+          inRepository(firstNamedIn(why, {"tokenizer_config.json of " + checkpoint.repo, "tokenizer.json of " + checkpoint.repo})),
           what + (error.kind() == WhisperError::Kind::modelsUnavailable ? " has a tokenizer that does not fit its model: "
                                                                         : " has a tokenizer that does not load: ") +
-          filesNamedInRepository(error.message(), described, {"tokenizer.json", "tokenizer_config.json"}, checkpoint.repo));
+              why);
+    };
+    const auto& dims = layout.dimensions();
+    const StatedTokens stated{dims.startOfTranscriptToken, dims.endToken, "config.json of " + checkpoint.repo};
+    const bool withConfig = listed("tokenizer_config.json") != nullptr;
+    std::optional<WhisperTokenizerWrapper> tokenizer;
+    try {
+      tokenizer = loadCheckpointTokenizer(described, withConfig);
+    } catch (const WhisperError& error) {
+      throw refusedTokenizer(error);
     }
     if (index) {
       for (const auto& name : layout.shardNames(described / index->path)) {
@@ -483,8 +526,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       const auto free = platform::system::availableDiskBytes(models);
       if (free && needed > *free) {
         diskFull = true;
-        throw WhisperError::modelsUnavailable(platform::system::diskFullMessage(
-            models, "the download and conversion of " + checkpoint.repo, needed, free, atLeast));
+        throw platform::system::DiskFullError(models, "the download and conversion of " + checkpoint.repo, needed, free,
+                                              atLeast);
       }
     }
 
@@ -507,7 +550,18 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                       static_cast<std::int64_t>(share * static_cast<double>(weightBytes)));
     };
     Logging::debug("Converting " + checkpoint.repo + " into " + target.string());
+    kestrun::conversion::checkCheckpoint(described, options);
+    try {
+      checkTokenizerFitsModel(*tokenizer, static_cast<int>(dims.vocabSize), "tokenizer.json of " + checkpoint.repo,
+                              stated);
+    } catch (const WhisperError& error) {
+      throw refusedTokenizer(error);
+    }
     kestrun::conversion::convertCheckpoint(described, temporary, options);
+    // Without the repository's tokenizer_config.json the tokenizer loads
+    // offline from none of its files: the installed model's pair stays when
+    // it serves the new one.
+    if (!withConfig) keepInstalledTokenizer(target, temporary, static_cast<int>(dims.vocabSize), stated);
     std::vector<RepoFile> used = {descriptions.front()};
     if (index) used.push_back(*index);
     used.insert(used.end(), weights.begin(), weights.end());
@@ -545,20 +599,16 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     if (!hub || (hub->kind() != HubError::Kind::network && hub->kind() != HubError::Kind::unreachable)) {
       for (const auto& file : fetched) removeWithEmptyParents(client.localFilePath(checkpoint.repo, file.path), models);
     }
-    if (diskFull || (hub && hub->isDiskFull()) ||
-        dynamic_cast<const kestrun::conversion::DiskFullError*>(&error)) {
+    if (diskFull || (hub && hub->isDiskFull()) || platform::system::diskFullIn(error)) {
       // What a new try needs, its files fetched again, against the room
       // left once this one's are gone.
       auto [needed, atLeast] = weightRoom();
       for (const auto& file : descriptions) {
-        needed += static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0));
+        needed += platform::system::bytesOnDisk(models, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
         atLeast = atLeast || file.size < 0;
       }
-      const std::string message =
-          platform::system::diskFullMessage(models, "the download and conversion of " + checkpoint.repo, needed,
+      throw platform::system::DiskFullError(models, "the download and conversion of " + checkpoint.repo, needed,
                                             platform::system::availableDiskBytes(models), atLeast);
-      if (hub) throw HubError::diskFull(message, needed, atLeast);
-      throw WhisperError::modelsUnavailable(message);
     }
     if (dynamic_cast<const platform::mlcore::MLCoreError*>(&error)) {
       // A refused file is named as the repository's: its copy here is gone,
@@ -571,8 +621,12 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
       for (const fs::path& folder : {described, source}) {
         if (!folder.empty()) message = filesNamedInRepository(std::move(message), folder, paths, checkpoint.repo);
       }
-      throw WhisperError::modelsUnavailable(what + " cannot be converted: " +
-                                            replacedAll(message, described.string(), source.string()));
+      std::vector<std::string> named;
+      for (const auto& path : paths) named.push_back(path + " of " + checkpoint.repo);
+      named.push_back("config.json of " + checkpoint.repo);
+      throw WhisperError::refusedFile(inRepository(firstNamedIn(message, named)),
+                                      what + " cannot be converted: " +
+                                          replacedAll(message, described.string(), source.string()));
     }
     if (const auto* filesystem = dynamic_cast<const fs::filesystem_error*>(&error)) {
       throw WhisperError::modelsUnavailable("Cannot put the model " + checkpoint.modelId +

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,9 @@
 #include "Kestrun/Core/WhisperError.h"
 #include "Kestrun/Models/FolderMoves.h"
 #include "Kestrun/Text/SpecialTokens.h"
+#include "Platform/MLCore/WhisperModels.h"
 #include "Platform/Json/BoundedJson.h"
+#include "Platform/System/DiskSpace.h"
 
 namespace kestrun {
 namespace {
@@ -112,6 +115,11 @@ WhisperTokenizerWrapper loadFromRepository(const platform::hub::HubClient& clien
     return buildTokenizer(folder);
   } catch (const platform::hub::HubError& error) {
     if (error.kind() == platform::hub::HubError::Kind::cancelled) throw CancellationError();
+    if (error.isDiskFull()) {
+      const fs::path local = client.localRepoLocation(repo);
+      throw platform::system::DiskFullError(local, "the tokenizer of " + std::string(repo), error.neededBytes(),
+                                            platform::system::availableDiskBytes(local), error.neededIsLowerBound());
+    }
     throw;
   } catch (const WhisperError&) {
     // Files that arrived but do not load are not kept.
@@ -229,7 +237,8 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
   }
 }
 
-void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file) {
+void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file,
+                             const StatedTokens& stated) {
   const auto outside = " outside the model's vocabulary of " + std::to_string(vocabularySize) + " tokens";
   // `texts`: the names the vocabulary may give the token, the first the
   // one it is known by.
@@ -267,14 +276,28 @@ void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocab
                                           (held > vocabularySize ? "more" : "fewer") + " than the model's vocabulary of " +
                                           std::to_string(vocabularySize));
   }
+  // Ids inside the vocabulary may still be another token's: a decoder fed
+  // its end token as the start transcribes nothing.
+  for (const auto& [text, key, id, statedId] :
+       {std::tuple{"<|startoftranscript|>", platform::mlcore::whisper::kStartOfTranscriptKey,
+                   special.startOfTranscriptToken, stated.startOfTranscript},
+        std::tuple{"<|endoftext|>", platform::mlcore::whisper::kEndKey, special.endToken, stated.end}}) {
+    if (statedId < 0 || static_cast<std::int64_t>(id) == statedId) continue;
+    throw WhisperError::modelsUnavailable(file + " gives " + text + " the id " + std::to_string(id) + ", but " +
+                                          stated.file + " states \"" + key + "\": " + std::to_string(statedId));
+  }
+}
+
+WhisperTokenizerWrapper loadCheckpointTokenizer(const fs::path& folder, bool withConfig) {
+  return withConfig ? loadLocalTokenizer(folder)
+                    : WhisperTokenizerWrapper(
+                          std::make_shared<const BPETokenizer>(BPETokenizer::fromFile(folder / tokenizerDataFile)));
 }
 
 WhisperTokenizerWrapper checkpointTokenizer(const fs::path& folder, bool withConfig, int vocabularySize,
-                                            const std::string& file) {
-  const auto tokenizer = withConfig ? loadLocalTokenizer(folder)
-                                    : WhisperTokenizerWrapper(std::make_shared<const BPETokenizer>(
-                                          BPETokenizer::fromFile(folder / tokenizerDataFile)));
-  checkTokenizerFitsModel(tokenizer, vocabularySize, file);
+                                            const std::string& file, const StatedTokens& stated) {
+  const auto tokenizer = loadCheckpointTokenizer(folder, withConfig);
+  checkTokenizerFitsModel(tokenizer, vocabularySize, file, stated);
   return tokenizer;
 }
 
@@ -284,6 +307,18 @@ std::string filesNamedInRepository(std::string text, const fs::path& folder, std
   std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const auto& path : paths) text = replacedAll(std::move(text), (folder / path).string(), path + " of " + std::string(repo));
   return text;
+}
+
+std::string pathInRepository(const std::string& named, std::string_view repo) {
+  const std::string of = " of " + std::string(repo);
+  return named.ends_with(of) ? named.substr(0, named.size() - of.size()) : named;
+}
+
+std::string firstNamedIn(const std::string& message, const std::vector<std::string>& files) {
+  for (const auto& file : files) {
+    if (message.find(file) != std::string::npos) return file;
+  }
+  return files.empty() ? std::string() : files.back();
 }
 
 std::string resolveAbsolutePath(std::string_view path) {

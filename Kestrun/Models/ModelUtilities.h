@@ -4,6 +4,7 @@
 // repository serves that size, and the tokenizer itself, from a local folder
 // or from the model repository service.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -72,8 +73,17 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
 // <|startoftranscript|> the id 99999, outside the model's vocabulary of
 // 51865 tokens", "FILE has no <|nospeech|>, and the id 50362 that stands in
 // for it is outside ...", "FILE holds 51865 tokens, more than the model's
-// vocabulary of 51864" (or "fewer than").
-void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file);
+// vocabulary of 51864" (or "fewer than"). The tokens the decoder starts
+// from and ends at must have the ids the model's description states, when
+// it states them: "FILE gives <|startoftranscript|> the id 50257, but
+// STATED states \"decoder_start_token_id\": 50258".
+struct StatedTokens {
+  std::int64_t startOfTranscript = -1;  // -1: not stated
+  std::int64_t end = -1;
+  std::string file;  // the description that states them, as the caller names it
+};
+void checkTokenizerFitsModel(const WhisperTokenizerWrapper& tokenizer, int vocabularySize, const std::string& file,
+                             const StatedTokens& stated = {});
 
 // `text` with the files of `folder` at `paths` (relative, "/" between
 // folders), a staging copy of a repository's files that goes away or a
@@ -97,8 +107,18 @@ std::string resolveAbsolutePath(std::string_view path);
 // installs a checkpoint's tokenizer checks it here. Throws WhisperError:
 // tokenizerUnavailable when it does not load, modelsUnavailable when it
 // does not fit.
+// The load alone, unchecked: for a caller that checks the fit later.
+WhisperTokenizerWrapper loadCheckpointTokenizer(const std::filesystem::path& folder, bool withConfig);
 WhisperTokenizerWrapper checkpointTokenizer(const std::filesystem::path& folder, bool withConfig, int vocabularySize,
-                                            const std::string& file);
+                                            const std::string& file, const StatedTokens& stated = {});
+
+// A file named "PATH of REPO" (filesNamedInRepository) as PATH; any other
+// name as it is.
+std::string pathInRepository(const std::string& named, std::string_view repo);
+
+// The first of `files` that `message` names (the file a refusal is about
+// when a message names several), else the last of them.
+std::string firstNamedIn(const std::string& message, const std::vector<std::string>& files);
 
 // `text` with every `from` replaced by `to`: a message about files fetched
 // into a staging folder names them where they were to be installed.

@@ -185,8 +185,11 @@ class HeaderReader final : public nlohmann::json_sax<nlohmann::json> {
       fail(where() + " has a shape of more than " + std::to_string(limits_.maxRank) + " dimensions");
     }
     if (value > limits_.maxDimension) {
-      fail(where() + " has a dimension of " + std::to_string(value) + ", above the limit of " +
-           std::to_string(limits_.maxDimension));
+      fail(where() + " has a dimension of " + std::to_string(value) +
+           (limits_.maxDimensionOrigin.empty()
+                ? ", above the limit of " + std::to_string(limits_.maxDimension)
+                : ", above the largest dimension " + limits_.maxDimensionOrigin + " states (" +
+                      std::to_string(limits_.maxDimension) + ")"));
     }
     if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
         (value != 0 && count_ > (1ull << 62) / value)) {

@@ -43,6 +43,9 @@ struct TensorInfo {
 struct SafeTensorsLimits {
   std::size_t maxRank = 64;
   std::uint64_t maxDimension = std::numeric_limits<std::uint64_t>::max();
+  // The file that sets maxDimension, which a shape past it contradicts
+  // ("config.json"); empty when it is a bound of its own.
+  std::string maxDimensionOrigin;
   // The tensors to keep, by name; the others are checked and left out.
   // Default (empty): all.
   std::function<bool(const std::string& name)> keep;

@@ -63,6 +63,8 @@ ModelDescription textDecoderDescription(const Dimensions& dims, std::vector<std:
   d.dimensions = {{"d_model", dims.dModel},         {"layers", dims.decoderLayers}, {"heads", dims.decoderHeads},
                   {"vocab_size", dims.vocabSize},   {"audio_ctx", kAudioContext},   {"text_ctx", kTextContext},
                   {"kv_cache_length", kCacheLength}};
+  if (dims.startOfTranscriptToken >= 0) d.dimensions[kStartOfTranscriptKey] = dims.startOfTranscriptToken;
+  if (dims.endToken >= 0) d.dimensions[kEndKey] = dims.endToken;
   const std::int64_t e = dims.decoderLayers * dims.dModel;
   d.inputs = {
       {"input_ids", DataType::int32, {1}},

@@ -29,7 +29,17 @@ struct Dimensions {
   std::int64_t decoderLayers = 0;
   std::int64_t decoderHeads = 0;
   std::int64_t vocabSize = 0;
+  // The ids the decoder starts from and ends at, as the checkpoint states
+  // them; -1 when it states none. A decoder's description records them, so
+  // a tokenizer that gives those tokens other ids is refused at install.
+  std::int64_t startOfTranscriptToken = -1;
+  std::int64_t endToken = -1;
 };
+
+// The names under which a description (and a checkpoint's config.json)
+// states those ids.
+inline constexpr const char* kStartOfTranscriptKey = "decoder_start_token_id";
+inline constexpr const char* kEndKey = "eos_token_id";
 
 inline constexpr std::int64_t kFrequencyBins = kFftSize / 2 + 1;  // of the mel filter bank
 

@@ -4,8 +4,10 @@
 // Thread-safe; never throws.
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -20,14 +22,31 @@ std::optional<std::uint64_t> availableDiskBytes(const std::filesystem::path& pat
 // share of it, is full.
 bool isDiskFull(int errorNumber);
 
+// The bytes a file of `fileBytes` takes on the file system that holds
+// `path`: whole blocks of it.
+std::uint64_t bytesOnDisk(const std::filesystem::path& path, std::uint64_t fileBytes);
+
+// How a figure drops the digits it does not show: a need is shown rounded
+// up and a free room down, so that freeing the difference is enough.
+enum class Rounding { nearest, up, down };
+
+// A figure of bytes in the decimal unit ("kB" to "EB", "" below a
+// kilobyte) whose figure, rounded to `decimals` decimals, stays below 1000.
+struct ByteFigure {
+  double value;
+  const char* unit;
+};
+ByteFigure byteFigure(std::uint64_t bytes, int decimals, Rounding rounding);
+
 // "12.3 MB", "950 bytes": decimal units, `decimals` decimals from a
 // kilobyte on.
-std::string byteCountText(std::uint64_t bytes, int decimals = 1);
+std::string byteCountText(std::uint64_t bytes, int decimals = 1, Rounding rounding = Rounding::nearest);
 
 // "The disk holding FOLDER is full: WHAT needs N there, M are free" ("needs
 // more space there" when the need is not known; the free space left out
-// when it cannot be told). FOLDER is `path`'s nearest existing folder. N and
-// M take as many decimals as it takes to read differently when they differ.
+// when it cannot be told). FOLDER is `path`'s nearest existing folder. N is
+// rounded up and M down, each with as many decimals as it takes to read
+// differently when they differ.
 std::string diskFullMessage(const std::filesystem::path& path, const std::string& what,
                             std::optional<std::uint64_t> neededBytes);
 // The same with the free space measured by the caller (once what a failed
@@ -37,8 +56,27 @@ std::string diskFullMessage(const std::filesystem::path& path, const std::string
                             std::optional<std::uint64_t> neededBytes, std::optional<std::uint64_t> freeBytes,
                             bool atLeast = false);
 
-// Whether `message` holds what diskFullMessage writes, also after the words
-// of an error that passed it on ("Downloading X failed: The disk holding ...").
-bool describesFullDisk(std::string_view message);
+// The failure of a write or a run that a disk could not hold, with the
+// figures diskFullMessage writes: what a new try needs there (none when not
+// known, a lower bound with `atLeast`) and what was free.
+class DiskFullError : public std::runtime_error {
+ public:
+  DiskFullError(const std::filesystem::path& path, const std::string& what, std::optional<std::uint64_t> neededBytes,
+                std::optional<std::uint64_t> freeBytes, bool atLeast = false);
+
+  const std::filesystem::path& folder() const noexcept { return folder_; }
+  std::optional<std::uint64_t> neededBytes() const noexcept { return neededBytes_; }
+  std::optional<std::uint64_t> freeBytes() const noexcept { return freeBytes_; }
+  bool neededIsLowerBound() const noexcept { return atLeast_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::optional<std::uint64_t> neededBytes_;
+  std::optional<std::uint64_t> freeBytes_;
+  bool atLeast_;
+};
+
+// The DiskFullError that `error` is, or holds nested; none otherwise.
+std::optional<DiskFullError> diskFullIn(const std::exception& error);
 
 }  // namespace platform::system

@@ -9,7 +9,9 @@
 // screen follows a switch of the interface language.
 
 #include <QString>
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 namespace sayline {
 
@@ -17,12 +19,21 @@ struct ModelFailure {
   enum class Cause {
     offline,      // the model repository could not be reached at all
     diskFull,     // a disk could not take the model
-    refusedFile,  // a downloaded file did not match the repository's listing
+    refusedFile,  // a downloaded file did not match the repository's listing,
+                  // or the engine refused the model for one of its files
     other,
   };
 
   Cause cause = Cause::other;
   QString engineMessage;  // the failure's own words, as the engine wrote them
+  // A full disk: what a new try needs there (a lower bound with
+  // neededIsLowerBound) and what was free, when the engine could tell.
+  std::optional<std::uint64_t> neededBytes;
+  std::optional<std::uint64_t> freeBytes;
+  bool neededIsLowerBound = false;
+  // The file the engine refused the model for, as the engine names it;
+  // empty for a file that did not match the listing.
+  QString refusedFile;
 
   static ModelFailure of(const std::exception& error);
 

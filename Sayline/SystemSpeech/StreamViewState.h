@@ -19,7 +19,9 @@
 // with its upload, the stop hands the stream's ended record to the outbox,
 // which lets the recognizer finish what it heard and sends the record with
 // every word; each stop's "TranscriptionHistory" entry gets the run's last
-// words, in the order of the stops, also when a start came first. After a
+// words, in the order of the stops, also when a start came first. A Back
+// after a Stop leaves the screen before those words arrive: that entry then
+// keeps what showed at the Stop. After a
 // restart, the stopped run's words still join the earlier runs, before the
 // next one's. A change turned away while a start ran goes out at the next
 // tick.

@@ -67,6 +67,18 @@
         <translation>القرص الذي يحتوي على %1 ممتلئ، لذا لا يمكن تنزيل النموذج &quot;%2&quot; هناك. أفرغ بعض المساحة عليه، ثم اختر النموذج مرة أخرى.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>القرص الذي يحتوي على %1 ممتلئ، لذا لا يمكن تثبيت النموذج &quot;%2&quot; هناك: يحتاج إلى %3 هناك، والمتاح %4. أفرغ الفرق عليه، ثم اختر النموذج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>القرص الذي يحتوي على %1 ممتلئ، لذا لا يمكن تثبيت النموذج &quot;%2&quot; هناك: يحتاج إلى %3 على الأقل هناك، والمتاح %4. أفرغ الفرق عليه، ثم اختر النموذج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>الملف %2 من النموذج &quot;%1&quot; لا يلائم النموذج أو لا يمكن قراءته، لذا رُفض النموذج. حاول مرة أخرى لاحقًا، أو اختر دقة أخرى.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>لم يطابق ملف من النموذج &quot;%1&quot; أرسله مستودع النماذج قائمتَه، لذا رُفض. حاول مرة أخرى لاحقًا، أو اختر دقة أخرى.</translation>
     </message>

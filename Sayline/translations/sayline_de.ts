@@ -67,6 +67,18 @@
         <translation>Der Datenträger mit %1 ist voll, daher kann das Modell „%2“ dort nicht heruntergeladen werden. Geben Sie darauf Speicherplatz frei und wählen Sie das Modell dann erneut aus.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Der Datenträger mit %1 ist voll, daher kann das Modell „%2“ dort nicht installiert werden: Es benötigt dort %3, frei sind %4. Geben Sie darauf die Differenz frei und wählen Sie das Modell dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Der Datenträger mit %1 ist voll, daher kann das Modell „%2“ dort nicht installiert werden: Es benötigt dort mindestens %3, frei sind %4. Geben Sie darauf die Differenz frei und wählen Sie das Modell dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Die Datei %2 des Modells „%1“ passt nicht zum Modell oder lässt sich nicht lesen, daher wurde das Modell abgelehnt. Versuchen Sie es später erneut oder wählen Sie eine andere Genauigkeit.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Eine Datei des Modells „%1“, die das Modell-Repository gesendet hat, stimmte nicht mit seiner Liste überein und wurde daher abgelehnt. Versuchen Sie es später erneut oder wählen Sie eine andere Genauigkeit.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>El disco que contiene %1 está lleno, así que no se puede descargar allí el modelo «%2». Libere espacio en él y luego vuelva a elegir el modelo.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>El disco que contiene %1 está lleno, así que no se puede instalar allí el modelo «%2»: necesita %3 allí y hay %4 libres. Libere la diferencia en él y luego vuelva a elegir el modelo.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>El disco que contiene %1 está lleno, así que no se puede instalar allí el modelo «%2»: necesita al menos %3 allí y hay %4 libres. Libere la diferencia en él y luego vuelva a elegir el modelo.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>El archivo %2 del modelo «%1» no encaja con el modelo o no se puede leer, así que el modelo se rechazó. Inténtelo de nuevo más tarde o elija otra precisión.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un archivo del modelo «%1» enviado por el repositorio de modelos no coincidía con su lista, así que se rechazó. Inténtelo de nuevo más tarde o elija otra precisión.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>دیسکی که %1 روی آن است پر است، بنابراین مدل «%2» را نمی‌توان آنجا بارگیری کرد. مقداری فضا روی آن آزاد کنید و سپس دوباره مدل را انتخاب کنید.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>دیسکی که %1 روی آن است پر است، بنابراین مدل «%2» را نمی‌توان آنجا نصب کرد: به %3 فضا در آنجا نیاز دارد و %4 آزاد است. این تفاوت را روی آن آزاد کنید و سپس دوباره مدل را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>دیسکی که %1 روی آن است پر است، بنابراین مدل «%2» را نمی‌توان آنجا نصب کرد: دست‌کم به %3 فضا در آنجا نیاز دارد و %4 آزاد است. این تفاوت را روی آن آزاد کنید و سپس دوباره مدل را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>فایل %2 از مدل «%1» با مدل سازگار نیست یا خوانده نمی‌شود، بنابراین مدل رد شد. بعداً دوباره تلاش کنید یا دقت دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>فایلی از مدل «%1» که مخزن مدل فرستاد با فهرست آن مطابقت نداشت، بنابراین رد شد. بعداً دوباره تلاش کنید یا دقت دیگری انتخاب کنید.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>Le disque qui contient %1 est plein, le modèle « %2 » ne peut donc pas y être téléchargé. Libérez de l’espace sur ce disque, puis choisissez à nouveau le modèle.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Le disque qui contient %1 est plein, le modèle « %2 » ne peut donc pas y être installé : il lui faut %3 à cet endroit, et %4 sont libres. Libérez la différence sur ce disque, puis choisissez à nouveau le modèle.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Le disque qui contient %1 est plein, le modèle « %2 » ne peut donc pas y être installé : il lui faut au moins %3 à cet endroit, et %4 sont libres. Libérez la différence sur ce disque, puis choisissez à nouveau le modèle.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Le fichier %2 du modèle « %1 » ne correspond pas au modèle ou ne peut pas être lu, le modèle a donc été refusé. Réessayez plus tard ou choisissez une autre précision.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un fichier du modèle « %1 » envoyé par le dépôt de modèles ne correspondait pas à sa liste, il a donc été refusé. Réessayez plus tard ou choisissez une autre précision.</translation>
     </message>

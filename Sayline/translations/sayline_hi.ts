@@ -67,6 +67,18 @@
         <translation>%1 वाली डिस्क भरी हुई है, इसलिए मॉडल &quot;%2&quot; वहाँ डाउनलोड नहीं किया जा सकता। उस पर कुछ जगह खाली करें, फिर मॉडल दोबारा चुनें।</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1 वाली डिस्क भरी हुई है, इसलिए मॉडल &quot;%2&quot; वहाँ इंस्टॉल नहीं किया जा सकता: उसे वहाँ %3 चाहिए, और %4 खाली है। उस पर इतना अंतर खाली करें, फिर मॉडल दोबारा चुनें।</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1 वाली डिस्क भरी हुई है, इसलिए मॉडल &quot;%2&quot; वहाँ इंस्टॉल नहीं किया जा सकता: उसे वहाँ कम से कम %3 चाहिए, और %4 खाली है। उस पर इतना अंतर खाली करें, फिर मॉडल दोबारा चुनें।</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>मॉडल &quot;%1&quot; की फ़ाइल %2 मॉडल से मेल नहीं खाती या पढ़ी नहीं जा सकती, इसलिए मॉडल अस्वीकार कर दिया गया। बाद में फिर कोशिश करें, या कोई दूसरी सटीकता चुनें।</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>मॉडल रिपॉज़िटरी से भेजी गई मॉडल &quot;%1&quot; की एक फ़ाइल उसकी सूची से मेल नहीं खाती थी, इसलिए उसे अस्वीकार कर दिया गया। बाद में फिर कोशिश करें, या कोई दूसरी सटीकता चुनें।</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>Disk na kojem je %1 pun je pa se model „%2” ondje ne može preuzeti. Oslobodite prostor na njemu, a zatim ponovno odaberite model.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disk na kojem je %1 pun je pa se model „%2” ondje ne može instalirati: treba mu ondje %3, a slobodno je %4. Oslobodite tu razliku na njemu, a zatim ponovno odaberite model.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disk na kojem je %1 pun je pa se model „%2” ondje ne može instalirati: treba mu ondje najmanje %3, a slobodno je %4. Oslobodite tu razliku na njemu, a zatim ponovno odaberite model.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Datoteka %2 modela „%1” ne odgovara modelu ili se ne može pročitati pa je model odbijen. Pokušajte ponovno kasnije ili odaberite drugu točnost.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Datoteka modela „%1” koju je poslao repozitorij modela nije odgovarala njegovu popisu pa je odbijena. Pokušajte ponovno kasnije ili odaberite drugu točnost.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>A(z) %1 helyet tartalmazó lemez megtelt, ezért a(z) „%2” modell nem tölthető le oda. Szabadítson fel rajta helyet, majd válassza ki újra a modellt.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>A(z) %1 helyet tartalmazó lemez megtelt, ezért a(z) „%2” modell nem telepíthető oda: %3 kell neki ott, és %4 szabad. Szabadítsa fel rajta a különbséget, majd válassza ki újra a modellt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>A(z) %1 helyet tartalmazó lemez megtelt, ezért a(z) „%2” modell nem telepíthető oda: legalább %3 kell neki ott, és %4 szabad. Szabadítsa fel rajta a különbséget, majd válassza ki újra a modellt.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>A(z) „%1” modell %2 fájlja nem illik a modellhez, vagy nem olvasható, ezért a modellt elutasítottuk. Próbálja újra később, vagy válasszon másik pontosságot.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>A(z) „%1” modell egyik fájlja, amelyet a modelltár küldött, nem egyezett a listájával, ezért elutasítottuk. Próbálja újra később, vagy válasszon másik pontosságot.</translation>
     </message>

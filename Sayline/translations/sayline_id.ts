@@ -67,6 +67,18 @@
         <translation>Disk yang memuat %1 penuh, jadi model &quot;%2&quot; tidak dapat diunduh ke sana. Kosongkan sebagian ruang di disk itu, lalu pilih model itu lagi.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disk yang memuat %1 penuh, jadi model &quot;%2&quot; tidak dapat dipasang di sana: model itu memerlukan %3 di sana, dan yang kosong %4. Kosongkan selisihnya di disk itu, lalu pilih model itu lagi.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disk yang memuat %1 penuh, jadi model &quot;%2&quot; tidak dapat dipasang di sana: model itu memerlukan setidaknya %3 di sana, dan yang kosong %4. Kosongkan selisihnya di disk itu, lalu pilih model itu lagi.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Berkas %2 dari model &quot;%1&quot; tidak cocok dengan model atau tidak dapat dibaca, jadi model itu ditolak. Coba lagi nanti, atau pilih akurasi lain.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Sebuah berkas model &quot;%1&quot; yang dikirim repositori model tidak cocok dengan daftarnya, jadi berkas itu ditolak. Coba lagi nanti, atau pilih akurasi lain.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>Il disco che contiene %1 è pieno, quindi il modello «%2» non può essere scaricato lì. Libera spazio su quel disco, poi scegli di nuovo il modello.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Il disco che contiene %1 è pieno, quindi il modello «%2» non può essere installato lì: servono %3 lì e ne sono liberi %4. Libera la differenza su quel disco, poi scegli di nuovo il modello.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Il disco che contiene %1 è pieno, quindi il modello «%2» non può essere installato lì: servono almeno %3 lì e ne sono liberi %4. Libera la differenza su quel disco, poi scegli di nuovo il modello.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Il file %2 del modello «%1» non è adatto al modello o non può essere letto, quindi il modello è stato rifiutato. Riprova più tardi o scegli un’altra precisione.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un file del modello «%1» inviato dal repository dei modelli non corrispondeva al suo elenco, quindi è stato rifiutato. Riprova più tardi o scegli un’altra precisione.</translation>
     </message>

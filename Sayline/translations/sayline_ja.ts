@@ -67,6 +67,18 @@
         <translation>%1 があるディスクがいっぱいのため、モデル「%2」をそこにダウンロードできません。ディスクの空き領域を増やしてから、もう一度モデルを選択してください。</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1 があるディスクがいっぱいのため、モデル「%2」をそこにインストールできません。そこに %3 が必要で、空きは %4 です。その差の分だけ空き領域を増やしてから、もう一度モデルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1 があるディスクがいっぱいのため、モデル「%2」をそこにインストールできません。そこに少なくとも %3 が必要で、空きは %4 です。その差の分だけ空き領域を増やしてから、もう一度モデルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>モデル「%1」のファイル %2 がモデルに合わないか読み取れないため、モデルは拒否されました。後でもう一度試すか、別の精度を選択してください。</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>モデルリポジトリから送られたモデル「%1」のファイルが一覧と一致しなかったため、拒否されました。後でもう一度試すか、別の精度を選択してください。</translation>
     </message>

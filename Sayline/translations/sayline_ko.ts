@@ -67,6 +67,18 @@
         <translation>%1이(가) 있는 디스크가 가득 차서 모델 &quot;%2&quot;을(를) 그곳에 다운로드할 수 없습니다. 디스크 공간을 확보한 다음 모델을 다시 선택하세요.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1이(가) 있는 디스크가 가득 차서 모델 &quot;%2&quot;을(를) 그곳에 설치할 수 없습니다. 그곳에 %3이(가) 필요하고 여유 공간은 %4입니다. 그 차이만큼 공간을 확보한 다음 모델을 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1이(가) 있는 디스크가 가득 차서 모델 &quot;%2&quot;을(를) 그곳에 설치할 수 없습니다. 그곳에 최소 %3이(가) 필요하고 여유 공간은 %4입니다. 그 차이만큼 공간을 확보한 다음 모델을 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>모델 &quot;%1&quot;의 파일 %2이(가) 모델과 맞지 않거나 읽을 수 없어 모델이 거부되었습니다. 나중에 다시 시도하거나 다른 정확도를 선택하세요.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>모델 저장소가 보낸 모델 &quot;%1&quot;의 파일이 목록과 일치하지 않아 거부되었습니다. 나중에 다시 시도하거나 다른 정확도를 선택하세요.</translation>
     </message>

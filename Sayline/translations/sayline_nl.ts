@@ -67,6 +67,18 @@
         <translation>De schijf met %1 is vol, dus het model &quot;%2&quot; kan daar niet worden gedownload. Maak er ruimte op vrij en kies het model daarna opnieuw.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>De schijf met %1 is vol, dus het model &quot;%2&quot; kan daar niet worden geïnstalleerd: het heeft daar %3 nodig en er is %4 vrij. Maak het verschil erop vrij en kies het model daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>De schijf met %1 is vol, dus het model &quot;%2&quot; kan daar niet worden geïnstalleerd: het heeft daar minstens %3 nodig en er is %4 vrij. Maak het verschil erop vrij en kies het model daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Het bestand %2 van het model &quot;%1&quot; past niet bij het model of kan niet worden gelezen, dus het model is geweigerd. Probeer het later opnieuw of kies een andere nauwkeurigheid.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Een bestand van het model &quot;%1&quot; dat de modelopslagplaats stuurde, kwam niet overeen met de lijst en is daarom geweigerd. Probeer het later opnieuw of kies een andere nauwkeurigheid.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>Dysk, na którym znajduje się %1, jest pełny, więc nie można tam pobrać modelu „%2”. Zwolnij na nim trochę miejsca, a następnie wybierz model ponownie.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Dysk, na którym znajduje się %1, jest pełny, więc nie można tam zainstalować modelu „%2”: potrzebuje tam %3, a wolne jest %4. Zwolnij na nim tę różnicę, a następnie wybierz model ponownie.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Dysk, na którym znajduje się %1, jest pełny, więc nie można tam zainstalować modelu „%2”: potrzebuje tam co najmniej %3, a wolne jest %4. Zwolnij na nim tę różnicę, a następnie wybierz model ponownie.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Plik %2 modelu „%1” nie pasuje do modelu lub nie da się go odczytać, więc model został odrzucony. Spróbuj ponownie później lub wybierz inną dokładność.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Plik modelu „%1” wysłany przez repozytorium modeli nie zgadzał się z jego listą, więc został odrzucony. Spróbuj ponownie później lub wybierz inną dokładność.</translation>
     </message>

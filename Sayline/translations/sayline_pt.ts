@@ -67,6 +67,18 @@
         <translation>O disco que contém %1 está cheio, portanto o modelo &quot;%2&quot; não pode ser baixado nele. Libere espaço nesse disco e depois escolha o modelo novamente.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>O disco que contém %1 está cheio, portanto o modelo &quot;%2&quot; não pode ser instalado nele: ele precisa de %3 ali, e há %4 livres. Libere a diferença nesse disco e depois escolha o modelo novamente.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>O disco que contém %1 está cheio, portanto o modelo &quot;%2&quot; não pode ser instalado nele: ele precisa de pelo menos %3 ali, e há %4 livres. Libere a diferença nesse disco e depois escolha o modelo novamente.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>O arquivo %2 do modelo &quot;%1&quot; não corresponde ao modelo ou não pode ser lido, por isso o modelo foi recusado. Tente novamente mais tarde ou escolha outra precisão.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Um arquivo do modelo &quot;%1&quot; enviado pelo repositório de modelos não correspondia à lista dele, por isso foi recusado. Tente novamente mais tarde ou escolha outra precisão.</translation>
     </message>

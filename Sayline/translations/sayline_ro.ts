@@ -67,6 +67,18 @@
         <translation>Discul care conține %1 este plin, așa că modelul „%2” nu poate fi descărcat acolo. Eliberați spațiu pe el, apoi alegeți din nou modelul.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Discul care conține %1 este plin, așa că modelul „%2” nu poate fi instalat acolo: are nevoie acolo de %3, iar liberi sunt %4. Eliberați diferența pe el, apoi alegeți din nou modelul.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Discul care conține %1 este plin, așa că modelul „%2” nu poate fi instalat acolo: are nevoie acolo de cel puțin %3, iar liberi sunt %4. Eliberați diferența pe el, apoi alegeți din nou modelul.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Fișierul %2 al modelului „%1” nu se potrivește cu modelul sau nu poate fi citit, așa că modelul a fost refuzat. Încercați din nou mai târziu sau alegeți altă precizie.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un fișier al modelului „%1” trimis de depozitul de modele nu corespundea listei sale, așa că a fost refuzat. Încercați din nou mai târziu sau alegeți altă precizie.</translation>
     </message>

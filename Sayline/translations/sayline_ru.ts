@@ -67,6 +67,18 @@
         <translation>Диск, на котором находится %1, заполнен, поэтому модель «%2» нельзя туда загрузить. Освободите на нём место, а затем снова выберите модель.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Диск, на котором находится %1, заполнен, поэтому модель «%2» нельзя туда установить: ей нужно там %3, а свободно %4. Освободите на нём эту разницу, а затем снова выберите модель.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Диск, на котором находится %1, заполнен, поэтому модель «%2» нельзя туда установить: ей нужно там не меньше %3, а свободно %4. Освободите на нём эту разницу, а затем снова выберите модель.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Файл %2 модели «%1» не подходит к модели или не читается, поэтому модель отклонена. Повторите попытку позже или выберите другую точность.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Файл модели «%1», присланный репозиторием моделей, не совпал с его списком, поэтому он был отклонён. Повторите попытку позже или выберите другую точность.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>Disku që mban %1 është plot, prandaj modeli &quot;%2&quot; nuk mund të shkarkohet atje. Lironi pak hapësirë në të, pastaj zgjidheni përsëri modelin.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disku që mban %1 është plot, prandaj modeli &quot;%2&quot; nuk mund të instalohet atje: i duhen %3 atje, dhe të lira janë %4. Lironi diferencën në të, pastaj zgjidheni përsëri modelin.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disku që mban %1 është plot, prandaj modeli &quot;%2&quot; nuk mund të instalohet atje: i duhen të paktën %3 atje, dhe të lira janë %4. Lironi diferencën në të, pastaj zgjidheni përsëri modelin.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Skedari %2 i modelit &quot;%1&quot; nuk i përshtatet modelit ose nuk mund të lexohet, prandaj modeli u refuzua. Provoni përsëri më vonë ose zgjidhni një saktësi tjetër.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Një skedar i modelit &quot;%1&quot; që dërgoi depoja e modeleve nuk përputhej me listën e saj, prandaj u refuzua. Provoni përsëri më vonë ose zgjidhni një saktësi tjetër.</translation>
     </message>

@@ -67,6 +67,18 @@
         <translation>Disken som rymmer %1 är full, så modellen ”%2” kan inte laddas ned dit. Frigör utrymme på den och välj sedan modellen igen.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disken som rymmer %1 är full, så modellen ”%2” kan inte installeras där: den behöver %3 där, och %4 är ledigt. Frigör skillnaden på den och välj sedan modellen igen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Disken som rymmer %1 är full, så modellen ”%2” kan inte installeras där: den behöver minst %3 där, och %4 är ledigt. Frigör skillnaden på den och välj sedan modellen igen.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Filen %2 i modellen ”%1” passar inte modellen eller kan inte läsas, så modellen avvisades. Försök igen senare eller välj en annan noggrannhet.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>En fil i modellen ”%1” som modellförrådet skickade stämde inte med dess lista och avvisades därför. Försök igen senare eller välj en annan noggrannhet.</translation>
     </message>

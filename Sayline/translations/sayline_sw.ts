@@ -67,6 +67,18 @@
         <translation>Diski iliyo na %1 imejaa, kwa hivyo modeli &quot;%2&quot; haiwezi kupakuliwa hapo. Futa nafasi kiasi kwenye diski hiyo, kisha uchague modeli tena.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Diski iliyo na %1 imejaa, kwa hivyo modeli &quot;%2&quot; haiwezi kusakinishwa hapo: inahitaji %3 hapo, na %4 ziko wazi. Futa nafasi ya tofauti hiyo kwenye diski hiyo, kisha uchague modeli tena.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Diski iliyo na %1 imejaa, kwa hivyo modeli &quot;%2&quot; haiwezi kusakinishwa hapo: inahitaji angalau %3 hapo, na %4 ziko wazi. Futa nafasi ya tofauti hiyo kwenye diski hiyo, kisha uchague modeli tena.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Faili %2 la modeli &quot;%1&quot; haliendani na modeli au haliwezi kusomwa, kwa hivyo modeli ilikataliwa. Jaribu tena baadaye, au uchague usahihi mwingine.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Faili la modeli &quot;%1&quot; lililotumwa na hazina ya modeli halikulingana na orodha yake, kwa hivyo lilikataliwa. Jaribu tena baadaye, au uchague usahihi mwingine.</translation>
     </message>

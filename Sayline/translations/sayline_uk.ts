@@ -67,6 +67,18 @@
         <translation>Диск, на якому міститься %1, заповнений, тому модель «%2» неможливо туди завантажити. Звільніть на ньому місце, а потім знову виберіть модель.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Диск, на якому міститься %1, заповнений, тому модель «%2» неможливо туди встановити: їй потрібно там %3, а вільно %4. Звільніть на ньому цю різницю, а потім знову виберіть модель.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Диск, на якому міститься %1, заповнений, тому модель «%2» неможливо туди встановити: їй потрібно там щонайменше %3, а вільно %4. Звільніть на ньому цю різницю, а потім знову виберіть модель.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Файл %2 моделі «%1» не підходить до моделі або не читається, тому модель відхилено. Спробуйте пізніше або виберіть іншу точність.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Файл моделі «%1», надісланий репозиторієм моделей, не збігся з його списком, тому його відхилено. Спробуйте пізніше або виберіть іншу точність.</translation>
     </message>

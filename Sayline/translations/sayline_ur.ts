@@ -67,6 +67,18 @@
         <translation>%1 والی ڈسک بھر گئی ہے، اس لیے ماڈل &quot;%2&quot; وہاں ڈاؤن لوڈ نہیں ہو سکتا۔ اس پر کچھ جگہ خالی کریں، پھر ماڈل دوبارہ منتخب کریں۔</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1 والی ڈسک بھر گئی ہے، اس لیے ماڈل &quot;%2&quot; وہاں انسٹال نہیں ہو سکتا: اسے وہاں %3 درکار ہے، اور %4 خالی ہے۔ اس پر اتنا فرق خالی کریں، پھر ماڈل دوبارہ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>%1 والی ڈسک بھر گئی ہے، اس لیے ماڈل &quot;%2&quot; وہاں انسٹال نہیں ہو سکتا: اسے وہاں کم از کم %3 درکار ہے، اور %4 خالی ہے۔ اس پر اتنا فرق خالی کریں، پھر ماڈل دوبارہ منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>ماڈل &quot;%1&quot; کی فائل %2 ماڈل سے میل نہیں کھاتی یا پڑھی نہیں جا سکتی، اس لیے ماڈل مسترد کر دیا گیا۔ بعد میں دوبارہ کوشش کریں، یا کوئی اور درستگی منتخب کریں۔</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>ماڈل ریپوزٹری کی بھیجی ہوئی ماڈل &quot;%1&quot; کی ایک فائل اس کی فہرست سے میل نہیں کھاتی تھی، اس لیے اسے مسترد کر دیا گیا۔ بعد میں دوبارہ کوشش کریں، یا کوئی اور درستگی منتخب کریں۔</translation>
     </message>

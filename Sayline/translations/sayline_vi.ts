@@ -67,6 +67,18 @@
         <translation>Ổ đĩa chứa %1 đã đầy nên không thể tải mô hình &quot;%2&quot; xuống đó. Hãy giải phóng bớt dung lượng trên ổ đĩa đó, rồi chọn lại mô hình.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Ổ đĩa chứa %1 đã đầy nên không thể cài mô hình &quot;%2&quot; vào đó: mô hình cần %3 ở đó, còn trống %4. Hãy giải phóng phần chênh lệch trên ổ đĩa đó, rồi chọn lại mô hình.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Ổ đĩa chứa %1 đã đầy nên không thể cài mô hình &quot;%2&quot; vào đó: mô hình cần ít nhất %3 ở đó, còn trống %4. Hãy giải phóng phần chênh lệch trên ổ đĩa đó, rồi chọn lại mô hình.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Tệp %2 của mô hình &quot;%1&quot; không khớp với mô hình hoặc không đọc được nên mô hình đã bị từ chối. Hãy thử lại sau hoặc chọn độ chính xác khác.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Một tệp của mô hình &quot;%1&quot; do kho mô hình gửi không khớp với danh sách của nó nên đã bị từ chối. Hãy thử lại sau hoặc chọn độ chính xác khác.</translation>
     </message>

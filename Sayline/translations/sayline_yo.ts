@@ -67,6 +67,18 @@
         <translation>Díìsì tí ó ní %1 nínú ti kún, nítorí náà a kò lè ṣe ìgbàsílẹ̀ àwòṣe &quot;%2&quot; síbẹ̀. Ṣe àyè díẹ̀ sílẹ̀ lórí rẹ̀, lẹ́yìn náà yan àwòṣe náà lẹ́ẹ̀kan sí i.</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Díìsì tí ó ní %1 nínú ti kún, nítorí náà a kò lè fi àwòṣe &quot;%2&quot; sórí ẹ̀rọ níbẹ̀: ó nílò %3 níbẹ̀, àyè tó ṣófo sì jẹ́ %4. Ṣe àyè ìyàtọ̀ náà sílẹ̀ lórí rẹ̀, lẹ́yìn náà yan àwòṣe náà lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>Díìsì tí ó ní %1 nínú ti kún, nítorí náà a kò lè fi àwòṣe &quot;%2&quot; sórí ẹ̀rọ níbẹ̀: ó nílò ó kéré tán %3 níbẹ̀, àyè tó ṣófo sì jẹ́ %4. Ṣe àyè ìyàtọ̀ náà sílẹ̀ lórí rẹ̀, lẹ́yìn náà yan àwòṣe náà lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>Fáìlì %2 ti àwòṣe &quot;%1&quot; kò bá àwòṣe náà mu tàbí a kò lè kà á, nítorí náà a kọ àwòṣe náà. Gbìyànjú lẹ́ẹ̀kan sí i nígbà míì, tàbí yan ìpéye míì.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Fáìlì kan ti àwòṣe &quot;%1&quot; tí ibi ìpamọ́ àwòṣe fi ránṣẹ́ kò bá àkọsílẹ̀ rẹ̀ mu, nítorí náà a kọ̀ ọ́. Gbìyànjú lẹ́ẹ̀kan sí i nígbà míì, tàbí yan ìpéye míì.</translation>
     </message>

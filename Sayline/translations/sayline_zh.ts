@@ -67,6 +67,18 @@
         <translation>存放 %1 的磁盘已满，因此无法将模型“%2”下载到那里。请先在该磁盘上释放一些空间，然后再次选择该模型。</translation>
     </message>
     <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>存放 %1 的磁盘已满，因此无法将模型“%2”安装到那里：那里需要 %3，可用空间为 %4。请在该磁盘上释放相差的空间，然后再次选择该模型。</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so the model &quot;%2&quot; cannot be installed there: it needs at least %3 there, and %4 are free. Free the difference on it, then choose the model again.</source>
+        <translation>存放 %1 的磁盘已满，因此无法将模型“%2”安装到那里：那里至少需要 %3，可用空间为 %4。请在该磁盘上释放相差的空间，然后再次选择该模型。</translation>
+    </message>
+    <message>
+        <source>The file %2 of the model &quot;%1&quot; does not fit the model or cannot be read, so the model was refused. Try again later, or choose another accuracy.</source>
+        <translation>模型“%1”的文件 %2 与模型不符或无法读取，因此该模型已被拒绝。请稍后重试，或选择其他精度。</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>模型仓库发送的模型“%1”的一个文件与其清单不符，因此已被拒绝。请稍后重试，或选择其他精度。</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -198,6 +199,17 @@ std::string transcribeOffline(const fs::path& model, const fs::path& base) {
     if (results.empty()) throw std::runtime_error("no result");
     throw std::runtime_error("transcribed");
   });
+}
+
+// The bytes of a figure of a full disk's message ("31.5 MB", "950 bytes").
+std::uint64_t bytesOf(const std::string& figure) {
+  const auto space = figure.find(' ');
+  const std::string unit = figure.substr(space + 1);
+  double scale = 1;
+  for (const auto& [name, factor] : {std::pair{"kB", 1e3}, std::pair{"MB", 1e6}, std::pair{"GB", 1e9}}) {
+    if (unit == name) scale = factor;
+  }
+  return static_cast<std::uint64_t>(std::llround(std::stod(figure.substr(0, space)) * scale));
 }
 
 // What the convert-model tool of this build wrote (standard output and error
@@ -519,7 +531,7 @@ TEST_F(ToolConversion, ADiskThatFillsDuringTheConversionSaysWhatANewRunNeedsAndW
   const auto lines = result->find('\n');
   const std::uint64_t freeAfter = std::stoull(result->substr(lines + 1));
   EXPECT_EQ(result->substr(result->find(" there, ") + 8, lines - result->find(" there, ") - 8),
-            platform::system::byteCountText(freeAfter) + " are free")
+            platform::system::byteCountText(freeAfter, 1, platform::system::Rounding::down) + " are free")
       << *result;
   EXPECT_TRUE(result->ends_with("\n0")) << *result;
 }
@@ -549,7 +561,10 @@ TEST_F(ToolConversion, ADiskWithRoomForTheWeightsButNotTheTokenizerIsRefusedBefo
   EXPECT_GE(std::stod(need) * 1e6, 0.95 * static_cast<double>(packageBytes + tokenizerBytes)) << need;
   // The room it found is all there still: no file was written.
   const std::uint64_t free = std::stoull(result->substr(result->rfind('\n') + 1));
-  EXPECT_NE(result->find(", " + platform::system::byteCountText(free) + " are free\n0\n"), std::string::npos) << *result;
+  EXPECT_NE(result->find(", " + platform::system::byteCountText(free, 1, platform::system::Rounding::down) +
+                         " are free\n0\n"),
+            std::string::npos)
+      << *result;
 }
 
 // A folder that holds no model is not replaced with everything in it.
@@ -564,19 +579,21 @@ TEST_F(ToolConversion, AnOutputFolderThatHoldsSomethingElseIsRefusedAndKept) {
 
 // What convert-model must refuse, before anything is written: a tokenizer
 // that does not fit the model (it would install a model whose every
-// transcription fails), and a model folder that holds anything but a model,
+// transcription fails), a config.json that does not describe the weights
+// (named as such, not as a tokenizer that misfits it), and a model folder that holds anything but a model,
 // the checkpoint above all (the new folder replaces it with everything in
 // it). The tool says why and exits 1; the installed model still transcribes,
 // and every file of the folder is as it was.
 TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndEveryFileAsItWas) {
   const auto multilingual = nlohmann::json::parse(readWhole(facade::tokenizerFile("multilingual")));
-  const auto withId = [&](const std::string& token, int id) {
+  const auto withIds = [&](std::map<std::string, int> ids) {
     auto changed = multilingual;
     for (auto& added : changed["added_tokens"]) {
-      if (added["content"] == token) added["id"] = id;
+      if (ids.contains(added["content"])) added["id"] = ids[added["content"]];
     }
     return changed.dump();
   };
+  const auto withId = [&](const std::string& token, int id) { return withIds({{token, id}}); };
   // Special tokens past the model's 51865, up to `count` tokens in all.
   const auto withTokens = [&](int count) {
     auto changed = multilingual;
@@ -601,8 +618,10 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
     const char* name;
     std::string tokenizer;  // the checkpoint's, when not the one that fits
     Folder folder;
-    // After the folder's or the checkpoint's path.
+    // After the folder's or the checkpoint's path ("{checkpoint}" stands
+    // for that).
     std::string fault;
+    int vocabulary = 0;  // the vocab_size config.json states, when not the weights'
   };
   const std::string doesNotFit = " has a tokenizer that does not fit its model: ";
   const std::vector<Case> cases = {
@@ -614,6 +633,15 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
        "holds 51901 tokens, more than the model's vocabulary of 51865"},
       {"the English tokenizer beside a multilingual model", readWhole(facade::tokenizerFile("en")), Folder::model,
        "holds 51864 tokens, fewer than the model's vocabulary of 51865"},
+      {"start and end of text swapped",
+       withIds({{"<|startoftranscript|>", 50257}, {"<|endoftext|>", 50258}}), Folder::model,
+       "gives <|startoftranscript|> the id 50257, but {checkpoint}/config.json states \"decoder_start_token_id\": "
+       "50258"},
+      // The description, not the tokenizer, is at fault.
+      {"a config.json of another vocabulary than the weights", "", Folder::model,
+       "/model.safetensors: tensor \"model.decoder.embed_tokens.weight\" has a dimension of 51865, above the largest "
+       "dimension config.json states (51864)",
+       51864},
       {"a model folder that also holds notes", "", Folder::modelWithNotes, " is not a model folder (it holds notes.txt)"},
       {"notes inside a package", "", Folder::notesInAPackage,
        " is not a model folder (it holds TextDecoder.mlmodelc/notes.txt)"},
@@ -635,15 +663,23 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
       fs::create_directories((model / file->second).parent_path());
       std::ofstream(model / file->second) << "mine";
     }
+    if (c.vocabulary) {
+      auto config = nlohmann::json::parse(readWhole(checkpoint / "config.json"));
+      config["vocab_size"] = c.vocabulary;
+      std::ofstream(checkpoint / "config.json", std::ios::trunc) << config.dump();
+    }
     const auto before = contentsOf(model);
     const auto checkpointFiles = contentsOf(checkpoint);
 
     const ToolRun run = runTool(checkpoint, model);
     EXPECT_EQ(run.exit, 1) << run.output;
+    std::string fault = c.fault;
+    if (const auto at = fault.find("{checkpoint}"); at != std::string::npos) fault.replace(at, 12, checkpoint.string());
     const std::string opening =
-        "convert-model: " + (c.tokenizer.empty() ? model.string() + c.fault
-                                                 : "The checkpoint " + checkpoint.string() + doesNotFit +
-                                                       (checkpoint / "tokenizer.json").string() + " " + c.fault);
+        "convert-model: " + (c.vocabulary           ? checkpoint.string() + fault
+                             : c.tokenizer.empty() ? model.string() + fault
+                                                   : "The checkpoint " + checkpoint.string() + doesNotFit +
+                                                         (checkpoint / "tokenizer.json").string() + " " + fault);
     EXPECT_TRUE(run.output.starts_with(opening)) << run.output;
     EXPECT_TRUE(contentsOf(model) == before) << "the model folder changed";
     EXPECT_TRUE(contentsOf(checkpoint) == checkpointFiles) << "the checkpoint changed";
@@ -719,7 +755,9 @@ TEST_F(CheckpointUpdate, AFolderAnEarlierVersionSetAsideWhenItWasKilledComesBack
 
 // The tokenizer an update brings is the one its model will load; one that
 // gives a token the decoder is fed an id outside the model's vocabulary, or
-// holds more tokens than it, would install a model that never transcribes.
+// holds more tokens than it, or gives its start token another id than the
+// decoder's description states, would install a model that never
+// transcribes.
 // A description that states fewer layers than its weights hold would run the
 // model without the rest. Each refusal names the repository's file refused,
 // not the installed one of that name.
@@ -785,6 +823,16 @@ TEST_F(OwnFormatUpdate, AnUpdateThatWouldNotTranscribeIsRefusedNamingTheReposito
       {"the multilingual tokenizer beside an English-only model",
        tokenizer(readWhole(facade::tokenizerFile("multilingual"))),
        {doesNotFit + " holds 51865 tokens, more than the model's vocabulary of 51864"}},
+      {"a decoder starting from the tokenizer's end of text",
+       [&] {
+         tokenizer(readWhole(facade::tokenizerFile("en")))();
+         description("TextDecoder", [](auto& dims) {
+           dims.startOfTranscriptToken = 50256;
+           dims.endToken = 50257;
+         })();
+       },
+       {doesNotFit + " gives <|startoftranscript|> the id 50257, but " + folder +
+        "/TextDecoder.mlmodelc/model.json of feldane/kestrun-coreml states \"decoder_start_token_id\": 50256"}},
       {"a decoder stating fewer layers than its weights hold",
        description("TextDecoder", [](auto& dims) { dims.decoderLayers -= 1; }),
        {doesNotLoad + weightsOf("TextDecoder") + "model.decoder.layers.1.",
@@ -821,22 +869,54 @@ TEST_F(OwnFormatUpdate, AnUpdateThatWouldNotTranscribeIsRefusedNamingTheReposito
   }
 }
 
+// A tokenizer whose start or end token the model's description gives
+// another id, or one past the vocabulary, is refused naming the file and
+// the id; a config.json whose vocabulary the weights do not have is named as
+// the fault, not the tokenizer that fits the weights.
 TEST_F(CheckpointUpdate, AnUpdateWhoseTokenizerDoesNotFitItsModelIsRefusedNamingTheFileAndTheId) {
-  facade::TemporaryFolder base;
-  const fs::path model = download(base.path);
-  const auto installedFiles = contentsOf(base.path);
-  auto multilingual = nlohmann::json::parse(readWhole(facade::tokenizerFile("multilingual")));
-  for (auto& token : multilingual["added_tokens"]) {
-    if (token["content"] == "<|startoftranscript|>") token["id"] = 99999;
+  const auto multilingual = nlohmann::json::parse(readWhole(facade::tokenizerFile("multilingual")));
+  const auto withIds = [&](std::map<std::string, int> ids) {
+    auto changed = multilingual;
+    for (auto& token : changed["added_tokens"]) {
+      if (ids.contains(token["content"])) token["id"] = ids[token["content"]];
+    }
+    return changed.dump();
+  };
+  const std::string doesNotFit =
+      "The checkpoint repository openai/whisper-base has a tokenizer that does not fit its model: tokenizer.json of "
+      "openai/whisper-base gives <|startoftranscript|> the id ";
+  struct Case {
+    const char* name;
+    std::string tokenizer;
+    int vocabulary;  // the vocab_size config.json states
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a start of transcript past the vocabulary", withIds({{"<|startoftranscript|>", 99999}}), 51865,
+       doesNotFit + "99999, outside the model's vocabulary of 51865 tokens"},
+      {"start and end of text swapped", withIds({{"<|startoftranscript|>", 50257}, {"<|endoftext|>", 50258}}), 51865,
+       doesNotFit + "50257, but config.json of openai/whisper-base states \"decoder_start_token_id\": 50258"},
+      {"a config.json of another vocabulary than the weights", multilingual.dump(), 51864,
+       "The checkpoint repository openai/whisper-base cannot be converted: model.safetensors of openai/whisper-base: "
+       "tensor \"model.decoder.embed_tokens.weight\" has a dimension of 51865, above the largest dimension config.json "
+       "states (51864)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    facade::TemporaryFolder base;
+    serve(11);
+    repository.addFile(updatedRepo, "tokenizer.json", readWhole(facade::tokenizerFile("multilingual")));
+    const fs::path model = download(base.path);
+    const auto installedFiles = contentsOf(base.path);
+    repository.addFile(updatedRepo, "tokenizer.json", c.tokenizer);
+    serve(12);
+    auto config = nlohmann::json::parse(readWhole(testmodels::checkpoint("test", 12, "f32", "multilingual") / "config.json"));
+    config["vocab_size"] = c.vocabulary;
+    repository.addFile(updatedRepo, "config.json", config.dump());
+    EXPECT_EQ(messageOf([&] { download(base.path); }), c.message);
+    EXPECT_TRUE(contentsOf(base.path) == installedFiles) << "the installed files changed";
+    EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
   }
-  repository.addFile(updatedRepo, "tokenizer.json", multilingual.dump());
-  serve(12);
-  EXPECT_EQ(messageOf([&] { download(base.path); }),
-            "The checkpoint repository openai/whisper-base has a tokenizer that does not fit its model: tokenizer.json of "
-            "openai/whisper-base gives <|startoftranscript|> the id 99999, outside the model's vocabulary of 51865 "
-            "tokens");
-  EXPECT_TRUE(contentsOf(base.path) == installedFiles) << "the installed files changed";
-  EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
 }
 
 // An update onto a disk without room for it says so, where, how much a new
@@ -861,9 +941,9 @@ TEST_F(OwnFormatUpdate, AnUpdateTooLargeForTheDiskSaysWhereWhatANewTryNeedsAndWh
   };
   const std::vector<Case> cases = {
       {"the listed sizes do not fit", installedBytes + (256u << 10), false, true,
-       platform::system::byteCountText(changedBytes)},
+       platform::system::byteCountText(changedBytes, 1, platform::system::Rounding::up)},
       {"the disk fills on the way", installedBytes + changedBytes + (1u << 20), true, true,
-       platform::system::byteCountText(changedBytes)},
+       platform::system::byteCountText(changedBytes, 1, platform::system::Rounding::up)},
       {"sizes not listed", installedBytes + (256u << 10), false, false, "at least "},
   };
   for (const auto& c : cases) {
@@ -899,7 +979,9 @@ TEST_F(OwnFormatUpdate, AnUpdateTooLargeForTheDiskSaysWhereWhatANewTryNeedsAndWh
     EXPECT_TRUE(result->starts_with("other: The disk holding " + local + " is full: the download needs " + c.need)) << *result;
     const auto lines = result->find('\n');
     const std::uint64_t freeAfter = std::stoull(result->substr(lines + 1));
-    EXPECT_NE(result->find(" there, " + platform::system::byteCountText(freeAfter) + " are free\n"), std::string::npos)
+    EXPECT_NE(result->find(" there, " + platform::system::byteCountText(freeAfter, 1, platform::system::Rounding::down) +
+                           " are free\n"),
+              std::string::npos)
         << *result;
     EXPECT_TRUE(result->ends_with("\nother: loaded\nsame")) << *result;
   }
@@ -909,8 +991,9 @@ TEST_F(OwnFormatUpdate, AnUpdateTooLargeForTheDiskSaysWhereWhatANewTryNeedsAndWh
 // weights come when the room is short, and when the disk fills on the way
 // (another program took the room) once the write fails. Either way the
 // message says what a new try needs (the descriptions, and the weights twice:
-// fetched and converted) and what is free once what this one fetched is
-// gone, and nothing of it stays.
+// fetched and converted, with what else the conversion writes; that it is
+// enough, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough shows) and what
+// is free once what this one fetched is gone, and nothing of it stays.
 TEST_F(CheckpointUpdate, AnUpdateTooLargeForTheDiskToConvertSaysWhatANewTryNeedsAndWhatIsFree) {
   const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
   const auto weights = fs::file_size(checkpoint / "model.safetensors");
@@ -922,20 +1005,17 @@ TEST_F(CheckpointUpdate, AnUpdateTooLargeForTheDiskToConvertSaysWhatANewTryNeeds
     std::uint64_t disk;
     // When another program takes the room; never when none.
     std::function<bool(const DownloadProgress&)> fillsAt;
-    const char* opening;  // what messageOf shows of the error's type
   };
   const std::vector<Case> cases = {
       // Room for the weights once, and for the tokenizer: not for their conversion too.
-      {"the room is short", weights + (3u << 20), nullptr, ""},
-      {"the disk fills before the weights come", 2 * weights + (4u << 20), [](const DownloadProgress&) { return true; },
-       "other: "},
+      {"the room is short", weights + (3u << 20), nullptr},
+      {"the disk fills before the weights come", 2 * weights + (4u << 20), [](const DownloadProgress&) { return true; }},
       // Progress runs over the descriptions, the weights' transfer and then
       // their conversion.
       {"the disk fills during the conversion", 2 * weights + (4u << 20),
        [&](const DownloadProgress& progress) {
          return progress.completedUnitCount >= static_cast<std::int64_t>(descriptions + weights);
-       },
-       ""},
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -961,11 +1041,13 @@ TEST_F(CheckpointUpdate, AnUpdateTooLargeForTheDiskToConvertSaysWhatANewTryNeeds
     if (!result) GTEST_SKIP() << "no process may mount a file system here";
     const auto lines = result->find('\n');
     const std::uint64_t freeAfter = std::stoull(result->substr(lines + 1));
-    EXPECT_EQ(result->substr(0, lines),
-              std::string(c.opening) + "The disk holding " + (base.path / "models").string() +
-                  " is full: the download and conversion of openai/whisper-base needs " +
-                  platform::system::byteCountText(2 * weights + descriptions) + " there, " +
-                  platform::system::byteCountText(freeAfter) + " are free");
+    const std::string opening = "other: The disk holding " + (base.path / "models").string() +
+                                " is full: the download and conversion of openai/whisper-base needs ";
+    ASSERT_TRUE(result->starts_with(opening)) << *result;
+    const auto there = result->find(" there, ");
+    EXPECT_GE(bytesOf(result->substr(opening.size(), there - opening.size())), 2 * weights + descriptions) << *result;
+    EXPECT_EQ(result->substr(there, lines - there),
+              " there, " + platform::system::byteCountText(freeAfter, 1, platform::system::Rounding::down) + " are free");
     EXPECT_TRUE(result->ends_with("\n0")) << *result;
   }
 }
@@ -1171,6 +1253,54 @@ TEST(UsersFilesInAModelFolder, ADownloadOverThemIsRefusedNamingThemAndKeepsThem)
   }
 }
 
+// A full disk's message states what a new try needs there and what is free:
+// freeing the difference, in the whole pages the disk hands out, lets the
+// same run go through, on each path that installs a model, however far the
+// free room falls short of a figure's last decimal.
+TEST_F(CheckpointUpdate, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough) {
+  facade::TemporaryFolder checkpoints;
+  const fs::path checkpoint = checkpointWithTokenizer(checkpoints.path / "checkpoint", 11);
+  struct Case {
+    const char* name;
+    std::function<std::string(const fs::path& base)> run;  // "no error" or the failure
+  };
+  const std::vector<Case> cases = {
+      {"convert-model",
+       [&](const fs::path& base) {
+         const ToolRun run = runTool(checkpoint, ToolConversion::installed(base));
+         return run.exit == 0 ? std::string("no error") : run.output;
+       }},
+      {"a checkpoint download", [&](const fs::path& base) { return messageOf([&] { download(base); }); }},
+  };
+  const std::uint64_t weights = fs::file_size(checkpoint / "model.safetensors");
+  for (const auto& c : cases) {
+    for (const std::uint64_t offset : {0, 36'864, 73'728}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(offset));
+      facade::TemporaryFolder base;
+      const auto result = onSmallDisk(base.path, 4 * weights + (16u << 20), [&] {
+        // All the room but about half the weights' taken by another file.
+        const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+        const std::uint64_t page = 4096;
+        std::uint64_t filler = (free - weights / 2 + offset) / page * page;
+        const fs::path fill = base.path / "filler";
+        std::ofstream(fill, std::ios::binary) << std::string(filler, 'x');
+        const std::string refusal = c.run(base.path);
+        const auto needs = refusal.find(" needs "), there = refusal.find(" there, "), are = refusal.find(" are free");
+        if (needs == std::string::npos || there == std::string::npos || are == std::string::npos) {
+          return "refused: " + refusal;
+        }
+        const std::uint64_t need = bytesOf(refusal.substr(needs + 7, there - needs - 7));
+        const std::uint64_t stated = bytesOf(refusal.substr(there + 8, are - there - 8));
+        filler -= std::min(filler, (need - std::min(need, stated) + page - 1) / page * page);
+        fs::resize_file(fill, filler);
+        return c.run(base.path);
+      });
+      if (!result) GTEST_SKIP() << "no process may mount a file system here";
+      EXPECT_EQ(*result, "no error");
+    }
+  }
+}
+
 // A kill before or after any move of an update of a linked model folder, or
 // a failure of it, on a file system that exchanges folders in one step and
 // on one that cannot: the link stays, the folder it points to holds the
@@ -1224,5 +1354,54 @@ TEST_F(ToolConversion, AKillOrFailureAtAnyMoveOfALinkedFolderLeavesTheLinkAndAMo
       }
       if (pastTheLastMove) break;
     }
+  }
+}
+
+// A checkpoint with tokenizer.json but no tokenizer_config.json brings no
+// tokenizer that loads offline (the load reads both): an installed model
+// that loaded offline keeps its tokenizer files, which serve the new model,
+// so it still does, and convert-model says which file was missing and what
+// the model kept.
+TEST_F(CheckpointUpdate, ACheckpointWithoutTokenizerConfigKeepsTheInstalledTokenizerSoTheModelLoadsOffline) {
+  facade::TemporaryFolder checkpoints;
+  const fs::path first = checkpointWithTokenizer(checkpoints.path / "first", 11);
+  const fs::path second = checkpointWithTokenizer(checkpoints.path / "second", 12);
+  fs::remove(second / "tokenizer_config.json");
+  repository.removeFile(updatedRepo, "tokenizer_config.json");
+  serve(12);
+  struct Case {
+    const char* name;
+    std::function<std::string(const fs::path& model)> update;  // what it said
+    std::string said;  // "{model}" stands for the model folder
+  };
+  const std::vector<Case> cases = {
+      {"convert-model",
+       [&](const fs::path& model) {
+         const ToolRun run = runTool(second, model);
+         return std::to_string(run.exit) + "\n" + run.output;
+       },
+       "0\nconvert-model: " + second.string() +
+           " has no tokenizer_config.json; the model keeps the tokenizer files that were in {model}\nWrote {model}\n"},
+      {"a checkpoint download",
+       [&](const fs::path& model) {
+         const fs::path base = model.parent_path().parent_path().parent_path().parent_path();
+         return messageOf([&] { download(base); });
+       },
+       "no error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    facade::TemporaryFolder base;
+    // Installed as the offline way of getting a model has it.
+    const fs::path model = installed(base.path);
+    ToolConversion::convert(first, model);
+    ASSERT_EQ(transcribeOffline(model, base.path), "other: transcribed");
+    const auto modelFiles = contentsOf(model);
+    std::string said = c.said;
+    for (auto at = said.find("{model}"); at != std::string::npos; at = said.find("{model}"))
+      said.replace(at, 7, model.string());
+    EXPECT_EQ(c.update(model), said);
+    EXPECT_TRUE(contentsOf(model) != modelFiles) << "the update did not arrive";
+    EXPECT_EQ(transcribeOffline(model, base.path), "other: transcribed");
   }
 }

@@ -11,6 +11,7 @@
 #include "common/SmallDisk.h"
 #include "common/TemporaryFolder.h"
 
+using kestrun::conversion::DiskFullError;
 using kestrun::conversion::SafeTensorsStreamWriter;
 using platform::mlcore::TensorType;
 
@@ -44,7 +45,7 @@ TEST(SafeTensorsStreamWriter, AFullDiskIsNamedWithTheSpaceTheRestOfTheFileNeeds)
         writer.append(reinterpret_cast<const std::byte*>(values.data() + at), 4096 * sizeof(float));
       }
       writer.finish();
-    } catch (const platform::mlcore::MLCoreError& error) {
+    } catch (const DiskFullError& error) {
       return std::string(error.what());
     }
     return std::string("no error");

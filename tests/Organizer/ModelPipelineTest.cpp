@@ -174,11 +174,13 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   state->handlePathUpdate(true);
   state->startDownload();
   ASSERT_TRUE(waitForPipeline(*state));
-  // A cause without a name of its own: the sentence, then the engine's words.
-  const QString refused = "The model \"" + QString::fromLatin1(organizer::brokenModel) +
-                          "\" could not be downloaded or loaded. The engine reports:\nThe model folder " +
-                          QString::fromLatin1(organizer::brokenModel) + " in feldane/kestrun-coreml does not load: ";
-  EXPECT_TRUE(state->loadError().startsWith(refused)) << state->loadError().toStdString();
+  // The app's own refusal names the file it refused.
+  const QString refused = "The file " + QString::fromLatin1(organizer::brokenModel) +
+                          "/AudioEncoder.mlmodelc/weights.safetensors of the model \"" +
+                          QString::fromLatin1(organizer::brokenModel) +
+                          "\" does not fit the model or cannot be read, so the model was refused. Try again later, or "
+                          "choose another accuracy.";
+  EXPECT_EQ(state->loadError().toStdString(), refused.toStdString());
   EXPECT_EQ(output.count("HERE DOWNLOADED"), 0);
   EXPECT_EQ(output.count("Error prewarming models, retrying: "), 0);
   EXPECT_FALSE(fs::exists(store() / organizer::brokenModel));
@@ -201,7 +203,7 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   EXPECT_EQ(output.count("isBusy = false4"), 1);
   EXPECT_EQ(output.count("isBusy = false5"), 0);
   EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2);
-  EXPECT_TRUE(state->loadError().startsWith(refused)) << state->loadError().toStdString();
+  EXPECT_EQ(state->loadError().toStdString(), refused.toStdString());
   EXPECT_EQ(facade::readWhole(weights), damaged);
   EXPECT_FALSE(state->isBusy());
   EXPECT_NE(state->modelState(), ModelState::loaded);
@@ -248,9 +250,11 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
     std::function<void(FakeModelRepository&)> fault;
     const char* accuracy;
     const char* customModel;
-    QString shown;  // in German, naming {store} and {model}
+    QString shown;  // in German, naming {store} and {model}, and a full disk's {need} and {free}
     bool engineWordsFollow;
   };
+  const std::string tokenizer = std::string(organizer::englishModel) + "/tokenizer.json";
+  const std::string tokenizerConfig = std::string(organizer::englishModel) + "/tokenizer_config.json";
   const std::string weights = std::string(organizer::englishModel) + "/AudioEncoder.mlmodelc/weights.safetensors";
   const std::vector<Case> cases = {
       {"corrupted file", [&](FakeModelRepository& r) { r.serveCorrupted(weights); }, "Standard", "",
@@ -268,9 +272,21 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
          }
        },
        "Standard", "",
-       QString::fromUtf8("Der Datenträger mit {store} ist voll, daher kann das Modell „{model}“ dort nicht "
-                         "heruntergeladen werden. Geben Sie darauf Speicherplatz frei und wählen Sie das Modell dann "
-                         "erneut aus."),
+       QString::fromUtf8("Der Datenträger mit {store} ist voll, daher kann das Modell „{model}“ dort nicht installiert "
+                         "werden: Es benötigt dort {need}, frei sind {free}. Geben Sie darauf die Differenz frei und "
+                         "wählen Sie das Modell dann erneut aus."),
+       false},
+      // The engine's own refusal: a tokenizer beside the model that does
+      // not fit it.
+      {"a file the engine refuses",
+       [&](FakeModelRepository& r) {
+         r.addFile(facade::repoId, tokenizer, facade::readWhole(facade::tokenizerFile("multilingual")));
+         r.addFile(facade::repoId, tokenizerConfig, R"({"model_max_length": 448})");
+       },
+       "Standard", "",
+       QString::fromUtf8("Die Datei openai_whisper-base.en/tokenizer.json des Modells „{model}“ passt nicht zum Modell "
+                         "oder lässt sich nicht lesen, daher wurde das Modell abgelehnt. Versuchen Sie es später erneut "
+                         "oder wählen Sie eine andere Genauigkeit."),
        false},
       // Offered by name, but no folder of the repository and no public
       // checkpoint matches it.
@@ -283,6 +299,8 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
     SCOPED_TRACE(c.name);
     repository.clearFaults();
     repository.removeListingEntries(facade::repoId);
+    repository.removeFile(facade::repoId, tokenizer);
+    repository.removeFile(facade::repoId, tokenizerConfig);
     c.fault(repository);
     output.clear();
     auto state = make();
@@ -302,7 +320,17 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
     for (const auto& line : output.lines())
       if (line.starts_with(printed)) engineWords = line.substr(printed.size());
     ASSERT_FALSE(engineWords.empty());
-    std::string expected = shown.toStdString();
+    // A full disk's figures, as the engine states them, in German digits.
+    const auto figure = [&](const std::string& before, const std::string& after) {
+      const auto from = engineWords.find(before), to = engineWords.find(after, from + before.size());
+      if (from == std::string::npos || to == std::string::npos) return QString();
+      return QString::fromStdString(engineWords.substr(from + before.size(), to - from - before.size()))
+          .replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    std::string expected = QString(shown)
+                               .replace(QStringLiteral("{need}"), figure(" needs ", " there, "))
+                               .replace(QStringLiteral("{free}"), figure(" there, ", " are free"))
+                               .toStdString();
     if (c.engineWordsFollow) expected.append("\n").append(engineWords);
     EXPECT_EQ(error.toStdString(), expected);
     EXPECT_FALSE(state->isBusy());
@@ -313,6 +341,8 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
   // With the fault gone, the same button loads it.
   repository.clearFaults();
   repository.removeListingEntries(facade::repoId);
+  repository.removeFile(facade::repoId, tokenizer);
+  repository.removeFile(facade::repoId, tokenizerConfig);
   auto state = make();
   state->setSelectedAccuracy("Standard");
   state->handlePathUpdate(true);

@@ -1,9 +1,11 @@
 // convert-model CHECKPOINT_DIR OUTPUT_DIR [--precision keep|f16|f32] [--no-verify]
 // CHECKPOINT_DIR holds config.json and model.safetensors, or the shards that
 // model.safetensors.index.json names. Its tokenizer.json and
-// tokenizer_config.json, when it has both, are checked (they must load and
-// fit the model's vocabulary) and copied into OUTPUT_DIR, so the model loads
-// without the model repository. The model is made beside OUTPUT_DIR and
+// tokenizer_config.json, when it has both, are checked (they must load, fit
+// the model's vocabulary and give the start and end tokens the ids
+// config.json states) and copied into OUTPUT_DIR, so the model loads without
+// the model repository; without both, the pair installed in OUTPUT_DIR stays
+// when it serves the new model. The model is made beside OUTPUT_DIR and
 // takes its place whole: an installed model there keeps loading until then,
 // whatever ends the run. An OUTPUT_DIR that holds anything but a model, at
 // any level, or the checkpoint itself, is refused. An OUTPUT_DIR that is a
@@ -47,10 +49,19 @@ int main(int argc, char** argv) {
   const fs::path checkpoint = positional[0];
   const fs::path output = positional[1];
   try {
-    if (!kestrun::conversion::convertCheckpointInPlace(checkpoint, output, options)) {
-      std::cerr << "convert-model: " << checkpoint.string()
-                << " has no tokenizer.json and tokenizer_config.json; the model fetches its tokenizer from the model "
-                   "repository when it first loads\n";
+    using kestrun::conversion::TokenizerSource;
+    const auto source = kestrun::conversion::convertCheckpointInPlace(checkpoint, output, options);
+    if (source != TokenizerSource::checkpoint) {
+      std::error_code error;
+      std::string lacks;
+      for (const char* name : {"tokenizer.json", "tokenizer_config.json"}) {
+        if (!fs::exists(checkpoint / name, error)) lacks += std::string(lacks.empty() ? "" : " and ") + name;
+      }
+      std::cerr << "convert-model: " << checkpoint.string() << " has no " << lacks
+                << (source == TokenizerSource::installed
+                        ? "; the model keeps the tokenizer files that were in " + output.string()
+                        : std::string("; the model fetches its tokenizer from the model repository when it first loads"))
+                << "\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "convert-model: " << e.what() << "\n";

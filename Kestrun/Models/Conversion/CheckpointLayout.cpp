@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "Kestrun/Core/CancellationError.h"
 #include "Kestrun/Core/TaskCancellation.h"
@@ -70,6 +71,12 @@ CheckpointLayout CheckpointLayout::read(const fs::path& folder) {
   dims.decoderLayers = positiveInt(config, "decoder_layers", configPath, 128);
   dims.decoderHeads = positiveInt(config, "decoder_attention_heads", configPath, 1024);
   dims.vocabSize = positiveInt(config, "vocab_size", configPath, 1'000'000);
+  for (auto [key, id] : {std::pair{whisper::kStartOfTranscriptKey, &dims.startOfTranscriptToken},
+                         std::pair{whisper::kEndKey, &dims.endToken}}) {
+    if (config.contains(key) && config[key].is_number_integer() && config[key].get<std::int64_t>() >= 0) {
+      *id = config[key].get<std::int64_t>();
+    }
+  }
   if (positiveInt(config, "max_source_positions", configPath, 1 << 20) != whisper::kAudioContext ||
       positiveInt(config, "max_target_positions", configPath, 1 << 20) != whisper::kTextContext) {
     throw MLCoreError(configPath.string() + ": only 1500 audio and 448 text positions are supported");

@@ -28,7 +28,6 @@ namespace {
 
 using platform::mlcore::MLCoreError;
 using platform::mlcore::SafeTensorsFile;
-using platform::mlcore::SafeTensorsWriter;
 using platform::mlcore::TensorInfo;
 using platform::mlcore::TensorType;
 namespace whisper = platform::mlcore::whisper;
@@ -109,6 +108,17 @@ struct Located {
   const TensorInfo* info = nullptr;
 };
 
+platform::mlcore::ModelDescription packageDescription(const CheckpointLayout& layout, const std::string& package) {
+  const auto& dims = layout.dimensions();
+  if (package == "MelSpectrogram") return whisper::melSpectrogramDescription(dims.nMels);
+  if (package == "AudioEncoder") return whisper::audioEncoderDescription(dims);
+  return whisper::textDecoderDescription(dims, layout.alignmentHeads());
+}
+
+std::vector<SafeTensorsStreamWriter::Entry> melEntries(const CheckpointLayout& layout) {
+  return {{"mel_filters", TensorType::F32, {layout.dimensions().nMels, whisper::kFrequencyBins}}};
+}
+
 class Conversion {
  public:
   Conversion(const fs::path& checkpoint, const ConversionOptions& options)
@@ -135,6 +145,7 @@ class Conversion {
     platform::mlcore::SafeTensorsLimits limits;
     limits.maxRank = 3;
     limits.maxDimension = largest;
+    limits.maxDimensionOrigin = "config.json";
     std::map<std::string, Located> byName;
     for (const auto& path : paths) {
       if (options.cancelled && options.cancelled()) throw ConversionCancelled();
@@ -172,62 +183,56 @@ class Conversion {
       plan_.push_back({tensor.package, found->second});
       total_ += info.end - info.begin;
     }
-    for (const auto& file : options.extraFiles) extraBytes_ += fileBytes(file);
   }
 
-  // The bytes the conversion writes: every package's weights and the
-  // extra files.
-  std::uint64_t bytes() const {
-    std::uint64_t bytes = static_cast<std::uint64_t>(layout_.dimensions().nMels) * 201 * 4;
-    for (const auto& [package, size] : packageBytes()) bytes += size;
-    return bytes + extraBytes_;
+  // The room the conversion takes on the disk that holds `where`: every
+  // file it writes (descriptions, weights with their headers, the extra
+  // files) in whole blocks, and a block for each folder.
+  std::uint64_t bytes(const fs::path& where) const {
+    std::uint64_t bytes = 0;
+    for (const auto& [package, files] : packageFiles()) {
+      bytes += platform::system::bytesOnDisk(where, 0) + platform::system::bytesOnDisk(where, 1);
+      for (const auto size : files) bytes += platform::system::bytesOnDisk(where, size);
+    }
+    for (const auto& file : options_.extraFiles) bytes += platform::system::bytesOnDisk(where, fileBytes(file));
+    return bytes;
   }
 
   void write(const fs::path& output) {
     const auto& dims = layout_.dimensions();
     // A full disk is named where the model is to be, not where it is made.
     const fs::path shown = options_.destination.empty() ? output : options_.destination;
-    // Room for every package and the extra files before the first byte of them.
-    auto packageBytes = this->packageBytes();
-    const std::uint64_t bytes = this->bytes();
+    // Room for every file before the first byte of them.
+    const std::uint64_t bytes = this->bytes(output);
     const auto free = platform::system::availableDiskBytes(output);
-    if (free && bytes > *free) throw DiskFullError(platform::system::diskFullMessage(shown, "the converted model", bytes));
-    {
-      SafeTensorsWriter writer;
-      const auto bank = melFilterBank(static_cast<int>(dims.nMels));
-      writer.addFloat32("mel_filters", {dims.nMels, 201}, bank.data());
-      writer.setMetadata("kind", "MelSpectrogram");
-      const fs::path folder = output / "MelSpectrogram.mlmodelc";
-      writeDescription(folder, whisper::melSpectrogramDescription(dims.nMels));
-      writer.write((folder / "weights.safetensors").string());
+    if (free && bytes > *free) throw DiskFullError(shown, "the converted model", bytes, free);
+    // What a disk that fills up later still had to take after each package.
+    std::map<std::string, std::uint64_t> after;
+    std::uint64_t rest = extraBytes();
+    for (const char* package : {"TextDecoder", "AudioEncoder", "MelSpectrogram"}) {
+      after[package] = rest;
+      for (const auto size : packageFiles().at(package)) rest += size;
     }
-    report();
-    for (const std::string package : {"AudioEncoder", "TextDecoder"}) {
-      std::vector<SafeTensorsStreamWriter::Entry> entries;
-      for (const auto& step : plan_) {
-        if (step.package != package) continue;
-        entries.push_back(
-            {step.where.info->name, targetType(step.where.info->type, options_.precision), step.where.info->shape});
-      }
+    for (const std::string package : kPackages) {
       const fs::path folder = output / (package + ".mlmodelc");
-      writeDescription(folder, package == "AudioEncoder"
-                                   ? whisper::audioEncoderDescription(dims)
-                                   : whisper::textDecoderDescription(dims, layout_.alignmentHeads()));
-      // What a disk that fills up now still had to take: this file's rest
-      // and the packages after it.
-      const std::uint64_t after = (package == "AudioEncoder" ? packageBytes["TextDecoder"] : 0) + extraBytes_;
-      SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries, {{"kind", package}},
-                                     {shown, package + ".mlmodelc/weights.safetensors", after});
+      writeDescription(folder, description(package));
+      SafeTensorsStreamWriter writer(folder / "weights.safetensors", entries(package), {{"kind", package}},
+                                     {shown, package + ".mlmodelc/weights.safetensors", after[package]});
+      if (package == "MelSpectrogram") {
+        const auto bank = melFilterBank(static_cast<int>(dims.nMels));
+        writer.append(reinterpret_cast<const std::byte*>(bank.data()), bank.size() * sizeof(float));
+      }
       for (const auto& step : plan_) {
         if (options_.cancelled && options_.cancelled()) throw ConversionCancelled();
         if (step.package == package) copy(step.where, writer);
       }
       writer.finish();
+      if (package == "MelSpectrogram") report();
     }
-    std::uint64_t after = extraBytes_;
+    std::uint64_t left = extraBytes();
     for (const auto& file : options_.extraFiles) {
-      after -= std::min(after, fileBytes(file));
-      copyFile(file, output / file.filename(), {shown, file.filename().string(), after});
+      left -= std::min(left, fileBytes(file));
+      copyFile(file, output / file.filename(), {shown, file.filename().string(), left});
     }
     if (options_.verify) {
       for (const char* name : kPackages) {
@@ -259,13 +264,35 @@ class Conversion {
     }
   }
 
-  // The weights of each package in the precision written.
-  std::map<std::string, std::uint64_t> packageBytes() const {
-    std::map<std::string, std::uint64_t> bytes;
+  platform::mlcore::ModelDescription description(const std::string& package) const {
+    return packageDescription(layout_, package);
+  }
+
+  // The tensors a package's weight file holds, in the precision written.
+  std::vector<SafeTensorsStreamWriter::Entry> entries(const std::string& package) const {
+    if (package == "MelSpectrogram") return melEntries(layout_);
+    std::vector<SafeTensorsStreamWriter::Entry> entries;
     for (const auto& step : plan_) {
-      bytes[step.package] += static_cast<std::uint64_t>(step.where.info->count()) *
-                             platform::mlcore::elementSize(targetType(step.where.info->type, options_.precision));
+      if (step.package != package) continue;
+      entries.push_back(
+          {step.where.info->name, targetType(step.where.info->type, options_.precision), step.where.info->shape});
     }
+    return entries;
+  }
+
+  // The sizes of each package's files: its description and its weights.
+  std::map<std::string, std::vector<std::uint64_t>> packageFiles() const {
+    std::map<std::string, std::vector<std::uint64_t>> files;
+    for (const std::string package : kPackages) {
+      files[package] = {description(package).toJson().size(),
+                        SafeTensorsStreamWriter::fileBytes(entries(package), {{"kind", package}})};
+    }
+    return files;
+  }
+
+  std::uint64_t extraBytes() const {
+    std::uint64_t bytes = 0;
+    for (const auto& file : options_.extraFiles) bytes += fileBytes(file);
     return bytes;
   }
 
@@ -352,7 +379,6 @@ class Conversion {
   std::vector<Step> plan_;
   std::uint64_t total_ = 0;
   std::uint64_t done_ = 0;
-  std::uint64_t extraBytes_ = 0;
   // Reused for every piece.
   std::vector<std::byte> raw_;
   std::vector<float> floats_;
@@ -360,6 +386,19 @@ class Conversion {
 };
 
 }  // namespace
+
+void checkCheckpoint(const fs::path& checkpoint, const ConversionOptions& options) { Conversion(checkpoint, options); }
+
+std::uint64_t conversionOverheadBytes(const CheckpointLayout& layout, const fs::path& where) {
+  const std::uint64_t block = platform::system::bytesOnDisk(where, 1);
+  // Four folders, and the last block of each weight file.
+  std::uint64_t bytes = 4 * block + 3 * block;
+  for (const char* package : kPackages) {
+    bytes += platform::system::bytesOnDisk(where, packageDescription(layout, package).toJson().size());
+  }
+  const auto mel = SafeTensorsStreamWriter::fileBytes(melEntries(layout), {{"kind", "MelSpectrogram"}});
+  return bytes + platform::system::bytesOnDisk(where, mel);
+}
 
 void convertCheckpoint(const fs::path& checkpoint, const fs::path& output, const ConversionOptions& options) {
   Conversion conversion(checkpoint, options);
@@ -412,22 +451,31 @@ void refuseOutputThatIsNotAModel(const fs::path& output, const fs::path& checkpo
 
 }  // namespace
 
-bool convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given, const ConversionOptions& options) {
+TokenizerSource convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given,
+                                         const ConversionOptions& options) {
   fs::path output = fs::absolute(given).lexically_normal();
   if (!output.has_filename()) output = output.parent_path();
   refuseOutputThatIsNotAModel(output, checkpoint, options.weightFiles);
-  std::error_code error;
-  const bool hasTokenizer = fs::exists(checkpoint / "tokenizer.json", error) &&
-                            fs::exists(checkpoint / "tokenizer_config.json", error);
   ConversionOptions inPlace = options;
   if (inPlace.destination.empty()) inPlace.destination = output;
-  if (hasTokenizer) {
+  // The weights against their description first: a config.json that does
+  // not describe them is named as such, not as a tokenizer that misfits it.
+  Conversion conversion(checkpoint, inPlace);
+  const auto dims = CheckpointLayout::read(checkpoint).dimensions();
+  const StatedTokens stated{dims.startOfTranscriptToken, dims.endToken, (checkpoint / "config.json").string()};
+  // The model loads its tokenizer offline only from both files beside it.
+  const auto hasBoth = [](const fs::path& folder) {
+    std::error_code error;
+    return fs::exists(folder / "tokenizer.json", error) && fs::exists(folder / "tokenizer_config.json", error);
+  };
+  TokenizerSource source = TokenizerSource::none;
+  if (hasBoth(checkpoint)) {
     // Before the long part: a tokenizer that does not load, or gives the
-    // decoder ids outside its vocabulary, would install a model that never
-    // transcribes.
-    const auto vocabulary = CheckpointLayout::read(checkpoint).dimensions().vocabSize;
+    // decoder ids outside its vocabulary or other than its description
+    // states, would install a model that never transcribes.
     try {
-      checkpointTokenizer(checkpoint, true, static_cast<int>(vocabulary), (checkpoint / "tokenizer.json").string());
+      checkpointTokenizer(checkpoint, true, static_cast<int>(dims.vocabSize), (checkpoint / "tokenizer.json").string(),
+                          stated);
     } catch (const WhisperError& error) {
       throw WhisperError(error.kind(), "The checkpoint " + checkpoint.string() + " has a tokenizer that " +
                                            (error.kind() == WhisperError::Kind::modelsUnavailable
@@ -435,10 +483,21 @@ bool convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given,
                                                 : "does not load: ") +
                                            error.message());
     }
-    inPlace.extraFiles.push_back(checkpoint / "tokenizer.json");
-    inPlace.extraFiles.push_back(checkpoint / "tokenizer_config.json");
+    source = TokenizerSource::checkpoint;
+  } else if (hasBoth(output)) {
+    // The installed model's tokenizer stays when it serves the new one, so
+    // a model that loaded offline still does.
+    try {
+      checkpointTokenizer(output, true, static_cast<int>(dims.vocabSize), (output / "tokenizer.json").string(), stated);
+      source = TokenizerSource::installed;
+    } catch (const WhisperError&) {
+    }
   }
-  Conversion conversion(checkpoint, inPlace);
+  const fs::path from = source == TokenizerSource::checkpoint ? checkpoint : output;
+  if (source != TokenizerSource::none) {
+    inPlace.extraFiles.push_back(from / "tokenizer.json");
+    inPlace.extraFiles.push_back(from / "tokenizer_config.json");
+  }
 
   cleanInterruptedSwaps(output.parent_path());
   // Beside the folder a link at `output` points to: the new one takes its place there.
@@ -457,13 +516,14 @@ bool convertCheckpointInPlace(const fs::path& checkpoint, const fs::path& given,
   } catch (const DiskFullError&) {
     // What a new run needs, against the room left once this one's files are gone.
     removeStaging();
-    throw DiskFullError(platform::system::diskFullMessage(output, "the converted model", conversion.bytes()));
+    throw DiskFullError(output, "the converted model", conversion.bytes(output),
+                        platform::system::availableDiskBytes(output));
   } catch (...) {
     removeStaging();
     throw;
   }
   removeStaging();
-  return hasTokenizer;
+  return source;
 }
 
 }  // namespace kestrun::conversion

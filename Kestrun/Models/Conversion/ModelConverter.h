@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "Kestrun/Models/Conversion/CheckpointLayout.h"
 #include "Kestrun/Models/Conversion/SafeTensorsStreamWriter.h"
 
 namespace kestrun::conversion {
@@ -61,11 +62,31 @@ struct ConversionCancelled : std::exception {
 
 void convertCheckpoint(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
                        const ConversionOptions& options = {});
+// What a conversion of a checkpoint of `layout` writes at `where` beyond
+// the tensors of its weight files and their headers (the mel filters, the
+// descriptions, whole blocks for each file and folder): with the weight
+// files' size, the room it takes when it keeps their precision.
+std::uint64_t conversionOverheadBytes(const CheckpointLayout& layout, const std::filesystem::path& where);
+
+// What convertCheckpoint checks before it writes (the weight files' headers
+// and every tensor against config.json), without writing; fails as it does.
+void checkCheckpoint(const std::filesystem::path& checkpoint, const ConversionOptions& options = {});
+
+// Where the tokenizer files of a converted model came from: the model loads
+// its tokenizer offline only from both files beside it.
+enum class TokenizerSource {
+  checkpoint,  // the checkpoint's tokenizer.json and tokenizer_config.json
+  installed,   // the checkpoint brings no pair; the installed model's pair serves the new one and stays
+  none,        // neither: the model fetches its tokenizer from the model repository when it first loads
+};
 
 // Converts `checkpoint` beside `output` and puts the new folder in its place
 // in one step (putFolderInPlace), with the checkpoint's tokenizer.json and
-// tokenizer_config.json when it has both (checked first, before the long
-// part, to load and to fit the model's vocabulary: checkpointTokenizer): a
+// tokenizer_config.json when it has both, else the installed model's when
+// they serve the new model (checked first, before the long part, to load, to
+// fit the model's vocabulary and to give the start and end tokens the ids
+// config.json states: checkpointTokenizer), after the weights are checked
+// against config.json: a
 // kill or failure at any instant leaves at `output` the folder that was
 // there or the new one, whole, and a later run or download cleans what it
 // left beside it. What an earlier, killed run left is cleaned first
@@ -73,13 +94,14 @@ void convertCheckpoint(const std::filesystem::path& checkpoint, const std::files
 // holds: an `output` that exists and is not a folder, holds anything but a
 // model at any level (firstNotOfAModel), or holds the checkpoint or a
 // weight file being converted, is refused before anything is written. An
-// `output` that is a link stays one: the folder it points to is replaced. Returns whether tokenizer files came along.
+// `output` that is a link stays one: the folder it points to is replaced.
+// Returns where the tokenizer files came from.
 // Failure: as convertCheckpoint, but a full disk's DiskFullError says what
 // a new run needs against what is free once this run's files are gone;
 // WhisperError for a tokenizer that does not load (tokenizerUnavailable) or
 // does not fit the model (modelsUnavailable);
 // std::filesystem::filesystem_error when the folder cannot be put in place.
-bool convertCheckpointInPlace(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
-                              const ConversionOptions& options = {});
+TokenizerSource convertCheckpointInPlace(const std::filesystem::path& checkpoint, const std::filesystem::path& output,
+                                         const ConversionOptions& options = {});
 
 }  // namespace kestrun::conversion

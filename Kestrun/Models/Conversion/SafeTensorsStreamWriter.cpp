@@ -17,21 +17,41 @@ std::uint64_t SafeTensorsStreamWriter::Entry::byteCount() const {
   return count;
 }
 
-SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& path, std::vector<Entry> entries,
-                                                 const std::map<std::string, std::string>& metadata,
-                                                 DiskFullNote diskFull)
-    : path_(path), entries_(std::move(entries)), diskFull_(std::move(diskFull)) {
+namespace {
+
+// The header of a file of `entries`, padded to a multiple of 8 bytes, and
+// the bytes of their data.
+std::pair<std::string, std::uint64_t> headerOf(const std::vector<SafeTensorsStreamWriter::Entry>& entries,
+                                               const std::map<std::string, std::string>& metadata) {
+  std::uint64_t data = 0;
   nlohmann::ordered_json header = nlohmann::ordered_json::object();
-  for (const auto& e : entries_) {
+  for (const auto& e : entries) {
     const std::uint64_t bytes = e.byteCount();
     header[e.name] = {{"dtype", std::string(platform::mlcore::toString(e.type))},
                       {"shape", e.shape},
-                      {"data_offsets", {expected_, expected_ + bytes}}};
-    expected_ += bytes;
+                      {"data_offsets", {data, data + bytes}}};
+    data += bytes;
   }
   if (!metadata.empty()) header["__metadata__"] = metadata;
   std::string text = header.dump();
   text.append((8 - text.size() % 8) % 8, ' ');
+  return {std::move(text), data};
+}
+
+}  // namespace
+
+std::uint64_t SafeTensorsStreamWriter::fileBytes(const std::vector<Entry>& entries,
+                                                 const std::map<std::string, std::string>& metadata) {
+  const auto [header, data] = headerOf(entries, metadata);
+  return 8 + header.size() + data;
+}
+
+SafeTensorsStreamWriter::SafeTensorsStreamWriter(const std::filesystem::path& path, std::vector<Entry> entries,
+                                                 const std::map<std::string, std::string>& metadata,
+                                                 DiskFullNote diskFull)
+    : path_(path), entries_(std::move(entries)), diskFull_(std::move(diskFull)) {
+  auto [text, data] = headerOf(entries_, metadata);
+  expected_ = data;
   fileBytes_ = 8 + text.size() + expected_;
   errno = 0;
   out_.open(path_, std::ios::binary | std::ios::trunc);
@@ -56,8 +76,7 @@ void throwWriteFailure(const std::filesystem::path& path, std::uint64_t fileByte
   if (!platform::system::isDiskFull(errorNumber) && !(free && *free < unwritten)) throw MLCoreError(path.string() + ": write failed");
   const std::string what = "the rest of " + (note.file.empty() ? path.filename().string() : note.file) +
                            (note.bytesAfter > 0 ? " and the files after it" : std::string());
-  throw DiskFullError(platform::system::diskFullMessage(note.folder.empty() ? path.parent_path() : note.folder, what,
-                                                        unwritten + note.bytesAfter, free));
+  throw DiskFullError(note.folder.empty() ? path.parent_path() : note.folder, what, unwritten + note.bytesAfter, free);
 }
 
 void SafeTensorsStreamWriter::writeFailed(int errorNumber) const {

@@ -19,6 +19,7 @@
 
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/SafeTensors.h"
+#include "Platform/System/DiskSpace.h"
 #include "Platform/System/OutputFile.h"
 
 namespace kestrun::conversion {
@@ -34,10 +35,7 @@ struct DiskFullNote {
 // A write that found the disk full. The message says where, and what the
 // rest of the file and what follows it need there against what was free;
 // a caller that removes what was written says what a new try needs instead.
-class DiskFullError : public platform::mlcore::MLCoreError {
- public:
-  using MLCoreError::MLCoreError;
-};
+using DiskFullError = platform::system::DiskFullError;
 
 // Throws the failure of a write to `path`, a file that is to hold
 // `fileBytes`: DiskFullError (as `note` names it) when `errorNumber` or the
@@ -56,6 +54,9 @@ class SafeTensorsStreamWriter {
 
   SafeTensorsStreamWriter(const std::filesystem::path& path, std::vector<Entry> entries,
                           const std::map<std::string, std::string>& metadata, DiskFullNote diskFull = {});
+
+  // The size of the file such a writer writes: header and tensors.
+  static std::uint64_t fileBytes(const std::vector<Entry>& entries, const std::map<std::string, std::string>& metadata);
 
   // The next bytes of the tensors, in order.
   void append(const std::byte* data, std::size_t size);

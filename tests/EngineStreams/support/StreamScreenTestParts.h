@@ -47,7 +47,7 @@ inline void translateIntoFrenchAndSpanish(sayline::UserDefaults& defaults) {
   defaults.setValue(QStringLiteral("IsTranslation2Enabled"), true);
 }
 
-// A key of the engine's language table as the Parts name it in a picker:
+// A key of the engine's language table as a picker shows it:
 // each word's first letter upper-case, the rest as the lower-case key has it.
 inline QString capitalisedWords(const std::string& key) {
   QStringList words = QString::fromStdString(key).split(QLatin1Char(' '));

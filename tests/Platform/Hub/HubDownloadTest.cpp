@@ -329,7 +329,7 @@ TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchIt
     return seen;
   });
   if (!result) GTEST_SKIP() << "no process may mount a file system here";
-  const std::string needed = platform::system::byteCountText(3'000'000 + 23);
+  const std::string needed = platform::system::byteCountText(3'000'000 + 23, 1, platform::system::Rounding::up);
   EXPECT_TRUE(result->starts_with("fileSystem: The disk holding " + folder.path.string() + " is full: the download needs " +
                                   needed + " there, "))
       << *result;
@@ -338,8 +338,10 @@ TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchIt
   // what was free while it filled the disk.
   const std::uint64_t freeAfter = std::stoull(result->substr(result->rfind('\n') + 1));
   EXPECT_TRUE(result->ends_with("\nfileSystem: The disk holding " + (repo / "model-a/AudioEncoder.mlmodelc").string() +
-                                " is full: " + path + " needs " + platform::system::byteCountText(weights.size()) +
-                                " there, " + platform::system::byteCountText(freeAfter) + " are free\n0\n" +
+                                " is full: " + path + " needs " +
+                                platform::system::byteCountText(weights.size(), 1, platform::system::Rounding::up) +
+                                " there, " + platform::system::byteCountText(freeAfter, 1, platform::system::Rounding::down) +
+                                " are free\n0\n" +
                                 std::to_string(freeAfter)))
       << *result;
 }
