@@ -38,6 +38,24 @@ long statusOf(std::string_view line) {
   return status;
 }
 
+// Whether a Content-Encoding is one of those offered (the readers bound
+// what they decode as it comes; other decoders run on unchecked).
+bool offered(std::string_view encodings) {
+  while (!encodings.empty()) {
+    const std::size_t comma = encodings.find(',');
+    std::string_view one = encodings.substr(0, comma);
+    while (!one.empty() && (one.front() == ' ' || one.front() == '\t')) one.remove_prefix(1);
+    while (!one.empty() && (one.back() == ' ' || one.back() == '\t')) one.remove_suffix(1);
+    const auto is = [&one](std::string_view name) {
+      return one.size() == name.size() && curl_strnequal(one.data(), name.data(), name.size());
+    };
+    if (!one.empty() && !is("gzip") && !is("x-gzip") && !is("deflate") && !is("identity")) return false;
+    if (comma == std::string_view::npos) break;
+    encodings.remove_prefix(comma + 1);
+  }
+  return true;
+}
+
 // The value of a header line named `name` (lower case, with its colon), else none.
 std::optional<std::string_view> valueOf(std::string_view line, std::string_view name) {
   if (line.size() < name.size() || !curl_strnequal(line.data(), name.data(), name.size())) return std::nullopt;
@@ -174,6 +192,7 @@ struct ReplyTransfer::State {
   long status = 0;           // of the header block on its way
   qint64 blockBytes = 0;     // of that block
   std::optional<QUrl> location;
+  bool unofferedEncoding = false;
   qint64 received = 0;
   curl_off_t uploaded = 0;
   curl_off_t downloaded = 0;
@@ -229,6 +248,7 @@ struct ReplyTransfer::State {
     status = 0;
     blockBytes = 0;
     location.reset();
+    unofferedEncoding = false;
     received = 0;
     followTo.reset();
     errorText[0] = '\0';
@@ -307,6 +327,7 @@ struct ReplyTransfer::State {
       status = code;
       blockBytes = 0;
       location.reset();
+      unofferedEncoding = false;
       if (code >= 200 && bounds.body == ReplyBounds::Body::Discard && !follows(code)) {
         endAsAnswered();
         return false;
@@ -315,6 +336,7 @@ struct ReplyTransfer::State {
     if (status < 200) return true;  // an interim answer: nothing of it counts
     blockBytes += static_cast<qint64>(line.size());
     if (line == "\r\n" || line == "\n") return headersEnded();
+    if (const auto value = valueOf(line, "content-encoding:")) unofferedEncoding = !offered(*value);
     if (follows(status)) {
       if (const auto value = valueOf(line, "location:")) {
         if (value->size() > 8192) {
@@ -337,6 +359,13 @@ struct ReplyTransfer::State {
       return false;
     }
     if (bounds.body == ReplyBounds::Body::Discard) return endAsAnswered() != 0;
+    if (unofferedEncoding) {
+      // Decoded by the network layer before any bound could see it.
+      outcome.httpStatus = static_cast<int>(status);
+      outcome.error = ReplyError::Protocol;
+      outcome.errorString = QString::fromLatin1(ReplyReader::unofferedEncodingText);
+      return false;
+    }
     curl_off_t length = -1;
     if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) length = -1;
     if (length > bounds.maxBodyBytes) {
@@ -410,7 +439,7 @@ struct ReplyTransfer::State {
       request.url = next;
       return attempt();
     }
-    if (answered || outcome.tooLarge) {
+    if (answered || outcome.tooLarge || outcome.error != ReplyError::None) {
       if (answered) outcome.httpStatus = static_cast<int>(status);
       return finish();
     }

@@ -27,8 +27,9 @@
 //   The connection of a transfer ended early is closed, not kept.
 // - a body shorter than its announced length, or cut off by the peer, is a
 //   failure with its cause;
-// - only the encodings gzip and deflate are offered; whatever is decoded
-//   counts against maxBodyBytes as it comes.
+// - only the encodings gzip and deflate are offered, and a body in another
+//   fails (unofferedEncodingText); whatever is decoded counts against
+//   maxBodyBytes as it comes.
 // A reply past a bound of its headers or of a kept body is tooLarge, and one
 // past its deadline timedOut: both end as failures, whatever their status said.
 //
@@ -149,6 +150,7 @@ class ReplyReader {
   static constexpr const char* tooLargeText = QT_TRANSLATE_NOOP("ReplyReader", "The reply was too large.");
   static constexpr const char* timedOutText = QT_TRANSLATE_NOOP("ReplyReader", "The request timed out.");
   static constexpr const char* tooManyRedirectsText = "Too many redirects.";
+  static constexpr const char* unofferedEncodingText = "The reply came in an encoding that was not asked for.";
   static constexpr const char* canceledText = "Operation canceled";
 
   using Done = std::function<void(ReplyOutcome)>;

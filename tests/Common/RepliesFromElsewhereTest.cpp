@@ -244,6 +244,8 @@ class HostileService {
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
   // Body bytes the application took from the service (and the loopback's buffers).
   qint64 bodySent() const { return body_; }
+  // Requests that reached it (redirects followed and the first).
+  int requests() const { return requests_; }
   // When the bytes sent passed the bound; none before.
   std::optional<Clock::time_point> boundPassed() const {
     std::lock_guard lock(mutex_);
@@ -320,6 +322,7 @@ class HostileService {
     char request[4096];
     const ssize_t length = ::recv(client, request, sizeof request, 0);
     if (length <= 0) return;
+    ++requests_;
     const std::string head(request, static_cast<std::size_t>(length));
     const std::size_t space = head.find(' ');
     const std::string target = head.substr(space + 1, head.find(' ', space + 1) - space - 1);
@@ -415,6 +418,7 @@ class HostileService {
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<qint64> body_{0};
+  std::atomic<int> requests_{0};
   mutable std::mutex mutex_;
   std::optional<Clock::time_point> boundPassed_;
   std::vector<std::thread> replies_;
@@ -635,7 +639,7 @@ std::vector<Reader> readers(Fixture& f) {
 }
 
 // What `reader` tells the user of a reply that misbehaves so.
-const std::string tooManyRedirects = "Too many redirects.";
+const std::string tooManyRedirects = ReplyReader::tooManyRedirectsText;
 // Any text that tells why, and nothing taken in.
 const std::string failedWithCause = "(a failure that says why)";
 
@@ -647,10 +651,10 @@ std::string expectedOutcome(const Reader& reader, Misbehaviour misbehaviour) {
     case Misbehaviour::AnswerAfter20s:
     case Misbehaviour::Headers65KiB: return reader.wellFormed;
     case Misbehaviour::ResetMidBody: return reader.statusOnly() ? *reader.answered : failedWithCause;
+    case Misbehaviour::BrotliBomb: return reader.statusOnly() ? *reader.answered : ReplyReader::unofferedEncodingText;
     case Misbehaviour::HeaderFlood:
     case Misbehaviour::Headers300KiB:
     case Misbehaviour::DecompressionBomb:
-    case Misbehaviour::BrotliBomb:
     case Misbehaviour::AnnouncedPastBound:
     case Misbehaviour::ChunkedEndless:
     case Misbehaviour::Deep64MiB: break;
@@ -727,7 +731,10 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       // it (19.6 MB once, under the sanitizers on a loaded machine) aside,
       // nothing more was taken. A reader that took a 64 MiB reply whole
       // passes either bound.
-      const qint64 slack = scale == 1 ? qint64(16) << 20 : qint64(32) << 20;
+      // Each redirect followed leaves what its own connection buffered
+      // (a few MiB on loopback) before it was closed unread.
+      const qint64 slack = (scale == 1 ? qint64(16) << 20 : qint64(32) << 20) +
+                           (qint64(4) << 20) * std::max(0, service.requests() - 1);
       EXPECT_LE(service.bodySent(), reader.bound + slack) << service.bodySent() << " bytes taken";
       if (deadline) {
         EXPECT_GE(waited, *deadline - 100ms);
