@@ -387,6 +387,14 @@ struct ReplyTransfer::State {
     touch();
     if (status < 200 || follows(status)) return true;  // not the answer's own
     const auto bytes = static_cast<qint64>(size);
+    // A body that decodes to a hundred times what came is a bomb: decoding
+    // it up to the bound would keep the thread for its whole length.
+    curl_off_t raw = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &raw);
+    if (received + bytes > ReplyReader::plainDecodedBytes && received + bytes > 100 * static_cast<qint64>(raw)) {
+      outcome.tooLarge = true;
+      return false;
+    }
     if (received + bytes > bounds.maxBodyBytes) {
       if (bounds.body == ReplyBounds::Body::Keep) {
         outcome.tooLarge = true;

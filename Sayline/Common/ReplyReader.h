@@ -29,7 +29,8 @@
 //   failure with its cause;
 // - only the encodings gzip and deflate are offered, and a body in another
 //   fails (unofferedEncodingText); whatever is decoded counts against
-//   maxBodyBytes as it comes.
+//   maxBodyBytes as it comes, and a body that decodes, past its first
+//   plainDecodedBytes, to more than a hundred times what came is tooLarge;
 // A reply past a bound of its headers or of a kept body is tooLarge, and one
 // past its deadline timedOut: both end as failures, whatever their status said.
 //
@@ -147,6 +148,7 @@ class ReplyReader {
   // kept beyond the lines read meanwhile.)
   static constexpr qint64 maxHeaderBytes = 256 * 1024;
   static constexpr int maxRedirects = 50;
+  static constexpr qint64 plainDecodedBytes = 1024 * 1024;
   static constexpr const char* tooLargeText = QT_TRANSLATE_NOOP("ReplyReader", "The reply was too large.");
   static constexpr const char* timedOutText = QT_TRANSLATE_NOOP("ReplyReader", "The request timed out.");
   static constexpr const char* tooManyRedirectsText = "Too many redirects.";

@@ -653,7 +653,7 @@ std::string expectedOutcome(const Reader& reader, Misbehaviour misbehaviour) {
     case Misbehaviour::ResetMidBody: return reader.statusOnly() ? *reader.answered : failedWithCause;
     case Misbehaviour::BrotliBomb: return reader.statusOnly() ? *reader.answered : ReplyReader::unofferedEncodingText;
     case Misbehaviour::HeaderFlood:
-    case Misbehaviour::Headers300KiB:
+    case Misbehaviour::Headers300KiB: return reader.statusOnly() ? *reader.answered : reader.tooLarge;
     case Misbehaviour::DecompressionBomb:
     case Misbehaviour::AnnouncedPastBound:
     case Misbehaviour::ChunkedEndless:
