@@ -22,9 +22,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -33,11 +30,13 @@
 #include <memory>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "Platform/System/System.h"
 #include "Sayline/Attendee/ConferenceState.h"
 #include "Sayline/Attendee/TranscriptState.h"
+#include "Sayline/Common/ReplyReader.h"
 #include "Sayline/Cloud/CloudServiceAddress.h"
 #include "Sayline/Cloud/ResponseModel.h"
 #include "Sayline/Common/RefreshTicker.h"
@@ -121,7 +120,7 @@ int main(int argc, char** argv) {
   sayline::LiteAddRequestModel details;
   details.roomName = "Main hall";
   sayline::TranscriptState transcript(details, defaults, nullptr, ticker, silent);
-  QNetworkAccessManager session;
+  sayline::ReplySession session;
 
   if (mode == "event-list") {
     QObject::connect(&conference, &sayline::ConferenceState::fetchFinished,
@@ -133,18 +132,16 @@ int main(int argc, char** argv) {
     operation = [&] { transcript.pollStream(); };
   } else if (mode == "upload-reply") {
     operation = [&] {
-      QNetworkReply* reply =
-          session.get(QNetworkRequest(QUrl(sayline::CloudServiceAddress::read(defaults) + QStringLiteral("/reply"))));
-      // As the uploader reads a reply: each delivery by itself.
+      // As the uploader reads a reply: each delivery by itself, the whole body.
       auto decoded = std::make_shared<bool>(false);
-      QObject::connect(reply, &QNetworkReply::readyRead, [decoded, reply] {
-        const QByteArray bytes = reply->readAll();
-        *decoded = sayline::ResponseModel::decode(std::string_view(bytes.constData(), bytes.size())).has_value() || *decoded;
-      });
-      QObject::connect(reply, &QNetworkReply::finished, [&, decoded, reply] {
-        reply->deleteLater();
-        finish(*decoded);
-      });
+      sayline::ReplyReader::get(
+          session, {QUrl(sayline::CloudServiceAddress::read(defaults) + QStringLiteral("/reply"))},
+          {std::numeric_limits<qint64>::max(), std::chrono::minutes(10), sayline::ReplyBounds::Body::Deliver}, &app,
+          [&, decoded](const sayline::ReplyOutcome&) { finish(*decoded); },
+          [decoded](const QByteArray& bytes) {
+            *decoded =
+                sayline::ResponseModel::decode(std::string_view(bytes.constData(), bytes.size())).has_value() || *decoded;
+          });
     };
   } else {
     std::cerr << "hostile_reply_subject: unknown mode " << mode << "\n";

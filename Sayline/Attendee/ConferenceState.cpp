@@ -1,6 +1,5 @@
 #include "Sayline/Attendee/ConferenceState.h"
 
-#include <QNetworkRequest>
 #include <QUrl>
 #include <optional>
 
@@ -25,7 +24,7 @@ void ConferenceState::fetchLiveStreams() {
   }
   const QString address = CloudServiceAddress::read(defaults_) + QStringLiteral("/stream/LiteGetAll");
   print_(address.toStdString());
-  ReplyReader::get(session_, QNetworkRequest(QUrl(address)),
+  ReplyReader::get(session_, ReplyRequest{QUrl(address)},
                    {static_cast<qint64>(LiteGetResponseModel::maxListBytes), deadline_}, this,
                    [this](ReplyOutcome outcome) { finish(std::move(outcome)); });
 }

@@ -23,7 +23,6 @@
 // in on the main thread. The base address is read from the store at each
 // fetch.
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -80,7 +79,7 @@ class ConferenceState : public QObject {
 
   UserDefaults& defaults_;
   LinePrinter print_;
-  QNetworkAccessManager session_;
+  ReplySession session_;
   std::chrono::milliseconds deadline_ = CloudReply::defaultDeadline;
   std::vector<LiteGetResponseModel> liveStreams_;
   int numberOfLiveStreams_ = 0;

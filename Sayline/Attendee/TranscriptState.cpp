@@ -1,6 +1,5 @@
 #include "Sayline/Attendee/TranscriptState.h"
 
-#include <QNetworkRequest>
 #include <QUrl>
 #include <cmath>
 
@@ -77,7 +76,7 @@ void TranscriptState::pollIfActive() {
 void TranscriptState::pollStream() {
   if (isBusy_) return;
   isBusy_ = true;
-  ReplyReader::get(session_, QNetworkRequest(streamAddress()),
+  ReplyReader::get(session_, ReplyRequest{streamAddress()},
                    {static_cast<qint64>(LiteGetResponseModel::maxRecordBytes), deadline_}, this,
                    [this](ReplyOutcome outcome) { finishPoll(std::move(outcome)); });
 }

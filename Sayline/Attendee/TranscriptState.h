@@ -20,7 +20,6 @@
 // `ticker` outlive this object; `widgetSuite` may be null (suite
 // unavailable).
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -97,7 +96,7 @@ class TranscriptState : public QObject {
   UserDefaults& defaults_;
   UserDefaults* widgetSuite_;
   LinePrinter print_;
-  QNetworkAccessManager session_;
+  ReplySession session_;
   std::chrono::milliseconds deadline_ = CloudReply::defaultDeadline;
   bool isBusy_ = false;
   double fontSize_ = minimumFontSize;

@@ -9,7 +9,7 @@
 // A transfer fails when the network fails or when the server answers with a
 // status outside 200..299; a redirect of an upload is followed only when it
 // resends the body (307, 308), else it fails with the redirect's status.
-// A transfer that stalls past its time-out (the request's transfer time-out,
+// A transfer that stalls past its time-out (the request's idle time-out,
 // else the session's), or outlasts it in all (60 s when neither is set),
 // fails with the message "The request timed out.". A reply's body is read
 // through ReplyReader up to ResponseModel::maxReplyBytes, delivery by
@@ -20,9 +20,6 @@
 //
 // Thread: create and use on the main thread; the session lives on it.
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QString>
 
@@ -43,14 +40,12 @@ class BackgroundUploader : public QObject {
   void setBusy(bool busy);
   QString secondaryErrorMessage() const { return secondaryErrorMessage_; }
 
-  // The uploader's session. The uploader follows the transfers started with
-  // post(); a caller may start its own on it and pass them to track().
-  QNetworkAccessManager& session() { return session_; }
+  // The uploader's session, on which post() starts its transfers.
+  ReplySession& session() { return session_; }
 
-  // POSTs `body` on the session and follows the transfer. The reply is owned
-  // by this object and deleted after completion.
-  QNetworkReply* post(const QNetworkRequest& request, const QByteArray& body);
-  void track(QNetworkReply* reply);
+  // POSTs `body` on the session and follows the transfer, which the session
+  // owns until it has completed.
+  ReplyTransfer* post(const ReplyRequest& request, const QByteArray& body);
 
  signals:
   void isBusyChanged(bool busy);
@@ -59,17 +54,13 @@ class BackgroundUploader : public QObject {
   void transferFinished(bool succeeded);
 
  private:
-  // Redirects and the time-out's verdict of a reply being read.
-  void watch(QNetworkReply* reply);
-  void watchForTimeOut(QNetworkReply* reply);
-  static bool timedOut(const QNetworkReply* reply);
   void receive(const QByteArray& bytes);
-  void complete(const QNetworkReply* reply, const ReplyOutcome& outcome);
+  void complete(const ReplyOutcome& outcome);
   void finishOnMainThread(const QString& error);
 
   bool isBusy_ = false;
   QString secondaryErrorMessage_;
-  QNetworkAccessManager session_;
+  ReplySession session_;
   LinePrinter print_;
 };
 

@@ -1,6 +1,5 @@
 #include "Sayline/Cloud/StreamOutbox.h"
 
-#include <QNetworkAccessManager>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -24,17 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-bool cannotReachTheNetwork(QNetworkReply::NetworkError error) {
-  switch (error) {
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:  // the socket's "network/host unreachable"
-      return true;
-    default:
-      return false;
-  }
-}
+bool cannotReachTheNetwork(ReplyError error) { return error == ReplyError::HostNotFound || error == ReplyError::Unreachable; }
 
 // The line that tells of a record the service never took; `when` follows
 // "Not delivered".
@@ -77,7 +66,7 @@ class StreamOutbox::Courier : public QObject {
   // The streams of one name, oldest first, and the one transfer they share.
   struct Lane {
     std::deque<std::uint64_t> streams;
-    QNetworkReply* reply = nullptr;
+    ReplyTransfer* reply = nullptr;
     std::uint64_t sending = 0;
   };
   struct Finisher {
@@ -201,11 +190,8 @@ class StreamOutbox::Courier : public QObject {
     cutOffTimer_.reset();
     retryTimer_.reset();
     for (auto& [key, lane] : lanes_) {
-      if (QNetworkReply* reply = std::exchange(lane.reply, nullptr)) {
-        reply->disconnect(this);
-        reply->abort();
-        delete reply;
-      }
+      // Ended at once and quietly, as the session below.
+      delete std::exchange(lane.reply, nullptr);
     }
     session_.reset();
     for (const auto& finisher : finishers_) finisher->stop.request_stop();
@@ -373,7 +359,7 @@ class StreamOutbox::Courier : public QObject {
     entry.waiting.reset();
     if (record.attempts++ == 0) emit entry.events->sending(record.url, record.body);
     record.sentAtQuit = quitting_;
-    if (!session_) session_ = std::make_unique<QNetworkAccessManager>();
+    if (!session_) session_ = std::make_unique<ReplySession>();
     lane.reply = ReplyReader::post(
         *session_, recordRequest(record.url), record.body,
         {0, timing_.transferDeadline, ReplyBounds::Body::Discard}, this,
@@ -456,7 +442,7 @@ class StreamOutbox::Courier : public QObject {
   const LinePrinter print_;
   std::map<std::uint64_t, Entry> entries_;
   std::map<QString, Lane> lanes_;
-  std::unique_ptr<QNetworkAccessManager> session_;  // made on this thread: a session serves the thread it was made on
+  std::unique_ptr<ReplySession> session_;  // made on this thread: a session serves the thread it was made on
   std::unique_ptr<QTimer> retryTimer_;
   std::optional<Clock::time_point> retryDue_;
   std::unique_ptr<QTimer> cutOffTimer_;
@@ -576,20 +562,18 @@ bool StreamOutbox::shutDown(bool report, std::chrono::steady_clock::time_point j
   return outcome.second;
 }
 
-QNetworkRequest StreamOutbox::recordRequest(const QUrl& url) {
-  QNetworkRequest request(url);
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(contentType));
-  request.setRawHeader("Accept", contentType);
-  request.setTransferTimeout(timeoutMilliseconds);
+ReplyRequest StreamOutbox::recordRequest(const QUrl& url) {
+  ReplyRequest request{url};
+  request.headers = {{"Content-Type", contentType}, {"Accept", contentType}};
   // A redirect would drop the body of a POST; treat it as the failure it is.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.redirects = ReplyRequest::Redirects::None;
   return request;
 }
 
-QString StreamOutbox::failureDescription(QNetworkReply::NetworkError error, const QString& errorString,
-                                         std::optional<int> httpStatus) {
-  if (error == QNetworkReply::OperationCanceledError) return QString::fromLatin1(StreamToast::timedOutText);
-  if (error != QNetworkReply::NoError && !httpStatus) {
+QString StreamOutbox::failureDescription(ReplyError error, const QString& errorString, std::optional<int> httpStatus) {
+  if (error == ReplyError::Canceled || error == ReplyError::IdleTimeout)
+    return QString::fromLatin1(StreamToast::timedOutText);
+  if (error != ReplyError::None && !httpStatus) {
     return cannotReachTheNetwork(error) ? QString::fromLatin1(offlineMessage) : errorString;
   }
   if (httpStatus && (*httpStatus < 200 || *httpStatus > 299))

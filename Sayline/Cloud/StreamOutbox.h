@@ -55,8 +55,6 @@
 // the outbox owns and joins.
 
 #include <QByteArray>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QString>
 #include <QThread>
 #include <QUrl>
@@ -69,6 +67,7 @@
 #include <vector>
 
 #include "Sayline/Cloud/OutboxStream.h"
+#include "Sayline/Common/ReplyReader.h"
 #include "Sayline/Common/StandardOutput.h"
 
 namespace sayline {
@@ -113,13 +112,12 @@ class StreamOutbox {
   bool finish(std::chrono::steady_clock::time_point deadline);
 
   // A POST of a record to `url` with the headers and time-out above.
-  static QNetworkRequest recordRequest(const QUrl& url);
+  static ReplyRequest recordRequest(const QUrl& url);
   // The text a failed transfer is reported with: offlineMessage for a
   // network that cannot reach the service, the time-out's own text, the
   // network layer's description, or the answer's HTTP status; empty for a
   // transfer the service took.
-  static QString failureDescription(QNetworkReply::NetworkError error, const QString& errorString,
-                                    std::optional<int> httpStatus);
+  static QString failureDescription(ReplyError error, const QString& errorString, std::optional<int> httpStatus);
 
  private:
   friend class OutboxStream;

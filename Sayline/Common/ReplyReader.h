@@ -1,56 +1,55 @@
 #pragma once
 // The one way the app reads a reply from elsewhere (the cloud stream
-// service, a backup machine): every transfer it starts with Qt Network goes
-// through here, so no reply can take in more than its reader allows or run
-// longer than its deadline (scripts/check-layout fails a source that starts
-// or reads a transfer any other way).
+// service, a backup machine): every transfer goes through a ReplySession and
+// is read here, so no reply can take in more than its reader allows or run
+// longer than its deadline. The network layer itself (libcurl) is seen only
+// by ReplyReader.cpp: nothing else can start or read a transfer.
 //
 // A reply is read within its ReplyBounds and the bounds every answer has:
-// - its headers, those of the answer itself (after any redirect the session
-//   follows), must come within headerDeadline of the request's last bytes
-//   going out (of the start, for a request Qt sends at once), and hold at
-//   most maxHeaderBytes. Qt tells nothing of the header bytes before the
-//   last of them, so the time is what bounds a flood of them meanwhile; the
-//   bytes are judged once they are all in;
-// - the network layer holds at most readBufferBytes of the body at a time,
-//   from its first byte on (also for a request with a body, which Qt starts
-//   only from its event queue);
-// - it ends at `deadline` after it began, however steadily bytes arrive
-//   (Qt's own transfer time-out restarts with every byte);
-// - an error the network layer reports ends it when it comes, with that
-//   error (a body that fails to decompress, a connection lost midway), not
-//   when Qt would finish it;
+// - interim answers (1xx) are passed over: only the final answer counts,
+//   and no transfer ever reads an answer meant for another;
+// - redirects are followed as the request says, at most maxRedirects of
+//   them, and never from https to http; a redirect's own body is not read;
+// - it ends at `deadline` after it began, however steadily or slowly bytes
+//   arrive: an answer that comes whole within it is never a failure;
 // - its body, by `body`:
-//   Keep: refused at the headers when its Content-Length passes
-//   maxBodyBytes, and cut as soon as the bytes that arrive pass it; the
-//   outcome holds it whole.
-//   Deliver: each delivery handed to `delivery`, nothing kept; a body past
-//   maxBodyBytes (announced or arriving) is not read further: the transfer
-//   ends there, as answered with its status.
+//   Keep: the answer's header block holds at most maxHeaderBytes, taken in
+//   line by line as it arrives; refused at the headers when its
+//   Content-Length passes maxBodyBytes, and cut as soon as the bytes that
+//   arrive (decoded) pass it; the outcome holds it whole.
+//   Deliver: as Keep for the headers; each delivery handed to `delivery`,
+//   nothing kept; a body past maxBodyBytes (announced or arriving) is not
+//   read further: the transfer ends there, as answered with its status.
 //   Discard: a reader that needs only the status. The transfer ends at the
-//   answer's headers, as answered with its status, whatever its framing or
-//   announced length: nothing of the body is read, and the size of a body
-//   nobody reads is no failure. (The connection is not kept for the next
-//   transfer: that would mean reading the body to its end.)
+//   final answer's status line (a redirect's: once its Location is in),
+//   whatever comes after it: nothing else of the answer is read or kept, so
+//   neither its headers nor its body can make it fail.
+//   The connection of a transfer ended early is closed, not kept.
+// - a body shorter than its announced length, or cut off by the peer, is a
+//   failure with its cause;
+// - only the encodings gzip and deflate are offered, and a body in another
+//   fails (unofferedEncodingText); whatever is decoded counts against
+//   maxBodyBytes as it comes, and a body that decodes, past its first
+//   plainDecodedBytes, to more than a hundred times what came is tooLarge;
 // A reply past a bound of its headers or of a kept body is tooLarge, and one
-// past a deadline timedOut: both end as failures, whatever their status said.
+// past its deadline timedOut: both end as failures, whatever their status said.
 //
-// Ownership and threads: the reply belongs to the reader from the start and
-// is deleted (later) once `done` has run; everything runs on the thread the
-// reply lives on. `done` runs once, on that thread, unless `context` is gone
-// or the caller has disconnected the reply from `context` (then aborting or
-// deleting the reply ends it quietly). Aborting the reply ends it with the
-// network layer's "Operation canceled".
+// Threads: a session serves the thread it lives on; its transfers run on
+// that thread's event loop, and `done` runs there, once, from the event
+// loop (never within the call that started or aborted the transfer), unless
+// `context` or the transfer is gone by then. Deleting a transfer or its
+// session ends it at once and quietly.
 
 #include <QByteArray>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace sayline {
 
@@ -62,10 +61,39 @@ struct ReplyBounds {
   Body body = Body::Keep;
 };
 
+// What a transfer asks for.
+struct ReplyRequest {
+  enum class Redirects {
+    Follow,       // 301, 302, 303, 307, 308 (a 301/302/303 turns a POST into a GET)
+    KeepingBody,  // only 307 and 308, which send the same request again; other redirects answer
+    None,         // a redirect is the answer
+  };
+
+  QUrl url;
+  QList<std::pair<QByteArray, QByteArray>> headers;
+  Redirects redirects = Redirects::Follow;
+  // Ends a transfer during which nothing moved for this long (none when 0).
+  std::chrono::milliseconds idleTimeout{0};
+};
+
+// Why a transfer got no (whole) answer.
+enum class ReplyError {
+  None,
+  HostNotFound,
+  Unreachable,  // no route to the network or the host
+  ConnectionRefused,
+  ConnectionLost,  // closed or reset before the answer was whole
+  Secure,          // the secure connection could not be made or trusted
+  Protocol,        // an answer that is not HTTP, too many redirects, a body that fails to decode
+  IdleTimeout,     // the request's idleTimeout passed
+  Canceled,        // aborted by its caller
+  Other,
+};
+
 // How a transfer ended.
 struct ReplyOutcome {
-  std::optional<int> httpStatus;  // none when no answer came
-  QNetworkReply::NetworkError error = QNetworkReply::NoError;
+  std::optional<int> httpStatus;  // the final answer's; none when no answer came
+  ReplyError error = ReplyError::None;
   QString errorString;
   bool tooLarge = false;
   bool timedOut = false;
@@ -74,40 +102,73 @@ struct ReplyOutcome {
   // The readable text of a failure that its status does not tell: the
   // bounds' own texts, else the network layer's description of a transfer
   // that got no answer or lost it midway; none when an answer came whole
-  // within the bounds (its status is the reader's to judge; Qt's own error
-  // for a status of 400 or more says no more than the status).
+  // within the bounds (its status is the reader's to judge).
   std::optional<QString> unanswered() const;
+};
+
+class ReplySession;
+
+// One transfer, owned by its session; gone (deleted later) once `done` has run.
+class ReplyTransfer : public QObject {
+ public:
+  ~ReplyTransfer() override;
+  // Ends it now; `done` follows with ReplyError::Canceled.
+  void abort();
+
+ private:
+  friend class ReplyReader;
+  friend class ReplySession;
+  struct State;
+  explicit ReplyTransfer(ReplySession& session);
+  std::unique_ptr<State> state_;
+};
+
+// The transfers of one thread's readers. Deleting it ends every transfer
+// still running at once, without waiting for anything.
+class ReplySession : public QObject {
+ public:
+  explicit ReplySession(QObject* parent = nullptr);
+  ~ReplySession() override;
+
+  // For requests that set none of their own.
+  void setIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
+  std::chrono::milliseconds idleTimeout() const { return idleTimeout_; }
+
+ private:
+  friend class ReplyReader;
+  friend class ReplyTransfer;
+  struct Engine;
+  std::unique_ptr<Engine> engine_;
+  std::chrono::milliseconds idleTimeout_{0};
 };
 
 class ReplyReader {
  public:
-  // What the network layer may hold of a reply before it is read.
-  static constexpr qint64 readBufferBytes = 64 * 1024;
-  // An answer's headers: a service's take a few hundred bytes and come at
-  // once. (Qt itself drops a block of more than 256 KiB and keeps the
-  // status alone; this bound comes well before.)
-  static constexpr qint64 maxHeaderBytes = 64 * 1024;
-  static constexpr std::chrono::milliseconds headerDeadline{5000};
+  // An answer's header block, for a reader of its body. (Nothing of it is
+  // kept beyond the lines read meanwhile.)
+  static constexpr qint64 maxHeaderBytes = 256 * 1024;
+  static constexpr int maxRedirects = 50;
+  static constexpr qint64 plainDecodedBytes = 1024 * 1024;
   static constexpr const char* tooLargeText = QT_TRANSLATE_NOOP("ReplyReader", "The reply was too large.");
   static constexpr const char* timedOutText = QT_TRANSLATE_NOOP("ReplyReader", "The request timed out.");
+  static constexpr const char* tooManyRedirectsText = "Too many redirects.";
+  static constexpr const char* unofferedEncodingText = "The reply came in an encoding that was not asked for.";
+  static constexpr const char* canceledText = "Operation canceled";
 
   using Done = std::function<void(ReplyOutcome)>;
-  // Each delivery of body bytes as it is read (at most readBufferBytes), before `done`.
+  // Each delivery of body bytes as it is read, before `done`.
   using Delivery = std::function<void(const QByteArray&)>;
 
-  // Start a transfer on `session` and read its reply; the reply is returned
-  // for signals other than its bytes (a redirect, an abort), never to read.
-  static QNetworkReply* get(QNetworkAccessManager& session, const QNetworkRequest& request, const ReplyBounds& bounds,
+  static ReplyTransfer* get(ReplySession& session, const ReplyRequest& request, const ReplyBounds& bounds,
                             QObject* context, Done done, Delivery delivery = {});
-  static QNetworkReply* post(QNetworkAccessManager& session, const QNetworkRequest& request, const QByteArray& body,
+  // "POST" with a body (and no content type made up for it).
+  static ReplyTransfer* post(ReplySession& session, const ReplyRequest& request, const QByteArray& body,
                              const ReplyBounds& bounds, QObject* context, Done done, Delivery delivery = {});
-  // Any other method ("POST" without a made-up content type, for one).
-  static QNetworkReply* send(QNetworkAccessManager& session, const QNetworkRequest& request, const QByteArray& verb,
-                             const QByteArray& body, const ReplyBounds& bounds, QObject* context, Done done,
-                             Delivery delivery = {});
-  // Reads a reply started elsewhere. Call before the event loop runs again.
-  static void follow(QNetworkReply* reply, const ReplyBounds& bounds, QObject* context, Done done,
-                     Delivery delivery = {});
+
+ private:
+  static ReplyTransfer* begin(ReplySession& session, const QByteArray& method, const ReplyRequest& request,
+                              const QByteArray& body, const ReplyBounds& bounds, QObject* context, Done done,
+                              Delivery delivery);
 };
 
 }  // namespace sayline

@@ -1,6 +1,5 @@
 #include "Sayline/Server/BackupConnectionCheck.h"
 
-#include <QNetworkRequest>
 #include <QRegularExpression>
 
 #include "Sayline/Common/ReplyReader.h"
@@ -10,13 +9,7 @@ namespace sayline {
 BackupConnectionCheck::BackupConnectionCheck(int port, std::chrono::milliseconds timeout, QObject* parent)
     : QObject(parent), port_(port), timeout_(timeout) {}
 
-BackupConnectionCheck::~BackupConnectionCheck() {
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
-    reply_->deleteLater();
-  }
-}
+BackupConnectionCheck::~BackupConnectionCheck() = default;
 
 bool BackupConnectionCheck::usableAddress(const QString& address) {
   static const QRegularExpression ipv4(QStringLiteral(R"(^(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})$)"));
@@ -50,8 +43,8 @@ void BackupConnectionCheck::check(const QString& address) {
   if (reply_) return;
   const auto url = captionPageUrl(address, port_);
   if (!url) return finish(std::nullopt);
-  QNetworkRequest request(*url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  ReplyRequest request{*url};
+  request.redirects = ReplyRequest::Redirects::None;
   reply_ = ReplyReader::get(network_, request, {0, timeout_, ReplyBounds::Body::Discard}, this,
                             [this](const ReplyOutcome& outcome) {
                               reply_ = nullptr;

@@ -18,14 +18,14 @@
 // Thread: GUI thread; `changed` is emitted there. The result lives as long
 // as the check; destroying it aborts a request in flight.
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <chrono>
 #include <optional>
+
+#include "Sayline/Common/ReplyReader.h"
 
 namespace sayline {
 
@@ -69,8 +69,8 @@ class BackupConnectionCheck : public QObject {
   int port_;
   std::chrono::milliseconds timeout_;
   std::optional<bool> succeeded_;
-  QNetworkAccessManager network_;
-  QPointer<QNetworkReply> reply_;
+  ReplySession network_;  // its transfer ends with it
+  QPointer<ReplyTransfer> reply_;
 };
 
 }  // namespace sayline

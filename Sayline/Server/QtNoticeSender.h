@@ -6,9 +6,9 @@
 // Thread: create, use and destroy on one thread with an event loop (the
 // main thread); completions arrive there.
 
-#include <QNetworkAccessManager>
 #include <QObject>
 
+#include "Sayline/Common/ReplyReader.h"
 #include "Sayline/Server/NoticeSender.h"
 
 namespace sayline {
@@ -23,7 +23,7 @@ class QtNoticeSender : public QObject, public NoticeSender {
   void post(const QUrl& url, std::chrono::milliseconds timeout, Completion done) override;
 
  private:
-  QNetworkAccessManager session_;
+  ReplySession session_;  // its transfers end with it, quietly
 };
 
 }  // namespace sayline

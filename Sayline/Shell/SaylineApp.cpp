@@ -84,6 +84,7 @@ MainWindow* SaylineApp::openMainWindow() {
 }
 
 void SaylineApp::quit() {
+  if (!quitRequested_) quitRequested_ = std::chrono::steady_clock::now();
   // In activation order (focus moves while they close, so from a copy): the
   // window active last closes last and leaves its size and position.
   const std::vector<QPointer<MainWindow>> windows = mainWindows_;
@@ -204,10 +205,10 @@ int SaylineApp::main(int argc, char** argv) {
 
 int SaylineApp::exec() {
   const int status = QApplication::exec();
+  // One deadline for all of it, from the quit request on; the GUI thread only waits.
+  const auto deadline = quitRequested_.value_or(std::chrono::steady_clock::now()) + quitWaitLimit;
   delete helpWindow_.data();
   for (auto& window : mainWindows_) delete window.data();
-  // One deadline for all of it; the GUI thread only waits.
-  const auto deadline = std::chrono::steady_clock::now() + quitWaitLimit;
   outbox_.finish(deadline);
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   if (!outlivingwork::waitUntilDone(std::max(left, std::chrono::milliseconds(0)))) {

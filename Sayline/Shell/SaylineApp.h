@@ -63,7 +63,8 @@ class SaylineApp : public QObject {
   static int main(int argc, char** argv);
   // Runs the event loop until the application quits, then closes what is
   // still open (the screens go with their windows) and gives what they left
-  // one deadline, quitWaitLimit from then: the outbox sends every record it
+  // one deadline, quitWaitLimit from the first quit request (from the loop's
+  // end when nothing asked for it), windows' closing included: the outbox sends every record it
   // holds, with every word finished by then, and prints what the service
   // did not take; work the screens left winding down may end meanwhile.
   // Returns the loop's status; but when a thread of that work still runs at
@@ -140,6 +141,7 @@ class SaylineApp : public QObject {
   // Return on buttons and the focus ring, for every window of the application.
   std::unique_ptr<KeyboardAccess> keyboardAccess_;
   QuitSignals quitSignals_;
+  std::optional<std::chrono::steady_clock::time_point> quitRequested_;  // the first one
 };
 
 }  // namespace sayline

@@ -15,11 +15,10 @@ using namespace sayline;
 
 namespace {
 
-QNetworkRequest jsonRequest(const std::string& address, int timeoutMilliseconds = 10000) {
-  QNetworkRequest request(QUrl(QString::fromStdString(address)));
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
-  request.setRawHeader("Accept", "application/json; charset=utf-8");
-  request.setTransferTimeout(timeoutMilliseconds);
+ReplyRequest jsonRequest(const std::string& address, int timeoutMilliseconds = 10000) {
+  ReplyRequest request{QUrl(QString::fromStdString(address))};
+  request.headers = {{"Content-Type", "application/json; charset=utf-8"}, {"Accept", "application/json; charset=utf-8"}};
+  request.idleTimeout = std::chrono::milliseconds(timeoutMilliseconds);
   return request;
 }
 
@@ -123,8 +122,8 @@ TEST(BackgroundUploader, AServerThatNeverAnswersTimesOutWithTheTimeOutsOwnDescri
     LineCapture output;
     BackgroundUploader uploader(output.printer());
     QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
-    QNetworkRequest request = jsonRequest(silent.address(), onSession ? 0 : 300);
-    if (onSession) uploader.session().setTransferTimeout(300);
+    ReplyRequest request = jsonRequest(silent.address(), onSession ? 0 : 300);
+    if (onSession) uploader.session().setIdleTimeout(std::chrono::milliseconds(300));
     uploader.setBusy(true);
     uploader.post(request, "{}");
     ASSERT_TRUE(finished.wait(15000)) << onSession;
@@ -150,8 +149,8 @@ TEST(BackgroundUploader, ACancelledUploadIsNotReportedAsATimeOut) {
   LineCapture output;
   BackgroundUploader uploader(output.printer());
   QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
-  QNetworkReply* reply = uploader.post(jsonRequest(silent.address(), 5000), "{}");
-  QTimer::singleShot(100, reply, &QNetworkReply::abort);
+  ReplyTransfer* transfer = uploader.post(jsonRequest(silent.address(), 5000), "{}");
+  QTimer::singleShot(100, transfer, [transfer] { transfer->abort(); });
   ASSERT_TRUE(finished.wait(15000));
   EXPECT_FALSE(uploader.secondaryErrorMessage().isEmpty());
   EXPECT_NE(uploader.secondaryErrorMessage(), "The request timed out.");
@@ -186,18 +185,4 @@ TEST(BackgroundUploader, ARedirectThatWouldDropTheRecordIsAFailure) {
     EXPECT_EQ(target.requests()[0].body, "{\"roomName\":\"x\"}");
     EXPECT_EQ(output.lines().back(), "Upload completed");
   }
-}
-
-TEST(BackgroundUploader, ATrackedReplyOfAnotherSessionIsRedirectedOnlyOnce) {
-  LoopbackHttpServer target(jsonReply());
-  LoopbackHttpServer redirecting({.status = 307, .headers = {{"Location", target.address("/moved")}}, .bodyParts = {""}});
-  QNetworkAccessManager otherSession;  // follows redirects by itself
-  LineCapture output;
-  BackgroundUploader uploader(output.printer());
-  QSignalSpy finished(&uploader, &BackgroundUploader::transferFinished);
-  uploader.track(otherSession.post(jsonRequest(redirecting.address()), "{}"));
-  ASSERT_TRUE(finished.wait(15000));
-  QTest::qWait(200);
-  EXPECT_TRUE(finished.takeFirst().at(0).toBool());
-  EXPECT_EQ(target.requests().size(), 1u);
 }

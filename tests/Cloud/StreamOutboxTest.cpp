@@ -189,7 +189,7 @@ TEST(StreamOutbox, AnOutageIsReportedOnceAndAgainOnlyAfterASuccess) {
 
 struct FailureCase {
   const char* name;
-  QNetworkReply::NetworkError error;
+  ReplyError error;
   std::optional<int> status;
   QString expected;
 };
@@ -206,16 +206,13 @@ const QString kOffline = QStringLiteral("The Internet connection appears to be o
 INSTANTIATE_TEST_SUITE_P(
     Errors, StreamOutboxFailureText,
     ::testing::Values(
-        FailureCase{"HostNotFound", QNetworkReply::HostNotFoundError, std::nullopt, kOffline},
-        FailureCase{"NetworkAccessDown", QNetworkReply::TemporaryNetworkFailureError, std::nullopt, kOffline},
-        FailureCase{"NetworkSessionFailed", QNetworkReply::NetworkSessionFailedError, std::nullopt, kOffline},
-        FailureCase{"Unreachable", QNetworkReply::UnknownNetworkError, std::nullopt, kOffline},
-        FailureCase{"Refused", QNetworkReply::ConnectionRefusedError, std::nullopt, QStringLiteral("network text")},
-        FailureCase{"ClosedEarly", QNetworkReply::RemoteHostClosedError, std::nullopt, QStringLiteral("network text")},
-        FailureCase{"TimedOut", QNetworkReply::OperationCanceledError, std::nullopt,
-                    QStringLiteral("The request timed out.")},
-        FailureCase{"ServerError", QNetworkReply::InternalServerError, 500, QStringLiteral("HTTP status 500")},
-        FailureCase{"Taken", QNetworkReply::NoError, 204, QString()}),
+        FailureCase{"HostNotFound", ReplyError::HostNotFound, std::nullopt, kOffline},
+        FailureCase{"Unreachable", ReplyError::Unreachable, std::nullopt, kOffline},
+        FailureCase{"Refused", ReplyError::ConnectionRefused, std::nullopt, QStringLiteral("network text")},
+        FailureCase{"ClosedEarly", ReplyError::ConnectionLost, std::nullopt, QStringLiteral("network text")},
+        FailureCase{"TimedOut", ReplyError::Canceled, std::nullopt, QStringLiteral("The request timed out.")},
+        FailureCase{"ServerError", ReplyError::None, 500, QStringLiteral("HTTP status 500")},
+        FailureCase{"Taken", ReplyError::None, 204, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreamOutbox, AHostThatCannotBeResolvedReadsAsTheOfflineMessage) {
@@ -629,8 +626,8 @@ TEST(StreamOutboxAtQuit, WorkOnAnEndedRecordHasTheRestOfTheDeadlineAndThenCounts
 // and the sound server's reason kept as they are.
 TEST(StreamToastComposedTexts, AreShownInEveryShippedLanguage) {
   const QString timedOut =
-      StreamOutbox::failureDescription(QNetworkReply::OperationCanceledError, QStringLiteral("x"), std::nullopt);
-  const QString status = StreamOutbox::failureDescription(QNetworkReply::NoError, QString(), 503);
+      StreamOutbox::failureDescription(ReplyError::Canceled, QStringLiteral("x"), std::nullopt);
+  const QString status = StreamOutbox::failureDescription(ReplyError::None, QString(), 503);
   const QString inputLost = QStringLiteral("Recording from the default input ended: Connection terminated");
   const QString deviceLost = QStringLiteral("Recording from alsa_input.usb-mic ended: No such entity");
   LanguageSetting setting;

@@ -1,15 +1,19 @@
-// Every reader of a reply from elsewhere against a service that misbehaves:
-// a Content-Length past the reader's bound, an endless chunked reply, a
-// 64 MiB deep one, one that trickles a byte a second, endless header lines,
-// headers past their bound, a body that inflates to 1 GiB, and a redirect
-// whose own body never ends. Each must end within a second of a bound being
-// passed or of the network layer's error (or at the whole transfer's or the
-// headers' deadline), keep the GUI thread running and the process small,
-// and tell the user what happened. A reader of the status alone takes it at the answer's headers
-// whatever the body, so a well-formed answer is never its failure; nor does
-// any reader let a reply pile up while its thread is busy.
+// Every reader of a reply from elsewhere against a service that misbehaves
+// or is merely unusual: a Content-Length past the reader's bound, an endless
+// chunked reply, a 64 MiB deep one, one that trickles a byte a second,
+// endless header lines, 65 KiB and 300 KiB of headers, bodies that inflate
+// to 1 GiB (deflate, brotli), a redirect whose own body never ends, a
+// well-formed answer after 5.5 s and after 20 s, a reset in the middle of a
+// body. Each must end within a second of a bound being passed, of the
+// network layer's error or of the answer (or at the whole transfer's
+// deadline), keep the GUI thread running and the process small, and tell
+// the user what happened: a well-formed answer that comes whole within the
+// deadline is never a failure. A reader of the status alone takes it at the
+// answer's status line whatever follows; no reader lets a reply pile up
+// while its thread is busy, nor takes an interim answer for the answer.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -17,7 +21,6 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -64,15 +67,22 @@ enum class Misbehaviour {
   Deep64MiB,
   OneBytePerSecond,
   HeaderFlood,
-  HeadersPastBound,
+  Headers65KiB,
+  Headers300KiB,
   DecompressionBomb,
+  BrotliBomb,
   RedirectEndless,
+  AnswerAfter5_5s,
+  AnswerAfter20s,
+  ResetMidBody,
 };
 
 const Misbehaviour everyMisbehaviour[] = {
     Misbehaviour::AnnouncedPastBound, Misbehaviour::ChunkedEndless,   Misbehaviour::Deep64MiB,
-    Misbehaviour::OneBytePerSecond,   Misbehaviour::HeaderFlood,      Misbehaviour::HeadersPastBound,
-    Misbehaviour::DecompressionBomb,  Misbehaviour::RedirectEndless,
+    Misbehaviour::OneBytePerSecond,   Misbehaviour::HeaderFlood,      Misbehaviour::Headers65KiB,
+    Misbehaviour::Headers300KiB,      Misbehaviour::DecompressionBomb, Misbehaviour::BrotliBomb,
+    Misbehaviour::RedirectEndless,    Misbehaviour::AnswerAfter5_5s,  Misbehaviour::AnswerAfter20s,
+    Misbehaviour::ResetMidBody,
 };
 
 const char* nameOf(Misbehaviour misbehaviour) {
@@ -82,9 +92,14 @@ const char* nameOf(Misbehaviour misbehaviour) {
     case Misbehaviour::Deep64MiB: return "64 MiB deep";
     case Misbehaviour::OneBytePerSecond: return "1 byte/s";
     case Misbehaviour::HeaderFlood: return "endless headers";
-    case Misbehaviour::HeadersPastBound: return "80 KB of headers";
+    case Misbehaviour::Headers65KiB: return "65 KiB of headers";
+    case Misbehaviour::Headers300KiB: return "300 KiB of headers";
     case Misbehaviour::DecompressionBomb: return "1 MB inflating to 1 GiB";
+    case Misbehaviour::BrotliBomb: return "809 B of brotli, 1 GiB";
     case Misbehaviour::RedirectEndless: return "redirect, endless body";
+    case Misbehaviour::AnswerAfter5_5s: return "answer after 5.5 s";
+    case Misbehaviour::AnswerAfter20s: return "answer after 20 s";
+    case Misbehaviour::ResetMidBody: return "reset mid-body";
   }
   return "";
 }
@@ -147,6 +162,51 @@ std::string deflateBomb() {
   return stream;
 }
 
+// "Content-Encoding: br" of 809 bytes that decodes to 1 GiB of zeros.
+std::string brotliBomb() {
+  static const char bytes[] =
+      "\xcf\xff\xff\x7f\x00\x24\x00\xe2\xb1\x40\x72\xef\xff\xf9\xff\xff\x0f\x80\x04\x40\x1c\x16\x80\xee\xfd\x3f\xff\xff"
+      "\xff\x01\x90\x00\x88\xc3\x02\xd0\xbd\xff\xe7\xff\xff\x3f\x00\x12\x00\x71\x58\x00\xba\xf7\xff\xfc\xff\xff\x07\x40"
+      "\x02\x20\x0e\x0b\x40\xf7\xfe\x9f\xff\xff\xff\x00\x48\x00\xc4\x61\x01\xe8\xde\xff\xf3\xff\xff\x1f\x00\x09\x80\x38"
+      "\x2c\x00\xdd\xfb\x7f\xfe\xff\xff\x03\x20\x01\x10\x87\x05\xa0\x7b\xff\xcf\xff\xff\x7f\x00\x24\x00\xe2\xb0\x00\x74"
+      "\xef\xff\xf9\xff\xff\x0f\x80\x04\x40\x1c\x16\x80\xee\xfd\x3f\xff\xff\xff\x01\x90\x00\x88\xc3\x02\xd0\xbd\xff\xe7"
+      "\xff\xff\x3f\x00\x12\x00\x71\x58\x00\xba\xf7\xff\xfc\xff\xff\x07\x40\x02\x20\x0e\x0b\x40\xf7\xfe\x9f\xff\xff\xff"
+      "\x00\x48\x00\xc4\x61\x01\xe8\xde\xff\xf3\xff\xff\x1f\x00\x09\x80\x38\x2c\x00\xdd\xfb\x7f\xfe\xff\xff\x03\x20\x01"
+      "\x10\x87\x05\xa0\x7b\xff\xcf\xff\xff\x7f\x00\x24\x00\xe2\xb0\x00\x74\xef\xff\xf9\xff\xff\x0f\x80\x04\x40\x1c\x16"
+      "\x80\xee\xfd\x3f\xff\xff\xff\x01\x90\x00\x88\xc3\x02\xd0\xbd\xff\xe7\xff\xff\x3f\x00\x12\x00\x71\x58\x00\xba\xf7"
+      "\xff\xfc\xff\xff\x07\x40\x02\x20\x0e\x0b\x40\xf7\xfe\x9f\xff\xff\xff\x00\x48\x00\xc4\x61\x01\xe8\xde\xff\xf3\xff"
+      "\xff\x1f\x00\x09\x80\x38\x2c\x00\xdd\xfb\x7f\xfe\xff\xff\x03\x20\x01\x10\x87\x05\xa0\x7b\xff\xcf\xff\xff\x7f\x00"
+      "\x24\x00\xe2\xb0\x00\x74\xef\xff\xf9\xff\xff\x0f\x80\x04\x40\x1c\x16\x80\xee\xfd\x3f\xff\xff\xff\x01\x90\x00\x88"
+      "\xc3\x02\xd0\xbd\xff\xe7\xff\xff\x3f\x00\x12\x00\x71\x58\x00\xba\xf7\xff\xfc\xff\xff\x07\x40\x02\x20\x0e\x0b\x40"
+      "\xf7\xfe\x9f\xff\xff\xff\x00\x48\x00\xc4\x61\x01\xe8\xde\xff\xf3\xff\xff\x1f\x00\x09\x80\x38\x2c\x00\xdd\xfb\x7f"
+      "\xfe\xff\xff\x03\x20\x01\x10\x87\x05\xa0\x7b\xff\xcf\xff\xff\x7f\x00\x24\x00\xe2\xb0\x00\x74\xef\xff\xf9\xff\xff"
+      "\x0f\x80\x04\x40\x1c\x16\x80\xee\xfd\x3f\xff\xff\xff\x01\x90\x00\x88\xc3\x02\xd0\xbd\xff\xe7\xff\xff\x3f\x00\x12"
+      "\x00\x71\x58\x00\xba\xf7\xff\xfc\xff\xff\x07\x40\x02\x20\x0e\x0b\x40\xf7\xfe\x9f\xff\xff\xff\x00\x48\x00\xc4\x61"
+      "\x01\xe8\xde\xff\xf3\xff\xff\x1f\x00\x09\x80\x38\x2c\x00\xdd\xfb\x7f\xfe\xff\xff\x03\x20\x01\x10\x87\x05\xa0\x7b"
+      "\xff\xcf\xff\xff\x7f\x00\x24\x00\xe2\xb0\x00\x74\xef\xff\xf9\xff\xff\x0f\x80\x04\x40\x1c\x16\x80\xee\xfd\x3f\xff"
+      "\xff\xff\x01\x90\x00\x88\xc3\x02\xd0\xbd\xff\xe7\xff\xff\x3f\x00\x12\x00\x71\x58\x00\xba\xf7\xff\xfc\xff\xff\x07"
+      "\x40\x02\x20\x0e\x0b\x40\xf7\xfe\x9f\xff\xff\xff\x00\x48\x00\xc4\x61\x01\xe8\xde\xff\xf3\xff\xff\x1f\x00\x09\x80"
+      "\x38\x2c\x00\xdd\xfb\x7f\xfe\xff\xff\x03\x20\x01\x10\x87\x05\xa0\x7b\xff\xcf\xff\xff\x7f\x00\x24\x00\xe2\xb0\x00"
+      "\x74\xef\xff\xf9\xff\xff\x0f\x80\x04\x40\x1c\x16\x80\xee\xfd\x3f\xff\xff\xff\x01\x90\x00\x88\xc3\x02\xd0\xbd\xff"
+      "\xe7\xff\xff\x3f\x00\x12\x00\x71\x58\x00\xba\xf7\xff\xfc\xff\xff\x07\x40\x02\x20\x0e\x0b\x40\xf7\xfe\x9f\xff\xff"
+      "\xff\x00\x48\x00\xc4\x61\x01\xe8\xde\xff\xf3\xff\xff\x1f\x00\x09\x80\x38\x2c\x00\xdd\xfb\x7f\xfe\xff\xff\x03\x20"
+      "\x01\x10\x87\x05\xa0\x7b\xff\xcf\xff\xff\x7f\x00\x24\x00\xe2\xb0\x00\x74\xef\xff\xf9\xff\xff\x0f\x80\x04\x40\x1c"
+      "\x16\x80\xee\xfd\x3f\xff\xff\xff\x01\x90\x00\x88\xc3\x02\xd0\xbd\xff\xe7\xff\xff\x3f\x00\x12\x00\x71\x58\x00\xba"
+      "\xf7\xff\xfc\xff\xff\x07\x40\x02\x20\x0e\x0b\x40\xf7\xfe\x9f\xff\xff\xff\x00\x48\x00\xc4\x61\x01\xe8\xde\xff\xf3"
+      "\xff\xff\x1f\x00\x09\x80\x38\x2c\x00\xdd\xfb\xff\xfc\xff\xff\x07\x20\x01\x10\x87\x05\xa0\x7b\xff\x0f";
+  return std::string(bytes, sizeof bytes - 1);
+}
+
+// A well-formed answer to the request for `target`: the list for the event
+// list, one record for everything else.
+std::string wellFormedAnswer(const std::string& target) {
+  const std::string record =
+      R"({"timestamp":"2026-01-01T10:00:00.0000000","roomName":"Main hall","description":"d","transcript":"t",)"
+      R"("translation":"x","inputLanguage":"en","outputLanguage":"es","isActivelyStreaming":true})";
+  const std::string body = target.starts_with("/stream/LiteGetAll") ? "[" + record + "]" : record;
+  return "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 // A service on 127.0.0.1 that answers every request with one misbehaviour,
 // a connection a thread, and notes when the body bytes it has sent pass
 // `bound`. With `answerOnce`, a request waits there until the test opens it.
@@ -155,6 +215,7 @@ class HostileService {
   HostileService(Misbehaviour misbehaviour, qint64 bound, Gate* answerOnce = nullptr)
       : misbehaviour_(misbehaviour), bound_(bound), answerOnce_(answerOnce) {
     if (misbehaviour == Misbehaviour::DecompressionBomb) bomb_ = deflateBomb();
+    if (misbehaviour == Misbehaviour::BrotliBomb) bomb_ = brotliBomb();
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -183,6 +244,8 @@ class HostileService {
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
   // Body bytes the application took from the service (and the loopback's buffers).
   qint64 bodySent() const { return body_; }
+  // Requests that reached it (redirects followed and the first).
+  int requests() const { return requests_; }
   // When the bytes sent passed the bound; none before.
   std::optional<Clock::time_point> boundPassed() const {
     std::lock_guard lock(mutex_);
@@ -238,10 +301,31 @@ class HostileService {
     return size + bytes + "\r\n";
   }
 
+  // Marks the moment the outcome may come from (a well-formed answer sent whole).
+  void answered() {
+    std::lock_guard lock(mutex_);
+    if (!boundPassed_) boundPassed_ = Clock::now();
+  }
+
+  // A well-formed 200 after `wait`, with `filler` header lines of 4,000 bytes.
+  void answerWell(int client, const std::string& target, std::chrono::milliseconds wait, int filler) {
+    for (auto waited = 0ms; waited < wait && !stopping_; waited += 10ms) std::this_thread::sleep_for(10ms);
+    std::string head = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < filler; ++i) head += "X-Filler-" + std::to_string(i) + ": " + std::string(4000, 'a') + "\r\n";
+    if (!send(client, head + wellFormedAnswer(target))) return;
+    answered();
+    while (!stopping_) std::this_thread::sleep_for(10ms);
+  }
+
   void answer(int client) {
     // The request's head and any body it announces are left unread: the reply does not wait for them.
     char request[4096];
-    if (::recv(client, request, sizeof request, 0) <= 0) return;
+    const ssize_t length = ::recv(client, request, sizeof request, 0);
+    if (length <= 0) return;
+    ++requests_;
+    const std::string head(request, static_cast<std::size_t>(length));
+    const std::size_t space = head.find(' ');
+    const std::string target = head.substr(space + 1, head.find(' ', space + 1) - space - 1);
     if (answerOnce_) answerOnce_->pass();
     const std::string chunked = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
     switch (misbehaviour_) {
@@ -287,17 +371,25 @@ class HostileService {
         }
         return;
       }
-      case Misbehaviour::HeadersPastBound: {
-        std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
-        // In lines Qt takes in whole (it drops a block of 256 KiB or more than 100 lines).
-        for (int i = 0; i < 8; ++i) head += "X-Filler-" + std::to_string(i) + ": " + std::string(10000, 'a') + "\r\n";
-        if (!send(client, head + "Content-Length: 2\r\n\r\n{}")) return;
-        while (!stopping_) std::this_thread::sleep_for(10ms);
+      case Misbehaviour::Headers65KiB: return answerWell(client, target, 0ms, 17);
+      case Misbehaviour::Headers300KiB: return answerWell(client, target, 0ms, 77);
+      case Misbehaviour::AnswerAfter5_5s: return answerWell(client, target, 5500ms, 0);
+      case Misbehaviour::AnswerAfter20s: return answerWell(client, target, 20000ms, 0);
+      case Misbehaviour::ResetMidBody: {
+        if (!send(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n" +
+                              std::string(5000, ' ')))
+          return;
+        std::this_thread::sleep_for(50ms);
+        const linger reset{1, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        answered();
         return;
       }
-      case Misbehaviour::DecompressionBomb: {
-        if (!send(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: deflate\r\n"
-                          "Content-Length: " + std::to_string(bomb_.size()) + "\r\n\r\n"))
+      case Misbehaviour::DecompressionBomb:
+      case Misbehaviour::BrotliBomb: {
+        const char* encoding = misbehaviour_ == Misbehaviour::BrotliBomb ? "br" : "deflate";
+        if (!send(client, std::string("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: ") +
+                              encoding + "\r\nContent-Length: " + std::to_string(bomb_.size()) + "\r\n\r\n"))
           return;
         for (std::size_t at = 0; at < bomb_.size(); at += 64 * 1024) {
           const std::string block = bomb_.substr(at, 64 * 1024);
@@ -326,6 +418,7 @@ class HostileService {
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<qint64> body_{0};
+  std::atomic<int> requests_{0};
   mutable std::mutex mutex_;
   std::optional<Clock::time_point> boundPassed_;
   std::vector<std::thread> replies_;
@@ -376,6 +469,9 @@ class GuiWatch {
 class PeakMemory {
  public:
   PeakMemory() {
+    // Freed memory the allocator still holds goes back first: a row could
+    // otherwise pile up in it unseen, taking no new page.
+    ::malloc_trim(0);
     const std::uint64_t before = platform::system::peakResidentMemoryBytes();
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident now
     start_ = platform::system::peakResidentMemoryBytes();
@@ -411,6 +507,8 @@ struct Reader {
   // What the user should see for a reply past the bound, and for one past a deadline.
   std::string tooLarge;
   std::string timedOut;
+  // What a well-formed answer that comes whole within the deadline shows.
+  std::string wellFormed;
   // For a reader of the status, or of a body it only looks at: what a 200
   // says once it reads no more (at the headers, or at its bound); none for a
   // reader that keeps the body, which fails one past its bound.
@@ -467,7 +565,7 @@ std::vector<Reader> readers(Fixture& f) {
                   (f.conference->numberOfLiveStreams() ? " (list taken in)" : "");
          });
        },
-       tooLarge, timedOut},
+       tooLarge, timedOut, " (list taken in)"},
       {"transcript poll", static_cast<qint64>(LiteGetResponseModel::maxRecordBytes),
        [&f, silent](const std::string& base, int, std::chrono::milliseconds deadline) {
          f.useCloud(base);
@@ -480,10 +578,11 @@ std::vector<Reader> readers(Fixture& f) {
          f.transcript->pollStream();
          return std::function<std::optional<std::string>()>([&f, ended]() -> std::optional<std::string> {
            if (!*ended) return std::nullopt;
-           return f.transcript->secondaryErrorMessage().toStdString();
+           return f.transcript->secondaryErrorMessage().toStdString() +
+                  (f.transcript->displayedTranscript().isEmpty() ? "" : " (record taken in)");
          });
        },
-       tooLarge, timedOut},
+       tooLarge, timedOut, " (record taken in)"},
       {"Check Connection", 0,
        [&f](const std::string&, int port, std::chrono::milliseconds deadline) {
          f.check = std::make_unique<BackupConnectionCheck>(port, deadline);
@@ -493,7 +592,7 @@ std::vector<Reader> readers(Fixture& f) {
            return f.check->succeeded().value_or(true) ? "succeeded" : "failed";
          });
        },
-       "failed", "failed", "succeeded", "failed"},
+       "failed", "failed", "succeeded", "succeeded", "failed"},
       {"fail-over notice", 0,
        [&f](const std::string& base, int, std::chrono::milliseconds deadline) {
          f.notice = std::make_unique<QtNoticeSender>();
@@ -502,7 +601,7 @@ std::vector<Reader> readers(Fixture& f) {
                         [outcome](const NoticeSender::Outcome& o) { *outcome = o.delivered ? "delivered" : o.error; });
          return std::function<std::optional<std::string>()>([outcome] { return *outcome; });
        },
-       tooLarge, timedOut, "delivered"},
+       tooLarge, timedOut, "delivered", "delivered"},
       {"stream outbox", 0,
        [&f](const std::string& base, int, std::chrono::milliseconds deadline) {
          StreamOutbox::Timing timing;
@@ -518,16 +617,16 @@ std::vector<Reader> readers(Fixture& f) {
          f.stream->publish(QUrl(QString::fromStdString(base + "/stream/LiteSmartTranslationAdd")), "{}");
          return std::function<std::optional<std::string>()>([outcome] { return *outcome; });
        },
-       tooLarge, timedOut, "delivered", "HTTP status 302",
+       tooLarge, timedOut, "delivered", "delivered", "HTTP status 302",
        [&f] { return static_cast<QObject*>(f.stream->events()); }},
       {"background uploader", static_cast<qint64>(ResponseModel::maxReplyBytes),
        [&f](const std::string& base, int, std::chrono::milliseconds deadline) {
          f.uploader = std::make_unique<BackgroundUploader>([](const std::string&) {});
          auto ended = std::make_shared<bool>(false);
          QObject::connect(f.uploader.get(), &BackgroundUploader::transferFinished, [ended] { *ended = true; });
-         QNetworkRequest request(QUrl(QString::fromStdString(base + "/stream/LiteSmartTranslationAdd")));
-         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-         request.setTransferTimeout(static_cast<int>(deadline.count()));
+         ReplyRequest request{QUrl(QString::fromStdString(base + "/stream/LiteSmartTranslationAdd"))};
+         request.headers = {{"Content-Type", "application/json"}};
+         request.idleTimeout = deadline;
          f.uploader->post(request, "{}");
          return std::function<std::optional<std::string>()>([&f, ended]() -> std::optional<std::string> {
            if (!*ended) return std::nullopt;
@@ -535,19 +634,27 @@ std::vector<Reader> readers(Fixture& f) {
            return message.empty() ? "completed" : message;
          });
        },
-       tooLarge, timedOut, "completed"},
+       tooLarge, timedOut, "completed", "completed", "The server answered with HTTP status 302"},
   };
 }
 
-// What `reader` tells the user of a reply that misbehaves so; for a body
-// that fails to inflate, how the text starts (the rest is Qt's).
+// What `reader` tells the user of a reply that misbehaves so.
+const std::string tooManyRedirects = ReplyReader::tooManyRedirectsText;
+// Any text that tells why, and nothing taken in.
+const std::string failedWithCause = "(a failure that says why)";
+
 std::string expectedOutcome(const Reader& reader, Misbehaviour misbehaviour) {
   switch (misbehaviour) {
     case Misbehaviour::OneBytePerSecond: return reader.statusOnly() ? *reader.answered : reader.timedOut;
-    case Misbehaviour::HeaderFlood: return reader.timedOut;
-    case Misbehaviour::RedirectEndless: return reader.redirected.value_or(reader.timedOut);
-    case Misbehaviour::DecompressionBomb: return reader.statusOnly() ? *reader.answered : "Decompression failed";
-    case Misbehaviour::HeadersPastBound: return reader.tooLarge;
+    case Misbehaviour::RedirectEndless: return reader.redirected.value_or(tooManyRedirects);
+    case Misbehaviour::AnswerAfter5_5s:
+    case Misbehaviour::AnswerAfter20s:
+    case Misbehaviour::Headers65KiB: return reader.wellFormed;
+    case Misbehaviour::ResetMidBody: return reader.statusOnly() ? *reader.answered : failedWithCause;
+    case Misbehaviour::BrotliBomb: return reader.statusOnly() ? *reader.answered : ReplyReader::unofferedEncodingText;
+    case Misbehaviour::HeaderFlood:
+    case Misbehaviour::Headers300KiB: return reader.statusOnly() ? *reader.answered : reader.tooLarge;
+    case Misbehaviour::DecompressionBomb:
     case Misbehaviour::AnnouncedPastBound:
     case Misbehaviour::ChunkedEndless:
     case Misbehaviour::Deep64MiB: break;
@@ -555,12 +662,17 @@ std::string expectedOutcome(const Reader& reader, Misbehaviour misbehaviour) {
   return reader.answered.value_or(reader.tooLarge);
 }
 
-// Whether the outcome waits for a deadline: the whole transfer's, or the headers' own.
+// When a well-formed answer comes, after the request.
+std::chrono::milliseconds answerDelay(Misbehaviour misbehaviour) {
+  if (misbehaviour == Misbehaviour::AnswerAfter5_5s) return 5500ms;
+  if (misbehaviour == Misbehaviour::AnswerAfter20s) return 20000ms;
+  return 0ms;
+}
+
+// Whether the outcome waits for the whole transfer's deadline.
 std::optional<std::chrono::milliseconds> deadlineOf(const Reader& reader, Misbehaviour misbehaviour,
                                                     std::chrono::milliseconds transferDeadline) {
   if (misbehaviour == Misbehaviour::OneBytePerSecond && !reader.statusOnly()) return transferDeadline;
-  if (misbehaviour == Misbehaviour::HeaderFlood) return ReplyReader::headerDeadline;
-  if (misbehaviour == Misbehaviour::RedirectEndless && !reader.redirected) return ReplyReader::headerDeadline;
   return std::nullopt;
 }
 
@@ -590,7 +702,7 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       const auto started = Clock::now();
       const auto outcome = reader.start(service.baseUrl(), service.port(), slow ? slowDeadline : sizeDeadline);
       // Long enough for a reader that never ends its reply to show it.
-      const auto giveUp = started + (deadline ? *deadline + 5s : 10s) * scale;
+      const auto giveUp = started + answerDelay(misbehaviour) + (deadline ? *deadline + 5s : 10s) * scale;
       while (!(seen = outcome()) && Clock::now() < giveUp) QTest::qWait(5);
       const auto ended = Clock::now();
       const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(ended - started);
@@ -603,8 +715,8 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
         continue;
       }
       const std::string expected = expectedOutcome(reader, misbehaviour);
-      if (misbehaviour == Misbehaviour::DecompressionBomb && !reader.statusOnly()) {
-        EXPECT_TRUE(seen->starts_with(expected)) << *seen;
+      if (expected == failedWithCause) {
+        EXPECT_FALSE(seen->empty() || seen->find("taken in") != std::string::npos || *seen == "completed") << *seen;
       } else {
         EXPECT_EQ(*seen, expected);
       }
@@ -619,7 +731,10 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       // it (19.6 MB once, under the sanitizers on a loaded machine) aside,
       // nothing more was taken. A reader that took a 64 MiB reply whole
       // passes either bound.
-      const qint64 slack = scale == 1 ? qint64(16) << 20 : qint64(32) << 20;
+      // Each redirect followed leaves what its own connection buffered
+      // (a few MiB on loopback) before it was closed unread.
+      const qint64 slack = (scale == 1 ? qint64(16) << 20 : qint64(32) << 20) +
+                           (qint64(4) << 20) * std::max(0, service.requests() - 1);
       EXPECT_LE(service.bodySent(), reader.bound + slack) << service.bodySent() << " bytes taken";
       if (deadline) {
         EXPECT_GE(waited, *deadline - 100ms);
@@ -631,19 +746,16 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
         // machine has stretched to 1.6 s for 80 KB; a reader that waited for
         // the headers' deadline instead takes longer in every build.
         const auto passed = service.boundPassed().value_or(started);
-        static_assert(ReplyReader::headerDeadline > 4500ms);
         EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(ended - std::max(passed, started)),
                   scale == 1 ? 3000ms : 4500ms);
       }
       // The outbox's thread and the readers end here, before the service,
       // once it sends no more: a reply still running would hold the service
-      // in a send. Each session's manager waits 5 s for its network thread
-      // and then leaves it behind, still running (after the outbox's thread
-      // has gone, for good).
+      // in a send. A session ends its transfers at once.
       service.stopSending();
       const auto ending = Clock::now();
       f.endReaders();
-      EXPECT_LT(Clock::now() - ending, 4s) << "a network thread did not end with its session";
+      EXPECT_LT(Clock::now() - ending, 1s) << "a transfer did not end with its session";
     }
   }
 }
@@ -693,6 +805,173 @@ TEST(RepliesFromElsewhere, AReplyDoesNotPileUpWhileItsReadersThreadIsBusy) {
     EXPECT_LE(taken, reader.bound + (qint64(16) << 20) * scale) << taken << " bytes taken";
     EXPECT_EQ(seen.value_or("(none)"), reader.answered.value_or(reader.tooLarge));
     service.stopSending();
+    f.endReaders();
+  }
+}
+
+namespace {
+
+// A service on 127.0.0.1 that keeps its connections and answers every
+// request with an interim status first and its own answer 100 ms later: a
+// record is taken (204), the caption page answers 200 the first time and 503
+// after, a poll answers with a record whose transcript counts the polls.
+class InterimService {
+ public:
+  explicit InterimService(std::string interim) : interim_(std::move(interim)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 16);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] {
+      while (true) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) return;
+        std::lock_guard lock(mutex_);
+        connections_.emplace_back([this, client] {
+          serve(client);
+          ::close(client);
+        });
+      }
+    });
+  }
+  ~InterimService() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (auto& thread : connections_) thread.join();
+    ::close(listener_);
+  }
+  int port() const { return port_; }
+  std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::vector<std::string> records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+  }
+
+ private:
+  // One request's head and body; false once the connection has gone.
+  bool read(int client, std::string& buffer, std::string& head, std::string& body) {
+    while (buffer.find("\r\n\r\n") == std::string::npos || buffer.size() < requestLength(buffer)) {
+      pollfd readable{client, POLLIN, 0};
+      if (stopping_) return false;
+      if (::poll(&readable, 1, 100) <= 0) continue;
+      char bytes[65536];
+      const ssize_t n = ::recv(client, bytes, sizeof bytes, 0);
+      if (n <= 0) return false;
+      buffer.append(bytes, static_cast<std::size_t>(n));
+    }
+    const std::size_t length = requestLength(buffer);
+    const std::size_t headEnd = buffer.find("\r\n\r\n") + 4;
+    head = buffer.substr(0, headEnd);
+    body = buffer.substr(headEnd, length - headEnd);
+    buffer.erase(0, length);
+    return true;
+  }
+  static std::size_t requestLength(const std::string& buffer) {
+    const std::size_t headEnd = buffer.find("\r\n\r\n");
+    if (headEnd == std::string::npos) return std::string::npos;
+    std::size_t length = headEnd + 4;
+    std::string lower = buffer.substr(0, headEnd);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (const std::size_t at = lower.find("\r\ncontent-length:"); at != std::string::npos)
+      length += std::stoul(lower.substr(at + 17));
+    return length;
+  }
+
+  void serve(int client) {
+    std::string buffer;
+    std::string head;
+    std::string body;
+    while (read(client, buffer, head, body)) {
+      const std::string target = head.substr(head.find(' ') + 1, head.find(' ', head.find(' ') + 1) - head.find(' ') - 1);
+      std::string answer;
+      if (target.starts_with("/index.html")) {
+        answer = ++checks_ == 1 ? "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"
+                                : "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n";
+      } else if (target.starts_with("/stream/LiteGetStream")) {
+        const std::string record = R"({"timestamp":"2026-01-01T10:00:00.0000000","roomName":"Main hall",)"
+                                   R"("description":"d","transcript":"poll )" +
+                                   std::to_string(++polls_) +
+                                   R"(","translation":"x","inputLanguage":"en","outputLanguage":"es",)"
+                                   R"("isActivelyStreaming":true})";
+        answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                 std::to_string(record.size()) + "\r\n\r\n" + record;
+      } else {
+        std::lock_guard lock(mutex_);
+        records_.push_back(body);
+        answer = "HTTP/1.1 204 No Content\r\n\r\n";
+      }
+      const std::string interim = "HTTP/1.1 " + interim_ + "\r\nLink: </style.css>; rel=preload\r\n\r\n";
+      if (::send(client, interim.data(), interim.size(), MSG_NOSIGNAL) <= 0) return;
+      std::this_thread::sleep_for(100ms);
+      if (::send(client, answer.data(), answer.size(), MSG_NOSIGNAL) <= 0) return;
+    }
+  }
+
+  const std::string interim_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> checks_{0};
+  std::atomic<int> polls_{0};
+  mutable std::mutex mutex_;
+  std::vector<std::string> records_;
+  std::vector<std::thread> connections_;
+  std::thread acceptor_;
+};
+
+}  // namespace
+
+// An interim answer (1xx) before each real one: a record counts as delivered
+// only once the service has answered that record, and every later transfer
+// on a session reads its own answer, not what was left of an earlier one.
+TEST(RepliesFromElsewhere, AnInterimAnswerIsNeverTakenForTheAnswer) {
+  for (const std::string_view interim : {"103 Early Hints", "102 Processing"}) {
+    SCOPED_TRACE(std::string(interim));
+    InterimService service{std::string(interim)};
+    Fixture f;
+    f.useCloud(service.baseUrl());
+    // The outbox: a record a second.
+    StreamOutbox::Timing timing;
+    timing.firstRetryDelay = 60s;
+    f.outbox = std::make_unique<StreamOutbox>([](const std::string&) {}, timing);
+    f.stream = f.outbox->openStream(QStringLiteral("Main hall"));
+    std::vector<std::pair<bool, std::size_t>> finished;  // delivered, and records the service held then
+    QObject::connect(f.stream->events(), &OutboxStreamEvents::finished, &f.ticker,
+                     [&](bool succeeded, const QString&) { finished.emplace_back(succeeded, service.records().size()); });
+    const QUrl url(QString::fromStdString(service.baseUrl() + "/stream/LiteSmartTranslationAdd"));
+    for (int i = 1; i <= 3; ++i) {
+      f.stream->publish(url, QByteArray("{\"n\":") + QByteArray::number(i) + "}");
+      QTest::qWait(1000);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 3; }, 10000)) << finished.size() << " records ended";
+    EXPECT_EQ(service.records(), (std::vector<std::string>{"{\"n\":1}", "{\"n\":2}", "{\"n\":3}"}));
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+      EXPECT_TRUE(finished[i].first) << "record " << i + 1 << " reported not delivered";
+      EXPECT_GE(finished[i].second, i + 1) << "record " << i + 1 << " reported delivered before the service had it";
+    }
+    // Two checks: the page answers 200, then 503.
+    f.check = std::make_unique<BackupConnectionCheck>(service.port(), 5000ms);
+    for (const bool expected : {true, false}) {
+      f.check->check(QStringLiteral("127.0.0.1"));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !f.check->isChecking(); }, 10000));
+      EXPECT_EQ(f.check->succeeded(), expected);
+    }
+    // Two polls, each shown by its own answer.
+    LiteAddRequestModel details;
+    details.roomName = "Main hall";
+    f.transcript = std::make_unique<TranscriptState>(details, f.defaults, nullptr, f.ticker, [](const std::string&) {});
+    for (const QString& expected : {QStringLiteral("poll 1"), QStringLiteral("poll 2")}) {
+      QSignalSpy polled(f.transcript.get(), &TranscriptState::pollFinished);
+      f.transcript->pollStream();
+      ASSERT_TRUE(polled.wait(10000));
+      EXPECT_EQ(f.transcript->displayedTranscript(), expected) << f.transcript->secondaryErrorMessage().toStdString();
+    }
     f.endReaders();
   }
 }

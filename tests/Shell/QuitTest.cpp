@@ -21,7 +21,11 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "Sayline/Shell/SaylineApp.h"
@@ -107,6 +111,112 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"NeverAnswering", CloudAtQuit::neverAnswering,
                                "Not delivered at quit: stream \"Main Hall\": The request timed out."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cloud on 127.0.0.1 that refuses each record with a 500 until it floods:
+// then it answers with an interim status whose header lines never end, as
+// fast as the connection takes them.
+class FloodingCloud {
+ public:
+  FloodingCloud() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 16);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] {
+      while (true) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) return;
+        replies_.emplace_back([this, client] { answer(client); });
+      }
+    });
+  }
+  ~FloodingCloud() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (auto& reply : replies_) reply.join();
+    ::close(listener_);
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/stream/LiteSmartTranslationAdd"; }
+  std::atomic<bool> flooding{false};
+  std::atomic<int> requests{0};
+
+ private:
+  void answer(int client) {
+    char request[65536];
+    if (::recv(client, request, sizeof request, 0) > 0) {
+      ++requests;
+      if (!flooding) {
+        send(client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      } else if (send(client, "HTTP/1.1 102 Processing\r\n")) {
+        const std::string line = "X-Flood: " + std::string(1000, 'a') + "\r\n";
+        while (send(client, line)) {
+        }
+      }
+    }
+    const linger reset{1, 0};  // what the kernel still holds goes nowhere
+    ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(client);
+  }
+  bool send(int client, const std::string& bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+      if (stopping_) return false;
+      pollfd writable{client, POLLOUT, 0};
+      if (::poll(&writable, 1, 100) <= 0) continue;
+      const ssize_t n = ::send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n <= 0) return false;
+      sent += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::vector<std::thread> replies_;
+  std::thread acceptor_;
+};
+
+// The service answers the ended record, sent once more at quit, with header
+// lines that never end: the quit still ends within its deadline from the
+// quit request, with the record's line printed by then, and the app's
+// teardown takes no more.
+TEST(SaylineQuitWhileTheServiceFloodsHeaders, TheQuitKeepsItsDeadlineAndPrintsTheRecord) {
+  FloodingCloud cloud;
+  TempSettings settings;
+  TemporaryFolder reports;
+  LineCapture output;
+  std::optional<SaylineApp> app;
+  app.emplace(appConfiguration(settings, reports, output.printer()));
+  {
+    auto stream = app->outbox().openStream(QStringLiteral("Main Hall"));
+    stream->end(QUrl(QString::fromStdString(cloud.address())), "{\"ended\":true}");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.requests == 1; }, 10000)) << "the first attempt is refused";
+  }
+  cloud.flooding = true;
+  QTimer::singleShot(0, &*app, [&] { app->quit(); });
+  QElapsedTimer clock;
+  clock.start();
+  app->exec();
+  const qint64 returned = clock.elapsed();
+  std::vector<std::string> notDelivered;
+  for (const auto& line : output.lines())
+    if (line.rfind("Not delivered", 0) == 0) notDelivered.push_back(line);
+  app.reset();
+  const qint64 ended = clock.elapsed();
+  std::cout << "[ figures  ] quit while the service floods headers: exec returned after " << returned
+            << " ms, the app gone after " << ended << " ms: " << (notDelivered.empty() ? "" : notDelivered[0])
+            << std::endl;
+  EXPECT_EQ(cloud.requests, 2) << "the record goes once more at quit";
+  // Why depends on where the flood is cut: at the header bound or at the deadline.
+  ASSERT_EQ(notDelivered.size(), 1u);
+  EXPECT_TRUE(notDelivered[0].starts_with("Not delivered at quit: stream \"Main Hall\": ")) << notDelivered[0];
+  EXPECT_LE(ended, (SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000)).count());
+}
 
 // The ended record's finishing step does not stop when asked (a recognizer
 // that never answers): the record goes at the cut-off with the words it made
