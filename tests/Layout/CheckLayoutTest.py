@@ -156,68 +156,32 @@ sayline_layout_check(app ROOT ${{PROJECT_SOURCE_DIR}} SCRIPT {source.as_posix()}
 
 
 class RepliesFromElsewhere(unittest.TestCase):
-    """A transfer started or a reply read past Sayline/Common/ReplyReader fails."""
+    """Only Sayline/Common/ReplyReader.cpp sees a network client, so no other
+    source can start or read a transfer, however it would be written."""
 
-    def test_a_transfer_or_a_read_outside_the_reader_fails(self):
-        cases = {
-            "get": "QNetworkAccessManager session;\nauto* reply = session.get(QNetworkRequest(url));\n",
-            "post": "QNetworkAccessManager* session;\nsession->post(request, body);\n",
-            "sendCustomRequest": "QNetworkAccessManager s;\ns.sendCustomRequest(request, \"POST\");\n",
-            "readAll": "void f(QNetworkReply* reply) { auto bytes = reply->readAll(); }\n",
-            "read": "void f(QNetworkReply& reply) { reply.read(64); }\n",
-        }
-        for call, body in cases.items():
-            with self.subTest(call):
-                code, output = check("#include <QNetworkAccessManager>\n" + body)
+    def test_a_network_clients_header_outside_the_reader_fails(self):
+        # (file, include): a source, a header, a benchmark; each spelling.
+        cases = [
+            ("Sayline/Shell/Planted.cpp", "<QNetworkAccessManager>"),
+            ("Sayline/Shell/Planted.cpp", "<QtNetwork/QNetworkReply>"),
+            ("Sayline/Shell/Planted.cpp", "<QtNetwork>"),
+            ("Sayline/Shell/Planted.cpp", "<qnetworkrequest.h>"),
+            ("Sayline/Common/Planted.h", "<curl/curl.h>"),
+            ("bench/Planted.cpp", "<curl/multi.h>"),
+        ]
+        for name, header in cases:
+            with self.subTest(f"{name}: {header}"):
+                code, output = check("", {name: f"#include {header}\n"})
                 self.assertEqual(code, 1, output)
-                self.assertIn(f"Sayline/Shell/Planted.cpp:", output)
-                self.assertIn(f"{call}() on a network session or reply", output)
+                self.assertIn(f"{name}: includes {header[1:-1]}: replies are read through Sayline/Common/ReplyReader",
+                              output)
 
-    def test_a_transfer_through_a_session_declared_in_a_reached_header_fails(self):
-        # The source names no network type; the header it reaches does.
-        cases = {
-            "a member of the class's own header": (
-                {"Sayline/Shell/Planted.h": "#include <QNetworkAccessManager>\nclass C {\n  QNetworkAccessManager session_;\n};\n"},
-                '#include "Sayline/Shell/Planted.h"\nvoid C::f(const QUrl& url) {\n  session_.get(request(url));\n}\n',
-                "Sayline/Shell/Planted.cpp:3: get()"),
-            "a member through this, the header named from the source's folder": (
-                {"Sayline/Shell/Planted.h": "class C {\n  QNetworkAccessManager network_;\n};\n"},
-                '#include "Planted.h"\nvoid C::f() { this->network_.post(request, body); }\n',
-                "Sayline/Shell/Planted.cpp:2: post()"),
-            "a reply in a guarded pointer": (
-                {"Sayline/Shell/Planted.h": "class C {\n  QPointer<QNetworkReply> reply_ = nullptr;\n};\n"},
-                '#include "Sayline/Shell/Planted.h"\nvoid C::done() { auto bytes = reply_->readAll(); }\n',
-                "Sayline/Shell/Planted.cpp:2: readAll()"),
-            "an owned session two includes away": (
-                {"Sayline/Shell/Planted.h": '#include "Sayline/Common/Base.h"\nclass C : public Base {};\n',
-                 "Sayline/Common/Base.h": "class Base {\n protected:\n  std::unique_ptr<QNetworkAccessManager> session;\n};\n"},
-                '#include "Sayline/Shell/Planted.h"\nvoid C::f() { session->sendCustomRequest(request, "POST"); }\n',
-                "Sayline/Shell/Planted.cpp:2: sendCustomRequest()"),
-            "a session reached through an accessor": (
-                {"Sayline/Shell/Planted.h": "class C {\n  QNetworkAccessManager& session() const;\n};\n"},
-                '#include "Sayline/Shell/Planted.h"\nvoid C::f() { session().head(request); }\n',
-                "Sayline/Shell/Planted.cpp:2: head()"),
-        }
-        for name, (headers, body, fault) in cases.items():
-            with self.subTest(name):
-                code, output = check(body, headers)
-                self.assertEqual(code, 1, output)
-                self.assertIn(f"{fault} on a network session or reply", output)
-
-    def test_a_call_on_a_name_a_header_declares_as_something_else_passes(self):
-        # Same method names on a settings store and a file; a header's
-        # parameter of a network type declares no member.
-        header = "class C {\n  Store session_;\n  QFile reply;\n  void track(QNetworkReply* reply);\n};\n"
-        code, output = check('#include "Sayline/Shell/Planted.h"\nvoid C::f() { session_.get(key); reply.readAll(); }\n',
-                             {"Sayline/Shell/Planted.h": header})
-        self.assertEqual(code, 0, output)
-
-    def test_the_reader_and_sources_without_a_session_pass(self):
-        reader = "QNetworkAccessManager s;\nauto* r = s.get(request);\nr->readAll();\n"
-        code, output = check("ReplyReader::get(session, request, bounds, this, done);\nQNetworkReply* reply;\n"
-                             "// session.get(request) in a comment\nlink->post([] {});\n",
-                             setup=lambda root: ((root / "Sayline" / "Common").mkdir(parents=True),
-                                                 (root / "Sayline" / "Common" / "ReplyReader.cpp").write_text(reader)))
+    def test_the_reader_and_calls_of_the_same_names_pass(self):
+        reader = "#include <QNetworkAccessManager>\n#include <curl/curl.h>\n"
+        code, output = check("#include <QFile>\n#include <QTextStream>\n#include <QNetworkInformation>\n"
+                             "void f(QFile& file, QTextStream& in) { file.readAll(); in.readLine(); "
+                             "link->post(task); ReplyReader::get(session, request, bounds, this, done); }\n",
+                             {"Sayline/Common/ReplyReader.cpp": reader})
         self.assertEqual(code, 0, output)
 
 

@@ -184,6 +184,16 @@ KEPT_IN_ENGLISH = {
         "a cause of the capture layer, shown after its translated sentence as the sound server's own causes are",
     "The input's format cannot be read.":
         "a cause of the capture layer, shown after its translated sentence as the sound server's own causes are",
+    "The network layer could not start a transfer.":
+        "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
+    "The redirect leads where it may not.":
+        "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
+    "Too many redirects.":
+        "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
+    "The reply came in an encoding that was not asked for.":
+        "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
+    "Operation canceled":
+        "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
 }
 
 PROSE = re.compile(r"[A-Za-z]{2,}[,.:;!?'\u2019)]* +[(\"'\u201c]*[A-Za-z]{2,}")
