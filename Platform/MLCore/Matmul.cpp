@@ -14,6 +14,7 @@
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/PanelProduct.h"
 #include "Platform/Vector/Simd.h"
 
 namespace platform::mlcore {
@@ -42,6 +43,13 @@ void* threadScratch(std::size_t bytes) {
 }
 
 Type typeOf(Element e) { return e == Element::bf16 ? Type::bf16 : Type::f32; }
+
+// Whether float32 products run on our AVX2 kernel rather than oneDNN's:
+// decided once per product, when it is made. Without AVX-512 the installed
+// oneDNN has no packed-weight kernels and its general one is the slower.
+bool onPanels(Element in, Element out) {
+  return in == Element::f32 && out == Element::f32 && simd::level() == simd::Level::avx2;
+}
 
 PLATFORM_SIMD_512 void toBfloat16_512(const float* in, std::uint16_t* out, std::size_t n) {
   const __m512i one = _mm512_set1_epi32(1), half = _mm512_set1_epi32(0x7fff);
@@ -102,6 +110,14 @@ class MatmulPlan {
     weightsPadded_ = weights_.get_size() != std::size_t(k) * std::size_t(n) * (in == Type::bf16 ? 2 : 4);
   }
 
+  // A float32 product on our AVX2 kernel: weights packed in panels when
+  // `packed`, else row-major [K, N].
+  MatmulPlan(int k, int n, Epilogue epilogue, bool packed, int inStride = 0, int outStride = 0)
+      : k_(k), n_(n), inStride_(inStride > 0 ? inStride : k), outStride_(outStride > 0 ? outStride : n), in_(Type::f32),
+        out_(Type::f32), panels_(true), packedPanels_(packed), epilogue_(epilogue) {}
+
+  bool onPanels() const noexcept { return panels_; }
+
   // The weights' layout the kernels prefer for products of `m` rows.
   static memory::desc preferredWeights(int m, int k, int n, Type in, Type out) {
     useSingleThreadedOneDnn();
@@ -121,6 +137,7 @@ class MatmulPlan {
   std::size_t outputElements(int m) const noexcept { return std::size_t(m - 1) * outStride_ + n_; }
 
   void prepare(int m) const {
+    if (panels_) return;  // nothing to make
     // Made on this thread as run() would make it: with OpenMP held to one
     // thread, or the kernels would be planned for a team.
     useSingleThreadedOneDnn();
@@ -128,6 +145,7 @@ class MatmulPlan {
   }
 
   void prepareThisThread(int m, bool withBias) const {
+    if (panels_) return;
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
     binding(e, withBias);
@@ -136,6 +154,13 @@ class MatmulPlan {
   }
 
   void run(int m, const void* x, const void* w, const float* bias, void* out) const {
+    if (panels_) {
+      panelProduct({.m = m, .k = k_, .n = n_, .x = static_cast<const float*>(x), .xStride = std::size_t(inStride_),
+                    .b = static_cast<const float*>(w), .packed = packedPanels_, .bStride = std::size_t(n_),
+                    .bias = epilogue_.bias ? bias : nullptr, .accumulate = epilogue_.accumulate, .gelu = epilogue_.gelu,
+                    .out = static_cast<float*>(out), .outStride = std::size_t(outStride_)});
+      return;
+    }
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
     try {
@@ -221,6 +246,8 @@ class MatmulPlan {
   Type in_, out_;
   memory::desc weights_, bias_;
   bool weightsPadded_ = false;
+  bool panels_ = false, packedPanels_ = false;
+  Epilogue epilogue_;
   dnnl::primitive_attr attr_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<Entry>> entries_;
@@ -228,8 +255,9 @@ class MatmulPlan {
 
 Matmul::Matmul() = default;
 Matmul::Matmul(int k, int n, Element in, Element out, int inStride, int outStride)
-    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out),
-                                         inStride, outStride)) {}
+    : plan_(onPanels(in, out) ? std::make_unique<MatmulPlan>(k, n, Epilogue{}, false, inStride, outStride)
+                              : std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{},
+                                                             typeOf(in), typeOf(out), inStride, outStride)) {}
 Matmul::Matmul(Matmul&&) noexcept = default;
 Matmul& Matmul::operator=(Matmul&&) noexcept = default;
 Matmul::~Matmul() = default;
@@ -239,6 +267,7 @@ void Matmul::run(int m, const void* x, const void* w, void* out) const { plan_->
 void Matmul::prepareThisThread(int m) const { plan_->prepareThisThread(m, false); }
 
 void Matmul::prepare(int m) const {
+  if (plan_->onPanels()) return;
   plan_->prepare(m);
   // Some kernels (the general products that attention's shapes take) are
   // made at their first run: one on zeros makes them.
@@ -259,9 +288,17 @@ PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epil
                            ModelMemory* modelMemory)
     : rest_(rest) {
   const Type in = rest == Rest::bf16 ? Type::bf16 : Type::f32;
-  const memory::desc packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
-  plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue, in, typeOf(out));
-  const std::size_t bytes = packed.get_size();
+  const bool panels = onPanels(rest == Rest::bf16 ? Element::bf16 : Element::f32, out);
+  memory::desc packed;
+  std::size_t bytes = 0;
+  if (panels) {
+    plan_ = std::make_unique<MatmulPlan>(k, n, epilogue, true);
+    bytes = sizeof(float) * panelCount(k, n);
+  } else {
+    packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
+    plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue, in, typeOf(out));
+    bytes = packed.get_size();
+  }
   count_ = bytes / (rest == Rest::bf16 ? 2 : 4);
   const auto kept = [modelMemory](std::size_t size) {
     return modelMemory ? modelMemory->keep(size) : AlignedBuffer::forOverwrite(size);
@@ -279,16 +316,20 @@ PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epil
     own = AlignedBuffer::forOverwrite(bytes);
     target = own.get();
   }
-  try {
-    // W^T as [K, N] is W read with strides (1, K); the reorder converts to
-    // bfloat16 too.
-    memory source(memory::desc({k, n}, Type::f32, memory::dims{1, k}), cpu(), const_cast<float*>(w));
-    memory packedMemory(packed, cpu(), target);
-    dnnl::stream stream(cpu());
-    dnnl::reorder(source, packedMemory).execute(stream, source, packedMemory);
-    stream.wait();
-  } catch (const dnnl::error& e) {
-    fail("packing", e);
+  if (panels) {
+    packPanels(w, n, k, static_cast<float*>(target));
+  } else {
+    try {
+      // W^T as [K, N] is W read with strides (1, K); the reorder converts to
+      // bfloat16 too.
+      memory source(memory::desc({k, n}, Type::f32, memory::dims{1, k}), cpu(), const_cast<float*>(w));
+      memory packedMemory(packed, cpu(), target);
+      dnnl::stream stream(cpu());
+      dnnl::reorder(source, packedMemory).execute(stream, source, packedMemory);
+      stream.wait();
+    } catch (const dnnl::error& e) {
+      fail("packing", e);
+    }
   }
   if (!keptAsPacked) {
     weights_ = kept(count_ * sizeof(std::uint16_t));
