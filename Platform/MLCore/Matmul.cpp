@@ -44,12 +44,8 @@ void* threadScratch(std::size_t bytes) {
 
 Type typeOf(Element e) { return e == Element::bf16 ? Type::bf16 : Type::f32; }
 
-// Whether float32 products run on our AVX2 kernel rather than oneDNN's:
-// decided once per product, when it is made. Without AVX-512 the installed
-// oneDNN has no packed-weight kernels and its general one is the slower.
-bool onPanels(Element in, Element out) {
-  return in == Element::f32 && out == Element::f32 && simd::level() == simd::Level::avx2;
-}
+// Decided once per product, when it is made.
+bool onPanels(Element in, Element out) { return in == Element::f32 && out == Element::f32 && productsOnPanels(); }
 
 PLATFORM_SIMD_512 void toBfloat16_512(const float* in, std::uint16_t* out, std::size_t n) {
   const __m512i one = _mm512_set1_epi32(1), half = _mm512_set1_epi32(0x7fff);
@@ -81,6 +77,10 @@ void useSingleThreadedOneDnn() {
   (void)once;
 }
 
+// Without AVX-512 the installed oneDNN has no packed-weight kernels, and its
+// general one packs the weights anew at every call.
+bool productsOnPanels() noexcept { return simd::level() == simd::Level::avx2; }
+
 bool nativeBfloat16() noexcept {
   static const bool native = [] {
     unsigned a = 0, b = 0, c = 0, d = 0;
@@ -111,10 +111,10 @@ class MatmulPlan {
   }
 
   // A float32 product on our AVX2 kernel: weights packed in panels when
-  // `packed`, else row-major [K, N].
-  MatmulPlan(int k, int n, Epilogue epilogue, bool packed, int inStride = 0, int outStride = 0)
+  // `packed` (float16 ones when `half`), else row-major [K, N].
+  MatmulPlan(int k, int n, Epilogue epilogue, bool packed, bool half, int inStride = 0, int outStride = 0)
       : k_(k), n_(n), inStride_(inStride > 0 ? inStride : k), outStride_(outStride > 0 ? outStride : n), in_(Type::f32),
-        out_(Type::f32), panels_(true), packedPanels_(packed), epilogue_(epilogue) {}
+        out_(Type::f32), panels_(true), packedPanels_(packed), halfPanels_(half), epilogue_(epilogue) {}
 
   bool onPanels() const noexcept { return panels_; }
 
@@ -156,7 +156,8 @@ class MatmulPlan {
   void run(int m, const void* x, const void* w, const float* bias, void* out) const {
     if (panels_) {
       panelProduct({.m = m, .k = k_, .n = n_, .x = static_cast<const float*>(x), .xStride = std::size_t(inStride_),
-                    .b = static_cast<const float*>(w), .packed = packedPanels_, .bStride = std::size_t(n_),
+                    .b = halfPanels_ ? nullptr : static_cast<const float*>(w), .packed = packedPanels_,
+                    .half = halfPanels_ ? static_cast<const std::uint16_t*>(w) : nullptr, .bStride = std::size_t(n_),
                     .bias = epilogue_.bias ? bias : nullptr, .accumulate = epilogue_.accumulate, .gelu = epilogue_.gelu,
                     .out = static_cast<float*>(out), .outStride = std::size_t(outStride_)});
       return;
@@ -246,7 +247,7 @@ class MatmulPlan {
   Type in_, out_;
   memory::desc weights_, bias_;
   bool weightsPadded_ = false;
-  bool panels_ = false, packedPanels_ = false;
+  bool panels_ = false, packedPanels_ = false, halfPanels_ = false;
   Epilogue epilogue_;
   dnnl::primitive_attr attr_;
   mutable std::mutex mutex_;
@@ -255,7 +256,7 @@ class MatmulPlan {
 
 Matmul::Matmul() = default;
 Matmul::Matmul(int k, int n, Element in, Element out, int inStride, int outStride)
-    : plan_(onPanels(in, out) ? std::make_unique<MatmulPlan>(k, n, Epilogue{}, false, inStride, outStride)
+    : plan_(onPanels(in, out) ? std::make_unique<MatmulPlan>(k, n, Epilogue{}, false, false, inStride, outStride)
                               : std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{},
                                                              typeOf(in), typeOf(out), inStride, outStride)) {}
 Matmul::Matmul(Matmul&&) noexcept = default;
@@ -292,7 +293,8 @@ PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epil
   memory::desc packed;
   std::size_t bytes = 0;
   if (panels) {
-    plan_ = std::make_unique<MatmulPlan>(k, n, epilogue, true);
+    // Float16 weights are read as they rest, with no widening.
+    plan_ = std::make_unique<MatmulPlan>(k, n, epilogue, true, rest == Rest::f16);
     bytes = sizeof(float) * panelCount(k, n);
   } else {
     packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
@@ -349,8 +351,10 @@ void PackedLinear::widen(float* into, std::size_t begin, std::size_t end) const 
   halfToFloat(weights_.as<const std::uint16_t>() + begin, into + begin, end - begin);
 }
 
+bool PackedLinear::widenedForUse() const noexcept { return rest_ == Rest::f16 && !plan_->onPanels(); }
+
 void PackedLinear::run(int m, const void* x, void* out, const float* packed) const {
-  plan_->run(m, x, rest_ == Rest::f16 ? static_cast<const void*>(packed) : weights_.get(), bias_.as<const float>(), out);
+  plan_->run(m, x, widenedForUse() ? static_cast<const void*>(packed) : weights_.get(), bias_.as<const float>(), out);
 }
 
 }  // namespace platform::mlcore

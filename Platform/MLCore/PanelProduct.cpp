@@ -1,6 +1,7 @@
 #include "Platform/MLCore/PanelProduct.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Platform/Vector/Simd.h"
@@ -36,11 +37,20 @@ PLATFORM_SIMD_256 inline __m256 gelu256(__m256 x) {
   return _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(0.5f), x), _mm256_add_ps(_mm256_set1_ps(1.f), erf));
 }
 
+// 16 values of b, float32 or float16.
+template <bool kHalf> PLATFORM_SIMD_256 inline __m256 eight(const void* b, std::size_t at) {
+  if constexpr (kHalf) {
+    return _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const std::uint16_t*>(b) + at)));
+  } else {
+    return _mm256_loadu_ps(static_cast<const float*>(b) + at);
+  }
+}
+
 // c[rows, 16] = (load ? c : 0) + (bias ? bias : 0) + a[rows, depth] b[depth, 16],
-// then GELU when `gelu`. The sums are named registers: as an array GCC keeps
-// them in memory.
-template <int kRows>
-PLATFORM_SIMD_256 void tile(const float* a, std::size_t aStride, const float* b, std::size_t bStride, int depth, float* c,
+// then GELU when `gelu`; b of float16 values when kHalf. The sums are named
+// registers: as an array GCC keeps them in memory.
+template <int kRows, bool kHalf>
+PLATFORM_SIMD_256 void tile(const float* a, std::size_t aStride, const void* b, std::size_t bStride, int depth, float* c,
                             std::size_t cStride, bool load, const float* bias, bool gelu) {
   __m256 c00 = _mm256_setzero_ps(), c01 = c00, c10 = c00, c11 = c00, c20 = c00, c21 = c00;
   __m256 c30 = c00, c31 = c00, c40 = c00, c41 = c00, c50 = c00, c51 = c00;
@@ -58,8 +68,7 @@ PLATFORM_SIMD_256 void tile(const float* a, std::size_t aStride, const float* b,
   PANEL_ROW(0) PANEL_ROW(1) PANEL_ROW(2) PANEL_ROW(3) PANEL_ROW(4) PANEL_ROW(5)
 #undef PANEL_ROW
   for (int k = 0; k < depth; ++k) {
-    const float* row = b + std::size_t(k) * bStride;
-    const __m256 b0 = _mm256_loadu_ps(row), b1 = _mm256_loadu_ps(row + 8);
+    const __m256 b0 = eight<kHalf>(b, std::size_t(k) * bStride), b1 = eight<kHalf>(b, std::size_t(k) * bStride + 8);
     __m256 av;
 #define PANEL_ROW(r)                                          \
   if constexpr (kRows > r) {                                  \
@@ -83,8 +92,10 @@ PLATFORM_SIMD_256 void tile(const float* a, std::size_t aStride, const float* b,
 #undef PANEL_ROW
 }
 
-using Tile = void (*)(const float*, std::size_t, const float*, std::size_t, int, float*, std::size_t, bool, const float*, bool);
-constexpr Tile kTiles[kTileRows + 1] = {nullptr, tile<1>, tile<2>, tile<3>, tile<4>, tile<5>, tile<6>};
+using Tile = void (*)(const float*, std::size_t, const void*, std::size_t, int, float*, std::size_t, bool, const float*, bool);
+constexpr Tile kTiles[2][kTileRows + 1] = {
+    {nullptr, tile<1, false>, tile<2, false>, tile<3, false>, tile<4, false>, tile<5, false>, tile<6, false>},
+    {nullptr, tile<1, true>, tile<2, true>, tile<3, true>, tile<4, true>, tile<5, true>, tile<6, true>}};
 
 }  // namespace
 
@@ -118,15 +129,18 @@ void panelProduct(const PanelOperands& p) noexcept {
     const bool gelu = last && p.gelu;
     for (int j0 = 0; j0 < p.n; j0 += kPanelWidth) {
       const int cols = std::min(kPanelWidth, p.n - j0);
-      const float* b = p.packed ? p.b + std::size_t(j0) * p.k + std::size_t(k0) * kPanelWidth : p.b + std::size_t(k0) * p.bStride + j0;
-      std::size_t bStride = p.packed ? kPanelWidth : p.bStride;
+      const std::size_t panelAt = std::size_t(j0) * p.k + std::size_t(k0) * kPanelWidth;
+      const void* b = p.half ? static_cast<const void*>(p.half + panelAt)
+                      : p.packed ? static_cast<const void*>(p.b + panelAt)
+                                 : static_cast<const void*>(p.b + std::size_t(k0) * p.bStride + j0);
+      std::size_t bStride = p.packed || p.half ? kPanelWidth : p.bStride;
       const float* bias = first && p.bias ? p.bias + j0 : nullptr;
       if (cols < kPanelWidth) {
         // The last, narrower panel: its columns padded with zeros.
-        if (!p.packed) {
+        if (!p.packed && !p.half) {
           for (int i = 0; i < depth; ++i) {
             float* row = narrowPanel + i * kPanelWidth;
-            std::memcpy(row, b + std::size_t(i) * p.bStride, sizeof(float) * std::size_t(cols));
+            std::memcpy(row, static_cast<const float*>(b) + std::size_t(i) * p.bStride, sizeof(float) * std::size_t(cols));
             std::fill(row + cols, row + kPanelWidth, 0.f);
           }
           b = narrowPanel;
@@ -137,18 +151,19 @@ void panelProduct(const PanelOperands& p) noexcept {
           bias = narrowBias;
         }
       }
+      const Tile* tiles = kTiles[p.half ? 1 : 0];
       for (int i0 = 0; i0 < p.m; i0 += kTileRows) {
         const int rows = std::min(kTileRows, p.m - i0);
         const float* a = p.x + std::size_t(i0) * p.xStride + k0;
         float* c = p.out + std::size_t(i0) * p.outStride + j0;
         if (cols == kPanelWidth) {
-          kTiles[rows](a, p.xStride, b, bStride, depth, c, p.outStride, load, bias, gelu);
+          tiles[rows](a, p.xStride, b, bStride, depth, c, p.outStride, load, bias, gelu);
           continue;
         }
         for (int r = 0; r < rows; ++r) {
           if (load) std::memcpy(narrowOut + r * kPanelWidth, c + std::size_t(r) * p.outStride, sizeof(float) * std::size_t(cols));
         }
-        kTiles[rows](a, p.xStride, b, bStride, depth, narrowOut, kPanelWidth, load, bias, gelu);
+        tiles[rows](a, p.xStride, b, bStride, depth, narrowOut, kPanelWidth, load, bias, gelu);
         for (int r = 0; r < rows; ++r) std::memcpy(c + std::size_t(r) * p.outStride, narrowOut + r * kPanelWidth, sizeof(float) * std::size_t(cols));
       }
     }

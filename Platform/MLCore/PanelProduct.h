@@ -6,6 +6,7 @@
 // rows faster than that or OpenBLAS.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::mlcore {
 
@@ -21,14 +22,15 @@ void packPanels(const float* w, int n, int k, float* packed) noexcept;
 
 // The operands of one product: out[M, N] = gelu?(x[M, K] b[K, N] + bias +
 // (accumulate ? out : 0)). Rows of x and out lie xStride and outStride
-// floats apart; b is either packed in panels (see packPanels) or row-major
-// with rows bStride floats apart.
+// floats apart; b is either packed in panels (see packPanels), as float32 or
+// (`half`, instead of b) float16, or row-major with rows bStride floats apart.
 struct PanelOperands {
   int m = 0, k = 0, n = 0;
   const float* x = nullptr;
   std::size_t xStride = 0;
   const float* b = nullptr;
   bool packed = false;
+  const std::uint16_t* half = nullptr;
   std::size_t bStride = 0;
   const float* bias = nullptr;  // n values, or none
   bool accumulate = false;
