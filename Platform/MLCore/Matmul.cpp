@@ -77,9 +77,17 @@ void useSingleThreadedOneDnn() {
   (void)once;
 }
 
-// Without AVX-512 the installed oneDNN has no packed-weight kernels, and its
+// Without AVX-512 (the processor's, or oneDNN's when DNNL_MAX_CPU_ISA holds
+// it below) the installed oneDNN has no packed-weight kernels, and its
 // general one packs the weights anew at every call.
-bool productsOnPanels() noexcept { return simd::level() == simd::Level::avx2; }
+bool productsOnPanels() noexcept {
+  static const bool oneDnnPacks = [] {
+    const auto core = static_cast<unsigned>(dnnl::cpu_isa::avx512_core);
+    return (static_cast<unsigned>(dnnl::get_effective_cpu_isa()) & core) == core;
+  }();
+  const simd::Level level = simd::level();
+  return level == simd::Level::avx2 || (level == simd::Level::avx512 && !oneDnnPacks);
+}
 
 bool nativeBfloat16() noexcept {
   static const bool native = [] {

@@ -106,7 +106,7 @@ class PackedLinear {
 };
 
 // Whether float32 products made now run on our own kernel (PanelProduct.h)
-// rather than oneDNN's: without AVX-512.
+// rather than oneDNN's: without AVX-512, ours or oneDNN's.
 bool productsOnPanels() noexcept;
 
 // OpenMP, which oneDNN runs on, held to one thread on the calling thread.
