@@ -1,5 +1,6 @@
-// Products on oneDNN against plain double arithmetic: every epilogue, weights
-// at rest in float32 and float16, and every shape the Whisper networks use.
+// Products (oneDNN's, or without AVX-512 the engine's own) against plain
+// double arithmetic: every epilogue, weights at rest in float32 and float16,
+// and every shape the Whisper networks use.
 
 #include "Platform/MLCore/Matmul.h"
 
