@@ -108,6 +108,7 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchsupport::followOneDnnIsaLimit();
   registerAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -266,6 +266,7 @@ void BM_ModelLoad(benchmark::State& state, std::string dims) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchsupport::followOneDnnIsaLimit();
   if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--load-child") {
     try {
       return loadChild(argv[2], std::stoi(argv[3]), argc == 5 ? std::stoi(argv[4]) : 3);

@@ -1,7 +1,8 @@
 // The Whisper audio encoder: two convolutions with GELU, sinusoidal
 // positions, pre-norm self-attention blocks and a final layer norm.
 //
-// Every product runs on oneDNN's kernels, one block of rows per pool task:
+// Every product runs on oneDNN's kernels (without AVX-512, on our own; see
+// PanelProduct.h), one block of rows per pool task:
 // the convolutions as products (conv1 over its input window, conv2 as three
 // accumulating taps over conv1's even and odd output rows, so it needs no
 // input window of its own), the projections with their bias, GELU and
@@ -11,11 +12,12 @@
 // their first run). A window needs two pool passes per layer: attention, then
 // everything row-local up to the next layer's projections.
 //
-// Weights of a float16 package stay in float16, packed; each pool pass
-// widens the weights of the next row-local pass into one layer's scratch
-// alongside its attention work. With bfloat16 products (asked for, and
-// native to the processor) the weights rest packed in bfloat16 and every
-// product's inputs are bfloat16; sums, norms and softmax stay float32.
+// Weights of a float16 package stay in float16, packed; where the products
+// read only float32 (oneDNN's), each pool pass widens the weights of the
+// next row-local pass into one layer's scratch alongside its attention work.
+// With bfloat16 products (asked for, and native to the processor) the
+// weights rest packed in bfloat16 and every product's inputs are bfloat16;
+// sums, norms and softmax stay float32.
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,7 @@ using namespace whisper;
 // attention task: small enough that a task's scratch stays in cache and the
 // tasks spread evenly, large enough for the kernels' full speed.
 constexpr int kRowBlock = 64;
+constexpr int kPanelRowBlock = 128;
 constexpr int kQueryBlock = 64;
 // Elements widened by one task.
 constexpr std::size_t kWidenBlock = 1 << 16;
@@ -87,6 +90,14 @@ class AudioEncoderNetwork final : public Network {
     element_ = bfloat16 ? Element::bf16 : Element::f32;
     elementSize_ = bfloat16 ? 2 : 4;
     rest_ = bfloat16 ? Rest::bf16 : half_ ? Rest::f16 : Rest::f32;
+    if (element_ == Element::f32 && productsOnPanels()) {
+      // Our kernel reads a layer's weights once per row block: the largest
+      // blocks of at most kPanelRowBlock rows that spread evenly over the
+      // threads (their products' output stays in L2).
+      const int threads = pool().threadCount(), T = static_cast<int>(kAudioContext);
+      const int rounds = (T + threads * kPanelRowBlock - 1) / (threads * kPanelRowBlock);
+      rowBlock_ = (T + threads * rounds - 1) / (threads * rounds);
+    }
     const int d = static_cast<int>(d_), nm = static_cast<int>(nMels_);
     const std::string e = "model.encoder.";
     // Weights to pack are read into the load's scratch: only the packed
@@ -137,6 +148,8 @@ class AudioEncoderNetwork final : public Network {
     }
     finalGain_ = weights.float32(e + "layer_norm.weight", {d_});
     finalShift_ = weights.float32(e + "layer_norm.bias", {d_});
+    // Products that read float16 weights as they rest need no widening.
+    half_ = half_ && conv1_.widenedForUse();
 
     const int dh = d / static_cast<int>(heads_);
     scores_ = Matmul(dh, static_cast<int>(kAudioContext), element_, Element::f32);
@@ -161,7 +174,7 @@ class AudioEncoderNetwork final : public Network {
     // and the rest of the audio frames), and what each pool thread keeps for
     // them, made now: the first window would wait for them.
     std::vector<std::function<void()>> kernels, perThread;
-    for (const int rows : {kRowBlock, static_cast<int>(kAudioContext) % kRowBlock}) {
+    for (const int rows : {rowBlock_, static_cast<int>(kAudioContext) % rowBlock_}) {
       if (rows == 0) continue;
       const auto add = [&](const auto& product) {
         kernels.emplace_back([&product, rows] { product.prepare(rows); });
@@ -257,19 +270,19 @@ class AudioEncoderNetwork final : public Network {
   // one query block's scores and its queries and output for one head.
   float* taskScratch() const {
     const std::size_t d = static_cast<std::size_t>(d_), dh = d / static_cast<std::size_t>(heads_);
-    const std::size_t rows = kRowBlock * std::max<std::size_t>(3 * static_cast<std::size_t>(nMels_), 5 * d);
+    const std::size_t rows = std::size_t(rowBlock_) * std::max<std::size_t>(3 * static_cast<std::size_t>(nMels_), 5 * d);
     const std::size_t need = std::max(rows, std::size_t(kQueryBlock) * (kAudioContext + dh));
     thread_local AlignedBuffer scratch;
     if (scratch.size() < need * sizeof(float)) scratch = AlignedBuffer(need * sizeof(float));
     return scratch.as<float>();
   }
 
-  // Runs fn(begin, end) over [0, rows) in blocks of kRowBlock rows.
+  // Runs fn(begin, end) over [0, rows) in blocks of rowBlock_ rows.
   template <class F> void rowBlocks(int rows, F&& fn) const {
-    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
+    const int blocks = (rows + rowBlock_ - 1) / rowBlock_;
     pool().parallelFor(blocks, [&](std::int64_t i) {
-      const int b = static_cast<int>(i) * kRowBlock;
-      fn(b, std::min(rows, b + kRowBlock));
+      const int b = static_cast<int>(i) * rowBlock_;
+      fn(b, std::min(rows, b + rowBlock_));
     });
   }
 
@@ -349,11 +362,11 @@ class AudioEncoderNetwork final : public Network {
     // conv1 (stride 1, padding 1), even output rows then odd ones, each
     // block from its own input window: row j holds mel[c][t + k - 1] at
     // c * 3 + k for t = 2j + parity.
-    const int halfBlocks = (T + kRowBlock - 1) / kRowBlock;
+    const int halfBlocks = (T + rowBlock_ - 1) / rowBlock_;
     pool().parallelFor(2 * halfBlocks, [&](std::int64_t i) {
       float* cols = taskScratch();
       const int parity = static_cast<int>(i) / halfBlocks;
-      const int b = static_cast<int>(i) % halfBlocks * kRowBlock, e = std::min(T, b + kRowBlock);
+      const int b = static_cast<int>(i) % halfBlocks * rowBlock_, e = std::min(T, b + rowBlock_);
       for (int j = b; j < e; ++j) {
         const int t = 2 * j + parity;
         float* row = cols + std::size_t(j - b) * 3 * nm;
@@ -474,6 +487,7 @@ class AudioEncoderNetwork final : public Network {
   }
 
   std::int64_t d_ = 0, layers_ = 0, heads_ = 0, nMels_ = 0;
+  int rowBlock_ = kRowBlock;  // rows of one row-local task
   bool half_ = false;  // weights widened from float16 for each pass
   Element element_ = Element::f32;  // of every product's inputs
   std::size_t elementSize_ = 4;

@@ -14,6 +14,7 @@
 
 #include "Platform/MLCore/Float16.h"
 #include "Platform/MLCore/MLCoreError.h"
+#include "Platform/MLCore/PanelProduct.h"
 #include "Platform/Vector/Simd.h"
 
 namespace platform::mlcore {
@@ -42,6 +43,9 @@ void* threadScratch(std::size_t bytes) {
 }
 
 Type typeOf(Element e) { return e == Element::bf16 ? Type::bf16 : Type::f32; }
+
+// Decided once per product, when it is made.
+bool onPanels(Element in, Element out) { return in == Element::f32 && out == Element::f32 && productsOnPanels(); }
 
 PLATFORM_SIMD_512 void toBfloat16_512(const float* in, std::uint16_t* out, std::size_t n) {
   const __m512i one = _mm512_set1_epi32(1), half = _mm512_set1_epi32(0x7fff);
@@ -73,6 +77,18 @@ void useSingleThreadedOneDnn() {
   (void)once;
 }
 
+// Without AVX-512 (the processor's, or oneDNN's when DNNL_MAX_CPU_ISA holds
+// it below) the installed oneDNN has no packed-weight kernels, and its
+// general one packs the weights anew at every call.
+bool productsOnPanels() noexcept {
+  static const bool oneDnnPacks = [] {
+    const auto core = static_cast<unsigned>(dnnl::cpu_isa::avx512_core);
+    return (static_cast<unsigned>(dnnl::get_effective_cpu_isa()) & core) == core;
+  }();
+  const simd::Level level = simd::level();
+  return level == simd::Level::avx2 || (level == simd::Level::avx512 && !oneDnnPacks);
+}
+
 bool nativeBfloat16() noexcept {
   static const bool native = [] {
     unsigned a = 0, b = 0, c = 0, d = 0;
@@ -102,6 +118,14 @@ class MatmulPlan {
     weightsPadded_ = weights_.get_size() != std::size_t(k) * std::size_t(n) * (in == Type::bf16 ? 2 : 4);
   }
 
+  // A float32 product on our AVX2 kernel: weights packed in panels when
+  // `packed` (float16 ones when `half`), else row-major [K, N].
+  MatmulPlan(int k, int n, Epilogue epilogue, bool packed, bool half, int inStride = 0, int outStride = 0)
+      : k_(k), n_(n), inStride_(inStride > 0 ? inStride : k), outStride_(outStride > 0 ? outStride : n), in_(Type::f32),
+        out_(Type::f32), panels_(true), packedPanels_(packed), halfPanels_(half), epilogue_(epilogue) {}
+
+  bool onPanels() const noexcept { return panels_; }
+
   // The weights' layout the kernels prefer for products of `m` rows.
   static memory::desc preferredWeights(int m, int k, int n, Type in, Type out) {
     useSingleThreadedOneDnn();
@@ -121,6 +145,7 @@ class MatmulPlan {
   std::size_t outputElements(int m) const noexcept { return std::size_t(m - 1) * outStride_ + n_; }
 
   void prepare(int m) const {
+    if (panels_) return;  // nothing to make
     // Made on this thread as run() would make it: with OpenMP held to one
     // thread, or the kernels would be planned for a team.
     useSingleThreadedOneDnn();
@@ -128,6 +153,7 @@ class MatmulPlan {
   }
 
   void prepareThisThread(int m, bool withBias) const {
+    if (panels_) return;
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
     binding(e, withBias);
@@ -136,6 +162,14 @@ class MatmulPlan {
   }
 
   void run(int m, const void* x, const void* w, const float* bias, void* out) const {
+    if (panels_) {
+      panelProduct({.m = m, .k = k_, .n = n_, .x = static_cast<const float*>(x), .xStride = std::size_t(inStride_),
+                    .b = halfPanels_ ? nullptr : static_cast<const float*>(w), .packed = packedPanels_,
+                    .half = halfPanels_ ? static_cast<const std::uint16_t*>(w) : nullptr, .bStride = std::size_t(n_),
+                    .bias = epilogue_.bias ? bias : nullptr, .accumulate = epilogue_.accumulate, .gelu = epilogue_.gelu,
+                    .out = static_cast<float*>(out), .outStride = std::size_t(outStride_)});
+      return;
+    }
     useSingleThreadedOneDnn();
     const Entry& e = entry(m);
     try {
@@ -221,6 +255,8 @@ class MatmulPlan {
   Type in_, out_;
   memory::desc weights_, bias_;
   bool weightsPadded_ = false;
+  bool panels_ = false, packedPanels_ = false, halfPanels_ = false;
+  Epilogue epilogue_;
   dnnl::primitive_attr attr_;
   mutable std::mutex mutex_;
   mutable std::vector<std::unique_ptr<Entry>> entries_;
@@ -228,8 +264,9 @@ class MatmulPlan {
 
 Matmul::Matmul() = default;
 Matmul::Matmul(int k, int n, Element in, Element out, int inStride, int outStride)
-    : plan_(std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{}, typeOf(in), typeOf(out),
-                                         inStride, outStride)) {}
+    : plan_(onPanels(in, out) ? std::make_unique<MatmulPlan>(k, n, Epilogue{}, false, false, inStride, outStride)
+                              : std::make_unique<MatmulPlan>(k, n, memory::desc({k, n}, typeOf(in), Tag::ab), Epilogue{},
+                                                             typeOf(in), typeOf(out), inStride, outStride)) {}
 Matmul::Matmul(Matmul&&) noexcept = default;
 Matmul& Matmul::operator=(Matmul&&) noexcept = default;
 Matmul::~Matmul() = default;
@@ -239,6 +276,7 @@ void Matmul::run(int m, const void* x, const void* w, void* out) const { plan_->
 void Matmul::prepareThisThread(int m) const { plan_->prepareThisThread(m, false); }
 
 void Matmul::prepare(int m) const {
+  if (plan_->onPanels()) return;
   plan_->prepare(m);
   // Some kernels (the general products that attention's shapes take) are
   // made at their first run: one on zeros makes them.
@@ -259,9 +297,18 @@ PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epil
                            ModelMemory* modelMemory)
     : rest_(rest) {
   const Type in = rest == Rest::bf16 ? Type::bf16 : Type::f32;
-  const memory::desc packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
-  plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue, in, typeOf(out));
-  const std::size_t bytes = packed.get_size();
+  const bool panels = onPanels(rest == Rest::bf16 ? Element::bf16 : Element::f32, out);
+  memory::desc packed;
+  std::size_t bytes = 0;
+  if (panels) {
+    // Float16 weights are read as they rest, with no widening.
+    plan_ = std::make_unique<MatmulPlan>(k, n, epilogue, true, rest == Rest::f16);
+    bytes = sizeof(float) * panelCount(k, n);
+  } else {
+    packed = MatmulPlan::preferredWeights(kTypicalRows, k, n, in, typeOf(out));
+    plan_ = std::make_unique<MatmulPlan>(k, n, packed, epilogue, in, typeOf(out));
+    bytes = packed.get_size();
+  }
   count_ = bytes / (rest == Rest::bf16 ? 2 : 4);
   const auto kept = [modelMemory](std::size_t size) {
     return modelMemory ? modelMemory->keep(size) : AlignedBuffer::forOverwrite(size);
@@ -279,16 +326,20 @@ PackedLinear::PackedLinear(const float* w, int n, int k, const float* bias, Epil
     own = AlignedBuffer::forOverwrite(bytes);
     target = own.get();
   }
-  try {
-    // W^T as [K, N] is W read with strides (1, K); the reorder converts to
-    // bfloat16 too.
-    memory source(memory::desc({k, n}, Type::f32, memory::dims{1, k}), cpu(), const_cast<float*>(w));
-    memory packedMemory(packed, cpu(), target);
-    dnnl::stream stream(cpu());
-    dnnl::reorder(source, packedMemory).execute(stream, source, packedMemory);
-    stream.wait();
-  } catch (const dnnl::error& e) {
-    fail("packing", e);
+  if (panels) {
+    packPanels(w, n, k, static_cast<float*>(target));
+  } else {
+    try {
+      // W^T as [K, N] is W read with strides (1, K); the reorder converts to
+      // bfloat16 too.
+      memory source(memory::desc({k, n}, Type::f32, memory::dims{1, k}), cpu(), const_cast<float*>(w));
+      memory packedMemory(packed, cpu(), target);
+      dnnl::stream stream(cpu());
+      dnnl::reorder(source, packedMemory).execute(stream, source, packedMemory);
+      stream.wait();
+    } catch (const dnnl::error& e) {
+      fail("packing", e);
+    }
   }
   if (!keptAsPacked) {
     weights_ = kept(count_ * sizeof(std::uint16_t));
@@ -308,8 +359,10 @@ void PackedLinear::widen(float* into, std::size_t begin, std::size_t end) const 
   halfToFloat(weights_.as<const std::uint16_t>() + begin, into + begin, end - begin);
 }
 
+bool PackedLinear::widenedForUse() const noexcept { return rest_ == Rest::f16 && !plan_->onPanels(); }
+
 void PackedLinear::run(int m, const void* x, void* out, const float* packed) const {
-  plan_->run(m, x, rest_ == Rest::f16 ? static_cast<const void*>(packed) : weights_.get(), bias_.as<const float>(), out);
+  plan_->run(m, x, widenedForUse() ? static_cast<const void*>(packed) : weights_.get(), bias_.as<const float>(), out);
 }
 
 }  // namespace platform::mlcore

@@ -1,7 +1,9 @@
 #pragma once
 // Internal: matrix products on oneDNN's kernels, one row block per call, run
 // single-threaded inside the model's pool threads (the pool decides how many
-// cores a model uses; oneDNN's own threads are held to one).
+// cores a model uses; oneDNN's own threads are held to one). Without
+// AVX-512, float32 products run on our own kernel instead (PanelProduct.h),
+// chosen when a product is made.
 //
 // A product is planned once for its shape (K, N) and element types; each
 // distinct row count M gets its primitive on first use. Inputs and outputs
@@ -79,13 +81,16 @@ class PackedLinear {
   ~PackedLinear();
 
   bool halfAtRest() const noexcept { return rest_ == Rest::f16; }
+  // Whether run() reads the float16 weights widened (see widen()); without
+  // AVX-512 the products read them as they rest.
+  bool widenedForUse() const noexcept;
   // Elements of the packed weights (float32 once widened).
   std::size_t packedCount() const noexcept { return count_; }
   // Widens elements [begin, end) of the half-precision packed weights into
   // `into` (packedCount() floats), so that threads can share the work.
   void widen(float* into, std::size_t begin, std::size_t end) const noexcept;
 
-  // `packed`: the widened weights when they rest in float16, else ignored
+  // `packed`: the widened weights when widenedForUse(), else ignored
   // (nullptr).
   void run(int m, const void* x, void* out, const float* packed = nullptr) const;
   // As Matmul's.
@@ -99,6 +104,10 @@ class PackedLinear {
   std::size_t count_ = 0;
   Rest rest_ = Rest::f32;
 };
+
+// Whether float32 products made now run on our own kernel (PanelProduct.h)
+// rather than oneDNN's: without AVX-512, ours or oneDNN's.
+bool productsOnPanels() noexcept;
 
 // OpenMP, which oneDNN runs on, held to one thread on the calling thread.
 void useSingleThreadedOneDnn();

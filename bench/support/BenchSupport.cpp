@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <random>
@@ -10,6 +11,7 @@
 #include "Kestrun/Text/BPETokenizer.h"
 #include "Kestrun/Text/WhisperTokenizerWrapper.h"
 #include "Platform/System/System.h"
+#include "Platform/Vector/Simd.h"
 #include "common/TestModels.h"
 
 namespace benchsupport {
@@ -80,8 +82,15 @@ void measurePeakMemory(benchmark::State& state, const fs::path& folder, const st
   state.counters["peak_MiB"] = mib;
 }
 
+void followOneDnnIsaLimit() {
+  if (const char* isa = std::getenv("DNNL_MAX_CPU_ISA"); isa && std::string(isa) == "AVX2") {
+    platform::simd::limitLevel(platform::simd::Level::avx2);
+  }
+}
+
 int mainWithPeakMemoryChild(int argc, char** argv, const std::function<void()>& registerAll,
                             const std::function<int(const fs::path&)>& child) {
+  followOneDnnIsaLimit();
   if (argc >= 3 && std::string(argv[1]) == "--peak-memory-child") {
     childOptions.assign(argv + 3, argv + argc);
     try {

@@ -48,6 +48,12 @@ void measurePeakMemory(benchmark::State& state, const std::filesystem::path& fol
 // In a peak-memory child: the OPTIONS after its folder.
 const std::vector<std::string>& peakMemoryChildOptions();
 
+// With DNNL_MAX_CPU_ISA=AVX2 (oneDNN's kernels capped to AVX2), caps the
+// engine's own kernels to AVX2 too, so that one setting measures a processor
+// without AVX-512, as the tests' AVX2 entry does. The model benchmarks' main()
+// calls it first.
+void followOneDnnIsaLimit();
+
 // main() of a benchmark with a peak-memory child: runs `child` when asked to
 // (it prints the peak resident bytes and returns the exit status), else
 // `registerAll` and the benchmarks.

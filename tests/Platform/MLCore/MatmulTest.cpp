@@ -1,5 +1,6 @@
-// Products on oneDNN against plain double arithmetic: every epilogue, weights
-// at rest in float32 and float16, and every shape the Whisper networks use.
+// Products (oneDNN's, or without AVX-512 the engine's own) against plain
+// double arithmetic: every epilogue, weights at rest in float32 and float16,
+// and every shape the Whisper networks use.
 
 #include "Platform/MLCore/Matmul.h"
 
@@ -78,6 +79,57 @@ TEST(Matmul, LinearProductsWithEveryEpilogueMatchPlainArithmetic) {
                 << "half " << half << " bias " << e.bias << " accumulate " << e.accumulate << " gelu " << e.gelu << " m " << m;
           }
         }
+      }
+    }
+  }
+}
+
+// Without AVX-512 the products run on tiles of 6 rows and 16 columns, over
+// the depth in passes of 512: every row count left after whole tiles, a last
+// narrower panel and a depth of three passes, the last one short, with the
+// bias and the accumulation once and GELU at the end. Every element is
+// checked, for packed weights (float32 and float16) and for weights given
+// per call.
+TEST(Matmul, EveryTileEdgeAndDepthPassMatchesPlainArithmetic) {
+  const int n = 50, k = 1100;
+  const auto w = random(std::size_t(n) * k, 41), bias = random(n, 42);
+  const Epilogue epilogues[] = {{.bias = true, .gelu = true}, {.bias = true, .accumulate = true}, {.accumulate = true, .gelu = true}};
+  for (bool half : {false, true}) {
+    for (const Epilogue& e : epilogues) {
+      const PackedLinear linear(w.data(), n, k, bias.data(), e, half ? Rest::f16 : Rest::f32);
+      std::vector<float> widened(half ? linear.packedCount() : 0);
+      if (half) linear.widen(widened.data(), 0, linear.packedCount());
+      for (int m = 1; m <= 13; ++m) {
+        const auto x = random(std::size_t(m) * k, 43 + m);
+        const auto before = random(std::size_t(m) * n, 44 + m);
+        auto out = before;
+        linear.run(m, x.data(), out.data(), half ? widened.data() : nullptr);
+        for (int r = 0; r < m; ++r) {
+          for (int c = 0; c < n; ++c) {
+            const double want = expected(x, w, bias, before[std::size_t(r) * n + c], k, r, c, e, half);
+            ASSERT_NEAR(out[std::size_t(r) * n + c], want, 1e-4 * std::sqrt(double(k)) * std::max(1.0, std::fabs(want)))
+                << "half " << half << " bias " << e.bias << " accumulate " << e.accumulate << " gelu " << e.gelu << " m " << m
+                << " at " << r << "," << c;
+          }
+        }
+      }
+    }
+  }
+  // W given per call as [K, N]: W^T of the weights above.
+  std::vector<float> plain(std::size_t(k) * n);
+  for (int c = 0; c < n; ++c) {
+    for (int j = 0; j < k; ++j) plain[std::size_t(j) * n + c] = w[std::size_t(c) * k + j];
+  }
+  const Matmul product(k, n);
+  for (int m = 1; m <= 13; ++m) {
+    const auto x = random(std::size_t(m) * k, 45 + m);
+    std::vector<float> out(std::size_t(m) * n);
+    product.run(m, x.data(), plain.data(), out.data());
+    for (int r = 0; r < m; ++r) {
+      for (int c = 0; c < n; ++c) {
+        const double want = expected(x, w, bias, 0.f, k, r, c, {}, false);
+        ASSERT_NEAR(out[std::size_t(r) * n + c], want, 1e-4 * std::sqrt(double(k)) * std::max(1.0, std::fabs(want)))
+            << "m " << m << " at " << r << "," << c;
       }
     }
   }
