@@ -209,9 +209,10 @@ class Conversion {
     // What a disk that fills up later still had to take after each package.
     std::map<std::string, std::uint64_t> after;
     std::uint64_t rest = extraBytes();
+    const auto files = packageFiles();
     for (const char* package : {"TextDecoder", "AudioEncoder", "MelSpectrogram"}) {
       after[package] = rest;
-      for (const auto size : packageFiles().at(package)) rest += size;
+      for (const auto size : files.at(package)) rest += size;
     }
     for (const std::string package : kPackages) {
       const fs::path folder = output / (package + ".mlmodelc");
