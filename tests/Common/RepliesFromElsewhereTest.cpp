@@ -52,6 +52,7 @@
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/Settings/UserDefaults.h"
 #include "common/Gate.h"
+#include "common/LoopbackListener.h"
 #include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
 
@@ -216,15 +217,7 @@ class HostileService {
       : misbehaviour_(misbehaviour), bound_(bound), answerOnce_(answerOnce) {
     if (misbehaviour == Misbehaviour::DecompressionBomb) bomb_ = deflateBomb();
     if (misbehaviour == Misbehaviour::BrotliBomb) bomb_ = brotliBomb();
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = listenOnLoopback(port_);
     acceptor_ = std::thread([this] { accept(); });
   }
   ~HostileService() {
@@ -818,15 +811,7 @@ namespace {
 class InterimService {
  public:
   explicit InterimService(std::string interim) : interim_(std::move(interim)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = listenOnLoopback(port_);
     acceptor_ = std::thread([this] {
       while (true) {
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);

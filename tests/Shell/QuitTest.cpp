@@ -30,6 +30,7 @@
 
 #include "Sayline/Shell/SaylineApp.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/LoopbackListener.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
@@ -118,15 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 class FloodingCloud {
  public:
   FloodingCloud() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = listenOnLoopback(port_);
     acceptor_ = std::thread([this] {
       while (true) {
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
