@@ -253,11 +253,7 @@ struct ReplyTransfer::State {
     followTo.reset();
     errorText[0] = '\0';
     easy = curl_easy_init();
-    if (!easy) {
-      outcome.error = ReplyError::Other;
-      outcome.errorString = QStringLiteral("The network layer could not start a transfer.");
-      return finish();
-    }
+    if (!easy) return failToStart();
     const QByteArray url = request.url.toEncoded();
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
@@ -292,11 +288,13 @@ struct ReplyTransfer::State {
       curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-    if (curl_multi_add_handle(session.engine_->multi, easy) != CURLM_OK) {
-      outcome.error = ReplyError::Other;
-      outcome.errorString = QStringLiteral("The network layer could not start a transfer.");
-      finish();
-    }
+    if (curl_multi_add_handle(session.engine_->multi, easy) != CURLM_OK) failToStart();
+  }
+
+  void failToStart() {
+    outcome.error = ReplyError::Other;
+    outcome.errorString = QStringLiteral("The network layer could not start a transfer.");
+    finish();
   }
 
   // Whether this side follows a redirect of `code` (with a Location).
