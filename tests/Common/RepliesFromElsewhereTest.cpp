@@ -744,11 +744,14 @@ TEST(RepliesFromElsewhere, EveryReaderEndsAMisbehavingReplyAtItsBoundOrDeadlineA
       }
       // The outbox's thread and the readers end here, before the service,
       // once it sends no more: a reply still running would hold the service
-      // in a send. A session ends its transfers at once.
+      // in a send. A session ends its transfers at once; what else ends here
+      // is the readers' threads, whose end under the sanitizers took 1.9 s
+      // once on a loaded machine. A session that waited for its transfers
+      // (5 s) fails either bound.
       service.stopSending();
       const auto ending = Clock::now();
       f.endReaders();
-      EXPECT_LT(Clock::now() - ending, 1s) << "a transfer did not end with its session";
+      EXPECT_LT(Clock::now() - ending, 1s * scale) << "a transfer did not end with its session";
     }
   }
 }
