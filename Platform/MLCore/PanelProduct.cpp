@@ -116,6 +116,18 @@ void packPanels(const float* w, int n, int k, float* packed) noexcept {
   }
 }
 
+void packRowsInPanels(const float* b, int k, int n, std::size_t stride, float* packed, int first, int last) noexcept {
+  const std::size_t K = std::size_t(k);
+  for (int panel = first; panel < last; ++panel) {
+    const int j0 = panel * kPanelWidth, cols = std::min(kPanelWidth, n - j0);
+    float* out = packed + std::size_t(j0) * K;
+    for (std::size_t i = 0; i < K; ++i) {
+      float* row = std::copy_n(b + i * stride + j0, cols, out + i * kPanelWidth);
+      std::fill(row, out + (i + 1) * kPanelWidth, 0.f);
+    }
+  }
+}
+
 void panelProduct(const PanelOperands& p) noexcept {
   // Passes over the depth in steps of kDepth; within a step, panel by panel
   // (its 16 columns stay in L1 while every row of x passes it).

@@ -20,6 +20,11 @@ std::size_t panelCount(int k, int n) noexcept;
 // packed = W^T of a weight W[N, K] (N rows of K values) in panels.
 void packPanels(const float* w, int n, int k, float* packed) noexcept;
 
+// Panels [first, last) of b[K, N], row-major with rows `stride` floats
+// apart, packed in place in `packed` (laid out as packPanels lays it out):
+// an operand that many products read, packed once for all of them.
+void packRowsInPanels(const float* b, int k, int n, std::size_t stride, float* packed, int first, int last) noexcept;
+
 // The operands of one product: out[M, N] = gelu?(x[M, K] b[K, N] + bias +
 // (accumulate ? out : 0)). Rows of x and out lie xStride and outStride
 // floats apart; b is either packed in panels (see packPanels), as float32 or

@@ -25,6 +25,7 @@
 #include "Platform/MLCore/MLCoreError.h"
 #include "Platform/MLCore/Matmul.h"
 #include "Platform/MLCore/Network.h"
+#include "Platform/MLCore/PanelProduct.h"
 #include "Platform/MLCore/SpareStore.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/MLCore/WhisperModels.h"
@@ -272,6 +273,19 @@ class TextDecoderNetwork final : public Network {
     // out tasks in layer order and each asks for cancellation first, so a
     // cancelled pass ends within the layer under way.
     const std::size_t channelBlocks = (d + kChannelBlock - 1) / kChannelBlock;
+    // On our own kernel every task reads the whole output: packed in panels
+    // once here, rather than read by each task across its rows.
+    AlignedBuffer packed;
+    if (productsOnPanels()) {
+      const std::size_t bytes = sizeof(float) * panelCount(static_cast<int>(d), static_cast<int>(T));
+      packed = packedOutputs_.take([&] { return std::move(AlignedBuffer::inLargePages({bytes})[0]); });
+      const int panels = static_cast<int>((T + kPanelWidth - 1) / kPanelWidth), perTask = 4;
+      pool().parallelFor((panels + perTask - 1) / perTask, [&](std::int64_t task) {
+        const int first = static_cast<int>(task) * perTask;
+        packRowsInPanels(encoder.dataAs<float>(), static_cast<int>(d), static_cast<int>(T), T, packed.as<float>(), first,
+                         std::min(panels, first + perTask));
+      });
+    }
     std::atomic<bool> cancelled{false};
     pool().parallelFor(static_cast<std::int64_t>(blocks_.size() * 2 * channelBlocks), [&](std::int64_t task) {
       if (cancelled.load(std::memory_order_relaxed)) return;
@@ -290,7 +304,12 @@ class TextDecoderNetwork final : public Network {
         halfToFloat(w.f16() + c0 * d, wide, rows * d);
         rowsOfW = wide;
       }
-      crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
+      if (packed.size() > 0) {
+        panelProduct({.m = static_cast<int>(rows), .k = static_cast<int>(d), .n = static_cast<int>(T), .x = rowsOfW,
+                      .xStride = d, .b = packed.as<float>(), .packed = true, .out = out, .outStride = T});
+      } else {
+        crossProjection_.run(static_cast<int>(rows), rowsOfW, encoder.dataAs<float>(), out);
+      }
       for (std::size_t r = 0; r < rows; ++r) {
         float* row = out + r * T;
         if (kv == 1) {
@@ -304,6 +323,7 @@ class TextDecoderNetwork final : public Network {
         }
       }
     });
+    if (packed.size() > 0) packedOutputs_.give(std::move(packed));
     // A cut-short entry is never kept: the next call makes it again.
     if (cancelled.load()) throw PredictionCancelled();
     std::lock_guard lock(mutex_);
@@ -479,6 +499,8 @@ class TextDecoderNetwork final : public Network {
   mutable SpareStore<std::unique_ptr<StepWorkspace>> spares_{4};
   mutable std::list<std::shared_ptr<CrossCache>> crossCaches_;
   mutable std::shared_ptr<CrossCache> spareCross_;  // under mutex_
+  // An encoder output packed in panels, kept between outputs (our own kernel only).
+  mutable SpareStore<AlignedBuffer> packedOutputs_{1};
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Platform/MLCore/Float16.h"
+#include "Platform/MLCore/PanelProduct.h"
 #include "Platform/MLCore/WeightSet.h"
 #include "Platform/Vector/Simd.h"
 
@@ -132,6 +134,30 @@ TEST(Matmul, EveryTileEdgeAndDepthPassMatchesPlainArithmetic) {
             << "m " << m << " at " << r << "," << c;
       }
     }
+  }
+}
+
+// An operand [K, N] that many products read, packed in panels once, by
+// ranges of panels as pool tasks pack it, from rows wider than N: the
+// products read from it are those of the operand as it lies, bit for bit,
+// the last, narrower panel included.
+TEST(Matmul, AnOperandPackedInPanelsByRangesGivesTheSameProducts) {
+  if (simd::level() == simd::Level::scalar) GTEST_SKIP() << "our kernel needs AVX2";
+  const int k = 70, n = 50, stride = 53, m = 13;
+  const auto b = random(std::size_t(k) * stride, 51), x = random(std::size_t(m) * k, 52);
+  std::vector<float> packed(panelCount(k, n), NAN);
+  const int panels = (n + kPanelWidth - 1) / kPanelWidth;
+  for (int first = 0; first < panels; first += 2) packRowsInPanels(b.data(), k, n, stride, packed.data(), first, std::min(panels, first + 2));
+  std::vector<float> fromPacked(std::size_t(m) * n), asItLies(std::size_t(m) * n);
+  panelProduct({.m = m, .k = k, .n = n, .x = x.data(), .xStride = std::size_t(k), .b = packed.data(), .packed = true,
+                .out = fromPacked.data(), .outStride = std::size_t(n)});
+  panelProduct({.m = m, .k = k, .n = n, .x = x.data(), .xStride = std::size_t(k), .b = b.data(), .bStride = std::size_t(stride),
+                .out = asItLies.data(), .outStride = std::size_t(n)});
+  EXPECT_EQ(std::memcmp(fromPacked.data(), asItLies.data(), sizeof(float) * fromPacked.size()), 0);
+  for (int c = 0; c < n; ++c) {
+    double want = 0;
+    for (int j = 0; j < k; ++j) want += double(x[std::size_t(12) * k + j]) * b[std::size_t(j) * stride + c];
+    ASSERT_NEAR(fromPacked[std::size_t(12) * n + c], want, 1e-4 * std::sqrt(double(k)) * std::max(1.0, std::fabs(want))) << c;
   }
 }
 
