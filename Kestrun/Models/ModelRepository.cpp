@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Core/CancellationError.h"
@@ -235,6 +237,61 @@ void checkPackagesAtInstall(const fs::path& folder, const std::string& what) {
   }
 }
 
+// What fetching the tokenizer that the load of the model folder at `folder`
+// asks for takes on the disk: nothing when the folder brings one or the
+// local store has one that loads, or when that cannot be told (the checks
+// at install then say why); else the listed sizes of its files, in whole
+// blocks of the disk that keeps them.
+std::uint64_t tokenizerRoom(const fs::path& folder, const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                            std::string_view endpoint) {
+  const auto loads = [](const fs::path& at) {
+    try {
+      loadLocalTokenizer(at);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  try {
+    const auto decoder = packageDescription(folder, "TextDecoder");
+    const auto encoder = packageDescription(folder, "AudioEncoder");
+    const auto logits = platform::mlcore::outputDimension(&decoder, "logits", 2);
+    const auto embed = platform::mlcore::outputDimension(&encoder, "encoder_output_embeds", 1);
+    constexpr std::int64_t largest = std::numeric_limits<int>::max();
+    if (!logits || !embed || *logits <= 0 || *embed <= 0 || *logits > largest || *embed > largest) return 0;
+    if (loads(folder)) return 0;
+    const std::string_view repo = tokenizerRepo(detectVariant(static_cast<int>(*logits), static_cast<int>(*embed)));
+    const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
+    const fs::path store = client.localRepoLocation(repo);
+    if (loads(store)) return 0;
+    std::uint64_t room = 0;
+    for (const auto& file : client.listFiles(repo)) {
+      if (file.size > 0 && (file.path == "tokenizer.json" || file.path == "tokenizer_config.json")) {
+        room += platform::system::bytesOnDisk(store, static_cast<std::uint64_t>(file.size));
+      }
+    }
+    return room;
+  } catch (const platform::mlcore::MLCoreError&) {
+    return 0;
+  } catch (const platform::hub::HubError&) {
+    return 0;  // the fetch at install meets it again and says so
+  }
+}
+
+// Whether `a` and `b` (or their nearest existing folders) lie on one file system.
+bool onOneDisk(fs::path a, fs::path b) {
+  const auto device = [](fs::path path) -> std::optional<dev_t> {
+    struct stat facts {};
+    while (::stat(path.c_str(), &facts) != 0) {
+      if (!path.has_relative_path()) return std::nullopt;
+      path = path.parent_path();
+    }
+    return facts.st_dev;
+  };
+  const auto first = device(std::move(a)), second = device(std::move(b));
+  return first && second && *first == *second;
+}
+
 // Fetches the listed files beside the installed ones, checks the chosen
 // model folder as its load will, and only then puts every fetched folder in
 // place, the chosen one last, each in one step. A failure that a later call
@@ -274,13 +331,41 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   }
   try {
     prepareIncoming(local, incoming, files);
+    // The chosen folder's descriptions and tokenizer first: they tell
+    // whether the install fetches a tokenizer too, whose room the check of
+    // the files' room then counts.
+    const std::string package = std::string(compiledModelExtension) + "/model.json";
+    const std::set<std::string> tellingPaths = {chosen + "/TextDecoder" + package, chosen + "/AudioEncoder" + package,
+                                                chosen + "/tokenizer.json", chosen + "/tokenizer_config.json"};
+    std::vector<platform::hub::RepoFile> telling;
+    // The room of the other files not here yet (installed ones are linked in).
+    std::uint64_t rest = 0;
+    for (const auto& file : files) {
+      std::error_code ignored;
+      if (tellingPaths.contains(file.path)) {
+        telling.push_back(file);
+      } else if (file.size > 0 && fs::file_size(incoming / file.path, ignored) != static_cast<std::uintmax_t>(file.size)) {
+        rest += platform::system::bytesOnDisk(incoming, static_cast<std::uint64_t>(file.size));
+      }
+    }
+    try {
+      incomingClient.downloadListedFiles(repo, telling);
+    } catch (const platform::hub::HubError& error) {
+      if (!error.isDiskFull()) throw;
+      // A new try needs the other files too, and maybe a tokenizer.
+      throw platform::hub::HubError::diskFull(error.what(), error.neededBytes() + rest, true);
+    }
+    const std::uint64_t tokenizer = tokenizerRoom(incoming / chosen, downloadBase, useBackgroundSession, endpoint);
     DownloadProgress progress;
-    incomingClient.downloadListedFiles(repo, files, [&](std::int64_t received, std::int64_t total) {
-      progress.totalUnitCount = total;
-      progress.completedUnitCount = received;
-      if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
-      if (progressCallback) progressCallback(progress);
-    });
+    incomingClient.downloadListedFiles(
+        repo, files,
+        [&](std::int64_t received, std::int64_t total) {
+          progress.totalUnitCount = total;
+          progress.completedUnitCount = received;
+          if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
+          if (progressCallback) progressCallback(progress);
+        },
+        tokenizer);
     checkPackagesAtInstall(incoming / chosen, what);
     checkTokenizerAtInstall(incoming / chosen, chosen, repo, downloadBase, useBackgroundSession, endpoint);
     auto folders = folderNames(files);
@@ -300,6 +385,22 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     discard();
     if (error.isDiskFull()) throw retryDiskFull(local, error);
     throw platform::hub::HubError(error.kind(), named(error.what()), error.httpStatus());
+  } catch (const platform::system::DiskFullError& error) {
+    // The tokenizer's fetch, once the files were in: they go, and a new try
+    // fetches them again before it (but those installed as listed, linked in
+    // again).
+    discard();
+    if (!error.neededBytes() || !onOneDisk(error.folder(), local)) throw;
+    std::uint64_t needed = *error.neededBytes();
+    bool atLeast = error.neededIsLowerBound();
+    for (const auto& file : files) {
+      std::error_code ignored;
+      if (file.size >= 0 && fs::file_size(local / file.path, ignored) == static_cast<std::uintmax_t>(file.size)) continue;
+      needed += platform::system::bytesOnDisk(local, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
+      atLeast = atLeast || file.size < 0;
+    }
+    throw platform::system::DiskFullError(local, "the download", needed, platform::system::availableDiskBytes(local),
+                                          atLeast);
   } catch (const CancellationError&) {
     throw;
   } catch (const WhisperError& error) {

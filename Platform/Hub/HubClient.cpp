@@ -630,7 +630,8 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
     discard();
     if (!full) return HubError(HubError::Kind::fileSystem, what + ": cannot write " + partial.string());
     // Without a size, what arrived is the least the file takes.
-    const auto needed = static_cast<std::uint64_t>((total >= 0 ? total : written) + bytesAfter);
+    const auto needed = platform::system::bytesOnDisk(partial, static_cast<std::uint64_t>(total >= 0 ? total : written)) +
+                        static_cast<std::uint64_t>(bytesAfter);
     const bool atLeast = total < 0 || afterUnknown;
     return HubError::diskFull(
         platform::system::diskFullMessage(
@@ -802,15 +803,17 @@ std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const st
 }
 
 std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
-                                                     const ProgressCallback& progress) const {
+                                                     const ProgressCallback& progress, std::uint64_t roomAfter) const {
   namespace fs = std::filesystem;
   // Before anything is fetched, and so the sum below stays small.
   for (const auto& file : files) refuseOversized(repoId, file);
+  const auto location = localRepoLocation(repoId);
   std::vector<RepoFile> missing;
   std::int64_t total = 0;
-  // What the disk must still take: the listed sizes less what cut
-  // transfers left to continue (at least that, where a size is not listed).
-  std::int64_t needed = 0;
+  // What the disk must still take, in the whole blocks it hands out: the
+  // listed sizes less what cut transfers left to continue (at least that,
+  // where a size is not listed), and what the caller writes after them.
+  std::uint64_t needed = roomAfter, room = roomAfter;
   std::size_t unlisted = 0;
   for (auto& file : files) {
     const auto local = localFilePath(repoId, file.path);
@@ -821,36 +824,39 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
     if (file.size > 0) {
       auto partial = local;
       partial += ".incomplete";
-      needed += file.size - std::min(file.size, fileSizeOrZero(partial));
+      const auto blocks = platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(file.size));
+      const auto kept = platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(std::min(file.size, fileSizeOrZero(partial))));
+      needed += blocks - std::min(blocks, kept);
+      room += blocks;
     }
     unlisted += file.size < 0;
     missing.push_back(std::move(file));
   }
-  const auto location = localRepoLocation(repoId);
-  if (const auto free = platform::system::availableDiskBytes(location); free && needed > 0 && static_cast<std::uint64_t>(needed) > *free) {
+  if (const auto free = platform::system::availableDiskBytes(location); free && needed > 0 && needed > *free) {
     // A caller that removes what is here needs the whole files again.
-    throw HubError::diskFull(platform::system::diskFullMessage(location, "the download", static_cast<std::uint64_t>(needed),
-                                                               free, unlisted > 0),
-                             static_cast<std::uint64_t>(total), unlisted > 0);
+    throw HubError::diskFull(platform::system::diskFullMessage(location, "the download", needed, free, unlisted > 0),
+                             room, unlisted > 0);
   }
   // One deadline for them all: each file's own allowance would let a long
   // list of dripping files add up without bound.
   const auto deadline = Clock::now() + deadlineAllowance(total);
   std::int64_t done = 0;
   if (progress) progress(0, total);
-  // The bytes of the files that arrived in this call.
-  std::uint64_t arrived = 0;
+  // The room of the files that arrived in this call, and of those after
+  // the one under way.
+  std::uint64_t arrived = 0, after = room;
   for (const auto& file : missing) {
     const std::int64_t size = std::max<std::int64_t>(file.size, 0);
     unlisted -= file.size < 0;
+    after -= std::min(after, platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(size)));
     try {
       const auto local = downloadFileBy(
           repoId, file,
           [&](std::int64_t received, std::int64_t) {
             if (progress) progress(done + received, total);
           },
-          deadline, total - done - size, unlisted > 0);
-      arrived += static_cast<std::uint64_t>(fileSizeOrZero(local));
+          deadline, static_cast<std::int64_t>(after), unlisted > 0);
+      arrived += platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(fileSizeOrZero(local)));
     } catch (const HubError& error) {
       if (!error.isDiskFull()) throw;
       throw HubError::diskFull(error.what(), arrived + error.neededBytes(), error.neededIsLowerBound());

@@ -181,9 +181,11 @@ class HubClient {
   // fetched: the call fails before the first transfer.
   std::filesystem::path downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
                                       const ProgressCallback& progress = {}) const;
-  // The same for entries the caller took from listFiles(repoId) itself.
+  // The same for entries the caller took from listFiles(repoId) itself;
+  // `roomAfter`: bytes the caller writes on the same disk once these are in,
+  // counted in the room the files need.
   std::filesystem::path downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
-                                            const ProgressCallback& progress = {}) const;
+                                            const ProgressCallback& progress = {}, std::uint64_t roomAfter = 0) const;
 
   // The most a file may hold, listed or not: 32 MiB for descriptions,
   // configs and tokenizers, 16 GiB for weights (names ending in
@@ -206,9 +208,9 @@ class HubClient {
 
  private:
   std::string baseUrl() const;
-  // downloadFile, ending by `latest` at the latest; `bytesAfter` more are
-  // to be fetched after it, at least when `afterUnknown` says some have no
-  // listed size (for the space a full disk would need).
+  // downloadFile, ending by `latest` at the latest; what comes after it
+  // takes `bytesAfter` of the disk, at least when `afterUnknown` says some
+  // of it has no listed size (for the space a full disk would need).
   std::filesystem::path downloadFileBy(std::string_view repoId, const RepoFile& expected, const ProgressCallback& progress,
                                        std::chrono::steady_clock::time_point latest, std::int64_t bytesAfter = 0,
                                        bool afterUnknown = false) const;

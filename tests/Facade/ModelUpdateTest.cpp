@@ -1253,6 +1253,40 @@ TEST(UsersFilesInAModelFolder, ADownloadOverThemIsRefusedNamingThemAndKeepsThem)
   }
 }
 
+// Runs `run` on a small disk at `base` whose free room another file has
+// taken but for about half of `weights` (less `offset`), frees the
+// difference between what its refusal says a new try needs and what it says
+// is free, in the whole pages the disk hands out, and runs it again: what
+// the second run says ("no error" when it went through). None when no
+// process may mount a file system here.
+// Shrinks the file `fill` by the difference between what `refusal` says a
+// new try needs and what it says is free, in the whole pages the disk hands
+// out: false when the refusal states no such figures.
+bool freeTheStatedRoom(const std::string& refusal, const fs::path& fill) {
+  const auto needs = refusal.find(" needs "), there = refusal.find(" there, "), are = refusal.find(" are free");
+  if (needs == std::string::npos || there == std::string::npos || are == std::string::npos) return false;
+  const std::uint64_t need = bytesOf(refusal.substr(needs + 7, there - needs - 7));
+  const std::uint64_t stated = bytesOf(refusal.substr(there + 8, are - there - 8));
+  const std::uint64_t page = 4096, filler = fs::file_size(fill);
+  fs::resize_file(fill, filler - std::min(filler, (need - std::min(need, stated) + page - 1) / page * page));
+  return true;
+}
+
+std::optional<std::string> retryAfterFreeingTheStatedRoom(const fs::path& base, std::uint64_t weights, std::uint64_t offset,
+                                                          const std::function<std::string(const fs::path&)>& run) {
+  return onSmallDisk(base, 4 * weights + (16u << 20), [&] {
+    const auto free = platform::system::availableDiskBytes(base).value_or(0);
+    const std::uint64_t page = 4096;
+    const fs::path fill = base / "filler";
+    std::ofstream(fill, std::ios::binary) << std::string((free - weights / 2 + offset) / page * page, 'x');
+    const std::string refusal = run(base);
+    return freeTheStatedRoom(refusal, fill) ? run(base) : "refused: " + refusal;
+  });
+}
+
+// Free room short of a figure's last decimal by none, 9 pages and 18.
+constexpr std::uint64_t kShortfalls[] = {0, 36'864, 73'728};
+
 // A full disk's message states what a new try needs there and what is free:
 // freeing the difference, in the whole pages the disk hands out, lets the
 // same run go through, on each path that installs a model, however far the
@@ -1274,31 +1308,69 @@ TEST_F(CheckpointUpdate, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough) {
   };
   const std::uint64_t weights = fs::file_size(checkpoint / "model.safetensors");
   for (const auto& c : cases) {
-    for (const std::uint64_t offset : {0, 36'864, 73'728}) {
+    for (const std::uint64_t offset : kShortfalls) {
       SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(offset));
       facade::TemporaryFolder base;
-      const auto result = onSmallDisk(base.path, 4 * weights + (16u << 20), [&] {
-        // All the room but about half the weights' taken by another file.
-        const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
-        const std::uint64_t page = 4096;
-        std::uint64_t filler = (free - weights / 2 + offset) / page * page;
-        const fs::path fill = base.path / "filler";
-        std::ofstream(fill, std::ios::binary) << std::string(filler, 'x');
-        const std::string refusal = c.run(base.path);
-        const auto needs = refusal.find(" needs "), there = refusal.find(" there, "), are = refusal.find(" are free");
-        if (needs == std::string::npos || there == std::string::npos || are == std::string::npos) {
-          return "refused: " + refusal;
-        }
-        const std::uint64_t need = bytesOf(refusal.substr(needs + 7, there - needs - 7));
-        const std::uint64_t stated = bytesOf(refusal.substr(there + 8, are - there - 8));
-        filler -= std::min(filler, (need - std::min(need, stated) + page - 1) / page * page);
-        fs::resize_file(fill, filler);
-        return c.run(base.path);
-      });
+      const auto result = retryAfterFreeingTheStatedRoom(base.path, weights, offset, c.run);
       if (!result) GTEST_SKIP() << "no process may mount a file system here";
       EXPECT_EQ(*result, "no error");
     }
   }
+}
+
+// The same for a model in this system's own format, fetched file by file,
+// whose tokenizer the install fetches too: refused before the first byte,
+// and when the disk fills (another program took the room) once the files
+// are in and before the tokenizer comes.
+TEST_F(OwnFormatUpdate, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough) {
+  std::uint64_t weights = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(first)) {
+    if (entry.is_regular_file()) weights += entry.file_size();
+  }
+  for (const std::uint64_t offset : kShortfalls) {
+    SCOPED_TRACE(offset);
+    facade::TemporaryFolder base;
+    const auto result = retryAfterFreeingTheStatedRoom(base.path, weights, offset, [&](const fs::path& at) {
+      return messageOf([&] { download(at); });
+    });
+    if (!result) GTEST_SKIP() << "no process may mount a file system here";
+    EXPECT_EQ(*result, "no error");
+  }
+  // The refusal states what is free once the files it fetched are gone, as
+  // the refusals before the first byte do.
+  facade::TemporaryFolder base;
+  const auto result = onSmallDisk(base.path, 4 * weights + (16u << 20), [&] {
+    const fs::path fill = base.path / "filler";
+    std::ofstream(fill, std::ios::binary).flush();
+    bool filled = false;
+    const std::string refusal = messageOf([&] {
+      Kestrun::download(
+          "base.en", base.path, false, facade::repoId,
+          [&](const DownloadProgress& progress) {
+            if (filled || progress.totalUnitCount <= 0 || progress.completedUnitCount < progress.totalUnitCount) return;
+            filled = true;
+            const auto free = platform::system::availableDiskBytes(base.path).value_or(0);
+            std::ofstream(fill, std::ios::binary) << std::string(free - std::min<std::uint64_t>(free, 64u << 10), 'x');
+          },
+          repository.baseUrl());
+    });
+    const auto freeAfter = platform::system::availableDiskBytes(base.path).value_or(0);
+    if (!filled || !freeTheStatedRoom(refusal, fill)) return "refused: " + refusal;
+    return refusal + "\n" + std::to_string(freeAfter) + "\n" + messageOf([&] { download(base.path); });
+  });
+  if (!result) GTEST_SKIP() << "no process may mount a file system here";
+  SCOPED_TRACE("the disk filling before the tokenizer came");
+  const auto lines = result->find('\n');
+  ASSERT_NE(lines, std::string::npos) << *result;
+  EXPECT_TRUE(result->starts_with("other: The disk holding " + installed(base.path).parent_path().string() +
+                                  " is full: the download needs "))
+      << *result;
+  const std::uint64_t freeAfter = std::stoull(result->substr(lines + 1));
+  EXPECT_NE(result->find(" there, " + platform::system::byteCountText(freeAfter, 1, platform::system::Rounding::down) +
+                         " are free\n"),
+            std::string::npos)
+      << *result;
+  EXPECT_TRUE(result->ends_with("\nno error")) << *result;
 }
 
 // A kill before or after any move of an update of a linked model folder, or

@@ -329,7 +329,9 @@ TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchIt
     return seen;
   });
   if (!result) GTEST_SKIP() << "no process may mount a file system here";
-  const std::string needed = platform::system::byteCountText(3'000'000 + 23, 1, platform::system::Rounding::up);
+  // In the whole blocks the disk hands out: freeing that much lets a new try through.
+  const auto onDisk = [&](std::uint64_t bytes) { return platform::system::bytesOnDisk(folder.path, bytes); };
+  const std::string needed = platform::system::byteCountText(onDisk(3'000'000) + onDisk(23), 1, platform::system::Rounding::up);
   EXPECT_TRUE(result->starts_with("fileSystem: The disk holding " + folder.path.string() + " is full: the download needs " +
                                   needed + " there, "))
       << *result;
@@ -339,7 +341,7 @@ TEST_F(HubDownload, ADownloadTheDiskCannotHoldSaysTheDiskIsFullWhereAndHowMuchIt
   const std::uint64_t freeAfter = std::stoull(result->substr(result->rfind('\n') + 1));
   EXPECT_TRUE(result->ends_with("\nfileSystem: The disk holding " + (repo / "model-a/AudioEncoder.mlmodelc").string() +
                                 " is full: " + path + " needs " +
-                                platform::system::byteCountText(weights.size(), 1, platform::system::Rounding::up) +
+                                platform::system::byteCountText(onDisk(weights.size()), 1, platform::system::Rounding::up) +
                                 " there, " + platform::system::byteCountText(freeAfter, 1, platform::system::Rounding::down) +
                                 " are free\n0\n" +
                                 std::to_string(freeAfter)))
