@@ -13,8 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Core/CancellationError.h"
@@ -102,6 +100,27 @@ bool mayPassLater(const platform::hub::HubError& error) {
          (error.kind() == Kind::httpStatus && (status >= 500 || status == 401 || status == 403 || status == 429));
 }
 
+// The text decoder's description of the model folder at `folder`, its
+// vocabulary and the model's variant, as its packages' descriptions state
+// them; MLCoreError when they do not.
+struct DescribedModel {
+  platform::mlcore::ModelDescription decoder;
+  int vocabulary = 0;
+  ModelVariant variant;
+};
+DescribedModel describedModel(const fs::path& folder) {
+  auto decoder = packageDescription(folder, "TextDecoder");
+  const auto encoder = packageDescription(folder, "AudioEncoder");
+  const auto logits = platform::mlcore::outputDimension(&decoder, "logits", 2);
+  const auto embed = platform::mlcore::outputDimension(&encoder, "encoder_output_embeds", 1);
+  constexpr std::int64_t largest = std::numeric_limits<int>::max();
+  if (!logits || !embed || *logits <= 0 || *embed <= 0 || *logits > largest || *embed > largest) {
+    throw platform::mlcore::MLCoreError("its decoder or encoder gives no vocabulary or width");
+  }
+  const int vocabulary = static_cast<int>(*logits);
+  return {std::move(decoder), vocabulary, detectVariant(vocabulary, static_cast<int>(*embed))};
+}
+
 // A model folder in this system's format is installed only when the
 // tokenizer its load will ask for loads (the one beside it, else the one of
 // its size in the local store, else fetched as the load would fetch it) and
@@ -116,21 +135,14 @@ void checkTokenizerAtInstall(const fs::path& folder, const std::string& chosen, 
   stated.file = (folder / (std::string("TextDecoder") + std::string(compiledModelExtension)) / "model.json").string();
   const ModelVariant variant = [&] {
     try {
-      const auto decoder = packageDescription(folder, "TextDecoder");
+      const auto described = describedModel(folder);
       for (auto [key, id] : {std::pair{platform::mlcore::whisper::kStartOfTranscriptKey, &stated.startOfTranscript},
                              std::pair{platform::mlcore::whisper::kEndKey, &stated.end}}) {
-        const auto found = decoder.dimensions.find(key);
-        if (found != decoder.dimensions.end()) *id = found->second;
+        const auto found = described.decoder.dimensions.find(key);
+        if (found != described.decoder.dimensions.end()) *id = found->second;
       }
-      const auto encoder = packageDescription(folder, "AudioEncoder");
-      const auto logits = platform::mlcore::outputDimension(&decoder, "logits", 2);
-      const auto embed = platform::mlcore::outputDimension(&encoder, "encoder_output_embeds", 1);
-      constexpr std::int64_t largest = std::numeric_limits<int>::max();
-      if (!logits || !embed || *logits <= 0 || *embed <= 0 || *logits > largest || *embed > largest) {
-        throw platform::mlcore::MLCoreError("its decoder or encoder gives no vocabulary or width");
-      }
-      vocabulary = static_cast<int>(*logits);
-      return detectVariant(vocabulary, static_cast<int>(*embed));
+      vocabulary = described.vocabulary;
+      return described.variant;
     } catch (const platform::mlcore::MLCoreError& error) {
       throw WhisperError::refusedFile(stated.file, what + " does not describe its models: " + error.what());
     }
@@ -237,61 +249,6 @@ void checkPackagesAtInstall(const fs::path& folder, const std::string& what) {
   }
 }
 
-// What fetching the tokenizer that the load of the model folder at `folder`
-// asks for takes on the disk: nothing when the folder brings one or the
-// local store has one that loads, or when that cannot be told (the checks
-// at install then say why); else the listed sizes of its files, in whole
-// blocks of the disk that keeps them.
-std::uint64_t tokenizerRoom(const fs::path& folder, const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
-                            std::string_view endpoint) {
-  const auto loads = [](const fs::path& at) {
-    try {
-      loadLocalTokenizer(at);
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  };
-  try {
-    const auto decoder = packageDescription(folder, "TextDecoder");
-    const auto encoder = packageDescription(folder, "AudioEncoder");
-    const auto logits = platform::mlcore::outputDimension(&decoder, "logits", 2);
-    const auto embed = platform::mlcore::outputDimension(&encoder, "encoder_output_embeds", 1);
-    constexpr std::int64_t largest = std::numeric_limits<int>::max();
-    if (!logits || !embed || *logits <= 0 || *embed <= 0 || *logits > largest || *embed > largest) return 0;
-    if (loads(folder)) return 0;
-    const std::string_view repo = tokenizerRepo(detectVariant(static_cast<int>(*logits), static_cast<int>(*embed)));
-    const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
-    const fs::path store = client.localRepoLocation(repo);
-    if (loads(store)) return 0;
-    std::uint64_t room = 0;
-    for (const auto& file : client.listFiles(repo)) {
-      if (file.size > 0 && (file.path == "tokenizer.json" || file.path == "tokenizer_config.json")) {
-        room += platform::system::bytesOnDisk(store, static_cast<std::uint64_t>(file.size));
-      }
-    }
-    return room;
-  } catch (const platform::mlcore::MLCoreError&) {
-    return 0;
-  } catch (const platform::hub::HubError&) {
-    return 0;  // the fetch at install meets it again and says so
-  }
-}
-
-// Whether `a` and `b` (or their nearest existing folders) lie on one file system.
-bool onOneDisk(fs::path a, fs::path b) {
-  const auto device = [](fs::path path) -> std::optional<dev_t> {
-    struct stat facts {};
-    while (::stat(path.c_str(), &facts) != 0) {
-      if (!path.has_relative_path()) return std::nullopt;
-      path = path.parent_path();
-    }
-    return facts.st_dev;
-  };
-  const auto first = device(std::move(a)), second = device(std::move(b));
-  return first && second && *first == *second;
-}
-
 // Fetches the listed files beside the installed ones, checks the chosen
 // model folder as its load will, and only then puts every fetched folder in
 // place, the chosen one last, each in one step. A failure that a later call
@@ -313,6 +270,23 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   for (const auto& file : files) listed.push_back(file.path);
   const auto named = [&](const std::string& message) {
     return replacedAll(filesNamedInRepository(message, incoming, listed, repo), incoming.string(), local.string());
+  };
+  // The room, in whole blocks, of the listed files but `except` that a new
+  // try fetches (not those installed as listed, which it links in), and
+  // whether some have no listed size.
+  const auto roomToFetch = [&](const std::set<std::string>& except) {
+    std::uint64_t room = 0;
+    bool unknown = false;
+    for (const auto& file : files) {
+      std::error_code ignored;
+      if (except.contains(file.path) ||
+          (file.size >= 0 && fs::file_size(local / file.path, ignored) == static_cast<std::uintmax_t>(file.size))) {
+        continue;
+      }
+      room += platform::system::bytesOnDisk(local, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
+      unknown = unknown || file.size < 0;
+    }
+    return std::pair{room, unknown};
   };
   const auto discard = [&] {
     try {
@@ -338,24 +312,23 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     const std::set<std::string> tellingPaths = {chosen + "/TextDecoder" + package, chosen + "/AudioEncoder" + package,
                                                 chosen + "/tokenizer.json", chosen + "/tokenizer_config.json"};
     std::vector<platform::hub::RepoFile> telling;
-    // The room of the other files not here yet (installed ones are linked in).
-    std::uint64_t rest = 0;
     for (const auto& file : files) {
-      std::error_code ignored;
-      if (tellingPaths.contains(file.path)) {
-        telling.push_back(file);
-      } else if (file.size > 0 && fs::file_size(incoming / file.path, ignored) != static_cast<std::uintmax_t>(file.size)) {
-        rest += platform::system::bytesOnDisk(incoming, static_cast<std::uint64_t>(file.size));
-      }
+      if (tellingPaths.contains(file.path)) telling.push_back(file);
     }
     try {
       incomingClient.downloadListedFiles(repo, telling);
     } catch (const platform::hub::HubError& error) {
       if (!error.isDiskFull()) throw;
       // A new try needs the other files too, and maybe a tokenizer.
-      throw platform::hub::HubError::diskFull(error.what(), error.neededBytes() + rest, true);
+      throw platform::hub::HubError::diskFull(error.what(), error.neededBytes() + roomToFetch(tellingPaths).first, true);
     }
-    const std::uint64_t tokenizer = tokenizerRoom(incoming / chosen, downloadBase, useBackgroundSession, endpoint);
+    // Nothing when the descriptions do not say: the checks below refuse them.
+    std::uint64_t tokenizer = 0;
+    try {
+      tokenizer = tokenizerFetchRoom(describedModel(incoming / chosen).variant, downloadBase, useBackgroundSession, endpoint,
+                                     incoming / chosen);
+    } catch (const platform::mlcore::MLCoreError&) {
+    }
     DownloadProgress progress;
     incomingClient.downloadListedFiles(
         repo, files,
@@ -390,17 +363,11 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     // fetches them again before it (but those installed as listed, linked in
     // again).
     discard();
-    if (!error.neededBytes() || !onOneDisk(error.folder(), local)) throw;
-    std::uint64_t needed = *error.neededBytes();
-    bool atLeast = error.neededIsLowerBound();
-    for (const auto& file : files) {
-      std::error_code ignored;
-      if (file.size >= 0 && fs::file_size(local / file.path, ignored) == static_cast<std::uintmax_t>(file.size)) continue;
-      needed += platform::system::bytesOnDisk(local, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
-      atLeast = atLeast || file.size < 0;
-    }
-    throw platform::system::DiskFullError(local, "the download", needed, platform::system::availableDiskBytes(local),
-                                          atLeast);
+    if (!error.neededBytes() || !platform::system::onOneDisk(error.folder(), local)) throw;
+    const auto [fetched, unknown] = roomToFetch({});
+    throw platform::system::DiskFullError(local, "the download", *error.neededBytes() + fetched,
+                                          platform::system::availableDiskBytes(local),
+                                          error.neededIsLowerBound() || unknown);
   } catch (const CancellationError&) {
     throw;
   } catch (const WhisperError& error) {

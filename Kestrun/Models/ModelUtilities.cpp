@@ -198,6 +198,21 @@ WhisperTokenizerWrapper loadLocalTokenizer(const fs::path& folder) {
   }
 }
 
+namespace {
+
+// The client that fetches tokenizers into the local store at `tokenizerFolder`.
+platform::hub::HubClient tokenizerClient(const std::optional<fs::path>& tokenizerFolder, bool useBackgroundSession,
+                                         std::string_view endpoint) {
+  platform::hub::HubClientOptions options;
+  options.endpoint = std::string(endpoint);
+  options.downloadBase = tokenizerFolder.value_or(fs::path());
+  options.useBackgroundSession = useBackgroundSession;
+  options.stopToken = TaskCancellation::token();
+  return platform::hub::HubClient(std::move(options));
+}
+
+}  // namespace
+
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<fs::path>& tokenizerFolder,
                                       bool useBackgroundSession, std::string_view endpoint,
                                       const std::optional<fs::path>& modelFolder, fs::path* source) {
@@ -209,12 +224,7 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
     }
   }
   const std::string_view repo = tokenizerRepo(variant);
-  platform::hub::HubClientOptions options;
-  options.endpoint = std::string(endpoint);
-  options.downloadBase = tokenizerFolder.value_or(fs::path());
-  options.useBackgroundSession = useBackgroundSession;
-  options.stopToken = TaskCancellation::token();
-  const platform::hub::HubClient client(std::move(options));
+  const auto client = tokenizerClient(tokenizerFolder, useBackgroundSession, endpoint);
   if (source) *source = client.localRepoLocation(repo);
 
   if (auto tokenizer = tryLocalTokenizer(client.localRepoLocation(repo), "Loading tokenizer from local folder")) {
@@ -234,6 +244,26 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
   } catch (const WhisperError& error) {
     if (modelFolderFailure.empty()) throw;
     throw WhisperError(error.kind(), led(error.message()));
+  }
+}
+
+std::uint64_t tokenizerFetchRoom(ModelVariant variant, const std::optional<fs::path>& tokenizerFolder,
+                                 bool useBackgroundSession, std::string_view endpoint, const fs::path& modelFolder) {
+  if (tryLocalTokenizer(modelFolder, "Tokenizer found in the model folder")) return 0;
+  const std::string_view repo = tokenizerRepo(variant);
+  const auto client = tokenizerClient(tokenizerFolder, useBackgroundSession, endpoint);
+  const fs::path store = client.localRepoLocation(repo);
+  if (tryLocalTokenizer(store, "Tokenizer found in the local folder")) return 0;
+  try {
+    std::uint64_t room = 0;
+    for (const auto& file : client.listFiles(repo)) {
+      if (file.size > 0 && (file.path == tokenizerDataFile || file.path == tokenizerConfigFile)) {
+        room += platform::system::bytesOnDisk(store, static_cast<std::uint64_t>(file.size));
+      }
+    }
+    return room;
+  } catch (const platform::hub::HubError&) {
+    return 0;  // the fetch meets it again and says so
   }
 }
 

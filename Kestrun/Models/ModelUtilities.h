@@ -63,6 +63,15 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
                                       const std::optional<std::filesystem::path>& modelFolder = std::nullopt,
                                       std::filesystem::path* source = nullptr);
 
+// What fetching the tokenizer that loadTokenizer(variant, tokenizerFolder,
+// ..., modelFolder) would fetch takes on the disk, in whole blocks of its
+// files' listed sizes: nothing when it finds one that loads in the model
+// folder or the local store, or when the repository cannot be listed (the
+// fetch meets that again and says so).
+std::uint64_t tokenizerFetchRoom(ModelVariant variant, const std::optional<std::filesystem::path>& tokenizerFolder,
+                                 bool useBackgroundSession, std::string_view endpoint,
+                                 const std::filesystem::path& modelFolder);
+
 // Whether a tokenizer can serve a decoder of `vocabularySize` logits: every
 // special token the decoder is fed or reads its logits by (start of
 // transcript, of previous text, task, language and timestamp tokens, end

@@ -1,5 +1,6 @@
 #include "Platform/System/DiskSpace.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <algorithm>
@@ -32,6 +33,12 @@ std::optional<std::uint64_t> availableDiskBytes(const fs::path& path) {
 }
 
 bool isDiskFull(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
+
+bool onOneDisk(const fs::path& a, const fs::path& b) {
+  struct stat first {}, second {};
+  return ::stat(nearestExisting(a).c_str(), &first) == 0 && ::stat(nearestExisting(b).c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev;
+}
 
 std::uint64_t bytesOnDisk(const fs::path& path, std::uint64_t fileBytes) {
   struct statvfs facts {};

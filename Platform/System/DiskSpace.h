@@ -22,6 +22,10 @@ std::optional<std::uint64_t> availableDiskBytes(const std::filesystem::path& pat
 // share of it, is full.
 bool isDiskFull(int errorNumber);
 
+// Whether `a` and `b` (or their nearest existing folders) lie on one file
+// system; false when that cannot be told.
+bool onOneDisk(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The bytes a file of `fileBytes` takes on the file system that holds
 // `path`: whole blocks of it.
 std::uint64_t bytesOnDisk(const std::filesystem::path& path, std::uint64_t fileBytes);
