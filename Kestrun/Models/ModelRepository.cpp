@@ -37,16 +37,6 @@ namespace kestrun {
 namespace fs = std::filesystem;
 namespace {
 
-platform::hub::HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
-                                    std::string_view endpoint) {
-  platform::hub::HubClientOptions options;
-  options.endpoint = std::string(endpoint);
-  options.downloadBase = downloadBase.value_or(fs::path());
-  options.useBackgroundSession = useBackgroundSession;
-  options.stopToken = TaskCancellation::token();
-  return platform::hub::HubClient(std::move(options));
-}
-
 std::set<std::string> folderNames(const std::vector<platform::hub::RepoFile>& files) {
   std::set<std::string> folders;
   for (const auto& file : files) {
@@ -260,7 +250,7 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
                               std::string_view endpoint, const DownloadProgressCallback& progressCallback) {
   const fs::path local = client.localRepoLocation(repo);
   const fs::path incomingRoot = local / incomingName;
-  const auto incomingClient = makeClient(incomingRoot, useBackgroundSession, endpoint);
+  const auto incomingClient = hubClient(incomingRoot, useBackgroundSession, endpoint);
   const fs::path incoming = incomingClient.localRepoLocation(repo);
   const std::string what = "The model folder " + chosen + " in " + std::string(repo);
   // A refused file is named as the repository's: the fetched copy goes, and
@@ -415,7 +405,7 @@ std::string refusedModelFile(const std::exception& error) {
 }
 
 fs::path ModelRepository::localRepoFolder(std::string_view repo, const std::optional<fs::path>& downloadBase) {
-  return makeClient(downloadBase, false, defaultEndpoint).localRepoLocation(repo);
+  return hubClient(downloadBase, false, defaultEndpoint).localRepoLocation(repo);
 }
 
 fs::path ModelRepository::localModelFolder(std::string_view repo, std::string_view modelId,
@@ -446,7 +436,7 @@ ModelSupportConfig ModelRepository::parseSupportConfig(std::string_view text, st
 ModelSupportConfig ModelRepository::fetchSupportConfig(std::string_view repo, const std::optional<fs::path>& downloadBase,
                                                        std::string_view endpoint) {
   try {
-    const auto client = makeClient(downloadBase, false, endpoint);
+    const auto client = hubClient(downloadBase, false, endpoint);
     const auto tooLarge = [&](const std::string& path, std::int64_t size) {
       return "The " + path + " of " + std::string(repo) + " is " + std::to_string(size) + " bytes, above the limit of " +
              std::to_string(maxSupportConfigBytes);
@@ -505,7 +495,7 @@ fs::path ModelRepository::download(std::string_view variant, const std::optional
                                    bool useBackgroundSession, std::string_view repo,
                                    const DownloadProgressCallback& progressCallback, std::string_view endpoint) {
   try {
-    const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
+    const auto client = hubClient(downloadBase, useBackgroundSession, endpoint);
     // Before anything else: a model that a killed update left aside loads
     // again even when this download fails.
     cleanInterruptedSwaps(client.localRepoLocation(repo));

@@ -44,16 +44,6 @@ using platform::hub::RepoFile;
 // Written into a converted folder: which listed files it was made from.
 constexpr const char* recordFile = "checkpoint.json";
 
-HubClient makeClient(const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
-                     std::string_view endpoint) {
-  platform::hub::HubClientOptions options;
-  options.endpoint = std::string(endpoint);
-  options.downloadBase = downloadBase.value_or(fs::path());
-  options.useBackgroundSession = useBackgroundSession;
-  options.stopToken = TaskCancellation::token();
-  return HubClient(std::move(options));
-}
-
 // The files of a listing by path (the first of a repeated path), so that a
 // listing of many files is looked up in linear time.
 std::unordered_map<std::string_view, const RepoFile*> filesByPath(const std::vector<RepoFile>& files) {
@@ -357,7 +347,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
                                              const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
                                              std::string_view repo, const DownloadProgressCallback& progressCallback,
                                              std::string_view endpoint) {
-  const auto client = makeClient(downloadBase, useBackgroundSession, endpoint);
+  const auto client = hubClient(downloadBase, useBackgroundSession, endpoint);
   const fs::path target = localModelFolder(repo, checkpoint.modelId, downloadBase);
   const fs::path models = client.options().downloadBase / "models";
   cleanInterruptedSwaps(target.parent_path());
@@ -460,7 +450,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     }
     // The descriptions first: they are small, and the index names the shards.
     staged = makeTemporaryFolder(models, checkpoint.modelId);
-    const auto stagedClient = makeClient(staged, useBackgroundSession, endpoint);
+    const auto stagedClient = hubClient(staged, useBackgroundSession, endpoint);
     described = stagedClient.localRepoLocation(checkpoint.repo);
     stagedClient.downloadListedFiles(checkpoint.repo, descriptions);
     // The config is checked before the weights move, so a checkpoint of

@@ -198,20 +198,15 @@ WhisperTokenizerWrapper loadLocalTokenizer(const fs::path& folder) {
   }
 }
 
-namespace {
-
-// The client that fetches tokenizers into the local store at `tokenizerFolder`.
-platform::hub::HubClient tokenizerClient(const std::optional<fs::path>& tokenizerFolder, bool useBackgroundSession,
-                                         std::string_view endpoint) {
+platform::hub::HubClient hubClient(const std::optional<fs::path>& downloadBase, bool useBackgroundSession,
+                                   std::string_view endpoint) {
   platform::hub::HubClientOptions options;
   options.endpoint = std::string(endpoint);
-  options.downloadBase = tokenizerFolder.value_or(fs::path());
+  options.downloadBase = downloadBase.value_or(fs::path());
   options.useBackgroundSession = useBackgroundSession;
   options.stopToken = TaskCancellation::token();
   return platform::hub::HubClient(std::move(options));
 }
-
-}  // namespace
 
 WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<fs::path>& tokenizerFolder,
                                       bool useBackgroundSession, std::string_view endpoint,
@@ -224,7 +219,7 @@ WhisperTokenizerWrapper loadTokenizer(ModelVariant variant, const std::optional<
     }
   }
   const std::string_view repo = tokenizerRepo(variant);
-  const auto client = tokenizerClient(tokenizerFolder, useBackgroundSession, endpoint);
+  const auto client = hubClient(tokenizerFolder, useBackgroundSession, endpoint);
   if (source) *source = client.localRepoLocation(repo);
 
   if (auto tokenizer = tryLocalTokenizer(client.localRepoLocation(repo), "Loading tokenizer from local folder")) {
@@ -251,7 +246,7 @@ std::uint64_t tokenizerFetchRoom(ModelVariant variant, const std::optional<fs::p
                                  bool useBackgroundSession, std::string_view endpoint, const fs::path& modelFolder) {
   if (tryLocalTokenizer(modelFolder, "Tokenizer found in the model folder")) return 0;
   const std::string_view repo = tokenizerRepo(variant);
-  const auto client = tokenizerClient(tokenizerFolder, useBackgroundSession, endpoint);
+  const auto client = hubClient(tokenizerFolder, useBackgroundSession, endpoint);
   const fs::path store = client.localRepoLocation(repo);
   if (tryLocalTokenizer(store, "Tokenizer found in the local folder")) return 0;
   try {

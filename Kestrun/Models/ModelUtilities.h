@@ -37,6 +37,12 @@ ModelVariant detectVariant(int logitsDim, int encoderDim);
 // "openai/whisper-tiny" ... "openai/whisper-large-v3".
 std::string_view tokenizerRepo(ModelVariant variant);
 
+// A client of the model repository at `endpoint` whose local copies lie
+// under `downloadBase` (the default store when none), stopped by the
+// running task's cancellation.
+platform::hub::HubClient hubClient(const std::optional<std::filesystem::path>& downloadBase, bool useBackgroundSession,
+                                   std::string_view endpoint);
+
 // The tokenizer of a model size. Looks first in the model folder, when one
 // is given (a model converted offline carries its tokenizer there), then in
 // {tokenizerFolder}/models/{tokenizerRepo(variant)} (the default download
