@@ -59,10 +59,20 @@ class WhisperError : public std::exception {
     return error;
   }
 
+  // A model the engine does not put in place for a file or folder of the
+  // user's, at `file` on this computer, whose name the new model needs.
+  static WhisperError usersFileInTheWay(std::string file, std::string message) {
+    WhisperError error = modelsUnavailable(std::move(message));
+    error.usersFile_ = std::move(file);
+    return error;
+  }
+
   Kind kind() const noexcept { return kind_; }
   const std::string& message() const noexcept { return message_; }
   // The file a refusal names; empty for any other error.
   const std::string& refusedFile() const noexcept { return refusedFile_; }
+  // The user's file an update would overwrite; empty for any other error.
+  const std::string& usersFile() const noexcept { return usersFile_; }
 
   // The error's text. Each reading writes the message to the engine logger
   // at error level.
@@ -77,6 +87,7 @@ class WhisperError : public std::exception {
   Kind kind_;
   std::string message_;
   std::string refusedFile_;
+  std::string usersFile_;
 };
 
 // The message of any captured failure: a WhisperError's message, another

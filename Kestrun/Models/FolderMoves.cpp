@@ -3,11 +3,19 @@
 #include <fcntl.h>
 #include <stdio.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Kestrun/Core/WhisperError.h"
 #include "Platform/System/DiskSync.h"
 
 namespace kestrun {
@@ -112,6 +120,23 @@ void FolderMoves::removeAll(const fs::path& path) { fs::remove_all(path); }
 
 void FolderMoves::flush(const fs::path& path) { platform::system::syncToDisk(path); }
 
+void FolderMoves::copy(const fs::path& from, const fs::path& to) {
+  const auto copy = [&](fs::copy_options files, std::error_code& error) {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks | files, error);
+    std::error_code ignored;
+    if (error) fs::remove_all(to, ignored);
+  };
+  std::error_code error;
+  copy(fs::copy_options::create_hard_links, error);
+  // Where a second name cannot be made (another disk), a copy of the bytes.
+  if (error == std::errc::cross_device_link || error == std::errc::operation_not_permitted ||
+      error == std::errc::too_many_links) {
+    error.clear();
+    copy(fs::copy_options::none, error);
+  }
+  if (error) throw fs::filesystem_error("Cannot copy", from, to, error);
+}
+
 FolderMoves& FolderMoves::current() { return bound ? *bound : fileSystemMoves(); }
 
 FolderMoves::Scope::Scope(FolderMoves& moves) : previous_(bound) { bound = &moves; }
@@ -124,6 +149,132 @@ fs::path setAsidePath(const fs::path& installed) {
 
 fs::path swapPath(const fs::path& installed) { return installed.parent_path() / ".incoming" / ".swap" / installed.filename(); }
 
+namespace {
+
+// `path` as the kernel resolves it, but its last component when that is a
+// name: every folder on the way where it really is, a ".." the folder above
+// that one (not the folder the text names before it).
+fs::path resolvedUpToItsName(const fs::path& path) {
+  std::error_code error;
+  const std::string name = path.filename().string();
+  const bool named = !name.empty() && name != "." && name != "..";
+  const fs::path folder = named ? path.parent_path() : path;
+  fs::path real = fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, error);
+  if (error) real = fs::absolute(folder, error).lexically_normal();
+  return named ? real / name : real;
+}
+
+// The model's own files of the model folder at `place` and their folders,
+// as firstUsersFileInTheWay tells them.
+struct OwnFiles {
+  std::set<std::string> files;
+  std::set<std::string> folders;
+
+  void add(const std::string& file) {
+    files.insert(file);
+    for (auto folder = fs::path(file).parent_path(); !folder.empty(); folder = folder.parent_path()) {
+      folders.insert(folder.generic_string());
+    }
+  }
+};
+
+// A path a record or a listing may name: inside the folder, and plain.
+bool isPlainInnerPath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : fs::path(path)) {
+    if (part == ".." || part == "." || part.empty()) return false;
+  }
+  return true;
+}
+
+// The files the record of the model folder at `place` names; none when it
+// has no record, or none that reads as one.
+std::optional<std::vector<std::string>> recordedFiles(const fs::path& place) {
+  // Far more than the names of any model's files take.
+  constexpr std::uintmax_t largest = 4u << 20;
+  const fs::path record = place / modelFilesRecord;
+  std::error_code error;
+  const auto size = fs::file_size(record, error);
+  if (error || size > largest) return std::nullopt;
+  std::ifstream in(record, std::ios::binary);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object() || !json.contains("files") || !json["files"].is_array()) return std::nullopt;
+  std::vector<std::string> files;
+  for (const auto& file : json["files"]) {
+    if (file.is_string() && isPlainInnerPath(file.get<std::string>())) files.push_back(file.get<std::string>());
+  }
+  return files;
+}
+
+OwnFiles ownFilesOf(const fs::path& place, const std::vector<std::string>& listed) {
+  OwnFiles own;
+  own.add(modelFilesRecord);
+  if (const auto recorded = recordedFiles(place)) {
+    for (const auto& file : *recorded) own.add(file);
+    return own;
+  }
+  for (const char* file : {"tokenizer.json", "tokenizer_config.json", "checkpoint.json"}) own.add(file);
+  for (const std::string name : {"MelSpectrogram", "AudioEncoder", "TextDecoder", "TextDecoderContextPrefill"}) {
+    for (const auto& package : {name + ".mlmodelc", name + ".mlpackage/Data/com.apple.CoreML/model.mlmodel"}) {
+      own.add(package + "/model.json");
+      own.add(package + "/weights.safetensors");
+    }
+  }
+  for (const auto& file : listed) own.add(file);
+  return own;
+}
+
+// Calls `users` with the path (relative to `place`) of every entry of the
+// user's in the model folder at `place`: what is neither the model's own
+// nor a folder of it. A link or a file where the model keeps a folder is
+// the model's, and the walk never enters a link.
+void forEachUsersEntry(const fs::path& place, const OwnFiles& own, const fs::path& within,
+                       const std::function<void(const fs::path&)>& users) {
+  std::error_code error;
+  std::vector<std::pair<fs::path, fs::file_type>> entries;
+  for (auto entry = fs::directory_iterator(place / within, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    std::error_code unknown;
+    entries.emplace_back(within / entry->path().filename(), entry->symlink_status(unknown).type());
+  }
+  if (error) throw fs::filesystem_error("Cannot read", place / within, error);
+  for (const auto& [path, type] : entries) {
+    const std::string name = path.generic_string();
+    if (own.files.contains(name)) continue;
+    if (own.folders.contains(name)) {
+      if (type == fs::file_type::directory) forEachUsersEntry(place, own, path, users);
+      continue;
+    }
+    users(path);
+  }
+}
+
+// The first entry of `path` (relative to `place`), a user's, whose name the
+// new model's files `brought` need: `path` itself where they need it for a
+// file, or for a folder where `path` is not a folder; else, for a folder of
+// the user's where they keep a folder, the first such entry inside it.
+std::optional<fs::path> firstInTheWay(const fs::path& place, const fs::path& path, const OwnFiles& brought) {
+  const std::string name = path.generic_string();
+  if (brought.files.contains(name)) return path;
+  if (!brought.folders.contains(name)) return std::nullopt;
+  std::error_code error;
+  if (fs::symlink_status(place / path, error).type() != fs::file_type::directory) return path;
+  std::vector<fs::path> inner;
+  for (auto entry = fs::directory_iterator(place / path, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    inner.push_back(path / entry->path().filename());
+  }
+  if (error) throw fs::filesystem_error("Cannot read", place / path, error);
+  for (const auto& entry : inner) {
+    if (auto found = firstInTheWay(place, entry, brought)) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 fs::path placeOf(const fs::path& installed) {
   fs::path place = installed;
   // As many links as the kernel follows in a path.
@@ -132,46 +283,25 @@ fs::path placeOf(const fs::path& installed) {
     if (!fs::is_symlink(fs::symlink_status(place, error))) break;
     const fs::path target = fs::read_symlink(place, error);
     if (error) break;
-    place = (target.is_absolute() ? target : place.parent_path() / target).lexically_normal();
+    place = resolvedUpToItsName(target.is_absolute() ? target : resolvedUpToItsName(place).parent_path() / target);
   }
   return place;
 }
 
-std::optional<fs::path> firstNotOfAModel(const fs::path& installed, const std::vector<std::string>& listed) {
+std::optional<fs::path> firstUsersFileInTheWay(const fs::path& installed, const std::vector<std::string>& brought,
+                                               const std::vector<std::string>& listed) {
   const fs::path place = placeOf(installed);
   std::error_code error;
   const auto status = fs::status(place, error);
   if (!fs::exists(status)) return std::nullopt;
   if (!fs::is_directory(status)) return fs::path();
-  std::set<std::string> files = {"tokenizer.json", "tokenizer_config.json", "checkpoint.json"};
-  std::set<std::string> folders;
-  for (const std::string name : {"MelSpectrogram", "AudioEncoder", "TextDecoder", "TextDecoderContextPrefill"}) {
-    const std::string inner = name + ".mlpackage/Data/com.apple.CoreML/model.mlmodel";
-    for (const auto& package : {name + ".mlmodelc", inner}) {
-      folders.insert(package);
-      files.insert(package + "/model.json");
-      files.insert(package + "/weights.safetensors");
-    }
-    folders.insert({name + ".mlpackage", name + ".mlpackage/Data", name + ".mlpackage/Data/com.apple.CoreML"});
-  }
-  for (const auto& file : listed) {
-    files.insert(file);
-    for (auto folder = fs::path(file).parent_path(); !folder.empty(); folder = folder.parent_path()) {
-      folders.insert(folder.generic_string());
-    }
-  }
-  for (auto entry = fs::recursive_directory_iterator(place, error); !error && entry != fs::recursive_directory_iterator();
-       entry.increment(error)) {
-    const std::string path = fs::relative(entry->path(), place).generic_string();
-    const auto type = entry->symlink_status().type();
-    // A link is taken away itself, never what it points to.
-    const bool fits = type == fs::file_type::symlink ? files.contains(path) || folders.contains(path)
-                      : type == fs::file_type::directory ? folders.contains(path)
-                                                        : type == fs::file_type::regular && files.contains(path);
-    if (!fits) return fs::path(path);
-  }
-  if (error) throw fs::filesystem_error("Cannot read", place, error);
-  return std::nullopt;
+  OwnFiles coming;
+  for (const auto& file : brought) coming.add(file);
+  std::optional<fs::path> found;
+  forEachUsersEntry(place, ownFilesOf(place, listed), {}, [&](const fs::path& path) {
+    if (!found) found = firstInTheWay(place, path, coming);
+  });
+  return found;
 }
 
 namespace {
@@ -210,11 +340,21 @@ void exchangeInPlace(FolderMoves& moves, const fs::path& fetched, const fs::path
 
 }  // namespace
 
-void putFolderInPlace(const fs::path& fetched, const fs::path& installed) {
+namespace {
+
+// What each of the three ways to put a folder in place does to the new
+// folder once it lies beside the installed one (at `fetched`, the
+// installed folder at `place`), before anything of it is flushed.
+using Preparation = std::function<void(const fs::path& fetched, const fs::path& place)>;
+
+void placeFolder(const fs::path& fetched, const fs::path& installed, const Preparation& prepare) {
   FolderMoves& moves = FolderMoves::current();
   // A linked folder is replaced where the link points, in one step there.
   const fs::path place = placeOf(installed);
-  if (place == installed || fetched == swapPath(place)) return exchangeInPlace(moves, fetched, place);
+  if (place == installed || fetched == swapPath(place)) {
+    if (prepare) prepare(fetched, place);
+    return exchangeInPlace(moves, fetched, place);
+  }
   const fs::path beside = swapPath(place);
   fs::create_directories(beside.parent_path());
   moves.removeAll(beside);  // a leftover of a killed swap
@@ -226,6 +366,7 @@ void putFolderInPlace(const fs::path& fetched, const fs::path& installed) {
   };
   moveFolder(moves, fetched, beside);
   try {
+    if (prepare) prepare(beside, place);
     exchangeInPlace(moves, beside, place);
   } catch (...) {
     removeLeftover(moves, beside);
@@ -233,6 +374,84 @@ void putFolderInPlace(const fs::path& fetched, const fs::path& installed) {
     throw;
   }
   removeSwapFolders();
+}
+
+// Every file and link of `folder`, as paths within it.
+std::vector<std::string> filesIn(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+    if (entry->symlink_status().type() != fs::file_type::directory) {
+      files.push_back(entry->path().lexically_relative(folder).generic_string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool sameBytes(const fs::path& first, const fs::path& second) {
+  std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
+  if (!a || !b) return false;
+  std::array<char, 1 << 16> left{}, right{};
+  while (a && b) {
+    a.read(left.data(), left.size());
+    b.read(right.data(), right.size());
+    if (a.gcount() != b.gcount() || std::memcmp(left.data(), right.data(), static_cast<std::size_t>(a.gcount())) != 0) {
+      return false;
+    }
+  }
+  return a.eof() && b.eof();
+}
+
+// The entry `path` of the user's (relative to both folders) of the
+// installed folder at `place` into the new one at `fetched`.
+void carryUsersEntry(FolderMoves& moves, const fs::path& place, const fs::path& fetched, const fs::path& path) {
+  std::error_code error;
+  const auto there = fs::symlink_status(fetched / path, error).type();
+  if (there == fs::file_type::not_found) {
+    // Inside a folder of the older model that the new one has not.
+    fs::create_directories((fetched / path).parent_path());
+    return moves.copy(place / path, fetched / path);
+  }
+  const auto ours = fs::symlink_status(place / path, error).type();
+  if (there == fs::file_type::directory && ours == fs::file_type::directory) {
+    std::vector<fs::path> inner;
+    for (auto entry = fs::directory_iterator(place / path, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+      inner.push_back(path / entry->path().filename());
+    }
+    if (error) throw fs::filesystem_error("Cannot read", place / path, error);
+    for (const auto& entry : inner) carryUsersEntry(moves, place, fetched, entry);
+    return;
+  }
+  if (there == fs::file_type::regular && ours == fs::file_type::regular && sameBytes(place / path, fetched / path)) return;
+  throw WhisperError::usersFileInTheWay(
+      (place / path).string(), "The model folder " + place.string() + " holds " + path.generic_string() +
+                                   ", which is not the model's, where the new model puts a file of its own. Move " +
+                                   path.generic_string() + " out of it, and try again");
+}
+
+}  // namespace
+
+void putFolderInPlace(const fs::path& fetched, const fs::path& installed) { placeFolder(fetched, installed, {}); }
+
+void putModelFolderInPlace(const fs::path& fetched, const fs::path& installed, const std::vector<std::string>& listed) {
+  placeFolder(fetched, installed, [&](const fs::path& made, const fs::path& place) {
+    {
+      const auto files = filesIn(made);
+      std::ofstream out(made / modelFilesRecord, std::ios::trunc);
+      out << nlohmann::json{{"files", files}}.dump(1) << "\n";
+      out.close();
+      if (!out) {
+        throw fs::filesystem_error("Cannot write", made / modelFilesRecord, std::make_error_code(std::errc::io_error));
+      }
+    }
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(place, error))) return;
+    std::vector<fs::path> users;
+    forEachUsersEntry(place, ownFilesOf(place, listed), {}, [&](const fs::path& path) { users.push_back(path); });
+    FolderMoves& moves = FolderMoves::current();
+    for (const auto& path : users) carryUsersEntry(moves, place, made, path);
+  });
 }
 
 void putFileInPlace(const fs::path& fetched, const fs::path& installed) {

@@ -39,6 +39,10 @@ class FolderMoves {
   // Writes a file's contents, or a folder's entries, to the disk
   // (platform::system::syncToDisk). Throws std::filesystem::filesystem_error.
   virtual void flush(const std::filesystem::path& path);
+  // Makes `to` a copy of the file, link or folder `from`: links stay links,
+  // and a file is a second name of the same file where the disk allows.
+  // Throws std::filesystem::filesystem_error, leaving nothing at `to`.
+  virtual void copy(const std::filesystem::path& from, const std::filesystem::path& to);
 
   // The moves bound to the calling thread, else the file system's own.
   static FolderMoves& current();
@@ -70,25 +74,37 @@ std::filesystem::path setAsidePath(const std::filesystem::path& installed);
 std::filesystem::path swapPath(const std::filesystem::path& installed);
 
 // Where the folder `installed` lies: where the link at `installed` points
-// (through a chain of links, also to nothing yet), else `installed`. A user
+// (through a chain of links, also to nothing yet), else `installed`. A
+// link's target is read as the kernel reads it: from the folder the link
+// really lies in, each ".." the folder above where a path really leads. A user
 // may keep a large model on another disk and link its folder into the store:
 // an update replaces the folder there and leaves the link as it is.
 std::filesystem::path placeOf(const std::filesystem::path& installed);
 
-// What an update that replaces the folder `installed` (placeOf) with all it
-// holds would delete that is no part of a model: the path of the first such
-// entry, at any level, relative to the folder; an empty path when
-// `installed` is there but is not a folder; none when the folder holds only
-// a model, or is not there. A model folder holds its packages, each in the
-// folder form (NAME.mlmodelc with model.json and weights.safetensors) or
-// the package form (the same files in
+// The file in a model folder that names every file its install wrote (the
+// model's own), written into the new folder before it takes the place of
+// the installed one, and flushed with it.
+inline constexpr const char* modelFilesRecord = ".model-files.json";
+
+// What an update of the model folder `installed` (placeOf) that brings the
+// files `brought` (paths within the folder) would have to overwrite of the
+// user's: the path, relative to the folder, of the first entry of the
+// user's whose name the new model needs (a file where the new model puts a
+// file or a folder; a file or link where it puts a folder); an empty path
+// when `installed` is there but is not a folder; none otherwise. An entry
+// is the model's own when the folder's record (modelFilesRecord) names it,
+// or is a folder of such files; a folder without a readable record (one
+// installed before records were kept) counts as the model's own its
+// packages, each in the folder form (NAME.mlmodelc with model.json and
+// weights.safetensors) or the package form (the same files in
 // NAME.mlpackage/Data/com.apple.CoreML/model.mlmodel), for NAME
 // MelSpectrogram, AudioEncoder, TextDecoder or TextDecoderContextPrefill;
-// tokenizer.json, tokenizer_config.json, and checkpoint.json (a download's
-// record of its checkpoint); and `listed`, the files (paths within the
-// folder) that the new model brings.
-std::optional<std::filesystem::path> firstNotOfAModel(const std::filesystem::path& installed,
-                                                      const std::vector<std::string>& listed = {});
+// tokenizer.json, tokenizer_config.json, checkpoint.json (a download's
+// record of its checkpoint), and `listed`, what the repository lists as the
+// model's. A link is judged as the link it is, never by where it points.
+std::optional<std::filesystem::path> firstUsersFileInTheWay(const std::filesystem::path& installed,
+                                                            const std::vector<std::string>& brought,
+                                                            const std::vector<std::string>& listed = {});
 
 // Puts the folder `fetched` at `installed`, through FolderMoves::current().
 // Every file and folder of `fetched` is flushed to the disk first, the
@@ -100,6 +116,20 @@ std::optional<std::filesystem::path> firstNotOfAModel(const std::filesystem::pat
 // link stays: `fetched` moves to swapPath(placeOf(installed)) first (copied
 // where that is on another disk), and a failure after that removes it.
 void putFolderInPlace(const std::filesystem::path& fetched, const std::filesystem::path& installed);
+
+// putFolderInPlace for a model folder: the new folder replaces the model's
+// own files of the installed one and keeps the user's. Once `fetched` lies
+// beside the installed folder, and before anything of it is flushed, it
+// gains the record of its files (modelFilesRecord), then a copy of every
+// entry of the user's in the installed folder (as firstUsersFileInTheWay
+// tells them, with `listed`) through FolderMoves::copy: a kill at any
+// point leaves them in the folder that is in place. An entry of the user's
+// whose name the new folder holds (but a file with the same bytes, and a
+// folder, whose entries are judged in turn) is refused: WhisperError
+// (usersFileInTheWay) naming it, with the installed folder as it was.
+// Throws as putFolderInPlace does otherwise.
+void putModelFolderInPlace(const std::filesystem::path& fetched, const std::filesystem::path& installed,
+                           const std::vector<std::string>& listed = {});
 
 // Puts the file `fetched` at `installed` in one rename, through
 // FolderMoves::current(): flushed to the disk before, the folder after, as

@@ -39,4 +39,9 @@ using DownloadProgressCallback = std::function<void(const DownloadProgress&)>;
 // computer; empty for any other failure.
 std::string refusedModelFile(const std::exception& error);
 
+// The file or folder of the user's, on this computer, for which an update of
+// a model folder was refused: the new model needs its name. Empty for any
+// other failure.
+std::string usersFileInTheWay(const std::exception& error);
+
 }  // namespace kestrun

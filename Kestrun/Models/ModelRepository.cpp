@@ -46,6 +46,15 @@ std::set<std::string> folderNames(const std::vector<platform::hub::RepoFile>& fi
   return folders;
 }
 
+// The listed files of the model folder `folder`, as paths within it.
+std::vector<std::string> listedIn(const std::vector<platform::hub::RepoFile>& files, const std::string& folder) {
+  std::vector<std::string> inner;
+  for (const auto& file : files) {
+    if (file.path.starts_with(folder + "/")) inner.push_back(file.path.substr(folder.size() + 1));
+  }
+  return inner;
+}
+
 // Whether the listing holds every package of `folder` in this system's
 // format: NAME.mlmodelc with its description and its weights.
 bool isOwnFormat(const std::vector<platform::hub::RepoFile>& files, const std::string& folder) {
@@ -285,13 +294,11 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
       // Left for the next update to clean.
     }
   };
-  // Each installed folder goes with all it holds: nothing of the user's in it.
+  // Each installed folder keeps the user's files, but none whose name the
+  // new model needs.
   for (const auto& folder : folderNames(files)) {
-    std::vector<std::string> brought;
-    for (const auto& file : files) {
-      if (file.path.starts_with(folder + "/")) brought.push_back(file.path.substr(folder.size() + 1));
-    }
-    refuseReplacingWhatIsNotAModel(local / folder, brought);
+    const auto brought = listedIn(files, folder);
+    refuseUsersFilesInTheWay(local / folder, brought, brought);
   }
   try {
     prepareIncoming(local, incoming, files);
@@ -341,7 +348,7 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
       // is never taken for files of a download to continue.
       fs::create_directories(swapPath(installed).parent_path());
       FolderMoves::current().rename(incoming / folder, swapPath(installed));
-      putFolderInPlace(swapPath(installed), installed);
+      putModelFolderInPlace(swapPath(installed), installed, listedIn(files, folder));
     }
   } catch (const platform::hub::HubError& error) {
     if (mayPassLater(error)) throw;
@@ -362,6 +369,7 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     throw;
   } catch (const WhisperError& error) {
     discard();
+    if (!error.usersFile().empty()) throw;
     if (!error.refusedFile().empty()) {
       // Named for the screens by its path in the repository.
       throw WhisperError::refusedFile(pathInRepository(named(error.refusedFile()), repo), named(error.message()));
@@ -402,6 +410,11 @@ std::string DownloadProgress::description() const {
 std::string refusedModelFile(const std::exception& error) {
   const auto* whisper = dynamic_cast<const WhisperError*>(&error);
   return whisper ? whisper->refusedFile() : std::string();
+}
+
+std::string usersFileInTheWay(const std::exception& error) {
+  const auto* whisper = dynamic_cast<const WhisperError*>(&error);
+  return whisper ? whisper->usersFile() : std::string();
 }
 
 fs::path ModelRepository::localRepoFolder(std::string_view repo, const std::optional<fs::path>& downloadBase) {

@@ -100,11 +100,12 @@ struct ModelRepository {
   // (refusedModelFile). A disk that cannot hold the files throws
   // platform::system::DiskFullError: what a new try needs there and what is
   // free once the fetched files are gone. An installed folder that holds
-  // anything but a model is refused before anything is fetched, naming what
-  // it holds (refuseReplacingWhatIsNotAModel). Each folder then takes the
-  // installed one's place in one step (putFolderInPlace: where a link points,
-  // the link kept), so that a kill at any instant leaves a
-  // model that loads; what an earlier, killed update left is cleaned first
+  // a file of the user's whose name the new model needs is refused before
+  // anything is fetched, naming it (refuseUsersFilesInTheWay). Each folder
+  // then takes the installed one's place in one step, with the user's files
+  // of the installed one (putModelFolderInPlace: where a link points, the
+  // link kept), so that a kill at any instant leaves a model that loads and
+  // the user's files; what an earlier, killed update left is cleaned first
   // (cleanInterruptedSwaps). A failure leaves the installed folders as they
   // were and keeps nothing it fetched, unless it may pass on a later call:
   // a stop, a cut or unreachable link, a service (the tokenizer's among
@@ -142,10 +143,10 @@ struct ModelRepository {
   // the listed shards it names) into the checkpoint repository's local copy,
   // each checked against the listed size and SHA-256; converts them tensor
   // by tensor into a temporary folder and renames that into
-  // {localRepoFolder(repo)}/{modelId} (putFolderInPlace: where a link
-  // points, the link kept), which it returns; a model folder there that
-  // holds anything but a model is refused before the weights are fetched
-  // (refuseReplacingWhatIsNotAModel). The converted
+  // {localRepoFolder(repo)}/{modelId} (putModelFolderInPlace: where a link
+  // points, the link kept; the user's files kept), which it returns; a model
+  // folder there that holds a file of the user's whose name the new model
+  // needs is refused before anything is fetched (refuseUsersFilesInTheWay). The converted
   // weights are then removed from the local copy; the tokenizer files stay
   // (the tokenizer loads from there). The engine looks for a model's
   // tokenizer in the local copy of the repository that its size names

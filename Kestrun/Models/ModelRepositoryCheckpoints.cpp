@@ -352,6 +352,13 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
   const fs::path models = client.options().downloadBase / "models";
   cleanInterruptedSwaps(target.parent_path());
   removeStaleConversions(models, checkpoint.modelId, target);
+  {
+    // Before anything is fetched: the user's files stay, but none may have
+    // a name the converted model needs.
+    auto brought = kestrun::conversion::convertedModelFiles();
+    brought.push_back(recordFile);
+    refuseUsersFilesInTheWay(target, brought);
+  }
   const fs::path source = client.localRepoLocation(checkpoint.repo);
   const auto listing = client.listFiles(checkpoint.repo);
   const auto byPath = filesByPath(listing);
@@ -496,8 +503,6 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
         return target;
       }
     }
-    // The installed folder goes with all it holds: nothing of the user's in it.
-    refuseReplacingWhatIsNotAModel(target);
     fetched.insert(fetched.end(), weights.begin(), weights.end());
     {
       // The packages the conversion writes pass what their load checks of
@@ -572,7 +577,7 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     }
     // Into place in one step; an older folder of that name goes only after.
     fs::create_directories(target.parent_path());
-    putFolderInPlace(temporary, target);
+    putModelFolderInPlace(temporary, target);
     temporary.clear();
   } catch (const std::exception& error) {
     std::error_code ignored;

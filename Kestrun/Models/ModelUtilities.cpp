@@ -386,19 +386,26 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
   return text;
 }
 
-void refuseReplacingWhatIsNotAModel(const std::filesystem::path& installed, const std::vector<std::string>& listed) {
-  std::optional<std::filesystem::path> stranger;
+void refuseUsersFilesInTheWay(const std::filesystem::path& installed, const std::vector<std::string>& brought,
+                              const std::vector<std::string>& listed) {
+  std::optional<std::filesystem::path> inTheWay;
   try {
-    stranger = firstNotOfAModel(installed, listed);
+    inTheWay = firstUsersFileInTheWay(installed, brought, listed);
   } catch (const std::filesystem::filesystem_error& error) {
     throw WhisperError::modelsUnavailable("The model folder " + installed.string() +
                                           " cannot be read: " + error.code().message());
   }
-  if (!stranger) return;
-  const std::string refusal = ": the downloaded model would replace it with everything in it";
-  if (stranger->empty()) throw WhisperError::modelsUnavailable(installed.string() + " is not a model folder" + refusal);
-  throw WhisperError::modelsUnavailable(installed.string() + " is not a model folder (it holds " + stranger->string() +
-                                        ")" + refusal + ". Move " + stranger->string() + " out of it, and download again");
+  if (!inTheWay) return;
+  if (inTheWay->empty()) {
+    throw WhisperError::usersFileInTheWay(installed.string(), installed.string() +
+                                                                  " is not a folder: the downloaded model would "
+                                                                  "replace it. Move it away, and download again");
+  }
+  const std::string name = inTheWay->generic_string();
+  throw WhisperError::usersFileInTheWay((placeOf(installed) / *inTheWay).string(),
+                                        "The model folder " + installed.string() + " holds " + name +
+                                            ", which is not the model's, where the downloaded model puts a file of "
+                                            "its own. Move " + name + " out of it, and download again");
 }
 
 }  // namespace kestrun

@@ -148,10 +148,12 @@ ModelSupport modelSupport(std::string_view deviceName, const ModelSupportConfig*
 std::pair<std::string, std::vector<std::string>> defaultAndDisabledModels(std::string_view deviceName,
                                                                           const ModelSupportConfig* config = nullptr);
 
-// A download replaces the model folder `installed` with all it holds: one
-// that holds anything but a model (firstNotOfAModel, with the `listed`
-// files the new model brings) is refused before anything is fetched,
-// naming what it holds. Throws WhisperError (modelsUnavailable).
-void refuseReplacingWhatIsNotAModel(const std::filesystem::path& installed, const std::vector<std::string>& listed = {});
+// A download replaces the model's own files in the model folder `installed`
+// with the files `brought` and keeps the user's: one that holds a file of
+// the user's whose name they need (firstUsersFileInTheWay, with `listed`),
+// or that is not a folder, is refused before anything is fetched, naming
+// it. Throws WhisperError (usersFileInTheWay).
+void refuseUsersFilesInTheWay(const std::filesystem::path& installed, const std::vector<std::string>& brought,
+                              const std::vector<std::string>& listed = {});
 
 }  // namespace kestrun

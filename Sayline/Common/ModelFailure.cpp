@@ -39,6 +39,11 @@ constexpr const char* refusedModelFileText = QT_TRANSLATE_NOOP(
     "ModelStore",
     "The file %2 of the model \"%1\" does not fit the model or cannot be read, so the model was refused. Try again "
     "later, or choose another accuracy.");
+// "%2": the user's file, with its folder.
+constexpr const char* usersFileText = QT_TRANSLATE_NOOP(
+    "ModelStore",
+    "The model \"%1\" cannot be installed: its folder holds %2, which is not part of the model, but the new model "
+    "needs that name. Move it out of the folder, then choose the model again.");
 constexpr const char* otherText =
     QT_TRANSLATE_NOOP("ModelStore", "The model \"%1\" could not be downloaded or loaded. The engine reports:");
 
@@ -66,6 +71,9 @@ ModelFailure ModelFailure::of(const std::exception& error) {
     failure.neededIsLowerBound = full->neededIsLowerBound();
   } else if (platform::hub::isRefusedFile(error)) {
     failure.cause = Cause::refusedFile;
+  } else if (const std::string file = kestrun::usersFileInTheWay(error); !file.empty()) {
+    failure.cause = Cause::usersFile;
+    failure.usersFile = QString::fromStdString(file);
   } else if (const std::string file = kestrun::refusedModelFile(error); !file.empty()) {
     failure.cause = Cause::refusedFile;
     failure.refusedFile = QString::fromStdString(file);
@@ -91,6 +99,7 @@ QString ModelFailure::text(const QString& store, const QString& model) const {
     case Cause::refusedFile:
       if (refusedFile.isEmpty()) return translated(refusedFileText).arg(model);
       return translated(refusedModelFileText).arg(model, refusedFile);
+    case Cause::usersFile: return translated(usersFileText).arg(model, usersFile);
     case Cause::other: break;
   }
   return translated(otherText).arg(model) + QLatin1Char('\n') + engineMessage;

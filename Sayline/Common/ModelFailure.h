@@ -21,6 +21,7 @@ struct ModelFailure {
     diskFull,     // a disk could not take the model
     refusedFile,  // a downloaded file did not match the repository's listing,
                   // or the engine refused the model for one of its files
+    usersFile,    // a file of the user's in the model's folder has a name the new model needs
     other,
   };
 
@@ -34,6 +35,8 @@ struct ModelFailure {
   // The file the engine refused the model for, as the engine names it;
   // empty for a file that did not match the listing.
   QString refusedFile;
+  // The user's file in the way, where it is on this computer.
+  QString usersFile;
 
   static ModelFailure of(const std::exception& error);
 

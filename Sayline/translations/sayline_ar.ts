@@ -79,6 +79,10 @@
         <translation>الملف %2 من النموذج &quot;%1&quot; لا يلائم النموذج أو لا يمكن قراءته، لذا رُفض النموذج. حاول مرة أخرى لاحقًا، أو اختر دقة أخرى.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>لا يمكن تثبيت النموذج „%1“: يحتوي مجلده على %2، وهو ليس جزءًا من النموذج، لكن النموذج الجديد يحتاج إلى هذا الاسم. انقله خارج المجلد، ثم اختر النموذج مرة أخرى.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>لم يطابق ملف من النموذج &quot;%1&quot; أرسله مستودع النماذج قائمتَه، لذا رُفض. حاول مرة أخرى لاحقًا، أو اختر دقة أخرى.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Die Datei %2 des Modells „%1“ passt nicht zum Modell oder lässt sich nicht lesen, daher wurde das Modell abgelehnt. Versuchen Sie es später erneut oder wählen Sie eine andere Genauigkeit.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Das Modell „%1“ kann nicht installiert werden: Sein Ordner enthält %2, das nicht zum Modell gehört, aber das neue Modell braucht diesen Namen. Verschieben Sie es aus dem Ordner und wählen Sie das Modell dann erneut aus.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Eine Datei des Modells „%1“, die das Modell-Repository gesendet hat, stimmte nicht mit seiner Liste überein und wurde daher abgelehnt. Versuchen Sie es später erneut oder wählen Sie eine andere Genauigkeit.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>El archivo %2 del modelo «%1» no encaja con el modelo o no se puede leer, así que el modelo se rechazó. Inténtelo de nuevo más tarde o elija otra precisión.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>No se puede instalar el modelo «%1»: su carpeta contiene %2, que no forma parte del modelo, pero el nuevo modelo necesita ese nombre. Muévalo fuera de la carpeta y vuelva a elegir el modelo.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un archivo del modelo «%1» enviado por el repositorio de modelos no coincidía con su lista, así que se rechazó. Inténtelo de nuevo más tarde o elija otra precisión.</translation>
     </message>

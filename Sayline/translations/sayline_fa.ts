@@ -79,6 +79,10 @@
         <translation>فایل %2 از مدل «%1» با مدل سازگار نیست یا خوانده نمی‌شود، بنابراین مدل رد شد. بعداً دوباره تلاش کنید یا دقت دیگری انتخاب کنید.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>مدل «%1» نصب نمی‌شود: پوشهٔ آن %2 را دارد که بخشی از مدل نیست، اما مدل جدید به این نام نیاز دارد. آن را از پوشه بیرون ببرید و سپس دوباره مدل را انتخاب کنید.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>فایلی از مدل «%1» که مخزن مدل فرستاد با فهرست آن مطابقت نداشت، بنابراین رد شد. بعداً دوباره تلاش کنید یا دقت دیگری انتخاب کنید.</translation>
     </message>

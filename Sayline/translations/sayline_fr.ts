@@ -79,6 +79,10 @@
         <translation>Le fichier %2 du modèle « %1 » ne correspond pas au modèle ou ne peut pas être lu, le modèle a donc été refusé. Réessayez plus tard ou choisissez une autre précision.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Le modèle « %1 » ne peut pas être installé : son dossier contient %2, qui ne fait pas partie du modèle, mais le nouveau modèle a besoin de ce nom. Déplacez-le hors du dossier, puis choisissez à nouveau le modèle.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un fichier du modèle « %1 » envoyé par le dépôt de modèles ne correspondait pas à sa liste, il a donc été refusé. Réessayez plus tard ou choisissez une autre précision.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>मॉडल &quot;%1&quot; की फ़ाइल %2 मॉडल से मेल नहीं खाती या पढ़ी नहीं जा सकती, इसलिए मॉडल अस्वीकार कर दिया गया। बाद में फिर कोशिश करें, या कोई दूसरी सटीकता चुनें।</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>मॉडल &quot;%1&quot; इंस्टॉल नहीं किया जा सकता: इसके फ़ोल्डर में %2 है, जो मॉडल का हिस्सा नहीं है, लेकिन नए मॉडल को यही नाम चाहिए। इसे फ़ोल्डर से बाहर ले जाएँ, फिर मॉडल दोबारा चुनें।</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>मॉडल रिपॉज़िटरी से भेजी गई मॉडल &quot;%1&quot; की एक फ़ाइल उसकी सूची से मेल नहीं खाती थी, इसलिए उसे अस्वीकार कर दिया गया। बाद में फिर कोशिश करें, या कोई दूसरी सटीकता चुनें।</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Datoteka %2 modela „%1” ne odgovara modelu ili se ne može pročitati pa je model odbijen. Pokušajte ponovno kasnije ili odaberite drugu točnost.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Model „%1” ne može se instalirati: njegova mapa sadrži %2, što nije dio modela, ali novom modelu treba taj naziv. Premjestite ga iz mape, a zatim ponovno odaberite model.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Datoteka modela „%1” koju je poslao repozitorij modela nije odgovarala njegovu popisu pa je odbijena. Pokušajte ponovno kasnije ili odaberite drugu točnost.</translation>
     </message>

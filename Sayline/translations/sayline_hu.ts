@@ -79,6 +79,10 @@
         <translation>A(z) „%1” modell %2 fájlja nem illik a modellhez, vagy nem olvasható, ezért a modellt elutasítottuk. Próbálja újra később, vagy válasszon másik pontosságot.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>A(z) „%1” modell nem telepíthető: a mappájában van %2, amely nem része a modellnek, de az új modellnek szüksége van erre a névre. Helyezze át a mappán kívülre, majd válassza ki újra a modellt.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>A(z) „%1” modell egyik fájlja, amelyet a modelltár küldött, nem egyezett a listájával, ezért elutasítottuk. Próbálja újra később, vagy válasszon másik pontosságot.</translation>
     </message>

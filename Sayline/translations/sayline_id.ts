@@ -79,6 +79,10 @@
         <translation>Berkas %2 dari model &quot;%1&quot; tidak cocok dengan model atau tidak dapat dibaca, jadi model itu ditolak. Coba lagi nanti, atau pilih akurasi lain.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Model &quot;%1&quot; tidak dapat dipasang: foldernya berisi %2, yang bukan bagian dari model, tetapi model baru memerlukan nama itu. Pindahkan keluar dari folder, lalu pilih model itu lagi.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Sebuah berkas model &quot;%1&quot; yang dikirim repositori model tidak cocok dengan daftarnya, jadi berkas itu ditolak. Coba lagi nanti, atau pilih akurasi lain.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Il file %2 del modello «%1» non è adatto al modello o non può essere letto, quindi il modello è stato rifiutato. Riprova più tardi o scegli un’altra precisione.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Impossibile installare il modello «%1»: la sua cartella contiene %2, che non fa parte del modello, ma il nuovo modello ha bisogno di quel nome. Spostalo fuori dalla cartella, poi scegli di nuovo il modello.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un file del modello «%1» inviato dal repository dei modelli non corrispondeva al suo elenco, quindi è stato rifiutato. Riprova più tardi o scegli un’altra precisione.</translation>
     </message>

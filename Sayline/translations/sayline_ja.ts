@@ -79,6 +79,10 @@
         <translation>モデル「%1」のファイル %2 がモデルに合わないか読み取れないため、モデルは拒否されました。後でもう一度試すか、別の精度を選択してください。</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>モデル「%1」をインストールできません。そのフォルダーにはモデルの一部ではない %2 がありますが、新しいモデルにはその名前が必要です。フォルダーの外に移動してから、もう一度モデルを選択してください。</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>モデルリポジトリから送られたモデル「%1」のファイルが一覧と一致しなかったため、拒否されました。後でもう一度試すか、別の精度を選択してください。</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>모델 &quot;%1&quot;의 파일 %2이(가) 모델과 맞지 않거나 읽을 수 없어 모델이 거부되었습니다. 나중에 다시 시도하거나 다른 정확도를 선택하세요.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>모델 &quot;%1&quot;을(를) 설치할 수 없습니다. 폴더에 모델의 일부가 아닌 %2이(가) 있는데, 새 모델에 그 이름이 필요합니다. 폴더 밖으로 옮긴 다음 모델을 다시 선택하세요.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>모델 저장소가 보낸 모델 &quot;%1&quot;의 파일이 목록과 일치하지 않아 거부되었습니다. 나중에 다시 시도하거나 다른 정확도를 선택하세요.</translation>
     </message>

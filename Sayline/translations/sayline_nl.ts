@@ -79,6 +79,10 @@
         <translation>Het bestand %2 van het model &quot;%1&quot; past niet bij het model of kan niet worden gelezen, dus het model is geweigerd. Probeer het later opnieuw of kies een andere nauwkeurigheid.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Het model ‘%1’ kan niet worden geïnstalleerd: de map bevat %2, dat geen deel van het model is, maar het nieuwe model heeft die naam nodig. Verplaats het uit de map en kies het model daarna opnieuw.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Een bestand van het model &quot;%1&quot; dat de modelopslagplaats stuurde, kwam niet overeen met de lijst en is daarom geweigerd. Probeer het later opnieuw of kies een andere nauwkeurigheid.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Plik %2 modelu „%1” nie pasuje do modelu lub nie da się go odczytać, więc model został odrzucony. Spróbuj ponownie później lub wybierz inną dokładność.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Nie można zainstalować modelu „%1”: jego folder zawiera %2, który nie jest częścią modelu, a nowy model potrzebuje tej nazwy. Przenieś go poza folder, a następnie wybierz model ponownie.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Plik modelu „%1” wysłany przez repozytorium modeli nie zgadzał się z jego listą, więc został odrzucony. Spróbuj ponownie później lub wybierz inną dokładność.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>O arquivo %2 do modelo &quot;%1&quot; não corresponde ao modelo ou não pode ser lido, por isso o modelo foi recusado. Tente novamente mais tarde ou escolha outra precisão.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Não é possível instalar o modelo &quot;%1&quot;: a pasta dele contém %2, que não faz parte do modelo, mas o novo modelo precisa desse nome. Mova-o para fora da pasta e escolha o modelo novamente.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Um arquivo do modelo &quot;%1&quot; enviado pelo repositório de modelos não correspondia à lista dele, por isso foi recusado. Tente novamente mais tarde ou escolha outra precisão.</translation>
     </message>

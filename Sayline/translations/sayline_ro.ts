@@ -79,6 +79,10 @@
         <translation>Fișierul %2 al modelului „%1” nu se potrivește cu modelul sau nu poate fi citit, așa că modelul a fost refuzat. Încercați din nou mai târziu sau alegeți altă precizie.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Modelul „%1” nu poate fi instalat: folderul lui conține %2, care nu face parte din model, dar noul model are nevoie de acest nume. Mutați-l în afara folderului, apoi alegeți din nou modelul.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Un fișier al modelului „%1” trimis de depozitul de modele nu corespundea listei sale, așa că a fost refuzat. Încercați din nou mai târziu sau alegeți altă precizie.</translation>
     </message>

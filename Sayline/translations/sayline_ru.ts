@@ -79,6 +79,10 @@
         <translation>Файл %2 модели «%1» не подходит к модели или не читается, поэтому модель отклонена. Повторите попытку позже или выберите другую точность.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Не удаётся установить модель «%1»: в её папке есть %2, который не относится к модели, но новой модели нужно это имя. Переместите его из папки, затем снова выберите модель.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Файл модели «%1», присланный репозиторием моделей, не совпал с его списком, поэтому он был отклонён. Повторите попытку позже или выберите другую точность.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Skedari %2 i modelit &quot;%1&quot; nuk i përshtatet modelit ose nuk mund të lexohet, prandaj modeli u refuzua. Provoni përsëri më vonë ose zgjidhni një saktësi tjetër.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Modeli „%1” nuk mund të instalohet: dosja e tij përmban %2, që nuk është pjesë e modelit, por modeli i ri ka nevojë për këtë emër. Zhvendoseni jashtë dosjes, pastaj zgjidhni sërish modelin.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Një skedar i modelit &quot;%1&quot; që dërgoi depoja e modeleve nuk përputhej me listën e saj, prandaj u refuzua. Provoni përsëri më vonë ose zgjidhni një saktësi tjetër.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Filen %2 i modellen ”%1” passar inte modellen eller kan inte läsas, så modellen avvisades. Försök igen senare eller välj en annan noggrannhet.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Modellen ”%1” kan inte installeras: dess mapp innehåller %2, som inte hör till modellen, men den nya modellen behöver det namnet. Flytta det ut ur mappen och välj sedan modellen igen.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>En fil i modellen ”%1” som modellförrådet skickade stämde inte med dess lista och avvisades därför. Försök igen senare eller välj en annan noggrannhet.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Faili %2 la modeli &quot;%1&quot; haliendani na modeli au haliwezi kusomwa, kwa hivyo modeli ilikataliwa. Jaribu tena baadaye, au uchague usahihi mwingine.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Modeli &quot;%1&quot; haiwezi kusakinishwa: folda yake ina %2, ambayo si sehemu ya modeli, lakini modeli mpya inahitaji jina hilo. Ihamishe nje ya folda, kisha uchague modeli tena.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Faili la modeli &quot;%1&quot; lililotumwa na hazina ya modeli halikulingana na orodha yake, kwa hivyo lilikataliwa. Jaribu tena baadaye, au uchague usahihi mwingine.</translation>
     </message>

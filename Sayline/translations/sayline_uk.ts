@@ -79,6 +79,10 @@
         <translation>Файл %2 моделі «%1» не підходить до моделі або не читається, тому модель відхилено. Спробуйте пізніше або виберіть іншу точність.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Не вдається встановити модель «%1»: у її теці є %2, що не належить до моделі, але новій моделі потрібна ця назва. Перемістіть його з теки, а потім знову виберіть модель.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Файл моделі «%1», надісланий репозиторієм моделей, не збігся з його списком, тому його відхилено. Спробуйте пізніше або виберіть іншу точність.</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>ماڈل &quot;%1&quot; کی فائل %2 ماڈل سے میل نہیں کھاتی یا پڑھی نہیں جا سکتی، اس لیے ماڈل مسترد کر دیا گیا۔ بعد میں دوبارہ کوشش کریں، یا کوئی اور درستگی منتخب کریں۔</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>ماڈل &quot;%1&quot; انسٹال نہیں ہو سکتا: اس کے فولڈر میں %2 ہے، جو ماڈل کا حصہ نہیں، مگر نئے ماڈل کو یہی نام درکار ہے۔ اسے فولڈر سے باہر منتقل کریں، پھر ماڈل دوبارہ منتخب کریں۔</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>ماڈل ریپوزٹری کی بھیجی ہوئی ماڈل &quot;%1&quot; کی ایک فائل اس کی فہرست سے میل نہیں کھاتی تھی، اس لیے اسے مسترد کر دیا گیا۔ بعد میں دوبارہ کوشش کریں، یا کوئی اور درستگی منتخب کریں۔</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Tệp %2 của mô hình &quot;%1&quot; không khớp với mô hình hoặc không đọc được nên mô hình đã bị từ chối. Hãy thử lại sau hoặc chọn độ chính xác khác.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>Không thể cài đặt mô hình &quot;%1&quot;: thư mục của nó chứa %2, không thuộc mô hình, nhưng mô hình mới cần tên đó. Hãy chuyển nó ra khỏi thư mục, rồi chọn lại mô hình.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Một tệp của mô hình &quot;%1&quot; do kho mô hình gửi không khớp với danh sách của nó nên đã bị từ chối. Hãy thử lại sau hoặc chọn độ chính xác khác.</translation>
     </message>

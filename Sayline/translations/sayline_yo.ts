@@ -79,6 +79,10 @@
         <translation>Fáìlì %2 ti àwòṣe &quot;%1&quot; kò bá àwòṣe náà mu tàbí a kò lè kà á, nítorí náà a kọ àwòṣe náà. Gbìyànjú lẹ́ẹ̀kan sí i nígbà míì, tàbí yan ìpéye míì.</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>A kò lè fi àwòṣe &quot;%1&quot; sílẹ̀: fódà rẹ̀ ní %2, tí kì í ṣe apá kan àwòṣe náà, ṣùgbọ́n àwòṣe tuntun nílò orúkọ yẹn. Gbé e jáde kúrò nínú fódà náà, lẹ́yìn náà yan àwòṣe náà lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>Fáìlì kan ti àwòṣe &quot;%1&quot; tí ibi ìpamọ́ àwòṣe fi ránṣẹ́ kò bá àkọsílẹ̀ rẹ̀ mu, nítorí náà a kọ̀ ọ́. Gbìyànjú lẹ́ẹ̀kan sí i nígbà míì, tàbí yan ìpéye míì.</translation>
     </message>

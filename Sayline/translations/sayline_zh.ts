@@ -79,6 +79,10 @@
         <translation>模型“%1”的文件 %2 与模型不符或无法读取，因此该模型已被拒绝。请稍后重试，或选择其他精度。</translation>
     </message>
     <message>
+        <source>The model &quot;%1&quot; cannot be installed: its folder holds %2, which is not part of the model, but the new model needs that name. Move it out of the folder, then choose the model again.</source>
+        <translation>无法安装模型“%1”：其文件夹中有 %2，它不属于该模型，但新模型需要这个名称。请将它移出该文件夹，然后重新选择该模型。</translation>
+    </message>
+    <message>
         <source>A file of the model &quot;%1&quot; that the model repository sent did not match its listing, so it was refused. Try again later, or choose another accuracy.</source>
         <translation>模型仓库发送的模型“%1”的一个文件与其清单不符，因此已被拒绝。请稍后重试，或选择其他精度。</translation>
     </message>

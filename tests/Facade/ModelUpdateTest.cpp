@@ -13,6 +13,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "Kestrun/Kestrun.h"
@@ -59,6 +60,9 @@ class ScriptedMoves : public FolderMoves {
   }
   void removeAll(const fs::path& path) override {
     act([&] { FolderMoves::removeAll(path); });
+  }
+  void copy(const fs::path& from, const fs::path& to) override {
+    act([&] { FolderMoves::copy(from, to); });
   }
   // How many moves were asked for.
   int moves() const { return count_; }
@@ -308,8 +312,9 @@ struct CheckpointUpdate : testing::Test {
 // For each move of an update, in turn, and each way it ends there (a kill
 // before it, a kill after it, a failure), on a file system that exchanges
 // folders in one step and on one that cannot: the installed model loads
-// without a network, and a new update then installs the served model and
-// leaves nothing of the interrupted one. (A kill before a move leaves what a
+// without a network and keeps the user's files, and a new update then
+// installs the served model, keeps them, and leaves nothing of the
+// interrupted one. The moves count the copies of the user's files. (A kill before a move leaves what a
 // kill after the one before it leaves: only the first is asked for.)
 template <typename Fixture>
 void everyMoveOfAnUpdate(Fixture& fixture, const std::function<void()>& serveFirst, const std::function<void()>& serveSecond) {
@@ -317,6 +322,16 @@ void everyMoveOfAnUpdate(Fixture& fixture, const std::function<void()>& serveFir
   facade::TemporaryFolder installedStore;
   serveFirst();
   ASSERT_EQ(messageOf([&] { fixture.download(installedStore.path); }), "no error");
+  const std::vector<std::string> usersFiles = {"notes.txt", "TextDecoder.mlmodelc/.DS_Store"};
+  for (const auto& file : usersFiles) std::ofstream(Fixture::installed(installedStore.path) / file) << "mine";
+  const auto usersFilesKept = [&](const fs::path& base) {
+    for (const auto& file : usersFiles) {
+      std::error_code error;
+      if (fs::is_regular_file(Fixture::installed(base) / file, error) && readWhole(Fixture::installed(base) / file) == "mine") continue;
+      return file + " is gone";
+    }
+    return std::string("kept");
+  };
   const auto firstFiles = contentsOf(Fixture::installed(installedStore.path));
   serveSecond();
   for (const bool canExchange : {true, false}) {
@@ -344,11 +359,13 @@ void everyMoveOfAnUpdate(Fixture& fixture, const std::function<void()>& serveFir
         // Either model, whole, where the load looks; a failed update leaves
         // the installed one as it was.
         EXPECT_EQ(loadOffline(Fixture::installed(base.path), base.path), "other: loaded");
+        EXPECT_EQ(usersFilesKept(base.path), "kept");
         if (exit == 1) {
           EXPECT_TRUE(contentsOf(Fixture::installed(base.path)) == firstFiles) << "the installed model changed";
         }
 
         EXPECT_EQ(messageOf([&] { fixture.download(base.path); }), "no error");
+        EXPECT_EQ(usersFilesKept(base.path), "kept");
         EXPECT_TRUE(contentsOf(Fixture::installed(base.path)) != firstFiles) << "the update did not arrive";
         // Nothing of the interrupted update is left (but what a failed
         // removal left to the end of this process, which a later one removes).
@@ -567,22 +584,11 @@ TEST_F(ToolConversion, ADiskWithRoomForTheWeightsButNotTheTokenizerIsRefusedBefo
       << *result;
 }
 
-// A folder that holds no model is not replaced with everything in it.
-TEST_F(ToolConversion, AnOutputFolderThatHoldsSomethingElseIsRefusedAndKept) {
-  facade::TemporaryFolder documents;
-  std::ofstream(documents.path / "notes.txt") << "mine";
-  const std::string message = messageOf([&] { convert(first, documents.path); });
-  EXPECT_NE(message.find(documents.path.string() + " is not a model folder"), std::string::npos) << message;
-  EXPECT_EQ(readWhole(documents.path / "notes.txt"), "mine");
-  EXPECT_EQ(facade::filesUnder(documents.path), std::vector<std::string>{"notes.txt"});
-}
-
 // What convert-model must refuse, before anything is written: a tokenizer
 // that does not fit the model (it would install a model whose every
 // transcription fails), a config.json that does not describe the weights
-// (named as such, not as a tokenizer that misfits it), and a model folder that holds anything but a model,
-// the checkpoint above all (the new folder replaces it with everything in
-// it). The tool says why and exits 1; the installed model still transcribes,
+// (named as such, not as a tokenizer that misfits it), and a model folder
+// that holds the checkpoint being converted. The tool says why and exits 1; the installed model still transcribes,
 // and every file of the folder is as it was.
 TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndEveryFileAsItWas) {
   const auto multilingual = nlohmann::json::parse(readWhole(facade::tokenizerFile("multilingual")));
@@ -608,12 +614,9 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
     }
     return changed.dump();
   };
-  enum class Folder { model, modelWithNotes, modelHoldingTheCheckpoint, notesInAPackage, aFolderInAPackage };
+  enum class Folder { model, modelHoldingTheCheckpoint };
   // The file of the user's in the model folder.
-  const std::map<Folder, std::string> usersFile = {{Folder::modelWithNotes, "notes.txt"},
-                                                   {Folder::modelHoldingTheCheckpoint, "notes.txt"},
-                                                   {Folder::notesInAPackage, "TextDecoder.mlmodelc/notes.txt"},
-                                                   {Folder::aFolderInAPackage, "TextDecoder.mlpackage/Data/mine/notes.txt"}};
+  const std::map<Folder, std::string> usersFile = {{Folder::modelHoldingTheCheckpoint, "notes.txt"}};
   struct Case {
     const char* name;
     std::string tokenizer;  // the checkpoint's, when not the one that fits
@@ -642,11 +645,6 @@ TEST_F(ToolConversion, WhatTheToolRefusesLeavesTheInstalledModelTranscribingAndE
        "/model.safetensors: tensor \"model.decoder.embed_tokens.weight\" has a dimension of 51865, above the largest "
        "dimension config.json states (51864)",
        51864},
-      {"a model folder that also holds notes", "", Folder::modelWithNotes, " is not a model folder (it holds notes.txt)"},
-      {"notes inside a package", "", Folder::notesInAPackage,
-       " is not a model folder (it holds TextDecoder.mlmodelc/notes.txt)"},
-      {"a folder of the user's inside a package", "", Folder::aFolderInAPackage,
-       " is not a model folder (it holds TextDecoder.mlpackage/Data/mine)"},
       {"a model folder that holds the checkpoint and notes", "", Folder::modelHoldingTheCheckpoint,
        " holds the checkpoint being converted"},
   };
@@ -1210,46 +1208,267 @@ TEST(LinkedModelFolder, EveryUpdateReplacesTheFolderTheLinkPointsToAndKeepsTheLi
   }
 }
 
-// A download replaces the model folder with all it holds: one that holds a
-// file or folder of the user's (notes, the checkpoint an offline user
-// converted from, a file inside a package) is refused before anything is
-// fetched, naming it, and everything in it stays.
-TEST(UsersFilesInAModelFolder, ADownloadOverThemIsRefusedNamingThemAndKeepsThem) {
+// The files of a folder with their contents, but those of the user's.
+std::map<std::string, std::string> modelsOwn(const fs::path& folder, const std::vector<std::string>& users) {
+  auto files = contentsOf(folder);
+  for (const auto& file : users) {
+    for (auto entry = files.begin(); entry != files.end();) {
+      entry = entry->first == file || entry->first.starts_with(file + "/") ? files.erase(entry) : std::next(entry);
+    }
+  }
+  return files;
+}
+
+// An update replaces the model's own files and keeps the user's where they
+// are, whatever they are: notes, a desktop's hidden files, files and
+// folders inside a package, the checkpoint an offline user converted from,
+// a link, and a checkpoint.json no install wrote. The model is the new one
+// and loads.
+TEST(UsersFilesInAModelFolder, EveryUpdateKeepsThemAndReplacesTheModelsOwnFiles) {
   EveryUpdateWay every;
   const fs::path checkpoint = testmodels::checkpoint("test", 11, "f32", "multilingual");
   struct Case {
     const char* name;
     std::vector<std::string> files;  // of the user's, in the model folder
-    std::string named;
   };
   const std::vector<Case> cases = {
-      {"notes", {"notes.txt"}, "notes.txt"},
-      {"a checkpoint", {"checkpoint/config.json", "checkpoint/model.safetensors"}, "checkpoint"},
-      {"notes inside a package", {"TextDecoder.mlmodelc/notes.txt"}, "TextDecoder.mlmodelc/notes.txt"},
+      {"notes", {"notes.txt"}},
+      {"a desktop's hidden files", {".directory", ".DS_Store", "Thumbs.db"}},
+      {"files inside a package",
+       {"TextDecoder.mlmodelc/notes.txt", "AudioEncoder.mlmodelc/.DS_Store", "AudioEncoder.mlmodelc/.directory",
+        "TextDecoder.mlpackage/Data/mine/notes.txt"}},
+      {"a checkpoint", {"checkpoint/config.json", "checkpoint/model.safetensors"}},
+      {"a link", {"elsewhere"}},
+      {"a checkpoint.json no install wrote", {"checkpoint.json"}},
   };
-  for (const auto* way : {&every.ways[1], &every.ways[2]}) {
+  for (const auto& way : every.ways) {
+    facade::TemporaryFolder reference;
+    way.install(reference.path);
+    way.update(reference.path);
+    const auto updated = modelsOwn(way.installed(reference.path), {});
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(way->name) + ", " + c.name);
-      facade::TemporaryFolder base;
-      way->install(base.path);
-      const fs::path model = way->installed(base.path);
+      // The checkpoint download writes a checkpoint.json of its own.
+      if (std::string(way.name) == "a download from a checkpoint" && c.files.front() == "checkpoint.json") continue;
+      SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+      facade::TemporaryFolder base, elsewhere;
+      way.install(base.path);
+      const fs::path model = way.installed(base.path);
+      std::ofstream(elsewhere.path / "notes.txt") << "kept elsewhere";
       for (const auto& file : c.files) {
         fs::create_directories((model / file).parent_path());
         if (file.starts_with("checkpoint/")) {
           fs::copy_file(checkpoint / fs::path(file).filename(), model / file);
+        } else if (file == "elsewhere") {
+          fs::create_symlink(elsewhere.path / "notes.txt", model / file);
         } else {
-          std::ofstream(model / file) << "mine";
+          std::ofstream(model / file) << "mine " << file;
         }
       }
-      const auto before = contentsOf(base.path);
+      const auto users = contentsOf(model);
 
-      EXPECT_EQ(messageOf([&] { way->update(base.path); }),
-                model.string() + " is not a model folder (it holds " + c.named +
-                    "): the downloaded model would replace it with everything in it. Move " + c.named +
-                    " out of it, and download again");
-      EXPECT_TRUE(contentsOf(base.path) == before) << "a file changed";
+      EXPECT_EQ(messageOf([&] { way.update(base.path); }), "no error");
+      EXPECT_TRUE(modelsOwn(model, c.files) == updated) << "the model was not updated";
+      const auto after = contentsOf(model);
+      for (const auto& file : c.files) {
+        if (file == "elsewhere") {
+          EXPECT_TRUE(fs::is_symlink(model / file) && fs::read_symlink(model / file) == elsewhere.path / "notes.txt");
+        } else if (file.starts_with(".")) {
+          EXPECT_EQ(readWhole(model / file), "mine " + file);
+        } else {
+          EXPECT_TRUE(after.contains(file) && after.at(file) == users.at(file)) << file << " was not kept";
+        }
+      }
+      EXPECT_EQ(readWhole(elsewhere.path / "notes.txt"), "kept elsewhere");
       EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
+      EXPECT_FALSE(fs::exists(model.parent_path() / ".incoming"));
     }
+  }
+}
+
+// Only a file of the user's whose name the new model needs is refused,
+// before anything is fetched or written, naming it (for the screens too):
+// a README.md where the repository's model now brings one, a checkpoint.json
+// where the checkpoint download keeps its record, a tokenizer.json where
+// convert-model puts the checkpoint's. The folder stays as it was and loads.
+TEST(UsersFilesInAModelFolder, OneWhoseNameTheNewModelNeedsIsRefusedBeforeAnythingIsFetchedNamingIt) {
+  EveryUpdateWay every;
+  every.ownSecond.repository.addFile(facade::repoId, std::string(facade::englishModel) + "/README.md", "the model's");
+  struct Case {
+    const UpdateWay* installing;
+    const UpdateWay* updating;
+    std::string file;  // of the user's, in the model folder
+    std::string refusal;
+  };
+  const std::string downloaded = "where the downloaded model puts a file of its own. Move ";
+  const std::vector<Case> cases = {
+      {&every.ways[1], &every.ways[1], "README.md", downloaded + "README.md out of it, and download again"},
+      {&every.ways[0], &every.ways[2], "checkpoint.json", downloaded + "checkpoint.json out of it, and download again"},
+      {&every.ways[2], &every.ways[0], "tokenizer.json",
+       "where the converted model puts a file of its own. Move tokenizer.json out of it, and run again"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.updating->name) + ", " + c.file);
+    facade::TemporaryFolder base;
+    c.installing->install(base.path);
+    const fs::path model = c.updating->installed(base.path);
+    std::ofstream(model / c.file) << "mine";
+    const auto before = contentsOf(base.path);
+
+    std::string usersFile, message;
+    try {
+      c.updating->update(base.path);
+    } catch (const WhisperError& error) {
+      usersFile = error.usersFile();
+      message = error.message();
+    }
+    EXPECT_EQ(usersFile, (model / c.file).string());
+    EXPECT_TRUE(message.ends_with(" holds " + c.file + ", which is not the model's, " + c.refusal)) << message;
+    EXPECT_TRUE(contentsOf(base.path) == before) << "a file changed";
+    EXPECT_EQ(readWhole(model / c.file), "mine");
+    EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
+    for (const char* file : {"config.json", "tokenizer.json", "model.safetensors"}) {
+      EXPECT_TRUE(every.checkpointSecond.repository.downloadsOf(file).empty()) << file << " was fetched";
+    }
+  }
+}
+
+// A link inside a model folder (a weights file or a package the user keeps
+// on another disk) is the model's own as the link it is: the update
+// replaces the link, and what it points to stays as it was.
+TEST(UsersFilesInAModelFolder, ALinkInsideTheModelFolderIsReplacedAndWhereItPointsIsLeftAlone) {
+  EveryUpdateWay every;
+  for (const auto& way : every.ways) {
+    facade::TemporaryFolder reference;
+    way.install(reference.path);
+    way.update(reference.path);
+    const auto updated = contentsOf(way.installed(reference.path));
+    for (const std::string linked : {"AudioEncoder.mlmodelc/weights.safetensors", "TextDecoder.mlmodelc"}) {
+      SCOPED_TRACE(std::string(way.name) + ", " + linked + " on another disk");
+      facade::TemporaryFolder base, elsewhere;
+      const auto result = onSmallDisk(elsewhere.path, 64u << 20, [&] {
+        way.install(base.path);
+        const fs::path model = way.installed(base.path);
+        const fs::path kept = elsewhere.path / "kept";
+        fs::copy(model / linked, kept, fs::copy_options::recursive);
+        fs::remove_all(model / linked);
+        fs::create_symlink(kept, model / linked);
+        const auto before = contentsOf(elsewhere.path);
+        const std::string message = messageOf([&] { way.update(base.path); });
+        return message + "\n" + (contentsOf(model) == updated ? "updated" : "not updated") + "\n" +
+               (fs::is_symlink(model / linked) ? "still linked" : "replaced") + "\n" +
+               (contentsOf(elsewhere.path) == before ? "left alone" : "changed") + "\n" + loadOffline(model, base.path);
+      });
+      if (!result) GTEST_SKIP() << "no process may mount a file system here";
+      EXPECT_EQ(*result, "no error\nupdated\nreplaced\nleft alone\nother: loaded");
+    }
+  }
+}
+
+// The store is a link, and the model folder in it a relative link whose
+// ".." leaves it: every update replaces the folder the kernel reads, the
+// one the load reads, not one the link's text names.
+TEST(LinkedModelFolder, ARelativeLinkThatClimbsOutOfALinkedStoreUpdatesTheFolderTheLoadReads) {
+  EveryUpdateWay every;
+  for (const auto& way : every.ways) {
+    SCOPED_TRACE(way.name);
+    facade::TemporaryFolder reference, base, elsewhere;
+    way.install(reference.path);
+    way.update(reference.path);
+    const auto updated = contentsOf(way.installed(reference.path));
+    way.install(base.path);
+    const fs::path model = way.installed(base.path);
+    // The store moves to elsewhere/disk/store and is linked back; its model
+    // moves to elsewhere/models/NAME, linked as "../../models/NAME".
+    const fs::path store = model.parent_path(), realStore = elsewhere.path / "disk" / "store";
+    const fs::path kept = elsewhere.path / "models" / model.filename();
+    fs::create_directories(realStore.parent_path());
+    fs::create_directories(kept.parent_path());
+    fs::rename(model, kept);
+    fs::rename(store, realStore);
+    fs::create_directory_symlink(realStore, store);
+    fs::create_directory_symlink(fs::path("../..") / "models" / model.filename(), realStore / model.filename());
+    ASSERT_TRUE(fs::equivalent(model, kept));
+    const auto before = contentsOf(base.path);
+
+    EXPECT_EQ(messageOf([&] { way.update(base.path); }), "no error");
+    EXPECT_TRUE(contentsOf(kept) == updated) << "the folder the load reads was not updated";
+    EXPECT_TRUE(fs::equivalent(model, kept));
+    EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
+    for (const auto& entry : fs::recursive_directory_iterator(base.path)) {
+      EXPECT_FALSE(entry.path().filename() == model.filename() && entry.path() != model) << entry.path() << " appeared";
+    }
+  }
+}
+
+// A folder a download filled from a listing with more than the packages
+// (README.md, .gitattributes, config.json) is the model's own: a later
+// listing without README.md, the plain listing, convert-model and the
+// checkpoint the repository falls back to each update it, and none of the
+// older listing's files stays.
+TEST(SelfFilledModelFolder, EveryLaterUpdateReplacesItAndNoneOfTheOlderListingsFilesStays) {
+  const std::string folder = facade::englishModel;
+  const std::map<std::string, std::string> extras = {
+      {"README.md", "# base.en\n"}, {".gitattributes", "*.safetensors filter=lfs\n"}, {"config.json", "{\"n_mels\": 80}"}};
+  const auto withExtras = [&](FakeModelRepository& repository, bool readme) {
+    for (const auto& [file, text] : extras) {
+      if (readme || file != "README.md") repository.addFile(facade::repoId, folder + "/" + file, text + "2");
+    }
+  };
+  const fs::path second = testmodels::modelFolder("test", 12, "f32", "en");
+  FakeModelRepository first, later, plain, fallback;
+  facade::stockRepository(first);
+  for (const auto& [file, text] : extras) first.addFile(facade::repoId, folder + "/" + file, text);
+  facade::stockRepository(later);
+  later.addFolder(facade::repoId, folder, second);
+  withExtras(later, false);
+  facade::stockRepository(plain);
+  plain.addFolder(facade::repoId, folder, second);
+  // No model in this system's format: its public checkpoint stands in.
+  fallback.addFile(facade::repoId, "config.json", facade::supportConfigText());
+  const fs::path englishCheckpoint = testmodels::checkpoint("test", 12, "f32", "en");
+  for (const char* file : {"config.json", "model.safetensors"}) {
+    fallback.addFile("openai/whisper-base.en", file, readWhole(englishCheckpoint / file));
+  }
+  fallback.addFile("openai/whisper-base.en", "tokenizer.json", readWhole(facade::tokenizerFile("en")));
+  fallback.addFile("openai/whisper-base.en", "tokenizer_config.json", R"({"model_max_length": 448})");
+  const auto download = [&](const FakeModelRepository& repository, const fs::path& base) {
+    Kestrun::download("base.en", base, false, facade::repoId, {}, repository.baseUrl());
+  };
+  facade::TemporaryFolder checkpoints;
+  const fs::path converted = checkpointWithTokenizer(checkpoints.path / "second", 12);
+  struct Way {
+    const char* name;
+    std::function<void(const fs::path& base)> update;
+    std::set<std::string> listed;  // of the older listing's files, those the update brings again
+  };
+  const std::vector<Way> ways = {
+      {"a later listing without README.md", [&](const fs::path& base) { download(later, base); },
+       {".gitattributes", "config.json"}},
+      {"the plain listing", [&](const fs::path& base) { download(plain, base); }, {}},
+      {"convert-model",
+       [&](const fs::path& base) { ToolConversion::convert(converted, OwnFormatUpdate::installed(base)); }, {}},
+      {"the checkpoint the repository falls back to", [&](const fs::path& base) { download(fallback, base); }, {}},
+  };
+  facade::TemporaryFolder installedStore;
+  download(first, installedStore.path);
+  const auto firstFiles = contentsOf(OwnFormatUpdate::installed(installedStore.path));
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    facade::TemporaryFolder base;
+    fs::copy(installedStore.path, base.path, fs::copy_options::recursive);
+    const fs::path model = OwnFormatUpdate::installed(base.path);
+
+    EXPECT_EQ(messageOf([&] { way.update(base.path); }), "no error");
+    EXPECT_NE(readWhole(model / "TextDecoder.mlmodelc" / "weights.safetensors"),
+              firstFiles.at("TextDecoder.mlmodelc/weights.safetensors"));
+    for (const auto& [file, text] : extras) {
+      if (way.listed.contains(file)) {
+        EXPECT_EQ(readWhole(model / file), text + "2");
+      } else {
+        EXPECT_FALSE(fs::exists(model / file)) << file << " of the older listing stayed";
+      }
+    }
+    EXPECT_EQ(loadOffline(model, base.path), "other: loaded");
   }
 }
 

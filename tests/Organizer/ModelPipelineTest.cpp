@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "Kestrun/Models/FolderMoves.h"
 #include "OrganizerFixture.h"
 #include "common/qt/ShownScreen.h"
 #include "common/LoopbackHttpServer.h"
@@ -288,6 +289,21 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
                          "oder lässt sich nicht lesen, daher wurde das Modell abgelehnt. Versuchen Sie es später erneut "
                          "oder wählen Sie eine andere Genauigkeit."),
        false},
+      // A folder of the user's where the model is installed, holding a file
+      // where the model keeps a package: named, nothing replaced.
+      {"a file of the user's in the way",
+       [&](FakeModelRepository&) {
+         const fs::path folder = store() / organizer::englishModel;
+         fs::create_directories(folder);
+         std::ofstream(folder / kestrun::modelFilesRecord) << R"({"files": []})";
+         std::ofstream(folder / "MelSpectrogram.mlmodelc") << "mine";
+       },
+       "Standard", "",
+       QString::fromUtf8("Das Modell „{model}“ kann nicht installiert werden: Sein Ordner enthält "
+                         "{store}/{model}/MelSpectrogram.mlmodelc, das nicht zum Modell gehört, aber das neue Modell "
+                         "braucht diesen Namen. Verschieben Sie es aus dem Ordner und wählen Sie das Modell dann erneut "
+                         "aus."),
+       false},
       // Offered by name, but no folder of the repository and no public
       // checkpoint matches it.
       {"unknown model", [](FakeModelRepository&) {}, "Custom", "openai_whisper-none",
@@ -301,6 +317,7 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
     repository.removeListingEntries(facade::repoId);
     repository.removeFile(facade::repoId, tokenizer);
     repository.removeFile(facade::repoId, tokenizerConfig);
+    fs::remove_all(store() / organizer::englishModel);
     c.fault(repository);
     output.clear();
     auto state = make();
@@ -339,6 +356,7 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
     EXPECT_EQ(output.count("isBusy = false6"), 0);
   }
   // With the fault gone, the same button loads it.
+  fs::remove_all(store() / organizer::englishModel);
   repository.clearFaults();
   repository.removeListingEntries(facade::repoId);
   repository.removeFile(facade::repoId, tokenizer);

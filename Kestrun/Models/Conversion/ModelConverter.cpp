@@ -390,6 +390,14 @@ class Conversion {
 
 void checkCheckpoint(const fs::path& checkpoint, const ConversionOptions& options) { Conversion(checkpoint, options); }
 
+std::vector<std::string> convertedModelFiles() {
+  std::vector<std::string> files;
+  for (const std::string package : kPackages) {
+    for (const char* file : {"/model.json", "/weights.safetensors"}) files.push_back(package + ".mlmodelc" + file);
+  }
+  return files;
+}
+
 std::uint64_t conversionOverheadBytes(const CheckpointLayout& layout, const fs::path& where) {
   const std::uint64_t block = platform::system::bytesOnDisk(where, 1);
   // Four folders, and the last block of each weight file.
@@ -423,11 +431,12 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
   return mismatch == outer.end();
 }
 
-// The new folder replaces `output` with all it holds: an output that holds
-// anything but a model, or the files being converted, is refused before
-// anything is written.
-void refuseOutputThatIsNotAModel(const fs::path& output, const fs::path& checkpoint,
-                                 const std::vector<fs::path>& weightFiles) {
+// The new folder replaces the model's own files of `output` and keeps the
+// user's: an output that is not a folder, that holds the files being
+// converted, or a file of the user's whose name the new model's files
+// `brought` need, is refused before anything is written.
+void refuseOutputInTheWay(const fs::path& output, const fs::path& checkpoint, const std::vector<fs::path>& weightFiles,
+                          const std::vector<std::string>& brought) {
   std::error_code error;
   if (!fs::exists(fs::symlink_status(output, error))) return;
   const std::string refusal = " the converted model would replace it with everything in it. Name a new folder, or the "
@@ -439,15 +448,19 @@ void refuseOutputThatIsNotAModel(const fs::path& output, const fs::path& checkpo
       throw MLCoreError(output.string() + " holds the checkpoint being converted (" + input.string() + "):" + refusal);
     }
   }
-  std::optional<fs::path> stranger;
+  std::optional<fs::path> inTheWay;
   try {
-    stranger = firstNotOfAModel(output);
+    inTheWay = firstUsersFileInTheWay(output, brought);
   } catch (const fs::filesystem_error& failure) {
     throw MLCoreError(output.string() + " cannot be read: " + failure.code().message());
   }
-  if (!stranger) return;
-  if (stranger->empty()) throw MLCoreError(output.string() + " is not a model folder:" + refusal);
-  throw MLCoreError(output.string() + " is not a model folder (it holds " + stranger->string() + "):" + refusal);
+  if (!inTheWay) return;
+  if (inTheWay->empty()) throw MLCoreError(output.string() + " is not a folder:" + refusal);
+  const std::string name = inTheWay->generic_string();
+  throw WhisperError::usersFileInTheWay((placeOf(output) / *inTheWay).string(),
+                                        output.string() + " holds " + name +
+                                            ", which is not the model's, where the converted model puts a file of its "
+                                            "own. Move " + name + " out of it, and run again");
 }
 
 }  // namespace
@@ -456,7 +469,14 @@ TokenizerSource convertCheckpointInPlace(const fs::path& checkpoint, const fs::p
                                          const ConversionOptions& options) {
   fs::path output = fs::absolute(given).lexically_normal();
   if (!output.has_filename()) output = output.parent_path();
-  refuseOutputThatIsNotAModel(output, checkpoint, options.weightFiles);
+  // The model loads its tokenizer offline only from both files beside it.
+  const auto hasBoth = [](const fs::path& folder) {
+    std::error_code error;
+    return fs::exists(folder / "tokenizer.json", error) && fs::exists(folder / "tokenizer_config.json", error);
+  };
+  auto brought = convertedModelFiles();
+  if (hasBoth(checkpoint)) brought.insert(brought.end(), {"tokenizer.json", "tokenizer_config.json"});
+  refuseOutputInTheWay(output, checkpoint, options.weightFiles, brought);
   ConversionOptions inPlace = options;
   if (inPlace.destination.empty()) inPlace.destination = output;
   // The weights against their description first: a config.json that does
@@ -464,11 +484,6 @@ TokenizerSource convertCheckpointInPlace(const fs::path& checkpoint, const fs::p
   Conversion conversion(checkpoint, inPlace);
   const auto dims = CheckpointLayout::read(checkpoint).dimensions();
   const StatedTokens stated{dims.startOfTranscriptToken, dims.endToken, (checkpoint / "config.json").string()};
-  // The model loads its tokenizer offline only from both files beside it.
-  const auto hasBoth = [](const fs::path& folder) {
-    std::error_code error;
-    return fs::exists(folder / "tokenizer.json", error) && fs::exists(folder / "tokenizer_config.json", error);
-  };
   TokenizerSource source = TokenizerSource::none;
   if (hasBoth(checkpoint)) {
     // Before the long part: a tokenizer that does not load, or gives the
@@ -513,7 +528,7 @@ TokenizerSource convertCheckpointInPlace(const fs::path& checkpoint, const fs::p
   };
   try {
     conversion.write(staging);
-    putFolderInPlace(staging, output);
+    putModelFolderInPlace(staging, output);
   } catch (const DiskFullError&) {
     // What a new run needs, against the room left once this one's files are gone.
     removeStaging();

@@ -68,6 +68,10 @@ void convertCheckpoint(const std::filesystem::path& checkpoint, const std::files
 // files' size, the room it takes when it keeps their precision.
 std::uint64_t conversionOverheadBytes(const CheckpointLayout& layout, const std::filesystem::path& where);
 
+// The files convertCheckpoint writes into its output folder, but the extra
+// files, as paths within it.
+std::vector<std::string> convertedModelFiles();
+
 // What convertCheckpoint checks before it writes (the weight files' headers
 // and every tensor against config.json), without writing; fails as it does.
 void checkCheckpoint(const std::filesystem::path& checkpoint, const ConversionOptions& options = {});
@@ -81,7 +85,7 @@ enum class TokenizerSource {
 };
 
 // Converts `checkpoint` beside `output` and puts the new folder in its place
-// in one step (putFolderInPlace), with the checkpoint's tokenizer.json and
+// in one step (putModelFolderInPlace), with the checkpoint's tokenizer.json and
 // tokenizer_config.json when it has both, else the installed model's when
 // they serve the new model (checked first, before the long part, to load, to
 // fit the model's vocabulary and to give the start and end tokens the ids
@@ -90,11 +94,13 @@ enum class TokenizerSource {
 // kill or failure at any instant leaves at `output` the folder that was
 // there or the new one, whole, and a later run or download cleans what it
 // left beside it. What an earlier, killed run left is cleaned first
-// (cleanInterruptedSwaps). The new folder replaces `output` with all it
-// holds: an `output` that exists and is not a folder, holds anything but a
-// model at any level (firstNotOfAModel), or holds the checkpoint or a
-// weight file being converted, is refused before anything is written. An
-// `output` that is a link stays one: the folder it points to is replaced.
+// (cleanInterruptedSwaps). The new folder replaces the model's own files of
+// `output` and keeps the user's: an `output` that exists and is not a
+// folder, holds a file of the user's whose name the new model needs
+// (firstUsersFileInTheWay; WhisperError, usersFileInTheWay), or holds the
+// checkpoint or a weight file being converted, is refused before anything
+// is written. An `output` that is a link stays one: the folder it points
+// to is replaced.
 // Returns where the tokenizer files came from.
 // Failure: as convertCheckpoint, but a full disk's DiskFullError says what
 // a new run needs against what is free once this run's files are gone;
