@@ -1126,6 +1126,14 @@ struct UpdateWay {
   fs::path (*installed)(const fs::path& base);
   std::function<void(const fs::path& base)> install;
   std::function<void(const fs::path& base)> update;
+
+  // What the model folder holds once installed and updated, and nothing else.
+  std::map<std::string, std::string> updatedFiles() const {
+    facade::TemporaryFolder reference;
+    install(reference.path);
+    update(reference.path);
+    return contentsOf(installed(reference.path));
+  }
 };
 
 // A fixture's parts, outside a test of its own.
@@ -1165,10 +1173,7 @@ struct EveryUpdateWay {
 TEST(LinkedModelFolder, EveryUpdateReplacesTheFolderTheLinkPointsToAndKeepsTheLink) {
   EveryUpdateWay every;
   for (const auto& way : every.ways) {
-    facade::TemporaryFolder reference;
-    way.install(reference.path);
-    way.update(reference.path);
-    const auto updated = contentsOf(way.installed(reference.path));
+    const auto updated = way.updatedFiles();
     enum class Place { exchanging, notExchanging, anotherDisk };
     for (const auto place : {Place::exchanging, Place::notExchanging, Place::anotherDisk}) {
       SCOPED_TRACE(std::string(way.name) + (place == Place::exchanging      ? ", exchanging"
@@ -1242,10 +1247,7 @@ TEST(UsersFilesInAModelFolder, EveryUpdateKeepsThemAndReplacesTheModelsOwnFiles)
       {"a checkpoint.json no install wrote", {"checkpoint.json"}},
   };
   for (const auto& way : every.ways) {
-    facade::TemporaryFolder reference;
-    way.install(reference.path);
-    way.update(reference.path);
-    const auto updated = modelsOwn(way.installed(reference.path), {});
+    const auto updated = way.updatedFiles();
     for (const auto& c : cases) {
       // The checkpoint download writes a checkpoint.json of its own.
       if (std::string(way.name) == "a download from a checkpoint" && c.files.front() == "checkpoint.json") continue;
@@ -1338,10 +1340,7 @@ TEST(UsersFilesInAModelFolder, OneWhoseNameTheNewModelNeedsIsRefusedBeforeAnythi
 TEST(UsersFilesInAModelFolder, ALinkInsideTheModelFolderIsReplacedAndWhereItPointsIsLeftAlone) {
   EveryUpdateWay every;
   for (const auto& way : every.ways) {
-    facade::TemporaryFolder reference;
-    way.install(reference.path);
-    way.update(reference.path);
-    const auto updated = contentsOf(way.installed(reference.path));
+    const auto updated = way.updatedFiles();
     for (const std::string linked : {"AudioEncoder.mlmodelc/weights.safetensors", "TextDecoder.mlmodelc"}) {
       SCOPED_TRACE(std::string(way.name) + ", " + linked + " on another disk");
       facade::TemporaryFolder base, elsewhere;
@@ -1371,10 +1370,8 @@ TEST(LinkedModelFolder, ARelativeLinkThatClimbsOutOfALinkedStoreUpdatesTheFolder
   EveryUpdateWay every;
   for (const auto& way : every.ways) {
     SCOPED_TRACE(way.name);
-    facade::TemporaryFolder reference, base, elsewhere;
-    way.install(reference.path);
-    way.update(reference.path);
-    const auto updated = contentsOf(way.installed(reference.path));
+    facade::TemporaryFolder base, elsewhere;
+    const auto updated = way.updatedFiles();
     way.install(base.path);
     const fs::path model = way.installed(base.path);
     // The store moves to elsewhere/disk/store and is linked back; its model
