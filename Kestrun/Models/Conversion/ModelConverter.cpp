@@ -187,9 +187,10 @@ class Conversion {
 
   // The room the conversion takes on the disk that holds `where`: every
   // file it writes (descriptions, weights with their headers, the extra
-  // files) in whole blocks, and a block for each folder.
+  // files) in whole blocks, a block for each folder, and one for the record
+  // of the model's files that goes in with them (putModelFolderInPlace).
   std::uint64_t bytes(const fs::path& where) const {
-    std::uint64_t bytes = 0;
+    std::uint64_t bytes = platform::system::bytesOnDisk(where, 1);
     for (const auto& [package, files] : packageFiles()) {
       bytes += platform::system::bytesOnDisk(where, 0) + platform::system::bytesOnDisk(where, 1);
       for (const auto size : files) bytes += platform::system::bytesOnDisk(where, size);
@@ -400,8 +401,9 @@ std::vector<std::string> convertedModelFiles() {
 
 std::uint64_t conversionOverheadBytes(const CheckpointLayout& layout, const fs::path& where) {
   const std::uint64_t block = platform::system::bytesOnDisk(where, 1);
-  // Four folders, and the last block of each weight file.
-  std::uint64_t bytes = 4 * block + 3 * block;
+  // Four folders, the last block of each weight file, and the record of
+  // the model's files.
+  std::uint64_t bytes = 4 * block + 3 * block + block;
   for (const char* package : kPackages) {
     bytes += platform::system::bytesOnDisk(where, packageDescription(layout, package).toJson().size());
   }
