@@ -1227,7 +1227,8 @@ std::map<std::string, std::string> modelsOwn(const fs::path& folder, const std::
 // An update replaces the model's own files and keeps the user's where they
 // are, whatever they are: notes, a desktop's hidden files, files and
 // folders inside a package, the checkpoint an offline user converted from,
-// a link, and a checkpoint.json no install wrote. The model is the new one
+// a link, and a checkpoint.json no install wrote; also in a folder installed
+// before the record of the model's files was kept. The model is the new one
 // and loads.
 TEST(UsersFilesInAModelFolder, EveryUpdateKeepsThemAndReplacesTheModelsOwnFiles) {
   EveryUpdateWay every;
@@ -1235,9 +1236,11 @@ TEST(UsersFilesInAModelFolder, EveryUpdateKeepsThemAndReplacesTheModelsOwnFiles)
   struct Case {
     const char* name;
     std::vector<std::string> files;  // of the user's, in the model folder
+    bool installedBeforeRecords = false;  // the folder has no record of the model's files
   };
   const std::vector<Case> cases = {
       {"notes", {"notes.txt"}},
+      {"notes in a folder installed before records were kept", {"notes.txt"}, true},
       {"a desktop's hidden files", {".directory", ".DS_Store", "Thumbs.db"}},
       {"files inside a package",
        {"TextDecoder.mlmodelc/notes.txt", "AudioEncoder.mlmodelc/.DS_Store", "AudioEncoder.mlmodelc/.directory",
@@ -1256,6 +1259,7 @@ TEST(UsersFilesInAModelFolder, EveryUpdateKeepsThemAndReplacesTheModelsOwnFiles)
       way.install(base.path);
       const fs::path model = way.installed(base.path);
       std::ofstream(elsewhere.path / "notes.txt") << "kept elsewhere";
+      if (c.installedBeforeRecords) ASSERT_TRUE(fs::remove(model / modelFilesRecord));
       for (const auto& file : c.files) {
         fs::create_directories((model / file).parent_path());
         if (file.starts_with("checkpoint/")) {
