@@ -1259,7 +1259,9 @@ TEST(UsersFilesInAModelFolder, EveryUpdateKeepsThemAndReplacesTheModelsOwnFiles)
       way.install(base.path);
       const fs::path model = way.installed(base.path);
       std::ofstream(elsewhere.path / "notes.txt") << "kept elsewhere";
-      if (c.installedBeforeRecords) ASSERT_TRUE(fs::remove(model / modelFilesRecord));
+      if (c.installedBeforeRecords) {
+        ASSERT_TRUE(fs::remove(model / modelFilesRecord));
+      }
       for (const auto& file : c.files) {
         fs::create_directories((model / file).parent_path());
         if (file.starts_with("checkpoint/")) {
