@@ -843,7 +843,7 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
   // What the disk must still take, in the whole blocks it hands out: the
   // files' room less what cut transfers left to continue (at least that,
   // where a size is not listed), and what the caller writes after them.
-  std::uint64_t keptRoom = 0;
+  std::uint64_t keptRoom = 0, blocks = 0;
   for (auto& file : files) {
     const auto local = localFilePath(repoId, file.path);
     // A local copy counts only when it provably is the listed file: same size
@@ -854,6 +854,7 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
       continue;
     }
     fetched += std::max<std::int64_t>(file.size, 0);
+    blocks += platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
     keptOf.push_back(0);
     if (file.size > 0) {
       auto partial = local;
@@ -878,7 +879,7 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
   if (progress) progress(done + keptAhead, total);
   // The room of the files that arrived in this call, and of those after
   // the one under way.
-  std::uint64_t arrived = 0, after = room;
+  std::uint64_t arrived = 0, after = roomAfter + blocks;
   for (std::size_t i = 0; i < missing.size(); ++i) {
     const auto& file = missing[i];
     const std::int64_t size = std::max<std::int64_t>(file.size, 0);
