@@ -194,8 +194,8 @@ class HubClient {
 
   // The room a download of `files` into `location` takes on its disk: each
   // file's whole blocks, and the record of the one under way (two while one
-  // replaces the other); and whether some have no listed size, so that the
-  // room is a least.
+  // replaces the other); and whether some have no listed size, which makes
+  // the room the least it takes.
   static std::pair<std::uint64_t, bool> roomOf(const std::filesystem::path& location, const std::vector<RepoFile>& files);
 
   // Whether the file at `local` provably is the listed one, as a download

@@ -376,7 +376,7 @@ TEST_F(ModelPipeline, ARestartedDownloadsBarStartsWhereTheCutOneStood) {
   ASSERT_TRUE(waitForPipeline(*state));
   EXPECT_EQ(state->modelState(), ModelState::loaded);
   EXPECT_EQ(repository.downloadsOf(weights).back().range, "bytes=" + std::to_string(size / 8 * 4) + "-");
-  for (const auto& [phase, value] : *steps) EXPECT_GE(value, stood) << "the bar went back";
+  for (const auto& step : *steps) EXPECT_GE(step.second, stood) << "the bar went back";
 }
 
 TEST_F(ModelPipeline, ANewLoadCancelsTheOlderOneAndHandsOverTheEngineItLoaded) {
