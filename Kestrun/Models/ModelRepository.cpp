@@ -226,11 +226,11 @@ void prepareIncoming(const fs::path& installed, const fs::path& incoming,
 }
 
 // The refusal of a download the disk could not hold, once its incoming copy
-// is gone: what a new try fetches (every transfer of the failed one; files
-// installed as listed are linked in again) against the room left then.
-platform::system::DiskFullError retryDiskFull(const fs::path& local, const platform::hub::HubError& error) {
-  return platform::system::DiskFullError(local, "the download", error.neededBytes(),
-                                         platform::system::availableDiskBytes(local), error.neededIsLowerBound());
+// is gone: what a new try needs (every file it fetches, and what comes after
+// them) against the room left then.
+platform::system::DiskFullError retryDiskFull(const fs::path& local, std::uint64_t needed, bool atLeast) {
+  return platform::system::DiskFullError(local, "the download", needed, platform::system::availableDiskBytes(local),
+                                         atLeast);
 }
 
 // A model folder in this system's format is installed only when each of its
@@ -270,23 +270,23 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   const auto named = [&](const std::string& message) {
     return replacedAll(filesNamedInRepository(message, incoming, listed, repo), incoming.string(), local.string());
   };
-  // The room, in whole blocks, of the listed files but `except` that a new
-  // try fetches (not those installed as listed, which it links in), and
-  // whether some have no listed size.
-  const auto roomToFetch = [&](const std::set<std::string>& except) {
-    std::uint64_t room = 0;
-    bool unknown = false;
+  // The room, in whole blocks, of the listed files that a new try fetches:
+  // all but those installed as listed, which it links in (prepareIncoming)
+  // and takes as they are; and whether some have no listed size.
+  const auto roomToFetch = [&] {
+    std::vector<platform::hub::RepoFile> fetched;
     for (const auto& file : files) {
       std::error_code ignored;
-      if (except.contains(file.path) ||
-          (file.size >= 0 && fs::file_size(local / file.path, ignored) == static_cast<std::uintmax_t>(file.size))) {
-        continue;
+      if (!fs::is_regular_file(fs::symlink_status(local / file.path, ignored)) ||
+          !platform::hub::HubClient::holdsListedFile(local / file.path, file)) {
+        fetched.push_back(file);
       }
-      room += platform::system::bytesOnDisk(local, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
-      unknown = unknown || file.size < 0;
     }
-    return std::pair{room, unknown};
+    return platform::hub::HubClient::roomOf(local, fetched);
   };
+  // The room of the tokenizer the install fetches, once the chosen folder's
+  // descriptions tell.
+  std::optional<std::uint64_t> tokenizer;
   const auto discard = [&] {
     try {
       FolderMoves::current().removeAll(incomingRoot);
@@ -308,34 +308,35 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     const std::string package = std::string(compiledModelExtension) + "/model.json";
     const std::set<std::string> tellingPaths = {chosen + "/TextDecoder" + package, chosen + "/AudioEncoder" + package,
                                                 chosen + "/tokenizer.json", chosen + "/tokenizer_config.json"};
-    std::vector<platform::hub::RepoFile> telling;
+    std::vector<platform::hub::RepoFile> telling, rest;
+    std::int64_t tellingBytes = 0;
     for (const auto& file : files) {
-      if (tellingPaths.contains(file.path)) telling.push_back(file);
+      if (!tellingPaths.contains(file.path)) {
+        rest.push_back(file);
+        continue;
+      }
+      telling.push_back(file);
+      tellingBytes += std::max<std::int64_t>(file.size, 0);
     }
-    try {
-      incomingClient.downloadListedFiles(repo, telling);
-    } catch (const platform::hub::HubError& error) {
-      if (!error.isDiskFull()) throw;
-      // A new try needs the other files too, and maybe a tokenizer.
-      throw platform::hub::HubError::diskFull(error.what(), error.neededBytes() + roomToFetch(tellingPaths).first, true);
-    }
+    incomingClient.downloadListedFiles(repo, telling);
     // Nothing when the descriptions do not say: the checks below refuse them.
-    std::uint64_t tokenizer = 0;
+    tokenizer = 0;
     try {
       tokenizer = tokenizerFetchRoom(describedModel(incoming / chosen).variant, downloadBase, useBackgroundSession, endpoint,
                                      incoming / chosen);
     } catch (const platform::mlcore::MLCoreError&) {
     }
+    // The rest, each file fetched once; progress counts what came first too.
     DownloadProgress progress;
     incomingClient.downloadListedFiles(
-        repo, files,
+        repo, rest,
         [&](std::int64_t received, std::int64_t total) {
-          progress.totalUnitCount = total;
-          progress.completedUnitCount = received;
+          progress.totalUnitCount = tellingBytes + total;
+          progress.completedUnitCount = tellingBytes + received;
           if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
           if (progressCallback) progressCallback(progress);
         },
-        tokenizer);
+        *tokenizer);
     checkPackagesAtInstall(incoming / chosen, what);
     checkTokenizerAtInstall(incoming / chosen, chosen, repo, downloadBase, useBackgroundSession, endpoint);
     auto folders = folderNames(files);
@@ -353,7 +354,12 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   } catch (const platform::hub::HubError& error) {
     if (mayPassLater(error)) throw;
     discard();
-    if (error.isDiskFull()) throw retryDiskFull(local, error);
+    if (error.isDiskFull()) {
+      // What a new try fetches again, before the tokenizer when not known yet.
+      const auto [fetched, unknown] = roomToFetch();
+      throw retryDiskFull(local, std::max(error.neededBytes(), fetched + tokenizer.value_or(0)),
+                          unknown || !tokenizer || error.neededIsLowerBound());
+    }
     throw platform::hub::HubError(error.kind(), named(error.what()), error.httpStatus());
   } catch (const platform::system::DiskFullError& error) {
     // The tokenizer's fetch, once the files were in: they go, and a new try
@@ -361,10 +367,8 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     // again).
     discard();
     if (!error.neededBytes() || !platform::system::onOneDisk(error.folder(), local)) throw;
-    const auto [fetched, unknown] = roomToFetch({});
-    throw platform::system::DiskFullError(local, "the download", *error.neededBytes() + fetched,
-                                          platform::system::availableDiskBytes(local),
-                                          error.neededIsLowerBound() || unknown);
+    const auto [fetched, unknown] = roomToFetch();
+    throw retryDiskFull(local, *error.neededBytes() + fetched, error.neededIsLowerBound() || unknown);
   } catch (const CancellationError&) {
     throw;
   } catch (const WhisperError& error) {

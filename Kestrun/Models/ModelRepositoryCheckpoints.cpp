@@ -529,8 +529,8 @@ fs::path ModelRepository::downloadCheckpoint(const PublicCheckpoint& checkpoint,
     setTotal();
     progress.report(checkedBytes);
     progress.report(checkedBytes + descriptionBytes);
-    client.downloadListedFiles(checkpoint.repo, weights, [&](std::int64_t received, std::int64_t missing) {
-      progress.report(checkedBytes + descriptionBytes + (weightBytes - missing) + received);
+    client.downloadListedFiles(checkpoint.repo, weights, [&](std::int64_t received, std::int64_t total) {
+      progress.report(checkedBytes + descriptionBytes + (weightBytes - total) + received);
     });
 
     temporary = makeTemporaryFolder(models, checkpoint.modelId);

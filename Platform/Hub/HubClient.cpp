@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "Platform/Hub/Sha1.h"
 #include "Platform/Hub/Sha256.h"
@@ -317,22 +318,31 @@ std::int64_t trustedKeptBytes(const std::filesystem::path& partial, Sha256& hash
 }
 
 // Puts the partial file on the disk, then the record that vouches for its
-// first `bytes` (fed to `hash`). Without the flush no record is written: an
-// older one still vouches for what it counts.
+// first `bytes` (fed to `hash`), in place of the older one in one step: a
+// power cut leaves the one or the other, each true of what the disk holds.
+// Without the flush no record is written: an older one still vouches for
+// what it counts.
 void recordKept(const std::filesystem::path& partial, std::int64_t bytes, const Sha256& hash) {
+  Sha256 ended = hash;
   try {
     platform::system::syncToDisk(partial);
+    platform::system::replaceFileDurably(keptRecordOf(partial), std::to_string(bytes) + ' ' + ended.hexDigest() + '\n');
   } catch (const std::filesystem::filesystem_error&) {
-    return;
   }
-  Sha256 ended = hash;
-  platform::system::OutputFile out(keptRecordOf(partial), std::ios::trunc);
-  out << bytes << ' ' << ended.hexDigest() << '\n';
 }
 
-// Whether the file at `local` is provably the listed one: its listed size
-// and checksum (the SHA-256 of large-file storage, else the git object id).
-bool isListedFile(const std::filesystem::path& local, const RepoFile& file) {
+// The bytes of the partial file its record counts, unchecked: what a
+// progress report may count as there before the transfer checks them.
+std::int64_t recordedKeptBytes(const std::filesystem::path& partial) {
+  std::ifstream record(keptRecordOf(partial));
+  std::int64_t bytes = 0;
+  if (!(record >> bytes) || bytes <= 0) return 0;
+  return std::min(bytes, fileSizeOrZero(partial));
+}
+
+}  // namespace
+
+bool HubClient::holdsListedFile(const std::filesystem::path& local, const RepoFile& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(local, error) || file.size < 0 || fileSizeOrZero(local) != file.size) return false;
   try {
@@ -343,6 +353,8 @@ bool isListedFile(const std::filesystem::path& local, const RepoFile& file) {
   }
   return false;
 }
+
+namespace {
 
 // Transfers that died on the way (as opposed to refused ones) are worth continuing.
 bool isInterruption(CURLcode code) {
@@ -606,6 +618,7 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
     std::error_code ignored;
     fs::remove(partial, ignored);
     fs::remove(keptRecordOf(partial), ignored);
+    fs::remove(platform::system::replacementOf(keptRecordOf(partial)), ignored);
     hash = Sha256();
     kept = recorded = 0;
   };
@@ -645,6 +658,7 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
   // vouches, one without a record not at all.
   kept = recorded = trustedKeptBytes(partial, hash);
   if (kept == 0) discard();
+  if (progress && kept > 0) progress(kept, expectedSize);
   // Kept for a later attempt or call: on the disk, with its record.
   const auto keep = [&](std::int64_t written) {
     if (fileSizeOrZero(partial) != written) return discard();  // not what was hashed: start over
@@ -768,6 +782,7 @@ std::filesystem::path HubClient::downloadFileBy(std::string_view repoId, const R
     throw HubError(HubError::Kind::fileSystem, what + ": cannot move the file into place at " + target.string());
   }
   fs::remove(keptRecordOf(partial), error);
+  fs::remove(platform::system::replacementOf(keptRecordOf(partial)), error);
   return target;
 }
 
@@ -797,6 +812,18 @@ std::int64_t HubClient::fileSizeLimit(std::string_view path) {
   return weights ? std::int64_t{16} << 30 : std::int64_t{32} << 20;
 }
 
+std::pair<std::uint64_t, bool> HubClient::roomOf(const std::filesystem::path& location, const std::vector<RepoFile>& files) {
+  std::uint64_t room = 0;
+  bool unlisted = false, records = false;
+  for (const auto& file : files) {
+    room += platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
+    unlisted = unlisted || file.size < 0;
+    records = records || file.size > keptRecordInterval;
+  }
+  if (records) room += 2 * platform::system::bytesOnDisk(location, 1);
+  return {room, unlisted};
+}
+
 std::filesystem::path HubClient::downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
                                                const ProgressCallback& progress) const {
   return downloadListedFiles(repoId, listFiles(repoId, globs), progress);
@@ -809,51 +836,64 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
   for (const auto& file : files) refuseOversized(repoId, file);
   const auto location = localRepoLocation(repoId);
   std::vector<RepoFile> missing;
-  std::int64_t total = 0;
+  // Progress counts every file: those here already, and what cut transfers
+  // kept, as done, so that a resumed download goes on from where it stood.
+  std::int64_t total = 0, fetched = 0, done = 0, keptAhead = 0;
+  std::vector<std::int64_t> keptOf;  // of each missing file
   // What the disk must still take, in the whole blocks it hands out: the
-  // listed sizes less what cut transfers left to continue (at least that,
+  // files' room less what cut transfers left to continue (at least that,
   // where a size is not listed), and what the caller writes after them.
-  std::uint64_t needed = roomAfter, room = roomAfter;
-  std::size_t unlisted = 0;
+  std::uint64_t keptRoom = 0, blocks = 0;
   for (auto& file : files) {
     const auto local = localFilePath(repoId, file.path);
     // A local copy counts only when it provably is the listed file: same size
     // and same checksum. Without a listed checksum it is fetched again.
-    if (isListedFile(local, file)) continue;
     total += std::max<std::int64_t>(file.size, 0);
+    if (holdsListedFile(local, file)) {
+      done += file.size;
+      continue;
+    }
+    fetched += std::max<std::int64_t>(file.size, 0);
+    blocks += platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0)));
+    keptOf.push_back(0);
     if (file.size > 0) {
       auto partial = local;
       partial += ".incomplete";
-      const auto blocks = platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(file.size));
-      const auto kept = platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(std::min(file.size, fileSizeOrZero(partial))));
-      needed += blocks - std::min(blocks, kept);
-      room += blocks;
+      keptOf.back() = std::min(file.size, recordedKeptBytes(partial));
+      keptAhead += keptOf.back();
+      keptRoom += platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(std::min(file.size, fileSizeOrZero(partial))));
     }
-    unlisted += file.size < 0;
     missing.push_back(std::move(file));
   }
+  const auto [filesRoom, someUnlisted] = roomOf(location, missing);
+  const std::uint64_t room = roomAfter + filesRoom, needed = room - std::min(room, keptRoom);
+  std::size_t unlisted = std::count_if(missing.begin(), missing.end(), [](const RepoFile& file) { return file.size < 0; });
   if (const auto free = platform::system::availableDiskBytes(location); free && needed > 0 && needed > *free) {
     // A caller that removes what is here needs the whole files again.
-    throw HubError::diskFull(platform::system::diskFullMessage(location, "the download", needed, free, unlisted > 0),
-                             room, unlisted > 0);
+    throw HubError::diskFull(platform::system::diskFullMessage(location, "the download", needed, free, someUnlisted),
+                             room, someUnlisted);
   }
   // One deadline for them all: each file's own allowance would let a long
   // list of dripping files add up without bound.
-  const auto deadline = Clock::now() + deadlineAllowance(total);
-  std::int64_t done = 0;
-  if (progress) progress(0, total);
+  const auto deadline = Clock::now() + deadlineAllowance(fetched);
+  if (progress) progress(done + keptAhead, total);
   // The room of the files that arrived in this call, and of those after
   // the one under way.
-  std::uint64_t arrived = 0, after = room;
-  for (const auto& file : missing) {
+  std::uint64_t arrived = 0, after = roomAfter + blocks;
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    const auto& file = missing[i];
     const std::int64_t size = std::max<std::int64_t>(file.size, 0);
     unlisted -= file.size < 0;
     after -= std::min(after, platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(size)));
+    // Once the file reports, its reports count what of it was kept.
+    std::int64_t ownKept = keptOf[i];
+    const auto reported = [&] { keptAhead -= std::exchange(ownKept, 0); };
     try {
       const auto local = downloadFileBy(
           repoId, file,
           [&](std::int64_t received, std::int64_t) {
-            if (progress) progress(done + received, total);
+            reported();
+            if (progress) progress(done + keptAhead + received, total);
           },
           deadline, static_cast<std::int64_t>(after), unlisted > 0);
       arrived += platform::system::bytesOnDisk(location, static_cast<std::uint64_t>(fileSizeOrZero(local)));
@@ -861,8 +901,9 @@ std::filesystem::path HubClient::downloadListedFiles(std::string_view repoId, st
       if (!error.isDiskFull()) throw;
       throw HubError::diskFull(error.what(), arrived + error.neededBytes(), error.neededIsLowerBound());
     }
+    reported();
     done += size;
-    if (progress) progress(done, total);
+    if (progress) progress(done + keptAhead, total);
   }
   return location;
 }

@@ -47,6 +47,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Platform/Hub/HubError.h"
@@ -161,7 +162,8 @@ class HubClient {
   // still fails the partial file is kept, so the next call continues it
   // (one that holds nothing is removed). What is kept is on the disk first,
   // with a record of how many bytes reached it and their SHA-256
-  // ("<name>.incomplete.kept", written also every 32 MiB of a transfer): a
+  // ("<name>.incomplete.kept", written also every 32 MiB of a transfer, each
+  // time in place of the older one in one step): a
   // power cut may leave a partial file whose last bytes never reached the
   // disk, so the next call continues only what a record vouches for and
   // starts over where none does.
@@ -176,7 +178,10 @@ class HubClient {
   // with its listed size and checksum (its SHA-256, else its git object id;
   // files listed with neither are always fetched again), one after the
   // other, and returns localRepoLocation(repoId). `progress` sees the bytes
-  // of all those files together (received, total of the listed sizes).
+  // of all the matching files together (received, total of the listed
+  // sizes): those here already, and what cut transfers kept, count as
+  // received from the first report on, so a resumed download's progress
+  // starts where the cut one stood.
   // Files whose listed sizes exceed the space left on the disk are not
   // fetched: the call fails before the first transfer.
   std::filesystem::path downloadFiles(std::string_view repoId, const std::vector<std::string>& globs,
@@ -186,6 +191,17 @@ class HubClient {
   // counted in the room the files need.
   std::filesystem::path downloadListedFiles(std::string_view repoId, std::vector<RepoFile> files,
                                             const ProgressCallback& progress = {}, std::uint64_t roomAfter = 0) const;
+
+  // The room a download of `files` into `location` takes on its disk: each
+  // file's whole blocks, and the record of the one under way (two while one
+  // replaces the other); and whether some have no listed size, which makes
+  // the room the least it takes.
+  static std::pair<std::uint64_t, bool> roomOf(const std::filesystem::path& location, const std::vector<RepoFile>& files);
+
+  // Whether the file at `local` provably is the listed one, as a download
+  // takes a local copy: its listed size and checksum (its SHA-256, else its
+  // git object id; never for a file listed with neither).
+  static bool holdsListedFile(const std::filesystem::path& local, const RepoFile& file);
 
   // The most a file may hold, listed or not: 32 MiB for descriptions,
   // configs and tokenizers, 16 GiB for weights (names ending in

@@ -195,7 +195,8 @@ class Organizer16View : public QObject {
   bool showsEngineControls() const;
 
   // --- Start section ---
-  bool showsProgressRow() const { return loadingProgressValue_ < 1.0f; }
+  // A failure shown takes the row's place until the next start.
+  bool showsProgressRow() const { return loadingProgressValue_ < 1.0f && !loadFailure_; }
   QString progressText() const;
   QString progressPercentText() const;
   bool showsOutputLanguagePicker() const;

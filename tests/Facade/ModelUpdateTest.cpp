@@ -1541,23 +1541,49 @@ TEST_F(CheckpointUpdate, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough) {
 }
 
 // The same for a model in this system's own format, fetched file by file,
-// whose tokenizer the install fetches too: refused before the first byte,
-// and when the disk fills (another program took the room) once the files
-// are in and before the tokenizer comes.
+// whose tokenizer the install fetches too, or that brings its own (fetched
+// first with the descriptions, and gone with the rest when the room is
+// short; without checksums, fetched once all the same): refused before the
+// first byte, and when the disk fills (another program took the room) once
+// the files are in and before the tokenizer comes.
 TEST_F(OwnFormatUpdate, FreeingTheRoomAFullDiskStatesLetsTheRetryGoThrough) {
   std::uint64_t weights = 0;
   for (const auto& entry : fs::recursive_directory_iterator(first)) {
     if (entry.is_regular_file()) weights += entry.file_size();
   }
-  for (const std::uint64_t offset : kShortfalls) {
-    SCOPED_TRACE(offset);
-    facade::TemporaryFolder base;
-    const auto result = retryAfterFreeingTheStatedRoom(base.path, weights, offset, [&](const fs::path& at) {
-      return messageOf([&] { download(at); });
-    });
-    if (!result) GTEST_SKIP() << "no process may mount a file system here";
-    EXPECT_EQ(*result, "no error");
+  const std::string ownTokenizer = std::string(facade::englishModel) + "/tokenizer.json";
+  const std::string ownTokenizerConfig = std::string(facade::englishModel) + "/tokenizer_config.json";
+  struct Layout {
+    const char* name;
+    bool ownTokenizer;
+    bool checksums;
+  };
+  for (const auto& layout : {Layout{"the tokenizer fetched from its own repository", false, true},
+                             Layout{"the tokenizer in the model's folder", true, true},
+                             Layout{"the tokenizer in the model's folder, small files listed without checksums", true,
+                                    false}}) {
+    repository.removeFile(facade::repoId, ownTokenizer);
+    repository.removeFile(facade::repoId, ownTokenizerConfig);
+    if (layout.ownTokenizer) {
+      repository.addFile(facade::repoId, ownTokenizer, readWhole(facade::tokenizerFile("en")));
+      repository.addFile(facade::repoId, ownTokenizerConfig, R"({"model_max_length": 448})");
+    }
+    repository.listSmallFilesWithoutChecksums(!layout.checksums);
+    for (const std::uint64_t offset : kShortfalls) {
+      SCOPED_TRACE(std::string(layout.name) + ", " + std::to_string(offset));
+      facade::TemporaryFolder base;
+      // Room for about half the model: its tokenizer and descriptions come, the rest is refused.
+      const std::uint64_t model = weights + (layout.ownTokenizer ? fs::file_size(facade::tokenizerFile("en")) : 0);
+      const auto result = retryAfterFreeingTheStatedRoom(base.path, model, offset, [&](const fs::path& at) {
+        return messageOf([&] { download(at); });
+      });
+      if (!result) GTEST_SKIP() << "no process may mount a file system here";
+      EXPECT_EQ(*result, "no error");
+    }
   }
+  repository.removeFile(facade::repoId, ownTokenizer);
+  repository.removeFile(facade::repoId, ownTokenizerConfig);
+  repository.listSmallFilesWithoutChecksums(false);
   // The refusal states what is free once the files it fetched are gone, as
   // the refusals before the first byte do.
   facade::TemporaryFolder base;

@@ -12,6 +12,7 @@
 
 #include "Kestrun/Models/FolderMoves.h"
 #include "OrganizerFixture.h"
+#include "Platform/Hub/HubClient.h"
 #include "common/qt/ShownScreen.h"
 #include "common/LoopbackHttpServer.h"
 #include "support/SlowModelRepository.h"
@@ -205,6 +206,7 @@ TEST_F(ModelPipeline, AModelThatWouldNotLoadIsRefusedByItsDownloadAlsoWhenAFaile
   EXPECT_EQ(output.count("isBusy = false5"), 0);
   EXPECT_EQ(output.count("Selected Model: openai_whisper-tiny.en"), 2);
   EXPECT_EQ(state->loadError().toStdString(), refused.toStdString());
+  EXPECT_FALSE(state->showsProgressRow()) << "the failure takes the progress row's place";
   EXPECT_EQ(facade::readWhole(weights), damaged);
   EXPECT_FALSE(state->isBusy());
   EXPECT_NE(state->modelState(), ModelState::loaded);
@@ -235,6 +237,7 @@ TEST_F(ModelPipeline, APrewarmThatFailsTwiceDownloadsTwiceAndEndsUnloadedAndNotB
   EXPECT_EQ(output.count("isBusy = false4"), 1);
   EXPECT_EQ(state.modelState(), ModelState::unloaded);
   EXPECT_GE(state.loadingProgressValue(), 0.7f);
+  EXPECT_FALSE(state.showsProgressRow()) << "the failure takes the progress row's place";
   EXPECT_FALSE(state.isBusy());
   EXPECT_FALSE(state.isProgressBarRunning());
   EXPECT_TRUE(state.showsDownloadBlock()) << "the organizer can try again";
@@ -350,6 +353,7 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
                                .toStdString();
     if (c.engineWordsFollow) expected.append("\n").append(engineWords);
     EXPECT_EQ(error.toStdString(), expected);
+    EXPECT_FALSE(state->showsProgressRow()) << "the failure takes the progress row's place";
     EXPECT_FALSE(state->isBusy());
     EXPECT_NE(state->modelState(), ModelState::loaded);
     EXPECT_TRUE(state->showsDownloadBlock());
@@ -367,6 +371,30 @@ TEST_F(ModelPipeline, AFailedDownloadShowsItsErrorAndLetsTheOrganizerTryAgain) {
   state->startDownload();
   ASSERT_TRUE(waitForPipeline(*state));
   EXPECT_EQ(state->modelState(), ModelState::loaded);
+}
+
+// A download cut off keeps what arrived, and the next one continues it: its
+// bar starts where the cut one stood, never below.
+TEST_F(ModelPipeline, ARestartedDownloadsBarStartsWhereTheCutOneStood) {
+  // The last package's weights, half of them: the files before it came whole.
+  const std::string weights = std::string(organizer::englishModel) + "/TextDecoder.mlmodelc/weights.safetensors";
+  const auto size = fs::file_size(facade::modelFolder("test", "en") / "TextDecoder.mlmodelc" / "weights.safetensors");
+  repository.cutConnection(weights, size / 8, platform::hub::HubClient::maxAttempts);
+  auto state = make();
+  state->handlePathUpdate(true);
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  ASSERT_FALSE(state->loadError().isEmpty());
+  const float stood = state->loadingProgressValue();
+  ASSERT_GT(stood, 0.0f);
+
+  repository.clearFaults();
+  const auto steps = follow(*state);
+  state->loadModel(organizer::englishModel, false);
+  ASSERT_TRUE(waitForPipeline(*state));
+  EXPECT_EQ(state->modelState(), ModelState::loaded);
+  EXPECT_EQ(repository.downloadsOf(weights).back().range, "bytes=" + std::to_string(size / 8 * 4) + "-");
+  for (const auto& step : *steps) EXPECT_GE(step.second, stood) << "the bar went back";
 }
 
 TEST_F(ModelPipeline, ANewLoadCancelsTheOlderOneAndHandsOverTheEngineItLoaded) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Platform/Hub/HubClient.h"
@@ -15,6 +16,7 @@
 #include "common/SmallDisk.h"
 #include "common/TemporaryFolder.h"
 #include "support/FakeModelRepository.h"
+#include "support/UnflushedWrites.h"
 
 namespace fs = std::filesystem;
 using platform::hub::HubClient;
@@ -160,8 +162,10 @@ TEST_F(HubDownload, ACutConnectionIsContinuedWithARangeRequest) {
 // The next call continues what a cut call kept, as far as the disk had it:
 // a power cut may leave a partial file whose last bytes never reached the
 // disk (zeros in their place) or one longer than what did, and what is
-// continued must be what arrived.
+// continued must be what arrived. The record of what reached the disk
+// survives a power cut itself, old or new.
 TEST_F(HubDownload, AnInterruptedDownloadKeepsItsPartialFileAndTheNextCallResumes) {
+  std::optional<UnflushedWrites> writes;
   const auto zeroed = [&](std::uintmax_t from, std::uintmax_t to) {
     std::fstream file(partial(), std::ios::binary | std::ios::in | std::ios::out);
     file.seekp(static_cast<std::streamoff>(from));
@@ -171,16 +175,21 @@ TEST_F(HubDownload, AnInterruptedDownloadKeepsItsPartialFileAndTheNextCallResume
     const char* name;
     std::function<void()> cut;  // what befalls the kept files before the next call
     std::string range;  // of the next call's last request
+    // What its first progress report counts as there: the description that
+    // came whole (unless it never reached the disk) and the weights' part.
+    std::int64_t there = -1;
   };
   const std::vector<Case> cases = {
-      {"kept as it arrived", [] {}, "bytes=2800000-"},
-      {"bytes past what reached the disk, lost", [&] { zeroed(2'800'000, 2'900'000); }, "bytes=2800000-"},
+      {"kept as it arrived", [] {}, "bytes=2800000-", 23 + 2'800'000},
+      {"bytes past what reached the disk, lost", [&] { zeroed(2'800'000, 2'900'000); }, "bytes=2800000-", 23 + 2'800'000},
       {"its last bytes lost", [&] { zeroed(2'500'000, 2'800'000); }, ""},
       {"no record of what reached the disk", [&] { fs::remove(partial().string() + ".kept"); }, ""},
+      {"a power cut", [&] { writes->cutPower(folder.path); }, "bytes=2800000-", 2'800'000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder.path / "models");
+    writes.emplace();
     repository.cutConnection(path, 700'000, HubClient::maxAttempts);
     try {
       client().downloadFiles("o/r", {"model-a/*"});
@@ -193,13 +202,20 @@ TEST_F(HubDownload, AnInterruptedDownloadKeepsItsPartialFileAndTheNextCallResume
 
     c.cut();
     repository.clearFaults();
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
     try {
-      client().downloadFiles("o/r", {"model-a/*"});
+      client().downloadFiles("o/r", {"model-a/*"}, [&](std::int64_t received, std::int64_t total) {
+        reports.emplace_back(received, total);
+      });
     } catch (const HubError& error) {
       ADD_FAILURE() << error.what();
     }
     EXPECT_TRUE(readFile(local()) == weights);
     EXPECT_EQ(repository.downloadsOf(path).back().range, c.range);
+    if (c.there >= 0) {
+      ASSERT_FALSE(reports.empty());
+      EXPECT_EQ(reports.front(), (std::pair<std::int64_t, std::int64_t>{c.there, 3'000'023}));
+    }
     EXPECT_FALSE(fs::exists(partial()));
     EXPECT_FALSE(fs::exists(partial().string() + ".kept"));
   }

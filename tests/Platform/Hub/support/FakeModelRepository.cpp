@@ -96,6 +96,11 @@ void FakeModelRepository::keepSmallFilesInGit(bool inGit) {
   smallFilesInGit_ = inGit;
 }
 
+void FakeModelRepository::listSmallFilesWithoutChecksums(bool without) {
+  std::lock_guard lock(mutex_);
+  smallFilesUnchecked_ = without;
+}
+
 void FakeModelRepository::listWithoutSizes(bool withoutSizes) {
   std::lock_guard lock(mutex_);
   withoutSizes_ = withoutSizes;
@@ -134,6 +139,10 @@ LoopbackHttpServer::Response FakeModelRepository::handle(const LoopbackHttpServe
                         {"path", path},
                         {"size", content.size()},
                         {"oid", platform::hub::Sha1::gitBlobIdOf(content)}});
+        continue;
+      }
+      if (smallFilesUnchecked_ && !path.ends_with(".safetensors")) {
+        list.push_back({{"type", "file"}, {"path", path}, {"size", content.size()}});
         continue;
       }
       if (withoutSizes_) {

@@ -61,6 +61,8 @@ class FakeModelRepository {
   // Lists every file but weights (".safetensors") as the service lists files
   // it keeps in git: with their git object id, without a SHA-256.
   void keepSmallFilesInGit(bool inGit);
+  // Lists every file but weights with its size and no checksum at all.
+  void listSmallFilesWithoutChecksums(bool without);
   // Lists every file without its size (the service leaves sizes out for
   // some kinds of storage); each still comes with its checksum.
   void listWithoutSizes(bool withoutSizes);
@@ -91,6 +93,7 @@ class FakeModelRepository {
   std::map<std::string, std::map<std::string, std::string>> afterListing_;  // by repository, path
   bool ignoresRanges_ = false;
   bool smallFilesInGit_ = false;
+  bool smallFilesUnchecked_ = false;
   bool withoutSizes_ = false;
 
   // Last, so it stops before the state its handler reads goes away.
