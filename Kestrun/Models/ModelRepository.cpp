@@ -287,6 +287,8 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
   // The room of the tokenizer the install fetches, once the chosen folder's
   // descriptions tell.
   std::optional<std::uint64_t> tokenizer;
+  // The record of the model's files that each folder gains as it goes in.
+  const std::uint64_t records = folderNames(files).size() * platform::system::bytesOnDisk(local, 1);
   const auto discard = [&] {
     try {
       FolderMoves::current().removeAll(incomingRoot);
@@ -336,7 +338,7 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
           if (Logging::shared().isEnabled(Logging::LogLevel::debug)) Logging::debug(progress.description());
           if (progressCallback) progressCallback(progress);
         },
-        *tokenizer);
+        *tokenizer + records);
     checkPackagesAtInstall(incoming / chosen, what);
     checkTokenizerAtInstall(incoming / chosen, chosen, repo, downloadBase, useBackgroundSession, endpoint);
     auto folders = folderNames(files);
@@ -357,7 +359,7 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     if (error.isDiskFull()) {
       // What a new try fetches again, before the tokenizer when not known yet.
       const auto [fetched, unknown] = roomToFetch();
-      throw retryDiskFull(local, std::max(error.neededBytes(), fetched + tokenizer.value_or(0)),
+      throw retryDiskFull(local, std::max(error.neededBytes(), fetched + tokenizer.value_or(0) + records),
                           unknown || !tokenizer || error.neededIsLowerBound());
     }
     throw platform::hub::HubError(error.kind(), named(error.what()), error.httpStatus());
@@ -368,7 +370,7 @@ fs::path installListedFolders(const platform::hub::HubClient& client, std::strin
     discard();
     if (!error.neededBytes() || !platform::system::onOneDisk(error.folder(), local)) throw;
     const auto [fetched, unknown] = roomToFetch();
-    throw retryDiskFull(local, *error.neededBytes() + fetched, error.neededIsLowerBound() || unknown);
+    throw retryDiskFull(local, *error.neededBytes() + fetched + records, error.neededIsLowerBound() || unknown);
   } catch (const CancellationError&) {
     throw;
   } catch (const WhisperError& error) {
