@@ -33,7 +33,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -65,6 +64,7 @@
 #include "Sayline/Shell/SaylineApp.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
+#include "common/CrashReport.h"
 #include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/EventLoopWait.h"
@@ -620,12 +620,11 @@ void waitForWhatTheScreensLeft() { EXPECT_TRUE(sayline::outlivingwork::waitUntil
 
 // Work a screen left still running at the quit's deadline ends the process
 // there (without its teardown): here that would end the run with status 0,
-// the rows after it unrun. It fails the run instead, naming the row.
+// the rows after it unrun. It fails the run instead, with the row's failure
+// in the lines GoogleTest gives one.
 void failTheRunAtTheQuitsDeadline() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::fprintf(stderr, "[  FAILED  ] %s: work ran on past the quit's deadline, which ended the process\n",
-               test ? test->name() : "(no test)");
-  std::_Exit(1);
+  sayline_test::failTheRunAt(__FILE__, __LINE__,
+                             "Work a screen left ran on past the quit's deadline, which ended the process");
 }
 
 // File > Quit (or `signal` sent to the process, as at a logout): the event
