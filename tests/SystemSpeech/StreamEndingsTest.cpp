@@ -216,7 +216,9 @@ class PressWatch {
 // clock, the stall meter, a sound server for capture where a screen takes
 // its audio from one, and the application whose exit path quitting takes.
 struct World {
-  World() {
+  // `sendingAtQuit`: how long before the quit's deadline the work still
+  // finishing an ended record is cut off.
+  explicit World(ms sendingAtQuit) : sendingAtQuit(sendingAtQuit) {
     settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
                                QString::fromStdString(cloud.baseUrl()));
     holdFileWrites(settings.defaults);
@@ -226,6 +228,7 @@ struct World {
     store.setBeforeFileWrite([this] { std::this_thread::sleep_for(ms(settingsFileWrite.load())); });
   }
 
+  const ms sendingAtQuit;
   // Every write of a settings file waits this long (on the stores' writers,
   // up to their last write as they go).
   std::atomic<ms::rep> settingsFileWrite{0};
@@ -254,7 +257,7 @@ struct World {
       .reportsFolder = folder.path / "reports",
       .helpContacts = std::nullopt,
       .print = output.printer(),
-      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 6400ms, .sendingAtQuit = 500ms}}};
+      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 6400ms, .sendingAtQuit = sendingAtQuit}}};
 };
 
 // --- Each screen, as the rows drive it ---
@@ -776,7 +779,17 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     screen->leave();
   }
 
-  World w;
+  // A pass cut off at quit has 500 ms to end (the sanitizers' time where
+  // they slow it: 520 ms seen there on a loaded machine); one that ignores
+  // the cut-off runs to the quit's deadline, which fails the run. The other
+  // rows' work must end before the cut-off, which stays 2.5 s into the quit.
+  static ms sendingAtQuitOf(const Row& row) {
+    const bool cutsOffAPass = row.scenario == Scenario::quitDuringASlowFinalPass ||
+                              row.scenario == Scenario::quitDuringASlowPassAndFinalPass;
+    return cutsOffAPass ? 500ms * sayline_test::kSanitizerTimeScale : 500ms;
+  }
+
+  World w{sendingAtQuitOf(GetParam())};
   std::unique_ptr<EndingScreen> screen;
   std::unique_ptr<sayline::LocalServer> server;
 };
