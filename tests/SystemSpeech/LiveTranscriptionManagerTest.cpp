@@ -140,7 +140,7 @@ TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWith
   EXPECT_TRUE(printed("Recording format sample rate: 16000.0Hz"));
   EXPECT_EQ(subject.transcribedText(), "");
 
-  std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
   const bool heard = QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
   speaker.join();
   ASSERT_TRUE(heard) << subject.transcribedText();
@@ -184,7 +184,7 @@ TEST_F(LiveTranscriptionManagerTest, ALostInputEndsTheRecordingWithItsLineAndASt
   ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
-  std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
   const bool heard = QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
   speaker.join();
   EXPECT_TRUE(heard) << "the new recording captions the returned input: " << subject.transcribedText();

@@ -62,7 +62,7 @@ TEST_F(Stream26EndToEnd, TheVirtualMicrophoneIsCaptionedServedAndPublished) {
   ASSERT_EQ(get("/start", true).status, 200u);
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << ::testing::PrintToString(lines.lines());
 
-  std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
   const bool heard = waitFor([&] { return state->transcript() == "Go forward ten meters."; }, 30000);
   speaker.join();
   ASSERT_TRUE(heard) << state->displayedTranscript().toStdString();

@@ -155,7 +155,7 @@ TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
   Stream26Pipeline& subject = makePipeline();
   startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
-  std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
+  std::jthread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
   const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
   speaker.join();
   EXPECT_TRUE(heard) << subject.transcribedText();
@@ -177,7 +177,7 @@ TEST_F(Stream26PipelineTest, AStartOvertakenWhileTheSoundServerIsHeldGivesWayToT
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
   EXPECT_EQ(lines.count("Audio Engine started successfully!"), 2);
 
-  std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
+  std::jthread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
   const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
   speaker.join();
   EXPECT_TRUE(heard) << "'" << subject.transcribedText() << "'";
@@ -295,7 +295,7 @@ TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorks
   ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
   startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
-  std::thread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
+  std::jthread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
   const bool heard = waitFor([&] { return !subject.finalizedTextHistory().empty(); });
   speaker.join();
   EXPECT_TRUE(heard) << "the new recording captions the returned input";

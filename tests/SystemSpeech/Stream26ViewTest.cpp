@@ -471,7 +471,7 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   tips->close();
   screen.state().toggleRecording();
   ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
-  std::thread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
+  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
   const bool heard = waitFor([&] { return screen.transcriptText()->toPlainText() == "Go forward ten meters."; }, 30000);
   speaker.join();
   ASSERT_TRUE(heard) << screen.transcriptText()->toPlainText().toStdString();

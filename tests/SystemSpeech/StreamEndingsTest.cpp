@@ -33,7 +33,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -65,6 +64,7 @@
 #include "Sayline/Shell/SaylineApp.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
+#include "common/CrashReport.h"
 #include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/EventLoopWait.h"
@@ -216,7 +216,9 @@ class PressWatch {
 // clock, the stall meter, a sound server for capture where a screen takes
 // its audio from one, and the application whose exit path quitting takes.
 struct World {
-  World() {
+  // `sendingAtQuit`: how long before the quit's deadline the work still
+  // finishing an ended record is cut off.
+  explicit World(ms sendingAtQuit) : sendingAtQuit(sendingAtQuit) {
     settings.defaults.setValue(QString::fromLatin1(sayline::CloudServiceAddress::settingsKey),
                                QString::fromStdString(cloud.baseUrl()));
     holdFileWrites(settings.defaults);
@@ -226,6 +228,7 @@ struct World {
     store.setBeforeFileWrite([this] { std::this_thread::sleep_for(ms(settingsFileWrite.load())); });
   }
 
+  const ms sendingAtQuit;
   // Every write of a settings file waits this long (on the stores' writers,
   // up to their last write as they go).
   std::atomic<ms::rep> settingsFileWrite{0};
@@ -254,7 +257,7 @@ struct World {
       .reportsFolder = folder.path / "reports",
       .helpContacts = std::nullopt,
       .print = output.printer(),
-      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 6400ms, .sendingAtQuit = 500ms}}};
+      .cloudRetries = {.firstRetryDelay = 200ms, .longestRetryDelay = 6400ms, .sendingAtQuit = sendingAtQuit}}};
 };
 
 // --- Each screen, as the rows drive it ---
@@ -620,12 +623,11 @@ void waitForWhatTheScreensLeft() { EXPECT_TRUE(sayline::outlivingwork::waitUntil
 
 // Work a screen left still running at the quit's deadline ends the process
 // there (without its teardown): here that would end the run with status 0,
-// the rows after it unrun. It fails the run instead, naming the row.
+// the rows after it unrun. It fails the run instead, with the row's failure
+// in the lines GoogleTest gives one.
 void failTheRunAtTheQuitsDeadline() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::fprintf(stderr, "[  FAILED  ] %s: work ran on past the quit's deadline, which ended the process\n",
-               test ? test->name() : "(no test)");
-  std::_Exit(1);
+  sayline_test::failTheRunAt(__FILE__, __LINE__,
+                             "Work a screen left ran on past the quit's deadline, which ended the process");
 }
 
 // File > Quit (or `signal` sent to the process, as at a logout): the event
@@ -777,7 +779,17 @@ class StreamEndings : public ::testing::TestWithParam<Row> {
     screen->leave();
   }
 
-  World w;
+  // A pass cut off at quit has 500 ms to end (the sanitizers' time where
+  // they slow it: 520 ms seen there on a loaded machine); one that ignores
+  // the cut-off runs to the quit's deadline, which fails the run. The other
+  // rows' work must end before the cut-off, which stays 2.5 s into the quit.
+  static ms sendingAtQuitOf(const Row& row) {
+    const bool cutsOffAPass = row.scenario == Scenario::quitDuringASlowFinalPass ||
+                              row.scenario == Scenario::quitDuringASlowPassAndFinalPass;
+    return cutsOffAPass ? 500ms * sayline_test::kSanitizerTimeScale : 500ms;
+  }
+
+  World w{sendingAtQuitOf(GetParam())};
   std::unique_ptr<EndingScreen> screen;
   std::unique_ptr<sayline::LocalServer> server;
 };
