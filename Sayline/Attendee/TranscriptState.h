@@ -11,8 +11,8 @@
 // failure's description as secondaryErrorMessage and keeps everything else;
 // the next readable reply clears it. An unreadable body changes nothing. A
 // reply is read within one record's bounds (LiteGetResponseModel::
-// maxRecordBytes) and a deadline for the whole transfer (ReplyReader): one
-// that announces or brings more bytes, or outlasts the deadline, is ended
+// maxRecordBytes) and its time-out (ReplyReader): one that announces or
+// brings more bytes, or passes the time-out, is ended
 // then and shows why as secondaryErrorMessage, keeping everything else.
 //
 // Thread: main thread; a reply is read on a thread of this object's own and
@@ -79,7 +79,7 @@ class TranscriptState : public QObject {
   void tick();
 
   // How long a poll may take in all; for the next poll.
-  void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+  void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
  signals:
   void changed();
@@ -97,7 +97,7 @@ class TranscriptState : public QObject {
   UserDefaults* widgetSuite_;
   LinePrinter print_;
   ReplySession session_;
-  std::chrono::milliseconds deadline_ = CloudReply::defaultDeadline;
+  std::chrono::milliseconds timeout_ = CloudReply::defaultTimeout;
   bool isBusy_ = false;
   double fontSize_ = minimumFontSize;
   bool isActivelyStreaming_ = false;

@@ -31,6 +31,7 @@
 #include "Sayline/Shell/SaylineApp.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/LoopbackListener.h"
+#include "common/StalledLookup.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
@@ -206,6 +207,40 @@ TEST(SaylineQuitWhileTheServiceFloodsHeaders, TheQuitKeepsItsDeadlineAndPrintsTh
             << std::endl;
   EXPECT_EQ(cloud.requests, 2) << "the record goes once more at quit";
   // Why depends on where the flood is cut: at the header bound or at the deadline.
+  ASSERT_EQ(notDelivered.size(), 1u);
+  EXPECT_TRUE(notDelivered[0].starts_with("Not delivered at quit: stream \"Main Hall\": ")) << notDelivered[0];
+  EXPECT_LE(ended, (SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000)).count());
+}
+
+// The ended record is on its way at quit to a service whose name's lookup
+// never answers: the quit still ends within its deadline, with the
+// record's line printed, and the app's teardown takes no more.
+TEST(SaylineQuitWhileALookupNeverAnswers, TheQuitKeepsItsDeadlineAndPrintsTheRecord) {
+  sayline_test::StalledLookups stalled;
+  TempSettings settings;
+  TemporaryFolder reports;
+  LineCapture output;
+  std::optional<SaylineApp> app;
+  app.emplace(appConfiguration(settings, reports, output.printer()));
+  {
+    auto stream = app->outbox().openStream(QStringLiteral("Main Hall"));
+    stream->end(QUrl(QStringLiteral("http://%1:8080/stream/LiteSmartTranslationAdd").arg(sayline_test::stalledHost)),
+                "{\"ended\":true}");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stalled.begun() >= 1; }, 10000)) << "no lookup began";
+  }
+  QTimer::singleShot(0, &*app, [&] { app->quit(); });
+  QElapsedTimer clock;
+  clock.start();
+  app->exec();
+  const qint64 returned = clock.elapsed();
+  std::vector<std::string> notDelivered;
+  for (const auto& line : output.lines())
+    if (line.rfind("Not delivered", 0) == 0) notDelivered.push_back(line);
+  app.reset();
+  const qint64 ended = clock.elapsed();
+  std::cout << "[ figures  ] quit while a lookup never answers: exec returned after " << returned
+            << " ms, the app gone after " << ended << " ms: " << (notDelivered.empty() ? "" : notDelivered[0])
+            << std::endl;
   ASSERT_EQ(notDelivered.size(), 1u);
   EXPECT_TRUE(notDelivered[0].starts_with("Not delivered at quit: stream \"Main Hall\": ")) << notDelivered[0];
   EXPECT_LE(ended, (SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000)).count());
