@@ -42,9 +42,10 @@ long statusOf(std::string_view line) {
   return status;
 }
 
-// Whether a Content-Encoding is one of those offered (the readers bound
-// what they decode as it comes; other decoders run on unchecked).
-bool offered(std::string_view encodings) {
+// The codings of a Content-Encoding, in the order applied: 0 for
+// identity, else 'g' (gzip) or 'd' (deflate); '?' for one not offered.
+std::string codingsOf(std::string_view encodings) {
+  std::string codings;
   while (!encodings.empty()) {
     const std::size_t comma = encodings.find(',');
     std::string_view one = encodings.substr(0, comma);
@@ -53,11 +54,11 @@ bool offered(std::string_view encodings) {
     const auto is = [&one](std::string_view name) {
       return one.size() == name.size() && curl_strnequal(one.data(), name.data(), name.size());
     };
-    if (!one.empty() && !is("gzip") && !is("x-gzip") && !is("deflate") && !is("identity")) return false;
+    if (!one.empty() && !is("identity")) codings += is("gzip") || is("x-gzip") ? 'g' : is("deflate") ? 'd' : '?';
     if (comma == std::string_view::npos) break;
     encodings.remove_prefix(comma + 1);
   }
-  return true;
+  return codings;
 }
 
 // The value of a header line named `name` (lower case, with its colon), else none.
@@ -437,6 +438,9 @@ struct ReplyTransfer::State {
     return false;
   }
 
+  // A body past its bound: a kept one is too large, a delivered one ends as answered.
+  bool pastBound() { return bounds.body == ReplyBounds::Body::Keep ? tooLarge() : endAsAnswered() != 0; }
+
   // The transfer of a callback's attempt, unless it has ended.
   static State* live(void* user) {
     State* state = static_cast<Attempt*>(user)->state;
@@ -489,28 +493,12 @@ struct ReplyTransfer::State {
   // `going` as it is, else the transfer ends as answered.
   bool endAsAnsweredUnless(bool going) { return going || endAsAnswered() != 0; }
 
-  // Takes a Content-Encoding: one of those offered, at most one that is not identity.
+  // Takes a Content-Encoding: one of those offered, at most one (the readers
+  // bound what they decode as it comes; other decoders would run on unchecked).
   void encodingOf(std::string_view encodings) {
-    if (!offered(encodings)) {
-      unofferedEncoding = true;
-      return;
-    }
-    while (!encodings.empty()) {
-      const std::size_t comma = encodings.find(',');
-      std::string_view one = encodings.substr(0, comma);
-      while (!one.empty() && (one.front() == ' ' || one.front() == '\t')) one.remove_prefix(1);
-      while (!one.empty() && (one.back() == ' ' || one.back() == '\t')) one.remove_suffix(1);
-      const auto is = [&one](std::string_view name) {
-        return one.size() == name.size() && curl_strnequal(one.data(), name.data(), name.size());
-      };
-      const Coding next = is("deflate") ? Coding::Deflate : is("gzip") || is("x-gzip") ? Coding::Gzip : Coding::Identity;
-      if (next != Coding::Identity) {
-        if (coding != Coding::Identity) unofferedEncoding = true;  // one on another: not offered
-        coding = next;
-      }
-      if (comma == std::string_view::npos) break;
-      encodings.remove_prefix(comma + 1);
-    }
+    const std::string codings = codingsOf(encodings);
+    unofferedEncoding = codings.size() > 1 || codings == "?";
+    coding = codings == "g" ? Coding::Gzip : codings == "d" ? Coding::Deflate : Coding::Identity;
   }
 
   bool headersEnded() {
@@ -528,10 +516,7 @@ struct ReplyTransfer::State {
       outcome.errorString = QString::fromLatin1(ReplyReader::unofferedEncodingText);
       return false;
     }
-    if (length > bounds.maxBodyBytes) {
-      if (bounds.body == ReplyBounds::Body::Keep) return tooLarge();
-      return endAsAnswered() != 0;
-    }
+    if (length > bounds.maxBodyBytes) return pastBound();
     if (coding != Coding::Identity) inflater = std::make_unique<Inflater>();
     return true;
   }
@@ -588,7 +573,7 @@ struct ReplyTransfer::State {
       // it up to the bound would keep the thread for its whole length.
       const qint64 total = received + static_cast<qint64>(made);
       if (total > ReplyReader::plainDecodedBytes && total > 100 * static_cast<qint64>(z.stream.total_in))
-        return tooLarge();
+        return pastBound();
       if (made > 0 && !take(current, out, made)) return false;
       if (result == Z_BUF_ERROR) break;  // wants more than came
     }
@@ -607,10 +592,7 @@ struct ReplyTransfer::State {
   // bound, or within its delivery) or delete it: false then.
   bool take(Attempt* current, const char* data, std::size_t size) {
     const auto bytes = static_cast<qint64>(size);
-    if (received + bytes > bounds.maxBodyBytes) {
-      if (bounds.body == ReplyBounds::Body::Keep) return tooLarge();
-      return endAsAnswered() != 0;
-    }
+    if (received + bytes > bounds.maxBodyBytes) return pastBound();
     if (bounds.body == ReplyBounds::Body::Keep) {
       // Room for the whole bound at once: growing by doubling would hold
       // twice the bytes. Pages not yet written take no memory.

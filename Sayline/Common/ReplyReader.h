@@ -2,8 +2,8 @@
 // The one way the app reads a reply from elsewhere (the cloud stream
 // service, a backup machine): every transfer goes through a ReplySession and
 // is read here, so no reply can take in more than its reader allows or run
-// longer than its time-out allows. The network layer itself (libcurl) is seen only
-// by ReplyReader.cpp: nothing else can start or read a transfer.
+// on past its time-out. The network layer itself (libcurl) is seen only by
+// ReplyReader.cpp: nothing else can start or read a transfer.
 //
 // A reply is read within its ReplyBounds and the bounds every answer has:
 // - interim answers (1xx) are passed over: only the final answer counts,
@@ -14,9 +14,10 @@
 //   where it was looked for;
 // - redirects are followed as the request says, at most maxRedirects of
 //   them, and never from https to http; a redirect's own body is not read;
-// - its time-out (`timeout`, else the request's or the session's idle
-//   time-out) ends it when nothing arrives or goes for that long, from the
-//   name's lookup to the answer's end: an answer whose bytes keep coming
+// - its time-out (the request's idle time-out, else the session's, else
+//   `timeout`) ends it when nothing arrives or goes for that long (bytes
+//   leaving the machine's queue count as going), from the name's lookup
+//   to the answer's end: an answer whose bytes keep coming
 //   within it is never a failure. So that a trickle cannot hold it for
 //   ever, it also ends once it has run for its time-out plus what it sent
 //   and what came at slowestBytesPerSecond;
@@ -42,7 +43,7 @@
 //   at a time; a body in another fails (unofferedEncodingText). Whatever is
 //   decoded counts against maxBodyBytes as it comes, and a body that
 //   decodes, past its first plainDecodedBytes, to more than a hundred times
-//   what came of it is tooLarge;
+//   what came of it is past its bound as well;
 // A reply past a bound of its headers or of a kept body is tooLarge, and one
 // past its time-out timedOut: both end as failures, whatever their status said.
 //
