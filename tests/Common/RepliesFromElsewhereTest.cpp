@@ -1512,7 +1512,9 @@ TEST(RepliesFromElsewhere, TheEventListShowsAnHonestCompressedListAndSaysWhenOne
     std::printf("event list, %s: %zu bytes sent as %.0f (%.1f times): %d streams, message \"%s\"\n", row.path, row.size,
                 sent, static_cast<double>(row.size) / sent, f.conference->numberOfLiveStreams(),
                 f.conference->secondaryErrorMessage().toStdString().c_str());
-    if (row.streams) EXPECT_GT(static_cast<double>(row.size) / sent, 50.0) << "not a row the old count trips on";
+    if (row.streams) {
+      EXPECT_GT(static_cast<double>(row.size) / sent, 50.0) << "not a row the old count trips on";
+    }
     EXPECT_EQ(f.conference->numberOfLiveStreams(), row.streams);
     EXPECT_EQ(f.conference->secondaryErrorMessage().toStdString(), row.message);
   }
