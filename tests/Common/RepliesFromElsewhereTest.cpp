@@ -1504,14 +1504,17 @@ TEST(RepliesFromElsewhere, TheEventListShowsAnHonestCompressedListAndSaysWhenOne
     f.useCloud("http://127.0.0.1:" + std::to_string(service.port()) + row.path);
     f.conference = std::make_unique<ConferenceState>(f.defaults, [](const std::string&) {});
     QSignalSpy fetched(f.conference.get(), &ConferenceState::fetchFinished);
+    const auto started = Clock::now();
     f.conference->refreshLiveStreams();
-    ASSERT_TRUE(fetched.wait(15000));
+    // Reading the long list to its bound took 1.4 s here, and 87 s under the sanitizers on a loaded machine.
+    ASSERT_TRUE(fetched.wait(sayline_test::kSanitizerTimeScale == 1 ? 30000 : 240000));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
     const auto served = service.served(std::string(row.path) + "/");
     ASSERT_EQ(served.size(), 1u);
     const double sent = std::stod(served[0].substr(served[0].rfind(' ') + 1));
-    std::printf("event list, %s: %zu bytes sent as %.0f (%.1f times): %d streams, message \"%s\"\n", row.path, row.size,
-                sent, static_cast<double>(row.size) / sent, f.conference->numberOfLiveStreams(),
-                f.conference->secondaryErrorMessage().toStdString().c_str());
+    std::printf("event list, %s: %zu bytes sent as %.0f (%.1f times): %d streams, message \"%s\", after %lld ms\n",
+                row.path, row.size, sent, static_cast<double>(row.size) / sent, f.conference->numberOfLiveStreams(),
+                f.conference->secondaryErrorMessage().toStdString().c_str(), static_cast<long long>(took.count()));
     if (row.streams) {
       EXPECT_GT(static_cast<double>(row.size) / sent, 50.0) << "not a row the old count trips on";
     }
