@@ -1018,17 +1018,7 @@ namespace {
 class SlowUplinkService {
  public:
   explicit SlowUplinkService(qint64 bytesPerSecond) : bytesPerSecond_(bytesPerSecond) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int window = 64 * 1024;  // before listen(): what the connections it accepts advertise
-    ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = listenOnLoopback(port_, 64 * 1024);
     acceptor_ = std::thread([this] {
       while (true) {
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
