@@ -311,7 +311,8 @@ class HostileService {
 
   // A well-formed 200 after `wait`, with `filler` header lines of 4,000 bytes.
   void answerWell(int client, const std::string& target, std::chrono::milliseconds wait, int filler) {
-    for (auto waited = 0ms; waited < wait && !stopping_; waited += 10ms) std::this_thread::sleep_for(10ms);
+    // By the clock: on a loaded machine each short sleep takes longer than asked.
+    for (const auto until = Clock::now() + wait; Clock::now() < until && !stopping_;) std::this_thread::sleep_for(10ms);
     std::string head = "HTTP/1.1 200 OK\r\n";
     for (int i = 0; i < filler; ++i) head += "X-Filler-" + std::to_string(i) + ": " + std::string(4000, 'a') + "\r\n";
     if (!send(client, head + wellFormedAnswer(target))) return;
