@@ -63,7 +63,7 @@ class ConferenceState : public QObject {
   // room name, description and live flag; every other field empty or false.
   static LiteAddRequestModel streamDetails(const LiteGetResponseModel& record);
 
-  // How long a fetch may take in all; for the next fetch.
+  // A fetch's time-out, with nothing arriving; for the next fetch.
   void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
  signals:

@@ -12,8 +12,8 @@
 // the next readable reply clears it. An unreadable body changes nothing. A
 // reply is read within one record's bounds (LiteGetResponseModel::
 // maxRecordBytes) and its time-out (ReplyReader): one that announces or
-// brings more bytes, or passes the time-out, is ended
-// then and shows why as secondaryErrorMessage, keeping everything else.
+// brings more bytes, or passes the time-out, is ended then and shows why
+// as secondaryErrorMessage, keeping everything else.
 //
 // Thread: main thread; a reply is read on a thread of this object's own and
 // its record taken in on the main thread. `defaults`, `widgetSuite` and
@@ -78,7 +78,7 @@ class TranscriptState : public QObject {
   // Ticker subscription of the transcript area: asks it to follow the text.
   void tick();
 
-  // How long a poll may take in all; for the next poll.
+  // A poll's time-out, with nothing arriving; for the next poll.
   void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
  signals:
