@@ -2,7 +2,7 @@
 // How the attendee screens read a GET to the cloud stream service.
 //
 // A reply is a failure when no HTTP answer came (offline, refused), when it
-// passed its deadline or a bound (ReplyReader), when the network layer lost
+// passed its time-out or a bound (ReplyReader), when the network layer lost
 // the answer midway (a body that fails to decompress, a connection cut), or
 // when the service answered with a status outside 200..299; `failure` then
 // holds a readable description, in English where this app words it (printed
@@ -20,7 +20,7 @@ namespace sayline {
 
 struct CloudReply {
   // As long as the platform's default session would wait, for the whole transfer.
-  static constexpr std::chrono::milliseconds defaultDeadline{60000};
+  static constexpr std::chrono::milliseconds defaultTimeout{60000};
   // "%1": the status.
   static constexpr const char* httpStatusText =
       QT_TRANSLATE_NOOP("CloudReply", "The server answered with HTTP status %1");

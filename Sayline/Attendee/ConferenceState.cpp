@@ -3,6 +3,9 @@
 #include <QUrl>
 #include <optional>
 
+#include "Sayline/Cloud/RecordDecodingError.h"
+#include "Sayline/Common/ReplyReader.h"
+
 namespace sayline {
 
 ConferenceState::ConferenceState(UserDefaults& defaults, LinePrinter print, QObject* parent)
@@ -25,7 +28,7 @@ void ConferenceState::fetchLiveStreams() {
   const QString address = CloudServiceAddress::read(defaults_) + QStringLiteral("/stream/LiteGetAll");
   print_(address.toStdString());
   ReplyReader::get(session_, ReplyRequest{QUrl(address)},
-                   {static_cast<qint64>(LiteGetResponseModel::maxListBytes), deadline_}, this,
+                   {static_cast<qint64>(LiteGetResponseModel::maxListBytes), timeout_}, this,
                    [this](ReplyOutcome outcome) { finish(std::move(outcome)); });
 }
 
@@ -34,12 +37,18 @@ void ConferenceState::finish(ReplyOutcome outcome) {
   // they arrived.
   readers_.start([this, result = CloudReply::from(std::move(outcome))] {
     std::optional<std::vector<LiteGetResponseModel>> records;
-    if (!result.failure) {
-      records = LiteGetResponseModel::decodeReadable(std::string_view(result.body.constData(), result.body.size()));
+    std::optional<QString> failure = result.failure;
+    if (!failure) {
+      try {
+        records = LiteGetResponseModel::decodeReadable(std::string_view(result.body.constData(), result.body.size()));
+      } catch (const RecordPastBoundsError&) {
+        // A list too long to read says so, as a reply past the reader's bounds does.
+        failure = QString::fromLatin1(ReplyReader::tooLargeText);
+      }
     }
     auto taken = std::make_shared<decltype(records)>(std::move(records));
     QMetaObject::invokeMethod(
-        this, [this, failure = result.failure, taken] { take(failure, std::move(*taken)); }, Qt::QueuedConnection);
+        this, [this, failure, taken] { take(failure, std::move(*taken)); }, Qt::QueuedConnection);
   });
 }
 

@@ -14,9 +14,10 @@
 // and serviceConfigured() tells the view why the list stays empty.
 //
 // A reply is read within the list's bounds (LiteGetResponseModel::maxListBytes)
-// and a deadline for the whole transfer (ReplyReader): one that announces or
-// brings more bytes, or outlasts the deadline, is ended then, keeps the list
-// like an unreadable one, and says so in secondaryErrorMessage.
+// and its time-out (ReplyReader): one that announces or brings more bytes,
+// or passes the time-out, is ended then, keeps the list like an unreadable
+// one, and says so in secondaryErrorMessage; so does a list with more
+// values than the list's bounds read.
 //
 // Thread: main thread; replies are read on a thread of this object's own,
 // one after the other in the order they arrived, and their records taken
@@ -62,8 +63,8 @@ class ConferenceState : public QObject {
   // room name, description and live flag; every other field empty or false.
   static LiteAddRequestModel streamDetails(const LiteGetResponseModel& record);
 
-  // How long a fetch may take in all; for the next fetch.
-  void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+  // A fetch's time-out, with nothing arriving; for the next fetch.
+  void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
  signals:
   void changed();
@@ -80,7 +81,7 @@ class ConferenceState : public QObject {
   UserDefaults& defaults_;
   LinePrinter print_;
   ReplySession session_;
-  std::chrono::milliseconds deadline_ = CloudReply::defaultDeadline;
+  std::chrono::milliseconds timeout_ = CloudReply::defaultTimeout;
   std::vector<LiteGetResponseModel> liveStreams_;
   int numberOfLiveStreams_ = 0;
   bool isBusy_ = false;

@@ -77,7 +77,7 @@ void TranscriptState::pollStream() {
   if (isBusy_) return;
   isBusy_ = true;
   ReplyReader::get(session_, ReplyRequest{streamAddress()},
-                   {static_cast<qint64>(LiteGetResponseModel::maxRecordBytes), deadline_}, this,
+                   {static_cast<qint64>(LiteGetResponseModel::maxRecordBytes), timeout_}, this,
                    [this](ReplyOutcome outcome) { finishPoll(std::move(outcome)); });
 }
 

@@ -11,9 +11,9 @@
 // failure's description as secondaryErrorMessage and keeps everything else;
 // the next readable reply clears it. An unreadable body changes nothing. A
 // reply is read within one record's bounds (LiteGetResponseModel::
-// maxRecordBytes) and a deadline for the whole transfer (ReplyReader): one
-// that announces or brings more bytes, or outlasts the deadline, is ended
-// then and shows why as secondaryErrorMessage, keeping everything else.
+// maxRecordBytes) and its time-out (ReplyReader): one that announces or
+// brings more bytes, or passes the time-out, is ended then and shows why
+// as secondaryErrorMessage, keeping everything else.
 //
 // Thread: main thread; a reply is read on a thread of this object's own and
 // its record taken in on the main thread. `defaults`, `widgetSuite` and
@@ -78,8 +78,8 @@ class TranscriptState : public QObject {
   // Ticker subscription of the transcript area: asks it to follow the text.
   void tick();
 
-  // How long a poll may take in all; for the next poll.
-  void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+  // A poll's time-out, with nothing arriving; for the next poll.
+  void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
  signals:
   void changed();
@@ -97,7 +97,7 @@ class TranscriptState : public QObject {
   UserDefaults* widgetSuite_;
   LinePrinter print_;
   ReplySession session_;
-  std::chrono::milliseconds deadline_ = CloudReply::defaultDeadline;
+  std::chrono::milliseconds timeout_ = CloudReply::defaultTimeout;
   bool isBusy_ = false;
   double fontSize_ = minimumFontSize;
   bool isActivelyStreaming_ = false;

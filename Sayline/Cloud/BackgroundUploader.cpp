@@ -24,10 +24,9 @@ ReplyTransfer* BackgroundUploader::post(const ReplyRequest& request, const QByte
   // Following a 301/302/303 turns an upload into a GET without its body,
   // whose answer would pass for a delivery: only 307 and 308 are followed.
   upload.redirects = ReplyRequest::Redirects::KeepingBody;
-  // The time-out, else the platform's default, bounds the whole transfer too.
-  const auto idle = request.idleTimeout.count() > 0 ? request.idleTimeout : session_.idleTimeout();
-  const ReplyBounds bounds{static_cast<qint64>(ResponseModel::maxReplyBytes),
-                           idle.count() > 0 ? idle : std::chrono::milliseconds(60000), ReplyBounds::Body::Deliver};
+  // The request's time-out, else the session's, else the platform's default.
+  const ReplyBounds bounds{static_cast<qint64>(ResponseModel::maxReplyBytes), std::chrono::milliseconds(60000),
+                           ReplyBounds::Body::Deliver};
   return ReplyReader::post(
       session_, upload, body, bounds, this, [this](const ReplyOutcome& outcome) { complete(outcome); },
       [this](const QByteArray& bytes) { receive(bytes); });
@@ -42,7 +41,7 @@ void BackgroundUploader::complete(const ReplyOutcome& outcome) {
   QString error;
   if (outcome.tooLarge) {
     error = QString::fromLatin1(ReplyReader::tooLargeText);
-  } else if (outcome.timedOut || outcome.error == ReplyError::IdleTimeout) {
+  } else if (outcome.timedOut) {
     error = timedOutDescription;
   } else if (outcome.error != ReplyError::None) {
     error = outcome.errorString;

@@ -9,9 +9,10 @@
 // A transfer fails when the network fails or when the server answers with a
 // status outside 200..299; a redirect of an upload is followed only when it
 // resends the body (307, 308), else it fails with the redirect's status.
-// A transfer that stalls past its time-out (the request's idle time-out,
-// else the session's), or outlasts it in all (60 s when neither is set),
-// fails with the message "The request timed out.". A reply's body is read
+// A transfer with nothing arriving or going for its time-out (the
+// request's idle time-out, else the session's, else 60 s) fails with the
+// message "The request timed out.", as one that trickles past the bound
+// ReplyReader sets for it. A reply's body is read
 // through ReplyReader up to ResponseModel::maxReplyBytes, delivery by
 // delivery, and nothing of it is kept: past that bound (announced or
 // arriving) the rest is not read and the status answers, as for any size.

@@ -61,6 +61,8 @@ std::optional<std::vector<LiteGetResponseModel>> LiteGetResponseModel::decodeRea
   nlohmann::json parsed;
   try {
     parsed = recordfields::parseReply(json, maxListBytes, maxListValues);
+  } catch (const RecordPastBoundsError&) {
+    throw;
   } catch (const RecordDecodingError&) {
     return std::nullopt;
   }

@@ -8,8 +8,7 @@
 //
 // The cloud service's replies are read within bounds fit for what they
 // carry (maxRecordBytes ... maxListValues): a reply past them is refused
-// with RecordDecodingError as unreadable, at a cost that does not grow with
-// it. Thread: any.
+// with RecordPastBoundsError, at a cost that does not grow with it. Thread: any.
 
 #include <QUuid>
 #include <cstddef>
@@ -52,7 +51,8 @@ struct LiteGetResponseModel {
   // element fails the whole array.
   static std::vector<LiteGetResponseModel> decodeArray(std::string_view json);
   // The same, keeping the readable elements in order (a bad one drops only
-  // itself); none when the text is not a JSON array within the bounds.
+  // itself); none when the text is not a JSON array. Throws
+  // RecordPastBoundsError for one past the list's bounds.
   static std::optional<std::vector<LiteGetResponseModel>> decodeReadable(std::string_view json);
 };
 

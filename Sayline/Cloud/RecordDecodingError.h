@@ -11,4 +11,10 @@ class RecordDecodingError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A reply past the bounds its reader sets: it may be well formed.
+class RecordPastBoundsError : public RecordDecodingError {
+ public:
+  using RecordDecodingError::RecordDecodingError;
+};
+
 }  // namespace sayline

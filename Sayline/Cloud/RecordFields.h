@@ -13,10 +13,10 @@ namespace sayline::recordfields {
 
 // A reply from outside, read within bounds fit for what it carries: refused
 // unread past `maxBytes`, and while it is read past the bounded reader's
-// depth or `maxValues` values.
+// depth or `maxValues` values (RecordPastBoundsError).
 inline nlohmann::json parseReply(std::string_view text, std::size_t maxBytes, std::size_t maxValues) {
   if (text.size() > maxBytes) {
-    throw RecordDecodingError("The reply is larger than " + std::to_string(maxBytes) + " bytes");
+    throw RecordPastBoundsError("The reply is larger than " + std::to_string(maxBytes) + " bytes");
   }
   platform::json::JsonLimits limits;
   limits.maxValues = maxValues;
@@ -24,7 +24,7 @@ inline nlohmann::json parseReply(std::string_view text, std::size_t maxBytes, st
     return platform::json::parseBounded(text, "The reply", limits);
   } catch (const platform::json::JsonError& error) {
     if (error.kind() == platform::json::JsonError::Kind::invalid) throw RecordDecodingError("The data is not valid JSON");
-    throw RecordDecodingError(error.what());
+    throw RecordPastBoundsError(error.what());
   }
 }
 

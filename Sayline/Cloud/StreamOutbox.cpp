@@ -362,7 +362,7 @@ class StreamOutbox::Courier : public QObject {
     if (!session_) session_ = std::make_unique<ReplySession>();
     lane.reply = ReplyReader::post(
         *session_, recordRequest(record.url), record.body,
-        {0, timing_.transferDeadline, ReplyBounds::Body::Discard}, this,
+        {0, timing_.transferTimeout, ReplyBounds::Body::Discard}, this,
         [this, key = entry.key](const ReplyOutcome& outcome) { transferEnded(key, outcome); });
     lane.sending = id;
     entry.lastSent = Clock::now();
@@ -571,7 +571,7 @@ ReplyRequest StreamOutbox::recordRequest(const QUrl& url) {
 }
 
 QString StreamOutbox::failureDescription(ReplyError error, const QString& errorString, std::optional<int> httpStatus) {
-  if (error == ReplyError::Canceled || error == ReplyError::IdleTimeout)
+  if (error == ReplyError::Canceled)
     return QString::fromLatin1(StreamToast::timedOutText);
   if (error != ReplyError::None && !httpStatus) {
     return cannotReachTheNetwork(error) ? QString::fromLatin1(offlineMessage) : errorString;

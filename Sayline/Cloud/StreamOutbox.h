@@ -12,11 +12,11 @@
 // go only once every older stream of its name has nothing left to send, so
 // the service never sees an ended stream's record after a newer one's.
 //
-// Failures. A transfer fails on any network error, on its 60 s time-out (for
-// the whole transfer) and on an answer whose status is outside 200..299; the
-// answer is taken at its headers, whatever its body (ReplyReader: nothing of
-// it is read); a network that cannot reach the service is described as
-// offlineMessage. A record the service did not
+// Failures. A transfer fails on any network error, on its 60 s time-out
+// (ReplyReader: with nothing arriving or going) and on an answer whose
+// status is outside 200..299; the answer is taken at its status line,
+// whatever follows (ReplyReader: nothing of it is kept); a network that
+// cannot reach the service is described as offlineMessage. A record the service did not
 // take goes again after a back-off (firstRetryDelay, doubling up to
 // longestRetryDelay) until it is taken or a newer record of its stream
 // replaces it. The back-off belongs to a stream: only the stream's own
@@ -91,8 +91,8 @@ class StreamOutbox {
     // the words known then, or for a record the service did not take,
     // which then has its last try.
     std::chrono::milliseconds heldBehindAnEnd{1000};
-    // How long one transfer may take in all.
-    std::chrono::milliseconds transferDeadline{timeoutMilliseconds};
+    // A transfer's time-out: how long it may go with nothing arriving or going.
+    std::chrono::milliseconds transferTimeout{timeoutMilliseconds};
   };
 
   explicit StreamOutbox(LinePrinter print = standardOutputPrinter());

@@ -2,16 +2,25 @@
 // The one way the app reads a reply from elsewhere (the cloud stream
 // service, a backup machine): every transfer goes through a ReplySession and
 // is read here, so no reply can take in more than its reader allows or run
-// longer than its deadline. The network layer itself (libcurl) is seen only
-// by ReplyReader.cpp: nothing else can start or read a transfer.
+// on past its time-out. The network layer itself (libcurl) is seen only by
+// ReplyReader.cpp: nothing else can start or read a transfer.
 //
 // A reply is read within its ReplyBounds and the bounds every answer has:
 // - interim answers (1xx) are passed over: only the final answer counts,
-//   and no transfer ever reads an answer meant for another;
+//   and no transfer ever reads an answer meant for another; their header
+//   blocks count towards maxHeaderBytes, for every reader;
+// - only the service's own answer is an outcome: a proxy's answer to the
+//   tunnel is never taken for it, and a proxy that cannot be reached says
+//   where it was looked for;
 // - redirects are followed as the request says, at most maxRedirects of
 //   them, and never from https to http; a redirect's own body is not read;
-// - it ends at `deadline` after it began, however steadily or slowly bytes
-//   arrive: an answer that comes whole within it is never a failure;
+// - its time-out (the request's idle time-out, else the session's, else
+//   `timeout`) ends it when nothing arrives or goes for that long (bytes
+//   leaving the machine's queue count as going), from the name's lookup
+//   to the answer's end: an answer whose bytes keep coming
+//   within it is never a failure. So that a trickle cannot hold it for
+//   ever, it also ends once it has run for its time-out plus what it sent
+//   and what came at slowestBytesPerSecond;
 // - its body, by `body`:
 //   Keep: the answer's header block holds at most maxHeaderBytes, taken in
 //   line by line as it arrives; refused at the headers when its
@@ -20,25 +29,34 @@
 //   Deliver: as Keep for the headers; each delivery handed to `delivery`,
 //   nothing kept; a body past maxBodyBytes (announced or arriving) is not
 //   read further: the transfer ends there, as answered with its status.
-//   Discard: a reader that needs only the status. The transfer ends at the
-//   final answer's status line (a redirect's: once its Location is in),
-//   whatever comes after it: nothing else of the answer is read or kept, so
-//   neither its headers nor its body can make it fail.
+//   Discard: a reader that needs only the status. The answer counts from
+//   the final answer's status line (a redirect's: once its Location is in),
+//   whatever comes after it: nothing else of it is kept, so neither its
+//   headers nor its body can make it fail. What follows is read and
+//   dropped, so that the connection serves the next transfer, while it
+//   stays within droppedBytes and comes within droppedWithin; past either
+//   the transfer ends there.
 //   The connection of a transfer ended early is closed, not kept.
 // - a body shorter than its announced length, or cut off by the peer, is a
 //   failure with its cause;
-// - only the encodings gzip and deflate are offered, and a body in another
-//   fails (unofferedEncodingText); whatever is decoded counts against
-//   maxBodyBytes as it comes, and a body that decodes, past its first
-//   plainDecodedBytes, to more than a hundred times what came is tooLarge;
+// - only the encodings gzip and deflate are offered and decoded here, one
+//   at a time; a body in another fails (unofferedEncodingText). Whatever is
+//   decoded counts against maxBodyBytes as it comes, and a body that
+//   decodes, past its first plainDecodedBytes, to more than a hundred times
+//   what came of it is past its bound as well;
 // A reply past a bound of its headers or of a kept body is tooLarge, and one
-// past its deadline timedOut: both end as failures, whatever their status said.
+// past its time-out timedOut: both end as failures, whatever their status said.
+//
+// The certificate authorities trusted are the system's, else those the
+// standard SSL_CERT_FILE and SSL_CERT_DIR name.
 //
 // Threads: a session serves the thread it lives on; its transfers run on
 // that thread's event loop, and `done` runs there, once, from the event
 // loop (never within the call that started or aborted the transfer), unless
 // `context` or the transfer is gone by then. Deleting a transfer or its
-// session ends it at once and quietly.
+// session, or aborting a transfer, ends it at once and quietly, also from
+// within its own `done` or `delivery`; ending one never waits for a name's
+// lookup.
 
 #include <QByteArray>
 #include <QList>
@@ -57,7 +75,7 @@ struct ReplyBounds {
   enum class Body { Keep, Deliver, Discard };
 
   qint64 maxBodyBytes = 0;  // read of the body at most (none with Body::Discard)
-  std::chrono::milliseconds deadline{60000};  // for the whole transfer
+  std::chrono::milliseconds timeout{60000};  // with nothing arriving or going
   Body body = Body::Keep;
 };
 
@@ -72,7 +90,7 @@ struct ReplyRequest {
   QUrl url;
   QList<std::pair<QByteArray, QByteArray>> headers;
   Redirects redirects = Redirects::Follow;
-  // Ends a transfer during which nothing moved for this long (none when 0).
+  // Its time-out, for the bounds' own (none when 0).
   std::chrono::milliseconds idleTimeout{0};
 };
 
@@ -85,7 +103,6 @@ enum class ReplyError {
   ConnectionLost,  // closed or reset before the answer was whole
   Secure,          // the secure connection could not be made or trusted
   Protocol,        // an answer that is not HTTP, too many redirects, a body that fails to decode
-  IdleTimeout,     // the request's idleTimeout passed
   Canceled,        // aborted by its caller
   Other,
 };
@@ -130,7 +147,7 @@ class ReplySession : public QObject {
   explicit ReplySession(QObject* parent = nullptr);
   ~ReplySession() override;
 
-  // For requests that set none of their own.
+  // The time-out of requests that set none of their own, for the bounds' (none when 0).
   void setIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
   std::chrono::milliseconds idleTimeout() const { return idleTimeout_; }
 
@@ -149,6 +166,12 @@ class ReplyReader {
   static constexpr qint64 maxHeaderBytes = 256 * 1024;
   static constexpr int maxRedirects = 50;
   static constexpr qint64 plainDecodedBytes = 1024 * 1024;
+  // A trickle's bound: what a transfer moves must average at least this,
+  // beyond its time-out.
+  static constexpr qint64 slowestBytesPerSecond = 4096;
+  // What a reader of the status drops after the status line to keep the connection.
+  static constexpr qint64 droppedBytes = 8192;
+  static constexpr std::chrono::milliseconds droppedWithin{500};
   static constexpr const char* tooLargeText = QT_TRANSLATE_NOOP("ReplyReader", "The reply was too large.");
   static constexpr const char* timedOutText = QT_TRANSLATE_NOOP("ReplyReader", "The request timed out.");
   static constexpr const char* tooManyRedirectsText = "Too many redirects.";

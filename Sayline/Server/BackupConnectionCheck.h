@@ -7,8 +7,8 @@
 // succeeded (a status from 200 to 299) or failed (any other status, a
 // redirect, no answer, a transport error, the time-out, or an address that
 // is not usable, which fails at once without a request). Only the status is
-// read: the check ends at the answer's headers, whatever the page's size,
-// and the time-out holds for the whole transfer (ReplyReader).
+// read: the check ends at the answer's headers, whatever the page's size
+// (ReplyReader, which also sets its time-out's meaning).
 //
 // The address is what the organizer typed; it goes into a URL only when it is
 // a dotted IPv4 address or a host name, so a typed path, user part, port or

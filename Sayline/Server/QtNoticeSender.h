@@ -1,7 +1,7 @@
 #pragma once
 // NoticeSender over a network session of its own. Only the answer's status
-// is read: the transfer ends at the answer's headers, whatever its body, and
-// the time-out holds for the whole transfer (ReplyReader).
+// is read: the transfer ends at the answer's headers, whatever its body
+// (ReplyReader, which also sets its time-out's meaning).
 //
 // Thread: create, use and destroy on one thread with an event loop (the
 // main thread); completions arrive there.

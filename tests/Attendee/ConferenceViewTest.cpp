@@ -103,7 +103,7 @@ TEST_F(ConferenceViewTest, TheFailuresWeWordReadInTheInterfaceLanguage) {
        "Die Antwort war zu groß."},
       {"a reply past the deadline",
        [&] {
-         state.setDeadline(std::chrono::milliseconds(200));
+         state.setTimeout(std::chrono::milliseconds(200));
          cloud.setListDelay(std::chrono::milliseconds(2000));
        },
        "The request timed out.", "Zeitüberschreitung bei der Anfrage."},

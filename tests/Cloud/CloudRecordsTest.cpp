@@ -147,6 +147,8 @@ TEST(CloudReplies, AreReadWithinTheBoundsOfWhatTheyCarry) {
   list += "]";
   EXPECT_GT(LiteGetResponseModel::decodeArray(list).size(), 15'000u);
   EXPECT_THROW(LiteGetResponseModel::decodeArray(nested(65)), RecordDecodingError);
-  EXPECT_FALSE(LiteGetResponseModel::decodeReadable(numbers(LiteGetResponseModel::maxListValues + 1)).has_value());
-  EXPECT_FALSE(LiteGetResponseModel::decodeReadable(list + std::string(LiteGetResponseModel::maxListBytes, ' ')).has_value());
+  EXPECT_THROW(LiteGetResponseModel::decodeReadable(numbers(LiteGetResponseModel::maxListValues + 1)),
+               RecordPastBoundsError);
+  EXPECT_THROW(LiteGetResponseModel::decodeReadable(list + std::string(LiteGetResponseModel::maxListBytes, ' ')),
+               RecordPastBoundsError);
 }

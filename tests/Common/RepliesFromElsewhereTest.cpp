@@ -4,11 +4,11 @@
 // endless header lines, 65 KiB and 300 KiB of headers, bodies that inflate
 // to 1 GiB (deflate, brotli), a redirect whose own body never ends, a
 // well-formed answer after 5.5 s and after 20 s, a reset in the middle of a
-// body. Each must end within a second of a bound being passed, of the
+// body, interim answers that never end. Each must end within a second of a bound being passed, of the
 // network layer's error or of the answer (or at the whole transfer's
-// deadline), keep the GUI thread running and the process small, and tell
-// the user what happened: a well-formed answer that comes whole within the
-// deadline is never a failure. A reader of the status alone takes it at the
+// time-out), keep the GUI thread running and the process small, and tell
+// the user what happened: a well-formed answer whose bytes keep coming
+// within the time-out is never a failure. A reader of the status alone takes it at the
 // answer's status line whatever follows; no reader lets a reply pile up
 // while its thread is busy, nor takes an interim answer for the answer.
 
@@ -16,6 +16,9 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,6 +32,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -51,9 +56,11 @@
 #include "Sayline/Server/BackupConnectionCheck.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/Settings/UserDefaults.h"
+#include "common/EnvironmentValue.h"
 #include "common/Gate.h"
 #include "common/LoopbackListener.h"
 #include "common/SanitizerTiming.h"
+#include "common/StalledLookup.h"
 #include "common/TemporaryFolder.h"
 
 using namespace sayline;
@@ -76,6 +83,7 @@ enum class Misbehaviour {
   AnswerAfter5_5s,
   AnswerAfter20s,
   ResetMidBody,
+  EndlessInterim,
 };
 
 const Misbehaviour everyMisbehaviour[] = {
@@ -83,7 +91,7 @@ const Misbehaviour everyMisbehaviour[] = {
     Misbehaviour::OneBytePerSecond,   Misbehaviour::HeaderFlood,      Misbehaviour::Headers65KiB,
     Misbehaviour::Headers300KiB,      Misbehaviour::DecompressionBomb, Misbehaviour::BrotliBomb,
     Misbehaviour::RedirectEndless,    Misbehaviour::AnswerAfter5_5s,  Misbehaviour::AnswerAfter20s,
-    Misbehaviour::ResetMidBody,
+    Misbehaviour::ResetMidBody,      Misbehaviour::EndlessInterim,
 };
 
 const char* nameOf(Misbehaviour misbehaviour) {
@@ -101,6 +109,7 @@ const char* nameOf(Misbehaviour misbehaviour) {
     case Misbehaviour::AnswerAfter5_5s: return "answer after 5.5 s";
     case Misbehaviour::AnswerAfter20s: return "answer after 20 s";
     case Misbehaviour::ResetMidBody: return "reset mid-body";
+    case Misbehaviour::EndlessInterim: return "endless 103s";
   }
   return "";
 }
@@ -302,7 +311,8 @@ class HostileService {
 
   // A well-formed 200 after `wait`, with `filler` header lines of 4,000 bytes.
   void answerWell(int client, const std::string& target, std::chrono::milliseconds wait, int filler) {
-    for (auto waited = 0ms; waited < wait && !stopping_; waited += 10ms) std::this_thread::sleep_for(10ms);
+    // By the clock: on a loaded machine each short sleep takes longer than asked.
+    for (const auto until = Clock::now() + wait; Clock::now() < until && !stopping_;) std::this_thread::sleep_for(10ms);
     std::string head = "HTTP/1.1 200 OK\r\n";
     for (int i = 0; i < filler; ++i) head += "X-Filler-" + std::to_string(i) + ": " + std::string(4000, 'a') + "\r\n";
     if (!send(client, head + wellFormedAnswer(target))) return;
@@ -376,6 +386,12 @@ class HostileService {
         const linger reset{1, 0};
         ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         answered();
+        return;
+      }
+      case Misbehaviour::EndlessInterim: {
+        const std::string interim = "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n";
+        while (send(client, interim)) {
+        }
         return;
       }
       case Misbehaviour::DecompressionBomb:
@@ -548,7 +564,7 @@ std::vector<Reader> readers(Fixture& f) {
        [&f, silent](const std::string& base, int, std::chrono::milliseconds deadline) {
          f.useCloud(base);
          f.conference = std::make_unique<ConferenceState>(f.defaults, silent);
-         f.conference->setDeadline(deadline);
+         f.conference->setTimeout(deadline);
          auto ended = std::make_shared<bool>(false);
          QObject::connect(f.conference.get(), &ConferenceState::fetchFinished, [ended] { *ended = true; });
          f.conference->refreshLiveStreams();
@@ -565,7 +581,7 @@ std::vector<Reader> readers(Fixture& f) {
          LiteAddRequestModel details;
          details.roomName = "Main hall";
          f.transcript = std::make_unique<TranscriptState>(details, f.defaults, nullptr, f.ticker, silent);
-         f.transcript->setDeadline(deadline);
+         f.transcript->setTimeout(deadline);
          auto ended = std::make_shared<bool>(false);
          QObject::connect(f.transcript.get(), &TranscriptState::pollFinished, [ended] { *ended = true; });
          f.transcript->pollStream();
@@ -599,7 +615,7 @@ std::vector<Reader> readers(Fixture& f) {
        [&f](const std::string& base, int, std::chrono::milliseconds deadline) {
          StreamOutbox::Timing timing;
          timing.firstRetryDelay = 60s;  // one attempt is watched
-         timing.transferDeadline = deadline;
+         timing.transferTimeout = deadline;
          f.outbox = std::make_unique<StreamOutbox>([](const std::string&) {}, timing);
          f.stream = f.outbox->openStream(QStringLiteral("Main hall"));
          auto outcome = std::make_shared<std::optional<std::string>>();
@@ -647,6 +663,7 @@ std::string expectedOutcome(const Reader& reader, Misbehaviour misbehaviour) {
     case Misbehaviour::BrotliBomb: return reader.statusOnly() ? *reader.answered : ReplyReader::unofferedEncodingText;
     case Misbehaviour::HeaderFlood:
     case Misbehaviour::Headers300KiB: return reader.statusOnly() ? *reader.answered : reader.tooLarge;
+    case Misbehaviour::EndlessInterim: return reader.tooLarge;
     case Misbehaviour::DecompressionBomb:
     case Misbehaviour::AnnouncedPastBound:
     case Misbehaviour::ChunkedEndless:
@@ -664,8 +681,8 @@ std::chrono::milliseconds answerDelay(Misbehaviour misbehaviour) {
 
 // Whether the outcome waits for the whole transfer's deadline.
 std::optional<std::chrono::milliseconds> deadlineOf(const Reader& reader, Misbehaviour misbehaviour,
-                                                    std::chrono::milliseconds transferDeadline) {
-  if (misbehaviour == Misbehaviour::OneBytePerSecond && !reader.statusOnly()) return transferDeadline;
+                                                    std::chrono::milliseconds transferTimeout) {
+  if (misbehaviour == Misbehaviour::OneBytePerSecond && !reader.statusOnly()) return transferTimeout;
   return std::nullopt;
 }
 
@@ -813,12 +830,15 @@ namespace {
 // after, a poll answers with a record whose transcript counts the polls.
 class InterimService {
  public:
-  explicit InterimService(std::string interim) : interim_(std::move(interim)) {
+  // With no interim status, each answer goes at once; `recordAnswer` answers a record.
+  explicit InterimService(std::string interim, std::string recordAnswer = "HTTP/1.1 204 No Content\r\n\r\n")
+      : interim_(std::move(interim)), recordAnswer_(std::move(recordAnswer)) {
     listener_ = listenOnLoopback(port_);
     acceptor_ = std::thread([this] {
       while (true) {
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) return;
+        ++accepted_;
         std::lock_guard lock(mutex_);
         connections_.emplace_back([this, client] {
           serve(client);
@@ -840,6 +860,7 @@ class InterimService {
     std::lock_guard lock(mutex_);
     return records_;
   }
+  int connections() const { return accepted_; }
 
  private:
   // One request's head and body; false once the connection has gone.
@@ -892,16 +913,20 @@ class InterimService {
       } else {
         std::lock_guard lock(mutex_);
         records_.push_back(body);
-        answer = "HTTP/1.1 204 No Content\r\n\r\n";
+        answer = recordAnswer_;
       }
-      const std::string interim = "HTTP/1.1 " + interim_ + "\r\nLink: </style.css>; rel=preload\r\n\r\n";
-      if (::send(client, interim.data(), interim.size(), MSG_NOSIGNAL) <= 0) return;
-      std::this_thread::sleep_for(100ms);
+      if (!interim_.empty()) {
+        const std::string interim = "HTTP/1.1 " + interim_ + "\r\nLink: </style.css>; rel=preload\r\n\r\n";
+        if (::send(client, interim.data(), interim.size(), MSG_NOSIGNAL) <= 0) return;
+        std::this_thread::sleep_for(100ms);
+      }
       if (::send(client, answer.data(), answer.size(), MSG_NOSIGNAL) <= 0) return;
     }
   }
 
   const std::string interim_;
+  const std::string recordAnswer_;
+  std::atomic<int> accepted_{0};
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
@@ -961,5 +986,530 @@ TEST(RepliesFromElsewhere, AnInterimAnswerIsNeverTakenForTheAnswer) {
       EXPECT_EQ(f.transcript->displayedTranscript(), expected) << f.transcript->secondaryErrorMessage().toStdString();
     }
     f.endReaders();
+  }
+}
+
+// A reader of the status reads and drops a small body, so that one
+// connection serves a stream's records one after another: 20 records, one
+// connection.
+TEST(RepliesFromElsewhere, AReaderOfTheStatusKeepsItsConnectionAcrossSmallAnswers) {
+  InterimService service{"", "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}"};
+  Fixture f;
+  f.outbox = std::make_unique<StreamOutbox>([](const std::string&) {});
+  f.stream = f.outbox->openStream(QStringLiteral("Main hall"));
+  int delivered = 0;
+  QObject::connect(f.stream->events(), &OutboxStreamEvents::finished, &f.ticker,
+                   [&](bool succeeded, const QString&) { delivered += succeeded ? 1 : 0; });
+  const QUrl url(QString::fromStdString(service.baseUrl() + "/stream/LiteSmartTranslationAdd"));
+  for (int i = 1; i <= 20; ++i) {
+    f.stream->publish(url, QByteArray("{\"n\":") + QByteArray::number(i) + "}");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered == i; }, 5000)) << "record " << i << " not delivered";
+  }
+  std::printf("20 records with a small answer each: %d connection(s)\n", service.connections());
+  EXPECT_EQ(service.records().size(), 20u);
+  EXPECT_EQ(service.connections(), 1);
+  f.endReaders();
+}
+
+namespace {
+
+// A service on 127.0.0.1 that takes in what comes at `bytesPerSecond`
+// through a small window, as a slow uplink lets it through, and answers
+// 204 once a request is whole.
+class SlowUplinkService {
+ public:
+  explicit SlowUplinkService(qint64 bytesPerSecond) : bytesPerSecond_(bytesPerSecond) {
+    listener_ = listenOnLoopback(port_, 64 * 1024);
+    acceptor_ = std::thread([this] {
+      while (true) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) return;
+        std::lock_guard lock(mutex_);
+        connections_.emplace_back([this, client] {
+          serve(client);
+          ::close(client);
+        });
+      }
+    });
+  }
+  ~SlowUplinkService() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (auto& thread : connections_) thread.join();
+    ::close(listener_);
+  }
+  std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  // The sizes of the bodies of the requests it took whole.
+  std::vector<std::size_t> taken() const {
+    std::lock_guard lock(mutex_);
+    return taken_;
+  }
+
+ private:
+  void serve(int client) {
+    std::string buffer;
+    const auto started = Clock::now();
+    qint64 read = 0;
+    while (!stopping_) {
+      const std::size_t headEnd = buffer.find("\r\n\r\n");
+      if (headEnd != std::string::npos) {
+        std::string lower = buffer.substr(0, headEnd);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::size_t at = lower.find("\r\ncontent-length:");
+        const std::size_t length = at == std::string::npos ? 0 : std::stoul(lower.substr(at + 17));
+        if (buffer.size() >= headEnd + 4 + length) {
+          {
+            std::lock_guard lock(mutex_);
+            taken_.push_back(length);
+          }
+          buffer.erase(0, headEnd + 4 + length);
+          const std::string answer = "HTTP/1.1 204 No Content\r\n\r\n";
+          if (::send(client, answer.data(), answer.size(), MSG_NOSIGNAL) <= 0) return;
+          continue;
+        }
+      }
+      // No faster than the uplink: what has been read by now at its rate.
+      const auto elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+      if (read > static_cast<qint64>(elapsed * static_cast<double>(bytesPerSecond_))) {
+        std::this_thread::sleep_for(10ms);
+        continue;
+      }
+      pollfd readable{client, POLLIN, 0};
+      if (::poll(&readable, 1, 100) <= 0) continue;
+      char bytes[1024];
+      const ssize_t n = ::recv(client, bytes, sizeof bytes, 0);
+      if (n <= 0) return;
+      buffer.append(bytes, static_cast<std::size_t>(n));
+      read += n;
+    }
+  }
+
+  const qint64 bytesPerSecond_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  mutable std::mutex mutex_;
+  std::vector<std::size_t> taken_;
+  std::vector<std::thread> connections_;
+  std::thread acceptor_;
+};
+
+}  // namespace
+
+// A record that takes several times its time-out to go up, its bytes moving
+// all along, is delivered, once: the time-out is how long nothing may move.
+// (A 400 KiB record at 100 KiB/s with a 1 s time-out stands for one at
+// 5 KiB/s with the 60 s one.)
+TEST(RepliesFromElsewhere, ARecordOnASlowUplinkIsDeliveredOnce) {
+  const int scale = sayline_test::kSanitizerTimeScale;
+  SlowUplinkService service(100 * 1024);
+  Fixture f;
+  StreamOutbox::Timing timing;
+  timing.firstRetryDelay = 100ms;  // a record that fails goes again soon, and would reach the service twice
+  timing.transferTimeout = 1000ms * scale;
+  f.outbox = std::make_unique<StreamOutbox>([](const std::string&) {}, timing);
+  f.stream = f.outbox->openStream(QStringLiteral("Main hall"));
+  std::vector<std::pair<bool, QString>> finished;
+  QObject::connect(f.stream->events(), &OutboxStreamEvents::finished, &f.ticker,
+                   [&](bool succeeded, const QString& error) { finished.emplace_back(succeeded, error); });
+  const QByteArray record(400 * 1024, 'a');
+  const auto started = Clock::now();
+  f.stream->publish(QUrl(QString::fromStdString(service.baseUrl() + "/stream/LiteSmartTranslationAdd")), record);
+  const bool ended = QTest::qWaitFor([&] { return !finished.empty() && finished.back().first; }, 20000 * scale);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+  std::printf("400 KiB at 100 KiB/s, time-out %d ms: delivered %s after %lld ms, %zu attempt(s) ended, service took %zu\n",
+              1000 * scale, ended ? "yes" : "no", static_cast<long long>(took.count()), finished.size(),
+              service.taken().size());
+  ASSERT_TRUE(ended) << (finished.empty() ? "no attempt ended" : finished.front().second.toStdString());
+  EXPECT_EQ(finished.size(), 1u) << finished.front().second.toStdString();
+  EXPECT_EQ(service.taken(), std::vector<std::size_t>{static_cast<std::size_t>(record.size())});
+  f.endReaders();
+}
+
+// A transfer ended or deleted from within its own callbacks: `done` that
+// deletes its session, and a delivery that aborts its transfer, deletes
+// it, or deletes its session. Each ends at once, and nothing of it is
+// touched after (the sanitizers' build sees any use).
+TEST(RepliesFromElsewhere, ATransferEndsSafelyFromWithinItsOwnCallbacks) {
+  HostileService service(Misbehaviour::ChunkedEndless, 0);
+  const ReplyRequest request{QUrl(QString::fromStdString(service.baseUrl() + "/stream/LiteGetAll"))};
+  const ReplyBounds delivering{1 << 30, 10s, ReplyBounds::Body::Deliver};
+  QObject context;
+  {
+    HostileService answering(Misbehaviour::Headers65KiB, 0);
+    auto* session = new ReplySession;
+    bool done = false;
+    ReplyReader::get(*session, ReplyRequest{QUrl(QString::fromStdString(answering.baseUrl() + "/stream/LiteGetAll"))},
+                     {1 << 20, 10s, ReplyBounds::Body::Keep}, &context, [&](ReplyOutcome outcome) {
+                       done = true;
+                       EXPECT_EQ(outcome.httpStatus, 200);
+                       delete session;
+                     });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << "done deleting its session";
+    QTest::qWait(50);
+    answering.stopSending();
+  }
+  enum class Ending { Abort, DeleteTransfer, DeleteSession };
+  for (const Ending ending : {Ending::Abort, Ending::DeleteTransfer, Ending::DeleteSession}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    auto session = std::make_unique<ReplySession>();
+    std::optional<ReplyOutcome> outcome;
+    int deliveries = 0;
+    ReplyTransfer* transfer = nullptr;
+    transfer = ReplyReader::get(
+        *session, request, delivering, &context, [&](ReplyOutcome o) { outcome = std::move(o); },
+        [&](const QByteArray&) {
+          if (++deliveries != 2) return;
+          switch (ending) {
+            case Ending::Abort: transfer->abort(); break;
+            case Ending::DeleteTransfer: delete transfer; break;
+            case Ending::DeleteSession: session.reset(); break;
+          }
+        });
+    const bool ended = QTest::qWaitFor([&] { return outcome.has_value() || deliveries >= 2; }, 10000);
+    ASSERT_TRUE(ended) << "no delivery";
+    QTest::qWait(200);
+    EXPECT_EQ(deliveries, 2) << "deliveries after the transfer ended";
+    if (ending == Ending::Abort) {
+      ASSERT_TRUE(outcome.has_value());
+      EXPECT_EQ(outcome->error, ReplyError::Canceled);
+    } else {
+      EXPECT_FALSE(outcome.has_value()) << "done ran for a deleted transfer";
+    }
+  }
+  service.stopSending();
+}
+
+// A name whose lookup never answers: whether its transfer ends at its
+// time-out, by abort(), or with its transfer or session deleted, the
+// thread that ends it goes on at once, never waiting for the lookup.
+TEST(RepliesFromElsewhere, ALookupThatNeverAnswersHoldsNoThread) {
+  const int scale = sayline_test::kSanitizerTimeScale;
+  const auto held = 100ms * scale;  // what a loaded machine may keep the thread at times
+  sayline_test::StalledLookups stalled;
+  {
+    GuiWatch watch;
+    BackupConnectionCheck check(8080, 1000ms);
+    const auto started = Clock::now();
+    check.check(QString::fromLatin1(sayline_test::stalledHost));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !check.isChecking(); }, 10000 * scale));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    std::printf("Check Connection, a lookup that never answers: result after %lld ms, GUI thread held %lld ms\n",
+                static_cast<long long>(took.count()), static_cast<long long>(watch.longestStallMilliseconds()));
+    EXPECT_EQ(check.succeeded(), false);
+    EXPECT_GE(took, 900ms);
+    EXPECT_LE(took, 1000ms + 1000ms * scale);
+    EXPECT_LE(watch.longestStallMilliseconds(), held.count());
+  }
+  enum class Ending { Abort, DeleteTransfer, DeleteSession };
+  QObject context;
+  for (const Ending ending : {Ending::Abort, Ending::DeleteTransfer, Ending::DeleteSession}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    auto session = std::make_unique<ReplySession>();
+    std::optional<ReplyOutcome> outcome;
+    const int before = stalled.begun();
+    ReplyTransfer* transfer = ReplyReader::get(
+        *session, ReplyRequest{QUrl(QStringLiteral("http://%1:8080/index.html").arg(sayline_test::stalledHost))},
+        {0, 60s, ReplyBounds::Body::Discard}, &context, [&](ReplyOutcome o) { outcome = std::move(o); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stalled.begun() > before; }, 5000)) << "no lookup began";
+    const auto started = Clock::now();
+    switch (ending) {
+      case Ending::Abort: transfer->abort(); break;
+      case Ending::DeleteTransfer: delete transfer; break;
+      case Ending::DeleteSession: session.reset(); break;
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    std::printf("ending a transfer whose lookup never answers (%d): %lld ms\n", static_cast<int>(ending),
+                static_cast<long long>(took.count()));
+    EXPECT_LE(took, held);
+    if (ending == Ending::Abort) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 1000));
+      EXPECT_EQ(outcome.value_or(ReplyOutcome{}).error, ReplyError::Canceled);
+    }
+  }
+}
+
+namespace {
+
+inline const bool kProxyVariablesPresent = sayline_test::presentFromStart("https_proxy", "") &&
+                                           sayline_test::presentFromStart("no_proxy", "") &&
+                                           sayline_test::presentFromStart("NO_PROXY", "") &&
+                                           sayline_test::presentFromStart("SSL_CERT_FILE", "");
+
+// nginx on 127.0.0.1, in a folder of its own, with the server blocks given:
+// "%PORT%" in them is its port and "%DIR%" its folder. Its access log has
+// one line a request: the address, the status and the body bytes it sent.
+class Nginx {
+ public:
+  explicit Nginx(std::string servers) {
+    const int probe = listenOnLoopback(port_);
+    ::close(probe);
+    const std::string dir = folder_.path.string();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"%PORT%", std::to_string(port_)}, {"%DIR%", dir}})
+      for (std::size_t at; (at = servers.find(from)) != std::string::npos;) servers.replace(at, from.size(), to);
+    std::ofstream(folder_.path / "nginx.conf")
+        << "daemon off;\nmaster_process off;\npid " << dir << "/nginx.pid;\nerror_log " << dir << "/error.log;\n"
+        << "events {}\nhttp {\n  log_format sizes '$request_uri $status $body_bytes_sent';\n  access_log " << dir
+        << "/access.log sizes;\n";
+    std::ofstream(folder_.path / "nginx.conf", std::ios::app)
+        << "  client_body_temp_path " << dir << "/body;\n  proxy_temp_path " << dir << "/proxy;\n  fastcgi_temp_path "
+        << dir << "/fastcgi;\n  uwsgi_temp_path " << dir << "/uwsgi;\n  scgi_temp_path " << dir << "/scgi;\n"
+        << servers << "\n}\n";
+    const std::string conf = dir + "/nginx.conf";
+    const char* arguments[] = {"nginx", "-p", dir.c_str(), "-c", conf.c_str(), nullptr};
+    if (::posix_spawn(&pid_, "/usr/sbin/nginx", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0) {
+      pid_ = -1;
+      ADD_FAILURE() << "nginx did not start";
+      return;
+    }
+    // Up once it takes a connection.
+    for (const auto giveUp = Clock::now() + 10s; Clock::now() < giveUp; std::this_thread::sleep_for(10ms)) {
+      const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      address.sin_port = htons(static_cast<std::uint16_t>(port_));
+      const bool up = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      ::close(probe);
+      if (up) return;
+    }
+    ADD_FAILURE() << "nginx took no connection";
+  }
+  ~Nginx() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  const std::filesystem::path& folder() const { return folder_.path; }
+  int port() const { return port_; }
+  // Its access log's lines whose address starts with `prefix`.
+  std::vector<std::string> served(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    std::ifstream log(folder_.path / "access.log");
+    for (std::string line; std::getline(log, line);)
+      if (line.starts_with(prefix)) lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  TemporaryFolder folder_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
+// A certificate for 127.0.0.1 that signs itself, made for the test.
+bool makeCertificate(const std::filesystem::path& folder) {
+  const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                              (folder / "key.pem").string() + "' -out '" + (folder / "cert.pem").string() +
+                              "' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// An HTTP proxy on 127.0.0.1 that opens tunnels (CONNECT) to 127.0.0.1, as
+// a company's or a venue's network has them.
+class TunnelProxy {
+ public:
+  TunnelProxy() {
+    listener_ = listenOnLoopback(port_);
+    acceptor_ = std::thread([this] {
+      while (true) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) return;
+        std::lock_guard lock(mutex_);
+        tunnels_.emplace_back([this, client] {
+          tunnel(client);
+          ::close(client);
+        });
+      }
+    });
+  }
+  ~TunnelProxy() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (auto& thread : tunnels_) thread.join();
+    ::close(listener_);
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int tunnels() const { return opened_; }
+
+ private:
+  void tunnel(int client) {
+    std::string head;
+    char bytes[16384];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+      const ssize_t n = ::recv(client, bytes, sizeof bytes, 0);
+      if (n <= 0) return;
+      head.append(bytes, static_cast<std::size_t>(n));
+    }
+    if (!head.starts_with("CONNECT 127.0.0.1:")) return;
+    const int port = std::stoi(head.substr(18));
+    const int service = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const std::string established = "HTTP/1.1 200 Connection established\r\n\r\n";
+    if (::connect(service, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::send(client, established.data(), established.size(), MSG_NOSIGNAL) <= 0) {
+      ::close(service);
+      return;
+    }
+    ++opened_;
+    pollfd both[] = {{client, POLLIN, 0}, {service, POLLIN, 0}};
+    while (!stopping_) {
+      if (::poll(both, 2, 100) <= 0) continue;
+      bool open = true;
+      for (int from = 0; from < 2 && open; ++from) {
+        if (!both[from].revents) continue;
+        const ssize_t n = ::recv(both[from].fd, bytes, sizeof bytes, 0);
+        open = n > 0 && ::send(both[1 - from].fd, bytes, static_cast<std::size_t>(n), MSG_NOSIGNAL) == n;
+      }
+      if (!open) break;
+    }
+    ::close(service);
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> opened_{0};
+  std::mutex mutex_;
+  std::vector<std::thread> tunnels_;
+  std::thread acceptor_;
+};
+
+}  // namespace
+
+// Behind an HTTPS proxy, only the service's own answer is an outcome: a
+// record, or a fail-over notice, counts as delivered when the service took
+// it, and fails with its status when the service refused it, whatever the
+// proxy said of the tunnel. A proxy that cannot be reached is named.
+TEST(RepliesFromElsewhere, BehindAProxyOnlyTheServicesOwnAnswerCounts) {
+  ASSERT_TRUE(kProxyVariablesPresent);
+  TemporaryFolder certificate;
+  ASSERT_TRUE(makeCertificate(certificate.path)) << "openssl could not make a certificate";
+  const std::string pem = certificate.path.string();
+  Nginx service("server {\n  listen 127.0.0.1:%PORT% ssl;\n  ssl_certificate " + pem +
+                "/cert.pem;\n  ssl_certificate_key " + pem +
+                "/key.pem;\n  location /refusing/ { return 503; }\n  location / { return 204; }\n}\n");
+  TunnelProxy proxy;
+  const sayline_test::EnvironmentValue trusted("SSL_CERT_FILE", (certificate.path / "cert.pem").c_str());
+  const sayline_test::EnvironmentValue noExceptions("no_proxy", "");
+  const sayline_test::EnvironmentValue noExceptionsEither("NO_PROXY", "");
+  int closedPort = 0;
+  ::close(listenOnLoopback(closedPort));
+  const std::string downProxy = "127.0.0.1 port " + std::to_string(closedPort);
+  struct Row {
+    const char* name;
+    std::string proxy;
+    const char* path;
+    std::string record;  // what the outbox tells of a record ("delivered" or its failure)
+    std::string notice;
+  };
+  const Row rows[] = {
+      {"service refuses", proxy.address(), "/refusing", "HTTP status 503", "The service answered with status 503"},
+      {"service takes", proxy.address(), "/taking", "delivered", "delivered"},
+      {"proxy down", "http://127.0.0.1:" + std::to_string(closedPort), "/taking", downProxy, downProxy},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const sayline_test::EnvironmentValue proxied("https_proxy", row.proxy.c_str());
+    const std::string base = "https://127.0.0.1:" + std::to_string(service.port()) + row.path;
+    const std::size_t servedBefore = service.served(row.path).size();
+    Fixture f;
+    StreamOutbox::Timing timing;
+    timing.firstRetryDelay = 60s;  // one attempt is watched
+    f.outbox = std::make_unique<StreamOutbox>([](const std::string&) {}, timing);
+    f.stream = f.outbox->openStream(QStringLiteral("Main hall"));
+    std::optional<std::string> record;
+    QObject::connect(f.stream->events(), &OutboxStreamEvents::finished, &f.ticker,
+                     [&](bool succeeded, const QString& error) { record = succeeded ? "delivered" : error.toStdString(); });
+    f.stream->publish(QUrl(QString::fromStdString(base + "/stream/LiteSmartTranslationAdd")), "{}");
+    f.notice = std::make_unique<QtNoticeSender>();
+    std::optional<std::string> notice;
+    f.notice->post(QUrl(QString::fromStdString(base + "/email/sendemail?recipient=a")), 10s,
+                   [&](const NoticeSender::Outcome& o) { notice = o.delivered ? "delivered" : o.error; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record && notice; }, 15000));
+    std::printf("behind a proxy, %s: record %s; notice %s\n", row.name, record->c_str(), notice->c_str());
+    if (row.record.starts_with("127.0.0.1")) {
+      EXPECT_NE(record->find(row.record), std::string::npos) << *record;
+      EXPECT_NE(notice->find(row.notice), std::string::npos) << *notice;
+      EXPECT_EQ(service.served(row.path).size(), servedBefore);
+    } else {
+      EXPECT_EQ(*record, row.record);
+      EXPECT_EQ(*notice, row.notice);
+      // The service answered both: each went through the tunnel.
+      EXPECT_EQ(service.served(row.path).size(), servedBefore + 2);
+    }
+    f.endReaders();
+  }
+  EXPECT_GE(proxy.tunnels(), 4);
+}
+
+namespace {
+
+// A list of `count` idle streams, as the service sends it: "[{...},...]".
+std::string idleStreams(int count) {
+  std::string list = "[";
+  for (int i = 0; i < count; ++i) {
+    char record[512];
+    std::snprintf(record, sizeof record,
+                  R"(%s{"timestamp":"2026-01-01T10:%02d:00.0000000","roomName":"Room %d",)"
+                  R"("description":"A talk on the day's theme","transcript":"","translation":"",)"
+                  R"("inputLanguage":"en","outputLanguage":"es","isActivelyStreaming":false})",
+                  i == 0 ? "" : ",", i / 5 % 60, i / 5);
+    list += record;
+  }
+  return list + "]";
+}
+
+}  // namespace
+
+// The event list behind nginx with gzip on, which sends a compressed list
+// in chunked framing: an honest list of 5,000 streams (about 70 times its
+// compressed size) is shown, and a list longer than the list's bounds read
+// (over 262,144 values) says so rather than showing nothing.
+TEST(RepliesFromElsewhere, TheEventListShowsAnHonestCompressedListAndSaysWhenOneIsTooLong) {
+  const std::string honest = idleStreams(5000);
+  const std::string tooLong = idleStreams(30000);
+  Nginx service(
+      "server {\n  listen 127.0.0.1:%PORT%;\n  gzip on;\n  gzip_types application/json;\n  default_type "
+      "application/json;\n  location = /honest/stream/LiteGetAll { alias %DIR%/honest.json; }\n"
+      "  location = /long/stream/LiteGetAll { alias %DIR%/long.json; }\n}\n");
+  std::ofstream(service.folder() / "honest.json") << honest;
+  std::ofstream(service.folder() / "long.json") << tooLong;
+  struct Row {
+    const char* path;
+    std::size_t size;
+    int streams;
+    std::string message;
+  };
+  for (const Row& row : {Row{"/honest", honest.size(), 5000, ""},
+                         Row{"/long", tooLong.size(), 0, ReplyReader::tooLargeText}}) {
+    SCOPED_TRACE(row.path);
+    Fixture f;
+    f.useCloud("http://127.0.0.1:" + std::to_string(service.port()) + row.path);
+    f.conference = std::make_unique<ConferenceState>(f.defaults, [](const std::string&) {});
+    QSignalSpy fetched(f.conference.get(), &ConferenceState::fetchFinished);
+    const auto started = Clock::now();
+    f.conference->refreshLiveStreams();
+    // Reading the long list to its bound took 1.4 s here, and 87 s under the sanitizers on a loaded machine.
+    ASSERT_TRUE(fetched.wait(sayline_test::kSanitizerTimeScale == 1 ? 30000 : 240000));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    const auto served = service.served(std::string(row.path) + "/");
+    ASSERT_EQ(served.size(), 1u);
+    const double sent = std::stod(served[0].substr(served[0].rfind(' ') + 1));
+    std::printf("event list, %s: %zu bytes sent as %.0f (%.1f times): %d streams, message \"%s\", after %lld ms\n",
+                row.path, row.size, sent, static_cast<double>(row.size) / sent, f.conference->numberOfLiveStreams(),
+                f.conference->secondaryErrorMessage().toStdString().c_str(), static_cast<long long>(took.count()));
+    if (row.streams) {
+      EXPECT_GT(static_cast<double>(row.size) / sent, 50.0) << "not a row the old count trips on";
+    }
+    EXPECT_EQ(f.conference->numberOfLiveStreams(), row.streams);
+    EXPECT_EQ(f.conference->secondaryErrorMessage().toStdString(), row.message);
   }
 }

@@ -31,6 +31,7 @@
 #include "Sayline/Shell/SaylineApp.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/LoopbackListener.h"
+#include "common/StalledLookup.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/TempSettings.h"
@@ -174,10 +175,30 @@ class FloodingCloud {
   std::thread acceptor_;
 };
 
+// Quits through the application's own exit: the quit ends within its
+// deadline from the quit request, with the waiting record's line printed by
+// then, and the app's teardown takes no more. `what` names the case.
+void quitsWithinItsDeadlineAndPrintsTheRecord(std::optional<SaylineApp>& app, LineCapture& output, const char* what) {
+  QTimer::singleShot(0, &*app, [&] { app->quit(); });
+  QElapsedTimer clock;
+  clock.start();
+  app->exec();
+  const qint64 returned = clock.elapsed();
+  std::vector<std::string> notDelivered;
+  for (const auto& line : output.lines())
+    if (line.rfind("Not delivered", 0) == 0) notDelivered.push_back(line);
+  app.reset();
+  const qint64 ended = clock.elapsed();
+  std::cout << "[ figures  ] quit " << what << ": exec returned after " << returned << " ms, the app gone after "
+            << ended << " ms: " << (notDelivered.empty() ? "" : notDelivered[0]) << std::endl;
+  ASSERT_EQ(notDelivered.size(), 1u);
+  EXPECT_TRUE(notDelivered[0].starts_with("Not delivered at quit: stream \"Main Hall\": ")) << notDelivered[0];
+  EXPECT_LE(ended, (SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000)).count());
+}
+
 // The service answers the ended record, sent once more at quit, with header
-// lines that never end: the quit still ends within its deadline from the
-// quit request, with the record's line printed by then, and the app's
-// teardown takes no more.
+// lines that never end. Why the record was not delivered depends on where
+// the flood is cut: at the header bound or at the deadline.
 TEST(SaylineQuitWhileTheServiceFloodsHeaders, TheQuitKeepsItsDeadlineAndPrintsTheRecord) {
   FloodingCloud cloud;
   TempSettings settings;
@@ -191,24 +212,26 @@ TEST(SaylineQuitWhileTheServiceFloodsHeaders, TheQuitKeepsItsDeadlineAndPrintsTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.requests == 1; }, 10000)) << "the first attempt is refused";
   }
   cloud.flooding = true;
-  QTimer::singleShot(0, &*app, [&] { app->quit(); });
-  QElapsedTimer clock;
-  clock.start();
-  app->exec();
-  const qint64 returned = clock.elapsed();
-  std::vector<std::string> notDelivered;
-  for (const auto& line : output.lines())
-    if (line.rfind("Not delivered", 0) == 0) notDelivered.push_back(line);
-  app.reset();
-  const qint64 ended = clock.elapsed();
-  std::cout << "[ figures  ] quit while the service floods headers: exec returned after " << returned
-            << " ms, the app gone after " << ended << " ms: " << (notDelivered.empty() ? "" : notDelivered[0])
-            << std::endl;
+  quitsWithinItsDeadlineAndPrintsTheRecord(app, output, "while the service floods headers");
   EXPECT_EQ(cloud.requests, 2) << "the record goes once more at quit";
-  // Why depends on where the flood is cut: at the header bound or at the deadline.
-  ASSERT_EQ(notDelivered.size(), 1u);
-  EXPECT_TRUE(notDelivered[0].starts_with("Not delivered at quit: stream \"Main Hall\": ")) << notDelivered[0];
-  EXPECT_LE(ended, (SaylineApp::quitWaitLimit + std::chrono::milliseconds(1000)).count());
+}
+
+// The ended record is on its way at quit to a service whose name's lookup
+// never answers.
+TEST(SaylineQuitWhileALookupNeverAnswers, TheQuitKeepsItsDeadlineAndPrintsTheRecord) {
+  sayline_test::StalledLookups stalled;
+  TempSettings settings;
+  TemporaryFolder reports;
+  LineCapture output;
+  std::optional<SaylineApp> app;
+  app.emplace(appConfiguration(settings, reports, output.printer()));
+  {
+    auto stream = app->outbox().openStream(QStringLiteral("Main Hall"));
+    stream->end(QUrl(QStringLiteral("http://%1:8080/stream/LiteSmartTranslationAdd").arg(sayline_test::stalledHost)),
+                "{\"ended\":true}");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stalled.begun() >= 1; }, 10000)) << "no lookup began";
+  }
+  quitsWithinItsDeadlineAndPrintsTheRecord(app, output, "while a lookup never answers");
 }
 
 // The ended record's finishing step does not stop when asked (a recognizer
