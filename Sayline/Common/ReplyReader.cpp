@@ -256,7 +256,7 @@ struct ReplyTransfer::State {
   qint64 received = 0;        // of the body, decoded
   curl_off_t uploaded = 0;
   curl_off_t downloaded = 0;
-  int queued = -1;  // bytes the kernel held to send, when last looked at
+  int queued = 0;  // bytes the kernel held to send, when last looked at
   // A compressed body's decoder; its input is what came.
   struct Inflater {
     z_stream stream{};
@@ -295,7 +295,7 @@ struct ReplyTransfer::State {
     QObject::connect(&idle, &QTimer::timeout, self, [this] {
       // What curl wrote may take long to leave the machine on a slow uplink:
       // while the kernel's queue of it drains, the request is moving.
-      if (const int left = queuedBytes(); left > 0 && left != queued) {
+      if (const int left = queuedBytes(); left >= 0 && left != queued) {
         queued = left;
         idle.start(timeout);
       } else {
@@ -353,7 +353,7 @@ struct ReplyTransfer::State {
     status = 0;
     blockBytes = 0;
     interimBytes = 0;
-    queued = -1;
+    queued = 0;
     location.reset();
     unofferedEncoding = false;
     coding = Coding::Identity;

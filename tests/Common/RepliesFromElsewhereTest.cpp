@@ -1099,15 +1099,16 @@ class SlowUplinkService {
 
 // A record that takes several times its time-out to go up, its bytes moving
 // all along, is delivered, once: the time-out is how long nothing may move.
-// (A 400 KiB record at 100 KiB/s with a 1 s time-out stands for one at
-// 5 KiB/s with the 60 s one.)
+// (A 400 KiB record at 50 KiB/s with a 2 s time-out stands for one at
+// 5 KiB/s with the 60 s one; a loaded machine keeps the service's own
+// pacing from some reads for over a second.)
 TEST(RepliesFromElsewhere, ARecordOnASlowUplinkIsDeliveredOnce) {
   const int scale = sayline_test::kSanitizerTimeScale;
-  SlowUplinkService service(100 * 1024);
+  SlowUplinkService service(50 * 1024);
   Fixture f;
   StreamOutbox::Timing timing;
   timing.firstRetryDelay = 100ms;  // a record that fails goes again soon, and would reach the service twice
-  timing.transferTimeout = 1000ms * scale;
+  timing.transferTimeout = 2000ms * scale;
   f.outbox = std::make_unique<StreamOutbox>([](const std::string&) {}, timing);
   f.stream = f.outbox->openStream(QStringLiteral("Main hall"));
   std::vector<std::pair<bool, QString>> finished;
@@ -1116,10 +1117,10 @@ TEST(RepliesFromElsewhere, ARecordOnASlowUplinkIsDeliveredOnce) {
   const QByteArray record(400 * 1024, 'a');
   const auto started = Clock::now();
   f.stream->publish(QUrl(QString::fromStdString(service.baseUrl() + "/stream/LiteSmartTranslationAdd")), record);
-  const bool ended = QTest::qWaitFor([&] { return !finished.empty() && finished.back().first; }, 20000 * scale);
+  const bool ended = QTest::qWaitFor([&] { return !finished.empty() && finished.back().first; }, 30000 * scale);
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
-  std::printf("400 KiB at 100 KiB/s, time-out %d ms: delivered %s after %lld ms, %zu attempt(s) ended, service took %zu\n",
-              1000 * scale, ended ? "yes" : "no", static_cast<long long>(took.count()), finished.size(),
+  std::printf("400 KiB at 50 KiB/s, time-out %d ms: delivered %s after %lld ms, %zu attempt(s) ended, service took %zu\n",
+              2000 * scale, ended ? "yes" : "no", static_cast<long long>(took.count()), finished.size(),
               service.taken().size());
   ASSERT_TRUE(ended) << (finished.empty() ? "no attempt ended" : finished.front().second.toStdString());
   EXPECT_EQ(finished.size(), 1u) << finished.front().second.toStdString();
