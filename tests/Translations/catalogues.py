@@ -194,6 +194,9 @@ KEPT_IN_ENGLISH = {
         "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
     "Operation canceled":
         "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
+    "The reply's body could not be decoded: %1":
+        "a cause of the network layer, shown after its translated sentence as libcurl's own causes are",
+    "Accept-Encoding: gzip, deflate": "a request header, sent to the service and shown to no one",
 }
 
 PROSE = re.compile(r"[A-Za-z]{2,}[,.:;!?'\u2019)]* +[(\"'\u201c]*[A-Za-z]{2,}")
