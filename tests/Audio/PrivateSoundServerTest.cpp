@@ -5,20 +5,26 @@
 // server's own word, however long a loaded machine keeps it from running,
 // and a server that ends first fails it with what it waited for. A test
 // that dies leaves its output to the test runner, which reads it to its end.
+// A speaker at its virtual microphone is done before the test goes on,
+// however the test's wait for the words ends.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -146,6 +152,47 @@ TEST(PrivateSoundServer, ATestThatDiesLeavesItsOutputToTheRunner) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the test did not die as killed";
   ASSERT_NE(runtimeDir, "-") << message;
   EXPECT_TRUE(ended) << "the server still held the dead test's output";
+}
+
+// An exception out of the wait for the words (a thread the app could not
+// start, say) while the speaker is mid-speech: it reaches the test, as the
+// test's failure, once the speaker is done. A speaker's thread left running
+// would end the program in std::terminate, the test unnamed.
+TEST(SpeakerAtAPipeSource, AnExceptionOutOfTheWaitReachesTheTestOnceTheSpeakerIsDone) {
+  const TemporaryFolder folder;
+  const std::string fifo = (folder.path / "microphone").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Four seconds: more than the FIFO holds, so the speaker still speaks when the wait gives up.
+  const std::vector<float> speech(4 * 16000, 0.25f);
+  std::atomic<bool> heardSome{false};
+  std::atomic<bool> waitEnded{false};
+  std::size_t heard = 0;
+  std::jthread listener([&] {
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[4096];
+    for (ssize_t length; fd >= 0 && (length = ::read(fd, buffer, sizeof buffer)) > 0;) {
+      heard += static_cast<std::size_t>(length);
+      if (!heardSome.exchange(true)) {
+        heardSome.notify_all();
+        waitEnded.wait(false);
+      }
+    }
+    if (fd >= 0) ::close(fd);
+    heardSome = true;
+    heardSome.notify_all();
+  });
+
+  EXPECT_THROW(speakWhile(fifo, speech,
+                          [&]() -> bool {
+                            heardSome.wait(false);
+                            waitEnded = true;
+                            waitEnded.notify_all();
+                            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                                    "a thread could not start");
+                          }),
+               std::system_error);
+  listener.join();
+  EXPECT_EQ(heard, speech.size() * sizeof(std::int16_t)) << "the speaker said all of it before the test went on";
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <thread>
 
 #include "Platform/Audio/InputDevices.h"
 #include "Platform/Speech/AssetInventory.h"
@@ -140,9 +139,9 @@ TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWith
   EXPECT_TRUE(printed("Recording format sample rate: 16000.0Hz"));
   EXPECT_EQ(subject.transcribedText(), "");
 
-  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
-  speaker.join();
+  const bool heard = speakWhile(microphone, speech_test::goForwardThenSilence(), [&] {
+    return QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+  });
   ASSERT_TRUE(heard) << subject.transcribedText();
   EXPECT_EQ(subject.transcribedText(), "Go forward ten meters.");
   EXPECT_TRUE(printed("A2"));
@@ -184,9 +183,9 @@ TEST_F(LiveTranscriptionManagerTest, ALostInputEndsTheRecordingWithItsLineAndASt
   ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
-  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
-  speaker.join();
+  const bool heard = speakWhile(microphone, speech_test::goForwardThenSilence(), [&] {
+    return QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+  });
   EXPECT_TRUE(heard) << "the new recording captions the returned input: " << subject.transcribedText();
   subject.stopRecording();
 }

@@ -62,9 +62,9 @@ TEST_F(Stream26EndToEnd, TheVirtualMicrophoneIsCaptionedServedAndPublished) {
   ASSERT_EQ(get("/start", true).status, 200u);
   ASSERT_TRUE(waitFor([&] { return state->isRecording(); })) << ::testing::PrintToString(lines.lines());
 
-  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return state->transcript() == "Go forward ten meters."; }, 30000);
-  speaker.join();
+  const bool heard = speakWhile(microphone, speech_test::goForwardThenSilence(), [&] {
+    return waitFor([&] { return state->transcript() == "Go forward ten meters."; }, 30000);
+  });
   ASSERT_TRUE(heard) << state->displayedTranscript().toStdString();
 
   const auto shown = snapshot();

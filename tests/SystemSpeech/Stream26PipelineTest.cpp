@@ -9,7 +9,6 @@
 #include <fstream>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "Platform/Speech/AssetInventory.h"
 #include "Platform/Speech/SpeechError.h"
@@ -155,9 +154,9 @@ TEST_F(Stream26PipelineTest, CaptionsWhatTheVirtualMicrophoneHears) {
   Stream26Pipeline& subject = makePipeline();
   startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording());
-  std::jthread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
-  speaker.join();
+  const bool heard = speakWhile(microphone, goForwardThenSilence(), [&] {
+    return waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
+  });
   EXPECT_TRUE(heard) << subject.transcribedText();
   subject.stopRecording();
 }
@@ -177,9 +176,9 @@ TEST_F(Stream26PipelineTest, AStartOvertakenWhileTheSoundServerIsHeldGivesWayToT
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
   EXPECT_EQ(lines.count("Audio Engine started successfully!"), 2);
 
-  std::jthread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
-  speaker.join();
+  const bool heard = speakWhile(microphone, goForwardThenSilence(), [&] {
+    return waitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; });
+  });
   EXPECT_TRUE(heard) << "'" << subject.transcribedText() << "'";
   subject.stopRecording();
 }
@@ -295,9 +294,9 @@ TEST_F(Stream26PipelineTest, ALostInputEndsTheRecordingWithABannerAndAStartWorks
   ASSERT_NO_FATAL_FAILURE(startWithVirtualMicrophone(daemon, microphone));
   startAndAwait(subject);
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
-  std::jthread speaker([&] { writeToPipeSource(microphone, goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return !subject.finalizedTextHistory().empty(); });
-  speaker.join();
+  const bool heard = speakWhile(microphone, goForwardThenSilence(), [&] {
+    return waitFor([&] { return !subject.finalizedTextHistory().empty(); });
+  });
   EXPECT_TRUE(heard) << "the new recording captions the returned input";
   subject.stopRecording();
 }

@@ -471,9 +471,9 @@ TEST_F(Screenshot, TheStreamScreenCaptionsTheVirtualMicrophoneUnderX) {
   tips->close();
   screen.state().toggleRecording();
   ASSERT_TRUE(waitFor([&] { return screen.state().isRecording(); }));
-  std::jthread speaker([&] { writeToPipeSource(microphone, speech_test::goForwardThenSilence()); });
-  const bool heard = waitFor([&] { return screen.transcriptText()->toPlainText() == "Go forward ten meters."; }, 30000);
-  speaker.join();
+  const bool heard = speakWhile(microphone, speech_test::goForwardThenSilence(), [&] {
+    return waitFor([&] { return screen.transcriptText()->toPlainText() == "Go forward ten meters."; }, 30000);
+  });
   ASSERT_TRUE(heard) << screen.transcriptText()->toPlainText().toStdString();
   QTest::qWait(300);
 

@@ -296,3 +296,8 @@ bool writeToPipeSource(const std::string& fifoPath, const std::vector<float>& sa
   ::close(fd);
   return left == 0;
 }
+
+bool speakWhile(const std::string& fifoPath, const std::vector<float>& samples, const std::function<bool()>& wait) {
+  std::jthread speaker([&] { writeToPipeSource(fifoPath, samples); });
+  return wait();
+}

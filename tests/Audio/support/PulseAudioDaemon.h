@@ -71,6 +71,12 @@ std::vector<std::int16_t> pipeSourceSamples(const std::vector<float>& samples);
 // reads, so only while the source exists. False when the FIFO cannot be opened.
 bool writeToPipeSource(const std::string& fifoPath, const std::vector<float>& samples);
 
+// Speaks `samples` into the pipe source at `fifoPath` (writeToPipeSource) on
+// a thread of its own while `wait` runs, and returns what `wait` returned
+// once the speaker is done. The speaker is joined however `wait` ends: an
+// exception out of it fails the test instead of aborting the program.
+bool speakWhile(const std::string& fifoPath, const std::vector<float>& samples, const std::function<bool()>& wait);
+
 // Runs a program with an argument list (no shell) and the given extra
 // environment entries ("NAME=value"), without this process's PULSE_SERVER;
 // returns its exit status, -1 when it could not run or was killed, and kills
