@@ -49,7 +49,8 @@ Stream26ViewState::Stream26ViewState(Dependencies dependencies, QString streamNa
       settings_(defaults_),
       streamName_(std::move(streamName)),
       description_(std::move(description)),
-      outbox_(dependencies.outbox) {
+      outbox_(dependencies.outbox),
+      banner_(dependencies.scheduler) {
   if (!services_.transcriberLocales)
     services_.transcriberLocales = [] { return identifiers(sp::SpeechTranscriber::supportedLocales()); };
   if (!services_.dictationLocales)

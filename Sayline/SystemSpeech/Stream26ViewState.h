@@ -91,6 +91,8 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
     // The application's; must outlive the state.
     StreamOutbox& outbox;
     Services services = {};
+    // The banner's clock; none: Qt timers. Must outlive the state.
+    Scheduler* scheduler = nullptr;
   };
 
   Stream26ViewState(Dependencies dependencies, QString streamName, QString description, QObject* parent = nullptr);
@@ -270,7 +272,7 @@ class Stream26ViewState : public LocalServerClient, public Stream26PipelineHost 
   platform::speech::SpeechAuthorizationStatus permissionStatus_ =
       platform::speech::SpeechAuthorizationStatus::notDetermined;
   std::unique_ptr<platform::system::MemoryPressureSource> memoryPressureSource_;
-  StreamBanner banner_{nullptr};
+  StreamBanner banner_;
   QString localUrl_;
   bool isQRCodeExpanded_ = false;
   bool showChromeAlert_ = false;

@@ -140,7 +140,8 @@ TEST_F(LiveTranscriptionManagerTest, TranscribesTheSelectedVirtualMicrophoneWith
   EXPECT_EQ(subject.transcribedText(), "");
 
   const bool heard = speakWhile(microphone, speech_test::goForwardThenSilence(), [&] {
-    return QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+    return QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; },
+                           30000 * sayline_test::kSanitizerTimeScale);
   });
   ASSERT_TRUE(heard) << subject.transcribedText();
   EXPECT_EQ(subject.transcribedText(), "Go forward ten meters.");
@@ -184,7 +185,8 @@ TEST_F(LiveTranscriptionManagerTest, ALostInputEndsTheRecordingWithItsLineAndASt
   subject.startRecording();
   ASSERT_TRUE(subject.isRecording()) << ::testing::PrintToString(lines.lines());
   const bool heard = speakWhile(microphone, speech_test::goForwardThenSilence(), [&] {
-    return QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 30000);
+    return QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; },
+                           30000 * sayline_test::kSanitizerTimeScale);
   });
   EXPECT_TRUE(heard) << "the new recording captions the returned input: " << subject.transcribedText();
   subject.stopRecording();
@@ -202,7 +204,8 @@ TEST_F(LiveTranscriptionManagerTest, AQuickRestartKeepsItsNewAnalyzerRunning) {
 
   QTest::qWait(100);
   feed(speech_test::goForwardThenSilence());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; }, 20000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return subject.finalizedTextHistory() == "Go forward ten meters."; },
+                              20000 * sayline_test::kSanitizerTimeScale))
       << subject.transcribedText();
   subject.stopRecording();
 }
@@ -230,7 +233,9 @@ TEST_F(LiveTranscriptionManagerTest, DictationServesBritishEnglishAndPunctuatesI
   ASSERT_TRUE(QTest::qWaitFor([&] { return printed("Processing via DictationTranscriber"); }, 5000));
 
   feed(speech_test::goForwardThenSilence());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !subject.finalizedTextHistory().empty(); }, 20000)) << subject.transcribedText();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !subject.finalizedTextHistory().empty(); },
+                              20000 * sayline_test::kSanitizerTimeScale))
+      << subject.transcribedText();
   // The clock stood still: no pause since the last interim text, so a space joins.
   EXPECT_EQ(subject.finalizedTextHistory(), "go forward ten meters ");
   EXPECT_FALSE(printed("THROTTLED"));

@@ -400,6 +400,9 @@ TEST_F(Stream26Screen, TheBannerTheStartLabelAndTheRolePickerSwitchLanguageWhile
   interfaceLanguage.switchTo(QStringLiteral("ja"));
   settings.defaults.setValue("selectedAudioInput", "No Audio Input");
   settings.defaults.setValue("IsBackupRedundancyEnabled", true);
+  // The toasts stay until the test moves their clock: a loaded machine's
+  // slow window and relayout take no part of their time.
+  bannerClock.emplace();
   Stream26View& screen = makeView();
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
@@ -430,6 +433,8 @@ TEST_F(Stream26Screen, TheBannerTheStartLabelAndTheRolePickerSwitchLanguageWhile
   EXPECT_EQ(screen.state().successMessage(), "URL Copied Successfully");
   EXPECT_EQ(screen.banner()->text(), own("URL Copied Successfully"));
   EXPECT_NE(screen.banner()->text(), "URL Copied Successfully");
+  bannerClock->advanceTo(sayline::StreamBanner::toastDuration);
+  EXPECT_FALSE(screen.banner()->isVisible()) << "the toasts end on their clock";
 
   // The role picker's names follow the language; the chosen role stays the stored one.
   QAbstractButton* role = screen.failoverCard()->roleButtons()->checkedButton();

@@ -85,6 +85,10 @@ using ms = std::chrono::milliseconds;
 using sayline_test::passTime;
 using sayline_test::waitUntil;
 
+// How long a row waits for words the screen will show: the sanitizers slow
+// the screens' work several times on a loaded machine.
+constexpr int wordsShownWithin = 10000 * sayline_test::kSanitizerTimeScale;
+
 enum class ScreenKind { stream16, multilingual, stream26, basic };
 enum class Scenario {
   stopThenBack,
@@ -441,7 +445,7 @@ class EngineEndingScreen : public EndingScreen {
  private:
   void hear(const std::string& hypothesis) {
     engine_->feed(17600);
-    ASSERT_TRUE(waitUntil([&] { return state_->hypothesisText().toStdString() == hypothesis; }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return state_->hypothesisText().toStdString() == hypothesis; }, wordsShownWithin))
         << "hypothesis \"" << state_->hypothesisText().toStdString() << "\", expected \"" << hypothesis << "\"";
   }
   typename State::Dependencies makeDependencies(Services services);
@@ -478,18 +482,18 @@ class RecognizerEndingScreen : public EndingScreen {
   void speakWithABacklog() override {
     speech_->hear("alpha");
     w.clock.advanceBy(400ms);
-    ASSERT_TRUE(waitUntil([&] { return contains(shown(), "alpha"); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), "alpha"); }, wordsShownWithin)) << "shown: " << shown();
     for (const char* phrase : {"bravo", "charlie", "delta"}) speech_->hear(phrase);
   }
   std::string everyWord() const override { return "alpha bravo charlie delta"; }
   void speakAsTheNewStream() override {
     w.clock.runFree();
     speech_->hear(newStreamWord);
-    ASSERT_TRUE(waitUntil([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), newStreamWord); }, wordsShownWithin)) << "shown: " << shown();
   }
   void speakAfterTheRestart() override {
     speech_->hear("echo");
-    ASSERT_TRUE(waitUntil([&] { return contains(shown(), "echo"); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), "echo"); }, wordsShownWithin)) << "shown: " << shown();
   }
   std::string everyWordAfterTheRestart() const override { return "alpha bravo charlie delta echo"; }
   // "golf" is heard as the stopped stream's "bravo" begins to decode: both
@@ -497,7 +501,7 @@ class RecognizerEndingScreen : public EndingScreen {
   void speakAsTheNewStreamWhileTheOldWordsAreHeld() override {
     speech_->hear(newStreamWord);
     w.clock.advanceBy(400ms);
-    ASSERT_TRUE(waitUntil([&] { return contains(shown(), newStreamWord); }, 10000)) << "shown: " << shown();
+    ASSERT_TRUE(waitUntil([&] { return contains(shown(), newStreamWord); }, wordsShownWithin)) << "shown: " << shown();
   }
   std::string wordsShownAtTheStop() const override { return "alpha"; }
 

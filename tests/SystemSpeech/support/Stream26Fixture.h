@@ -24,6 +24,7 @@
 #include "Sayline/Cloud/LiteAddRequestModel.h"
 #include "Sayline/SystemSpeech/Stream26ViewState.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/SanitizerTiming.h"
 #include "common/TemporaryFolder.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/RecordingStreamCloud.h"
@@ -63,7 +64,9 @@ class Stream26Fixture : public ::testing::Test {
     return *state;
   }
 
-  bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+  // What these tests wait for comes (PocketSphinx's words, a state); under
+  // the sanitizers on a loaded machine it comes several times later.
+  bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000 * sayline_test::kSanitizerTimeScale) {
     return QTest::qWaitFor(condition, milliseconds);
   }
 

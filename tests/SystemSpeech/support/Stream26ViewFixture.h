@@ -12,6 +12,7 @@
 #include "Sayline/Server/LocalServer.h"
 #include "Sayline/Server/QtNoticeSender.h"
 #include "Sayline/SystemSpeech/Stream26View.h"
+#include "Translation/support/ManualScheduler.h"
 #include "support/Stream26Fixture.h"
 
 namespace stream26_test {
@@ -29,8 +30,10 @@ class Stream26ViewFixture : public stream26_test::Stream26Fixture {
     server->setSettings(serverSettings);
     server->setAddressLookup([] { return std::optional<std::string>("127.0.0.1"); });
     server->setPrinter(lines.printer());
-    auto logic = std::make_unique<sayline::Stream26ViewState>(sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, outbox, services},
-                                                     name, QStringLiteral("Keynote"));
+    auto logic = std::make_unique<sayline::Stream26ViewState>(
+        sayline::Stream26ViewState::Dependencies{settings.defaults, assertion, outbox, services,
+                                                 bannerClock ? &*bannerClock : nullptr},
+        name, QStringLiteral("Keynote"));
     view = std::make_unique<sayline::Stream26View>(std::move(logic), std::move(server), [this] { ++leaves; }, tips);
     view->resize(900, 1400);
     return *view;
@@ -41,6 +44,9 @@ class Stream26ViewFixture : public stream26_test::Stream26Fixture {
     Stream26Fixture::TearDown();
   }
 
+  // Set before makeView: the banner's clock, which moves only when the test
+  // moves it (else Qt timers).
+  std::optional<ManualScheduler> bannerClock;
   sayline::QtNoticeSender sender;
   sayline::FailoverNotifier notifier{sender, std::chrono::steady_clock::now, lines.printer()};
   std::unique_ptr<sayline::Stream26View> view;

@@ -27,6 +27,7 @@
 #include "Sayline/Settings/SettingsArray.h"
 #include "Sayline/SystemSpeech/StreamViewState.h"
 #include "common/LoopbackHttpServer.h"
+#include "common/SanitizerTiming.h"
 #include "common/qt/LineCapture.h"
 #include "common/qt/RecordingStreamCloud.h"
 #include "common/qt/TempSettings.h"
@@ -86,8 +87,10 @@ class StreamViewFixture : public ::testing::Test {
   }
   void makeState() { makeState(services()); }
 
+  // What these tests wait for comes (the recognizer's last words, a state);
+  // under the sanitizers on a loaded machine it comes several times later.
   template <class Predicate>
-  bool waitFor(Predicate predicate, int milliseconds = 10000) {
+  bool waitFor(Predicate predicate, int milliseconds = 10000 * sayline_test::kSanitizerTimeScale) {
     return QTest::qWaitFor(predicate, milliseconds);
   }
 
