@@ -164,6 +164,18 @@ fs::path resolvedUpToItsName(const fs::path& path) {
   return named ? real / name : real;
 }
 
+// The entries of the folder `within` of `place`, as paths within `place`.
+std::vector<fs::path> entriesOf(const fs::path& place, const fs::path& within) {
+  std::error_code error;
+  std::vector<fs::path> entries;
+  for (auto entry = fs::directory_iterator(place / within, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    entries.push_back(within / entry->path().filename());
+  }
+  if (error) throw fs::filesystem_error("Cannot read", place / within, error);
+  return entries;
+}
+
 // The model's own files of the model folder at `place` and their folders,
 // as firstUsersFileInTheWay tells them.
 struct OwnFiles {
@@ -232,19 +244,14 @@ OwnFiles ownFilesOf(const fs::path& place, const std::vector<std::string>& liste
 // the model's, and the walk never enters a link.
 void forEachUsersEntry(const fs::path& place, const OwnFiles& own, const fs::path& within,
                        const std::function<void(const fs::path&)>& users) {
-  std::error_code error;
-  std::vector<std::pair<fs::path, fs::file_type>> entries;
-  for (auto entry = fs::directory_iterator(place / within, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    std::error_code unknown;
-    entries.emplace_back(within / entry->path().filename(), entry->symlink_status(unknown).type());
-  }
-  if (error) throw fs::filesystem_error("Cannot read", place / within, error);
-  for (const auto& [path, type] : entries) {
+  for (const auto& path : entriesOf(place, within)) {
     const std::string name = path.generic_string();
     if (own.files.contains(name)) continue;
     if (own.folders.contains(name)) {
-      if (type == fs::file_type::directory) forEachUsersEntry(place, own, path, users);
+      std::error_code unknown;
+      if (fs::symlink_status(place / path, unknown).type() == fs::file_type::directory) {
+        forEachUsersEntry(place, own, path, users);
+      }
       continue;
     }
     users(path);
@@ -261,13 +268,7 @@ std::optional<fs::path> firstInTheWay(const fs::path& place, const fs::path& pat
   if (!brought.folders.contains(name)) return std::nullopt;
   std::error_code error;
   if (fs::symlink_status(place / path, error).type() != fs::file_type::directory) return path;
-  std::vector<fs::path> inner;
-  for (auto entry = fs::directory_iterator(place / path, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    inner.push_back(path / entry->path().filename());
-  }
-  if (error) throw fs::filesystem_error("Cannot read", place / path, error);
-  for (const auto& entry : inner) {
+  for (const auto& entry : entriesOf(place, path)) {
     if (auto found = firstInTheWay(place, entry, brought)) return found;
   }
   return std::nullopt;
@@ -414,13 +415,7 @@ void carryUsersEntry(FolderMoves& moves, const fs::path& place, const fs::path& 
   }
   const auto ours = fs::symlink_status(place / path, error).type();
   if (there == fs::file_type::directory && ours == fs::file_type::directory) {
-    std::vector<fs::path> inner;
-    for (auto entry = fs::directory_iterator(place / path, error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-      inner.push_back(path / entry->path().filename());
-    }
-    if (error) throw fs::filesystem_error("Cannot read", place / path, error);
-    for (const auto& entry : inner) carryUsersEntry(moves, place, fetched, entry);
+    for (const auto& entry : entriesOf(place, path)) carryUsersEntry(moves, place, fetched, entry);
     return;
   }
   if (there == fs::file_type::regular && ours == fs::file_type::regular && sameBytes(place / path, fetched / path)) return;
