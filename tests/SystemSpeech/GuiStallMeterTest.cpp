@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -108,6 +110,30 @@ TEST(GuiStallMeterReadyGuiThread, DoesNotCountItsWaitForACore) {
   sayline_test::passTime(300);
   EXPECT_GE(meter.longestWall().count(), 500) << "no probe waited out the stand-still";
   EXPECT_LT(meter.longest().count(), 100 * sayline_test::kSanitizerTimeScale);
+}
+
+// The meter gone while a probe it posted still waits in the GUI thread's
+// queue: the probe must not run later, in another test, on readings (and
+// whatever they point to) that are gone with the meter.
+TEST(GuiStallMeterGone, LeavesNoProbeBehindInTheEventQueue) {
+  const auto guiThread = std::this_thread::get_id();
+  auto readsOnTheGuiThread = std::make_shared<std::atomic<int>>(0);
+  std::atomic<bool> posted{false};
+  {
+    GuiStallMeter meter([&] { posted = true; },
+                        {[readsOnTheGuiThread, guiThread] {
+                           if (std::this_thread::get_id() == guiThread) ++*readsOnTheGuiThread;
+                           return sayline_test::SchedTimes{};
+                         },
+                         [] { return false; }});
+    // The probing thread looks only after it has posted; the GUI thread runs
+    // no event meanwhile, so the probe is still queued when the meter goes.
+    while (!posted) std::this_thread::sleep_for(1ms);
+  }
+  const int before = readsOnTheGuiThread->load();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(readsOnTheGuiThread->load(), before) << "a probe of the gone meter ran on the GUI thread";
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 //
 // Threads: create, read and pause on the GUI thread.
 
-#include <QCoreApplication>
 #include <QMetaObject>
+#include <QObject>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -50,8 +50,8 @@ class GuiStallMeter {
       };
       readings.readyToRun = [stat = sayline_test::statOf(::gettid())] { return sayline_test::isReadyToRun(stat); };
     }
-    prober_ = std::jthread([shared = shared_, gui = std::move(readings), lateLook = std::move(lateLook)](
-                               std::stop_token stop) {
+    prober_ = std::jthread([shared = shared_, probes = probes_.get(), gui = std::move(readings),
+                            lateLook = std::move(lateLook)](std::stop_token stop) {
       using Clock = std::chrono::steady_clock;
       while (!stop.stop_requested()) {
         std::unique_lock lock(shared->mutex);
@@ -69,7 +69,7 @@ class GuiStallMeter {
         ms waitedBeforeReady{0};
         std::chrono::nanoseconds ranBeforeReady = atSent.running;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            probes,
             [shared, probe, times = gui.times] {
               const auto at = Clock::now();
               const auto queued = times().waiting;
@@ -183,5 +183,8 @@ class GuiStallMeter {
     ms longestWall{0};
   };
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  // The probes' receiver: Qt drops the probes still queued when it goes, so
+  // none runs after the meter, on readings that went with it.
+  std::unique_ptr<QObject> probes_ = std::make_unique<QObject>();
   std::jthread prober_;
 };
